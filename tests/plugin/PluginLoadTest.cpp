@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+TEST(PluginLoad, SharedLibraryLoadsWithoutQtAndExportsItsAbiVersion)
+{
+    void* plugin = dlopen(BW_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(plugin, nullptr) << dlerror();
+    EXPECT_NE(dlsym(plugin, "BrindlewickPluginAbiVersion"), nullptr);
+    // No Qt library may be pulled in by the plug-in.
+    EXPECT_EQ(dlopen("libQt6Core.so.6", RTLD_NOW | RTLD_NOLOAD), nullptr);
+    dlclose(plugin);
+}
+
+TEST(PluginLoad, PshostLoadsThePlugin)
+{
+    const std::string command = std::string("\"") + BW_PSHOST_EXE + "\" \"" + BW_PLUGIN_PATH + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string bad = std::string("\"") + BW_PSHOST_EXE + "\" /nonexistent/plugin.so 2>/dev/null";
+    EXPECT_NE(std::system(bad.c_str()), 0);
+}
+
+} // namespace
