@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QPointF>
+#include <QSize>
+
+#include <stdexcept>
+#include <string>
+
+// Reads the editor's little-endian binary forms (".bwb" files, library files,
+// node, settings and value records) from a byte array it does not own.
+//
+// Every arithmetic read that finds too few bytes throws std::runtime_error
+// "Not enough data to read arithmetic type" ("Not enough data to read bool
+// type" for a flag), so a format reader is a plain sequence of reads inside one
+// try block. The failure is sticky: once a read came up short, the stream stays
+// in QDataStream::ReadPastEnd and every later read through this reader fails.
+// String reads return false instead of throwing when their bytes run out; the
+// callers then throw "Error reading string" (see throwStringError).
+class BinaryStreamReader
+{
+public:
+    static constexpr const char* kArithmeticError = "Not enough data to read arithmetic type";
+    static constexpr const char* kBoolError = "Not enough data to read bool type";
+    static constexpr const char* kStringError = "Error reading string";
+    static constexpr const char* kSeekError = "Seek beyond boundaries!";
+
+    // The buffer takes an implicitly shared copy of the array, so the reader
+    // never changes the caller's bytes and never sees later changes to them.
+    explicit BinaryStreamReader(const QByteArray* data);
+    explicit BinaryStreamReader(const QByteArray& data) : BinaryStreamReader(&data) {}
+    BinaryStreamReader(const QByteArray&&) = delete;
+    ~BinaryStreamReader();
+
+    BinaryStreamReader(const BinaryStreamReader&) = delete;
+    BinaryStreamReader& operator=(const BinaryStreamReader&) = delete;
+
+    // Resizes out to n characters (zero bytes where the resize adds them) and
+    // reads up to n bytes into it; false when fewer were there.
+    bool readRawBytes(std::string& out, int n);
+    // uint32 byte count, then that many UTF-8 bytes. A count of 0 empties out.
+    bool readString(std::string& out);
+    // readString decoded as UTF-8; false (out unchanged) when the bytes run out.
+    bool readString(QString& out);
+    // uint32 count of UTF-16 code units, then the units, each little-endian.
+    bool readUtf16String(std::u16string& out);
+
+    BinaryStreamReader& readUInt8(quint8& out) { return readArithmetic(out); }
+    BinaryStreamReader& readUInt16(quint16& out) { return readArithmetic(out); }
+    BinaryStreamReader& readInt32(qint32& out) { return readArithmetic(out); }
+    BinaryStreamReader& readUInt32(quint32& out) { return readArithmetic(out); }
+    BinaryStreamReader& readInt64(qint64& out) { return readArithmetic(out); }
+    BinaryStreamReader& readDouble(double& out) { return readArithmetic(out); }
+    BinaryStreamReader& readBool(bool& out);
+    BinaryStreamReader& readPointF(QPointF& out);
+    BinaryStreamReader& readSize(QSize& out);
+
+    // Absolute position 0..size(); anything else throws "Seek beyond boundaries!".
+    bool seek(qint64 position);
+    // Reads an int32 and moves back to where it started.
+    qint32 peekInt32();
+
+    qint64 pos() const { return m_buffer.pos(); }
+    qint64 size() const { return m_buffer.size(); }
+    qint64 bytesLeft() const { return size() - pos(); }
+    bool failed() const { return m_stream.status() != QDataStream::Ok; }
+
+    // The little-endian stream itself, for readers that read fields directly
+    // and test its status after each one.
+    QDataStream& stream() { return m_stream; }
+    QIODevice* device() { return &m_buffer; }
+
+    // Throws unless the stream is still in good state.
+    void checkArithmetic() const;
+
+    [[noreturn]] static void throwStringError() { throw std::runtime_error(kStringError); }
+
+private:
+    template<typename T>
+    BinaryStreamReader& readArithmetic(T& out)
+    {
+        T value{};
+        m_stream >> value;
+        checkArithmetic();
+        out = value;
+        return *this;
+    }
+
+    // Reads count bytes into out when they are all there; otherwise consumes
+    // what is left, marks the stream failed and returns false.
+    bool readBlock(std::string& out, quint64 count);
+
+    QBuffer m_buffer;
+    QDataStream m_stream;
+};
