@@ -1,0 +1,505 @@
+#include "model/values/Color.h"
+
+#include "model/values/ColorText.h"
+#include "model/values/GuardedCall.h"
+#include "model/values/LittleEndianReader.h"
+#include "model/values/LittleEndianWriter.h"
+#include "model/values/NamedColors.h"
+#include "model/values/NeutralJson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <regex>
+
+namespace {
+
+int32_t clampChannel(int32_t value)
+{
+    return std::clamp(value, 0, 255);
+}
+
+// Halves away from zero, as every conversion and component rounds.
+int32_t roundToInt(double value)
+{
+    return static_cast<int32_t>(std::round(value));
+}
+
+// Percent text of a 0..255 component: round(x / 255 × 100).
+std::string percentText(int32_t component)
+{
+    return std::to_string(roundToInt(component / 255.0 * 100.0)) + "%";
+}
+
+std::string alphaText(int32_t alpha)
+{
+    return formatAlphaFraction(alpha / 255.0);
+}
+
+// The functional forms, tried in this order. Group 1 is the name; the last
+// group is the optional alpha (5 for rgb, hsl and hsv, 6 for cmyk).
+enum FunctionalForm
+{
+    RgbForm,
+    HslForm,
+    HsvForm,
+    CmykForm
+};
+
+const std::regex& functionalPattern(FunctionalForm form)
+{
+    static const std::regex patterns[] = {
+        std::regex(R"(^(rgb|rgba)\s*\(\s*([^,]+)\s*,\s*([^,]+)\s*,\s*([^,)]+)\s*(?:,\s*([^)]+)\s*)?\))"),
+        std::regex(R"(^(hsl|hsla)\s*\(\s*([^,]+)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
+        std::regex(R"(^(hsv|hsva)\s*\(\s*([^,]+)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
+        std::regex(
+            R"(^(cmyk|cmyka)\s*\(\s*([^,]+%?)\s*,\s*([^,]+%?)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
+    };
+    return patterns[form];
+}
+
+const std::regex& hexPattern()
+{
+    static const std::regex pattern("^#?([0-9a-f]{3,8})$", std::regex::ECMAScript);
+    return pattern;
+}
+
+// A component group rounded to an integer, as the parser hands it on.
+int32_t component(const std::smatch& match, std::size_t group, double scale)
+{
+    return roundToInt(parseColorComponent(match[group].str(), scale, false));
+}
+
+// Alpha only for the name ending in "a" with its alpha group present.
+int32_t alphaComponent(const std::smatch& match, std::size_t group)
+{
+    const std::string name = match[1].str();
+    if (name.back() != 'a' || !match[group].matched) {
+        return 255;
+    }
+    return roundToInt(parseColorComponent(trimAsciiWhitespace(match[group].str()), 255.0, true));
+}
+
+// Reads one channel of the JSON colour form: an integer in the signed 32-bit
+// range, clamped; anything else gives the fallback.
+int32_t jsonChannel(const NeutralJson* member, int32_t fallback)
+{
+    if (member == nullptr || !member->isStrictInt32()) {
+        return fallback;
+    }
+    return clampChannel(member->toInt32());
+}
+
+const NeutralJson* memberOr(const NeutralJson& object, const char* key, const char* otherKey)
+{
+    const NeutralJson* member = object.find(key);
+    if (member == nullptr && otherKey != nullptr) {
+        member = object.find(otherKey);
+    }
+    return member;
+}
+
+} // namespace
+
+Color::Color() = default;
+
+Color::Color(int32_t red, int32_t green, int32_t blue)
+    : format_(ColorFormat::Rgb)
+{
+    setRgba(red, green, blue, 255);
+    text_ = toRgbString();
+}
+
+Color::Color(const RgbaChannels& rgba)
+    : format_(ColorFormat::Rgb)
+{
+    setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+    text_ = toRgbString();
+    if (rgba[3] != 255) {
+        format_ = ColorFormat::Rgba;
+    }
+}
+
+Color::Color(const HsvColor& hsv)
+    : format_(ColorFormat::Hsv)
+{
+    const RgbaChannels rgba = hsvToRgb(hsv.hue, hsv.saturation, hsv.value, hsv.alpha);
+    setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+    text_ = toHsvString();
+    if (hsv.alpha != 255) {
+        format_ = ColorFormat::Hsva;
+    }
+}
+
+Color::Color(const CmykColor& cmyk)
+    : format_(ColorFormat::Cmyk)
+{
+    const RgbaChannels rgba = cmykToRgb(cmyk.cyan, cmyk.magenta, cmyk.yellow, cmyk.black, cmyk.alpha);
+    setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+    text_ = toCmykString();
+    if (cmyk.alpha != 255) {
+        format_ = ColorFormat::Cmyka;
+    }
+}
+
+Color::Color(Color&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Color& Color::operator=(Color&& other) noexcept
+{
+    if (this == &other) {
+        return *this;
+    }
+    red_ = other.red_;
+    green_ = other.green_;
+    blue_ = other.blue_;
+    alpha_ = other.alpha_;
+    valid_ = other.valid_;
+    text_ = std::move(other.text_);
+    format_ = other.format_;
+    other.red_ = other.green_ = other.blue_ = other.alpha_ = 0;
+    other.valid_ = false;
+    other.text_.clear();
+    other.format_ = ColorFormat::None;
+    return *this;
+}
+
+Color Color::parse(const std::string& text)
+{
+    Color color;
+    color.fromString(text);
+    return color;
+}
+
+void Color::setRgba(int32_t red, int32_t green, int32_t blue, int32_t alpha)
+{
+    red_ = clampChannel(red);
+    green_ = clampChannel(green);
+    blue_ = clampChannel(blue);
+    alpha_ = clampChannel(alpha);
+    valid_ = true;
+}
+
+void Color::fromString(const std::string& text)
+{
+    text_ = text;
+    valid_ = false;
+    format_ = ColorFormat::None;
+
+    std::string working = trimAsciiWhitespace(toAsciiLower(text));
+    if (working.empty()) {
+        return;
+    }
+    if (working == "transparent") {
+        setRgba(0, 0, 0, 0);
+        format_ = ColorFormat::Named;
+        return;
+    }
+    if (const std::string* value = findNamedColor(working)) {
+        working = "#" + *value;
+        format_ = ColorFormat::Named;
+    }
+
+    std::smatch match;
+    if (std::regex_match(working, match, hexPattern())) {
+        const std::string digits = match[1].str();
+        const auto pair = [&digits](std::size_t index) { return parseHexByte(digits.substr(index, 2)); };
+        const auto doubled = [&digits](std::size_t index) {
+            return parseHexByte(std::string(2, digits[index]));
+        };
+        ColorFormat hexFormat = ColorFormat::None;
+        switch (digits.size()) {
+        case 3:
+            setRgba(doubled(0), doubled(1), doubled(2), 255);
+            hexFormat = ColorFormat::Hex3;
+            break;
+        case 4:
+            setRgba(doubled(0), doubled(1), doubled(2), doubled(3));
+            hexFormat = ColorFormat::Hex4;
+            break;
+        case 6:
+            setRgba(pair(0), pair(2), pair(4), 255);
+            hexFormat = ColorFormat::Hex6;
+            break;
+        case 8:
+            setRgba(pair(0), pair(2), pair(4), pair(6));
+            hexFormat = ColorFormat::Hex8;
+            break;
+        default:
+            break;
+        }
+        if (hexFormat != ColorFormat::None) {
+            if (format_ != ColorFormat::Named) {
+                format_ = hexFormat;
+            }
+            return;
+        }
+    }
+
+    // A named value always matched the hexadecimal rule above; a five- or
+    // seven-digit text falls through to the functional forms and fails there.
+    format_ = ColorFormat::None;
+
+    if (std::regex_match(working, match, functionalPattern(RgbForm))) {
+        const bool hasA = match[1].str() == "rgba";
+        setRgba(component(match, 2, 255.0), component(match, 3, 255.0), component(match, 4, 255.0),
+                alphaComponent(match, 5));
+        format_ = hasA ? ColorFormat::Rgba : ColorFormat::Rgb;
+        return;
+    }
+    if (std::regex_match(working, match, functionalPattern(HslForm))) {
+        const RgbaChannels rgba = hslToRgb(component(match, 2, 359.0), component(match, 3, 255.0),
+                                           component(match, 4, 255.0), alphaComponent(match, 5));
+        setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+        format_ = match[1].str() == "hsla" ? ColorFormat::Hsla : ColorFormat::Hsl;
+        return;
+    }
+    if (std::regex_match(working, match, functionalPattern(HsvForm))) {
+        const RgbaChannels rgba = hsvToRgb(component(match, 2, 359.0), component(match, 3, 255.0),
+                                           component(match, 4, 255.0), alphaComponent(match, 5));
+        setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+        format_ = match[1].str() == "hsva" ? ColorFormat::Hsva : ColorFormat::Hsv;
+        return;
+    }
+    if (std::regex_match(working, match, functionalPattern(CmykForm))) {
+        const RgbaChannels rgba =
+            cmykToRgb(component(match, 2, 255.0), component(match, 3, 255.0), component(match, 4, 255.0),
+                      component(match, 5, 255.0), alphaComponent(match, 6));
+        setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+        format_ = match[1].str() == "cmyka" ? ColorFormat::Cmyka : ColorFormat::Cmyk;
+        return;
+    }
+}
+
+uint32_t Color::toArgb() const
+{
+    return (static_cast<uint32_t>(alpha_) << 24) | (static_cast<uint32_t>(red_) << 16) |
+           (static_cast<uint32_t>(green_) << 8) | static_cast<uint32_t>(blue_);
+}
+
+HsvColor Color::toHsv() const
+{
+    const double r = red_ / 255.0;
+    const double g = green_ / 255.0;
+    const double b = blue_ / 255.0;
+    const double maxValue = std::max({r, g, b});
+    const double minValue = std::min({r, g, b});
+    const double d = maxValue - minValue;
+    const double saturation = maxValue == 0.0 ? 0.0 : d / maxValue;
+    double hue = 0.0;
+    if (maxValue != minValue) {
+        if (maxValue == r) {
+            hue = (g - b) / d + (g < b ? 6.0 : 0.0);
+        } else if (maxValue == g) {
+            hue = (b - r) / d + 2.0;
+        } else {
+            hue = (r - g) / d + 4.0;
+        }
+        hue /= 6.0;
+    }
+    HsvColor hsv;
+    hsv.hue = roundToInt(hue * 359.0);
+    hsv.saturation = roundToInt(saturation * 255.0);
+    hsv.value = roundToInt(maxValue * 255.0);
+    hsv.alpha = alpha_;
+    return hsv;
+}
+
+CmykColor Color::toCmyk() const
+{
+    return rgbToCmyk(red_, green_, blue_, alpha_);
+}
+
+std::string Color::toRgbString() const
+{
+    const std::string channels =
+        std::to_string(red_) + ", " + std::to_string(green_) + ", " + std::to_string(blue_);
+    if (alpha_ == 255) {
+        return "rgb(" + channels + ")";
+    }
+    return "rgba(" + channels + ", " + alphaText(alpha_) + ")";
+}
+
+std::string Color::toHsvString() const
+{
+    const HsvColor hsv = toHsv();
+    const std::string components =
+        std::to_string(hsv.hue) + ", " + percentText(hsv.saturation) + ", " + percentText(hsv.value);
+    if (alpha_ == 255) {
+        return "hsv(" + components + ")";
+    }
+    return "hsva(" + components + ", " + alphaText(alpha_) + ")";
+}
+
+std::string Color::toCmykString() const
+{
+    const CmykColor cmyk = toCmyk();
+    const std::string components = percentText(cmyk.cyan) + ", " + percentText(cmyk.magenta) + ", " +
+                                   percentText(cmyk.yellow) + ", " + percentText(cmyk.black);
+    if (alpha_ == 255) {
+        return "cmyk(" + components + ")";
+    }
+    return "cmyka(" + components + ", " + alphaText(alpha_) + ")";
+}
+
+bool Color::operator==(const Color& other) const
+{
+    return sameRgba(other) && valid_ == other.valid_ && text_ == other.text_ && format_ == other.format_;
+}
+
+bool Color::sameRgba(const Color& other) const
+{
+    return red_ == other.red_ && green_ == other.green_ && blue_ == other.blue_ && alpha_ == other.alpha_;
+}
+
+bool Color::serialize(NeutralJson& value) const
+{
+    value.set("r", NeutralJson::makeInteger(red_));
+    value.set("g", NeutralJson::makeInteger(green_));
+    value.set("b", NeutralJson::makeInteger(blue_));
+    value.set("a", NeutralJson::makeInteger(alpha_));
+    return true;
+}
+
+bool Color::deserialize(const NeutralJson& value)
+{
+    if (!value.isObject()) {
+        std::cerr << "Error: value is not an object." << std::endl;
+        return false;
+    }
+    red_ = jsonChannel(memberOr(value, "r", "red"), 0);
+    green_ = jsonChannel(memberOr(value, "g", "green"), 0);
+    blue_ = jsonChannel(memberOr(value, "b", "blue"), 0);
+    alpha_ = jsonChannel(memberOr(value, "a", nullptr), 255);
+    return true;
+}
+
+bool Color::saveToBinData(std::vector<uint8_t>& out) const
+{
+    LittleEndianWriter writer(out);
+    writer.writeUInt16(static_cast<uint16_t>(red_));
+    writer.writeUInt16(static_cast<uint16_t>(green_));
+    writer.writeUInt16(static_cast<uint16_t>(blue_));
+    writer.writeUInt16(static_cast<uint16_t>(alpha_));
+    return true;
+}
+
+bool Color::loadFromBinData(LittleEndianReader& reader)
+{
+    return guardedCall("Color::loadFromBinData", [this, &reader] {
+        int32_t channels[4];
+        for (int32_t& channel : channels) {
+            channel = std::min<int32_t>(reader.readUInt16(), 255);
+        }
+        red_ = channels[0];
+        green_ = channels[1];
+        blue_ = channels[2];
+        alpha_ = channels[3];
+        return true;
+    });
+}
+
+RgbaChannels hsvToRgb(int32_t hue, int32_t saturation, int32_t value, int32_t alpha)
+{
+    const double x = hue / 359.0 * 6.0;
+    const double i = std::floor(x);
+    const double f = x - i;
+    const double v = value / 255.0;
+    const double s = saturation / 255.0;
+    const double p = v * (1.0 - s);
+    const double q = v * (1.0 - f * s);
+    const double t = v * (1.0 - (1.0 - f) * s);
+    double r = 0.0;
+    double g = 0.0;
+    double b = 0.0;
+    switch (static_cast<int64_t>(i) % 6) {
+    case 0:
+        r = v, g = t, b = p;
+        break;
+    case 1:
+        r = q, g = v, b = p;
+        break;
+    case 2:
+        r = p, g = v, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = v;
+        break;
+    case 4:
+        r = t, g = p, b = v;
+        break;
+    case 5:
+        r = v, g = p, b = q;
+        break;
+    default:
+        // A negative hue leaves a negative remainder: black.
+        break;
+    }
+    return {roundToInt(r * 255.0), roundToInt(g * 255.0), roundToInt(b * 255.0), alpha};
+}
+
+namespace {
+
+double hueToChannel(double p, double q, double t)
+{
+    if (t < 0.0) {
+        t += 1.0;
+    } else if (t > 1.0) {
+        t -= 1.0;
+    }
+    if (t < 1.0 / 6.0) {
+        return p + (q - p) * 6.0 * t;
+    }
+    if (t < 1.0 / 2.0) {
+        return q;
+    }
+    if (t < 2.0 / 3.0) {
+        return p + (q - p) * (2.0 / 3.0 - t) * 6.0;
+    }
+    return p;
+}
+
+} // namespace
+
+RgbaChannels hslToRgb(int32_t hue, int32_t saturation, int32_t lightness, int32_t alpha)
+{
+    const double s = saturation / 255.0;
+    const double l = lightness / 255.0;
+    if (s == 0.0) {
+        const int32_t grey = roundToInt(l * 255.0);
+        return {grey, grey, grey, alpha};
+    }
+    const double q = l < 0.5 ? l * (1.0 + s) : l + s - l * s;
+    const double p = 2.0 * l - q;
+    const double h = hue / 359.0;
+    return {roundToInt(hueToChannel(p, q, h + 1.0 / 3.0) * 255.0), roundToInt(hueToChannel(p, q, h) * 255.0),
+            roundToInt(hueToChannel(p, q, h - 1.0 / 3.0) * 255.0), alpha};
+}
+
+RgbaChannels cmykToRgb(int32_t cyan, int32_t magenta, int32_t yellow, int32_t black, int32_t alpha)
+{
+    const double k = 1.0 - black / 255.0;
+    return {roundToInt((1.0 - cyan / 255.0) * k * 255.0), roundToInt((1.0 - magenta / 255.0) * k * 255.0),
+            roundToInt((1.0 - yellow / 255.0) * k * 255.0), alpha};
+}
+
+CmykColor rgbToCmyk(int32_t red, int32_t green, int32_t blue, int32_t alpha)
+{
+    CmykColor cmyk;
+    cmyk.alpha = alpha;
+    if (red == 0 && green == 0 && blue == 0) {
+        cmyk.black = 255;
+        return cmyk;
+    }
+    const double k = 1.0 - std::max({red, green, blue}) / 255.0;
+    const auto part = [k](int32_t channel) {
+        return std::clamp(roundToInt((1.0 - channel / 255.0 - k) / (1.0 - k) * 255.0), 0, 255);
+    };
+    cmyk.cyan = part(red);
+    cmyk.magenta = part(green);
+    cmyk.yellow = part(blue);
+    cmyk.black = std::clamp(roundToInt(k * 255.0), 0, 255);
+    return cmyk;
+}

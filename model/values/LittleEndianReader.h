@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Bounds-checked reader of little-endian fixed-width values over a borrowed
+// byte block. A read that runs past the end throws std::runtime_error with
+// "Not enough data to read arithmetic type" and leaves the position where it
+// was, so everything read before stays consumed.
+//
+// Callers that own their own reader (a QByteArray-based one in the editor,
+// the plug-in's byte reader) wrap their remaining bytes in one of these and
+// advance their own position by position() afterwards, also after a throw.
+class LittleEndianReader
+{
+public:
+    LittleEndianReader(const uint8_t* data, std::size_t size);
+
+    uint8_t readUInt8();
+    uint16_t readUInt16();
+    int32_t readInt32();
+    uint32_t readUInt32();
+    double readDouble();
+
+    std::size_t position() const { return position_; }
+    std::size_t size() const { return size_; }
+    std::size_t remaining() const { return size_ - position_; }
+
+private:
+    uint64_t readBits(int byteCount);
+
+    const uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
