@@ -1,0 +1,75 @@
+#pragma once
+#include "model/parameters/SettingsPart.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+
+class BinaryStreamReader;
+
+// The definition of one node input: where it sits among the node's
+// parameters, its label, its key, its tooltip, whether it has a use-value
+// check box, and (in each subclass) the type's own data. Shared through
+// QSharedPointer by the node model, the body items, the parameter and the
+// settings editor, which all see edits at once.
+class BaseNodeParameterSettings
+{
+public:
+    BaseNodeParameterSettings() = default;
+    BaseNodeParameterSettings(std::int32_t index, const QString& caption, const QString& id,
+                              const QString& tooltip, bool checkable, bool checked);
+    virtual ~BaseNodeParameterSettings();
+
+    virtual BaseNodeParameterSettings* clone() const = 0;
+    // The NodeParameterType of the class.
+    virtual int type() const = 0;
+
+    virtual void saveToBinData(QByteArray& out, SettingsPart part) const;
+    virtual void saveToStream(QDataStream& out, SettingsPart part) const;
+    virtual void saveToJson(QJsonObject& out, SettingsPart part) const;
+    // `version` is the format version of the enclosing data (252 for current
+    // files and for undo records); types read later-added fields above a
+    // version. `typeRead` receives the type id found in the data (not set for
+    // part TypeData).
+    virtual bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version);
+    virtual bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version);
+    virtual bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead);
+    virtual void copyFrom(const BaseNodeParameterSettings& other);
+    virtual bool equals(const BaseNodeParameterSettings& other) const;
+
+    // The type id of JSON settings without consuming them: "type" as an
+    // integer, or JsonTypeMissing when it is absent or not a number.
+    static int readJsonTypeId(const QJsonObject& json);
+    static constexpr int JsonTypeMissing = -1000;
+
+    // The label shown for the input: the caption, or the id when the caption
+    // is empty.
+    QString displayCaption() const;
+
+    // Given by the creator, never read from serialised data.
+    std::int32_t index = -1;
+    QString caption;
+    // Member name in node JSON and in the run-parameters JSON, and the name of
+    // the input's block in the binary node form.
+    QString id;
+    QString tooltip;
+    bool checkable = false;
+    bool checked = false;
+    // The node body shows a remove button for inputs added while the user
+    // edits the node. Never serialised, copied or compared.
+    bool removable = false;
+
+protected:
+    // The `clone` of every type: a default object of its class, then copyFrom.
+    template<class Derived> static BaseNodeParameterSettings* cloneAs(const Derived& self)
+    {
+        auto* copy = new Derived();
+        copy->copyFrom(self);
+        return copy;
+    }
+
+    BaseNodeParameterSettings(const BaseNodeParameterSettings&) = default;
+    BaseNodeParameterSettings& operator=(const BaseNodeParameterSettings&) = default;
+};
