@@ -1,0 +1,163 @@
+#pragma once
+// The neutral declaration of one node input: what a catalogue factory says
+// about a parameter (position, label, key, tool tip, check box, and the type's
+// default, range, units, list entries, dialog texts). Each node model turns it
+// into its own parameter settings, so keys and defaults agree on both sides.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/core/NodeValue.h"
+
+// Parameter type identifiers as every settings form stores them ("type" of a
+// settings object); they differ from the value type ids (a String parameter is
+// settings type 1 and value type 3).
+enum class NeutralParameterType : std::int32_t
+{
+    Sequence = -1,
+    Boolean = 0,
+    String = 1,
+    Integer = 2,
+    Decimal = 3,
+    List = 4,
+    Color = 5,
+    Gradient = 6,
+    FileName = 7,
+    Path = 8,
+    FontList = 9,
+    Action = 10,
+    Search = 11,
+};
+
+// The value type a parameter type carries (List is an Integer input, the file
+// name, path and font inputs are String inputs).
+NeutralValueType valueTypeOfParameter(NeutralParameterType type);
+
+// One entry of a List input, separators included.
+struct ListEntry
+{
+    bool isDefault = false;
+    bool isSeparator = false;
+    std::int32_t intValue = 0;
+    std::string caption;
+
+    bool operator==(const ListEntry& other) const;
+    bool operator!=(const ListEntry& other) const { return !(*this == other); }
+};
+
+struct ParameterDeclaration
+{
+    NeutralParameterType type = NeutralParameterType::Boolean;
+    // Position among the node's parameters, as the factory numbers them.
+    std::int32_t index = -1;
+    std::string caption;
+    // The parameter's key: its input port name and its member name in every
+    // file form.
+    std::string key;
+    std::string tooltip;
+    bool checkable = false;
+    bool checked = false;
+
+    // Boolean.
+    bool boolDefault = false;
+    // Integer: default, range, step.
+    std::int32_t intDefault = 0;
+    std::int32_t intMinimum = 0;
+    std::int32_t intMaximum = 0;
+    std::int32_t intStep = 1;
+    // Decimal: default, range, step.
+    double decimalDefault = 0.0;
+    double decimalMinimum = 0.0;
+    double decimalMaximum = 0.0;
+    double decimalStep = 1.0;
+    // Integer and Decimal: units suffix and the text shown at the minimum.
+    std::string units;
+    std::string specialValueText;
+    // String, FileName, Path and FontList: the default text (file name, path,
+    // full font name).
+    std::string textDefault;
+    // String: 0 plain text, otherwise script code.
+    std::int32_t textType = 0;
+    // FileName and Path: the dialog title; FileName: its filters (one entry
+    // each, "PNG (*.png)") and whether it is a save dialog.
+    std::string dialogTitle;
+    std::vector<std::string> fileFilters;
+    bool isSaveDialog = false;
+    // Color.
+    Color colorDefault;
+    // Gradient.
+    GradientData gradientDefault;
+    // Action.
+    ActionSelector actionDefault;
+    // List, as the factory gives it: the default option index, the captions,
+    // the separator rows (ascending) and the values (may be shorter than the
+    // captions or empty: missing values are the option index).
+    std::int32_t listDefaultOption = 0;
+    std::vector<std::string> listCaptions;
+    std::vector<std::int32_t> listSeparatorRows;
+    std::vector<std::int32_t> listValues;
+
+    NeutralValueType valueType() const { return valueTypeOfParameter(type); }
+
+    // The entries of a List input, separators placed at their rows. A
+    // separator row past the last caption is dropped; separators never follow
+    // the last entry.
+    std::vector<ListEntry> listEntries() const;
+
+    // The constant an unconnected input of this declaration starts with: the
+    // type's default (for a List input the value of the default entry, or of
+    // the last entry when none is marked, 0 without entries). Search and
+    // Sequence inputs have no neutral constant (std::monostate).
+    NodeValue defaultValue() const;
+};
+
+// Declarations with the arguments, in order, of the catalogue's allocation
+// functions; none of them is checked, unless a Color input asks for it.
+ParameterDeclaration declareBooleanParameter(std::int32_t index, const std::string& caption,
+                                             const std::string& key, bool defaultValue,
+                                             const std::string& tooltip, bool checkable);
+ParameterDeclaration declareColorParameter(std::int32_t index, const std::string& caption,
+                                           const std::string& key, const Color& defaultColor,
+                                           const std::string& tooltip, bool checkable, bool checked);
+ParameterDeclaration declareDecimalParameter(std::int32_t index, const std::string& caption,
+                                             const std::string& key, double defaultValue,
+                                             const std::string& tooltip, double minimum, double maximum,
+                                             double step, const std::string& units,
+                                             const std::string& specialValueText, bool checkable);
+ParameterDeclaration declareStringParameter(std::int32_t index, const std::string& caption,
+                                            const std::string& key, const std::string& defaultText,
+                                            const std::string& tooltip, bool checkable);
+ParameterDeclaration declareIntegerParameter(std::int32_t index, const std::string& caption,
+                                             const std::string& key, std::int32_t defaultValue,
+                                             const std::string& tooltip, std::int32_t minimum,
+                                             std::int32_t maximum, std::int32_t step,
+                                             const std::string& units, const std::string& specialValueText,
+                                             bool checkable);
+ParameterDeclaration declareListParameter(std::int32_t index, const std::string& caption,
+                                          const std::string& key, std::int32_t defaultOption,
+                                          const std::vector<std::string>& captions,
+                                          const std::vector<std::int32_t>& separatorRows,
+                                          const std::string& tooltip, bool checkable,
+                                          const std::vector<std::int32_t>& values = {});
+ParameterDeclaration declareGradientParameter(std::int32_t index, const std::string& caption,
+                                              const std::string& key, const GradientData& defaultGradient,
+                                              const std::string& tooltip, bool checkable);
+// filters: entries separated by ";;", empty parts dropped.
+ParameterDeclaration declareFileNameParameter(std::int32_t index, const std::string& caption,
+                                              const std::string& key, const std::string& defaultFileName,
+                                              const std::string& dialogTitle, const std::string& filters,
+                                              bool isSaveDialog, const std::string& tooltip);
+ParameterDeclaration declarePathParameter(std::int32_t index, const std::string& caption,
+                                          const std::string& key, const std::string& tooltip,
+                                          const std::string& defaultPath, const std::string& dialogTitle);
+ParameterDeclaration declareFontListParameter(std::int32_t index, const std::string& caption,
+                                              const std::string& key, const std::string& tooltip,
+                                              const std::string& defaultFont);
+ParameterDeclaration declareActionParameter(std::int32_t index, const std::string& caption,
+                                            const std::string& key, const std::string& tooltip,
+                                            const ActionSelector& defaultAction);
+ParameterDeclaration declareSearchParameter(std::int32_t index, const std::string& caption,
+                                            const std::string& key, const std::string& tooltip);
+
+// The parts of a ";;"-separated filter text, empty parts dropped.
+std::vector<std::string> splitFileFilters(const std::string& filters);

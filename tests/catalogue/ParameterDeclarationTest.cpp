@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/core/ParameterDeclaration.h"
+
+namespace {
+ListEntry option(std::int32_t value, const char* caption, bool isDefault = false)
+{
+    return ListEntry{isDefault, false, value, caption};
+}
+
+ListEntry separator()
+{
+    return ListEntry{false, true, 0, ""};
+}
+
+struct ListCase
+{
+    const char* name;
+    std::int32_t defaultOption;
+    std::vector<std::string> captions;
+    std::vector<std::int32_t> separatorRows;
+    std::vector<std::int32_t> values;
+    std::vector<ListEntry> entries;
+    std::int32_t defaultValue;
+};
+
+const ListCase kListCases[] = {
+    {"plain options are numbered",
+     1,
+     {"A", "B", "C"},
+     {},
+     {},
+     {option(0, "A"), option(1, "B", true), option(2, "C")},
+     1},
+    {"separators stand at their rows",
+     0,
+     {"Linear", "InQuad", "OutQuad", "InCubic"},
+     {1, 3},
+     {},
+     {option(0, "Linear", true), separator(), option(1, "InQuad"), separator(), option(2, "OutQuad"),
+      option(3, "InCubic")},
+     0},
+    {"a leading separator",
+     2,
+     {"A", "B", "C"},
+     {0},
+     {},
+     {separator(), option(0, "A"), option(1, "B"), option(2, "C", true)},
+     2},
+    {"separator rows past the last caption are dropped",
+     0,
+     {"A", "B"},
+     {2, 7},
+     {},
+     {option(0, "A", true), option(1, "B")},
+     0},
+    {"given values, missing ones are the option index",
+     2,
+     {"Keep", "Replace", "Merge", "Drop"},
+     {1},
+     {10, 20, 30},
+     {option(10, "Keep"), separator(), option(20, "Replace"), option(30, "Merge", true), option(3, "Drop")},
+     30},
+    {"no default entry starts at the last option",
+     9,
+     {"A", "B", "C"},
+     {},
+     {5, 6, 7},
+     {option(5, "A"), option(6, "B"), option(7, "C")},
+     7},
+    {"no captions, no entries", 0, {}, {0, 1}, {}, {}, 0},
+};
+} // namespace
+
+TEST(ParameterDeclaration, ListEntriesFollowRowsAndOptions)
+{
+    for (const ListCase& c : kListCases) {
+        const ParameterDeclaration d = declareListParameter(3, "Type:", "type", c.defaultOption, c.captions,
+                                                            c.separatorRows, "tip", false, c.values);
+        EXPECT_EQ(d.listEntries(), c.entries) << c.name;
+        EXPECT_EQ(d.defaultValue(), NodeValue(c.defaultValue)) << c.name;
+        EXPECT_EQ(d.valueType(), NeutralValueType::Integer) << c.name;
+    }
+}
+
+TEST(ParameterDeclaration, ParameterTypesCarryTheirValueTypes)
+{
+    const std::pair<NeutralParameterType, NeutralValueType> cases[] = {
+        {NeutralParameterType::Sequence, NeutralValueType::Sequence},
+        {NeutralParameterType::Boolean, NeutralValueType::Boolean},
+        {NeutralParameterType::String, NeutralValueType::String},
+        {NeutralParameterType::Integer, NeutralValueType::Integer},
+        {NeutralParameterType::Decimal, NeutralValueType::Decimal},
+        {NeutralParameterType::List, NeutralValueType::Integer},
+        {NeutralParameterType::Color, NeutralValueType::Color},
+        {NeutralParameterType::Gradient, NeutralValueType::Gradient},
+        {NeutralParameterType::FileName, NeutralValueType::String},
+        {NeutralParameterType::Path, NeutralValueType::String},
+        {NeutralParameterType::FontList, NeutralValueType::String},
+        {NeutralParameterType::Action, NeutralValueType::Action},
+        {NeutralParameterType::Search, NeutralValueType::Search},
+    };
+    for (const auto& [parameterType, valueType] : cases) {
+        EXPECT_EQ(valueTypeOfParameter(parameterType), valueType) << static_cast<int>(parameterType);
+    }
+}
+
+TEST(ParameterDeclaration, DeclarationsKeepTheirArguments)
+{
+    const ParameterDeclaration integer =
+        declareIntegerParameter(2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true);
+    EXPECT_EQ(integer.type, NeutralParameterType::Integer);
+    EXPECT_EQ(integer.index, 2);
+    EXPECT_EQ(integer.caption, "Count:");
+    EXPECT_EQ(integer.key, "count");
+    EXPECT_EQ(integer.tooltip, "How many");
+    EXPECT_TRUE(integer.checkable);
+    EXPECT_FALSE(integer.checked);
+    EXPECT_EQ(integer.intMinimum, -3);
+    EXPECT_EQ(integer.intMaximum, 40);
+    EXPECT_EQ(integer.intStep, 2);
+    EXPECT_EQ(integer.units, " px");
+    EXPECT_EQ(integer.specialValueText, "Auto");
+    EXPECT_EQ(integer.defaultValue(), NodeValue(std::int32_t(5)));
+
+    const ParameterDeclaration decimal =
+        declareDecimalParameter(0, "Angle:", "angle", 12.5, "", -180.0, 180.0, 0.1, "°", "", false);
+    EXPECT_EQ(decimal.defaultValue(), NodeValue(12.5));
+    EXPECT_DOUBLE_EQ(decimal.decimalMinimum, -180.0);
+    EXPECT_DOUBLE_EQ(decimal.decimalMaximum, 180.0);
+    EXPECT_DOUBLE_EQ(decimal.decimalStep, 0.1);
+
+    const ParameterDeclaration color =
+        declareColorParameter(1, "Color:", "color", Color(10, 20, 30), "", true, true);
+    EXPECT_TRUE(color.checked);
+    EXPECT_EQ(color.defaultValue(), NodeValue(Color(10, 20, 30)));
+
+    const ParameterDeclaration file = declareFileNameParameter(
+        0, "File:", "file", "/tmp/a.png", "Open Image", "PNG (*.png);;;;JPEG (*.jpg)", true, "Image file");
+    EXPECT_EQ(file.fileFilters, (std::vector<std::string>{"PNG (*.png)", "JPEG (*.jpg)"}));
+    EXPECT_TRUE(file.isSaveDialog);
+    EXPECT_EQ(file.dialogTitle, "Open Image");
+    EXPECT_FALSE(file.checkable);
+    EXPECT_EQ(file.defaultValue(), NodeValue(std::string("/tmp/a.png")));
+
+    const ParameterDeclaration path = declarePathParameter(0, "Path", "path", "", "/home", "Select Path");
+    EXPECT_EQ(path.type, NeutralParameterType::Path);
+    EXPECT_EQ(path.defaultValue(), NodeValue(std::string("/home")));
+    EXPECT_EQ(path.dialogTitle, "Select Path");
+
+    const ParameterDeclaration action =
+        declareActionParameter(0, "Action:", "action", "Pick", ActionSelector("Set", "Act", 1, 2));
+    EXPECT_EQ(action.defaultValue(), NodeValue(ActionSelector("Set", "Act", 1, 2)));
+
+    EXPECT_EQ(declareSearchParameter(0, "Search:", "search", "").defaultValue(), NodeValue(std::monostate()));
+    EXPECT_EQ(declareFontListParameter(0, "Font:", "font", "", "").defaultValue(), NodeValue(std::string()));
+    EXPECT_EQ(declareBooleanParameter(0, "On", "on", true, "", false).defaultValue(), NodeValue(true));
+    EXPECT_EQ(declareStringParameter(0, "Text:", "text", "abc", "", false).defaultValue(),
+              NodeValue(std::string("abc")));
+}
+
+TEST(ParameterDeclaration, FileFiltersSplitOnDoubleSemicolons)
+{
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {";;", {}},
+        {"All (*)", {"All (*)"}},
+        {"A (*.a);;B (*.b)", {"A (*.a)", "B (*.b)"}},
+        {";;A;;;;B;;", {"A", "B"}},
+        {"A;B", {"A;B"}},
+        {"A;;;B", {"A", ";B"}},
+    };
+    for (const auto& [text, parts] : cases) {
+        EXPECT_EQ(splitFileFilters(text), parts) << text;
+    }
+}

@@ -1,0 +1,147 @@
+#include "tests/catalogue/support/TestNodeTypes.h"
+
+#include <cmath>
+
+namespace {
+void computeScale(CatalogueNode& node, int output)
+{
+    std::int32_t value = 0;
+    double factor = 0.0;
+    bool round = false;
+    if (!node.input(0, value) || !node.input(1, factor) || !node.input(2, round)) {
+        return;
+    }
+    const double product = value * factor;
+    const auto result = static_cast<std::int32_t>(round ? std::round(product) : std::trunc(product));
+    if (output == 0) {
+        node.setOutput(0, result);
+    } else {
+        node.setOutput(1, std::to_string(result));
+    }
+}
+
+void executeTag(CatalogueNode& node, bool flag)
+{
+    if (flag) {
+        node.reportExecuted(noErr);
+        return;
+    }
+    std::int32_t mode = 0;
+    std::string label;
+    Color tint;
+    if (!node.input(0, mode) || !node.input(1, label) || !node.input(2, tint)) {
+        node.reportExecuted(paramErr);
+        return;
+    }
+    const bool labelled = node.isInputChecked(1);
+    if (labelled && label.empty()) {
+        node.reportExecuted(kErrParm);
+        return;
+    }
+    if (tint.alpha() == 0) {
+        node.reportExecuted(paramErr);
+        return;
+    }
+    node.setRequestId(mode * 10 + node.dialogValue() + (labelled ? 1000 : 0));
+    node.reportExecuted(noErr);
+}
+
+void computeJoin(CatalogueNode& node, int)
+{
+    std::string joined;
+    for (int i = 0; i < node.inputCount(); ++i) {
+        std::string part;
+        if (node.input(i, part)) {
+            joined += part;
+        }
+    }
+    node.setOutput(0, joined);
+}
+
+struct DivisionResult : NodeResultObject
+{
+    std::int32_t quotient = 0;
+    std::int32_t remainder = 0;
+};
+
+void executeDivide(CatalogueNode& node, bool)
+{
+    std::int32_t dividend = 0;
+    std::int32_t divisor = 0;
+    if (!node.input(0, dividend) || !node.input(1, divisor) || divisor == 0) {
+        node.reportExecuted(kErrBWer);
+        return;
+    }
+    auto result = std::make_shared<DivisionResult>();
+    result->quotient = dividend / divisor;
+    result->remainder = dividend % divisor;
+    node.setResultObject(result);
+    node.reportExecuted(noErr);
+}
+
+void computeDivide(CatalogueNode& node, int output)
+{
+    const auto result = std::dynamic_pointer_cast<DivisionResult>(node.resultObject());
+    if (result) {
+        node.setOutput(output, output == 0 ? result->quotient : result->remainder);
+    }
+}
+} // namespace
+
+NodeDescription describeTestScaleIntegerNode()
+{
+    NodeDescription d = describePureNode(computeScale, "Scale Integer", "TestScaleInteger");
+    d.addParameter(declareIntegerParameter(0, "Value:", "value", 3, "The number to scale", -1000, 1000, 1, "",
+                                           "", false));
+    d.addParameter(declareDecimalParameter(1, "Factor:", "factor", 2.0, "The scale factor", -10.0, 10.0, 0.5,
+                                           "x", "", false));
+    d.addParameter(declareBooleanParameter(2, "Round", "round", true, "Round instead of truncating", false));
+    d.addOutput(NeutralValueType::Integer, "result", "Result");
+    d.addOutput(NeutralValueType::String, "text", "Text");
+    d.setHelp("Scale Integer",
+              "Multiplies <b>Value</b> by <b>Factor</b>.<br>Outputs the number and its text.");
+    return d;
+}
+
+NodeDescription describeTestTagCommandNode()
+{
+    NodeDescription d = describeCommandNode(executeTag, "Tag", "TestTagCommand", true);
+    d.addParameter(declareListParameter(0, "Mode:", "mode", 1, {"Keep", "Replace", "Merge"}, {1},
+                                        "How to tag", false, {10, 20, 30}));
+    d.addParameter(declareStringParameter(1, "Label:", "label", "tag", "The label", true));
+    d.addParameter(declareColorParameter(2, "Tint:", "tint", Color(255, 0, 0), "The tint", false, false));
+    d.setHelp("Tag", "Tags the current layer.");
+    return d;
+}
+
+NodeDescription describeTestJoinTextNode()
+{
+    NodeDescription d = describeVariableOperandsNode(
+        computeJoin, "Join Text", "TestJoinText", declareStringParameter(0, "", "", "", "", false),
+        [](int i) { return "str" + std::to_string(i + 1); },
+        [](int i) { return "String " + std::to_string(i + 1) + ":"; }, [](int) { return std::string(); });
+    d.operands.minimumCount = 2;
+    d.operands.addButtonText = "Add operand";
+    d.operands.aliases = {{"string1", "str1"}, {"string2", "str2"}};
+    d.addOutput(NeutralValueType::String, "result", "Result");
+    d.setHelp("Join Text", "Joins all <b>String</b> inputs in order.");
+    return d;
+}
+
+NodeDescription describeTestDivideIntegersNode()
+{
+    NodeDescription d = describeCommandWithResultsNode(executeDivide, computeDivide, "Divide Integers",
+                                                       "TestDivideIntegers", false);
+    d.addParameter(declareIntegerParameter(0, "Dividend:", "dividend", 7, "", -1000, 1000, 1, "", "", false));
+    d.addParameter(declareIntegerParameter(1, "Divisor:", "divisor", 2, "", -1000, 1000, 1, "", "", false));
+    d.addOutput(NeutralValueType::Integer, "quotient", "Quotient");
+    d.addOutput(NeutralValueType::Integer, "remainder", "Remainder");
+    d.setHelp("Divide Integers", "Divides <b>Dividend</b> by <b>Divisor</b>.");
+    return d;
+}
+
+std::vector<NodeDescription> testNodeTypes()
+{
+    return {describeTestScaleIntegerNode(), describeTestTagCommandNode(), describeTestJoinTextNode(),
+            describeTestDivideIntegersNode()};
+}
