@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <regex>
 
 namespace {
 
@@ -36,48 +35,113 @@ std::string alphaText(int32_t alpha)
     return formatAlphaFraction(alpha / 255.0);
 }
 
-// The functional forms, tried in this order. Group 1 is the name; the last
-// group is the optional alpha (5 for rgb, hsl and hsv, 6 for cmyk).
-enum FunctionalForm
+bool isSpace(char c)
 {
-    RgbForm,
-    HslForm,
-    HsvForm,
-    CmykForm
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool isLowerHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// The hexadecimal rule "^#?([0-9a-f]{3,8})$"; gives the digits.
+bool matchHexDigits(const std::string& text, std::string& digits)
+{
+    const std::size_t begin = !text.empty() && text[0] == '#' ? 1 : 0;
+    const std::size_t count = text.size() - begin;
+    if (count < 3 || count > 8) {
+        return false;
+    }
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        if (!isLowerHexDigit(text[i])) {
+            return false;
+        }
+    }
+    digits = text.substr(begin);
+    return true;
+}
+
+// One functional form matched against the whole working text.
+struct FunctionalMatch
+{
+    bool nameWithA = false;
+    std::vector<std::string> components;
+    bool hasAlpha = false;
+    std::string alpha;
 };
 
-const std::regex& functionalPattern(FunctionalForm form)
+// Matches exactly what these ECMAScript patterns match as a whole (the
+// components are trimmed later, so only the split matters):
+//   rgb:  ^(rgb|rgba)\s*\(\s*([^,]+)\s*,\s*([^,]+)\s*,\s*([^,)]+)\s*(?:,\s*([^)]+)\s*)?\)
+//   hsl and hsv: the same with their names (the optional "%" adds nothing);
+//   cmyk: one more comma-terminated component before the last one.
+// That is: the name, optional "a", blanks, "("; componentCount - 1 non-empty
+// segments each ended by a comma; then a non-empty last component without ","
+// or ")", optionally a comma and a non-empty alpha without ")", and a final
+// ")" that ends the text. Scanning instead of a backtracking regular
+// expression keeps long input linear and off the stack.
+bool matchFunctional(const std::string& text, const std::string& name, std::size_t componentCount,
+                     FunctionalMatch& match)
 {
-    static const std::regex patterns[] = {
-        std::regex(R"(^(rgb|rgba)\s*\(\s*([^,]+)\s*,\s*([^,]+)\s*,\s*([^,)]+)\s*(?:,\s*([^)]+)\s*)?\))"),
-        std::regex(R"(^(hsl|hsla)\s*\(\s*([^,]+)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
-        std::regex(R"(^(hsv|hsva)\s*\(\s*([^,]+)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
-        std::regex(
-            R"(^(cmyk|cmyka)\s*\(\s*([^,]+%?)\s*,\s*([^,]+%?)\s*,\s*([^,]+%?)\s*,\s*([^,)]+%?)\s*(?:,\s*([^)]+)\s*)?\))"),
-    };
-    return patterns[form];
+    if (text.compare(0, name.size(), name) != 0) {
+        return false;
+    }
+    std::size_t position = name.size();
+    match.nameWithA = position < text.size() && text[position] == 'a';
+    if (match.nameWithA) {
+        ++position;
+    }
+    while (position < text.size() && isSpace(text[position])) {
+        ++position;
+    }
+    if (position >= text.size() || text[position] != '(') {
+        return false;
+    }
+    ++position;
+    match.components.clear();
+    for (std::size_t i = 0; i + 1 < componentCount; ++i) {
+        const std::size_t comma = text.find(',', position);
+        if (comma == std::string::npos || comma == position) {
+            return false;
+        }
+        match.components.push_back(text.substr(position, comma - position));
+        position = comma + 1;
+    }
+    const std::size_t close = text.find(')', position);
+    if (close == std::string::npos || close + 1 != text.size()) {
+        return false;
+    }
+    const std::string body = text.substr(position, close - position);
+    const std::size_t comma = body.find(',');
+    const std::string last = body.substr(0, comma);
+    if (last.empty()) {
+        return false;
+    }
+    match.components.push_back(last);
+    match.hasAlpha = comma != std::string::npos;
+    if (match.hasAlpha) {
+        match.alpha = body.substr(comma + 1);
+        if (match.alpha.empty()) {
+            return false;
+        }
+    }
+    return true;
 }
 
-const std::regex& hexPattern()
+// A component rounded to an integer, as the parser hands it on.
+int32_t component(const FunctionalMatch& match, std::size_t index, double scale)
 {
-    static const std::regex pattern("^#?([0-9a-f]{3,8})$", std::regex::ECMAScript);
-    return pattern;
+    return roundToInt(parseColorComponent(match.components[index], scale, false));
 }
 
-// A component group rounded to an integer, as the parser hands it on.
-int32_t component(const std::smatch& match, std::size_t group, double scale)
+// Alpha only for the name ending in "a" with its alpha present.
+int32_t alphaComponent(const FunctionalMatch& match)
 {
-    return roundToInt(parseColorComponent(match[group].str(), scale, false));
-}
-
-// Alpha only for the name ending in "a" with its alpha group present.
-int32_t alphaComponent(const std::smatch& match, std::size_t group)
-{
-    const std::string name = match[1].str();
-    if (name.back() != 'a' || !match[group].matched) {
+    if (!match.nameWithA || !match.hasAlpha) {
         return 255;
     }
-    return roundToInt(parseColorComponent(trimAsciiWhitespace(match[group].str()), 255.0, true));
+    return roundToInt(parseColorComponent(trimAsciiWhitespace(match.alpha), 255.0, true));
 }
 
 // Reads one channel of the JSON colour form: an integer in the signed 32-bit
@@ -202,9 +266,8 @@ void Color::fromString(const std::string& text)
         format_ = ColorFormat::Named;
     }
 
-    std::smatch match;
-    if (std::regex_match(working, match, hexPattern())) {
-        const std::string digits = match[1].str();
+    std::string digits;
+    if (matchHexDigits(working, digits)) {
         const auto pair = [&digits](std::size_t index) { return parseHexByte(digits.substr(index, 2)); };
         const auto doubled = [&digits](std::size_t index) {
             return parseHexByte(std::string(2, digits[index]));
@@ -242,34 +305,27 @@ void Color::fromString(const std::string& text)
     // seven-digit text falls through to the functional forms and fails there.
     format_ = ColorFormat::None;
 
-    if (std::regex_match(working, match, functionalPattern(RgbForm))) {
-        const bool hasA = match[1].str() == "rgba";
-        setRgba(component(match, 2, 255.0), component(match, 3, 255.0), component(match, 4, 255.0),
-                alphaComponent(match, 5));
-        format_ = hasA ? ColorFormat::Rgba : ColorFormat::Rgb;
-        return;
-    }
-    if (std::regex_match(working, match, functionalPattern(HslForm))) {
-        const RgbaChannels rgba = hslToRgb(component(match, 2, 359.0), component(match, 3, 255.0),
-                                           component(match, 4, 255.0), alphaComponent(match, 5));
+    FunctionalMatch match;
+    if (matchFunctional(working, "rgb", 3, match)) {
+        setRgba(component(match, 0, 255.0), component(match, 1, 255.0), component(match, 2, 255.0),
+                alphaComponent(match));
+        format_ = match.nameWithA ? ColorFormat::Rgba : ColorFormat::Rgb;
+    } else if (matchFunctional(working, "hsl", 3, match)) {
+        const RgbaChannels rgba = hslToRgb(component(match, 0, 359.0), component(match, 1, 255.0),
+                                           component(match, 2, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match[1].str() == "hsla" ? ColorFormat::Hsla : ColorFormat::Hsl;
-        return;
-    }
-    if (std::regex_match(working, match, functionalPattern(HsvForm))) {
-        const RgbaChannels rgba = hsvToRgb(component(match, 2, 359.0), component(match, 3, 255.0),
-                                           component(match, 4, 255.0), alphaComponent(match, 5));
+        format_ = match.nameWithA ? ColorFormat::Hsla : ColorFormat::Hsl;
+    } else if (matchFunctional(working, "hsv", 3, match)) {
+        const RgbaChannels rgba = hsvToRgb(component(match, 0, 359.0), component(match, 1, 255.0),
+                                           component(match, 2, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match[1].str() == "hsva" ? ColorFormat::Hsva : ColorFormat::Hsv;
-        return;
-    }
-    if (std::regex_match(working, match, functionalPattern(CmykForm))) {
+        format_ = match.nameWithA ? ColorFormat::Hsva : ColorFormat::Hsv;
+    } else if (matchFunctional(working, "cmyk", 4, match)) {
         const RgbaChannels rgba =
-            cmykToRgb(component(match, 2, 255.0), component(match, 3, 255.0), component(match, 4, 255.0),
-                      component(match, 5, 255.0), alphaComponent(match, 6));
+            cmykToRgb(component(match, 0, 255.0), component(match, 1, 255.0), component(match, 2, 255.0),
+                      component(match, 3, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match[1].str() == "cmyka" ? ColorFormat::Cmyka : ColorFormat::Cmyk;
-        return;
+        format_ = match.nameWithA ? ColorFormat::Cmyka : ColorFormat::Cmyk;
     }
 }
 

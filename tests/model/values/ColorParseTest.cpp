@@ -108,6 +108,41 @@ const ParseCase kFunctional[] = {
 };
 INSTANTIATE_TEST_SUITE_P(FunctionalForms, ColorParse, testing::ValuesIn(kFunctional));
 
+// Where the functional forms split their components and where they stop.
+const ParseCase kFunctionalEdges[] = {
+    {"rgba(1,2,3,4,5)", true, ColorFormat::Rgba, 1, 2, 3, 255}, // the alpha is "4,5", read as 4
+    {"rgb( ,2,3)", true, ColorFormat::Rgb, 0, 2, 3, 255},
+    {"rgb((1),2,3)", true, ColorFormat::Rgb, 0, 2, 3, 255},
+    {"rgba(1, 2, 3, 0.5) ", true, ColorFormat::Rgba, 1, 2, 3, 128},
+    {"cmyk(0,0,0,0,0.5)", true, ColorFormat::Cmyk, 255, 255, 255, 255},
+    {"rgb(,2,3)", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgb(1,,3)", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgb(1,2,)", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgba(1,2,3,)", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgb(1,2,3))", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgb(1,2,(3))", false, ColorFormat::None, 7, 8, 9, 10},
+    {"rgb a(1,2,3)", false, ColorFormat::None, 7, 8, 9, 10},
+    {"hsla(0, 0%, 50%, 0.5", false, ColorFormat::None, 7, 8, 9, 10},
+    {"hsb(0, 0, 0)", false, ColorFormat::None, 7, 8, 9, 10},
+};
+INSTANTIATE_TEST_SUITE_P(FunctionalEdges, ColorParse, testing::ValuesIn(kFunctionalEdges));
+
+TEST(ColorParse, LongTextsParseWithoutBlowingUp)
+{
+    const std::string blanks(200000, ' ');
+    const Color spaced = Color::parse("rgb(" + blanks + "1," + blanks + "2, 3" + blanks + ")");
+    EXPECT_TRUE(spaced.isValid());
+    EXPECT_EQ(spaced.red(), 1);
+    EXPECT_EQ(spaced.green(), 2);
+    EXPECT_EQ(spaced.blue(), 3);
+
+    const Color trailing = Color::parse("rgb(1, 2, " + blanks + "3 x");
+    EXPECT_FALSE(trailing.isValid());
+    const Color digits = Color::parse("rgb(" + std::string(100000, '1') + ", 2, 3)");
+    EXPECT_TRUE(digits.isValid());
+    EXPECT_EQ(digits.red(), 0); // beyond the double range
+}
+
 TEST(ColorParse, FailedParseAfterSuccessKeepsChannelsButClearsValidity)
 {
     Color color = Color::parse("#102030");
