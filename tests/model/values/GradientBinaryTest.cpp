@@ -170,3 +170,33 @@ TEST(GradientBinary, ShortInputKeepsTheCompleteStopsReadBeforeTheCut)
 }
 
 } // namespace
+
+namespace {
+
+TEST(GradientBinary, WrittenGradientsReadBackEqualThroughBothReaders)
+{
+    GradientData gradient;
+    gradient.setSmoothness(12.345678901234);
+    gradient.addColorPoint(UserColor, Color(1, 2, 3), 0.1, 5);
+    gradient.addColorPoint(BackgroundColor, Color(250, 128, 0), 33.333, 95);
+    gradient.addColorPoint(ForegroundColor, Color(9, 99, 199), 100, 50);
+    gradient.addOpacityPoint(0, 0, 5);
+    gradient.addOpacityPoint(66.6, 50.5, 60);
+    gradient.addOpacityPoint(100, 100, 95);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(gradient.saveToBinData(bytes));
+    ASSERT_EQ(bytes.size(), GradientData::binarySize(3, 3));
+
+    LittleEndianReader stored(bytes.data(), bytes.size());
+    GradientData asStored;
+    asStored.readBinDataAsStored(stored);
+    EXPECT_EQ(asStored, gradient);
+
+    LittleEndianReader sanitized(bytes.data(), bytes.size());
+    GradientData loaded;
+    ASSERT_TRUE(loaded.loadFromBinData(sanitized));
+    EXPECT_EQ(loaded, gradient);
+}
+
+} // namespace
