@@ -1,0 +1,424 @@
+#include "canvas/DataFlowGraphModel.h"
+
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/NodeDelegateModelRegistry.h"
+#include "canvas/StyleSet.h"
+
+#include <QtWidgets/QWidget>
+
+namespace QtNodes {
+
+namespace {
+
+bool endsValid(const ConnectionId& c)
+{
+    return c.outNodeId != InvalidNodeId && c.inNodeId != InvalidNodeId;
+}
+
+} // namespace
+
+std::size_t DataFlowGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
+{
+    std::uint64_t seed = 0;
+    seed = hashCombine(seed, k.nodeId);
+    seed = hashCombine(seed, static_cast<std::uint32_t>(k.portType));
+    seed = hashCombine(seed, k.portIndex);
+    return static_cast<std::size_t>(seed);
+}
+
+DataFlowGraphModel::DataFlowGraphModel(std::shared_ptr<NodeDelegateModelRegistry> registry)
+    : _registry(std::move(registry))
+{}
+
+DataFlowGraphModel::~DataFlowGraphModel() = default;
+
+NodeIdSet DataFlowGraphModel::allNodeIds() const
+{
+    NodeIdSet ids;
+    for (const auto& entry : _models)
+        ids.insert(entry.first);
+    return ids;
+}
+
+ConnectionIdSet DataFlowGraphModel::allConnectionIds(NodeId nodeId) const
+{
+    ConnectionIdSet ids;
+    for (const auto& [key, peers] : _connectivity) {
+        if (key.nodeId != nodeId)
+            continue;
+        for (const NodePort& peer : peers) {
+            if (key.portType == PortType::Out)
+                ids.insert(ConnectionId{nodeId, key.portIndex, peer.first, peer.second});
+            else
+                ids.insert(ConnectionId{peer.first, peer.second, nodeId, key.portIndex});
+        }
+    }
+    return ids;
+}
+
+NodePortSet DataFlowGraphModel::connections(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    auto it = _connectivity.find(PortKey{nodeId, portType, index});
+    return it == _connectivity.end() ? NodePortSet() : it->second;
+}
+
+bool DataFlowGraphModel::connectionExists(ConnectionId c) const
+{
+    // Both ends are compared: an out port with some other connection does not
+    // make this one exist.
+    auto it = _connectivity.find(PortKey{c.outNodeId, PortType::Out, c.outPortIndex});
+    return it != _connectivity.end() && it->second.count(NodePort{c.inNodeId, c.inPortIndex}) != 0;
+}
+
+NodeId DataFlowGraphModel::addNode(const QString& nodeType)
+{
+    std::unique_ptr<NodeDelegateModel> model = _registry->create(nodeType, true);
+    if (!model)
+        return InvalidNodeId;
+    const NodeId id = _nextNodeId++;
+    _models[id] = std::move(model);
+    Q_EMIT nodeCreated(id);
+    return id;
+}
+
+bool DataFlowGraphModel::nodeUserModifiable(NodeId) const
+{
+    return true;
+}
+
+bool DataFlowGraphModel::isCustomNode(NodeId) const
+{
+    return false;
+}
+
+bool DataFlowGraphModel::portVacant(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    if (connections(nodeId, portType, index).empty())
+        return true;
+    const QVariant policy = portData(nodeId, portType, index, PortRole::ConnectionPolicyRole);
+    return policy.value<ConnectionPolicy>() == ConnectionPolicy::Many;
+}
+
+bool DataFlowGraphModel::connectionPossible(ConnectionId c, PortType, bool, QList<ConnectionId>*, bool) const
+{
+    const auto inType =
+        portData(c.inNodeId, PortType::In, c.inPortIndex, PortRole::DataType).value<NodeDataType>();
+    const auto outType =
+        portData(c.outNodeId, PortType::Out, c.outPortIndex, PortRole::DataType).value<NodeDataType>();
+    if (inType.id != outType.id)
+        return false;
+    return portVacant(c.outNodeId, PortType::Out, c.outPortIndex) &&
+           portVacant(c.inNodeId, PortType::In, c.inPortIndex);
+}
+
+void DataFlowGraphModel::addConnection(ConnectionId c)
+{
+    _connectivity[PortKey{c.outNodeId, PortType::Out, c.outPortIndex}].insert(
+        NodePort{c.inNodeId, c.inPortIndex});
+    _connectivity[PortKey{c.inNodeId, PortType::In, c.inPortIndex}].insert(
+        NodePort{c.outNodeId, c.outPortIndex});
+    Q_EMIT connectionCreated(c);
+}
+
+bool DataFlowGraphModel::nodeExists(NodeId nodeId) const
+{
+    return _models.count(nodeId) != 0;
+}
+
+NodeDelegateModel* DataFlowGraphModel::delegateModel(NodeId nodeId) const
+{
+    auto it = _models.find(nodeId);
+    return it == _models.end() ? nullptr : it->second.get();
+}
+
+QVariant DataFlowGraphModel::nodeData(NodeId nodeId, NodeRole role) const
+{
+    const NodeDelegateModel* model = delegateModel(nodeId);
+    if (!model)
+        return {};
+
+    switch (role) {
+    case NodeRole::Type:
+        return model->name();
+    case NodeRole::Position:
+        return _geometry[nodeId].position;
+    case NodeRole::Size:
+        return _geometry[nodeId].size;
+    case NodeRole::CaptionVisible:
+        return model->captionVisible();
+    case NodeRole::Caption:
+        return model->caption();
+    case NodeRole::Style:
+        return NodeStyle(StyleSet::nodeStyle()).toJson().toVariant();
+    case NodeRole::NumberOfInPorts:
+        // The caption check box counts as an extra first input.
+        return model->nPorts(PortType::In) + (model->isCheckable() ? 1U : 0U);
+    case NodeRole::NumberOfOutPorts:
+        return model->nPorts(PortType::Out);
+    case NodeRole::Widget:
+        return QVariant::fromValue(const_cast<NodeDelegateModel*>(model)->embeddedWidget());
+    case NodeRole::NodeCheckable:
+        return model->isCheckable();
+    case NodeRole::NodeChecked:
+        return model->checkValue();
+    case NodeRole::NodeCheckDisabled:
+        return model->isCheckDisabled();
+    case NodeRole::SetPositionInfo:
+    case NodeRole::WidgetsList:
+    case NodeRole::Tooltip:
+        break;
+    }
+    return {};
+}
+
+NodeFlags DataFlowGraphModel::nodeFlags(NodeId nodeId) const
+{
+    const NodeDelegateModel* model = delegateModel(nodeId);
+    return model && model->resizable() ? NodeFlags(Resizable) : NodeFlags(NoFlags);
+}
+
+bool DataFlowGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant value)
+{
+    NodeDelegateModel* model = delegateModel(nodeId);
+    switch (role) {
+    case NodeRole::Position:
+        _geometry[nodeId].position = value.toPointF();
+        Q_EMIT nodePositionUpdated(nodeId);
+        return true;
+    case NodeRole::Size:
+        _geometry[nodeId].size = value.toSize();
+        return true;
+    case NodeRole::NodeChecked:
+        if (!model)
+            return false;
+        model->setCheckValue(value.toInt());
+        return true;
+    case NodeRole::NodeCheckDisabled:
+        if (!model)
+            return false;
+        model->setCheckDisabled(value.toBool());
+        return true;
+    case NodeRole::SetPositionInfo:
+        // The item has already moved: store without telling anyone.
+        _geometry[nodeId].position = value.toPointF();
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+QVariant DataFlowGraphModel::portData(NodeId nodeId, PortType portType, PortIndex index, PortRole role) const
+{
+    const NodeDelegateModel* model = delegateModel(nodeId);
+    if (!model)
+        return {};
+    switch (role) {
+    case PortRole::DataType:
+        return QVariant::fromValue(model->dataType(portType, index));
+    case PortRole::ConnectionPolicyRole:
+        return QVariant::fromValue(portType == PortType::Out ? model->outPortConnectionPolicy(index)
+                                                             : ConnectionPolicy::One);
+    case PortRole::CaptionVisible:
+        return model->portCaptionVisible(portType, index);
+    case PortRole::Caption:
+        return model->portCaption(portType, index);
+    }
+    return {};
+}
+
+bool DataFlowGraphModel::setPortData(NodeId, PortType, PortIndex, const QVariant&, PortRole)
+{
+    return false;
+}
+
+bool DataFlowGraphModel::removePeer(const PortKey& key, const NodePort& peer)
+{
+    auto it = _connectivity.find(key);
+    if (it == _connectivity.end())
+        return false;
+    it->second.erase(peer);
+    if (it->second.empty())
+        _connectivity.erase(it);
+    return true;
+}
+
+bool DataFlowGraphModel::deleteConnection(ConnectionId c)
+{
+    const bool outFound =
+        removePeer(PortKey{c.outNodeId, PortType::Out, c.outPortIndex}, NodePort{c.inNodeId, c.inPortIndex});
+    const bool inFound =
+        removePeer(PortKey{c.inNodeId, PortType::In, c.inPortIndex}, NodePort{c.outNodeId, c.outPortIndex});
+    if (!outFound && !inFound)
+        return false;
+    // The abstract model's own receiver runs first and stashes the waypoints.
+    Q_EMIT connectionDeleted(c);
+    return true;
+}
+
+bool DataFlowGraphModel::deleteNode(NodeId nodeId)
+{
+    // Receivers see the connections go while the node still exists.
+    for (const ConnectionId& c : allConnectionIds(nodeId))
+        deleteConnection(c);
+    _geometry.erase(nodeId);
+    _models.erase(nodeId);
+    Q_EMIT nodeDeleted(nodeId);
+    return true;
+}
+
+const NodeStyle& DataFlowGraphModel::nodeStyle() const
+{
+    return StyleSet::nodeStyle();
+}
+
+// --- user notifications --------------------------------------------------------
+
+void DataFlowGraphModel::notifyUserNodesMoved(const QList<NodeId>& nodeIds,
+                                              const QList<QPointF>& startPositions,
+                                              const QList<QPointF>& endPositions,
+                                              const QList<ConnectionWaypointsMove>& waypointMoves)
+{
+    Q_EMIT userNodesMoved(nodeIds, startPositions, endPositions, waypointMoves);
+}
+
+void DataFlowGraphModel::notifyUserNodeResized(NodeId nodeId, QSize oldSize, QSize newSize)
+{
+    Q_EMIT userNodeResized(nodeId, oldSize, newSize);
+}
+
+void DataFlowGraphModel::notifyUserNodeAdded(NodeId nodeId, NodeType nodeType, const QString& libraryId)
+{
+    Q_EMIT userNodeAdded(nodeId, nodeType, libraryId);
+}
+
+void DataFlowGraphModel::notifyUserConnectedNodeAdded(NodeId nodeId, NodeType nodeType,
+                                                      const QString& libraryId,
+                                                      const ConnectionSelectionList& startConnections,
+                                                      const ConnectionSelectionList& endConnections)
+{
+    Q_EMIT userConnectedNodeAdded(nodeId, nodeType, libraryId, startConnections, endConnections);
+}
+
+void DataFlowGraphModel::notifyUserConnectionsCreated(const ConnectionSelectionList& startList,
+                                                      const ConnectionSelectionList& created)
+{
+    // A drag that began on a complete connection is a relink, or nothing when it
+    // ended where it started; a drag from a bare port creates.
+    if (!startList.isEmpty() && endsValid(startList.first().first)) {
+        if (startList != created)
+            Q_EMIT userConnectionsRelinked(startList, created);
+        return;
+    }
+    Q_EMIT userConnectionsCreated(created);
+}
+
+void DataFlowGraphModel::notifyUserConnectionDeleted(const ConnectionWithSelection& connection)
+{
+    if (endsValid(connection.first))
+        Q_EMIT userConnectionDeleted(connection);
+}
+
+void DataFlowGraphModel::notifyUserConnectionsDeleted(const ConnectionSelectionList& connections)
+{
+    Q_EMIT userConnectionsDeleted(connections);
+}
+
+void DataFlowGraphModel::notifyUserConnectionsReplaced(const ConnectionSelectionList& oldA,
+                                                       const ConnectionSelectionList& oldB,
+                                                       const ConnectionSelectionList& created)
+{
+    Q_EMIT userConnectionsReplaced(oldA, oldB, created);
+}
+
+void DataFlowGraphModel::notifyUserConnectionsSwapped(const ConnectionSelectionList& oldA,
+                                                      const ConnectionSelectionList& oldB,
+                                                      const ConnectionSelectionList& newA,
+                                                      const ConnectionSelectionList& newB)
+{
+    Q_EMIT userConnectionsSwapped(oldA, oldB, newA, newB);
+}
+
+void DataFlowGraphModel::notifyUserNodeInsertedIntoConnection(NodeId nodeId,
+                                                              const ConnectionWithSelection& oldConnection,
+                                                              const ConnectionSelectionList& newConnections,
+                                                              const QList<NodeId>& movedNodes,
+                                                              const QList<QPointF>& startPositions,
+                                                              const QList<QPointF>& endPositions)
+{
+    Q_EMIT userNodeInsertedIntoConnection(nodeId, oldConnection, newConnections, movedNodes, startPositions,
+                                          endPositions);
+}
+
+void DataFlowGraphModel::notifyUserSelectedObjectsDeleted(const ConnectionIdSet& connections,
+                                                          const NodeIdSet& nodes)
+{
+    Q_EMIT userSelectedObjectsDeleted(connections, nodes);
+}
+
+void DataFlowGraphModel::notifyUserSingleNodeDeleted(NodeId nodeId)
+{
+    Q_EMIT userSingleNodeDeleted(nodeId);
+}
+
+void DataFlowGraphModel::notifyUserNodesCaptionChecked(const QList<NodeId>& nodeIds,
+                                                       const QList<int>& previousValues, int newValue)
+{
+    Q_EMIT userNodesCaptionChecked(nodeIds, previousValues, newValue);
+}
+
+void DataFlowGraphModel::notifyUserNodeCaptionHeaderButtonClicked(NodeId nodeId, bool nodeSelected, int index)
+{
+    Q_EMIT userNodeCaptionHeaderButtonClicked(nodeId, nodeSelected, index);
+}
+
+void DataFlowGraphModel::notifyUserConnectionWaypointAdded(ConnectionId connectionId, int index,
+                                                           QPointF scenePos)
+{
+    Q_EMIT userConnectionWaypointAdded(connectionId, index, scenePos);
+}
+
+void DataFlowGraphModel::notifyUserConnectionWaypointMoved(ConnectionId connectionId, int index,
+                                                           QPointF startPos, QPointF endPos)
+{
+    Q_EMIT userConnectionWaypointMoved(connectionId, index, startPos, endPos);
+}
+
+void DataFlowGraphModel::notifyUserConnectionWaypointsRemoved(const QList<ConnectionWaypointRemoval>& removed)
+{
+    Q_EMIT userConnectionWaypointsRemoved(removed);
+}
+
+void DataFlowGraphModel::notifyUserCommentAdded(CommentId commentId)
+{
+    Q_EMIT userCommentAdded(commentId);
+}
+
+void DataFlowGraphModel::notifyUserCommentsDeleted(const QList<DeletedComment>& deleted)
+{
+    Q_EMIT userCommentsDeleted(deleted);
+}
+
+void DataFlowGraphModel::notifyUserCommentMoved(CommentId commentId, QRectF oldRect, QRectF newRect)
+{
+    Q_EMIT userCommentMoved(commentId, oldRect, newRect);
+}
+
+void DataFlowGraphModel::notifyUserCommentResized(CommentId commentId, QRectF oldRect, QRectF newRect)
+{
+    Q_EMIT userCommentResized(commentId, oldRect, newRect);
+}
+
+void DataFlowGraphModel::notifyUserCommentColorChanged(CommentId commentId, QColor oldColor, QColor newColor)
+{
+    Q_EMIT userCommentColorChanged(commentId, oldColor, newColor);
+}
+
+void DataFlowGraphModel::notifyUserCommentTextChanged(CommentId commentId, const QString& oldTitle,
+                                                      const QString& oldHtml, const QString& newTitle,
+                                                      const QString& newHtml)
+{
+    Q_EMIT userCommentTextChanged(commentId, oldTitle, oldHtml, newTitle, newHtml);
+}
+
+} // namespace QtNodes

@@ -1,0 +1,119 @@
+#include "canvas/NodeDelegateModel.h"
+
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
+
+namespace QtNodes {
+
+NodeDelegateModel::NodeDelegateModel()
+    : _nodeStyle(StyleSet::nodeStyle())
+    , _widgetsList(new NodeWidgetsList(this))
+{}
+
+NodeDelegateModel::~NodeDelegateModel()
+{
+    // Holders of copies of the list are expected to release them first. Should
+    // one still hold it, the list must not die with this object's children while
+    // that pointer lives, so it leaves the parent before the pointer goes.
+    _widgetsList->setParent(nullptr);
+    _widgetsList.reset();
+}
+
+bool NodeDelegateModel::captionVisible() const
+{
+    return true;
+}
+
+bool NodeDelegateModel::isCheckable() const
+{
+    return false;
+}
+
+int NodeDelegateModel::checkValue() const
+{
+    return _checkValue;
+}
+
+void NodeDelegateModel::setCheckValue(int value)
+{
+    _checkValue = value;
+}
+
+bool NodeDelegateModel::isCheckDisabled() const
+{
+    return _checkDisabled;
+}
+
+void NodeDelegateModel::setCheckDisabled(bool disabled)
+{
+    _checkDisabled = disabled;
+}
+
+bool NodeDelegateModel::portCaptionVisible(PortType, PortIndex) const
+{
+    return false;
+}
+
+QString NodeDelegateModel::portCaption(PortType, PortIndex) const
+{
+    return {};
+}
+
+bool NodeDelegateModel::isCustomNode() const
+{
+    return false;
+}
+
+QSharedPointer<NodeWidgetsList> NodeDelegateModel::widgetsList() const
+{
+    return _widgetsList;
+}
+
+bool NodeDelegateModel::userModifiable() const
+{
+    return true;
+}
+
+bool NodeDelegateModel::userCreatable() const
+{
+    return true;
+}
+
+ConnectionPolicy NodeDelegateModel::outPortConnectionPolicy(PortIndex) const
+{
+    return ConnectionPolicy::Many;
+}
+
+ConnectionPolicy NodeDelegateModel::inPortConnectionPolicy(PortIndex) const
+{
+    return ConnectionPolicy::One;
+}
+
+bool NodeDelegateModel::resizable() const
+{
+    return false;
+}
+
+QJsonObject NodeDelegateModel::save() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), name());
+    return object;
+}
+
+bool NodeDelegateModel::load(const QJsonObject&)
+{
+    return true;
+}
+
+void NodeDelegateModel::inputConnectionCreated(ConnectionId) {}
+void NodeDelegateModel::inputConnectionDeleted(ConnectionId) {}
+void NodeDelegateModel::outputConnectionCreated(ConnectionId) {}
+void NodeDelegateModel::outputConnectionDeleted(ConnectionId) {}
+
+void NodeDelegateModel::onNodeNeedUpdate()
+{
+    Q_EMIT needUpdateNode(_nodeId);
+}
+
+} // namespace QtNodes

@@ -1,0 +1,105 @@
+#include "canvas/NodeStyle.h"
+
+#include "canvas/StyleJson.h"
+#include "canvas/StyleSet.h"
+
+#include <QtCore/QJsonObject>
+
+namespace QtNodes {
+
+namespace {
+
+const QString SectionName = QStringLiteral("NodeStyle");
+
+struct ColorKey
+{
+    const char* key;
+    QColor NodeStyle::*field;
+};
+
+// Declaration order, which is also the order in which the keys are written.
+const ColorKey ColorKeys[] = {
+    {"GradientColor0", &NodeStyle::GradientColor0},
+    {"GradientColor1", &NodeStyle::GradientColor1},
+    {"GradientColor2", &NodeStyle::GradientColor2},
+    {"GradientColor3", &NodeStyle::GradientColor3},
+    {"SelectedNodeBoundaryColor", &NodeStyle::SelectedNodeBoundaryColor},
+    {"NormalNodeBackgroundColor", &NodeStyle::NormalNodeBackgroundColor},
+    {"LibraryNodeBackgroundColor", &NodeStyle::LibraryNodeBackgroundColor},
+    {"CustomNodeBackgroundColor", &NodeStyle::CustomNodeBackgroundColor},
+    {"PermanentNodeBackgroundColor", &NodeStyle::PermanentNodeBackgroundColor},
+    {"NormalNodeBackgroundShadowColor", &NodeStyle::NormalNodeBackgroundShadowColor},
+    {"LibraryNodeBackgroundShadowColor", &NodeStyle::LibraryNodeBackgroundShadowColor},
+    {"CustomNodeBackgroundShadowColor", &NodeStyle::CustomNodeBackgroundShadowColor},
+    {"PermanentNodeBackgroundShadowColor", &NodeStyle::PermanentNodeBackgroundShadowColor},
+    {"NormalNodeBoundaryColor", &NodeStyle::NormalNodeBoundaryColor},
+    {"LibraryNodeBounadryColor", &NodeStyle::LibraryNodeBounadryColor},
+    {"CustomNodeBounadryColor", &NodeStyle::CustomNodeBounadryColor},
+    {"PermanentNodeBounadryColor", &NodeStyle::PermanentNodeBounadryColor},
+    {"ShadowColor", &NodeStyle::ShadowColor},
+    {"FontColor", &NodeStyle::FontColor},
+    {"FontColorFaded", &NodeStyle::FontColorFaded},
+    {"ResizeGripColor", &NodeStyle::ResizeGripColor},
+    {"ConnectionPointColor", &NodeStyle::ConnectionPointColor},
+    {"FilledConnectionPointColor", &NodeStyle::FilledConnectionPointColor},
+    {"WarningColor", &NodeStyle::WarningColor},
+    {"ErrorColor", &NodeStyle::ErrorColor},
+};
+
+struct FloatKey
+{
+    const char* key;
+    float NodeStyle::*field;
+};
+
+const FloatKey FloatKeys[] = {
+    {"PenWidth", &NodeStyle::PenWidth},
+    {"HoveredPenWidth", &NodeStyle::HoveredPenWidth},
+    {"ConnectionPointDiameter", &NodeStyle::ConnectionPointDiameter},
+    {"Opacity", &NodeStyle::Opacity},
+};
+
+const QString WidgetHeightKey = QStringLiteral("DefaultWidgetHeight");
+
+} // namespace
+
+NodeStyle::NodeStyle()
+{
+    ensureResources();
+    loadFromFile(defaultStylePath());
+}
+
+NodeStyle::NodeStyle(const QString& jsonText)
+{
+    loadFromText(jsonText);
+}
+
+void NodeStyle::setNodeStyle(const QString& jsonText)
+{
+    StyleSet::setNodeStyle(NodeStyle(jsonText));
+}
+
+void NodeStyle::loadJson(const QJsonDocument& document)
+{
+    const QJsonObject obj = StyleJson::section(document, SectionName);
+    for (const ColorKey& c : ColorKeys)
+        StyleJson::readPlainColor(obj, QString::fromLatin1(c.key), this->*c.field);
+    for (const FloatKey& f : FloatKeys)
+        this->*f.field = static_cast<float>(obj.value(QString::fromLatin1(f.key)).toDouble());
+    DefaultWidgetHeight = obj.value(WidgetHeightKey).toInt();
+}
+
+QJsonDocument NodeStyle::toJson() const
+{
+    QJsonObject obj;
+    for (const ColorKey& c : ColorKeys)
+        obj.insert(QString::fromLatin1(c.key), StyleJson::rgbName(this->*c.field));
+    for (const FloatKey& f : FloatKeys)
+        obj.insert(QString::fromLatin1(f.key), static_cast<double>(this->*f.field));
+    obj.insert(WidgetHeightKey, DefaultWidgetHeight);
+    QJsonObject root;
+    root.insert(SectionName, obj);
+    return QJsonDocument(root);
+}
+
+} // namespace QtNodes

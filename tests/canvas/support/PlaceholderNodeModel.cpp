@@ -1,0 +1,97 @@
+#include "tests/canvas/support/PlaceholderNodeModel.h"
+
+#include "canvas/NodeDelegateModelRegistry.h"
+
+namespace canvastest {
+
+using namespace QtNodes;
+
+NodeDataType integerType()
+{
+    return NodeDataType{QStringLiteral("IntegerNodeData"), QString(), false, QColor(99, 189, 83),
+                        QColor(Qt::black)};
+}
+
+NodeDataType stringType()
+{
+    return NodeDataType{QStringLiteral("StringNodeData"), QString(), false, QColor(214, 217, 74),
+                        QColor(Qt::black)};
+}
+
+NodeDataType sequenceType()
+{
+    return NodeDataType{QStringLiteral("SequenceNodeData"), QString(), false, QColor(Qt::white),
+                        QColor(Qt::black)};
+}
+
+NodeDataType twoToneType()
+{
+    return NodeDataType{QStringLiteral("SearchNodeData"), QString(), true, QColor(10, 125, 180),
+                        QColor(170, 170, 0)};
+}
+
+PlaceholderNodeModel::PlaceholderNodeModel(PlaceholderSpec spec, bool withWidgets)
+    : _spec(std::move(spec))
+    , _withWidgets(withWidgets)
+{}
+
+QString PlaceholderNodeModel::portCaption(PortType portType, PortIndex index) const
+{
+    return QStringLiteral("%1%2")
+        .arg(portType == PortType::In ? QStringLiteral("in") : QStringLiteral("out"))
+        .arg(index);
+}
+
+unsigned PlaceholderNodeModel::nPorts(PortType portType) const
+{
+    switch (portType) {
+    case PortType::In:
+        return static_cast<unsigned>(_spec.inTypes.size());
+    case PortType::Out:
+        return static_cast<unsigned>(_spec.outTypes.size());
+    case PortType::None:
+        break;
+    }
+    return 0;
+}
+
+NodeDataType PlaceholderNodeModel::dataType(PortType portType, PortIndex index) const
+{
+    const QList<NodeDataType>& types = portType == PortType::In ? _spec.inTypes : _spec.outTypes;
+    if (portType == PortType::None || index >= static_cast<PortIndex>(types.size()))
+        return {};
+    return types.at(static_cast<qsizetype>(index));
+}
+
+QList<PlaceholderSpec> placeholderSpecs()
+{
+    QList<PlaceholderSpec> specs;
+    specs.append({QStringLiteral("Source"), QStringLiteral("Source"), {}, {integerType(), stringType()}});
+    specs.append({QStringLiteral("OneSource"),
+                  QStringLiteral("One Source"),
+                  {},
+                  {integerType()},
+                  ConnectionPolicy::One});
+    specs.append({QStringLiteral("Sink"), QStringLiteral("Sink"), {integerType(), stringType()}, {}});
+    PlaceholderSpec pass{QStringLiteral("Pass"), QStringLiteral("Pass"), {integerType()}, {integerType()}};
+    pass.checkable = true;
+    specs.append(pass);
+    PlaceholderSpec sizable{
+        QStringLiteral("Sizable"), QStringLiteral("Sizable"), {stringType()}, {stringType()}};
+    sizable.resizable = true;
+    specs.append(sizable);
+    return specs;
+}
+
+std::shared_ptr<NodeDelegateModelRegistry> makePlaceholderRegistry()
+{
+    auto registry = std::make_shared<NodeDelegateModelRegistry>();
+    for (const PlaceholderSpec& spec : placeholderSpecs()) {
+        registry->registerModel(spec.name, [spec](bool withWidgets) {
+            return std::make_unique<PlaceholderNodeModel>(spec, withWidgets);
+        });
+    }
+    return registry;
+}
+
+} // namespace canvastest

@@ -1,0 +1,65 @@
+#include "tests/canvas/support/TestGraphModel.h"
+
+#include "tests/canvas/support/PlaceholderNodeModel.h"
+
+#include <QtCore/QQueue>
+
+namespace canvastest {
+
+using namespace QtNodes;
+
+TestGraphModel::TestGraphModel()
+    : DataFlowGraphModel(makePlaceholderRegistry())
+{}
+
+void TestGraphModel::collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts)
+{
+    _linked.clear();
+    const NodeIdSet starts(startNodes.begin(), startNodes.end());
+    QQueue<NodeId> queue;
+    NodeIdSet seen = starts;
+    for (NodeId n : startNodes)
+        queue.enqueue(n);
+    while (!queue.isEmpty()) {
+        const NodeId n = queue.dequeue();
+        for (const ConnectionId& c : allConnectionIds(n)) {
+            const bool leaves = alongOutPorts ? c.outNodeId == n : c.inNodeId == n;
+            if (!leaves)
+                continue;
+            const NodeId next = alongOutPorts ? c.inNodeId : c.outNodeId;
+            if (seen.insert(next).second) {
+                _linked.insert(next);
+                queue.enqueue(next);
+            }
+        }
+    }
+}
+
+const QImage& TestGraphModel::captionButtonImage(int index, QSize size)
+{
+    QImage& image = _buttonImages[{index, {size.width(), size.height()}}];
+    if (image.isNull()) {
+        image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(index == 0 ? QColor(200, 40, 40) : QColor(40, 40, 200));
+    }
+    return image;
+}
+
+QString TestGraphModel::captionButtonToolTip(NodeId, int index, bool nodeSelected) const
+{
+    if (index == 0)
+        return nodeSelected ? QStringLiteral("Delete selected node(s)") : QStringLiteral("Delete node");
+    return nodeSelected ? QStringLiteral("Duplicate selected node(s)") : QStringLiteral("Duplicate node");
+}
+
+NodeId TestGraphModel::addNodeAt(const QString& type, QPointF position)
+{
+    const NodeId id = addNode(type);
+    if (id != InvalidNodeId) {
+        delegateModel(id)->setNodeId(id);
+        setNodeData(id, NodeRole::Position, position);
+    }
+    return id;
+}
+
+} // namespace canvastest

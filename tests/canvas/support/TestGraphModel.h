@@ -1,0 +1,51 @@
+#pragma once
+
+#include "canvas/DataFlowGraphModel.h"
+
+#include <QtGui/QImage>
+
+#include <map>
+#include <utility>
+
+namespace canvastest {
+
+// A concrete data-flow model over the placeholder registry: it supplies what
+// the data-flow model leaves to the application (linked nodes, library nodes,
+// two caption buttons) in the least way the canvas needs.
+class TestGraphModel : public QtNodes::DataFlowGraphModel
+{
+    Q_OBJECT
+
+public:
+    TestGraphModel();
+
+    void collectLinkedNodes(const QList<QtNodes::NodeId>& startNodes, bool alongOutPorts) override;
+    bool isLibraryNode(QtNodes::NodeId nodeId) const override { return _libraryNodes.count(nodeId) != 0; }
+    bool isCustomNode(QtNodes::NodeId nodeId) const override { return _customNodes.count(nodeId) != 0; }
+    bool nodeUserModifiable(QtNodes::NodeId nodeId) const override
+    {
+        return _permanentNodes.count(nodeId) == 0;
+    }
+    int captionButtonCount() const override { return 2; }
+    const QImage& captionButtonImage(int index, QSize size) override;
+    QString captionButtonToolTip(QtNodes::NodeId nodeId, int index, bool nodeSelected) const override;
+    void reservedUserNotification() override {}
+
+    void markLibrary(QtNodes::NodeId nodeId) { _libraryNodes.insert(nodeId); }
+    void markCustom(QtNodes::NodeId nodeId) { _customNodes.insert(nodeId); }
+    void markPermanent(QtNodes::NodeId nodeId) { _permanentNodes.insert(nodeId); }
+
+    const QtNodes::NodeIdSet& linkedNodes() const { return _linked; }
+
+    // Adds a node of the type at the position (Position role) and returns its id.
+    QtNodes::NodeId addNodeAt(const QString& type, QPointF position);
+
+private:
+    QtNodes::NodeIdSet _linked;
+    QtNodes::NodeIdSet _libraryNodes;
+    QtNodes::NodeIdSet _customNodes;
+    QtNodes::NodeIdSet _permanentNodes;
+    std::map<std::pair<int, std::pair<int, int>>, QImage> _buttonImages;
+};
+
+} // namespace canvastest
