@@ -1,0 +1,322 @@
+#include "photoshop/core/Auto_PIActionDescriptor.h"
+
+#include <vector>
+
+#include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/Auto_Handle.h"
+#include "photoshop/core/ScopedZString.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+constexpr DescriptorKeyID kKeyLinked = fourCharCode("Lnkd");
+constexpr DescriptorKeyID kKeyLink = fourCharCode("Lnk ");
+
+} // namespace
+
+Auto_PIActionDescriptor::Auto_PIActionDescriptor(bool make)
+{
+    if (make) {
+        if (OSErr e = GetActionDescriptorSuite()->Make(&handle))
+            throw e;
+    }
+}
+
+Auto_PIActionDescriptor::~Auto_PIActionDescriptor()
+{
+    try {
+        if (handle && owns)
+            GetActionDescriptorSuite()->Free(handle);
+    } catch (...) {
+    }
+    handle = nullptr;
+}
+
+PIActionDescriptor Auto_PIActionDescriptor::get() const
+{
+    return handle;
+}
+
+OSErr Auto_PIActionDescriptor::clear()
+{
+    if (!clearFlag)
+        return noErr;
+    return GetActionDescriptorSuite()->Clear(handle);
+}
+
+OSErr Auto_PIActionDescriptor::putInteger(DescriptorKeyID key, std::int32_t value)
+{
+    return GetActionDescriptorSuite()->PutInteger(handle, key, value);
+}
+
+OSErr Auto_PIActionDescriptor::putIntegerByStringID(const char* key, std::int32_t value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putInteger(id, value);
+}
+
+OSErr Auto_PIActionDescriptor::putFloat(DescriptorKeyID key, double value)
+{
+    return GetActionDescriptorSuite()->PutFloat(handle, key, value);
+}
+
+OSErr Auto_PIActionDescriptor::putFloatByStringID(const char* key, double value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putFloat(id, value);
+}
+
+OSErr Auto_PIActionDescriptor::putUnitFloat(DescriptorKeyID key, DescriptorUnitID unit, double value)
+{
+    return GetActionDescriptorSuite()->PutUnitFloat(handle, key, unit, value);
+}
+
+OSErr Auto_PIActionDescriptor::putUnitFloatByStringID(const char* key, DescriptorUnitID unit, double value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putUnitFloat(id, unit, value);
+}
+
+OSErr Auto_PIActionDescriptor::putBoolean(DescriptorKeyID key, bool value)
+{
+    return GetActionDescriptorSuite()->PutBoolean(handle, key, value);
+}
+
+OSErr Auto_PIActionDescriptor::putBooleanByStringID(const char* key, bool value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putBoolean(id, value);
+}
+
+OSErr Auto_PIActionDescriptor::putEnumerated(DescriptorKeyID key, DescriptorEnumTypeID type, DescriptorEnumID value)
+{
+    return GetActionDescriptorSuite()->PutEnumerated(handle, key, type, value);
+}
+
+OSErr Auto_PIActionDescriptor::putEnumeratedByStringID(const char* key, DescriptorEnumTypeID type,
+                                                       DescriptorEnumID value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putEnumerated(id, type, value);
+}
+
+OSErr Auto_PIActionDescriptor::putEnumeratedStringValue(DescriptorKeyID key, DescriptorEnumTypeID type,
+                                                        const char* value)
+{
+    DescriptorEnumID id = 0;
+    if (OSErr e = StringIDToTypeID(value, id))
+        return e;
+    return putEnumerated(key, type, id);
+}
+
+OSErr Auto_PIActionDescriptor::putObject(DescriptorKeyID key, DescriptorClassID type,
+                                         const Auto_PIActionDescriptor& value)
+{
+    return GetActionDescriptorSuite()->PutObject(handle, key, type, value.get());
+}
+
+OSErr Auto_PIActionDescriptor::putObjectByStringID(const char* key, DescriptorClassID type,
+                                                   const Auto_PIActionDescriptor& value)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putObject(id, type, value);
+}
+
+OSErr Auto_PIActionDescriptor::putObjectWithClassID(DescriptorKeyID key, const char* type,
+                                                    const Auto_PIActionDescriptor& value)
+{
+    DescriptorClassID id = 0;
+    if (OSErr e = StringIDToTypeID(type, id))
+        return e;
+    return putObject(key, id, value);
+}
+
+OSErr Auto_PIActionDescriptor::putObjectByStringIDs(const char* key, const char* type,
+                                                    const Auto_PIActionDescriptor& value)
+{
+    DescriptorKeyID keyId = 0;
+    if (OSErr e = StringIDToTypeID(key, keyId))
+        return e;
+    DescriptorClassID classId = 0;
+    if (OSErr e = StringIDToTypeID(type, classId))
+        return e;
+    return putObject(keyId, classId, value);
+}
+
+OSErr Auto_PIActionDescriptor::putList(DescriptorKeyID key, const Auto_PIActionList& list)
+{
+    return GetActionDescriptorSuite()->PutList(handle, key, list.get());
+}
+
+OSErr Auto_PIActionDescriptor::putListByStringID(const char* key, const Auto_PIActionList& list)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putList(id, list);
+}
+
+OSErr Auto_PIActionDescriptor::putReference(DescriptorKeyID key, PIActionReference reference)
+{
+    return GetActionDescriptorSuite()->PutReference(handle, key, reference);
+}
+
+OSErr Auto_PIActionDescriptor::putString(DescriptorKeyID key, const std::string& text)
+{
+    ScopedZString zstring;
+    if (OSErr e = zstring.makeFromText(text))
+        return e;
+    return GetActionDescriptorSuite()->PutZString(handle, key, zstring.handle);
+}
+
+OSErr Auto_PIActionDescriptor::putStringByStringID(const char* key, const std::string& text)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return putString(id, text);
+}
+
+bool Auto_PIActionDescriptor::hasKey(DescriptorKeyID key) const
+{
+    bool has = false;
+    return GetActionDescriptorSuite()->HasKey(handle, key, &has) == noErr && has;
+}
+
+bool Auto_PIActionDescriptor::hasKeyByStringID(const char* key) const
+{
+    DescriptorKeyID id = 0;
+    if (StringIDToTypeID(key, id) != noErr)
+        return false;
+    return hasKey(id);
+}
+
+OSErr Auto_PIActionDescriptor::getBoolean(DescriptorKeyID key, bool& value) const
+{
+    return GetActionDescriptorSuite()->GetBoolean(handle, key, &value);
+}
+
+OSErr Auto_PIActionDescriptor::getBooleanByStringID(const char* key, bool& value) const
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return getBoolean(id, value);
+}
+
+OSErr Auto_PIActionDescriptor::getLinked(bool& value) const
+{
+    return getBoolean(kKeyLinked, value);
+}
+
+OSErr Auto_PIActionDescriptor::getList(DescriptorKeyID key, PIActionList& list) const
+{
+    return GetActionDescriptorSuite()->GetList(handle, key, &list);
+}
+
+OSErr Auto_PIActionDescriptor::getString(DescriptorKeyID key, std::string& text) const
+{
+    ASZString zstring = nullptr;
+    if (OSErr e = GetActionDescriptorSuite()->GetZString(handle, key, &zstring))
+        return e;
+    ScopedZString owner;
+    owner.handle = zstring;
+    return ZStringToText(zstring, text);
+}
+
+OSErr Auto_PIActionDescriptor::getStringByStringID(const char* key, std::string& text) const
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = StringIDToTypeID(key, id))
+        return e;
+    return getString(id, text);
+}
+
+OSErr Auto_PIActionDescriptor::getLinkedFilePath(std::string& path) const
+{
+    Auto_Handle alias;
+    alias.handle = noAliasMarkerHandle();
+    const OSErr result = GetActionDescriptorSuite()->GetAlias(handle, kKeyLink, &alias.handle);
+    if (result != noErr)
+        return result;
+    const AliasUtilitySuite* aliases = GetAliasUtilitySuite();
+    bool cloud = false;
+    aliases->IsCloudAlias(alias.handle, &cloud);
+    ScopedZString zpath;
+    if (cloud) {
+        aliases->GetCloudPath(alias.handle, &zpath.handle);
+    } else {
+        // Twice the handle's size in units: room for any path the alias holds.
+        const std::size_t units = static_cast<std::size_t>(GetHandleSuite()->GetSize(alias.handle)) * 2 + 1;
+        std::vector<UTF16Unit> buffer(units, 0);
+        if (aliases->GetWidePath(alias.handle, buffer.data(), buffer.size()) != noErr)
+            return result;
+        const std::string utf8 = utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
+        GetZStringSuite2()->MakeFromCString(utf8.c_str(), utf8.size(), &zpath.handle);
+    }
+    if (zpath.handle) {
+        const ZStringSuite2* z2 = GetZStringSuite2();
+        std::size_t bytes = 0;
+        if (z2->LengthAsCString(zpath.handle, &bytes) == noErr) {
+            std::vector<char> buffer(bytes ? bytes : 1, '\0');
+            if (z2->AsCString(zpath.handle, buffer.data(), buffer.size()) == noErr) {
+                buffer.back() = '\0';
+                path = buffer.data();
+            }
+        }
+    }
+    return result;
+}
+
+OSErr Auto_PIActionDescriptor::getTimecode(const char* key, std::int32_t& frame, std::int32_t& seconds,
+                                           std::int32_t& minutes, std::int32_t& hours) const
+{
+    try {
+        DescriptorKeyID keyId = 0;
+        if (OSErr e = StringIDToTypeID(key, keyId))
+            return e;
+        DescriptorClassID timecodeClass = 0;
+        if (OSErr e = StringIDToTypeID("timecode", timecodeClass))
+            return e;
+        if (!hasKey(keyId))
+            return noErr;
+        Auto_PIActionDescriptor object(false);
+        DescriptorClassID cls = 0;
+        if (GetActionDescriptorSuite()->GetObject(handle, keyId, &cls, &object.handle) != noErr ||
+            cls != timecodeClass)
+            return noErr;
+        frame = seconds = minutes = hours = 0;
+        struct Field
+        {
+            const char* id;
+            std::int32_t* out;
+            DescriptorKeyID key;
+        };
+        Field fields[] = {{"hours", &hours, 0}, {"minutes", &minutes, 0}, {"seconds", &seconds, 0}, {"frame", &frame, 0}};
+        for (Field& f : fields)
+            if (OSErr e = StringIDToTypeID(f.id, f.key))
+                return e;
+        for (const Field& f : fields) {
+            if (!object.hasKey(f.key))
+                continue;
+            if (OSErr e = GetActionDescriptorSuite()->GetInteger(object.handle, f.key, f.out))
+                return e;
+        }
+        return noErr;
+    } catch (...) {
+        return kErrBWer;
+    }
+}

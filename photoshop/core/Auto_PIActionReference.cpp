@@ -1,0 +1,94 @@
+#include "photoshop/core/Auto_PIActionReference.h"
+
+#include "photoshop/core/ScopedZString.h"
+#include "photoshop/core/SuiteAccess.h"
+
+namespace {
+
+constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
+constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
+
+} // namespace
+
+Auto_PIActionReference::Auto_PIActionReference(bool make)
+{
+    if (make) {
+        if (OSErr e = GetActionReferenceSuite()->Make(&handle))
+            throw e;
+    }
+}
+
+Auto_PIActionReference::~Auto_PIActionReference()
+{
+    try {
+        if (handle && owns)
+            GetActionReferenceSuite()->Free(handle);
+    } catch (...) {
+    }
+}
+
+PIActionReference Auto_PIActionReference::get() const
+{
+    return handle;
+}
+
+OSErr Auto_PIActionReference::putIndex(DescriptorClassID type, std::uint32_t index)
+{
+    return GetActionReferenceSuite()->PutIndex(handle, type, index);
+}
+
+OSErr Auto_PIActionReference::putIdentifier(DescriptorClassID type, std::uint32_t identifier)
+{
+    return GetActionReferenceSuite()->PutIdentifier(handle, type, identifier);
+}
+
+OSErr Auto_PIActionReference::putOffset(DescriptorClassID type, std::int32_t offset)
+{
+    return GetActionReferenceSuite()->PutOffset(handle, type, offset);
+}
+
+OSErr Auto_PIActionReference::putEnumerated(DescriptorClassID type, DescriptorEnumTypeID enumType,
+                                            DescriptorEnumID value)
+{
+    return GetActionReferenceSuite()->PutEnumerated(handle, type, enumType, value);
+}
+
+OSErr Auto_PIActionReference::putProperty(DescriptorClassID type, DescriptorKeyID key)
+{
+    return GetActionReferenceSuite()->PutProperty(handle, type, key);
+}
+
+OSErr Auto_PIActionReference::putClass(DescriptorClassID type)
+{
+    return GetActionReferenceSuite()->PutClass(handle, type);
+}
+
+OSErr Auto_PIActionReference::putName(DescriptorClassID type, const std::string& name)
+{
+    // The ZString is released also when making it failed half-way.
+    ScopedZString zstring;
+    if (OSErr e = zstring.makeFromText(name))
+        return e;
+    return GetActionReferenceSuite()->PutName(handle, type, zstring.handle);
+}
+
+OSErr Auto_PIActionReference::putClassByStringID(const char* type)
+{
+    DescriptorClassID id = 0;
+    if (OSErr e = StringIDToTypeID(type, id))
+        return e;
+    return putClass(id);
+}
+
+OSErr Auto_PIActionReference::putContentLayerByName(const std::string& name)
+{
+    DescriptorClassID id = 0;
+    if (OSErr e = StringIDToTypeID("contentLayer", id))
+        return e;
+    return putName(id, name);
+}
+
+OSErr Auto_PIActionReference::putTarget(DescriptorClassID type)
+{
+    return putEnumerated(type, kOrdinal, kTarget);
+}

@@ -1,0 +1,112 @@
+#include "photoshop/core/ConsecutiveCommandsExecuter.h"
+
+#include "photoshop/core/PlayEvents.h"
+#include "photoshop/core/SuiteAccess.h"
+
+PhotoshopCommandInfo::PhotoshopCommandInfo(DescriptorEventID event, Auto_PIActionDescriptor& descriptor,
+                                           PIDialogPlayOptions options)
+    : m_event(event)
+    , m_descriptor(descriptor.get())
+    , m_options(options)
+{
+    descriptor.owns = false;
+}
+
+PhotoshopCommandInfo::~PhotoshopCommandInfo()
+{
+    FreeResultDescriptor(m_descriptor);
+}
+
+OSErr PhotoshopCommandInfo::execute(AsyncPlayCompletion completion, void* callerData, std::int32_t* requestId,
+                                    NodeInterface*)
+{
+    return GetActionControlSuite()->AsyncPlay(pluginRef, m_event, m_descriptor, m_options, completion, callerData,
+                                              requestId);
+}
+
+std::shared_ptr<ConsecutiveCommandsExecuter> ConsecutiveCommandsExecuter::create(NodeInterface* node)
+{
+    return std::shared_ptr<ConsecutiveCommandsExecuter>(new ConsecutiveCommandsExecuter(node),
+                                                        [](ConsecutiveCommandsExecuter* q) { q->releaseIfIdle(); });
+}
+
+void ConsecutiveCommandsExecuter::append(std::shared_ptr<BaseCommandInfo> step)
+{
+    m_steps.push_back(std::move(step));
+}
+
+std::shared_ptr<BaseCommandInfo> ConsecutiveCommandsExecuter::takeFirst()
+{
+    if (m_steps.empty())
+        return nullptr;
+    auto step = m_steps.front();
+    m_steps.pop_front();
+    return step;
+}
+
+void ConsecutiveCommandsExecuter::releaseIfIdle()
+{
+    if (m_idle)
+        delete this;
+}
+
+namespace {
+
+void report(NodeInterface* node, OSErr result)
+{
+    if (node)
+        node->reportExecuted(result);
+}
+
+} // namespace
+
+OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExecuter>& queue)
+{
+    ConsecutiveCommandsExecuter* q = queue.get();
+    NodeInterface* node = q->m_node;
+    if (q->isEmpty()) {
+        report(node, noErr);
+        queue.reset();
+        return noErr;
+    }
+    auto step = q->takeFirst();
+    q->m_idle = false;
+    std::int32_t requestId = 0;
+    // The chain may end inside execute (a step that completes at once), and
+    // with it the queue: nothing of it is touched after a successful request.
+    const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    if (e != noErr) {
+        report(node, e);
+        q->m_idle = true; // no chain started: the builder's pointer frees the queue
+    } else if (node) {
+        node->setRequestId(requestId);
+    }
+    queue.reset(); // a started queue belongs to the chain; the deleter leaves it alone
+    return e;
+}
+
+void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* queue, std::int32_t, void*)
+{
+    auto* q = static_cast<ConsecutiveCommandsExecuter*>(queue);
+    if (!q) {
+        FreeResultDescriptor(result);
+        return;
+    }
+    NodeInterface* node = q->m_node;
+    if (error != noErr || q->isEmpty()) {
+        delete q;
+        FreeResultDescriptor(result);
+        report(node, error);
+        return;
+    }
+    FreeResultDescriptor(result);
+    auto step = q->takeFirst();
+    std::int32_t requestId = 0;
+    const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    if (e != noErr) {
+        delete q;
+        report(node, e);
+    } else if (node) {
+        node->setRequestId(requestId);
+    }
+}

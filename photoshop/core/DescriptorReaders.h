@@ -1,0 +1,66 @@
+#pragma once
+// Typed key readers and the property getters built on them: a reference to
+// one element (by index, identifier, name or as the current target) is asked
+// for with the action-control get, and one key of the answer is read by its
+// type.
+//
+// What out receives, by the key's type ('long' int32, 'comp' int64, 'doub'
+// double, 'UntF' double, 'TEXT' the zero-terminated C string, 'bool' bool,
+// 'VlLs' a list handle, 'Objc' and 'GlbO' a descriptor handle, 'enum' the
+// value, 'obj ' a reference handle, 'type' and 'GlbC' the class id, 'alis'
+// and 'Pth ' an alias handle; handles belong to the caller), and extra: the
+// unit ('UntF'), the class ('Objc', 'GlbO') or the enumeration type ('enum'),
+// required for those; for 'TEXT' the capacity of out in bytes going in and the
+// string's length coming out, required.
+//
+// Results: kErrParm for no out, a missing required extra, a text buffer too
+// small or (strict readers) a missing key; kErrNotImplemented for a type the
+// readers do not support; any suite error unchanged. Nothing is reported to a
+// node, and exceptions of the suite getters pass to the caller.
+#include <cstdint>
+#include <string>
+
+#include "photoshop/core/Auto_PIActionReference.h"
+
+OSErr GetDescriptorValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra);
+// A missing key returns 0 and leaves out and extra untouched.
+OSErr GetOptionalDescriptorValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out,
+                                 std::uint32_t* extra);
+
+// Property getters. With key 0 out receives the whole answer (a descriptor
+// handle the caller frees).
+OSErr GetPropertyByIndex(std::int32_t index, DescriptorClassID type, DescriptorKeyID key, void* out,
+                         std::uint32_t* extra);
+OSErr GetPropertyByID(std::int32_t identifier, DescriptorClassID type, DescriptorKeyID key, void* out,
+                      std::uint32_t* extra);
+OSErr GetPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra);
+OSErr GetPropertyByName(const std::string& name, DescriptorClassID type, DescriptorKeyID key, void* out,
+                        std::uint32_t* extra);
+OSErr GetOptionalPropertyByIndex(std::int32_t index, DescriptorClassID type, DescriptorKeyID key, void* out,
+                                 std::uint32_t* extra);
+OSErr GetOptionalPropertyByID(std::int32_t identifier, DescriptorClassID type, DescriptorKeyID key, void* out,
+                              std::uint32_t* extra);
+OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra);
+
+// Kind 0 by index, 1 by identifier, 2 by name; a negative index (kind 0) or
+// identifier (kind 1), or any other kind, names the current target element.
+OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
+                          DescriptorClassID type, Auto_PIActionReference& reference);
+OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
+                         DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra);
+OSErr GetStringPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                                 const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+                                 std::string& out);
+OSErr GetIntegerPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                                  const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+                                  std::int32_t& out);
+OSErr GetActionIDInActionSet(std::int32_t actionKind, std::int32_t actionIndex, const std::string& actionName,
+                             std::int32_t setKind, std::int32_t setIndex, std::int32_t setIdentifier,
+                             const std::string& setName, std::int32_t& out);
+OSErr GetPropertyOfPredefinedChannel(DescriptorEnumID channel, DescriptorKeyID key, void* out);
+OSErr PsHasSelectionInTargetDocument(bool& out);
+OSErr PsHasSelectionInDocumentByName(const std::string& documentName, bool& out);
+// Whether the target document has a background layer: the get of 'Bckg' of
+// 'BckL' succeeds with an answer. A get that succeeds without one gives 0
+// and false.
+OSErr PsHasBackgroundLayer(bool& hasBackground);

@@ -1,0 +1,102 @@
+#include "photoshop/core/SuiteAccess.h"
+
+SPBasicSuite* basicSuite = nullptr;
+SPPluginRef pluginRef = nullptr;
+
+namespace {
+
+CachedSuite g_descriptorSuite{kActionDescriptorSuiteName, kActionDescriptorSuiteVersion, nullptr, noErr};
+CachedSuite g_referenceSuite{kActionReferenceSuiteName, kActionReferenceSuiteVersion, nullptr, noErr};
+CachedSuite g_listSuite{kActionListSuiteName, kActionListSuiteVersion, nullptr, noErr};
+CachedSuite g_controlSuite{kActionControlSuiteName, kActionControlSuiteVersion, nullptr, noErr};
+CachedSuite g_zstringSuite{kZStringSuiteName, kZStringSuiteVersion, nullptr, noErr};
+CachedSuite g_zstringSuite2{kZStringSuiteName, kZStringSuite2Version, nullptr, noErr};
+CachedSuite g_handleSuite{kHandleSuiteName, kHandleSuiteVersion, nullptr, noErr};
+CachedSuite g_aliasSuite{kAliasUtilitySuiteName, kAliasUtilitySuiteVersion, nullptr, noErr};
+
+CachedSuite* const g_allSuites[] = {&g_descriptorSuite, &g_referenceSuite, &g_listSuite,  &g_controlSuite,
+                                    &g_zstringSuite,    &g_zstringSuite2,  &g_handleSuite, &g_aliasSuite};
+
+// Releases the suites when the process ends.
+struct ReleaseAtExit
+{
+    ~ReleaseAtExit() { ReleaseCachedSuites(); }
+} g_releaseAtExit;
+
+} // namespace
+
+const void* CachedSuite::acquire()
+{
+    if (suite)
+        return suite;
+    if (!basicSuite) {
+        lastError = kErrParm;
+        throw lastError;
+    }
+    const void* acquired = nullptr;
+    lastError = basicSuite->AcquireSuite(name, version, &acquired);
+    if (lastError != noErr)
+        throw lastError;
+    suite = acquired;
+    return suite;
+}
+
+void CachedSuite::release()
+{
+    if (suite && basicSuite && name)
+        basicSuite->ReleaseSuite(name, version);
+    suite = nullptr;
+}
+
+const ActionDescriptorSuite* GetActionDescriptorSuite()
+{
+    return static_cast<const ActionDescriptorSuite*>(g_descriptorSuite.acquire());
+}
+
+const ActionReferenceSuite* GetActionReferenceSuite()
+{
+    return static_cast<const ActionReferenceSuite*>(g_referenceSuite.acquire());
+}
+
+const ActionListSuite* GetActionListSuite()
+{
+    return static_cast<const ActionListSuite*>(g_listSuite.acquire());
+}
+
+const ActionControlSuite* GetActionControlSuite()
+{
+    return static_cast<const ActionControlSuite*>(g_controlSuite.acquire());
+}
+
+const ZStringSuite* GetZStringSuite()
+{
+    return static_cast<const ZStringSuite*>(g_zstringSuite.acquire());
+}
+
+const ZStringSuite2* GetZStringSuite2()
+{
+    return static_cast<const ZStringSuite2*>(g_zstringSuite2.acquire());
+}
+
+const HandleSuite* GetHandleSuite()
+{
+    return static_cast<const HandleSuite*>(g_handleSuite.acquire());
+}
+
+const AliasUtilitySuite* GetAliasUtilitySuite()
+{
+    return static_cast<const AliasUtilitySuite*>(g_aliasSuite.acquire());
+}
+
+void ReleaseCachedSuites()
+{
+    for (CachedSuite* s : g_allSuites) {
+        s->release();
+        s->lastError = noErr;
+    }
+}
+
+OSErr StringIDToTypeID(const char* stringID, DescriptorTypeID& typeID)
+{
+    return GetActionControlSuite()->StringIDToTypeID(stringID, &typeID);
+}

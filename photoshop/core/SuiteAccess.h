@@ -1,0 +1,46 @@
+#pragma once
+// Process-wide access to the host's suites. Each suite is acquired once,
+// through the basic suite, on first use from any thread, and released at
+// process exit. Where no basic suite is set (always in the editor) every
+// getter throws kErrParm; a failed acquire throws the acquire's error. The
+// exception is the OSErr value itself.
+#include <cstdint>
+
+#include "platform/photoshop/ActionSuites.h"
+
+// Set by the plug-in's runner entry on every call; null everywhere else.
+extern SPBasicSuite* basicSuite;
+// The plug-in reference that asynchronous play and cancel take.
+extern SPPluginRef pluginRef;
+
+// One suite as acquired: its name and version, the suite (null until
+// acquired) and the last error of an acquire.
+struct CachedSuite
+{
+    const char* name;
+    std::int32_t version;
+    const void* suite;
+    OSErr lastError;
+
+    // The suite, acquiring it on first use; throws the error code.
+    const void* acquire();
+    // Releases the suite through the basic suite when it was acquired.
+    void release();
+};
+
+const ActionDescriptorSuite* GetActionDescriptorSuite();
+const ActionReferenceSuite* GetActionReferenceSuite();
+const ActionListSuite* GetActionListSuite();
+const ActionControlSuite* GetActionControlSuite();
+const ZStringSuite* GetZStringSuite();
+const ZStringSuite2* GetZStringSuite2();
+const HandleSuite* GetHandleSuite();
+const AliasUtilitySuite* GetAliasUtilitySuite();
+
+// Releases every acquired suite and clears the cache: the process-exit step,
+// also used when a host goes away (tests).
+void ReleaseCachedSuites();
+
+// The host's type id for a text id ("contentLayer"), through the
+// action-control suite.
+OSErr StringIDToTypeID(const char* stringID, DescriptorTypeID& typeID);

@@ -1,0 +1,222 @@
+#include <algorithm>
+
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/MemHost.h"
+
+namespace {
+
+constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
+constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
+constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
+constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
+constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
+
+// The references under 'null': one reference, or a list of them.
+std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
+{
+    std::vector<HostReference> out;
+    const HostValue* value = descriptor ? descriptor->find(kKeyNull) : nullptr;
+    if (!value)
+        return out;
+    if (value->type == kTypeObjectReference && value->reference)
+        out.push_back(*value->reference);
+    if (value->type == kTypeValueList && value->list)
+        for (const auto& item : value->list->items)
+            if (item.type == kTypeObjectReference && item.reference)
+                out.push_back(*item.reference);
+    return out;
+}
+
+bool namesSelectedLayers(const HostReference& r)
+{
+    const ReferenceElement& e = r.elements.front();
+    return e.desiredClass == kClassLayer && e.form == kFormEnumerated && e.enumType == kOrdinal &&
+           e.enumValue == kTarget;
+}
+
+// The layers a reference names: every selected layer for 'Ordn' 'Trgt', else
+// the one element.
+OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::vector<std::int32_t>& ids)
+{
+    if (r.elements.empty() || r.elements.front().desiredClass != kClassLayer)
+        return kHostErrNoSuchElement;
+    if (namesSelectedLayers(r)) {
+        ResolvedElement container;
+        if (r.elements.size() > 1) {
+            if (OSErr e = host.resolveElements(r, 1, container))
+                return e;
+            doc = host.documents().byId(container.documentId);
+        } else {
+            doc = host.documents().active();
+        }
+        if (!doc)
+            return kHostErrNoDocument;
+        if (doc->targetLayerIds.empty())
+            return kHostErrNoSuchElement;
+        ids = doc->targetLayerIds;
+        return noErr;
+    }
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(r, 0, element))
+        return e;
+    doc = host.documents().byId(element.documentId);
+    ids = {element.layerId};
+    return noErr;
+}
+
+OSErr selectLayer(MemHost& host, const HostReference& r, const HostDescriptor& d)
+{
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(r, 0, element))
+        return e;
+    HostDocument* doc = host.documents().byId(element.documentId);
+    const std::int32_t id = element.layerId;
+    DescriptorEnumID modifier = 0;
+    if (const HostValue* m = d.find(host.stringId("selectionModifier")))
+        modifier = m->enumValue;
+    if (modifier == host.stringId("addToSelection")) {
+        doc->addToSelection(id);
+    } else if (modifier == host.stringId("removeFromSelection")) {
+        doc->removeFromSelection(id);
+    } else if (modifier == host.stringId("addToSelectionContinuous")) {
+        // Every layer between the current layer and this one joins.
+        const std::int32_t anchor = doc->targetLayerId() ? doc->positionOf(doc->targetLayerId()) : doc->positionOf(id);
+        const std::int32_t to = doc->positionOf(id);
+        for (std::int32_t p = std::min(anchor, to); p <= std::max(anchor, to); ++p) {
+            const HostLayer& layer = doc->layers[static_cast<std::size_t>(p)];
+            if (layer.section != LayerSection::GroupEnd)
+                doc->addToSelection(layer.id);
+        }
+        doc->activeLayerId = id;
+    } else {
+        doc->selectOnly(id);
+    }
+    if (const HostValue* v = d.find(fourCharCode("MkVs")); v && v->boolean)
+        doc->layerById(id)->visible = true;
+    return noErr;
+}
+
+OSErr onSelect(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty())
+        return kHostErrBadParameter;
+    const HostReference& r = targets.front();
+    const DescriptorClassID cls = r.elements.front().desiredClass;
+    if (cls == kClassDocument) {
+        ResolvedElement element;
+        if (OSErr e = host.resolveElements(r, 0, element))
+            return e;
+        host.documents().setActive(element.documentId);
+        return noErr;
+    }
+    if (cls == kClassLayer)
+        return selectLayer(host, r, *d);
+    return noErr; // menu items and other elements: accepted
+}
+
+// Removes a layer; a group goes with its children and its end marker.
+void removeLayer(HostDocument& doc, std::int32_t id)
+{
+    const HostLayer* layer = doc.layerById(id);
+    if (!layer)
+        return;
+    if (layer->section == LayerSection::GroupStart) {
+        std::vector<std::int32_t> inside;
+        for (const auto& l : doc.layers)
+            if (l.parentId == id)
+                inside.push_back(l.id);
+        for (std::int32_t child : inside)
+            removeLayer(doc, child);
+    }
+    doc.removeFromSelection(id);
+    doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
+}
+
+OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty())
+        return kHostErrBadParameter;
+    const HostReference& r = targets.front();
+    const ReferenceElement& first = r.elements.front();
+    if (first.desiredClass == kClassDocument) {
+        ResolvedElement element;
+        if (OSErr e = host.resolveElements(r, 0, element))
+            return e;
+        host.documents().removeDocument(element.documentId);
+        return noErr;
+    }
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if (first.desiredClass == kClassLayer && first.form == kFormEnumerated && first.enumType == kOrdinal &&
+        first.enumValue == host.stringId("hidden")) {
+        doc = host.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        for (const auto& l : doc->layers)
+            if (!l.visible && l.section != LayerSection::GroupEnd)
+                ids.push_back(l.id);
+    } else if (OSErr e = layersOf(host, r, doc, ids)) {
+        return e;
+    }
+    for (std::int32_t id : ids)
+        removeLayer(*doc, id);
+    if (doc->targetLayerIds.empty() && !doc->layers.empty())
+        doc->selectOnly(doc->layers.back().id);
+    return noErr;
+}
+
+OSErr setVisibility(MemHost& host, const HostDescriptor* d, bool visible)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty())
+        return kHostErrBadParameter;
+    for (const auto& r : targets) {
+        HostDocument* doc = nullptr;
+        std::vector<std::int32_t> ids;
+        if (OSErr e = layersOf(host, r, doc, ids))
+            return e;
+        for (std::int32_t id : ids)
+            doc->layerById(id)->visible = visible;
+    }
+    return noErr;
+}
+
+} // namespace
+
+void registerDocumentEvents(MemHost& host)
+{
+    host.registerEventHandler(fourCharCode("slct"), onSelect);
+    host.registerEventHandler(fourCharCode("Dlt "), onDelete);
+    host.registerEventHandler(fourCharCode("Hd  "), [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return setVisibility(h, d, false);
+    });
+    host.registerEventHandler(fourCharCode("Shw "), [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return setVisibility(h, d, true);
+    });
+    host.registerEventHandler("selectAllLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+        HostDocument* doc = h.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        doc->clearSelection();
+        for (const auto& l : doc->layers)
+            if (!l.background && l.section != LayerSection::GroupEnd)
+                doc->addToSelection(l.id);
+        return noErr;
+    });
+    host.registerEventHandler("selectNoLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+        HostDocument* doc = h.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        doc->clearSelection();
+        return noErr;
+    });
+    // 'getd': the property that 'null' references, as a get would answer it.
+    host.registerEventHandler(fourCharCode("getd"), [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+        const auto targets = targetsOf(d);
+        if (targets.empty())
+            return kHostErrBadParameter;
+        return h.get(targets.front(), result);
+    });
+}

@@ -1,0 +1,192 @@
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/MemHost.h"
+
+namespace {
+
+constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
+constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
+constexpr DescriptorClassID kClassBackgroundLayer = fourCharCode("BckL");
+constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
+constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
+
+bool isTarget(const ReferenceElement& e)
+{
+    return e.form == kFormEnumerated && e.enumType == kOrdinal && e.enumValue == kTarget;
+}
+
+class DocumentResolver : public ElementResolver
+{
+public:
+    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement*, ResolvedElement& out) override
+    {
+        HostDocumentModel& docs = host.documents();
+        HostDocument* doc = nullptr;
+        if (isTarget(e))
+            doc = docs.active();
+        else if (e.form == kFormIndex)
+            doc = docs.byIndex(static_cast<std::int32_t>(e.index));
+        else if (e.form == kFormIdentifier)
+            doc = docs.byId(static_cast<std::int32_t>(e.identifier));
+        else if (e.form == kFormName)
+            doc = docs.byName(e.name);
+        else if (e.form == kFormOffset && docs.active())
+            doc = docs.byIndex(docs.indexOf(docs.active()->id) + e.offset);
+        if (!doc)
+            return docs.documents().empty() ? kHostErrNoDocument : kHostErrNoSuchElement;
+        out.elementClass = kClassDocument;
+        out.documentId = doc->id;
+        return noErr;
+    }
+
+    OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
+    {
+        HostDocument* doc = host.documents().byId(element.documentId);
+        if (!doc)
+            return kHostErrNoSuchElement;
+        out.put(fourCharCode("Nm  "), HostValue::string(doc->name));
+        out.put(fourCharCode("DocI"), HostValue::integer32(doc->id));
+        out.put(fourCharCode("ItmI"), HostValue::integer32(host.documents().indexOf(doc->id)));
+        out.put(fourCharCode("Wdth"), HostValue::unitFloat(kUnitPoints, doc->widthPoints));
+        out.put(fourCharCode("Hght"), HostValue::unitFloat(kUnitPoints, doc->heightPoints));
+        out.put(fourCharCode("Rslt"), HostValue::unitFloat(kUnitDensity, doc->resolution));
+        out.put(fourCharCode("Dpth"), HostValue::integer32(doc->depth));
+        out.put(fourCharCode("NmbL"), HostValue::integer32(doc->layerCount()));
+        out.put(host.stringId("hasBackgroundLayer"), HostValue::boolValue(doc->hasBackground()));
+        if (doc->filePath)
+            out.put(fourCharCode("FilR"), HostValue::alias(*doc->filePath, false));
+        // The key is left out when there is no selection.
+        if (doc->hasSelection)
+            out.put(fourCharCode("fsel"), HostValue::objectValue(fourCharCode("Rctn"), HostDescriptor()));
+        HostList targets;
+        for (std::int32_t id : doc->targetLayerIds) {
+            ReferenceElement e;
+            e.desiredClass = kClassLayer;
+            e.form = kFormIdentifier;
+            e.identifier = static_cast<std::uint32_t>(id);
+            HostReference r;
+            r.elements.push_back(e);
+            targets.items.push_back(HostValue::referenceValue(r));
+        }
+        out.put(host.stringId("targetLayersIDs"), HostValue::listValue(targets));
+        for (const auto& item : doc->extra.items)
+            out.put(item.first, item.second);
+        return noErr;
+    }
+};
+
+HostDocument* containerDocument(MemHost& host, const ResolvedElement* container)
+{
+    if (container && container->elementClass == kClassDocument)
+        return host.documents().byId(container->documentId);
+    return host.documents().active();
+}
+
+DescriptorEnumID resolveId(MemHost& host, const HostId& id)
+{
+    return id.stringId.empty() ? id.code : host.stringId(id.stringId);
+}
+
+OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescriptor& out)
+{
+    HostDocument* doc = host.documents().byId(element.documentId);
+    const HostLayer* layer = doc ? doc->layerById(element.layerId) : nullptr;
+    if (!layer)
+        return kHostErrNoSuchElement;
+    const std::int32_t position = doc->positionOf(layer->id);
+    out.put(fourCharCode("Nm  "), HostValue::string(layer->name));
+    out.put(fourCharCode("LyrI"), HostValue::integer32(layer->id));
+    out.put(fourCharCode("ItmI"), HostValue::integer32(doc->itemIndexOf(static_cast<std::size_t>(position))));
+    out.put(fourCharCode("Bckg"), HostValue::boolValue(layer->background));
+    out.put(fourCharCode("Vsbl"), HostValue::boolValue(layer->visible));
+    out.put(fourCharCode("Opct"), HostValue::integer32(layer->opacity));
+    out.put(host.stringId("fillOpacity"), HostValue::integer32(layer->fillOpacity));
+    out.put(fourCharCode("Md  "), HostValue::enumerated(fourCharCode("BlnM"), resolveId(host, layer->blendMode)));
+    out.put(fourCharCode("Clr "), HostValue::enumerated(fourCharCode("Clr "), layer->colorLabel));
+    HostDescriptor locks;
+    locks.put(host.stringId("protectTransparency"), HostValue::boolValue(layer->locks.transparency));
+    locks.put(host.stringId("protectComposite"), HostValue::boolValue(layer->locks.composite));
+    locks.put(host.stringId("protectPosition"), HostValue::boolValue(layer->locks.position));
+    locks.put(host.stringId("protectArtboardAutonest"), HostValue::boolValue(layer->locks.artboardAutonest));
+    locks.put(host.stringId("protectAll"), HostValue::boolValue(layer->locks.all));
+    out.put(host.stringId("layerLocking"), HostValue::objectValue(host.stringId("layerLocking"), locks));
+    const char* section = layer->section == LayerSection::GroupStart ? "layerSectionStart"
+                          : layer->section == LayerSection::GroupEnd ? "layerSectionEnd"
+                                                                     : "layerSectionContent";
+    out.put(host.stringId("layerSection"),
+            HostValue::enumerated(host.stringId("layerSectionType"), host.stringId(section)));
+    out.put(host.stringId("parentLayerID"), HostValue::integer32(layer->parentId));
+    for (const auto& item : layer->extra.items)
+        out.put(item.first, item.second);
+    return noErr;
+}
+
+class LayerResolver : public ElementResolver
+{
+public:
+    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
+                  ResolvedElement& out) override
+    {
+        HostDocument* doc = containerDocument(host, container);
+        if (!doc)
+            return kHostErrNoDocument;
+        std::int32_t id = 0;
+        if (isTarget(e)) {
+            id = doc->targetLayerId();
+        } else if (e.form == kFormIndex) {
+            const std::int32_t position = doc->positionOfReferenceIndex(static_cast<std::int32_t>(e.index));
+            if (position >= 0)
+                id = doc->layers[static_cast<std::size_t>(position)].id;
+        } else if (e.form == kFormIdentifier) {
+            if (doc->layerById(static_cast<std::int32_t>(e.identifier)))
+                id = static_cast<std::int32_t>(e.identifier);
+        } else if (e.form == kFormName) {
+            for (auto it = doc->layers.rbegin(); it != doc->layers.rend() && !id; ++it)
+                if (it->name == e.name)
+                    id = it->id;
+        }
+        if (!id)
+            return kHostErrNoSuchElement;
+        out.elementClass = kClassLayer;
+        out.documentId = doc->id;
+        out.layerId = id;
+        return noErr;
+    }
+
+    OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
+    {
+        return layerProperties(host, element, out);
+    }
+};
+
+// The background layer of a document, whatever the element's form.
+class BackgroundResolver : public ElementResolver
+{
+public:
+    OSErr resolve(MemHost& host, const ReferenceElement&, const ResolvedElement* container,
+                  ResolvedElement& out) override
+    {
+        HostDocument* doc = containerDocument(host, container);
+        if (!doc)
+            return kHostErrNoDocument;
+        if (!doc->hasBackground())
+            return kHostErrNoSuchElement;
+        out.elementClass = kClassBackgroundLayer;
+        out.documentId = doc->id;
+        out.layerId = doc->layers.front().id;
+        return noErr;
+    }
+
+    OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
+    {
+        return layerProperties(host, element, out);
+    }
+};
+
+} // namespace
+
+void registerDocumentResolvers(MemHost& host)
+{
+    host.registerResolver(kClassDocument, std::make_unique<DocumentResolver>());
+    host.registerResolver(kClassLayer, std::make_unique<LayerResolver>());
+    host.registerResolver(kClassBackgroundLayer, std::make_unique<BackgroundResolver>());
+}

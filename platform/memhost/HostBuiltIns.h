@@ -1,0 +1,8 @@
+#pragma once
+// What every MemHost knows from the start: documents, layers and the
+// background layer as reference elements, and the events that select,
+// delete, hide and show them and read properties ('getd').
+class MemHost;
+
+void registerDocumentResolvers(MemHost& host);
+void registerDocumentEvents(MemHost& host);

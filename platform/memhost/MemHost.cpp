@@ -1,0 +1,411 @@
+#include "platform/memhost/MemHost.h"
+
+#include <atomic>
+#include <chrono>
+
+#include "platform/memhost/HostBuiltIns.h"
+
+namespace {
+
+std::atomic<MemHost*> g_current{nullptr};
+// The plug-in reference the host hands out: only its address matters.
+char g_pluginIdentity = 0;
+
+} // namespace
+
+const char* hostCallName(HostCall call)
+{
+    static const char* const names[] = {
+#define BW_HOST_CALL_NAME(name) #name,
+        BW_HOST_CALLS(BW_HOST_CALL_NAME)
+#undef BW_HOST_CALL_NAME
+    };
+    const auto i = static_cast<std::size_t>(call);
+    return i < static_cast<std::size_t>(HostCall::Count) ? names[i] : "?";
+}
+
+HostFault HostFault::on(HostCall call, OSErr error, int nth)
+{
+    HostFault f;
+    f.call = call;
+    f.error = error;
+    f.nth = nth;
+    return f;
+}
+
+HostFault HostFault::onEvent(HostCall call, DescriptorEventID event, OSErr error, int nth)
+{
+    HostFault f = on(call, error, nth);
+    f.event = event;
+    return f;
+}
+
+HostFault HostFault::onStringId(const std::string& stringId, OSErr error, int nth)
+{
+    HostFault f = on(HostCall::ControlStringIDToTypeID, error, nth);
+    f.stringId = stringId;
+    return f;
+}
+
+HostFault HostFault::getWithoutResult(int nth)
+{
+    HostFault f = on(HostCall::ControlGet, noErr, nth);
+    f.succeedWithoutResult = true;
+    return f;
+}
+
+MemHost::MemHost()
+    : m_callCounts(static_cast<std::size_t>(HostCall::Count), 0)
+{
+    MemHost* expected = nullptr;
+    if (!g_current.compare_exchange_strong(expected, this))
+        throw std::logic_error("only one MemHost may serve the suites at a time");
+    registerBuiltIns();
+    m_thread = std::thread([this] { threadLoop(); });
+}
+
+MemHost::~MemHost()
+{
+    {
+        auto guard = lock();
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+    for (auto* d : m_liveDescriptors)
+        delete d;
+    for (auto* r : m_liveReferences)
+        delete r;
+    for (auto* l : m_liveLists)
+        delete l;
+    for (auto* z : m_liveZStrings)
+        delete z;
+    for (auto* h : m_liveHandles)
+        delete h;
+    g_current = nullptr;
+}
+
+MemHost* MemHost::current()
+{
+    return g_current.load();
+}
+
+SPPluginRef MemHost::pluginRef() const
+{
+    return reinterpret_cast<SPPluginRef>(&g_pluginIdentity);
+}
+
+DescriptorTypeID MemHost::stringId(const std::string& text)
+{
+    auto guard = lock();
+    return m_stringIds.idFor(text);
+}
+
+std::string MemHost::textOfId(DescriptorTypeID id) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    std::string text;
+    m_stringIds.textOf(id, text);
+    return text;
+}
+
+void MemHost::registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver)
+{
+    auto guard = lock();
+    m_resolvers[elementClass] = std::move(resolver);
+}
+
+void MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
+{
+    auto guard = lock();
+    m_handlers[event] = std::move(handler);
+}
+
+void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
+{
+    registerEventHandler(stringId(stringIdEvent), std::move(handler));
+}
+
+void MemHost::registerBuiltIns()
+{
+    registerDocumentResolvers(*this);
+    registerDocumentEvents(*this);
+}
+
+OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
+{
+    auto guard = lock();
+    if (first >= reference.elements.size())
+        return kHostErrNoSuchElement;
+    ResolvedElement container;
+    bool haveContainer = false;
+    // Outermost container first, inward to the element asked for.
+    for (std::size_t i = reference.elements.size(); i-- > first;) {
+        const ReferenceElement& element = reference.elements[i];
+        const auto it = m_resolvers.find(element.desiredClass);
+        if (it == m_resolvers.end())
+            return kHostErrNoSuchElement;
+        ResolvedElement found;
+        if (OSErr e = it->second->resolve(*this, element, haveContainer ? &container : nullptr, found))
+            return e;
+        container = found;
+        haveContainer = true;
+    }
+    out = container;
+    return noErr;
+}
+
+OSErr MemHost::propertiesOf(const ResolvedElement& element, HostDescriptor& out)
+{
+    auto guard = lock();
+    const auto it = m_resolvers.find(element.elementClass);
+    if (it == m_resolvers.end())
+        return kHostErrNoSuchElement;
+    return it->second->properties(*this, element, out);
+}
+
+OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
+{
+    auto guard = lock();
+    if (reference.elements.empty())
+        return kHostErrNoSuchElement;
+    const ReferenceElement& first = reference.elements.front();
+    if (first.form != kFormProperty) {
+        ResolvedElement element;
+        if (OSErr e = resolveElements(reference, 0, element))
+            return e;
+        return propertiesOf(element, result);
+    }
+    // A property of an element. A property whose class is not 'Prpr' names an
+    // element of that class inside the container as well ('Bckg' of 'BckL').
+    ResolvedElement element;
+    if (reference.elements.size() > 1) {
+        if (OSErr e = resolveElements(reference, 1, element))
+            return e;
+    } else {
+        element.elementClass = 0;
+    }
+    if (first.desiredClass != fourCharCode("Prpr")) {
+        const auto it = m_resolvers.find(first.desiredClass);
+        if (it == m_resolvers.end())
+            return kHostErrNoSuchElement;
+        ReferenceElement implicitElement;
+        implicitElement.desiredClass = first.desiredClass;
+        implicitElement.form = kFormClass;
+        ResolvedElement inner;
+        if (OSErr e = it->second->resolve(*this, implicitElement, reference.elements.size() > 1 ? &element : nullptr,
+                                          inner))
+            return e;
+        element = inner;
+    }
+    HostDescriptor all;
+    if (OSErr e = propertiesOf(element, all))
+        return e;
+    // A property the element does not have gives an answer without that key.
+    result = HostDescriptor();
+    if (const HostValue* value = all.find(first.property))
+        result.put(first.property, *value);
+    return noErr;
+}
+
+std::vector<PlayRecord> MemHost::plays() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_plays;
+}
+
+void MemHost::clearPlays()
+{
+    auto guard = lock();
+    m_plays.clear();
+}
+
+int MemHost::callCount(HostCall call) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_callCounts.at(static_cast<std::size_t>(call));
+}
+
+int MemHost::cancelledCount() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_cancelled;
+}
+
+void MemHost::injectFault(const HostFault& fault)
+{
+    auto guard = lock();
+    m_faults.push_back({fault, 0});
+}
+
+void MemHost::failAcquire(const std::string& name, std::int32_t version, OSErr error)
+{
+    auto guard = lock();
+    m_acquireFaults.push_back({name, version, error});
+}
+
+void MemHost::clearFaults()
+{
+    auto guard = lock();
+    m_faults.clear();
+    m_acquireFaults.clear();
+}
+
+OSErr MemHost::enter(HostCall call, DescriptorEventID event, const std::string& stringId, bool* withoutResult)
+{
+    ++m_callCounts[static_cast<std::size_t>(call)];
+    for (auto& active : m_faults) {
+        const HostFault& f = active.fault;
+        if (f.call != call || (f.event != 0 && f.event != event) ||
+            (!f.stringId.empty() && f.stringId != stringId))
+            continue;
+        ++active.seen;
+        if (active.seen == f.nth || (f.repeat && active.seen > f.nth)) {
+            if (f.succeedWithoutResult && withoutResult) {
+                *withoutResult = true;
+                return noErr;
+            }
+            return f.error;
+        }
+    }
+    return noErr;
+}
+
+OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result)
+{
+    if (OSErr e = enter(HostCall::EventExecution, event))
+        return e;
+    const auto it = m_handlers.find(event);
+    if (it == m_handlers.end())
+        return noErr; // an event the model does not track: recorded and accepted
+    return it->second(*this, descriptor, result);
+}
+
+void MemHost::setAsyncMode(AsyncMode mode)
+{
+    {
+        auto guard = lock();
+        m_mode = mode;
+    }
+    m_wake.notify_all();
+}
+
+AsyncMode MemHost::asyncMode() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_mode;
+}
+
+std::size_t MemHost::pendingCount() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_queue.size() + m_never.size();
+}
+
+int MemHost::deliverPending()
+{
+    int delivered = 0;
+    for (;;) {
+        Pending next;
+        {
+            auto guard = lock();
+            if (m_queue.empty())
+                return delivered;
+            next = std::move(m_queue.front());
+            m_queue.erase(m_queue.begin());
+        }
+        complete(std::move(next));
+        ++delivered;
+    }
+}
+
+bool MemHost::waitUntilIdle(int timeoutMs)
+{
+    auto guard = lock();
+    return m_idle.wait_for(guard, std::chrono::milliseconds(timeoutMs), [this] {
+        return !m_running && (m_mode != AsyncMode::HostThread || m_queue.empty());
+    });
+}
+
+void MemHost::complete(Pending pending)
+{
+    PIActionDescriptor resultHandle = nullptr;
+    OSErr error = noErr;
+    {
+        auto guard = lock();
+        HostDescriptor result;
+        error = execute(pending.event, pending.hasDescriptor ? &pending.descriptor : nullptr, result);
+        if (pending.recordIndex < m_plays.size()) {
+            m_plays[pending.recordIndex].result = error;
+            m_plays[pending.recordIndex].executed = true;
+        }
+        if (error == noErr) {
+            auto* d = new HostDescriptor(std::move(result));
+            m_liveDescriptors.insert(d);
+            resultHandle = reinterpret_cast<PIActionDescriptor>(d);
+        }
+    }
+    if (pending.completion)
+        pending.completion(pending.requestId, error, resultHandle, pending.callerData, 0, nullptr);
+    else if (resultHandle) {
+        auto guard = lock();
+        auto* d = reinterpret_cast<HostDescriptor*>(resultHandle);
+        m_liveDescriptors.erase(d);
+        delete d;
+    }
+}
+
+void MemHost::threadLoop()
+{
+    auto guard = lock();
+    for (;;) {
+        m_wake.wait(guard,
+                    [this] { return m_stopping || (m_mode == AsyncMode::HostThread && !m_queue.empty()); });
+        if (m_stopping)
+            return;
+        Pending next = std::move(m_queue.front());
+        m_queue.erase(m_queue.begin());
+        m_running = true;
+        guard.unlock();
+        complete(std::move(next));
+        guard.lock();
+        m_running = false;
+        m_idle.notify_all();
+    }
+}
+
+std::size_t MemHost::liveDescriptors() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_liveDescriptors.size();
+}
+
+std::size_t MemHost::liveReferences() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_liveReferences.size();
+}
+
+std::size_t MemHost::liveLists() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_liveLists.size();
+}
+
+std::size_t MemHost::liveZStrings() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_liveZStrings.size();
+}
+
+std::size_t MemHost::liveHandles() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_liveHandles.size();
+}
+
+std::size_t MemHost::acquiredSuites() const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    return m_acquired.size();
+}

@@ -1,0 +1,209 @@
+#pragma once
+// The in-memory host: serves the plug-in interface's suites from memory, holds
+// a document model that answers Get, records every play, completes
+// asynchronous plays on a host thread, and fails any call on demand.
+//
+// The suite tables are plain function tables, so one host at a time serves
+// them: constructing a MemHost makes it the current host of the process and
+// destroying it ends that. Every suite operation locks the host; completions
+// run with the lock released, so a completion may call into the host again.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/memhost/ElementResolver.h"
+#include "platform/memhost/HostCall.h"
+#include "platform/memhost/HostDocument.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostValue.h"
+#include "platform/memhost/StringIdTable.h"
+#include "platform/photoshop/ActionSuites.h"
+
+// One event as the host received it.
+struct PlayRecord
+{
+    DescriptorEventID event = 0;
+    bool hasDescriptor = false;
+    HostDescriptor descriptor; // a deep copy taken when the play was requested
+    PIDialogPlayOptions options = 0;
+    bool asynchronous = false;
+    std::int32_t requestId = 0; // asynchronous plays only
+    OSErr result = noErr;       // of the execution; for a pending play, noErr so far
+    bool executed = false;
+};
+
+// Makes calls of one operation fail. The rule counts only matching calls
+// (same operation, and the event or text id when given) from the moment it is
+// added: the nth of them fails, or every one from the nth on when repeat is
+// set.
+struct HostFault
+{
+    HostCall call = HostCall::Count;
+    int nth = 1;
+    OSErr error = kHostErrInjected;
+    bool repeat = false;
+    DescriptorEventID event = 0; // ControlPlay, ControlAsyncPlay, EventExecution
+    std::string stringId;        // ControlStringIDToTypeID
+    // ControlGet only: the call succeeds but gives no result descriptor.
+    bool succeedWithoutResult = false;
+
+    // The nth call of an operation fails with error.
+    static HostFault on(HostCall call, OSErr error, int nth = 1);
+    // The nth play of one event fails (request, synchronous play or execution).
+    static HostFault onEvent(HostCall call, DescriptorEventID event, OSErr error, int nth = 1);
+    // The nth conversion of one text id fails.
+    static HostFault onStringId(const std::string& stringId, OSErr error, int nth = 1);
+    // The nth get succeeds without giving a result.
+    static HostFault getWithoutResult(int nth = 1);
+};
+
+enum class AsyncMode
+{
+    // Completions run on the host's own thread, after the request returned.
+    HostThread,
+    // Completions run inside the request, before it returns (re-entrancy tests).
+    Immediate,
+    // Completions wait until deliverPending is called.
+    Queued,
+    // Completions never come (time-out and cancel tests).
+    Never,
+};
+
+// Executes one played event against the host's state. The descriptor is null
+// when the event was played without one.
+using HostEventHandler = std::function<OSErr(MemHost& host, const HostDescriptor* descriptor,
+                                             HostDescriptor& result)>;
+
+class MemHost
+{
+public:
+    MemHost();
+    ~MemHost();
+    MemHost(const MemHost&) = delete;
+    MemHost& operator=(const MemHost&) = delete;
+
+    static MemHost* current();
+
+    // What the plug-in is given: the basic suite and its own plug-in reference.
+    SPBasicSuite* basicSuite();
+    SPPluginRef pluginRef() const;
+
+    // State. Tests and event handlers hold the lock (lock()) while they touch
+    // the model from another thread than the suites'.
+    HostDocumentModel& documents() { return m_documents; }
+    std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock<std::recursive_mutex>(m_mutex); }
+    DescriptorTypeID stringId(const std::string& text);
+    std::string textOfId(DescriptorTypeID id) const;
+
+    // Extension points.
+    void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
+    void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
+    void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+
+    // Answers a reference as the action-control get does.
+    OSErr get(const HostReference& reference, HostDescriptor& result);
+    // Resolves the element part of a reference (every element from first on).
+    OSErr resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out);
+    OSErr propertiesOf(const ResolvedElement& element, HostDescriptor& out);
+
+    // Records.
+    std::vector<PlayRecord> plays() const;
+    void clearPlays();
+    int callCount(HostCall call) const;
+    int cancelledCount() const;
+
+    // Faults.
+    void injectFault(const HostFault& fault);
+    void failAcquire(const std::string& name, std::int32_t version, OSErr error);
+    void clearFaults();
+
+    // Asynchronous play.
+    void setAsyncMode(AsyncMode mode);
+    AsyncMode asyncMode() const;
+    // Runs the queued completions on the calling thread, in request order,
+    // including those that completions queue meanwhile; returns how many ran.
+    int deliverPending();
+    std::size_t pendingCount() const;
+    // Waits until the host thread has no queued or running completion.
+    bool waitUntilIdle(int timeoutMs);
+    std::thread::id hostThreadId() const { return m_thread.get_id(); }
+
+    // Live objects made by the suites and not yet freed (leak checks).
+    std::size_t liveDescriptors() const;
+    std::size_t liveReferences() const;
+    std::size_t liveLists() const;
+    std::size_t liveZStrings() const;
+    std::size_t liveHandles() const;
+    std::size_t acquiredSuites() const;
+
+    // Used by the suite tables; public for them only.
+    struct Access;
+
+private:
+    friend struct Access;
+    struct Pending
+    {
+        std::int32_t requestId;
+        DescriptorEventID event;
+        bool hasDescriptor;
+        HostDescriptor descriptor;
+        AsyncPlayCompletion completion;
+        void* callerData;
+        std::size_t recordIndex;
+    };
+
+    OSErr enter(HostCall call, DescriptorEventID event = 0, const std::string& stringId = {},
+                bool* withoutResult = nullptr);
+    OSErr execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
+    void complete(Pending pending);
+    void threadLoop();
+    void registerBuiltIns();
+
+    mutable std::recursive_mutex m_mutex;
+    HostDocumentModel m_documents;
+    StringIdTable m_stringIds;
+    std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
+    std::map<DescriptorEventID, HostEventHandler> m_handlers;
+
+    std::vector<PlayRecord> m_plays;
+    std::vector<int> m_callCounts;
+    struct ActiveFault
+    {
+        HostFault fault;
+        int seen = 0;
+    };
+    std::vector<ActiveFault> m_faults;
+    struct AcquireFault
+    {
+        std::string name;
+        std::int32_t version;
+        OSErr error;
+    };
+    std::vector<AcquireFault> m_acquireFaults;
+
+    // Handles the suites gave out; a handle is valid while it is in its set.
+    std::set<HostDescriptor*> m_liveDescriptors;
+    std::set<HostReference*> m_liveReferences;
+    std::set<HostList*> m_liveLists;
+    std::set<std::u16string*> m_liveZStrings;
+    std::set<HostAliasHandle*> m_liveHandles;
+    std::multiset<std::pair<std::string, std::int32_t>> m_acquired;
+
+    AsyncMode m_mode = AsyncMode::HostThread;
+    std::vector<Pending> m_queue; // HostThread and Queued modes
+    std::vector<Pending> m_never; // Never mode: dropped only by cancel
+    std::int32_t m_nextRequestId = 1;
+    int m_cancelled = 0;
+    bool m_running = false;
+    bool m_stopping = false;
+    std::condition_variable_any m_wake;
+    std::condition_variable_any m_idle;
+    std::thread m_thread;
+};
