@@ -39,8 +39,7 @@ bool BinaryStreamReader::readBlock(std::string& out, quint64 count)
     // A count larger than what is left can never be met: consume the rest as
     // a short read would, without reserving a buffer the data cannot fill.
     if (failed() || count > static_cast<quint64>(bytesLeft())) {
-        m_buffer.seek(m_buffer.size());
-        m_stream.setStatus(QDataStream::ReadPastEnd);
+        failRest();
         return false;
     }
     std::string bytes(count, '\0');
@@ -50,6 +49,12 @@ bool BinaryStreamReader::readBlock(std::string& out, quint64 count)
     }
     out.swap(bytes);
     return true;
+}
+
+void BinaryStreamReader::failRest()
+{
+    m_buffer.seek(m_buffer.size());
+    m_stream.setStatus(QDataStream::ReadPastEnd);
 }
 
 bool BinaryStreamReader::readString(std::string& out)

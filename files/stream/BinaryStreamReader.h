@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -77,6 +79,30 @@ public:
 
     [[noreturn]] static void throwStringError() { throw std::runtime_error(kStringError); }
 
+    // Lends the unread bytes to a reader of borrowed bytes (the shared value
+    // core's LittleEndianReader: constructed from a byte pointer and a size,
+    // reporting how far it got with position()) and moves on by what it
+    // consumed. When the read throws, the rest of the data counts as consumed
+    // and the stream stays failed, as after any short read of this reader.
+    template<typename BorrowedReader, typename Read>
+    void readBorrowed(Read&& read)
+    {
+        if (failed()) {
+            failRest();
+            throw std::runtime_error(kArithmeticError);
+        }
+        const QByteArray& data = m_buffer.data();
+        BorrowedReader borrowed(reinterpret_cast<const uint8_t*>(data.constData()) + pos(),
+                                static_cast<std::size_t>(bytesLeft()));
+        try {
+            read(borrowed);
+        } catch (...) {
+            failRest();
+            throw;
+        }
+        m_buffer.seek(pos() + static_cast<qint64>(borrowed.position()));
+    }
+
 private:
     template<typename T>
     BinaryStreamReader& readArithmetic(T& out)
@@ -91,6 +117,8 @@ private:
     // Reads count bytes into out when they are all there; otherwise consumes
     // what is left, marks the stream failed and returns false.
     bool readBlock(std::string& out, quint64 count);
+    // Moves to the end of the data and leaves the stream failed.
+    void failRest();
 
     QBuffer m_buffer;
     QDataStream m_stream;

@@ -272,3 +272,58 @@ TEST(BinaryStreamReader, SeveralReadersShareOneArray)
 }
 
 } // namespace
+
+namespace {
+
+// A reader of borrowed bytes as the shared value core has them: reads one
+// byte at a time and throws past the end, keeping its position.
+class ByteCursor
+{
+public:
+    ByteCursor(const uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    uint8_t next()
+    {
+        if (m_pos >= m_size)
+            throw std::runtime_error("Not enough data to read arithmetic type");
+        return m_data[m_pos++];
+    }
+    std::size_t position() const { return m_pos; }
+
+private:
+    const uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+TEST(BinaryStreamReaderBorrowed, MovesOnByWhatWasConsumed)
+{
+    const QByteArray data = bytes({1, 0, 0, 0, 0xAA, 0xBB, 7, 0, 0, 0});
+    BinaryStreamReader reader(&data);
+    qint32 first = 0;
+    reader.readInt32(first);
+    std::vector<int> lent;
+    reader.readBorrowed<ByteCursor>([&](ByteCursor& c) {
+        lent.push_back(c.next());
+        lent.push_back(c.next());
+    });
+    EXPECT_EQ(lent, (std::vector<int>{0xAA, 0xBB}));
+    qint32 last = 0;
+    reader.readInt32(last);
+    EXPECT_EQ(last, 7);
+}
+
+TEST(BinaryStreamReaderBorrowed, AThrowFailsTheReader)
+{
+    const QByteArray data = bytes({1, 2, 3});
+    BinaryStreamReader reader(&data);
+    EXPECT_THROW(reader.readBorrowed<ByteCursor>([](ByteCursor& c) {
+        for (int i = 0; i < 4; ++i)
+            c.next();
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(reader.bytesLeft(), 0);
+    EXPECT_THROW(reader.readBorrowed<ByteCursor>([](ByteCursor&) {}), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+#include "model/types/NodePortDataEditors.h"
+
+#include "model/widgets/FocusCheckBox.h"
+#include "model/widgets/FocusDoubleSpinBox.h"
+#include "model/widgets/FocusLineEdit.h"
+#include "model/widgets/FocusSpinBox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <limits>
+
+namespace {
+
+// The texts of one editor, in its own translation context. The String
+// editor's variable tooltip says "parameter" while its undo text says
+// "variable"; both are the texts users know.
+BaseNodePortDataEditor::Texts textsOf(const char* context, const char* kind, bool variableSaysParameter = false)
+{
+    const auto tr = [context](const QString& text) {
+        return QCoreApplication::translate(context, text.toUtf8().constData());
+    };
+    const QString k = QString::fromLatin1(kind);
+    const QString owner = QString::fromLatin1(variableSaysParameter ? "parameter" : "variable");
+    BaseNodePortDataEditor::Texts t;
+    t.valueTooltip = tr(QStringLiteral("Custom value of %1 type").arg(k));
+    t.outputDefaultTooltip = tr(QStringLiteral("Default value for %1 output").arg(k));
+    t.variableDefaultTooltip = tr(QStringLiteral("Default value for %1 %2").arg(k, owner));
+    t.outputUndo = tr(QStringLiteral("change %1 output default").arg(k));
+    t.variableUndo = tr(QStringLiteral("change %1 variable default").arg(k));
+    return t;
+}
+
+} // namespace
+
+// Boolean
+
+QWidget* BooleanNodePortDataEditor::makeValueWidget(QWidget* parent)
+{
+    m_label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    auto* check = new FocusCheckBox(parent);
+    check->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    connect(check, &QCheckBox::toggled, this, &BooleanNodePortDataEditor::onCheckBoxBooleanDefToggled);
+    connect(check, &FocusCheckBox::focusIn, this, &BooleanNodePortDataEditor::onCheckBoxBooleanDefFocusIn);
+    connect(check, &FocusCheckBox::focusOut, this, &BooleanNodePortDataEditor::onCheckBoxBooleanDefFocusOut);
+    return check;
+}
+
+FocusCheckBox* BooleanNodePortDataEditor::box() const
+{
+    return static_cast<FocusCheckBox*>(m_valueWidget.data());
+}
+
+void BooleanNodePortDataEditor::showValue()
+{
+    box()->setChecked(currentValue());
+}
+
+void BooleanNodePortDataEditor::takeValue()
+{
+    setCurrent(box()->isChecked());
+}
+
+void BooleanNodePortDataEditor::onCheckBoxBooleanDefToggled(bool checked)
+{
+    setCurrent(checked);
+}
+
+void BooleanNodePortDataEditor::onCheckBoxBooleanDefFocusIn()
+{
+    if (box())
+        setPrevious(box()->isChecked());
+}
+
+void BooleanNodePortDataEditor::onCheckBoxBooleanDefFocusOut()
+{
+    if (previousValueOf() != currentValue())
+        reportEdit();
+}
+
+BaseNodePortDataEditor::Texts BooleanNodePortDataEditor::texts() const
+{
+    return textsOf("BooleanNodePortDataEditor", "boolean");
+}
+
+// Integer
+
+QWidget* IntegerNodePortDataEditor::makeValueWidget(QWidget* parent)
+{
+    auto* spin = new FocusSpinBox(parent);
+    spin->setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    connect(spin, qOverload<int>(&QSpinBox::valueChanged), this,
+            &IntegerNodePortDataEditor::onSpinBoxIntegerDefValueChanged);
+    connect(spin, &FocusSpinBox::focusIn, this, &IntegerNodePortDataEditor::onSpinBoxIntegerDefFocusIn);
+    connect(spin, &FocusSpinBox::focusOut, this, &IntegerNodePortDataEditor::onSpinBoxIntegerDefFocusOut);
+    return spin;
+}
+
+FocusSpinBox* IntegerNodePortDataEditor::box() const
+{
+    return static_cast<FocusSpinBox*>(m_valueWidget.data());
+}
+
+void IntegerNodePortDataEditor::showValue()
+{
+    box()->setValue(currentValue());
+}
+
+void IntegerNodePortDataEditor::takeValue()
+{
+    setCurrent(box()->value());
+}
+
+void IntegerNodePortDataEditor::onSpinBoxIntegerDefValueChanged(int value)
+{
+    setCurrent(value);
+}
+
+void IntegerNodePortDataEditor::onSpinBoxIntegerDefFocusIn()
+{
+    if (box())
+        setPrevious(box()->value());
+}
+
+void IntegerNodePortDataEditor::onSpinBoxIntegerDefFocusOut()
+{
+    if (box() && box()->value() != previousValueOf())
+        reportEdit();
+}
+
+BaseNodePortDataEditor::Texts IntegerNodePortDataEditor::texts() const
+{
+    return textsOf("IntegerNodePortDataEditor", "integer");
+}
+
+// Decimal
+
+QWidget* DecimalNodePortDataEditor::makeValueWidget(QWidget* parent)
+{
+    auto* spin = new FocusDoubleSpinBox(parent);
+    spin->setDecimals(8);
+    spin->setRange(-std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &DecimalNodePortDataEditor::onSpinBoxDecimalDefValueChanged);
+    connect(spin, &FocusDoubleSpinBox::focusIn, this, &DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusIn);
+    connect(spin, &FocusDoubleSpinBox::focusOut, this, &DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusOut);
+    return spin;
+}
+
+FocusDoubleSpinBox* DecimalNodePortDataEditor::box() const
+{
+    return static_cast<FocusDoubleSpinBox*>(m_valueWidget.data());
+}
+
+void DecimalNodePortDataEditor::showValue()
+{
+    box()->setValue(currentValue());
+}
+
+void DecimalNodePortDataEditor::takeValue()
+{
+    setCurrent(box()->value());
+}
+
+void DecimalNodePortDataEditor::onSpinBoxDecimalDefValueChanged(double value)
+{
+    setCurrent(value);
+}
+
+void DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusIn()
+{
+    if (box())
+        setPrevious(box()->value());
+}
+
+void DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusOut()
+{
+    if (box() && !nearlyEqual(box()->value(), previousValueOf()))
+        reportEdit();
+}
+
+BaseNodePortDataEditor::Texts DecimalNodePortDataEditor::texts() const
+{
+    return textsOf("DecimalNodePortDataEditor", "decimal");
+}
+
+// String
+
+QWidget* StringNodePortDataEditor::makeValueWidget(QWidget* parent)
+{
+    auto* line = new FocusLineEdit(parent);
+    connect(line, &QLineEdit::textChanged, this, &StringNodePortDataEditor::onLineEditStringDefTextChanged);
+    connect(line, &FocusLineEdit::focusIn, this, &StringNodePortDataEditor::onLineEditStringDefFocusIn);
+    connect(line, &FocusLineEdit::focusOut, this, &StringNodePortDataEditor::onLineEditStringDefFocusOut);
+    return line;
+}
+
+FocusLineEdit* StringNodePortDataEditor::edit() const
+{
+    return static_cast<FocusLineEdit*>(m_valueWidget.data());
+}
+
+void StringNodePortDataEditor::showValue()
+{
+    edit()->setText(currentValue());
+}
+
+void StringNodePortDataEditor::takeValue()
+{
+    setCurrent(edit()->text());
+}
+
+void StringNodePortDataEditor::onLineEditStringDefTextChanged(const QString& text)
+{
+    setCurrent(text);
+}
+
+void StringNodePortDataEditor::onLineEditStringDefFocusIn()
+{
+    setPrevious(currentValue());
+}
+
+void StringNodePortDataEditor::onLineEditStringDefFocusOut()
+{
+    if (currentValue() != previousValueOf())
+        reportEdit();
+}
+
+BaseNodePortDataEditor::Texts StringNodePortDataEditor::texts() const
+{
+    return textsOf("StringNodePortDataEditor", "string", true);
+}
+
+// Color, Gradient, Action
+
+void ColorNodePortDataEditor::onUserColorChanged(const QColor& oldColor, const QColor& newColor)
+{
+    setPrevious(oldColor);
+    setCurrent(newColor);
+    reportEdit();
+}
+
+BaseNodePortDataEditor::Texts ColorNodePortDataEditor::texts() const
+{
+    return textsOf("ColorNodePortDataEditor", "color");
+}
+
+void GradientNodePortDataEditor::onUserGradientChanged(const GradientData& oldGradient,
+                                                       const GradientData& newGradient)
+{
+    setPrevious(oldGradient);
+    setCurrent(newGradient);
+    reportEdit();
+}
+
+BaseNodePortDataEditor::Texts GradientNodePortDataEditor::texts() const
+{
+    return textsOf("GradientNodePortDataEditor", "gradient");
+}
+
+void ActionNodePortDataEditor::onValueFocusIn()
+{
+    setPrevious(currentValue());
+}
+
+void ActionNodePortDataEditor::onValueFocusOut()
+{
+    if (previousValueOf() != currentValue())
+        reportEdit();
+}
+
+void ActionNodePortDataEditor::onActionPicked(const ActionSelector& action)
+{
+    const bool nothingChosen = action.actionSetIndex == -1 && action.actionIndex == -1
+                            && action.actionSetName.empty() && action.actionName.empty();
+    if (m_updating || nothingChosen)
+        return;
+    setCurrent(action);
+}
+
+BaseNodePortDataEditor::Texts ActionNodePortDataEditor::texts() const
+{
+    return textsOf("ActionNodePortDataEditor", "action");
+}
+
+// Search, Sequence
+
+BaseNodePortDataEditor::Texts SearchNodePortDataEditor::texts() const
+{
+    BaseNodePortDataEditor::Texts t;
+    t.outputUndo = QCoreApplication::translate("SearchNodePortDataEditor", "change search output default");
+    t.variableUndo = QCoreApplication::translate("SearchNodePortDataEditor", "change search variable default");
+    return t;
+}
+
+SequenceNodePortDataEditor::SequenceNodePortDataEditor()
+    : BaseNodePortDataEditor(new SequenceNodePortData(), new SequenceNodePortData())
+{
+}
+
+// The editor classes of the port data forms.
+
+BaseNodePortDataEditor* BooleanPortForms::newEditor() { return new BooleanNodePortDataEditor(); }
+BaseNodePortDataEditor* IntegerPortForms::newEditor() { return new IntegerNodePortDataEditor(); }
+BaseNodePortDataEditor* DecimalPortForms::newEditor() { return new DecimalNodePortDataEditor(); }
+BaseNodePortDataEditor* StringPortForms::newEditor() { return new StringNodePortDataEditor(); }
+BaseNodePortDataEditor* ColorPortForms::newEditor() { return new ColorNodePortDataEditor(); }
+BaseNodePortDataEditor* GradientPortForms::newEditor() { return new GradientNodePortDataEditor(); }
+BaseNodePortDataEditor* ActionPortForms::newEditor() { return new ActionNodePortDataEditor(); }
+BaseNodePortDataEditor* SearchPortForms::newEditor() { return new SearchNodePortDataEditor(); }
+
+BaseNodePortDataEditor* SequenceNodePortData::createEditor() const
+{
+    return new SequenceNodePortDataEditor();
+}

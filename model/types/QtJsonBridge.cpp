@@ -1,0 +1,69 @@
+#include "model/types/QtJsonBridge.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMetaType>
+#include <QVariant>
+
+NeutralJson toNeutralJson(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return NeutralJson::makeBool(value.toBool());
+    case QJsonValue::Double: {
+        const QVariant v = value.toVariant();
+        if (v.typeId() == QMetaType::LongLong)
+            return NeutralJson::makeInteger(v.toLongLong());
+        return NeutralJson::makeNumber(value.toDouble());
+    }
+    case QJsonValue::String:
+        return NeutralJson::makeString(value.toString().toStdString());
+    case QJsonValue::Array: {
+        NeutralJson out = NeutralJson::makeArray();
+        for (const QJsonValue& item : value.toArray())
+            out.append(toNeutralJson(item));
+        return out;
+    }
+    case QJsonValue::Object: {
+        NeutralJson out = NeutralJson::makeObject();
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            out.set(it.key().toStdString(), toNeutralJson(it.value()));
+        return out;
+    }
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return NeutralJson();
+}
+
+QJsonValue toQJsonValue(const NeutralJson& value)
+{
+    switch (value.kind()) {
+    case NeutralJson::Kind::Bool:
+        return QJsonValue(value.toBool());
+    case NeutralJson::Kind::Number:
+        if (value.isIntegral())
+            return QJsonValue(static_cast<qint64>(value.toNumber()));
+        return QJsonValue(value.toNumber());
+    case NeutralJson::Kind::String:
+        return QJsonValue(QString::fromStdString(value.toString()));
+    case NeutralJson::Kind::Array: {
+        QJsonArray out;
+        for (std::size_t i = 0; i < value.size(); ++i)
+            out.append(toQJsonValue(value.at(i)));
+        return out;
+    }
+    case NeutralJson::Kind::Object: {
+        QJsonObject out;
+        const auto& keys = value.keys();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            out.insert(QString::fromStdString(keys[i]), toQJsonValue(value.at(i)));
+        return out;
+    }
+    case NeutralJson::Kind::Null:
+        break;
+    }
+    return QJsonValue(QJsonValue::Null);
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "canvas/NodeDataType.h"
+#include "model/types/NodePortType.h"
+
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class BaseNodePortData;
+class BaseNodePortDataEditor;
+class BaseOutPortSettings;
+class BaseNodeParameterSettings;
+class BaseNodeParameterEditor;
+class BaseNodeParameter;
+
+// The three factories of one parameter type. A type whose classes are not
+// built yet has its row (value type, editor name, flags) without factories;
+// its classes plug in with ParameterFactories::of<Editor, Parameter,
+// Settings>() in that row.
+struct ParameterFactories
+{
+    std::function<BaseNodeParameterSettings*()> settings;
+    std::function<BaseNodeParameterEditor*(QSharedPointer<BaseNodeParameterSettings>)> editor;
+    std::function<BaseNodeParameter*(bool, QSharedPointer<BaseNodeParameterSettings>, bool)> parameter;
+
+    bool complete() const { return settings && editor && parameter; }
+
+    // The settings handed to the editor and parameter factories are always of
+    // the type's own settings class: the registry passes nothing else.
+    template<typename Editor, typename Parameter, typename Settings>
+    static ParameterFactories of()
+    {
+        ParameterFactories f;
+        f.settings = [] { return new Settings(); };
+        f.editor = [](QSharedPointer<BaseNodeParameterSettings> s) {
+            return new Editor(s.template staticCast<Settings>());
+        };
+        f.parameter = [](bool creationFlag, QSharedPointer<BaseNodeParameterSettings> s, bool) {
+            return new Parameter(creationFlag, s.template staticCast<Settings>());
+        };
+        return f;
+    }
+};
+
+// The editor's table of value types (NodePortType) and parameter types
+// (NodeParameterType): names, port colours, flags, ordered type lists, and
+// the factories of every typed object. One shared instance, created and
+// filled on first use on the GUI thread, never changed afterwards. Every
+// factory result belongs to the caller; lookups of unregistered ids answer
+// the empty value of their kind (or null), except the two flags, which throw
+// std::out_of_range as a map's checked access does.
+class TypesRegistry
+{
+public:
+    static std::shared_ptr<TypesRegistry> instance();
+
+    // A registry filled as instance() fills the shared one.
+    TypesRegistry();
+
+    // Value types.
+    // The Boolean type's description for an unregistered type.
+    QtNodes::NodeDataType nodeDataType(int portType) const;
+    QString portTypeName(int portType) const;
+    // Registered and not Sequence.
+    bool isPortType(int portType) const;
+    bool hasPortDataEditor(int portType) const;
+    BaseNodePortData* createPortData(int portType) const;
+    BaseNodePortDataEditor* createPortDataEditor(int portType) const;
+    BaseOutPortSettings* createOutPortSettings(int portType, const QString& name, const QString& caption) const;
+    // Registration order, Sequence left out / included.
+    const QList<int>& portTypes() const { return m_portTypes; }
+    const QList<int>& allPortTypes() const { return m_allPortTypes; }
+    QList<int> parameterTypesOfPortType(int portType) const;
+    QList<int> valueEditorTypesOfPortType(int portType) const;
+
+    // Parameter types.
+    QString parameterEditorName(int parameterType) const;
+    // -1 for an unregistered type.
+    int portTypeOfParameterType(int parameterType) const;
+    // Registered and not Sequence.
+    bool isParameterType(int parameterType) const;
+    // True when the type's classes are there to make its editor.
+    bool hasParameterEditor(int parameterType) const;
+    // The type's editor has widgets of its own (false for Search and Sequence).
+    bool hasEditorWidgets(int parameterType) const;
+    // The type may edit a constant of its value type (false for List and
+    // Sequence).
+    bool isValueEditor(int parameterType) const;
+    BaseNodeParameterSettings* createParameterSettings(int parameterType) const;
+    BaseNodeParameterEditor* createParameterEditor(int parameterType,
+                                                   QSharedPointer<BaseNodeParameterSettings> settings) const;
+    BaseNodeParameter* createParameter(int parameterType, bool creationFlag,
+                                       QSharedPointer<BaseNodeParameterSettings> settings, bool flag2 = true) const;
+
+    // The same lookups by enum.
+    QtNodes::NodeDataType nodeDataType(NodePortType t) const { return nodeDataType(toInt(t)); }
+    QString portTypeName(NodePortType t) const { return portTypeName(toInt(t)); }
+    BaseNodePortData* createPortData(NodePortType t) const { return createPortData(toInt(t)); }
+    BaseNodePortDataEditor* createPortDataEditor(NodePortType t) const { return createPortDataEditor(toInt(t)); }
+    BaseOutPortSettings* createOutPortSettings(NodePortType t, const QString& name, const QString& caption) const
+    {
+        return createOutPortSettings(toInt(t), name, caption);
+    }
+    BaseNodeParameterSettings* createParameterSettings(NodeParameterType t) const
+    {
+        return createParameterSettings(toInt(t));
+    }
+
+    // Registration, used while a registry is being filled. A value type is
+    // registered with its three classes; a parameter type with its row and,
+    // once its classes exist, their factories.
+    template<typename Editor, typename PortData, typename OutPortSettings>
+    void registerNodePortType(NodePortType type, const QString& name, const QtNodes::NodeDataType& dataType)
+    {
+        PortTypeFactories f;
+        f.portData = [] { return new PortData(); };
+        f.editor = [] { return new Editor(); };
+        f.outPortSettings = [](const QString& n, const QString& c) { return new OutPortSettings(n, c); };
+        addPortType(toInt(type), name, dataType, std::move(f));
+    }
+
+    void registerNodeParameterType(NodeParameterType type, NodePortType portType, const QString& editorName,
+                                   bool hasEditorWidgets, bool usableAsValueEditor,
+                                   ParameterFactories factories = {});
+
+    template<typename Editor, typename Parameter, typename Settings>
+    void registerNodeParameterType(NodeParameterType type, NodePortType portType, const QString& editorName,
+                                   bool hasEditorWidgets, bool usableAsValueEditor)
+    {
+        registerNodeParameterType(type, portType, editorName, hasEditorWidgets, usableAsValueEditor,
+                                  ParameterFactories::of<Editor, Parameter, Settings>());
+    }
+
+    // Gives a registered parameter type the factories of its classes, for
+    // parameter classes that live in a library built on this one: call it once
+    // at start-up, before the first parameter is made.
+    void setParameterFactories(NodeParameterType type, ParameterFactories factories);
+
+private:
+    struct PortTypeFactories
+    {
+        std::function<BaseNodePortData*()> portData;
+        std::function<BaseNodePortDataEditor*()> editor;
+        std::function<BaseOutPortSettings*(const QString&, const QString&)> outPortSettings;
+    };
+
+    void addPortType(int type, const QString& name, const QtNodes::NodeDataType& dataType, PortTypeFactories f);
+    void registerValueTypes();
+    void registerParameterTypes();
+
+    QMap<int, QtNodes::NodeDataType> m_nodeDataTypes;
+    QMap<int, PortTypeFactories> m_portTypeFactories;
+    QMap<int, QString> m_portTypeNames;
+    QList<int> m_portTypes;
+    QList<int> m_allPortTypes;
+    QSet<int> m_registeredPortTypes;
+    QMap<int, ParameterFactories> m_parameterFactories;
+    QMap<int, QString> m_parameterEditorNames;
+    QMap<int, int> m_portTypeOfParameter;
+    QMap<int, QList<int>> m_parameterTypesByPortType;
+    QMap<int, QList<int>> m_valueEditorTypesByPortType;
+    QMap<int, bool> m_hasEditorWidgets;
+    QMap<int, bool> m_usableAsValueEditor;
+    QtNodes::NodeDataType m_defaultNodeDataType;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/types/ValueForms.h"
+#include "model/values/ActionSelector.h"
+#include "model/values/GradientData.h"
+
+#include <QMetaType>
+
+// The shared value classes travel inside QVariant in the editor (widgets,
+// parameters, undo data); their equality and stream operators serve the
+// meta-type system as well.
+Q_DECLARE_METATYPE(ActionSelector)
+Q_DECLARE_METATYPE(GradientData)
