@@ -180,3 +180,42 @@ TEST(ColorValue, ArgbPacksAlphaFirst)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ColorValue, FormatterTextParsesBackToTheSameChannels)
+{
+    const char* texts[] = {"#ff0000",           "#00ff0080",
+                           "#0000ff40",         "rgba(10, 20, 30, 0.5)",
+                           "hsl(200, 128, 64)", "cmyk(10%, 20%, 30%, 40%)",
+                           "transparent",       "rebeccapurple"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const Color original = Color::parse(text);
+        ASSERT_TRUE(original.isValid());
+        const Color back = Color::parse(original.toRgbString());
+        EXPECT_TRUE(back.sameRgba(original)) << original.toRgbString();
+        EXPECT_EQ(back.format(), original.alpha() == 255 ? ColorFormat::Rgb : ColorFormat::Rgba);
+    }
+    // The percent forms round. On the 0..359 hue scale green and blue do not
+    // come back exactly: hue 120 (from 119.67) lands just past a sector edge.
+    struct Case
+    {
+        const char* text;
+        RgbaChannels viaHsv;
+    };
+    const Case cases[] = {
+        {"#ff0000", {255, 0, 0, 255}},     {"#00ff00", {0, 255, 1, 255}}, {"#0000ff", {0, 1, 255, 255}},
+        {"#ffffff", {255, 255, 255, 255}}, {"#000000", {0, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Color original = Color::parse(c.text);
+        const Color viaHsv = Color::parse(original.toHsvString());
+        EXPECT_EQ((RgbaChannels{viaHsv.red(), viaHsv.green(), viaHsv.blue(), viaHsv.alpha()}), c.viaHsv)
+            << original.toHsvString();
+        EXPECT_TRUE(Color::parse(original.toCmykString()).sameRgba(original)) << original.toCmykString();
+    }
+}
+
+} // namespace
