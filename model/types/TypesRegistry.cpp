@@ -40,6 +40,15 @@ void TypesRegistry::registerValueTypes()
         NodePortType::Sequence, QStringLiteral("Sequence"), SequenceNodeData().type());
     registerNodePortType<StringNodePortDataEditor, StringNodePortData, StringOutPortSettings>(
         NodePortType::String, QStringLiteral("String"), StringNodeData(QString()).type());
+
+    // Saved files name these nodes; Boolean's is "Bool", not "Boolean".
+    const std::pair<NodePortType, const char*> setters[] = {
+        {NodePortType::Action, "SetActionVariable"},   {NodePortType::Boolean, "SetBoolVariable"},
+        {NodePortType::Color, "SetColorVariable"},     {NodePortType::Decimal, "SetDecimalVariable"},
+        {NodePortType::Gradient, "SetGradientVariable"}, {NodePortType::Integer, "SetIntegerVariable"},
+        {NodePortType::Search, "SetSearchVariable"},   {NodePortType::String, "SetStringVariable"}};
+    for (const auto& [type, id] : setters)
+        m_setterNodeIds.insert(toInt(type), QString::fromLatin1(id));
 }
 
 void TypesRegistry::registerParameterTypes()
@@ -153,6 +162,11 @@ QList<int> TypesRegistry::parameterTypesOfPortType(int portType) const
 QList<int> TypesRegistry::valueEditorTypesOfPortType(int portType) const
 {
     return m_valueEditorTypesByPortType.value(portType);
+}
+
+QString TypesRegistry::setterNodeId(int portType) const
+{
+    return m_setterNodeIds.value(portType);
 }
 
 QString TypesRegistry::parameterEditorName(int parameterType) const

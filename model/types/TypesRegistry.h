@@ -79,6 +79,10 @@ public:
     const QList<int>& allPortTypes() const { return m_allPortTypes; }
     QList<int> parameterTypesOfPortType(int portType) const;
     QList<int> valueEditorTypesOfPortType(int portType) const;
+    // The identifier of the typed Set Variable node of a value type
+    // ("SetBoolVariable" for Boolean); empty for Sequence and unregistered
+    // types.
+    QString setterNodeId(int portType) const;
 
     // Parameter types.
     QString parameterEditorName(int parameterType) const;
@@ -158,6 +162,7 @@ private:
     QMap<int, QtNodes::NodeDataType> m_nodeDataTypes;
     QMap<int, PortTypeFactories> m_portTypeFactories;
     QMap<int, QString> m_portTypeNames;
+    QMap<int, QString> m_setterNodeIds;
     QList<int> m_portTypes;
     QList<int> m_allPortTypes;
     QSet<int> m_registeredPortTypes;

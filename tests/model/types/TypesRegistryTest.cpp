@@ -166,6 +166,18 @@ TEST(TypesRegistry, UnregisteredParameterTypes)
     EXPECT_EQ(registry->createParameter(12, true, {}, true), nullptr);
 }
 
+TEST(TypesRegistry, SetterNodeIdentifiers)
+{
+    const auto registry = TypesRegistry::instance();
+    const std::pair<int, const char*> ids[] = {{6, "SetActionVariable"},   {0, "SetBoolVariable"},
+                                               {4, "SetColorVariable"},    {2, "SetDecimalVariable"},
+                                               {5, "SetGradientVariable"}, {1, "SetIntegerVariable"},
+                                               {7, "SetSearchVariable"},   {3, "SetStringVariable"},
+                                               {-1, ""},                   {42, ""}};
+    for (const auto& [type, id] : ids)
+        EXPECT_EQ(registry->setterNodeId(type), id) << type;
+}
+
 TEST(TypesRegistry, InstanceIsShared)
 {
     EXPECT_EQ(TypesRegistry::instance().get(), TypesRegistry::instance().get());
