@@ -211,6 +211,21 @@ TEST(PortDataEditors, WidgetsAreCreatedOnce)
     EXPECT_EQ(editor.label(), nullptr);
 }
 
+TEST(PortDataEditors, EditorOutlivingItsFormLeavesTheWidgetsAlone)
+{
+    BooleanNodePortDataEditor editor;
+    {
+        QWidget parent;
+        editor.createWidgets(&parent);
+        ASSERT_TRUE(editor.valueWidget());
+    }
+    EXPECT_EQ(editor.valueWidget(), nullptr);
+    EXPECT_EQ(editor.label(), nullptr);
+    editor.updateWidget();
+    editor.setVisible(false);
+    editor.destroyWidgets();
+}
+
 TEST(PortDataEditors, ProgrammaticChangesNeverReport)
 {
     EditorRow row(NodePortType::Integer);
