@@ -1,5 +1,6 @@
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 
+#include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 
@@ -50,22 +51,12 @@ void ConsecutiveCommandsExecuter::releaseIfIdle()
         delete this;
 }
 
-namespace {
-
-void report(NodeInterface* node, OSErr result)
-{
-    if (node)
-        node->reportExecuted(result);
-}
-
-} // namespace
-
 OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExecuter>& queue)
 {
     ConsecutiveCommandsExecuter* q = queue.get();
     NodeInterface* node = q->m_node;
     if (q->isEmpty()) {
-        report(node, noErr);
+        ReportToNode(node, noErr);
         queue.reset();
         return noErr;
     }
@@ -76,7 +67,7 @@ OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExec
     // with it the queue: nothing of it is touched after a successful request.
     const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
     if (e != noErr) {
-        report(node, e);
+        ReportToNode(node, e);
         q->m_idle = true; // no chain started: the builder's pointer frees the queue
     } else if (node) {
         node->setRequestId(requestId);
@@ -96,7 +87,7 @@ void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result,
     if (error != noErr || q->isEmpty()) {
         delete q;
         FreeResultDescriptor(result);
-        report(node, error);
+        ReportToNode(node, error);
         return;
     }
     FreeResultDescriptor(result);
@@ -105,7 +96,7 @@ void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result,
     const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
     if (e != noErr) {
         delete q;
-        report(node, e);
+        ReportToNode(node, e);
     } else if (node) {
         node->setRequestId(requestId);
     }

@@ -1,6 +1,7 @@
 #include "photoshop/core/PlayEvents.h"
 
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/SuiteAccess.h"
 
 bool playAsynchronously = false;
@@ -12,12 +13,6 @@ constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
 constexpr DescriptorClassID kClassMenuItem = fourCharCode("Mn  ");
 constexpr DescriptorEnumTypeID kTypeMenuItem = fourCharCode("MnIt");
 
-void report(NodeInterface* node, OSErr result)
-{
-    if (node)
-        node->reportExecuted(result);
-}
-
 OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayOptions options, std::int32_t seed,
            NodeInterface* node)
 {
@@ -26,14 +21,14 @@ OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayO
         std::int32_t requestId = seed;
         const OSErr e = control->AsyncPlay(pluginRef, event, descriptor, options, OnCommandPlayed, node, &requestId);
         if (e != noErr)
-            report(node, e);
+            ReportToNode(node, e);
         else if (node)
             node->setRequestId(requestId);
         return e;
     }
     PIActionDescriptor result = nullptr;
     const OSErr e = control->Play(&result, event, descriptor, kDialogSilent);
-    report(node, e);
+    ReportToNode(node, e);
     FreeResultDescriptor(result);
     return e;
 }
@@ -64,15 +59,8 @@ OSErr PlayEventWithoutDescriptor(DescriptorEventID event, std::int32_t seed, Nod
 OSErr PlayEventByStringID(const char* stringID, NodeInterface* node)
 {
     DescriptorEventID event = 0;
-    try {
-        if (OSErr e = StringIDToTypeID(stringID, event)) {
-            report(node, e);
-            return e;
-        }
-    } catch (...) {
-        report(node, kErrBWer);
-        return kErrBWer;
-    }
+    if (OSErr e = FillGuarded(node, [&] { return StringIDToTypeID(stringID, event); }))
+        return e;
     return PlayEventWithoutDescriptor(event, 0, node);
 }
 
@@ -80,26 +68,21 @@ OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
 {
     Auto_PIActionDescriptor descriptor;
     Auto_PIActionReference reference;
-    try {
+    const OSErr filled = FillGuarded(node, [&] {
         DescriptorEnumID item = 0;
-        OSErr e = StringIDToTypeID(stringID, item);
-        if (!e)
-            e = reference.putEnumerated(kClassMenuItem, kTypeMenuItem, item);
-        if (!e)
-            e = descriptor.putReference(kKeyNull, reference.get());
-        if (e) {
-            report(node, e);
+        if (OSErr e = StringIDToTypeID(stringID, item))
             return e;
-        }
-    } catch (...) {
-        report(node, kErrBWer);
-        return kErrBWer;
-    }
+        if (OSErr e = reference.putEnumerated(kClassMenuItem, kTypeMenuItem, item))
+            return e;
+        return descriptor.putReference(kKeyNull, reference.get());
+    });
+    if (filled != noErr)
+        return filled;
     return PlayDescriptorEvent(kEventSelect, descriptor, kDialogSilent, node);
 }
 
 void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t, void*)
 {
-    report(static_cast<NodeInterface*>(callerData), error);
+    ReportToNode(static_cast<NodeInterface*>(callerData), error);
     FreeResultDescriptor(result);
 }
