@@ -4,8 +4,11 @@
 #include "model/types/OutPortSettings.h"
 #include "model/types/TypesRegistry.h"
 
+#include "model/types/NodePortDataClasses.h"
+
 #include <gtest/gtest.h>
 
+#include <typeindex>
 #include <typeinfo>
 
 namespace {
@@ -18,19 +21,35 @@ struct PortTypeRow
     QColor color;
     QColor second;
     bool twoTone;
+    std::type_index portData;
+    std::type_index editor;
+    std::type_index outPort;
+    std::type_index nodeData;
 };
 
+#define BW_CLASSES(Prefix, Data)                                                                                       \
+    typeid(Prefix##NodePortData), typeid(Prefix##NodePortDataEditor), typeid(Prefix##OutPortSettings), typeid(Data)
+
 const PortTypeRow kPortTypes[] = {
-    {6, "Action", "ActionSelectorNodeData", QColor(23, 175, 62), QColor(235, 15, 15), true},
-    {0, "Boolean", "BooleanNodeData", QColor(229, 76, 76), QColor(0, 0, 0), false},
-    {4, "Color", "ColorNodeData", QColor(205, 102, 217), QColor(0, 0, 0), false},
-    {2, "Decimal", "DecimalNodeData", QColor(79, 143, 240), QColor(0, 0, 0), false},
-    {5, "Gradient", "GradientNodeData", QColor(40, 187, 171), QColor(0, 0, 0), false},
-    {1, "Integer", "IntegerNodeData", QColor(99, 189, 83), QColor(0, 0, 0), false},
-    {7, "Search", "SearchNodeData", QColor(10, 125, 180), QColor(170, 170, 0), true},
-    {-1, "Sequence", "SequenceNodeData", QColor(255, 255, 255), QColor(0, 0, 0), false},
-    {3, "String", "StringNodeData", QColor(214, 217, 74), QColor(0, 0, 0), false},
+    {6, "Action", "ActionSelectorNodeData", QColor(23, 175, 62), QColor(235, 15, 15), true,
+     BW_CLASSES(Action, ActionSelectorNodeData)},
+    {0, "Boolean", "BooleanNodeData", QColor(229, 76, 76), QColor(0, 0, 0), false,
+     BW_CLASSES(Boolean, BooleanNodeData)},
+    {4, "Color", "ColorNodeData", QColor(205, 102, 217), QColor(0, 0, 0), false, BW_CLASSES(Color, ColorNodeData)},
+    {2, "Decimal", "DecimalNodeData", QColor(79, 143, 240), QColor(0, 0, 0), false,
+     BW_CLASSES(Decimal, DecimalNodeData)},
+    {5, "Gradient", "GradientNodeData", QColor(40, 187, 171), QColor(0, 0, 0), false,
+     BW_CLASSES(Gradient, GradientNodeData)},
+    {1, "Integer", "IntegerNodeData", QColor(99, 189, 83), QColor(0, 0, 0), false,
+     BW_CLASSES(Integer, IntegerNodeData)},
+    {7, "Search", "SearchNodeData", QColor(10, 125, 180), QColor(170, 170, 0), true,
+     BW_CLASSES(Search, SearchNodeData)},
+    {-1, "Sequence", "SequenceNodeData", QColor(255, 255, 255), QColor(0, 0, 0), false,
+     BW_CLASSES(Sequence, SequenceNodeData)},
+    {3, "String", "StringNodeData", QColor(214, 217, 74), QColor(0, 0, 0), false,
+     BW_CLASSES(String, StringNodeData)},
 };
+#undef BW_CLASSES
 
 class RegistryPortType : public ::testing::TestWithParam<PortTypeRow>
 {
@@ -51,16 +70,20 @@ TEST_P(RegistryPortType, NameColoursAndFactories)
 
     std::unique_ptr<BaseNodePortData> data(registry->createPortData(row.type));
     ASSERT_TRUE(data);
+    EXPECT_EQ(std::type_index(typeid(*data)), row.portData);
+    EXPECT_EQ(std::type_index(typeid(*data->toNodeData())), row.nodeData);
     EXPECT_EQ(data->typeId(), row.type);
     EXPECT_EQ(data->toNodeData()->type(), t) << "the registered type is the node data's own";
 
     std::unique_ptr<BaseNodePortDataEditor> editor(registry->createPortDataEditor(row.type));
     ASSERT_TRUE(editor);
+    EXPECT_EQ(std::type_index(typeid(*editor)), row.editor);
     EXPECT_EQ(editor->typeId(), row.type);
     EXPECT_TRUE(registry->hasPortDataEditor(row.type));
 
     std::unique_ptr<BaseOutPortSettings> out(registry->createOutPortSettings(row.type, "result", "Result"));
     ASSERT_TRUE(out);
+    EXPECT_EQ(std::type_index(typeid(*out)), row.outPort);
     EXPECT_EQ(out->typeId(), row.type);
     EXPECT_EQ(out->name(), "result");
     EXPECT_EQ(out->caption(), "Result");
