@@ -27,7 +27,7 @@ class CatalogueNode : public NodeInterface
 public:
     // The node type identifier ("FiltersBlurLensBlur") and caption, UTF-8.
     virtual std::string identifier() const = 0;
-    virtual std::string caption() const = 0;
+    virtual std::string captionText() const = 0;
 
     // Number of inputs (declared parameters, operands included).
     virtual int inputCount() const = 0;
@@ -49,7 +49,7 @@ public:
     virtual int dialogValue() const = 0;
 
     // Number of declared outputs.
-    virtual int outputCount() const = 0;
+    virtual int declaredOutputCount() const = 0;
 
     // Gives output index a value; false when the output does not exist or
     // does not carry that value type. A pure node's output callback sets the

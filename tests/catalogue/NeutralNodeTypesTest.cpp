@@ -18,19 +18,19 @@ TEST(NeutralNodeTypes, ScaleComputesEachOutputOnDemand)
     const struct
     {
         std::int32_t value;
-        double factor;
+        std::int32_t percent;
         bool round;
         std::int32_t result;
     } cases[] = {
-        {3, 2.0, true, 6},    {5, 0.5, true, 3},    {5, 0.5, false, 2}, {-5, 0.5, true, -3},
-        {-5, 0.5, false, -2}, {7, -1.5, true, -11}, {0, 9.5, true, 0},
+        {3, 200, true, 6},   {5, 50, true, 3},     {5, 50, false, 2}, {-5, 50, true, -3},
+        {-5, 50, false, -2}, {7, -150, true, -11}, {0, 950, true, 0},
     };
     for (const auto& c : cases) {
         NeutralNodeDouble node(describeTestScaleIntegerNode());
         ASSERT_TRUE(node.setConstant(0, c.value));
-        ASSERT_TRUE(node.setConstant(1, c.factor));
+        ASSERT_TRUE(node.setConstant(1, c.percent));
         ASSERT_TRUE(node.setConstant(2, c.round));
-        EXPECT_EQ(node.output(0), NodeValue(c.result)) << c.value << " * " << c.factor;
+        EXPECT_EQ(node.output(0), NodeValue(c.result)) << c.value << " * " << c.percent << "%";
         EXPECT_EQ(node.output(1), NodeValue(std::to_string(c.result)));
     }
 }
@@ -49,9 +49,12 @@ TEST(NeutralNodeTypes, ReadsOfAnotherTypeFailAndLeaveTheVariable)
     EXPECT_FALSE(node.input(0, text));
     EXPECT_EQ(text, "kept");
     double number = 4.25;
-    EXPECT_FALSE(node.input(7, number));
+    EXPECT_FALSE(node.input(1, number));
     EXPECT_EQ(number, 4.25);
-    EXPECT_EQ(node.inputOr(1, 0.0), 2.0);
+    std::int32_t missing = 11;
+    EXPECT_FALSE(node.input(7, missing));
+    EXPECT_EQ(missing, 11);
+    EXPECT_EQ(node.inputOr(1, std::int32_t(0)), 200);
     EXPECT_EQ(node.inputOr(0, std::string("fallback")), "fallback");
     EXPECT_FALSE(node.setOutput(0, "text into an Integer output"));
     EXPECT_TRUE(node.setOutput(1, "text"));
@@ -60,26 +63,28 @@ TEST(NeutralNodeTypes, ReadsOfAnotherTypeFailAndLeaveTheVariable)
 TEST(NeutralNodeTypes, LinkedInputsPullUpstreamValuesEachRead)
 {
     NeutralNodeDouble scale(describeTestScaleIntegerNode());
-    NeutralNodeDouble join(describeTestJoinTextNode(), 3);
-    ASSERT_EQ(join.inputCount(), 3);
-    join.setConstant(0, std::string("n="));
-    join.linkInput(1, scale, 1);
-    join.setConstant(2, std::string("!"));
-    EXPECT_EQ(join.output(0), NodeValue(std::string("n=6!")));
+    NeutralNodeDouble sum(describeTestSumIntegersNode(), 3);
+    ASSERT_EQ(sum.inputCount(), 3);
+    sum.setConstant(0, std::int32_t(1));
+    sum.linkInput(1, scale, 0);
+    sum.setConstant(2, std::int32_t(100));
+    EXPECT_EQ(sum.output(0), NodeValue(std::int32_t(107)));
+    EXPECT_EQ(sum.output(1), NodeValue(std::string("1+6+100")));
     scale.setConstant(0, std::int32_t(21));
-    EXPECT_EQ(join.output(0), NodeValue(std::string("n=42!")));
+    EXPECT_EQ(sum.output(0), NodeValue(std::int32_t(143)));
     // A link to an output of another value type fails the read: no conversion.
-    join.linkInput(1, scale, 0);
-    EXPECT_EQ(join.output(0), NodeValue(std::string("n=!")));
+    sum.linkInput(1, scale, 1);
+    EXPECT_EQ(sum.output(0), NodeValue(std::int32_t(101)));
 }
 
-TEST(NeutralNodeTypes, JoinHasAtLeastItsMinimumOperands)
+TEST(NeutralNodeTypes, SumHasAtLeastItsMinimumOperands)
 {
-    NeutralNodeDouble join(describeTestJoinTextNode());
-    EXPECT_EQ(join.inputCount(), 2);
-    join.setConstant(0, std::string("a"));
-    join.setConstant(1, std::string("b"));
-    EXPECT_EQ(join.output(0), NodeValue(std::string("ab")));
+    NeutralNodeDouble sum(describeTestSumIntegersNode());
+    EXPECT_EQ(sum.inputCount(), 2);
+    sum.setConstant(0, std::int32_t(-4));
+    sum.setConstant(1, std::int32_t(9));
+    EXPECT_EQ(sum.output(0), NodeValue(std::int32_t(5)));
+    EXPECT_EQ(sum.output(1), NodeValue(std::string("-4+9")));
 }
 
 TEST(NeutralNodeTypes, TagCommandReportsOnceWithItsOutcome)

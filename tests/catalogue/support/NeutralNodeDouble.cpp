@@ -46,7 +46,8 @@ bool NeutralNodeDouble::isInputChecked(int index) const
 
 bool NeutralNodeDouble::setOutput(int index, const NodeValue& value)
 {
-    if (index < 0 || index >= outputCount() || valueTypeOf(value) != description_.outputs[index].type) {
+    if (index < 0 || index >= declaredOutputCount() ||
+        valueTypeOf(value) != description_.outputs[index].type) {
         return false;
     }
     outputs_[index] = value;
@@ -79,7 +80,7 @@ void NeutralNodeDouble::linkInput(int input, NeutralNodeDouble& source, int sour
 
 NodeValue NeutralNodeDouble::output(int index)
 {
-    if (index < 0 || index >= outputCount()) {
+    if (index < 0 || index >= declaredOutputCount()) {
         return std::monostate();
     }
     const bool valueNode =

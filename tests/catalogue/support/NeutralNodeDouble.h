@@ -15,12 +15,12 @@ public:
     explicit NeutralNodeDouble(NodeDescription description, int operandCount = 0);
 
     std::string identifier() const override { return description_.identifier; }
-    std::string caption() const override { return description_.caption; }
+    std::string captionText() const override { return description_.caption; }
     int inputCount() const override { return static_cast<int>(inputs_.size()); }
     bool readInput(int index, NodeValue& value) override;
     bool isInputChecked(int index) const override;
     int dialogValue() const override { return dialogValue_; }
-    int outputCount() const override { return static_cast<int>(outputs_.size()); }
+    int declaredOutputCount() const override { return static_cast<int>(outputs_.size()); }
     bool setOutput(int index, const NodeValue& value) override;
     void setResultObject(std::shared_ptr<NodeResultObject> result) override { result_ = std::move(result); }
     std::shared_ptr<NodeResultObject> resultObject() const override { return result_; }

@@ -6,12 +6,12 @@ namespace {
 void computeScale(CatalogueNode& node, int output)
 {
     std::int32_t value = 0;
-    double factor = 0.0;
+    std::int32_t percent = 0;
     bool round = false;
-    if (!node.input(0, value) || !node.input(1, factor) || !node.input(2, round)) {
+    if (!node.input(0, value) || !node.input(1, percent) || !node.input(2, round)) {
         return;
     }
-    const double product = value * factor;
+    const double product = value * (percent / 100.0);
     const auto result = static_cast<std::int32_t>(round ? std::round(product) : std::trunc(product));
     if (output == 0) {
         node.setOutput(0, result);
@@ -46,16 +46,22 @@ void executeTag(CatalogueNode& node, bool flag)
     node.reportExecuted(noErr);
 }
 
-void computeJoin(CatalogueNode& node, int)
+void computeSum(CatalogueNode& node, int output)
 {
+    std::int32_t sum = 0;
     std::string joined;
     for (int i = 0; i < node.inputCount(); ++i) {
-        std::string part;
-        if (node.input(i, part)) {
-            joined += part;
+        std::int32_t operand = 0;
+        if (node.input(i, operand)) {
+            sum += operand;
+            joined += (joined.empty() ? "" : "+") + std::to_string(operand);
         }
     }
-    node.setOutput(0, joined);
+    if (output == 0) {
+        node.setOutput(0, sum);
+    } else {
+        node.setOutput(1, joined);
+    }
 }
 
 struct DivisionResult : NodeResultObject
@@ -93,13 +99,12 @@ NodeDescription describeTestScaleIntegerNode()
     NodeDescription d = describePureNode(computeScale, "Scale Integer", "TestScaleInteger");
     d.addParameter(declareIntegerParameter(0, "Value:", "value", 3, "The number to scale", -1000, 1000, 1, "",
                                            "", false));
-    d.addParameter(declareDecimalParameter(1, "Factor:", "factor", 2.0, "The scale factor", -10.0, 10.0, 0.5,
-                                           "x", "", false));
+    d.addParameter(declareIntegerParameter(1, "Percent:", "percent", 200, "The scale in percent", -1000, 1000,
+                                           5, "%", "", false));
     d.addParameter(declareBooleanParameter(2, "Round", "round", true, "Round instead of truncating", false));
     d.addOutput(NeutralValueType::Integer, "result", "Result");
     d.addOutput(NeutralValueType::String, "text", "Text");
-    d.setHelp("Scale Integer",
-              "Multiplies <b>Value</b> by <b>Factor</b>.<br>Outputs the number and its text.");
+    d.setHelp("Scale Integer", "Scales <b>Value</b> by <b>Percent</b>.<br>Outputs the number and its text.");
     return d;
 }
 
@@ -114,17 +119,19 @@ NodeDescription describeTestTagCommandNode()
     return d;
 }
 
-NodeDescription describeTestJoinTextNode()
+NodeDescription describeTestSumIntegersNode()
 {
     NodeDescription d = describeVariableOperandsNode(
-        computeJoin, "Join Text", "TestJoinText", declareStringParameter(0, "", "", "", "", false),
-        [](int i) { return "str" + std::to_string(i + 1); },
-        [](int i) { return "String " + std::to_string(i + 1) + ":"; }, [](int) { return std::string(); });
+        computeSum, "Sum Integers", "TestSumIntegers",
+        declareIntegerParameter(0, "", "", 0, "", -1000000, 1000000, 1, "", "", false),
+        [](int i) { return "op" + std::to_string(i + 1); },
+        [](int i) { return "Op. " + std::to_string(i + 1) + ":"; }, [](int) { return std::string(); });
     d.operands.minimumCount = 2;
     d.operands.addButtonText = "Add operand";
-    d.operands.aliases = {{"string1", "str1"}, {"string2", "str2"}};
-    d.addOutput(NeutralValueType::String, "result", "Result");
-    d.setHelp("Join Text", "Joins all <b>String</b> inputs in order.");
+    d.operands.aliases = {{"operand1", "op1"}, {"operand2", "op2"}};
+    d.addOutput(NeutralValueType::Integer, "result", "Result");
+    d.addOutput(NeutralValueType::String, "text", "Text");
+    d.setHelp("Sum Integers", "Adds all <b>Op.</b> inputs.");
     return d;
 }
 
@@ -142,6 +149,6 @@ NodeDescription describeTestDivideIntegersNode()
 
 std::vector<NodeDescription> testNodeTypes()
 {
-    return {describeTestScaleIntegerNode(), describeTestTagCommandNode(), describeTestJoinTextNode(),
+    return {describeTestScaleIntegerNode(), describeTestTagCommandNode(), describeTestSumIntegersNode(),
             describeTestDivideIntegersNode()};
 }

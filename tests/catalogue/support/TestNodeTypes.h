@@ -5,9 +5,10 @@
 
 #include "catalogue/core/NodeDescription.h"
 
-// Pure "TestScaleInteger": inputs "value" (Integer, 3), "factor" (Decimal,
-// 2.0), "round" (Boolean, true); outputs "result" (Integer: value * factor,
-// rounded half away from zero or truncated) and "text" (its decimal text).
+// Pure "TestScaleInteger": inputs "value" (Integer, 3), "percent" (Integer,
+// 200), "round" (Boolean, true); outputs "result" (Integer: value * percent /
+// 100, rounded half away from zero or truncated) and "text" (its decimal
+// text).
 NodeDescription describeTestScaleIntegerNode();
 
 // Command "TestTagCommand", checkable: inputs "mode" (List Keep | separator |
@@ -19,10 +20,10 @@ NodeDescription describeTestScaleIntegerNode();
 // reports 0.
 NodeDescription describeTestTagCommandNode();
 
-// Variable operands "TestJoinText": String operands "str1", "str2", ...
-// (captions "String 1:", ...; old names "string1", "string2"), at least two,
-// output "result" = the operands joined in order.
-NodeDescription describeTestJoinTextNode();
+// Variable operands "TestSumIntegers": Integer operands "op1", "op2", ...
+// (captions "Op. 1:", ...; old names "operand1", "operand2"), at least two,
+// output "result" = their sum, and "text" = the operands joined by "+".
+NodeDescription describeTestSumIntegersNode();
 
 // Command with results "TestDivideIntegers": inputs "dividend" (7) and
 // "divisor" (2); executing keeps the quotient and remainder in a result
