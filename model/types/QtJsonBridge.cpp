@@ -67,3 +67,10 @@ QJsonValue toQJsonValue(const NeutralJson& value)
     }
     return QJsonValue(QJsonValue::Null);
 }
+
+void insertMembers(const NeutralJson& object, QJsonObject& json)
+{
+    const QJsonObject members = toQJsonValue(object).toObject();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        json.insert(it.key(), it.value());
+}

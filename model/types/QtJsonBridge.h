@@ -10,3 +10,8 @@
 // parsed or stored it as an integer.
 NeutralJson toNeutralJson(const QJsonValue& value);
 QJsonValue toQJsonValue(const NeutralJson& value);
+
+class QJsonObject;
+// Inserts the members of a neutral object into a Qt object, replacing members
+// of the same names.
+void insertMembers(const NeutralJson& object, QJsonObject& json);

@@ -46,9 +46,7 @@ void gradientToJson(const GradientData& gradient, QJsonObject& json)
 {
     NeutralJson neutral = NeutralJson::makeObject();
     gradient.serialize(neutral);
-    const QJsonObject object = toQJsonValue(neutral).toObject();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        json.insert(it.key(), it.value());
+    insertMembers(neutral, json);
 }
 
 bool gradientFromJson(const QJsonObject& json, GradientData& gradient)
@@ -79,30 +77,28 @@ void readGradientBinary(BinaryStreamReader& in, GradientData& gradient)
 
 void actionSelectorToJson(const ActionSelector& action, QJsonObject& json)
 {
-    json.insert(QStringLiteral("actionSetName"), QString::fromStdString(action.actionSetName));
-    json.insert(QStringLiteral("actionSetIndex"), action.actionSetIndex);
-    json.insert(QStringLiteral("actionName"), QString::fromStdString(action.actionName));
-    json.insert(QStringLiteral("actionIndex"), action.actionIndex);
+    NeutralJson neutral = NeutralJson::makeObject();
+    action.serialize(neutral);
+    insertMembers(neutral, json);
 }
 
 ActionSelector actionSelectorFromJson(const QJsonObject& json)
 {
-    return ActionSelector(json.value(QStringLiteral("actionSetName")).toString().toStdString(),
-                          json.value(QStringLiteral("actionName")).toString().toStdString(),
-                          json.value(QStringLiteral("actionSetIndex")).toInt(),
-                          json.value(QStringLiteral("actionIndex")).toInt());
+    ActionSelector action;
+    action.deserialize(toNeutralJson(json));
+    return action;
 }
 
 void appendActionSelectorBinary(QByteArray& out, const ActionSelector& action)
 {
     std::vector<uint8_t> bytes;
-    action.appendBinary(bytes);
+    action.saveToBinData(bytes);
     appendBytes(out, bytes);
 }
 
 void readActionSelectorBinary(BinaryStreamReader& in, ActionSelector& action)
 {
-    in.readBorrowed<LittleEndianReader>([&](LittleEndianReader& reader) { action.readBinary(reader); });
+    in.readBorrowed<LittleEndianReader>([&](LittleEndianReader& reader) { action.loadFromBinData(reader); });
 }
 
 QColor toQColor(const Color& color)

@@ -2,6 +2,7 @@
 
 #include "model/values/LittleEndianReader.h"
 #include "model/values/LittleEndianWriter.h"
+#include "model/values/NeutralJson.h"
 
 #include <stdexcept>
 #include <utility>
@@ -89,6 +90,18 @@ std::string readName(LittleEndianReader& in)
     return name;
 }
 
+std::string jsonName(const NeutralJson& object, const char* key)
+{
+    const NeutralJson* member = object.find(key);
+    return member && member->isString() ? member->toString() : std::string();
+}
+
+int32_t jsonIndex(const NeutralJson& object, const char* key)
+{
+    const NeutralJson* member = object.find(key);
+    return member && member->isWholeInt32() ? member->toInt32() : 0;
+}
+
 void appendName(LittleEndianWriter& out, std::vector<uint8_t>& bytes, const std::string& name)
 {
     out.writeUInt32(static_cast<uint32_t>(name.size()));
@@ -122,7 +135,7 @@ bool ActionSelector::operator==(const ActionSelector& other) const
            equalsIgnoringCase(actionName, other.actionName);
 }
 
-void ActionSelector::appendBinary(std::vector<uint8_t>& out) const
+void ActionSelector::saveToBinData(std::vector<uint8_t>& out) const
 {
     LittleEndianWriter writer(out);
     appendName(writer, out, actionSetName);
@@ -131,11 +144,30 @@ void ActionSelector::appendBinary(std::vector<uint8_t>& out) const
     writer.writeInt32(actionIndex);
 }
 
-void ActionSelector::readBinary(LittleEndianReader& in)
+void ActionSelector::loadFromBinData(LittleEndianReader& in)
 {
     std::string setName = readName(in);
     std::string name = readName(in);
     const int32_t setIndex = in.readInt32();
     const int32_t index = in.readInt32();
     *this = ActionSelector(std::move(setName), std::move(name), setIndex, index);
+}
+
+void ActionSelector::serialize(NeutralJson& value) const
+{
+    value.set("actionSetName", NeutralJson::makeString(actionSetName));
+    value.set("actionSetIndex", NeutralJson::makeInteger(actionSetIndex));
+    value.set("actionName", NeutralJson::makeString(actionName));
+    value.set("actionIndex", NeutralJson::makeInteger(actionIndex));
+}
+
+bool ActionSelector::deserialize(const NeutralJson& value)
+{
+    if (!value.isObject()) {
+        *this = ActionSelector();
+        return true;
+    }
+    *this = ActionSelector(jsonName(value, "actionSetName"), jsonName(value, "actionName"),
+                           jsonIndex(value, "actionSetIndex"), jsonIndex(value, "actionIndex"));
+    return true;
 }

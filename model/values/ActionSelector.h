@@ -5,6 +5,7 @@
 #include <vector>
 
 class LittleEndianReader;
+class NeutralJson;
 
 // A reference to one action of the image editor: the action set that holds it
 // and the action inside the set, each by name (UTF-8) and by 0-based position.
@@ -26,14 +27,22 @@ struct ActionSelector
     bool operator==(const ActionSelector& other) const;
     bool operator!=(const ActionSelector& other) const { return !(*this == other); }
 
+    // JSON form: "actionSetName" (string), "actionSetIndex" (integer),
+    // "actionName" (string), "actionIndex" (integer), in this order. Turns a
+    // non-object into an object and replaces or adds the four members.
+    void serialize(NeutralJson& value) const;
+    // Reads the four members; a missing or mistyped name is empty, a missing
+    // index or one that is no whole 32-bit number is 0. Never fails.
+    bool deserialize(const NeutralJson& value);
+
     // Binary form, little-endian: uint32 byte count and the UTF-8 bytes of the
     // set name, the same for the action name, int32 set index, int32 action
     // index. No terminators.
-    void appendBinary(std::vector<uint8_t>& out) const;
+    void saveToBinData(std::vector<uint8_t>& out) const;
     // Reads that form. A name whose bytes run out throws std::runtime_error
     // "Error reading string", a short count or index "Not enough data to read
     // arithmetic type". The fields change only after all four were read.
-    void readBinary(LittleEndianReader& in);
+    void loadFromBinData(LittleEndianReader& in);
 };
 
 // Compares two UTF-8 texts ignoring letter case: ASCII and the cased letters
