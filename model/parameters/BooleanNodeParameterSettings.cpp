@@ -2,7 +2,7 @@
 
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
-#include "model/parameters/ParameterTypeIds.h"
+#include "model/types/NodePortType.h"
 
 namespace {
 const QString kBoolDef = QStringLiteral("bool_def");
@@ -23,7 +23,7 @@ BaseNodeParameterSettings* BooleanNodeParameterSettings::clone() const
 
 int BooleanNodeParameterSettings::type() const
 {
-    return ParameterTypeId::Boolean;
+    return toInt(NodeParameterType::Boolean);
 }
 
 void BooleanNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const

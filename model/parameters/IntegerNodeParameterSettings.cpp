@@ -2,7 +2,7 @@
 
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
-#include "model/parameters/ParameterTypeIds.h"
+#include "model/types/NodePortType.h"
 
 #include <QJsonValue>
 
@@ -53,7 +53,7 @@ BaseNodeParameterSettings* IntegerNodeParameterSettings::clone() const
 
 int IntegerNodeParameterSettings::type() const
 {
-    return ParameterTypeId::Integer;
+    return toInt(NodeParameterType::Integer);
 }
 
 // Type data: int32 default, minimum, maximum, step, then the units suffix

@@ -1,6 +1,6 @@
 #include "model/parameters/SequenceNodeParameterSettings.h"
 
-#include "model/parameters/ParameterTypeIds.h"
+#include "model/types/NodePortType.h"
 
 BaseNodeParameterSettings* SequenceNodeParameterSettings::clone() const
 {
@@ -9,5 +9,5 @@ BaseNodeParameterSettings* SequenceNodeParameterSettings::clone() const
 
 int SequenceNodeParameterSettings::type() const
 {
-    return ParameterTypeId::Sequence;
+    return toInt(NodeParameterType::Sequence);
 }

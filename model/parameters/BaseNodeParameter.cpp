@@ -1,0 +1,214 @@
+#include "model/parameters/BaseNodeParameter.h"
+
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/LabelNodeWidgetItem.h"
+#include "model/types/BaseNodePortData.h"
+#include "model/widgets/FocusCheckBox.h"
+
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/StyleSet.h"
+
+#include "files/stream/BinaryStreamReader.h"
+#include "files/stream/BinaryWriting.h"
+
+#include <QHBoxLayout>
+#include <QJsonValue>
+
+namespace {
+const QString kChecked = QStringLiteral("checked");
+}
+
+BaseNodeParameter::BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings)
+    : m_creationFlag(creationFlag)
+    , m_settings(std::move(settings))
+{
+    useValue = m_settings->checked;
+    previousUseValue = m_settings->checked;
+}
+
+BaseNodeParameter::~BaseNodeParameter() = default;
+
+void BaseNodeParameter::notifyPropertyChanged(int index)
+{
+    emit nodePropertyChanged(index);
+}
+
+QSharedPointer<BaseNodeParameterSettings> BaseNodeParameter::settings() const
+{
+    return m_settings;
+}
+
+QHBoxLayout* BaseNodeParameter::createRowWidgets()
+{
+    if (!m_settings->checkable)
+        return nullptr;
+    m_useValueCheckBox = new FocusCheckBox(nullptr);
+    m_useValueCheckBox->setFocusPolicy(Qt::StrongFocus);
+    m_useValueCheckBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_useValueCheckBox->setMinimumHeight(22);
+    m_useValueCheckBox->setChecked(useValue);
+    m_useValueCheckBox->setToolTip(m_settings->tooltip);
+    connect(m_useValueCheckBox, &QCheckBox::stateChanged, this, &BaseNodeParameter::onValueUseCheckChanged);
+    return nullptr;
+}
+
+void BaseNodeParameter::savePreviousState(QDataStream& out) const
+{
+    out << previousUseValue;
+}
+
+void BaseNodeParameter::saveToBinData(QByteArray& out) const
+{
+    binary::appendBool(out, useValue);
+    m_value->writeBinary(out);
+}
+
+void BaseNodeParameter::saveToStream(QDataStream& out) const
+{
+    out << useValue;
+    m_value->write(out);
+}
+
+bool BaseNodeParameter::loadFromBinData(BinaryStreamReader& in)
+{
+    in.readBool(useValue);
+    previousUseValue = useValue;
+    if (!m_value->readBinary(in))
+        return false;
+    if (!m_bodyItem && !m_useValueCheckBox)
+        return true;
+    showLoadedState();
+    return true;
+}
+
+bool BaseNodeParameter::loadFromStream(QDataStream& in)
+{
+    in >> useValue;
+    previousUseValue = useValue;
+    if (!m_value->read(in))
+        return false;
+    if (!m_bodyItem && !m_useValueCheckBox)
+        return true;
+    showLoadedState();
+    return true;
+}
+
+void BaseNodeParameter::saveToJson(QJsonObject& out) const
+{
+    QJsonObject entry;
+    m_value->toJson(entry);
+    if (m_settings->checkable)
+        entry.insert(kChecked, useValue);
+    out.insert(m_settings->id, entry);
+}
+
+bool BaseNodeParameter::loadFromJson(const QJsonObject& in)
+{
+    const QJsonValue member = in.value(m_settings->id);
+    if (!member.isObject())
+        return false;
+    const QJsonObject entry = member.toObject();
+    if (!m_value->fromJson(entry))
+        return false;
+    // An absent "checked" reads as false, whatever the settings' flag says.
+    useValue = m_settings->checkable && entry.value(kChecked).toBool(false);
+    previousUseValue = useValue;
+    showLoadedState();
+    return true;
+}
+
+void BaseNodeParameter::showLoadedState()
+{
+    if (m_settings->checkable) {
+        if (m_bodyItem) {
+            if (m_bodyItem->isChecked() != useValue)
+                m_bodyItem->setChecked(useValue);
+            setValueEnabled(useValue);
+        }
+        if (m_useValueCheckBox)
+            m_useValueCheckBox->setCheckState(useValue ? Qt::Checked : Qt::Unchecked);
+    }
+    refreshValueWidgets();
+}
+
+void BaseNodeParameter::setValueFromVariant(const QVariant& value)
+{
+    m_value->setFromVariant(value);
+}
+
+void BaseNodeParameter::valueToVariant(QVariant* out, bool followLink) const
+{
+    if (!out)
+        return;
+    if (followLink && m_source)
+        m_value->nodeDataToVariant(*out, upstreamData());
+    else
+        m_value->toVariant(*out);
+}
+
+bool BaseNodeParameter::setValueFromNodeData(std::shared_ptr<QtNodes::NodeData> data)
+{
+    if (!m_value->setFromNodeData(std::move(data)))
+        return false;
+    setValueEnabled(false);
+    return true;
+}
+
+std::shared_ptr<QtNodes::NodeData> BaseNodeParameter::nodeData() const
+{
+    if (m_source)
+        return upstreamData();
+    return m_value->toNodeData();
+}
+
+QHBoxLayout* BaseNodeParameter::rowLayout() const
+{
+    return m_rowLayout;
+}
+
+QSharedPointer<BaseNodeWidgetItem> BaseNodeParameter::bodyItem()
+{
+    if (!m_bodyItem)
+        m_bodyItem = QSharedPointer<LabelNodeWidgetItem>::create(m_settings, 10, bodyItemHeight());
+    return m_bodyItem;
+}
+
+void BaseNodeParameter::setInputSource(std::shared_ptr<QtNodes::NodeDelegateModel> source, int port)
+{
+    m_source = std::move(source);
+    m_sourcePort = port;
+    setValueEnabled(!m_source && (!m_settings->checkable || useValue));
+}
+
+int BaseNodeParameter::valueType() const
+{
+    return m_value->typeId();
+}
+
+void BaseNodeParameter::onValueUseCheckChanged(int new_state)
+{
+    previousUseValue = useValue;
+    useValue = new_state == Qt::Checked;
+    setValueEnabled(useValue);
+}
+
+void BaseNodeParameter::onCheckValueChanged()
+{
+    if (!m_bodyItem)
+        return;
+    useValue = m_bodyItem->isChecked();
+    previousUseValue = !useValue;
+    setValueEnabled(useValue);
+    notifyPropertyChanged(m_settings->index);
+}
+
+std::shared_ptr<QtNodes::NodeData> BaseNodeParameter::upstreamData() const
+{
+    return m_source ? m_source->outData(static_cast<QtNodes::PortIndex>(m_sourcePort)) : nullptr;
+}
+
+int BaseNodeParameter::bodyItemHeight()
+{
+    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
+}

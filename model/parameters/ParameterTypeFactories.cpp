@@ -1,0 +1,25 @@
+#include "model/parameters/ParameterTypeFactories.h"
+
+#include "model/parameters/BooleanNodeParameter.h"
+#include "model/parameters/BooleanNodeParameterEditor.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameter.h"
+#include "model/parameters/IntegerNodeParameterEditor.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/SequenceNodeParameter.h"
+#include "model/parameters/SequenceNodeParameterEditor.h"
+#include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/types/TypesRegistry.h"
+
+void registerParameterTypeFactories(TypesRegistry& registry)
+{
+    registry.setParameterFactories(NodeParameterType::Boolean,
+                                   ParameterFactories::of<BooleanNodeParameterEditor, BooleanNodeParameter,
+                                                          BooleanNodeParameterSettings>());
+    registry.setParameterFactories(NodeParameterType::Integer,
+                                   ParameterFactories::of<IntegerNodeParameterEditor, IntegerNodeParameter,
+                                                          IntegerNodeParameterSettings>());
+    registry.setParameterFactories(NodeParameterType::Sequence,
+                                   ParameterFactories::of<SequenceNodeParameterEditor, SequenceNodeParameter,
+                                                          SequenceNodeParameterSettings>());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class TypesRegistry;
+
+// Gives the registry the factories of the parameter types built in this
+// library (Sequence, Boolean, Integer): their settings, settings editors and
+// parameters are then made by type id. The registry already holds each
+// type's row (value type, editor name, flags); this plugs in the classes.
+// Called once at start-up, before the first parameter is made, with the
+// shared registry (TypesRegistry::instance()); calling it again changes
+// nothing.
+void registerParameterTypeFactories(TypesRegistry& registry);

@@ -1,0 +1,52 @@
+#pragma once
+#include "model/parameters/BaseNodeParameter.h"
+
+class QLabel;
+class QWidget;
+
+namespace QtNodes {
+class AbstractNodeWidgetItem;
+}
+
+// What every parameter with a value (all types but Sequence) shares: the
+// previous-value holder that undo records read, the prompt row's label and
+// value widget, the body item that edits the value in the node, and the
+// order in which the prompt row is laid out.
+class ValueNodeParameter : public BaseNodeParameter
+{
+    Q_OBJECT
+public:
+    // Takes ownership of both holders, which must be of the same value type
+    // and already hold the type's default from the settings.
+    ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
+                       BaseNodePortData* value, BaseNodePortData* previousValue);
+    ~ValueNodeParameter() override;
+
+    void notifyPropertyChanged(int index) override;
+    void savePreviousState(QDataStream& out) const override;
+    void setValueEnabled(bool on) override;
+    QSharedPointer<BaseNodeWidgetItem> bodyItem() override;
+
+    QSharedPointer<BaseNodePortData> previousValue() const { return m_previousValue; }
+
+public slots:
+    // The user changed the value in the node body.
+    void onUserValueChanged(QtNodes::AbstractNodeWidgetItem* item);
+
+protected:
+    // The type's body item, bound to the settings and showing the value.
+    virtual QSharedPointer<BaseNodeWidgetItem> createValueItem(int height) = 0;
+    // Stores the body item's value into the value holder.
+    virtual void takeItemValue() = 0;
+
+    // Lays the row out: the use-value check box (checkable only), the label
+    // (caption, else id) with the tooltip, a stretch (checkable only), and
+    // the value widget with the tooltip at a fixed height of 22. A checkable
+    // row starts with its value disabled unless the settings are checked
+    // and the input is unlinked.
+    QHBoxLayout* assembleRow(QLabel* label, QWidget* valueWidget);
+
+    QSharedPointer<BaseNodePortData> m_previousValue;
+    QPointer<QLabel> m_rowLabel;
+    QPointer<QWidget> m_valueWidget;
+};

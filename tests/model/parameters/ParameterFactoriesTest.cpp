@@ -1,0 +1,131 @@
+// The registry makes the settings, settings editors and parameters of the
+// Sequence, Boolean and Integer types by type id once their factories are
+// plugged in.
+#include "TestApplication.h"
+
+#include "model/parameters/BooleanNodeParameter.h"
+#include "model/parameters/BooleanNodeParameterEditor.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameter.h"
+#include "model/parameters/IntegerNodeParameterEditor.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/ParameterTypeFactories.h"
+#include "model/parameters/SequenceNodeParameter.h"
+#include "model/parameters/SequenceNodeParameterEditor.h"
+#include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/types/TypesRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+namespace {
+
+struct FactoryCase
+{
+    const char* name;
+    NodeParameterType type;
+    const std::type_info& settingsClass;
+    const std::type_info& editorClass;
+    const std::type_info& parameterClass;
+    int valueType;
+};
+
+const FactoryCase kFactoryCases[] = {
+    {"Sequence", NodeParameterType::Sequence, typeid(SequenceNodeParameterSettings),
+     typeid(SequenceNodeParameterEditor), typeid(SequenceNodeParameter), -1},
+    {"Boolean", NodeParameterType::Boolean, typeid(BooleanNodeParameterSettings),
+     typeid(BooleanNodeParameterEditor), typeid(BooleanNodeParameter), 0},
+    {"Integer", NodeParameterType::Integer, typeid(IntegerNodeParameterSettings),
+     typeid(IntegerNodeParameterEditor), typeid(IntegerNodeParameter), 1},
+};
+
+class ParameterFactories_ : public testing::TestWithParam<FactoryCase>
+{
+protected:
+    void SetUp() override
+    {
+        testApplication();
+        registerParameterTypeFactories(registry);
+    }
+
+    TypesRegistry registry;
+};
+
+TEST_P(ParameterFactories_, MakeEveryObjectOfTheTypeById)
+{
+    const FactoryCase& c = GetParam();
+    const int id = toInt(c.type);
+    EXPECT_TRUE(registry.hasParameterEditor(id));
+
+    std::unique_ptr<BaseNodeParameterSettings> made(registry.createParameterSettings(id));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(typeid(*made), c.settingsClass);
+    EXPECT_EQ(made->type(), id);
+    EXPECT_EQ(made->index, -1);
+    EXPECT_TRUE(made->id.isEmpty());
+    std::unique_ptr<BaseNodeParameterSettings> fresh(made->clone());
+    EXPECT_TRUE(made->equals(*fresh)) << "a default-constructed object";
+
+    QSharedPointer<BaseNodeParameterSettings> shared(registry.createParameterSettings(id));
+    std::unique_ptr<BaseNodeParameterEditor> editor(registry.createParameterEditor(id, shared));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(typeid(*editor), c.editorClass);
+    EXPECT_EQ(editor->typeId(), id);
+    EXPECT_EQ(editor->settings().data(), shared.data()) << "the editor shares the settings";
+
+    for (bool creationFlag : {false, true}) {
+        for (bool unusedFlag : {false, true}) {
+            std::unique_ptr<BaseNodeParameter> parameter(
+                registry.createParameter(id, creationFlag, shared, unusedFlag));
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(typeid(*parameter), c.parameterClass);
+            EXPECT_EQ(parameter->settings().data(), shared.data());
+            EXPECT_EQ(parameter->creationFlag(), creationFlag);
+            EXPECT_EQ(parameter->valueType(), c.valueType);
+            EXPECT_EQ(registry.portTypeOfParameterType(id), c.valueType);
+        }
+    }
+
+    std::unique_ptr<BaseNodeParameter> fromEditor(editor->createParameter(true));
+    ASSERT_NE(fromEditor, nullptr);
+    EXPECT_EQ(typeid(*fromEditor), c.parameterClass);
+    EXPECT_TRUE(fromEditor->creationFlag());
+    EXPECT_EQ(fromEditor->settings().data(), shared.data());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ParameterFactories_, testing::ValuesIn(kFactoryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParameterFactoriesRegistration, ReadsSettingsListsThroughTheRegistry)
+{
+    TypesRegistry registry;
+    registerParameterTypeFactories(registry);
+    registerParameterTypeFactories(registry); // a second call changes nothing
+
+    // A list of definitions as an action's inputs store them: find the type,
+    // make an empty object of it, read it with part All.
+    IntegerNodeParameterSettings integer(0, "N:", "n", 3, "", 0, 9, 1, "", "", false, false);
+    BooleanNodeParameterSettings boolean(1, "B:", "b", true, "", true, true);
+    QJsonObject first, second;
+    integer.saveToJson(first, SettingsPart::All);
+    boolean.saveToJson(second, SettingsPart::All);
+    int index = 0;
+    for (const QJsonObject& entry : {first, second}) {
+        const int type = BaseNodeParameterSettings::readJsonTypeId(entry);
+        std::unique_ptr<BaseNodeParameterSettings> read(registry.createParameterSettings(type));
+        ASSERT_NE(read, nullptr);
+        read->index = index++;
+        int typeRead = 0;
+        ASSERT_TRUE(read->loadFromJson(entry, SettingsPart::All, typeRead));
+        EXPECT_TRUE(read->equals(type == 2 ? static_cast<BaseNodeParameterSettings&>(integer) : boolean));
+    }
+
+    // Types whose classes are not plugged in make nothing.
+    EXPECT_EQ(registry.createParameterSettings(toInt(NodeParameterType::String)), nullptr);
+    EXPECT_EQ(registry.createParameterSettings(99), nullptr);
+}
+
+} // namespace
