@@ -14,6 +14,11 @@
 #include "model/parameters/SequenceNodeParameterEditor.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
 #include "model/types/TypesRegistry.h"
+#include "model/widgets/FocusCheckBox.h"
+#include "model/widgets/FocusSpinBox.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +131,73 @@ TEST(ParameterFactoriesRegistration, ReadsSettingsListsThroughTheRegistry)
     // Types whose classes are not plugged in make nothing.
     EXPECT_EQ(registry.createParameterSettings(toInt(NodeParameterType::String)), nullptr);
     EXPECT_EQ(registry.createParameterSettings(99), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The run-parameters prompt: one parameter per action input made through the
+// input's settings editor, each row added to the prompt's layout; after the
+// user answered, every parameter writes itself into one JSON object.
+TEST(RunParametersPrompt, BuildsTheRowsOffscreenAndWritesTheAnswers)
+{
+    TypesRegistry registry;
+    registerParameterTypeFactories(registry);
+    const QJsonObject inputs[] = {
+        {{"type", 2},
+         {"id", "count"},
+         {"caption", "Count:"},
+         {"tooltip", ""},
+         {"checkable", true},
+         {"checked", true},
+         {"int_def", 3},
+         {"int_min", 0},
+         {"int_max", 10},
+         {"int_inc", 1}},
+        {{"type", 0},
+         {"id", "flag"},
+         {"caption", ""},
+         {"tooltip", "tip"},
+         {"checkable", false},
+         {"bool_def", false}},
+    };
+    std::vector<std::unique_ptr<BaseNodeParameterEditor>> editors;
+    std::vector<std::unique_ptr<BaseNodeParameter>> parameters;
+    QWidget prompt;
+    auto* layout = new QVBoxLayout(&prompt);
+    for (const QJsonObject& input : inputs) {
+        const int type = BaseNodeParameterSettings::readJsonTypeId(input);
+        QSharedPointer<BaseNodeParameterSettings> settings(registry.createParameterSettings(type));
+        int typeRead = 0;
+        ASSERT_TRUE(settings->loadFromJson(input, SettingsPart::All, typeRead));
+        editors.emplace_back(registry.createParameterEditor(type, settings));
+        parameters.emplace_back(editors.back()->createParameter(true));
+        layout->addLayout(parameters.back()->createRowWidgets());
+    }
+    prompt.show();
+    ASSERT_EQ(layout->count(), 2);
+
+    auto* spin = prompt.findChild<FocusSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->isVisible());
+    EXPECT_EQ(spin->value(), 3);
+    EXPECT_EQ(spin->maximum(), 10);
+    EXPECT_TRUE(spin->isEnabled()) << "checked input, not linked";
+    spin->setValue(7);
+    const auto boxes = prompt.findChildren<FocusCheckBox*>();
+    ASSERT_EQ(boxes.size(), 2) << "the use-value box of Count and the value box of flag";
+    boxes[1]->setChecked(true);
+
+    QJsonObject answers;
+    for (const auto& parameter : parameters) {
+        QVariant value;
+        parameter->valueToVariant(&value, false);
+        EXPECT_TRUE(value.isValid());
+        parameter->saveToJson(answers);
+    }
+    EXPECT_EQ(answers, (QJsonObject{{"count", QJsonObject{{"type", 1}, {"value", 7}, {"checked", true}}},
+                                    {"flag", QJsonObject{{"type", 0}, {"value", true}}}}));
 }
 
 } // namespace
