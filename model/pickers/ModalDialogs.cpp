@@ -1,0 +1,51 @@
+#include "model/pickers/ModalDialogs.h"
+
+#include <QFileDialog>
+
+namespace {
+
+class ToolkitDialogs : public ModalDialogs
+{
+public:
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override
+    {
+        QFileDialog dialog;
+        dialog.setWindowTitle(request.title);
+        dialog.setLabelText(QFileDialog::FileName, request.fileNameLabel);
+        dialog.setNameFilter(request.nameFilter);
+        dialog.setFileMode(request.anyFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        if (!request.directory.isEmpty())
+            dialog.setDirectory(request.directory);
+        if (!request.selectedFile.isEmpty())
+            dialog.selectFile(request.selectedFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    QString chooseFolder(const QString& caption, const QString& startFolder) override
+    {
+        return QFileDialog::getExistingDirectory(
+            nullptr, caption, startFolder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    }
+};
+
+std::shared_ptr<ModalDialogs>& installed()
+{
+    static std::shared_ptr<ModalDialogs> dialogs = std::make_shared<ToolkitDialogs>();
+    return dialogs;
+}
+
+} // namespace
+
+ModalDialogs::~ModalDialogs() = default;
+
+ModalDialogs& ModalDialogs::current()
+{
+    return *installed();
+}
+
+void ModalDialogs::install(std::shared_ptr<ModalDialogs> dialogs)
+{
+    installed() = dialogs ? std::move(dialogs) : std::make_shared<ToolkitDialogs>();
+}
