@@ -27,7 +27,8 @@ AsynchronousExecuter::~AsynchronousExecuter()
 OSErr AsynchronousExecuter::doWork(DescriptorEventID event, PIActionDescriptor descriptor,
                                    PIDialogPlayOptions options)
 {
-    return GetActionControlSuite()->AsyncPlay(pluginRef, event, descriptor, options, onPlayed, this, &requestId);
+    return GetActionControlSuite()->AsyncPlay(pluginRef, event, descriptor, options, onPlayed, this,
+                                              &requestId);
 }
 
 void AsynchronousExecuter::onPlayed(std::int32_t id, OSErr error, PIActionDescriptor result, void* executer,
@@ -100,8 +101,8 @@ PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int tim
     auto* completionRef = new std::shared_ptr<PostState>(state);
     std::int32_t requestId = 0;
     const ActionControlSuite* control = GetActionControlSuite();
-    if (control->AsyncPlay(pluginRef, kEventGet, descriptor, kDialogSilent, onPostCommandPlayed, completionRef,
-                           &requestId) != noErr) {
+    if (control->AsyncPlay(pluginRef, kEventGet, descriptor, kDialogSilent, onPostCommandPlayed,
+                           completionRef, &requestId) != noErr) {
         delete completionRef; // a failed request never completes
         return nullptr;
     }

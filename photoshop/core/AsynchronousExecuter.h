@@ -33,7 +33,8 @@ public:
 // or no answer came in time. A negative timeoutMs waits without limit; after
 // a time-out the pending request is cancelled and a late completion is
 // awaited at most graceMs more.
-PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int timeoutMs = -1, int graceMs = 5000);
+PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int timeoutMs = -1,
+                                          int graceMs = 5000);
 
 // The editor's form of the same blocking call, without a time-out.
 class SynchronousPostCommand

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_Handle.h"
+#include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/TextUnits.h"
@@ -97,7 +97,8 @@ OSErr Auto_PIActionDescriptor::putBooleanByStringID(const char* key, bool value)
     return putBoolean(id, value);
 }
 
-OSErr Auto_PIActionDescriptor::putEnumerated(DescriptorKeyID key, DescriptorEnumTypeID type, DescriptorEnumID value)
+OSErr Auto_PIActionDescriptor::putEnumerated(DescriptorKeyID key, DescriptorEnumTypeID type,
+                                             DescriptorEnumID value)
 {
     return GetActionDescriptorSuite()->PutEnumerated(handle, key, type, value);
 }
@@ -264,7 +265,8 @@ OSErr Auto_PIActionDescriptor::getLinkedFilePath(std::string& path) const
         std::vector<UTF16Unit> buffer(units, 0);
         if (aliases->GetWidePath(alias.handle, buffer.data(), buffer.size()) != noErr)
             return result;
-        const std::string utf8 = utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
+        const std::string utf8 =
+            utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
         GetZStringSuite2()->MakeFromCString(utf8.c_str(), utf8.size(), &zpath.handle);
     }
     if (zpath.handle) {
@@ -305,7 +307,8 @@ OSErr Auto_PIActionDescriptor::getTimecode(const char* key, std::int32_t& frame,
             std::int32_t* out;
             DescriptorKeyID key;
         };
-        Field fields[] = {{"hours", &hours, 0}, {"minutes", &minutes, 0}, {"seconds", &seconds, 0}, {"frame", &frame, 0}};
+        Field fields[] = {
+            {"hours", &hours, 0}, {"minutes", &minutes, 0}, {"seconds", &seconds, 0}, {"frame", &frame, 0}};
         for (Field& f : fields)
             if (OSErr e = StringIDToTypeID(f.id, f.key))
                 return e;

@@ -13,33 +13,33 @@ struct BlendMode
 };
 
 const BlendMode kBlendModes[] = {
-    {fourCharCode("Nrml"), nullptr},          // 0 Normal
-    {fourCharCode("Dslv"), nullptr},          // 1 Dissolve
-    {fourCharCode("Drkn"), nullptr},          // 2 Darken
-    {fourCharCode("Mltp"), nullptr},          // 3 Multiply
-    {fourCharCode("CBrn"), nullptr},          // 4 Color Burn
-    {0, "linearBurn"},                        // 5 Linear Burn
-    {0, "darkerColor"},                       // 6 Darker Color
-    {fourCharCode("Lghn"), nullptr},          // 7 Lighten
-    {fourCharCode("Scrn"), nullptr},          // 8 Screen
-    {fourCharCode("CDdg"), nullptr},          // 9 Color Dodge
-    {0, "linearDodge"},                       // 10 Linear Dodge (Add)
-    {0, "lighterColor"},                      // 11 Lighter Color
-    {fourCharCode("Ovrl"), nullptr},          // 12 Overlay
-    {fourCharCode("SftL"), nullptr},          // 13 Soft Light
-    {fourCharCode("HrdL"), nullptr},          // 14 Hard Light
-    {0, "vividLight"},                        // 15 Vivid Light
-    {0, "linearLight"},                       // 16 Linear Light
-    {0, "pinLight"},                          // 17 Pin Light
-    {0, "hardMix"},                           // 18 Hard Mix
-    {fourCharCode("Dfrn"), nullptr},          // 19 Difference
-    {fourCharCode("Xclu"), nullptr},          // 20 Exclusion
-    {0, "blendSubtraction"},                  // 21 Subtract
-    {0, "blendDivide"},                       // 22 Divide
-    {fourCharCode("H   "), nullptr},          // 23 Hue
-    {fourCharCode("Strt"), nullptr},          // 24 Saturation
-    {fourCharCode("Clr "), nullptr},          // 25 Color
-    {fourCharCode("Lmns"), nullptr},          // 26 Luminosity
+    {fourCharCode("Nrml"), nullptr}, // 0 Normal
+    {fourCharCode("Dslv"), nullptr}, // 1 Dissolve
+    {fourCharCode("Drkn"), nullptr}, // 2 Darken
+    {fourCharCode("Mltp"), nullptr}, // 3 Multiply
+    {fourCharCode("CBrn"), nullptr}, // 4 Color Burn
+    {0, "linearBurn"},               // 5 Linear Burn
+    {0, "darkerColor"},              // 6 Darker Color
+    {fourCharCode("Lghn"), nullptr}, // 7 Lighten
+    {fourCharCode("Scrn"), nullptr}, // 8 Screen
+    {fourCharCode("CDdg"), nullptr}, // 9 Color Dodge
+    {0, "linearDodge"},              // 10 Linear Dodge (Add)
+    {0, "lighterColor"},             // 11 Lighter Color
+    {fourCharCode("Ovrl"), nullptr}, // 12 Overlay
+    {fourCharCode("SftL"), nullptr}, // 13 Soft Light
+    {fourCharCode("HrdL"), nullptr}, // 14 Hard Light
+    {0, "vividLight"},               // 15 Vivid Light
+    {0, "linearLight"},              // 16 Linear Light
+    {0, "pinLight"},                 // 17 Pin Light
+    {0, "hardMix"},                  // 18 Hard Mix
+    {fourCharCode("Dfrn"), nullptr}, // 19 Difference
+    {fourCharCode("Xclu"), nullptr}, // 20 Exclusion
+    {0, "blendSubtraction"},         // 21 Subtract
+    {0, "blendDivide"},              // 22 Divide
+    {fourCharCode("H   "), nullptr}, // 23 Hue
+    {fourCharCode("Strt"), nullptr}, // 24 Saturation
+    {fourCharCode("Clr "), nullptr}, // 25 Color
+    {fourCharCode("Lmns"), nullptr}, // 26 Luminosity
 };
 constexpr std::int32_t kBlendModeCount = sizeof kBlendModes / sizeof kBlendModes[0];
 

@@ -13,8 +13,7 @@ inline void ReportToNode(NodeInterface* node, OSErr result)
 }
 
 // Runs fill (returning an OSErr); reports a non-zero result or an exception.
-template<typename Fill>
-OSErr FillGuarded(NodeInterface* node, Fill fill)
+template<typename Fill> OSErr FillGuarded(NodeInterface* node, Fill fill)
 {
     OSErr e = noErr;
     try {

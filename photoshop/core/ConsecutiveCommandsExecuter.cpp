@@ -21,14 +21,14 @@ PhotoshopCommandInfo::~PhotoshopCommandInfo()
 OSErr PhotoshopCommandInfo::execute(AsyncPlayCompletion completion, void* callerData, std::int32_t* requestId,
                                     NodeInterface*)
 {
-    return GetActionControlSuite()->AsyncPlay(pluginRef, m_event, m_descriptor, m_options, completion, callerData,
-                                              requestId);
+    return GetActionControlSuite()->AsyncPlay(pluginRef, m_event, m_descriptor, m_options, completion,
+                                              callerData, requestId);
 }
 
 std::shared_ptr<ConsecutiveCommandsExecuter> ConsecutiveCommandsExecuter::create(NodeInterface* node)
 {
-    return std::shared_ptr<ConsecutiveCommandsExecuter>(new ConsecutiveCommandsExecuter(node),
-                                                        [](ConsecutiveCommandsExecuter* q) { q->releaseIfIdle(); });
+    return std::shared_ptr<ConsecutiveCommandsExecuter>(
+        new ConsecutiveCommandsExecuter(node), [](ConsecutiveCommandsExecuter* q) { q->releaseIfIdle(); });
 }
 
 void ConsecutiveCommandsExecuter::append(std::shared_ptr<BaseCommandInfo> step)
@@ -76,7 +76,8 @@ OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExec
     return e;
 }
 
-void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* queue, std::int32_t, void*)
+void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* queue, std::int32_t,
+                           void*)
 {
     auto* q = static_cast<ConsecutiveCommandsExecuter*>(queue);
     if (!q) {

@@ -29,7 +29,8 @@ class PhotoshopCommandInfo : public BaseCommandInfo
 {
 public:
     // Takes the descriptor over from its owner (owns is cleared there).
-    PhotoshopCommandInfo(DescriptorEventID event, Auto_PIActionDescriptor& descriptor, PIDialogPlayOptions options);
+    PhotoshopCommandInfo(DescriptorEventID event, Auto_PIActionDescriptor& descriptor,
+                         PIDialogPlayOptions options);
     ~PhotoshopCommandInfo() override;
 
     int kind() const override { return 0; }
@@ -65,8 +66,7 @@ public:
 private:
     explicit ConsecutiveCommandsExecuter(NodeInterface* node)
         : m_node(node)
-    {
-    }
+    {}
     friend void OnQueuedCommandPlayed(std::int32_t, OSErr, PIActionDescriptor, void*, std::int32_t, void*);
 
     std::list<std::shared_ptr<BaseCommandInfo>> m_steps;

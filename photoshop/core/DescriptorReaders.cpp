@@ -15,7 +15,8 @@ constexpr DescriptorKeyID kKeyIdentifier = fourCharCode("Idnt");
 constexpr DescriptorKeyID kKeySelection = fourCharCode("fsel");
 constexpr DescriptorKeyID kKeyBackground = fourCharCode("Bckg");
 
-OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra, bool strict)
+OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra,
+                bool strict)
 {
     if (!out)
         return kErrParm;
@@ -200,13 +201,14 @@ OSErr GetOptionalPropertyByID(std::int32_t identifier, DescriptorClassID type, D
     return getProperty(ElementForm::Identifier, identifier, {}, type, key, out, extra, false);
 }
 
-OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra)
+OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out,
+                                  std::uint32_t* extra)
 {
     return getProperty(ElementForm::Target, 0, {}, type, key, out, extra, false);
 }
 
-OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                          DescriptorClassID type, Auto_PIActionReference& reference)
+OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                          const std::string& name, DescriptorClassID type, Auto_PIActionReference& reference)
 {
     if (kind == 0 && index >= 0)
         return reference.putIndex(type, static_cast<std::uint32_t>(index));
@@ -217,15 +219,17 @@ OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t id
     return reference.putTarget(type);
 }
 
-OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                         DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra)
+OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                         const std::string& name, DescriptorClassID type, DescriptorKeyID key, void* out,
+                         std::uint32_t* extra)
 {
     if (kind == 1)
         return identifier < 0 ? GetPropertyOfTarget(type, key, out, extra)
                               : GetPropertyByID(identifier, type, key, out, extra);
     if (kind == 2)
         return GetPropertyByName(name, type, key, out, extra);
-    return index < 0 ? GetPropertyOfTarget(type, key, out, extra) : GetPropertyByIndex(index, type, key, out, extra);
+    return index < 0 ? GetPropertyOfTarget(type, key, out, extra)
+                     : GetPropertyByIndex(index, type, key, out, extra);
 }
 
 OSErr GetStringPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,

@@ -40,14 +40,16 @@ OSErr GetOptionalPropertyByIndex(std::int32_t index, DescriptorClassID type, Des
                                  std::uint32_t* extra);
 OSErr GetOptionalPropertyByID(std::int32_t identifier, DescriptorClassID type, DescriptorKeyID key, void* out,
                               std::uint32_t* extra);
-OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra);
+OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out,
+                                  std::uint32_t* extra);
 
 // Kind 0 by index, 1 by identifier, 2 by name; a negative index (kind 0) or
 // identifier (kind 1), or any other kind, names the current target element.
-OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                          DescriptorClassID type, Auto_PIActionReference& reference);
-OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                         DescriptorClassID type, DescriptorKeyID key, void* out, std::uint32_t* extra);
+OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                          const std::string& name, DescriptorClassID type, Auto_PIActionReference& reference);
+OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                         const std::string& name, DescriptorClassID type, DescriptorKeyID key, void* out,
+                         std::uint32_t* extra);
 OSErr GetStringPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
                                  const std::string& name, DescriptorClassID type, DescriptorKeyID key,
                                  std::string& out);

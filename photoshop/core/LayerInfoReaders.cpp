@@ -46,8 +46,8 @@ OSErr readLayerKey(std::int32_t kind, std::int32_t index, std::int32_t identifie
 }
 
 template<typename Key>
-OSErr readOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name, Key key,
-                  double& out)
+OSErr readOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
+                  Key key, double& out)
 {
     std::int32_t value = 0;
     if (OSErr e = readLayerKey(kind, index, identifier, name, key, &value, nullptr))
@@ -93,20 +93,20 @@ OSErr PsGetLayerID(std::int32_t kind, std::int32_t index, std::int32_t identifie
     return readLayerKey(kind, index, identifier, name, kKeyLayerId, &out, nullptr);
 }
 
-OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                         std::int32_t& out)
+OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                         const std::string& name, std::int32_t& out)
 {
     return readLayerKey(kind, index, identifier, name, "parentLayerID", &out, nullptr);
 }
 
-OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                           bool& out)
+OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                           const std::string& name, bool& out)
 {
     return readLayerKey(kind, index, identifier, name, kKeyVisible, &out, nullptr);
 }
 
-OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                        double& out)
+OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                        const std::string& name, double& out)
 {
     return readOpacity(kind, index, identifier, name, kKeyOpacity, out);
 }
@@ -117,8 +117,8 @@ OSErr PsGetLayerFillOpacity(std::int32_t kind, std::int32_t index, std::int32_t 
     return readOpacity(kind, index, identifier, name, "fillOpacity", out);
 }
 
-OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                          std::int32_t& out)
+OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                          const std::string& name, std::int32_t& out)
 {
     DescriptorEnumID mode = 0;
     if (OSErr e = readEnumerated(kind, index, identifier, name, kKeyMode, mode))
@@ -148,8 +148,9 @@ OSErr PsGetLayerColorLabel(std::int32_t kind, std::int32_t index, std::int32_t i
     return noErr;
 }
 
-OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                        bool& transparency, bool& composite, bool& position, bool& artboardAutonest, bool& all)
+OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                        const std::string& name, bool& transparency, bool& composite, bool& position,
+                        bool& artboardAutonest, bool& all)
 {
     Auto_PIActionDescriptor locking(false);
     std::uint32_t lockingClass = 0;

@@ -18,23 +18,24 @@ OSErr PsGetLayerIndex(std::int32_t kind, std::int32_t index, std::int32_t identi
 OSErr PsGetLayerID(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
                    std::int32_t& out);
 // -1 at the top level.
-OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                         std::int32_t& out);
-OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                           bool& out);
+OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                         const std::string& name, std::int32_t& out);
+OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                           const std::string& name, bool& out);
 // Percent: the host's 0..255 divided by 2.55; 0.0 when the host leaves it out.
-OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                        double& out);
+OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                        const std::string& name, double& out);
 OSErr PsGetLayerFillOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
                             const std::string& name, double& out);
 // Pass-through numbering: 0 pass-through, blend-mode index + 1 otherwise, -1
 // for a mode outside the table.
-OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                          std::int32_t& out);
+OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                          const std::string& name, std::int32_t& out);
 // 0 None .. 7 Gray; any other value 0.
 OSErr PsGetLayerColorLabel(std::int32_t kind, std::int32_t index, std::int32_t identifier,
                            const std::string& name, std::int32_t& out);
 // The five locks, read in this order; the first failing read ends the reader
 // and the outputs read before keep their values.
-OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                        bool& transparency, bool& composite, bool& position, bool& artboardAutonest, bool& all);
+OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                        const std::string& name, bool& transparency, bool& composite, bool& position,
+                        bool& artboardAutonest, bool& all);

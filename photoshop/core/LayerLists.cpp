@@ -31,9 +31,9 @@ struct SectionIds
         {
             const char* id;
             std::uint32_t* out;
-        } all[] = {{"layerSection", &section},      {"parentLayerID", &parent},
+        } all[] = {{"layerSection", &section},         {"parentLayerID", &parent},
                    {"layerSectionType", &sectionType}, {"layerSectionContent", &content},
-                   {"layerSectionStart", &start},     {"layerSectionEnd", &end}};
+                   {"layerSectionStart", &start},      {"layerSectionEnd", &end}};
         for (const auto& c : all) {
             if (c.out == &end && !withEnd)
                 continue;
@@ -154,9 +154,10 @@ OSErr PsCollectGroupLayerIDs(std::vector<std::int32_t>& list, std::int32_t group
     if (OSErr e = ids.convert(true))
         return e;
     std::int32_t itemIndex = 0;
-    const OSErr read = groupIdentifier < 0
-                           ? GetOptionalPropertyOfTarget(kClassLayer, kKeyItemIndex, &itemIndex, nullptr)
-                           : GetOptionalPropertyByID(groupIdentifier, kClassLayer, kKeyItemIndex, &itemIndex, nullptr);
+    const OSErr read =
+        groupIdentifier < 0
+            ? GetOptionalPropertyOfTarget(kClassLayer, kKeyItemIndex, &itemIndex, nullptr)
+            : GetOptionalPropertyByID(groupIdentifier, kClassLayer, kKeyItemIndex, &itemIndex, nullptr);
     if (read != noErr)
         return read;
     std::int32_t index = itemIndex - 1;

@@ -139,7 +139,9 @@ OSErr PsDeleteLayer(std::int32_t kind, std::int32_t index, std::int32_t identifi
 {
     return playOnElement(
         kEventDelete,
-        [&](Auto_PIActionReference& r) { return PutElementReference(kind, index, identifier, name, kClassLayer, r); },
+        [&](Auto_PIActionReference& r) {
+            return PutElementReference(kind, index, identifier, name, kClassLayer, r);
+        },
         node);
 }
 
@@ -160,7 +162,9 @@ OSErr PsSelectDocumentByIndex(std::int32_t index, NodeInterface* node)
 {
     return playOnElement(
         kEventSelect,
-        [index](Auto_PIActionReference& r) { return r.putIndex(kClassDocument, static_cast<std::uint32_t>(index)); },
+        [index](Auto_PIActionReference& r) {
+            return r.putIndex(kClassDocument, static_cast<std::uint32_t>(index));
+        },
         node);
 }
 
@@ -183,13 +187,16 @@ OSErr PsSelectDocumentByName(const std::string& name, NodeInterface* node)
 OSErr PsSelectDocumentByOffset(std::int32_t offset, NodeInterface* node)
 {
     return playOnElement(
-        kEventSelect, [offset](Auto_PIActionReference& r) { return r.putOffset(kClassDocument, offset); }, node);
+        kEventSelect, [offset](Auto_PIActionReference& r) { return r.putOffset(kClassDocument, offset); },
+        node);
 }
 
 OSErr PsSelectLayerByIndex(std::int32_t index, std::int32_t selectionMode, NodeInterface* node)
 {
     return selectLayer(
-        [index](Auto_PIActionReference& r) { return r.putIndex(kClassLayer, static_cast<std::uint32_t>(index)); },
+        [index](Auto_PIActionReference& r) {
+            return r.putIndex(kClassLayer, static_cast<std::uint32_t>(index));
+        },
         selectionMode, node);
 }
 
@@ -204,8 +211,8 @@ OSErr PsSelectLayerByID(std::int32_t identifier, std::int32_t selectionMode, Nod
 
 OSErr PsSelectLayerByName(const std::string& name, std::int32_t selectionMode, NodeInterface* node)
 {
-    return selectLayer([&name](Auto_PIActionReference& r) { return r.putName(kClassLayer, name); }, selectionMode,
-                       node);
+    return selectLayer([&name](Auto_PIActionReference& r) { return r.putName(kClassLayer, name); },
+                       selectionMode, node);
 }
 
 OSErr PsSelectAllLayers(NodeInterface* node)
@@ -246,7 +253,8 @@ OSErr Layer_ShowExclusively(std::int32_t layerIdentifier, NodeInterface* node)
                 r ? nullptr
                   : selectStep(
                         [&](Auto_PIActionReference& ref) {
-                            return ref.putIdentifier(kClassLayer, static_cast<std::uint32_t>(layerIdentifier));
+                            return ref.putIdentifier(kClassLayer,
+                                                     static_cast<std::uint32_t>(layerIdentifier));
                         },
                         kSelectOnly, r),
                 r ? nullptr : visibilityStep(kEventShow, r),

@@ -13,13 +13,14 @@ constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
 constexpr DescriptorClassID kClassMenuItem = fourCharCode("Mn  ");
 constexpr DescriptorEnumTypeID kTypeMenuItem = fourCharCode("MnIt");
 
-OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayOptions options, std::int32_t seed,
-           NodeInterface* node)
+OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayOptions options,
+           std::int32_t seed, NodeInterface* node)
 {
     const ActionControlSuite* control = GetActionControlSuite();
     if (playAsynchronously) {
         std::int32_t requestId = seed;
-        const OSErr e = control->AsyncPlay(pluginRef, event, descriptor, options, OnCommandPlayed, node, &requestId);
+        const OSErr e =
+            control->AsyncPlay(pluginRef, event, descriptor, options, OnCommandPlayed, node, &requestId);
         if (e != noErr)
             ReportToNode(node, e);
         else if (node)
@@ -45,8 +46,8 @@ void FreeResultDescriptor(PIActionDescriptor result)
     }
 }
 
-OSErr PlayDescriptorEvent(DescriptorEventID event, Auto_PIActionDescriptor& descriptor, PIDialogPlayOptions options,
-                          NodeInterface* node)
+OSErr PlayDescriptorEvent(DescriptorEventID event, Auto_PIActionDescriptor& descriptor,
+                          PIDialogPlayOptions options, NodeInterface* node)
 {
     return play(event, descriptor.get(), options, 0, node);
 }
@@ -81,7 +82,8 @@ OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
     return PlayDescriptorEvent(kEventSelect, descriptor, kDialogSilent, node);
 }
 
-void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t, void*)
+void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t,
+                     void*)
 {
     ReportToNode(static_cast<NodeInterface*>(callerData), error);
     FreeResultDescriptor(result);

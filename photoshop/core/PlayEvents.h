@@ -15,8 +15,8 @@
 // plug-in sets it at start-up, as it always plays asynchronously.
 extern bool playAsynchronously;
 
-OSErr PlayDescriptorEvent(DescriptorEventID event, Auto_PIActionDescriptor& descriptor, PIDialogPlayOptions options,
-                          NodeInterface* node);
+OSErr PlayDescriptorEvent(DescriptorEventID event, Auto_PIActionDescriptor& descriptor,
+                          PIDialogPlayOptions options, NodeInterface* node);
 // No descriptor, options 2. seed is the request id's start value (callers pass 0).
 OSErr PlayEventWithoutDescriptor(DescriptorEventID event, std::int32_t seed, NodeInterface* node);
 // Converts the text id to an event and plays it without descriptor.

@@ -14,7 +14,7 @@ CachedSuite g_zstringSuite2{kZStringSuiteName, kZStringSuite2Version, nullptr, n
 CachedSuite g_handleSuite{kHandleSuiteName, kHandleSuiteVersion, nullptr, noErr};
 CachedSuite g_aliasSuite{kAliasUtilitySuiteName, kAliasUtilitySuiteVersion, nullptr, noErr};
 
-CachedSuite* const g_allSuites[] = {&g_descriptorSuite, &g_referenceSuite, &g_listSuite,  &g_controlSuite,
+CachedSuite* const g_allSuites[] = {&g_descriptorSuite, &g_referenceSuite, &g_listSuite,   &g_controlSuite,
                                     &g_zstringSuite,    &g_zstringSuite2,  &g_handleSuite, &g_aliasSuite};
 
 // Releases the suites when the process ends.

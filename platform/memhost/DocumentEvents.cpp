@@ -80,7 +80,8 @@ OSErr selectLayer(MemHost& host, const HostReference& r, const HostDescriptor& d
         doc->removeFromSelection(id);
     } else if (modifier == host.stringId("addToSelectionContinuous")) {
         // Every layer between the current layer and this one joins.
-        const std::int32_t anchor = doc->targetLayerId() ? doc->positionOf(doc->targetLayerId()) : doc->positionOf(id);
+        const std::int32_t anchor =
+            doc->targetLayerId() ? doc->positionOf(doc->targetLayerId()) : doc->positionOf(id);
         const std::int32_t to = doc->positionOf(id);
         for (std::int32_t p = std::min(anchor, to); p <= std::max(anchor, to); ++p) {
             const HostLayer& layer = doc->layers[static_cast<std::size_t>(p)];
@@ -213,10 +214,11 @@ void registerDocumentEvents(MemHost& host)
         return noErr;
     });
     // 'getd': the property that 'null' references, as a get would answer it.
-    host.registerEventHandler(fourCharCode("getd"), [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-        const auto targets = targetsOf(d);
-        if (targets.empty())
-            return kHostErrBadParameter;
-        return h.get(targets.front(), result);
-    });
+    host.registerEventHandler(fourCharCode("getd"),
+                              [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+                                  const auto targets = targetsOf(d);
+                                  if (targets.empty())
+                                      return kHostErrBadParameter;
+                                  return h.get(targets.front(), result);
+                              });
 }

@@ -17,7 +17,8 @@ bool isTarget(const ReferenceElement& e)
 class DocumentResolver : public ElementResolver
 {
 public:
-    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement*, ResolvedElement& out) override
+    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement*,
+                  ResolvedElement& out) override
     {
         HostDocumentModel& docs = host.documents();
         HostDocument* doc = nullptr;
@@ -100,7 +101,8 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     out.put(fourCharCode("Vsbl"), HostValue::boolValue(layer->visible));
     out.put(fourCharCode("Opct"), HostValue::integer32(layer->opacity));
     out.put(host.stringId("fillOpacity"), HostValue::integer32(layer->fillOpacity));
-    out.put(fourCharCode("Md  "), HostValue::enumerated(fourCharCode("BlnM"), resolveId(host, layer->blendMode)));
+    out.put(fourCharCode("Md  "),
+            HostValue::enumerated(fourCharCode("BlnM"), resolveId(host, layer->blendMode)));
     out.put(fourCharCode("Clr "), HostValue::enumerated(fourCharCode("Clr "), layer->colorLabel));
     HostDescriptor locks;
     locks.put(host.stringId("protectTransparency"), HostValue::boolValue(layer->locks.transparency));

@@ -66,7 +66,8 @@ void HostDocument::addToSelection(std::int32_t layerId)
 
 void HostDocument::removeFromSelection(std::int32_t layerId)
 {
-    targetLayerIds.erase(std::remove(targetLayerIds.begin(), targetLayerIds.end(), layerId), targetLayerIds.end());
+    targetLayerIds.erase(std::remove(targetLayerIds.begin(), targetLayerIds.end(), layerId),
+                         targetLayerIds.end());
 }
 
 void HostDocument::clearSelection()
@@ -135,8 +136,8 @@ void HostDocument::endGroup()
     selectOnly(start.id);
 }
 
-HostDocument& HostDocumentModel::addDocument(const std::u16string& name, double widthPoints, double heightPoints,
-                                             double resolution)
+HostDocument& HostDocumentModel::addDocument(const std::u16string& name, double widthPoints,
+                                             double heightPoints, double resolution)
 {
     HostDocument doc;
     doc.id = m_nextId++;

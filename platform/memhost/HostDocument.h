@@ -126,8 +126,8 @@ private:
 class HostDocumentModel
 {
 public:
-    HostDocument& addDocument(const std::u16string& name, double widthPoints = 504.0, double heightPoints = 360.0,
-                              double resolution = 72.0);
+    HostDocument& addDocument(const std::u16string& name, double widthPoints = 504.0,
+                              double heightPoints = 360.0, double resolution = 72.0);
     bool removeDocument(std::int32_t id);
 
     HostDocument* active();

@@ -112,8 +112,7 @@ HostValue HostValue::rawData(std::vector<std::uint8_t> data)
 
 namespace {
 
-template<typename T>
-bool sameNested(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b)
+template<typename T> bool sameNested(const std::shared_ptr<const T>& a, const std::shared_ptr<const T>& b)
 {
     if (!a || !b)
         return !a && !b;
@@ -124,9 +123,10 @@ bool sameNested(const std::shared_ptr<const T>& a, const std::shared_ptr<const T
 
 bool HostValue::operator==(const HostValue& o) const
 {
-    return type == o.type && integer == o.integer && number == o.number && boolean == o.boolean && id == o.id &&
-           enumValue == o.enumValue && text == o.text && cloudAlias == o.cloudAlias && bytes == o.bytes &&
-           sameNested(object, o.object) && sameNested(list, o.list) && sameNested(reference, o.reference);
+    return type == o.type && integer == o.integer && number == o.number && boolean == o.boolean &&
+           id == o.id && enumValue == o.enumValue && text == o.text && cloudAlias == o.cloudAlias &&
+           bytes == o.bytes && sameNested(object, o.object) && sameNested(list, o.list) &&
+           sameNested(reference, o.reference);
 }
 
 const HostValue* HostDescriptor::find(DescriptorKeyID key) const
@@ -173,7 +173,7 @@ std::vector<DescriptorKeyID> HostDescriptor::keys() const
 
 bool ReferenceElement::operator==(const ReferenceElement& o) const
 {
-    return desiredClass == o.desiredClass && form == o.form && index == o.index && identifier == o.identifier &&
-           offset == o.offset && name == o.name && enumType == o.enumType && enumValue == o.enumValue &&
-           property == o.property;
+    return desiredClass == o.desiredClass && form == o.form && index == o.index &&
+           identifier == o.identifier && offset == o.offset && name == o.name && enumType == o.enumType &&
+           enumValue == o.enumValue && property == o.property;
 }

@@ -24,9 +24,9 @@ struct HostValue
     // 'UntF': the unit; 'Objc', 'GlbO': the class; 'enum': the enumeration
     // type; 'type', 'GlbC': the class value.
     std::uint32_t id = 0;
-    std::uint32_t enumValue = 0; // 'enum'
-    std::u16string text;         // 'TEXT'; 'alis', 'Pth ': the path
-    bool cloudAlias = false;     // 'alis' made from a "/cloud-content" path
+    std::uint32_t enumValue = 0;     // 'enum'
+    std::u16string text;             // 'TEXT'; 'alis', 'Pth ': the path
+    bool cloudAlias = false;         // 'alis' made from a "/cloud-content" path
     std::vector<std::uint8_t> bytes; // raw data of a type the readers do not know
     // Nested values are immutable once stored: putting copies them in, getting
     // copies them out, so sharing them between copies is a deep copy in effect.
@@ -79,10 +79,10 @@ struct ReferenceElement
 {
     DescriptorClassID desiredClass = 0;
     DescriptorFormID form = kFormClass;
-    std::uint32_t index = 0;      // kFormIndex
-    std::uint32_t identifier = 0; // kFormIdentifier
-    std::int32_t offset = 0;      // kFormOffset
-    std::u16string name;          // kFormName
+    std::uint32_t index = 0;           // kFormIndex
+    std::uint32_t identifier = 0;      // kFormIdentifier
+    std::int32_t offset = 0;           // kFormOffset
+    std::u16string name;               // kFormName
     DescriptorEnumTypeID enumType = 0; // kFormEnumerated
     DescriptorEnumID enumValue = 0;    // kFormEnumerated
     DescriptorKeyID property = 0;      // kFormProperty

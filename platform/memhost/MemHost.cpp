@@ -193,8 +193,8 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
         implicitElement.desiredClass = first.desiredClass;
         implicitElement.form = kFormClass;
         ResolvedElement inner;
-        if (OSErr e = it->second->resolve(*this, implicitElement, reference.elements.size() > 1 ? &element : nullptr,
-                                          inner))
+        if (OSErr e = it->second->resolve(*this, implicitElement,
+                                          reference.elements.size() > 1 ? &element : nullptr, inner))
             return e;
         element = inner;
     }

@@ -78,8 +78,8 @@ enum class AsyncMode
 
 // Executes one played event against the host's state. The descriptor is null
 // when the event was played without one.
-using HostEventHandler = std::function<OSErr(MemHost& host, const HostDescriptor* descriptor,
-                                             HostDescriptor& result)>;
+using HostEventHandler =
+    std::function<OSErr(MemHost& host, const HostDescriptor* descriptor, HostDescriptor& result)>;
 
 class MemHost
 {

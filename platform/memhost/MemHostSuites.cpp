@@ -378,20 +378,22 @@ struct MemHost::Access
     }
     static OSErr PutList(PIActionDescriptor d, DescriptorKeyID k, PIActionList l)
     {
-        return dPutHandle(HostCall::DescriptorPutList, d, k, kTypeValueList, nullptr, l, nullptr, nullptr, nullptr,
-                          0);
+        return dPutHandle(HostCall::DescriptorPutList, d, k, kTypeValueList, nullptr, l, nullptr, nullptr,
+                          nullptr, 0);
     }
     static OSErr PutObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID c, PIActionDescriptor v)
     {
-        return dPutHandle(HostCall::DescriptorPutObject, d, k, kTypeObject, v, nullptr, nullptr, nullptr, nullptr,
-                          c);
+        return dPutHandle(HostCall::DescriptorPutObject, d, k, kTypeObject, v, nullptr, nullptr, nullptr,
+                          nullptr, c);
     }
-    static OSErr PutGlobalObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID c, PIActionDescriptor v)
+    static OSErr PutGlobalObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID c,
+                                 PIActionDescriptor v)
     {
         return dPutHandle(HostCall::DescriptorPutGlobalObject, d, k, kTypeGlobalObject, v, nullptr, nullptr,
                           nullptr, nullptr, c);
     }
-    static OSErr PutEnumerated(PIActionDescriptor d, DescriptorKeyID k, DescriptorEnumTypeID t, DescriptorEnumID v)
+    static OSErr PutEnumerated(PIActionDescriptor d, DescriptorKeyID k, DescriptorEnumTypeID t,
+                               DescriptorEnumID v)
     {
         return dPut(HostCall::DescriptorPutEnumerated, d, k, HostValue::enumerated(t, v));
     }
@@ -410,12 +412,13 @@ struct MemHost::Access
     }
     static OSErr PutAlias(PIActionDescriptor d, DescriptorKeyID k, Handle a)
     {
-        return dPutHandle(HostCall::DescriptorPutAlias, d, k, kTypeAlias, nullptr, nullptr, nullptr, a, nullptr, 0);
+        return dPutHandle(HostCall::DescriptorPutAlias, d, k, kTypeAlias, nullptr, nullptr, nullptr, a,
+                          nullptr, 0);
     }
     static OSErr PutZString(PIActionDescriptor d, DescriptorKeyID k, ASZString z)
     {
-        return dPutHandle(HostCall::DescriptorPutZString, d, k, kTypeText, nullptr, nullptr, nullptr, nullptr, z,
-                          0);
+        return dPutHandle(HostCall::DescriptorPutZString, d, k, kTypeText, nullptr, nullptr, nullptr, nullptr,
+                          z, 0);
     }
     static OSErr GetInteger(PIActionDescriptor d, DescriptorKeyID k, std::int32_t* v)
     {
@@ -469,7 +472,8 @@ struct MemHost::Access
         o.list = v;
         return dGet(HostCall::DescriptorGetList, d, k, kTypeValueList, o);
     }
-    static OSErr GetObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID* c, PIActionDescriptor* v)
+    static OSErr GetObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID* c,
+                           PIActionDescriptor* v)
     {
         Out o;
         o.id = c;
@@ -488,7 +492,8 @@ struct MemHost::Access
             return kHostErrBadParameter;
         return dGet(HostCall::DescriptorGetGlobalObject, d, k, kTypeGlobalObject, o);
     }
-    static OSErr GetEnumerated(PIActionDescriptor d, DescriptorKeyID k, DescriptorEnumTypeID* t, DescriptorEnumID* v)
+    static OSErr GetEnumerated(PIActionDescriptor d, DescriptorKeyID k, DescriptorEnumTypeID* t,
+                               DescriptorEnumID* v)
     {
         Out o;
         o.id = t;
@@ -547,8 +552,7 @@ struct MemHost::Access
         e.form = form;
         return e;
     }
-    template<typename Body>
-    static OSErr rGet(HostCall call, PIActionReference r, Body body)
+    template<typename Body> static OSErr rGet(HostCall call, PIActionReference r, Body body)
     {
         return with(call, [&](MemHost& h) {
             HostReference* p = ref(h, r);
@@ -615,7 +619,8 @@ struct MemHost::Access
             return noErr;
         });
     }
-    static OSErr RPutEnumerated(PIActionReference r, DescriptorClassID c, DescriptorEnumTypeID t, DescriptorEnumID v)
+    static OSErr RPutEnumerated(PIActionReference r, DescriptorClassID c, DescriptorEnumTypeID t,
+                                DescriptorEnumID v)
     {
         ReferenceElement e = element(c, kFormEnumerated);
         e.enumType = t;
@@ -639,25 +644,27 @@ struct MemHost::Access
     }
     static OSErr RGetDesiredClass(PIActionReference r, DescriptorClassID* c)
     {
-        return rGet(HostCall::ReferenceGetDesiredClass, r, [&](MemHost&, HostReference&, const ReferenceElement& e) {
-            if (!c)
-                return kHostErrBadParameter;
-            *c = e.desiredClass;
-            return noErr;
-        });
+        return rGet(HostCall::ReferenceGetDesiredClass, r,
+                    [&](MemHost&, HostReference&, const ReferenceElement& e) {
+                        if (!c)
+                            return kHostErrBadParameter;
+                        *c = e.desiredClass;
+                        return noErr;
+                    });
     }
     static OSErr RGetContainer(PIActionReference r, PIActionReference* container)
     {
-        return rGet(HostCall::ReferenceGetContainer, r, [&](MemHost& h, HostReference& p, const ReferenceElement&) {
-            if (!container)
-                return kHostErrBadParameter;
-            if (p.elements.size() < 2)
-                return kHostErrNoSuchElement;
-            HostReference rest;
-            rest.elements.assign(p.elements.begin() + 1, p.elements.end());
-            *container = newRef(h, rest);
-            return noErr;
-        });
+        return rGet(HostCall::ReferenceGetContainer, r,
+                    [&](MemHost& h, HostReference& p, const ReferenceElement&) {
+                        if (!container)
+                            return kHostErrBadParameter;
+                        if (p.elements.size() < 2)
+                            return kHostErrNoSuchElement;
+                        HostReference rest;
+                        rest.elements.assign(p.elements.begin() + 1, p.elements.end());
+                        *container = newRef(h, rest);
+                        return noErr;
+                    });
     }
     template<typename T, typename Field>
     static OSErr rField(HostCall call, PIActionReference r, DescriptorFormID form, T* out, Field field)
@@ -673,7 +680,8 @@ struct MemHost::Access
     }
     static OSErr RGetIndex(PIActionReference r, std::uint32_t* v)
     {
-        return rField(HostCall::ReferenceGetIndex, r, kFormIndex, v, [](const ReferenceElement& e) { return e.index; });
+        return rField(HostCall::ReferenceGetIndex, r, kFormIndex, v,
+                      [](const ReferenceElement& e) { return e.index; });
     }
     static OSErr RGetIdentifier(PIActionReference r, std::uint32_t* v)
     {
@@ -687,26 +695,28 @@ struct MemHost::Access
     }
     static OSErr RGetName(PIActionReference r, ASZString* v)
     {
-        return rGet(HostCall::ReferenceGetName, r, [&](MemHost& h, HostReference&, const ReferenceElement& e) {
-            if (!v)
-                return kHostErrBadParameter;
-            if (e.form != kFormName)
-                return kHostErrWrongType;
-            *v = newZString(h, e.name);
-            return noErr;
-        });
+        return rGet(HostCall::ReferenceGetName, r,
+                    [&](MemHost& h, HostReference&, const ReferenceElement& e) {
+                        if (!v)
+                            return kHostErrBadParameter;
+                        if (e.form != kFormName)
+                            return kHostErrWrongType;
+                        *v = newZString(h, e.name);
+                        return noErr;
+                    });
     }
     static OSErr RGetEnumerated(PIActionReference r, DescriptorEnumTypeID* t, DescriptorEnumID* v)
     {
-        return rGet(HostCall::ReferenceGetEnumerated, r, [&](MemHost&, HostReference&, const ReferenceElement& e) {
-            if (!t || !v)
-                return kHostErrBadParameter;
-            if (e.form != kFormEnumerated)
-                return kHostErrWrongType;
-            *t = e.enumType;
-            *v = e.enumValue;
-            return noErr;
-        });
+        return rGet(HostCall::ReferenceGetEnumerated, r,
+                    [&](MemHost&, HostReference&, const ReferenceElement& e) {
+                        if (!t || !v)
+                            return kHostErrBadParameter;
+                        if (e.form != kFormEnumerated)
+                            return kHostErrWrongType;
+                        *t = e.enumType;
+                        *v = e.enumValue;
+                        return noErr;
+                    });
     }
     static OSErr RGetProperty(PIActionReference r, DescriptorKeyID* v)
     {
@@ -740,7 +750,8 @@ struct MemHost::Access
             return noErr;
         });
     }
-    static OSErr lGet(HostCall call, PIActionList l, std::uint32_t index, DescriptorTypeID wanted, const Out& o)
+    static OSErr lGet(HostCall call, PIActionList l, std::uint32_t index, DescriptorTypeID wanted,
+                      const Out& o)
     {
         return with(call, [&](MemHost& h) {
             HostList* p = list(h, l);
@@ -804,7 +815,10 @@ struct MemHost::Access
     {
         return lPut(HostCall::ListPutInteger, l, HostValue::integer32(v));
     }
-    static OSErr LPutFloat(PIActionList l, double v) { return lPut(HostCall::ListPutFloat, l, HostValue::floating(v)); }
+    static OSErr LPutFloat(PIActionList l, double v)
+    {
+        return lPut(HostCall::ListPutFloat, l, HostValue::floating(v));
+    }
     static OSErr LPutUnitFloat(PIActionList l, DescriptorUnitID u, double v)
     {
         return lPut(HostCall::ListPutUnitFloat, l, HostValue::unitFloat(u, v));
@@ -833,8 +847,8 @@ struct MemHost::Access
     }
     static OSErr LPutReference(PIActionList l, PIActionReference v)
     {
-        return lPutHandle(HostCall::ListPutReference, l, kTypeObjectReference, nullptr, nullptr, v, nullptr, nullptr,
-                          0);
+        return lPutHandle(HostCall::ListPutReference, l, kTypeObjectReference, nullptr, nullptr, v, nullptr,
+                          nullptr, 0);
     }
     static OSErr LPutClass(PIActionList l, DescriptorClassID c)
     {
@@ -1044,8 +1058,8 @@ struct MemHost::Access
         record.requestId = h->m_nextRequestId++;
         h->m_plays.push_back(record);
         // The copy the host keeps: the caller may free its descriptor at once.
-        Pending pending{record.requestId, event, record.hasDescriptor, record.descriptor, completion, callerData,
-                        h->m_plays.size() - 1};
+        Pending pending{record.requestId, event,      record.hasDescriptor, record.descriptor,
+                        completion,       callerData, h->m_plays.size() - 1};
         *requestId = record.requestId;
         switch (h->m_mode) {
         case AsyncMode::Immediate:
@@ -1290,26 +1304,29 @@ namespace {
 using A = MemHost::Access;
 
 const ActionDescriptorSuite kDescriptorSuite = {
-    A::Make, A::Free, A::GetType, A::GetKey, A::HasKey, A::GetCount, A::Erase, A::Clear, A::Duplicate,
-    A::PutInteger, A::PutInteger64, A::PutFloat, A::PutUnitFloat, A::PutString, A::PutBoolean, A::PutList,
-    A::PutObject, A::PutGlobalObject, A::PutEnumerated, A::PutReference, A::PutClass, A::PutGlobalClass,
-    A::PutAlias, A::PutZString, A::GetInteger, A::GetInteger64, A::GetFloat, A::GetUnitFloat,
-    A::GetStringLength, A::GetString, A::GetBoolean, A::GetList, A::GetObject, A::GetGlobalObject,
-    A::GetEnumerated, A::GetReference, A::GetClass, A::GetGlobalClass, A::GetAlias, A::GetZString,
+    A::Make,         A::Free,           A::GetType,         A::GetKey,          A::HasKey,
+    A::GetCount,     A::Erase,          A::Clear,           A::Duplicate,       A::PutInteger,
+    A::PutInteger64, A::PutFloat,       A::PutUnitFloat,    A::PutString,       A::PutBoolean,
+    A::PutList,      A::PutObject,      A::PutGlobalObject, A::PutEnumerated,   A::PutReference,
+    A::PutClass,     A::PutGlobalClass, A::PutAlias,        A::PutZString,      A::GetInteger,
+    A::GetInteger64, A::GetFloat,       A::GetUnitFloat,    A::GetStringLength, A::GetString,
+    A::GetBoolean,   A::GetList,        A::GetObject,       A::GetGlobalObject, A::GetEnumerated,
+    A::GetReference, A::GetClass,       A::GetGlobalClass,  A::GetAlias,        A::GetZString,
 };
 
 const ActionReferenceSuite kReferenceSuite = {
-    A::RMake, A::RFree, A::RPutClass, A::RPutIndex, A::RPutIdentifier, A::RPutOffset, A::RPutName,
-    A::RPutEnumerated, A::RPutProperty, A::RGetForm, A::RGetDesiredClass, A::RGetContainer, A::RGetIndex,
-    A::RGetIdentifier, A::RGetOffset, A::RGetName, A::RGetEnumerated, A::RGetProperty,
+    A::RMake,     A::RFree,          A::RPutClass,    A::RPutIndex, A::RPutIdentifier,   A::RPutOffset,
+    A::RPutName,  A::RPutEnumerated, A::RPutProperty, A::RGetForm,  A::RGetDesiredClass, A::RGetContainer,
+    A::RGetIndex, A::RGetIdentifier, A::RGetOffset,   A::RGetName,  A::RGetEnumerated,   A::RGetProperty,
 };
 
 const ActionListSuite kListSuite = {
-    A::LMake, A::LFree, A::LGetType, A::LGetCount, A::LPutInteger, A::LPutFloat, A::LPutUnitFloat,
-    A::LPutString, A::LPutBoolean, A::LPutList, A::LPutObject, A::LPutEnumerated, A::LPutReference,
-    A::LPutClass, A::LPutAlias, A::LPutZString, A::LGetInteger, A::LGetFloat, A::LGetUnitFloat,
-    A::LGetStringLength, A::LGetString, A::LGetBoolean, A::LGetList, A::LGetObject, A::LGetEnumerated,
-    A::LGetReference, A::LGetClass, A::LGetAlias, A::LGetZString,
+    A::LMake,         A::LFree,          A::LGetType,      A::LGetCount,     A::LPutInteger,
+    A::LPutFloat,     A::LPutUnitFloat,  A::LPutString,    A::LPutBoolean,   A::LPutList,
+    A::LPutObject,    A::LPutEnumerated, A::LPutReference, A::LPutClass,     A::LPutAlias,
+    A::LPutZString,   A::LGetInteger,    A::LGetFloat,     A::LGetUnitFloat, A::LGetStringLength,
+    A::LGetString,    A::LGetBoolean,    A::LGetList,      A::LGetObject,    A::LGetEnumerated,
+    A::LGetReference, A::LGetClass,      A::LGetAlias,     A::LGetZString,
 };
 
 const ActionControlSuite kControlSuite = {
@@ -1319,7 +1336,7 @@ const ActionControlSuite kControlSuite = {
 const ZStringSuite kZStringSuite = {A::ZMakeFromUnicode, A::ZLengthAsUnicode, A::ZAsUnicode, A::ZRelease};
 
 const ZStringSuite2 kZStringSuite2 = {A::ZMakeFromUnicode, A::ZLengthAsUnicode, A::ZAsUnicode, A::ZRelease,
-                                      A::ZMakeFromCString, A::ZLengthAsCString,  A::ZAsCString};
+                                      A::ZMakeFromCString, A::ZLengthAsCString, A::ZAsCString};
 
 const HandleSuite kHandleSuite = {A::HGetSize, A::HDispose};
 

@@ -123,8 +123,7 @@ struct ActionReferenceSuite
     OSErr (*GetIdentifier)(PIActionReference reference, std::uint32_t* identifier);
     OSErr (*GetOffset)(PIActionReference reference, std::int32_t* offset);
     OSErr (*GetName)(PIActionReference reference, ASZString* name);
-    OSErr (*GetEnumerated)(PIActionReference reference, DescriptorEnumTypeID* type,
-                           DescriptorEnumID* value);
+    OSErr (*GetEnumerated)(PIActionReference reference, DescriptorEnumTypeID* type, DescriptorEnumID* value);
     OSErr (*GetProperty)(PIActionReference reference, DescriptorKeyID* key);
 };
 

@@ -77,7 +77,7 @@ constexpr DescriptorFormID kFormName = fourCharCode("name");
 constexpr DescriptorUnitID kUnitPercent = fourCharCode("#Prc");
 constexpr DescriptorUnitID kUnitAngle = fourCharCode("#Ang");
 constexpr DescriptorUnitID kUnitPixels = fourCharCode("#Pxl");
-constexpr DescriptorUnitID kUnitPoints = fourCharCode("#Rlt"); // 72 per inch
+constexpr DescriptorUnitID kUnitPoints = fourCharCode("#Rlt");  // 72 per inch
 constexpr DescriptorUnitID kUnitDensity = fourCharCode("#Rsl"); // pixels per inch
 constexpr DescriptorUnitID kUnitNone = fourCharCode("#Nne");
 

@@ -6,15 +6,24 @@ TEST_F(HostTest, BlendModeIndexesMapToTheirIdsAndBack)
     struct Case
     {
         std::int32_t index;
-        std::uint32_t code;     // 0 for a text-id mode
-        const char* stringID;   // null for a four-character mode
+        std::uint32_t code;   // 0 for a text-id mode
+        const char* stringID; // null for a four-character mode
     };
     const Case cases[] = {
-        {0, fourCharCode("Nrml"), nullptr},  {1, fourCharCode("Dslv"), nullptr}, {3, fourCharCode("Mltp"), nullptr},
-        {5, 0, "linearBurn"},                {6, 0, "darkerColor"},              {10, 0, "linearDodge"},
-        {11, 0, "lighterColor"},             {15, 0, "vividLight"},              {18, 0, "hardMix"},
-        {21, 0, "blendSubtraction"},         {22, 0, "blendDivide"},             {23, fourCharCode("H   "), nullptr},
-        {25, fourCharCode("Clr "), nullptr}, {26, fourCharCode("Lmns"), nullptr},
+        {0, fourCharCode("Nrml"), nullptr},
+        {1, fourCharCode("Dslv"), nullptr},
+        {3, fourCharCode("Mltp"), nullptr},
+        {5, 0, "linearBurn"},
+        {6, 0, "darkerColor"},
+        {10, 0, "linearDodge"},
+        {11, 0, "lighterColor"},
+        {15, 0, "vividLight"},
+        {18, 0, "hardMix"},
+        {21, 0, "blendSubtraction"},
+        {22, 0, "blendDivide"},
+        {23, fourCharCode("H   "), nullptr},
+        {25, fourCharCode("Clr "), nullptr},
+        {26, fourCharCode("Lmns"), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

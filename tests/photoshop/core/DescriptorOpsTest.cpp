@@ -266,7 +266,8 @@ TEST_F(HostTest, StringIdPutsConvertFirstAndPutNothingOnAFailedConversion)
         {"boolean", [](auto& d) { return d.putBooleanByStringID("frameCount", true); }},
         {"enumerated", [](auto& d) { return d.putEnumeratedByStringID("frameCount", 1, 2); }},
         {"string", [](auto& d) { return d.putStringByStringID("frameCount", "x"); }},
-        {"object", [](auto& d) {
+        {"object",
+         [](auto& d) {
              Auto_PIActionDescriptor o;
              return d.putObjectByStringID("frameCount", fourCharCode("Objc"), o);
          }},
@@ -297,7 +298,8 @@ TEST_F(HostTest, ObjectWithTwoStringIdsConvertsKeyFirst)
     EXPECT_LT(host->stringId("textShape"), host->stringId("box"));
     DescriptorClassID cls = 0;
     Auto_PIActionDescriptor back(false);
-    ASSERT_EQ(GetActionDescriptorSuite()->GetObject(d.get(), host->stringId("textShape"), &cls, &back.handle), noErr);
+    ASSERT_EQ(GetActionDescriptorSuite()->GetObject(d.get(), host->stringId("textShape"), &cls, &back.handle),
+              noErr);
     EXPECT_EQ(cls, host->stringId("box"));
 }
 
@@ -350,7 +352,8 @@ TEST_F(HostTest, LinkedFilePathReadsFileAndCloudAliases)
             Auto_PIActionDescriptor d;
             Auto_Handle alias;
             ASSERT_EQ(PathToAlias(path, alias.handle), noErr);
-            ASSERT_EQ(GetActionDescriptorSuite()->PutAlias(d.get(), fourCharCode("Lnk "), alias.handle), noErr);
+            ASSERT_EQ(GetActionDescriptorSuite()->PutAlias(d.get(), fourCharCode("Lnk "), alias.handle),
+                      noErr);
             std::string read;
             EXPECT_EQ(d.getLinkedFilePath(read), noErr);
             EXPECT_EQ(read, path);

@@ -104,8 +104,7 @@ protected:
 };
 
 // Runs a call that must throw an OSErr and returns what it threw.
-template<typename Call>
-OSErr thrownCode(Call call)
+template<typename Call> OSErr thrownCode(Call call)
 {
     try {
         call();

@@ -120,7 +120,8 @@ TEST_F(LayerInfoReadersTest, ColorLabelsAndLocks)
     // A failing read ends the reader; what was read before stays.
     host->injectFault(HostFault::on(HostCall::DescriptorGetBoolean, OSErr(-60), 3));
     transparency = composite = position = autonest = all = true;
-    EXPECT_EQ(PsGetLayerLocking(1, 0, plain, "", transparency, composite, position, autonest, all), OSErr(-60));
+    EXPECT_EQ(PsGetLayerLocking(1, 0, plain, "", transparency, composite, position, autonest, all),
+              OSErr(-60));
     EXPECT_FALSE(transparency);
     EXPECT_FALSE(composite);
     EXPECT_TRUE(position);

@@ -118,8 +118,9 @@ TEST_P(LayerListsTest, SelectedLayersInTheHostsOrder)
     expectNoLeaks();
 }
 
-INSTANTIATE_TEST_SUITE_P(Background, LayerListsTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithBackground" : "WithoutBackground"; });
+INSTANTIATE_TEST_SUITE_P(Background, LayerListsTest, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "WithBackground" : "WithoutBackground";
+});
 
 TEST_F(HostTest, ACollectorSkipsALayerItCannotReadAndStopsOnSetupErrors)
 {

@@ -159,7 +159,8 @@ TEST_F(NoHostTest, InTheEditorPlaysNeverReachAHost)
 
 namespace {
 
-std::shared_ptr<ConsecutiveCommandsExecuter> queueOf(NodeInterface* node, std::initializer_list<DescriptorEventID> events)
+std::shared_ptr<ConsecutiveCommandsExecuter> queueOf(NodeInterface* node,
+                                                     std::initializer_list<DescriptorEventID> events)
 {
     auto queue = ConsecutiveCommandsExecuter::create(node);
     for (DescriptorEventID event : events) {

@@ -15,8 +15,7 @@ public:
     FixedResolver(std::vector<ReferenceElement>& seen, HostDescriptor properties)
         : m_seen(seen)
         , m_properties(std::move(properties))
-    {
-    }
+    {}
     OSErr resolve(MemHost&, const ReferenceElement& e, const ResolvedElement*, ResolvedElement& out) override
     {
         m_seen.push_back(e);
@@ -105,8 +104,9 @@ TEST_F(ReadersTest, ElementPropertyChoosesTheElementByKind)
         SCOPED_TRACE(c.name);
         const std::int32_t identifier = (i == 2) ? second : c.identifier;
         std::int32_t id = -1;
-        EXPECT_EQ(GetElementProperty(c.kind, c.index, identifier, c.layerName, kLayer, kLayerId, &id, nullptr),
-                  c.result);
+        EXPECT_EQ(
+            GetElementProperty(c.kind, c.index, identifier, c.layerName, kLayer, kLayerId, &id, nullptr),
+            c.result);
         if (c.result == noErr) {
             EXPECT_EQ(id, expected[i]);
         }
@@ -123,7 +123,8 @@ TEST_F(ReadersTest, TextAndIntegerReadersOfElements)
     EXPECT_EQ(GetIntegerPropertyOfElement(2, 0, 0, "First", kLayer, kLayerId, value), noErr);
     EXPECT_EQ(value, first);
     // A key missing from the answer gives the suite's error.
-    EXPECT_EQ(GetIntegerPropertyOfElement(0, -1, 0, "", kLayer, fourCharCode("Xxxx"), value), kHostErrNoSuchKey);
+    EXPECT_EQ(GetIntegerPropertyOfElement(0, -1, 0, "", kLayer, fourCharCode("Xxxx"), value),
+              kHostErrNoSuchKey);
     EXPECT_EQ(value, first);
     expectNoLeaks();
 }
@@ -210,8 +211,9 @@ TEST_F(ReadersTest, SuiteErrorsPassUnchangedAndFreeTheReference)
 TEST_F(NoHostTest, ReadersLetParmPassToTheirCaller)
 {
     std::int32_t id = 0;
-    EXPECT_EQ(thrownCode([&] { GetPropertyOfTarget(fourCharCode("Lyr "), fourCharCode("LyrI"), &id, nullptr); }),
-              kErrParm);
+    EXPECT_EQ(
+        thrownCode([&] { GetPropertyOfTarget(fourCharCode("Lyr "), fourCharCode("LyrI"), &id, nullptr); }),
+        kErrParm);
     bool has = false;
     EXPECT_EQ(thrownCode([&] { PsHasBackgroundLayer(has); }), kErrParm);
 }

@@ -14,10 +14,14 @@ struct Getter
 };
 
 const Getter kGetters[] = {
-    {"descriptor", [] { GetActionDescriptorSuite(); }}, {"reference", [] { GetActionReferenceSuite(); }},
-    {"list", [] { GetActionListSuite(); }},             {"control", [] { GetActionControlSuite(); }},
-    {"zstring", [] { GetZStringSuite(); }},             {"zstring2", [] { GetZStringSuite2(); }},
-    {"handle", [] { GetHandleSuite(); }},               {"alias", [] { GetAliasUtilitySuite(); }},
+    {"descriptor", [] { GetActionDescriptorSuite(); }},
+    {"reference", [] { GetActionReferenceSuite(); }},
+    {"list", [] { GetActionListSuite(); }},
+    {"control", [] { GetActionControlSuite(); }},
+    {"zstring", [] { GetZStringSuite(); }},
+    {"zstring2", [] { GetZStringSuite2(); }},
+    {"handle", [] { GetHandleSuite(); }},
+    {"alias", [] { GetAliasUtilitySuite(); }},
 };
 
 } // namespace

@@ -11,21 +11,24 @@ namespace {
 const ActionDescriptorSuite* descriptorSuite(MemHost& host)
 {
     const void* s = nullptr;
-    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionDescriptorSuiteName, kActionDescriptorSuiteVersion, &s), noErr);
+    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionDescriptorSuiteName, kActionDescriptorSuiteVersion, &s),
+              noErr);
     return static_cast<const ActionDescriptorSuite*>(s);
 }
 
 const ActionControlSuite* controlSuite(MemHost& host)
 {
     const void* s = nullptr;
-    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionControlSuiteName, kActionControlSuiteVersion, &s), noErr);
+    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionControlSuiteName, kActionControlSuiteVersion, &s),
+              noErr);
     return static_cast<const ActionControlSuite*>(s);
 }
 
 const ActionReferenceSuite* referenceSuite(MemHost& host)
 {
     const void* s = nullptr;
-    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionReferenceSuiteName, kActionReferenceSuiteVersion, &s), noErr);
+    EXPECT_EQ(host.basicSuite()->AcquireSuite(kActionReferenceSuiteName, kActionReferenceSuiteVersion, &s),
+              noErr);
     return static_cast<const ActionReferenceSuite*>(s);
 }
 
@@ -39,7 +42,8 @@ struct Completion
     std::int32_t requestId = 0;
 };
 
-void onCompleted(std::int32_t requestId, OSErr error, PIActionDescriptor result, void* data, std::int32_t, void*)
+void onCompleted(std::int32_t requestId, OSErr error, PIActionDescriptor result, void* data, std::int32_t,
+                 void*)
 {
     auto* c = static_cast<Completion*>(data);
     if (!c->requestReturned)
@@ -55,7 +59,8 @@ void onCompleted(std::int32_t requestId, OSErr error, PIActionDescriptor result,
 OSErr requestPlay(MemHost& host, Completion& c, DescriptorEventID event, PIActionDescriptor d = nullptr)
 {
     std::int32_t id = 0;
-    const OSErr e = controlSuite(host)->AsyncPlay(host.pluginRef(), event, d, kDialogSilent, onCompleted, &c, &id);
+    const OSErr e =
+        controlSuite(host)->AsyncPlay(host.pluginRef(), event, d, kDialogSilent, onCompleted, &c, &id);
     c.requestReturned = true;
     return e;
 }
@@ -79,7 +84,8 @@ TEST(MemHostStringIds, AreStableAndNeverLookLikeFourCharacterCodes)
     char text[32];
     EXPECT_EQ(controlSuite(host)->TypeIDToStringID(a, text, sizeof text), noErr);
     EXPECT_STREQ(text, "contentLayer");
-    EXPECT_EQ(controlSuite(host)->TypeIDToStringID(fourCharCode("Lyr "), text, sizeof text), kHostErrUnknownId);
+    EXPECT_EQ(controlSuite(host)->TypeIDToStringID(fourCharCode("Lyr "), text, sizeof text),
+              kHostErrUnknownId);
 }
 
 TEST(MemHostDocuments, NumberLayersWithAndWithoutABackground)

@@ -11,11 +11,8 @@ TEST(FourCharCode, PrintableCodesReadAsTextOthersAsHex)
         const char* text;
     };
     const Case cases[] = {
-        {fourCharCode("Lyr "), "'Lyr '"},
-        {kTypeObjectReference, "'obj '"},
-        {fourCharCode("#Prc"), "'#Prc'"},
-        {0x0001002Au, "0x0001002a"},
-        {0x4C79720Au, "0x4c79720a"},
+        {fourCharCode("Lyr "), "'Lyr '"}, {kTypeObjectReference, "'obj '"}, {fourCharCode("#Prc"), "'#Prc'"},
+        {0x0001002Au, "0x0001002a"},      {0x4C79720Au, "0x4c79720a"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fourCharCodeText(c.code), c.text);

@@ -12,8 +12,8 @@ TEST(TextUnits, RoundTripsBothWays)
     const Case cases[] = {
         {"", u""},
         {"Layer 1", u"Layer 1"},
-        {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},             // two-byte forms
-        {"\xE2\x82\xAC 5", u"\u20AC 5"},                     // three-byte form
+        {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},                 // two-byte forms
+        {"\xE2\x82\xAC 5", u"\u20AC 5"},                         // three-byte form
         {"\xF0\x9F\x98\x80!", std::u16string(u"\xD83D\xDE00!")}, // outside the BMP: a surrogate pair
     };
     for (const auto& c : cases) {
