@@ -200,26 +200,17 @@ struct DescriptorOps : MemHost::Access
         return dGet(HostCall::DescriptorGetString, d, k, kTypeText, o);
     }
 
-    static OSErr GetObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID* c,
-                           PIActionDescriptor* v)
+    // Objects and global objects: the class and a copy of the object.
+    template<HostCall C, DescriptorTypeID T>
+    static OSErr GetObjectOf(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID* c,
+                             PIActionDescriptor* v)
     {
         Out o;
         o.id = c;
         o.object = v;
         if (!c || !v)
             return kHostErrBadParameter;
-        return dGet(HostCall::DescriptorGetObject, d, k, kTypeObject, o);
-    }
-
-    static OSErr GetGlobalObject(PIActionDescriptor d, DescriptorKeyID k, DescriptorClassID* c,
-                                 PIActionDescriptor* v)
-    {
-        Out o;
-        o.id = c;
-        o.object = v;
-        if (!c || !v)
-            return kHostErrBadParameter;
-        return dGet(HostCall::DescriptorGetGlobalObject, d, k, kTypeGlobalObject, o);
+        return dGet(C, d, k, T, o);
     }
 
     static OSErr GetEnumerated(PIActionDescriptor d, DescriptorKeyID k, DescriptorEnumTypeID* t,
@@ -272,8 +263,8 @@ const ActionDescriptorSuite kDescriptorSuite = {
                            &MemHost::Access::Out::boolean>,
     DescriptorOps::dGetOne<HostCall::DescriptorGetList, kTypeValueList, PIActionList,
                            &MemHost::Access::Out::list>,
-    DescriptorOps::GetObject,
-    DescriptorOps::GetGlobalObject,
+    DescriptorOps::GetObjectOf<HostCall::DescriptorGetObject, kTypeObject>,
+    DescriptorOps::GetObjectOf<HostCall::DescriptorGetGlobalObject, kTypeGlobalObject>,
     DescriptorOps::GetEnumerated,
     DescriptorOps::dGetOne<HostCall::DescriptorGetReference, kTypeObjectReference, PIActionReference,
                            &MemHost::Access::Out::reference>,
