@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QJsonObject>
+#include <QSharedPointer>
 #include <QString>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 class BinaryStreamReader;
 
@@ -73,3 +76,17 @@ protected:
     BaseNodeParameterSettings(const BaseNodeParameterSettings&) = default;
     BaseNodeParameterSettings& operator=(const BaseNodeParameterSettings&) = default;
 };
+
+// The shared settings as their concrete class. A typed parameter, editor or
+// body item made on settings of another class is a programming error: it
+// throws std::logic_error instead of reading foreign fields.
+template<class Settings>
+QSharedPointer<Settings> settingsAs(const QSharedPointer<BaseNodeParameterSettings>& settings)
+{
+    QSharedPointer<Settings> typed = settings.template dynamicCast<Settings>();
+    if (!typed)
+        throw std::logic_error("parameter settings of type " +
+                               std::to_string(settings ? settings->type() : -1000) +
+                               " handed to a parameter of another type");
+    return typed;
+}

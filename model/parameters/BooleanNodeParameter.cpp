@@ -13,8 +13,8 @@
 namespace {
 BooleanNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const bool value = settingsAs<BooleanNodeParameterSettings>(settings)->defaultValue;
     auto* holder = new BooleanNodePortData();
-    const bool value = settings.staticCast<BooleanNodeParameterSettings>()->defaultValue;
     holder->setValue(value);
     return holder;
 }
@@ -42,7 +42,7 @@ QHBoxLayout* BooleanNodeParameter::createRowWidgets()
     m_valueCheckBox->setMinimumWidth(16);
     m_valueCheckBox->setMaximumWidth(m_valueCheckBox->sizeHint().width());
     m_valueCheckBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_valueCheckBox->setChecked(settings().staticCast<BooleanNodeParameterSettings>()->defaultValue);
+    m_valueCheckBox->setChecked(settingsAs<BooleanNodeParameterSettings>(settings())->defaultValue);
     connect(m_valueCheckBox, &QCheckBox::stateChanged, this, &BooleanNodeParameter::onValueChanged);
     return assembleRow(label, m_valueCheckBox);
 }

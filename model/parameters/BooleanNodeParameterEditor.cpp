@@ -9,8 +9,7 @@
 
 BooleanNodeParameterEditor::BooleanNodeParameterEditor(QSharedPointer<BaseNodeParameterSettings> settings)
     : BaseNodeParameterEditor(settings)
-    // The registry hands over settings of this type only.
-    , m_typedSettings(settings.staticCast<BooleanNodeParameterSettings>())
+    , m_typedSettings(settingsAs<BooleanNodeParameterSettings>(settings))
 {}
 
 int BooleanNodeParameterEditor::typeId() const

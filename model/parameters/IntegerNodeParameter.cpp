@@ -12,8 +12,8 @@
 namespace {
 IntegerNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const std::int32_t value = settingsAs<IntegerNodeParameterSettings>(settings)->defaultValue;
     auto* holder = new IntegerNodePortData();
-    const std::int32_t value = settings.staticCast<IntegerNodeParameterSettings>()->defaultValue;
     holder->setValue(value);
     return holder;
 }
@@ -40,7 +40,7 @@ void IntegerNodeParameter::storeValue(int value)
 QHBoxLayout* IntegerNodeParameter::createRowWidgets()
 {
     BaseNodeParameter::createRowWidgets();
-    const auto typed = settings().staticCast<IntegerNodeParameterSettings>();
+    const auto typed = settingsAs<IntegerNodeParameterSettings>(settings());
     m_valueSpinBox = new FocusSpinBox(nullptr);
     m_valueSpinBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_valueSpinBox->setMinimum(typed->minimum);

@@ -21,8 +21,7 @@ FocusSpinBox* newNumberField(QWidget* parent, std::int32_t value)
 
 IntegerNodeParameterEditor::IntegerNodeParameterEditor(QSharedPointer<BaseNodeParameterSettings> settings)
     : BaseNodeParameterEditor(settings)
-    // The registry hands over settings of this type only.
-    , m_typedSettings(settings.staticCast<IntegerNodeParameterSettings>())
+    , m_typedSettings(settingsAs<IntegerNodeParameterSettings>(settings))
 {}
 
 int IntegerNodeParameterEditor::typeId() const

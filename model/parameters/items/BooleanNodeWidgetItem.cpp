@@ -6,7 +6,7 @@
 
 BooleanNodeWidgetItem::BooleanNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings, QSize size)
     : BaseNodeWidgetItem(settings, size)
-    , m_state(settings.staticCast<BooleanNodeParameterSettings>()->defaultValue)
+    , m_state(settingsAs<BooleanNodeParameterSettings>(settings)->defaultValue)
 {}
 
 void BooleanNodeWidgetItem::setState(bool state)

@@ -8,7 +8,7 @@
 
 IntegerNodeWidgetItem::IntegerNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
     : BaseNodeWidgetItem(settings, QSize(10, height))
-    , m_value(settings.staticCast<IntegerNodeParameterSettings>()->defaultValue)
+    , m_value(settingsAs<IntegerNodeParameterSettings>(settings)->defaultValue)
 {}
 
 void IntegerNodeWidgetItem::setValue(std::int32_t value)
@@ -27,7 +27,7 @@ void IntegerNodeWidgetItem::userSetValue(std::int32_t value)
 
 QString IntegerNodeWidgetItem::displayText() const
 {
-    const auto typed = m_settings.staticCast<IntegerNodeParameterSettings>();
+    const auto typed = settingsAs<IntegerNodeParameterSettings>(m_settings);
     if (m_value == typed->minimum && !typed->specialValueText.isEmpty())
         return typed->specialValueText;
     return QString::number(m_value) + typed->units;

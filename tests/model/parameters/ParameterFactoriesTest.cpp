@@ -201,3 +201,18 @@ TEST(RunParametersPrompt, BuildsTheRowsOffscreenAndWritesTheAnswers)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ParameterFactoriesSettingsClass, SettingsOfAnotherTypeAreRefusedLoudly)
+{
+    QSharedPointer<BaseNodeParameterSettings> boolean(new BooleanNodeParameterSettings());
+    QSharedPointer<BaseNodeParameterSettings> integer(new IntegerNodeParameterSettings());
+    EXPECT_THROW(IntegerNodeParameter(false, boolean), std::logic_error);
+    EXPECT_THROW(IntegerNodeParameterEditor{boolean}, std::logic_error);
+    EXPECT_THROW(BooleanNodeParameter(false, integer), std::logic_error);
+    EXPECT_THROW(BooleanNodeParameterEditor{integer}, std::logic_error);
+    EXPECT_NO_THROW(IntegerNodeParameter(false, integer));
+}
+
+} // namespace
