@@ -27,8 +27,12 @@ OSErr PhotoshopCommandInfo::execute(AsyncPlayCompletion completion, void* caller
 
 std::shared_ptr<ConsecutiveCommandsExecuter> ConsecutiveCommandsExecuter::create(NodeInterface* node)
 {
-    return std::shared_ptr<ConsecutiveCommandsExecuter>(
-        new ConsecutiveCommandsExecuter(node), [](ConsecutiveCommandsExecuter* q) { q->releaseIfIdle(); });
+    auto* queue = new ConsecutiveCommandsExecuter(node);
+    const std::shared_ptr<std::atomic<bool>> started = queue->m_started;
+    return std::shared_ptr<ConsecutiveCommandsExecuter>(queue, [started](ConsecutiveCommandsExecuter* q) {
+        if (!started->load())
+            delete q;
+    });
 }
 
 void ConsecutiveCommandsExecuter::append(std::shared_ptr<BaseCommandInfo> step)
@@ -47,7 +51,7 @@ std::shared_ptr<BaseCommandInfo> ConsecutiveCommandsExecuter::takeFirst()
 
 void ConsecutiveCommandsExecuter::releaseIfIdle()
 {
-    if (m_idle)
+    if (isIdle())
         delete this;
 }
 
@@ -61,14 +65,14 @@ OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExec
         return noErr;
     }
     auto step = q->takeFirst();
-    q->m_idle = false;
+    q->m_started->store(true);
     std::int32_t requestId = 0;
     // The chain may end inside execute (a step that completes at once), and
     // with it the queue: nothing of it is touched after a successful request.
     const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
     if (e != noErr) {
         ReportToNode(node, e);
-        q->m_idle = true; // no chain started: the builder's pointer frees the queue
+        q->m_started->store(false); // no chain started: the builder's pointer frees the queue
     } else if (node) {
         node->setRequestId(requestId);
     }

@@ -6,6 +6,7 @@
 // Builders hold the queue through the shared pointer of create, whose deleter
 // frees it only while it is idle; once started, the completion chain owns it
 // and frees it when the chain ends.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -56,7 +57,7 @@ public:
     // Frees the queue when it is still idle.
     void releaseIfIdle();
     bool isEmpty() const { return m_steps.empty(); }
-    bool isIdle() const { return m_idle; }
+    bool isIdle() const { return !m_started->load(); }
     NodeInterface* node() const { return m_node; }
 
     // Starts the chain: reports 0 at once for an empty queue, else requests
@@ -66,12 +67,15 @@ public:
 private:
     explicit ConsecutiveCommandsExecuter(NodeInterface* node)
         : m_node(node)
+        , m_started(std::make_shared<std::atomic<bool>>(false))
     {}
     friend void OnQueuedCommandPlayed(std::int32_t, OSErr, PIActionDescriptor, void*, std::int32_t, void*);
 
     std::list<std::shared_ptr<BaseCommandInfo>> m_steps;
     NodeInterface* m_node;
-    bool m_idle = true;
+    // Set once a chain owns the queue. The builder's deleter reads this flag
+    // and not the queue, which the chain may already have freed.
+    std::shared_ptr<std::atomic<bool>> m_started;
 };
 
 // Completion of a queued step: goes on with the next step or ends the chain.
