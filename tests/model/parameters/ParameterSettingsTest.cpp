@@ -190,7 +190,9 @@ TEST_P(SettingsGoldenBytes, WritesTheLayoutAndReadsItBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, SettingsGoldenBytes,
-    testing::Values(GoldenCase{"integer_settings_default_typedata.hex",
+    testing::Values(GoldenCase{"integer_settings_default_all.hex",
+                               [] { return new IntegerNodeParameterSettings(); }, SettingsPart::All},
+                    GoldenCase{"integer_settings_default_typedata.hex",
                                [] { return new IntegerNodeParameterSettings(); }, SettingsPart::TypeData},
                     GoldenCase{"integer_settings_layer_index_all.hex", [] { return layerIndexSettings(); },
                                SettingsPart::All},
