@@ -1,0 +1,152 @@
+#include "model/parameters/FileNameNodeParameterSettings.h"
+
+#include "files/stream/BinaryWriting.h"
+#include "model/parameters/ParameterBinaryForm.h"
+#include "model/types/NodePortType.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+
+namespace {
+const QString kDefault = QStringLiteral("fn_def");
+const QString kTitle = QStringLiteral("fn_title");
+const QString kIsSave = QStringLiteral("fn_is_save");
+const QString kFilters = QStringLiteral("fn_filters");
+} // namespace
+
+FileNameNodeParameterSettings::FileNameNodeParameterSettings(
+    std::int32_t index, const QString& caption, const QString& id, const QString& defaultFileName,
+    const QString& dialogTitle, const QString& filters, bool isSaveDialog, const QString& tooltip)
+    : BaseNodeParameterSettings(index, caption, id, tooltip, false, false)
+    , defaultFileName(defaultFileName)
+    , dialogTitle(dialogTitle)
+    , filters(splitFilters(filters))
+    , isSaveDialog(isSaveDialog)
+{}
+
+QStringList FileNameNodeParameterSettings::splitFilters(const QString& filters)
+{
+    return filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+}
+
+BaseNodeParameterSettings* FileNameNodeParameterSettings::clone() const
+{
+    return cloneAs(*this);
+}
+
+int FileNameNodeParameterSettings::type() const
+{
+    return toInt(NodeParameterType::FileName);
+}
+
+void FileNameNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToBinData(out, part);
+    if (!partHasTypeData(part))
+        return;
+    binary::appendString(out, defaultFileName);
+    binary::appendString(out, dialogTitle);
+    binary::appendBool(out, isSaveDialog);
+    binary::appendInt32(out, static_cast<qint32>(filters.size()));
+    for (const QString& filter : filters)
+        binary::appendString(out, filter);
+}
+
+void FileNameNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToStream(out, part);
+    if (partHasTypeData(part))
+        out << defaultFileName << dialogTitle << isSaveDialog << filters;
+}
+
+void FileNameNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToJson(out, part);
+    if (!partHasTypeData(part))
+        return;
+    out.insert(kDefault, defaultFileName);
+    out.insert(kTitle, dialogTitle);
+    out.insert(kIsSave, isSaveDialog);
+    out.insert(kFilters, QJsonArray::fromStringList(filters));
+}
+
+bool FileNameNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
+                                                    int version)
+{
+    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
+        return false;
+    if (!partHasTypeData(part))
+        return true;
+    // Each field is stored as soon as it was read, as the other file forms
+    // do; a short read throws with the fields before it changed.
+    defaultFileName = ParameterBinaryForm::readString(in);
+    dialogTitle = ParameterBinaryForm::readString(in);
+    isSaveDialog = ParameterBinaryForm::readBool(in);
+    filters.clear();
+    // A count from a damaged file cannot run away: every filter needs its
+    // four length bytes, so the reads throw at the end of the data.
+    const std::int32_t count = ParameterBinaryForm::readInt32(in);
+    for (std::int32_t i = 0; i < count; ++i)
+        filters.append(ParameterBinaryForm::readString(in));
+    return true;
+}
+
+bool FileNameNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead,
+                                                   int version)
+{
+    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
+        return false;
+    if (partHasTypeData(part))
+        in >> defaultFileName >> dialogTitle >> isSaveDialog >> filters;
+    return true;
+}
+
+bool FileNameNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
+{
+    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
+        return false;
+    if (!partHasTypeData(part))
+        return true;
+    bool any = false;
+    if (in.contains(kDefault)) {
+        defaultFileName = in.value(kDefault).toString();
+        any = true;
+    }
+    if (in.contains(kTitle)) {
+        dialogTitle = in.value(kTitle).toString();
+        any = true;
+    }
+    if (in.contains(kIsSave)) {
+        isSaveDialog = in.value(kIsSave).toBool(false);
+        any = true;
+    }
+    filters.clear();
+    const QJsonValue list = in.value(kFilters);
+    if (list.isArray()) {
+        for (const QJsonValue& filter : list.toArray())
+            filters.append(filter.toString());
+        any = true;
+    }
+    return any;
+}
+
+void FileNameNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
+{
+    BaseNodeParameterSettings::copyFrom(other);
+    if (other.type() != type())
+        return;
+    const auto& o = static_cast<const FileNameNodeParameterSettings&>(other);
+    defaultFileName = o.defaultFileName;
+    dialogTitle = o.dialogTitle;
+    isSaveDialog = o.isSaveDialog;
+    filters = o.filters;
+}
+
+bool FileNameNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
+{
+    if (!BaseNodeParameterSettings::equals(other))
+        return false;
+    const auto& o = static_cast<const FileNameNodeParameterSettings&>(other);
+    return defaultFileName == o.defaultFileName && dialogTitle == o.dialogTitle &&
+           isSaveDialog == o.isSaveDialog && filters == o.filters;
+}

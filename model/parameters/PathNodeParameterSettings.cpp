@@ -1,0 +1,112 @@
+#include "model/parameters/PathNodeParameterSettings.h"
+
+#include "files/stream/BinaryWriting.h"
+#include "model/parameters/ParameterBinaryForm.h"
+#include "model/types/NodePortType.h"
+
+#include <QJsonValue>
+
+namespace {
+const QString kDefault = QStringLiteral("path_def");
+const QString kTitle = QStringLiteral("path_dlg_title");
+} // namespace
+
+PathNodeParameterSettings::PathNodeParameterSettings(std::int32_t index, const QString& caption,
+                                                     const QString& id, const QString& tooltip,
+                                                     const QString& defaultPath, const QString& dialogTitle)
+    : BaseNodeParameterSettings(index, caption, id, tooltip, false, false)
+    , defaultPath(defaultPath)
+    , dialogTitle(dialogTitle)
+{}
+
+BaseNodeParameterSettings* PathNodeParameterSettings::clone() const
+{
+    return cloneAs(*this);
+}
+
+int PathNodeParameterSettings::type() const
+{
+    return toInt(NodeParameterType::Path);
+}
+
+void PathNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToBinData(out, part);
+    if (!partHasTypeData(part))
+        return;
+    binary::appendString(out, defaultPath);
+    binary::appendString(out, dialogTitle);
+}
+
+void PathNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToStream(out, part);
+    if (partHasTypeData(part))
+        out << defaultPath << dialogTitle;
+}
+
+void PathNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
+{
+    BaseNodeParameterSettings::saveToJson(out, part);
+    if (!partHasTypeData(part))
+        return;
+    out.insert(kDefault, defaultPath);
+    out.insert(kTitle, dialogTitle);
+}
+
+bool PathNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
+                                                int version)
+{
+    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
+        return false;
+    if (!partHasTypeData(part))
+        return true;
+    defaultPath = ParameterBinaryForm::readString(in);
+    dialogTitle = ParameterBinaryForm::readString(in);
+    return true;
+}
+
+bool PathNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version)
+{
+    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
+        return false;
+    if (partHasTypeData(part))
+        in >> defaultPath >> dialogTitle;
+    return true;
+}
+
+bool PathNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
+{
+    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
+        return false;
+    if (!partHasTypeData(part))
+        return true;
+    bool any = false;
+    if (in.contains(kDefault)) {
+        defaultPath = in.value(kDefault).toString();
+        any = true;
+    }
+    if (in.contains(kTitle)) {
+        dialogTitle = in.value(kTitle).toString();
+        any = true;
+    }
+    return any;
+}
+
+void PathNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
+{
+    BaseNodeParameterSettings::copyFrom(other);
+    if (other.type() != type())
+        return;
+    const auto& o = static_cast<const PathNodeParameterSettings&>(other);
+    defaultPath = o.defaultPath;
+    dialogTitle = o.dialogTitle;
+}
+
+bool PathNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
+{
+    if (!BaseNodeParameterSettings::equals(other))
+        return false;
+    const auto& o = static_cast<const PathNodeParameterSettings&>(other);
+    return defaultPath == o.defaultPath && dialogTitle == o.dialogTitle;
+}
