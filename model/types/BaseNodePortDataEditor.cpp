@@ -1,6 +1,7 @@
 #include "model/types/BaseNodePortDataEditor.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QWidget>
@@ -198,4 +199,21 @@ QString BaseNodePortDataEditor::undoText(int, bool forOutput) const
 bool BaseNodePortDataEditor::equals(const BaseNodePortDataEditor& other) const
 {
     return typeId() == other.typeId() && m_current->equals(*other.m_current);
+}
+
+BaseNodePortDataEditor::Texts BaseNodePortDataEditor::standardTexts(const char* context, const char* kind,
+                                                                    bool variableSaysParameter)
+{
+    const auto tr = [context](const QString& text) {
+        return QCoreApplication::translate(context, text.toUtf8().constData());
+    };
+    const QString k = QString::fromLatin1(kind);
+    const QString owner = QString::fromLatin1(variableSaysParameter ? "parameter" : "variable");
+    Texts t;
+    t.valueTooltip = tr(QStringLiteral("Custom value of %1 type").arg(k));
+    t.outputDefaultTooltip = tr(QStringLiteral("Default value for %1 output").arg(k));
+    t.variableDefaultTooltip = tr(QStringLiteral("Default value for %1 %2").arg(k, owner));
+    t.outputUndo = tr(QStringLiteral("change %1 output default").arg(k));
+    t.variableUndo = tr(QStringLiteral("change %1 variable default").arg(k));
+    return t;
 }

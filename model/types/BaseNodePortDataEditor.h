@@ -94,6 +94,12 @@ protected:
     BaseNodePortDataEditor(BaseNodePortData* current, BaseNodePortData* previous);
 
     virtual Texts texts() const = 0;
+    // The texts of the value editors, in the translation context of the
+    // editor class: "Custom value of <kind> type", "Default value for <kind>
+    // output", "Default value for <kind> variable" (the String editor says
+    // "parameter" there while its undo text says "variable"), "change <kind>
+    // output default", "change <kind> variable default".
+    static Texts standardTexts(const char* context, const char* kind, bool variableSaysParameter = false);
     // The value widget, made with the parent, showing nothing yet.
     virtual QWidget* makeValueWidget(QWidget* parent) = 0;
     // Widget <-> current value.

@@ -10,28 +10,6 @@
 
 #include <limits>
 
-namespace {
-
-// The texts of one editor, in its own translation context. The String
-// editor's variable tooltip says "parameter" while its undo text says
-// "variable"; both are the texts users know.
-BaseNodePortDataEditor::Texts textsOf(const char* context, const char* kind, bool variableSaysParameter = false)
-{
-    const auto tr = [context](const QString& text) {
-        return QCoreApplication::translate(context, text.toUtf8().constData());
-    };
-    const QString k = QString::fromLatin1(kind);
-    const QString owner = QString::fromLatin1(variableSaysParameter ? "parameter" : "variable");
-    BaseNodePortDataEditor::Texts t;
-    t.valueTooltip = tr(QStringLiteral("Custom value of %1 type").arg(k));
-    t.outputDefaultTooltip = tr(QStringLiteral("Default value for %1 output").arg(k));
-    t.variableDefaultTooltip = tr(QStringLiteral("Default value for %1 %2").arg(k, owner));
-    t.outputUndo = tr(QStringLiteral("change %1 output default").arg(k));
-    t.variableUndo = tr(QStringLiteral("change %1 variable default").arg(k));
-    return t;
-}
-
-} // namespace
 
 // Boolean
 
@@ -80,7 +58,7 @@ void BooleanNodePortDataEditor::onCheckBoxBooleanDefFocusOut()
 
 BaseNodePortDataEditor::Texts BooleanNodePortDataEditor::texts() const
 {
-    return textsOf("BooleanNodePortDataEditor", "boolean");
+    return standardTexts("BooleanNodePortDataEditor", "boolean");
 }
 
 // Integer
@@ -130,7 +108,7 @@ void IntegerNodePortDataEditor::onSpinBoxIntegerDefFocusOut()
 
 BaseNodePortDataEditor::Texts IntegerNodePortDataEditor::texts() const
 {
-    return textsOf("IntegerNodePortDataEditor", "integer");
+    return standardTexts("IntegerNodePortDataEditor", "integer");
 }
 
 // Decimal
@@ -181,7 +159,7 @@ void DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusOut()
 
 BaseNodePortDataEditor::Texts DecimalNodePortDataEditor::texts() const
 {
-    return textsOf("DecimalNodePortDataEditor", "decimal");
+    return standardTexts("DecimalNodePortDataEditor", "decimal");
 }
 
 // String
@@ -228,22 +206,10 @@ void StringNodePortDataEditor::onLineEditStringDefFocusOut()
 
 BaseNodePortDataEditor::Texts StringNodePortDataEditor::texts() const
 {
-    return textsOf("StringNodePortDataEditor", "string", true);
+    return standardTexts("StringNodePortDataEditor", "string", true);
 }
 
-// Color, Gradient, Action
-
-void ColorNodePortDataEditor::onUserColorChanged(const QColor& oldColor, const QColor& newColor)
-{
-    setPrevious(oldColor);
-    setCurrent(newColor);
-    reportEdit();
-}
-
-BaseNodePortDataEditor::Texts ColorNodePortDataEditor::texts() const
-{
-    return textsOf("ColorNodePortDataEditor", "color");
-}
+// Gradient
 
 void GradientNodePortDataEditor::onUserGradientChanged(const GradientData& oldGradient,
                                                        const GradientData& newGradient)
@@ -255,32 +221,7 @@ void GradientNodePortDataEditor::onUserGradientChanged(const GradientData& oldGr
 
 BaseNodePortDataEditor::Texts GradientNodePortDataEditor::texts() const
 {
-    return textsOf("GradientNodePortDataEditor", "gradient");
-}
-
-void ActionNodePortDataEditor::onValueFocusIn()
-{
-    setPrevious(currentValue());
-}
-
-void ActionNodePortDataEditor::onValueFocusOut()
-{
-    if (previousValueOf() != currentValue())
-        reportEdit();
-}
-
-void ActionNodePortDataEditor::onActionPicked(const ActionSelector& action)
-{
-    const bool nothingChosen = action.actionSetIndex == -1 && action.actionIndex == -1
-                            && action.actionSetName.empty() && action.actionName.empty();
-    if (m_updating || nothingChosen)
-        return;
-    setCurrent(action);
-}
-
-BaseNodePortDataEditor::Texts ActionNodePortDataEditor::texts() const
-{
-    return textsOf("ActionNodePortDataEditor", "action");
+    return standardTexts("GradientNodePortDataEditor", "gradient");
 }
 
 // Search, Sequence

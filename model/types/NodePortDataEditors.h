@@ -2,29 +2,12 @@
 
 #include "model/types/BaseNodePortDataEditor.h"
 #include "model/types/NodePortDataClasses.h"
+#include "model/types/TypedPortDataEditor.h"
 
 class FocusCheckBox;
 class FocusDoubleSpinBox;
 class FocusLineEdit;
 class FocusSpinBox;
-
-// The editor of one value type whose port data class is PortData: typed
-// access to the current and previous values.
-template<typename PortData>
-class TypedPortDataEditor : public BaseNodePortDataEditor
-{
-public:
-    using Value = typename PortData::Value;
-
-    TypedPortDataEditor() : BaseNodePortDataEditor(new PortData(), new PortData()) {}
-
-    const Value& currentValue() const { return static_cast<const PortData&>(*m_current).value(); }
-    const Value& previousValueOf() const { return static_cast<const PortData&>(*m_previous).value(); }
-
-protected:
-    void setCurrent(const Value& v) { static_cast<PortData&>(*m_current).assign(v); }
-    void setPrevious(const Value& v) { static_cast<PortData&>(*m_previous).assign(v); }
-};
 
 class BooleanNodePortDataEditor : public TypedPortDataEditor<BooleanNodePortData>
 {
@@ -112,29 +95,9 @@ private:
     FocusLineEdit* edit() const;
 };
 
-// The value widgets of the three editors below (the colour swatch, the
-// gradient selector and the action picker) belong to other parts of the
-// editor; until they exist these editors have their values, undo data and
-// slots but create no widgets (hasWidgets answers false).
-class ColorNodePortDataEditor : public TypedPortDataEditor<ColorNodePortData>
-{
-    Q_OBJECT
-public:
-    ColorNodePortDataEditor() = default;
-    bool hasWidgets() const override { return false; }
-
-public slots:
-    // A completed choice of the swatch: one undo step, even for an unchanged
-    // colour.
-    void onUserColorChanged(const QColor& oldColor, const QColor& newColor);
-
-protected:
-    Texts texts() const override;
-    QWidget* makeValueWidget(QWidget*) override { return nullptr; }
-    void showValue() override {}
-    void takeValue() override {}
-};
-
+// The gradient selector swatch belongs to the gradient dialog's part of the
+// editor; until it exists this editor has its value, undo data and slot but
+// creates no widgets (hasWidgets answers false).
 class GradientNodePortDataEditor : public TypedPortDataEditor<GradientNodePortData>
 {
     Q_OBJECT
@@ -150,34 +113,6 @@ protected:
     QWidget* makeValueWidget(QWidget*) override { return nullptr; }
     void showValue() override {}
     void takeValue() override {}
-};
-
-class ActionNodePortDataEditor : public TypedPortDataEditor<ActionNodePortData>
-{
-    Q_OBJECT
-public:
-    ActionNodePortDataEditor() = default;
-    bool hasWidgets() const override { return false; }
-
-public slots:
-    void onValueFocusIn();
-    // Signals when an index differs or a name differs other than in letter
-    // case.
-    void onValueFocusOut();
-    // The picker's choice; while updating (list refreshes, reselection) the
-    // value is left alone. An action the picker cannot find in the current
-    // lists never overwrites the stored one: the value keeps its names and
-    // positions and the picker shows it as unresolved.
-    void onActionPicked(const ActionSelector& action);
-
-protected:
-    Texts texts() const override;
-    QWidget* makeValueWidget(QWidget*) override { return nullptr; }
-    void showValue() override {}
-    void takeValue() override {}
-
-private:
-    bool m_updating = false;
 };
 
 // A Search value is never edited: no widgets, no edits.
@@ -218,3 +153,6 @@ protected:
     void showValue() override {}
     void takeValue() override {}
 };
+
+#include "model/types/ActionNodePortDataEditor.h"
+#include "model/types/ColorNodePortDataEditor.h"
