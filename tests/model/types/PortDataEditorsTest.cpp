@@ -1,3 +1,4 @@
+#include "EditorTestSupport.h"
 #include "model/types/NodePortDataEditors.h"
 #include "model/types/TypesRegistry.h"
 #include "model/widgets/FocusDoubleSpinBox.h"
@@ -57,23 +58,6 @@ struct EditorRow
     int rows = 0;
 };
 
-// Undo records of one finished edit: new value, then old value, as the
-// list's undo command keeps them.
-struct UndoRecords
-{
-    QByteArray redo;
-    QByteArray undo;
-};
-
-UndoRecords undoRecords(const BaseNodePortDataEditor& editor)
-{
-    UndoRecords r;
-    QDataStream redo(&r.redo, QIODevice::WriteOnly);
-    QDataStream undo(&r.undo, QIODevice::WriteOnly);
-    editor.writeUndoData(0, redo, undo);
-    return r;
-}
-
 TEST(PortDataEditors, IntegerEditReportedOnceAtFocusOut)
 {
     EditorRow row(NodePortType::Integer);
@@ -103,12 +87,10 @@ TEST(PortDataEditors, IntegerEditReportedOnceAtFocusOut)
     EXPECT_EQ(records.redo.toHex(), QByteArray("0000000100000005"));
     EXPECT_EQ(records.undo.toHex(), QByteArray("0000000100000004"));
 
-    QDataStream undo(records.undo);
-    row.editor->applyUndoData(0, undo, true);
+    applyRecord(*row.editor, records.undo, true);
     EXPECT_EQ(spin->value(), 4);
     EXPECT_EQ(row.editor->value().toInt(), 4);
-    QDataStream redo(records.redo);
-    row.editor->applyUndoData(0, redo, false);
+    applyRecord(*row.editor, records.redo, false);
     EXPECT_EQ(spin->value(), 5);
     EXPECT_EQ(spy.count(), 1) << "undo and redo report nothing";
 }
@@ -252,15 +234,7 @@ TEST(PortDataEditors, ColorAndGradientReportEveryChoice)
     EXPECT_EQ(colorSpy.count(), 2);
     EXPECT_EQ(color.value().value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(color.undoText(0, false), "change color variable default");
-    QByteArray redo;
-    QByteArray undo;
-    {
-        QDataStream r(&redo, QIODevice::WriteOnly);
-        QDataStream u(&undo, QIODevice::WriteOnly);
-        color.writeUndoData(0, r, u);
-    }
-    QDataStream u(undo);
-    color.applyUndoData(0, u, true);
+    applyRecord(color, undoRecords(color).undo, true);
     EXPECT_EQ(color.value().value<QColor>(), QColor(1, 2, 3));
 
     GradientNodePortDataEditor gradient;

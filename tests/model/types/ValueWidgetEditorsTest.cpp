@@ -1,8 +1,9 @@
-#include "model/widgets/ColorSelectorWidget.h"
+#include "EditorTestSupport.h"
 #include "model/pickers/ActionSetList.h"
 #include "model/pickers/ActionsTreeComboBox.h"
 #include "model/pickers/InMemoryPhotoshopListsProvider.h"
 #include "model/types/NodePortDataEditors.h"
+#include "model/widgets/ColorSelectorWidget.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -51,15 +52,7 @@ TEST(ColorPortDataEditor, SwatchShowsAndReportsEveryChoice)
     EXPECT_EQ(editor.value().value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(editor.undoText(0, true), "change color output default");
 
-    QByteArray redo;
-    QByteArray undo;
-    {
-        QDataStream r(&redo, QIODevice::WriteOnly);
-        QDataStream u(&undo, QIODevice::WriteOnly);
-        editor.writeUndoData(0, r, u);
-    }
-    QDataStream u(undo);
-    editor.applyUndoData(0, u, true);
+    applyRecord(editor, undoRecords(editor).undo, true);
     EXPECT_EQ(swatch->color(), QColor(10, 20, 30)) << "undo shows the old colour";
     EXPECT_EQ(editor.value().value<QColor>(), QColor(10, 20, 30));
 }
@@ -136,18 +129,10 @@ TEST_F(ActionPortDataEditorTest, PickingReportsAtFocusOut)
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(editor.value().value<ActionSelector>(), ActionSelector("Default Actions", "Frame", 0, 1));
 
-    QByteArray redo;
-    QByteArray undo;
-    {
-        QDataStream r(&redo, QIODevice::WriteOnly);
-        QDataStream u(&undo, QIODevice::WriteOnly);
-        editor.writeUndoData(0, r, u);
-    }
-    QDataStream u(undo);
-    editor.applyUndoData(0, u, true);
+    const UndoRecords records = undoRecords(editor);
+    applyRecord(editor, records.undo, true);
     EXPECT_EQ(combo->currentAction(), ActionSelector("Mine", "Resize", 1, 0)) << "undo shows the old action";
-    QDataStream r(redo);
-    editor.applyUndoData(0, r, false);
+    applyRecord(editor, records.redo, false);
     EXPECT_EQ(combo->currentAction(), ActionSelector("Default Actions", "Frame", 0, 1));
 
     EXPECT_EQ(reportsOf(editor,
