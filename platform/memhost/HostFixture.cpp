@@ -1,0 +1,176 @@
+#include "platform/memhost/HostFixture.h"
+
+#include <rapidjson/document.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+using Json = rapidjson::Value;
+
+std::u16string text(const Json& object, const char* key, const char* fallback = "")
+{
+    const auto it = object.FindMember(key);
+    return utf8ToUtf16(it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : fallback);
+}
+
+double number(const Json& object, const char* key, double fallback)
+{
+    const auto it = object.FindMember(key);
+    return it != object.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : fallback;
+}
+
+bool flag(const Json& object, const char* key, bool fallback)
+{
+    const auto it = object.FindMember(key);
+    return it != object.MemberEnd() && it->value.IsBool() ? it->value.GetBool() : fallback;
+}
+
+// A four-character code as written ("Rd  "), or 0 when the text is not one.
+DescriptorEnumID codeOf(const std::string& s)
+{
+    if (s.size() != 4)
+        return 0;
+    char code[5] = {s[0], s[1], s[2], s[3], 0};
+    return fourCharCode(code);
+}
+
+bool readLayers(HostDocument& doc, const Json& layers, std::string& error);
+
+bool readLayer(HostDocument& doc, const Json& layer, std::string& error)
+{
+    if (!layer.IsObject()) {
+        error = "a layer is not an object";
+        return false;
+    }
+    const auto group = layer.FindMember("group");
+    if (group != layer.MemberEnd()) {
+        doc.beginGroup(text(layer, "group"));
+        const auto children = layer.FindMember("layers");
+        if (children != layer.MemberEnd() && !readLayers(doc, children->value, error))
+            return false;
+        doc.endGroup();
+        return true;
+    }
+    const std::int32_t id = flag(layer, "background", false)
+                                ? doc.addBackground(text(layer, "name", "Background"))
+                                : doc.addLayer(text(layer, "name", "Layer"));
+    HostLayer& l = *doc.layerById(id);
+    l.visible = flag(layer, "visible", true);
+    l.opacity = static_cast<std::int32_t>(number(layer, "opacity", 255));
+    l.fillOpacity = static_cast<std::int32_t>(number(layer, "fillOpacity", 255));
+    const std::string mode = utf16ToUtf8(text(layer, "blendMode", "Nrml"));
+    l.blendMode = codeOf(mode) ? HostId::fourCC(codeOf(mode)) : HostId::text(mode);
+    const std::string label = utf16ToUtf8(text(layer, "colorLabel", "None"));
+    if (!codeOf(label)) {
+        error = "colour label \"" + label + "\" is no four-character code";
+        return false;
+    }
+    l.colorLabel = codeOf(label);
+    const auto locks = layer.FindMember("locks");
+    if (locks != layer.MemberEnd() && locks->value.IsObject()) {
+        l.locks.transparency = flag(locks->value, "transparency", false);
+        l.locks.composite = flag(locks->value, "composite", false);
+        l.locks.position = flag(locks->value, "position", false);
+        l.locks.artboardAutonest = flag(locks->value, "artboardAutonest", false);
+        l.locks.all = flag(locks->value, "all", false);
+    }
+    return true;
+}
+
+bool readLayers(HostDocument& doc, const Json& layers, std::string& error)
+{
+    if (!layers.IsArray()) {
+        error = "\"layers\" is not an array";
+        return false;
+    }
+    for (const Json& layer : layers.GetArray())
+        if (!readLayer(doc, layer, error))
+            return false;
+    return true;
+}
+
+bool readDocument(MemHost& host, const Json& d, std::string& error)
+{
+    if (!d.IsObject()) {
+        error = "a document is not an object";
+        return false;
+    }
+    HostDocument& doc = host.documents().addDocument(text(d, "name", "Untitled-1"), number(d, "width", 504),
+                                                     number(d, "height", 360), number(d, "resolution", 72));
+    doc.depth = static_cast<std::int32_t>(number(d, "depth", 8));
+    doc.hasSelection = flag(d, "selection", false);
+    if (d.HasMember("file") && d["file"].IsString())
+        doc.filePath = text(d, "file");
+    if (d.HasMember("layers") && !readLayers(doc, d["layers"], error))
+        return false;
+    if (d.HasMember("selected") && d["selected"].IsArray()) {
+        doc.clearSelection();
+        for (const Json& name : d["selected"].GetArray()) {
+            if (!name.IsString()) {
+                error = "a selected layer is not named";
+                return false;
+            }
+            const std::u16string wanted = utf8ToUtf16(name.GetString());
+            bool found = false;
+            for (const HostLayer& l : doc.layers) {
+                if (l.name == wanted && l.section != LayerSection::GroupEnd) {
+                    doc.addToSelection(l.id);
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {
+                error = std::string("no layer \"") + name.GetString() + "\" to select";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
+{
+    rapidjson::Document root;
+    root.Parse(json.c_str(), json.size());
+    if (root.HasParseError() || !root.IsObject()) {
+        error = "not a JSON object";
+        return false;
+    }
+    auto guard = host.lock();
+    const auto documents = root.FindMember("documents");
+    if (documents == root.MemberEnd() || !documents->value.IsArray()) {
+        error = "no \"documents\" array";
+        return false;
+    }
+    for (const Json& d : documents->value.GetArray())
+        if (!readDocument(host, d, error))
+            return false;
+    if (root.HasMember("active") && root["active"].IsString()) {
+        HostDocument* active = host.documents().byName(utf8ToUtf16(root["active"].GetString()));
+        if (!active) {
+            error = std::string("no document \"") + root["active"].GetString() + "\" to activate";
+            return false;
+        }
+        host.documents().setActive(active->id);
+    }
+    return true;
+}
+
+bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    return loadHostFixture(host, content.str(), error);
+}

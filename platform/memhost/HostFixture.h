@@ -1,0 +1,28 @@
+#pragma once
+// Documents for the in-memory host read from JSON, so that tests and pshost
+// can start from a described state:
+//
+//   {"documents": [{"name": "Poster", "width": 504, "height": 360,
+//                   "resolution": 72, "depth": 8, "file": "/work/poster.psd",
+//                   "selection": false,
+//                   "layers": [{"name": "Background", "background": true},
+//                              {"name": "A", "opacity": 128, "fillOpacity": 255,
+//                               "visible": true, "blendMode": "Mltp",
+//                               "colorLabel": "Rd  ",
+//                               "locks": {"position": true}},
+//                              {"group": "G", "layers": [...]}],
+//                   "selected": ["A"]}],
+//   "active": "Poster"}
+//
+// Layers and group children are listed bottom to top; sizes are in points.
+// A blend mode of four characters is a four-character code, any other text
+// a text id ("passThrough"). The last document listed is active unless
+// "active" names another.
+#include <string>
+
+class MemHost;
+
+// Adds the described documents to the host. False, with a message, for text
+// that is not such a description; documents read before the fault stay.
+bool loadHostFixture(MemHost& host, const std::string& json, std::string& error);
+bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error);
