@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
@@ -184,10 +185,97 @@ OSErr setVisibility(MemHost& host, const HostDescriptor* d, bool visible)
     return noErr;
 }
 
+// Percent from a set command to the host's 0..255.
+std::int32_t hostOpacity(double percent)
+{
+    // 255 / 100 rather than 2.55, which is not exact: 50 % must give 128.
+    return static_cast<std::int32_t>(std::lround(std::clamp(percent, 0.0, 100.0) * 255.0 / 100.0));
+}
+
+// 'setd' of layer properties: 'T   ' holds an object of class 'Lyr ' whose
+// keys replace the layer's values. Sets of other elements are accepted as
+// they are: the model does not track them.
+OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty())
+        return kHostErrBadParameter;
+    const HostReference& r = targets.front();
+    const ReferenceElement& first = r.elements.front();
+    if (first.desiredClass != kClassLayer || first.form == kFormProperty)
+        return noErr;
+    const HostValue* to = d->find(fourCharCode("T   "));
+    if (!to || to->type != kTypeObject || !to->object)
+        return kHostErrBadParameter;
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if (OSErr e = layersOf(host, r, doc, ids))
+        return e;
+    const DescriptorKeyID fillOpacity = host.stringId("fillOpacity");
+    for (std::int32_t id : ids) {
+        HostLayer& layer = *doc->layerById(id);
+        for (const auto& item : to->object->items) {
+            const HostValue& v = item.second;
+            if (item.first == fourCharCode("Nm  ") && v.type == kTypeText)
+                layer.name = v.text;
+            else if (item.first == fourCharCode("Opct") && v.type == kTypeUnitFloat)
+                layer.opacity = hostOpacity(v.number);
+            else if (item.first == fillOpacity && v.type == kTypeUnitFloat)
+                layer.fillOpacity = hostOpacity(v.number);
+            else if (item.first == fourCharCode("Md  ") && v.type == kTypeEnumerated)
+                layer.blendMode = StringIdTable::isStringId(v.enumValue)
+                                      ? HostId::text(host.textOfId(v.enumValue))
+                                      : HostId::fourCC(v.enumValue);
+            else if (item.first == fourCharCode("Clr ") && v.type == kTypeEnumerated)
+                layer.colorLabel = v.enumValue;
+            else if (item.first == fourCharCode("Vsbl") && v.type == kTypeBoolean)
+                layer.visible = v.boolean;
+            else
+                layer.extra.put(item.first, v);
+        }
+    }
+    return noErr;
+}
+
+// "applyLocking": "layerLocking" holds the locks to change; "protectNone"
+// unlocks every lock.
+OSErr onApplyLocking(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const auto targets = targetsOf(d);
+    const HostValue* locking = d ? d->find(host.stringId("layerLocking")) : nullptr;
+    if (targets.empty() || !locking || locking->type != kTypeObject || !locking->object)
+        return kHostErrBadParameter;
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if (OSErr e = layersOf(host, targets.front(), doc, ids))
+        return e;
+    for (std::int32_t id : ids) {
+        HostLayerLocks& locks = doc->layerById(id)->locks;
+        const struct
+        {
+            const char* key;
+            bool* lock;
+        } keys[] = {{"protectTransparency", &locks.transparency},
+                    {"protectComposite", &locks.composite},
+                    {"protectPosition", &locks.position},
+                    {"protectArtboardAutonest", &locks.artboardAutonest},
+                    {"protectAll", &locks.all}};
+        const HostValue* none = locking->object->find(host.stringId("protectNone"));
+        if (none && none->boolean)
+            locks = HostLayerLocks();
+        for (const auto& k : keys)
+            if (const HostValue* v = locking->object->find(host.stringId(k.key)))
+                *k.lock = v->boolean;
+    }
+    return noErr;
+}
+
 } // namespace
 
 void registerDocumentEvents(MemHost& host)
 {
+    host.registerEventHandler(fourCharCode("setd"), onSet);
+    host.registerEventHandler("applyLocking", onApplyLocking);
     host.registerEventHandler(fourCharCode("slct"), onSelect);
     host.registerEventHandler(fourCharCode("Dlt "), onDelete);
     host.registerEventHandler(fourCharCode("Hd  "), [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {

@@ -1,0 +1,116 @@
+#include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/LayerInfoReaders.h"
+#include "tests/photoshop/core/HostTestSupport.h"
+
+namespace {
+
+constexpr DescriptorClassID kLayer = fourCharCode("Lyr ");
+
+class HostEventsTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        HostDocument& doc = host->documents().addDocument(u"Doc");
+        first = doc.addLayer(u"First");
+        second = doc.addLayer(u"Second");
+    }
+    // Plays event with 'null' = the layer by identifier and the filled rest.
+    OSErr playOn(DescriptorEventID event, std::int32_t layer,
+                 const std::function<void(Auto_PIActionDescriptor&)>& fill)
+    {
+        Auto_PIActionDescriptor d;
+        Auto_PIActionReference r;
+        r.putIdentifier(kLayer, static_cast<std::uint32_t>(layer));
+        d.putReference(fourCharCode("null"), r.get());
+        fill(d);
+        RecordingNode node;
+        return PlayDescriptorEvent(event, d, kDialogSilent, &node);
+    }
+    std::int32_t first = 0, second = 0;
+};
+
+} // namespace
+
+TEST_F(HostEventsTest, SetChangesTheLayerPropertiesItHolds)
+{
+    ASSERT_EQ(playOn(fourCharCode("setd"), second,
+                     [&](Auto_PIActionDescriptor& d) {
+                         Auto_PIActionDescriptor to;
+                         to.putString(fourCharCode("Nm  "), "Renamed");
+                         to.putUnitFloat(fourCharCode("Opct"), kUnitPercent, 50.0);
+                         to.putUnitFloatByStringID("fillOpacity", kUnitPercent, 100.0);
+                         to.putEnumeratedStringValue(fourCharCode("Md  "), fourCharCode("BlnM"),
+                                                     "linearBurn");
+                         to.putEnumerated(fourCharCode("Clr "), fourCharCode("Clr "), fourCharCode("Grn "));
+                         d.putObject(fourCharCode("T   "), kLayer, to);
+                     }),
+              noErr);
+    std::string name;
+    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(name, "Renamed");
+    double opacity = 0, fill = 0;
+    EXPECT_EQ(PsGetLayerOpacity(1, 0, second, "", opacity), noErr);
+    EXPECT_NEAR(opacity, 50.2, 0.01); // 128 of 255
+    EXPECT_EQ(PsGetLayerFillOpacity(1, 0, second, "", fill), noErr);
+    EXPECT_DOUBLE_EQ(fill, 100.0);
+    std::int32_t mode = 0, label = 0;
+    EXPECT_EQ(PsGetLayerBlendMode(1, 0, second, "", mode), noErr);
+    EXPECT_EQ(mode, 6); // Linear Burn, index 5
+    EXPECT_EQ(PsGetLayerColorLabel(1, 0, second, "", label), noErr);
+    EXPECT_EQ(label, 4);
+    // The other layer is untouched.
+    EXPECT_EQ(PsGetLayerColorLabel(1, 0, first, "", label), noErr);
+    EXPECT_EQ(label, 0);
+}
+
+TEST_F(HostEventsTest, ApplyLockingChangesTheNamedLocksAndProtectNoneClearsThem)
+{
+    const auto lock = [&](std::initializer_list<std::pair<const char*, bool>> keys) {
+        return playOn(host->stringId("applyLocking"), first, [&](Auto_PIActionDescriptor& d) {
+            Auto_PIActionDescriptor locking;
+            for (const auto& k : keys)
+                locking.putBooleanByStringID(k.first, k.second);
+            d.putObjectByStringIDs("layerLocking", "layerLocking", locking);
+        });
+    };
+    bool t = false, c = false, p = false, a = false, all = false;
+    ASSERT_EQ(lock({{"protectTransparency", true}, {"protectPosition", true}}), noErr);
+    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(c);
+    EXPECT_TRUE(p);
+    ASSERT_EQ(lock({{"protectPosition", false}}), noErr);
+    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    EXPECT_TRUE(t);
+    EXPECT_FALSE(p);
+    ASSERT_EQ(lock({{"protectNone", true}}), noErr);
+    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    EXPECT_FALSE(t);
+    ASSERT_EQ(lock({{"protectAll", true}}), noErr);
+    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    EXPECT_TRUE(all);
+}
+
+TEST_F(HostEventsTest, HideAndShowTakeAListOfReferences)
+{
+    ASSERT_EQ(playOn(fourCharCode("Hd  "), first, [](Auto_PIActionDescriptor&) {}), noErr);
+    bool visible = true;
+    EXPECT_EQ(PsGetLayerVisibility(1, 0, first, "", visible), noErr);
+    EXPECT_FALSE(visible);
+    Auto_PIActionDescriptor d;
+    Auto_PIActionList list;
+    Auto_PIActionReference r;
+    r.putIdentifier(kLayer, static_cast<std::uint32_t>(first));
+    GetActionListSuite()->PutReference(list.get(), r.get());
+    d.putList(fourCharCode("null"), list);
+    RecordingNode node;
+    EXPECT_EQ(PlayDescriptorEvent(fourCharCode("Shw "), d, kDialogSilent, &node), noErr);
+    EXPECT_EQ(PsGetLayerVisibility(1, 0, first, "", visible), noErr);
+    EXPECT_TRUE(visible);
+    // A set without its 'T   ' object is refused.
+    EXPECT_EQ(playOn(fourCharCode("setd"), first, [](Auto_PIActionDescriptor&) {}), kHostErrBadParameter);
+}
