@@ -409,3 +409,24 @@ std::size_t MemHost::acquiredSuites() const
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
     return m_acquired.size();
 }
+
+HostDescriptor* MemHost::descriptorOf(PIActionDescriptor handle)
+{
+    auto guard = lock();
+    auto* p = reinterpret_cast<HostDescriptor*>(handle);
+    return m_liveDescriptors.count(p) ? p : nullptr;
+}
+
+HostReference* MemHost::referenceOf(PIActionReference handle)
+{
+    auto guard = lock();
+    auto* p = reinterpret_cast<HostReference*>(handle);
+    return m_liveReferences.count(p) ? p : nullptr;
+}
+
+HostList* MemHost::listOf(PIActionList handle)
+{
+    auto guard = lock();
+    auto* p = reinterpret_cast<HostList*>(handle);
+    return m_liveLists.count(p) ? p : nullptr;
+}

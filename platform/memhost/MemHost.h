@@ -135,6 +135,12 @@ public:
     bool waitUntilIdle(int timeoutMs);
     std::thread::id hostThreadId() const { return m_thread.get_id(); }
 
+    // What a live handle holds, for tests that look inside; null for a handle
+    // the host did not make or already freed.
+    HostDescriptor* descriptorOf(PIActionDescriptor handle);
+    HostReference* referenceOf(PIActionReference handle);
+    HostList* listOf(PIActionList handle);
+
     // Live objects made by the suites and not yet freed (leak checks).
     std::size_t liveDescriptors() const;
     std::size_t liveReferences() const;

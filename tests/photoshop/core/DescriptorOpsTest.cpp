@@ -191,7 +191,8 @@ TEST_F(HostTest, ReadersRefuseMissingOutExtraKeysAndUnknownTypes)
     HostDescriptor raw;
     raw.put(kKey, HostValue::rawData({1, 2, 3}));
     Auto_PIActionDescriptor other;
-    HostDescriptor* stored = reinterpret_cast<HostDescriptor*>(other.get());
+    HostDescriptor* stored = host->descriptorOf(other.get());
+    ASSERT_NE(stored, nullptr);
     *stored = raw;
     EXPECT_EQ(GetDescriptorValue(other.get(), kKey, &v, &extra), kErrNotImplemented);
 
@@ -225,7 +226,7 @@ TEST_F(HostTest, StringsOutsideTheBasicPlaneSurviveBothWays)
     const std::string text = "smile \xF0\x9F\x98\x80 and \xE2\x82\xAC";
     Auto_PIActionDescriptor d;
     ASSERT_EQ(d.putString(kKey, text), noErr);
-    const HostValue* stored = reinterpret_cast<HostDescriptor*>(d.get())->find(kKey);
+    const HostValue* stored = host->descriptorOf(d.get())->find(kKey);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->text, u"smile \xD83D\xDE00 and \u20AC");
     std::string back = "unchanged";
@@ -310,7 +311,7 @@ TEST_F(HostTest, ReferenceNamesGoAsZStringsAndAreReleased)
     ASSERT_EQ(r.putContentLayerByName("Fill"), noErr);
     ASSERT_EQ(r.putClassByStringID("artboardSection"), noErr);
     EXPECT_EQ(host->liveZStrings(), 0u);
-    const auto& elements = reinterpret_cast<HostReference*>(r.get())->elements;
+    const auto& elements = host->referenceOf(r.get())->elements;
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].name, u"Shape \xD83D\xDE00");
     EXPECT_EQ(elements[1].desiredClass, host->stringId("contentLayer"));

@@ -18,7 +18,10 @@ std::string golden(const char* name)
 
 const HostDescriptor& stored(const Auto_PIActionDescriptor& d)
 {
-    return *reinterpret_cast<const HostDescriptor*>(d.get());
+    const HostDescriptor* held = MemHost::current()->descriptorOf(d.get());
+    EXPECT_NE(held, nullptr);
+    static const HostDescriptor empty;
+    return held ? *held : empty;
 }
 
 // Stop types 2 and 1 and an unknown type 7; a location and midpoints outside

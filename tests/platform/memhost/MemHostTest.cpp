@@ -192,7 +192,9 @@ TEST(MemHostFaults, FailTheNthMatchingCallOnly)
     host.clearFaults();
     EXPECT_EQ(s->PutInteger(d[0], fourCharCode("Wdth"), 1), noErr);
     // Handles the host never made, or already freed, are refused.
+    EXPECT_NE(host.descriptorOf(d[2]), nullptr);
     EXPECT_EQ(s->Free(d[2]), noErr);
+    EXPECT_EQ(host.descriptorOf(d[2]), nullptr);
     EXPECT_EQ(s->Free(d[2]), kHostErrBadHandle);
 }
 
