@@ -4,6 +4,11 @@
 #include "model/types/OutPortSettings.h"
 #include "model/types/TypesRegistry.h"
 
+#include "model/parameters/BooleanNodeParameter.h"
+#include "model/parameters/BooleanNodeParameterEditor.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/ParameterTypeFactories.h"
 #include "model/types/NodePortDataClasses.h"
 
 #include <gtest/gtest.h>
@@ -206,76 +211,34 @@ TEST(TypesRegistry, InstanceIsShared)
     EXPECT_EQ(TypesRegistry::instance().get(), TypesRegistry::instance().get());
 }
 
-} // namespace
-
-// Stand-ins for a parameter type's three classes: they show that a type
-// plugs its factories into its row with one registration.
-class BaseNodeParameterSettings
-{
-public:
-    virtual ~BaseNodeParameterSettings() = default;
-    int index = -1;
-};
-class BaseNodeParameterEditor
-{
-public:
-    virtual ~BaseNodeParameterEditor() = default;
-    QSharedPointer<BaseNodeParameterSettings> settings;
-};
-class BaseNodeParameter
-{
-public:
-    virtual ~BaseNodeParameter() = default;
-    bool flag = false;
-    QSharedPointer<BaseNodeParameterSettings> settings;
-};
-
-namespace {
-
-class ProbeSettings : public BaseNodeParameterSettings
-{
-};
-class ProbeEditor : public BaseNodeParameterEditor
-{
-public:
-    explicit ProbeEditor(QSharedPointer<ProbeSettings> s) { settings = s; }
-};
-class ProbeParameter : public BaseNodeParameter
-{
-public:
-    ProbeParameter(bool f, QSharedPointer<ProbeSettings> s)
-    {
-        flag = f;
-        settings = s;
-    }
-};
-
 TEST(TypesRegistry, ParameterFactoriesPlugIntoTheirRow)
 {
+    // A fresh registry holds the rows without classes; the parameter library
+    // plugs its classes in, one registration per type.
     TypesRegistry registry;
-    EXPECT_FALSE(registry.hasParameterEditor(7));
-    registry.setParameterFactories(NodeParameterType::FileName,
-                                   ParameterFactories::of<ProbeEditor, ProbeParameter, ProbeSettings>());
-    EXPECT_TRUE(registry.hasParameterEditor(7));
-    EXPECT_EQ(registry.parameterTypesOfPortType(3), (QList<int>{1, 7, 9, 8})) << "the row keeps its place";
+    EXPECT_FALSE(registry.hasParameterEditor(toInt(NodeParameterType::Boolean)));
+    EXPECT_EQ(registry.createParameterSettings(NodeParameterType::Boolean), nullptr);
+    registerParameterTypeFactories(registry);
+    EXPECT_TRUE(registry.hasParameterEditor(toInt(NodeParameterType::Boolean)));
+    EXPECT_EQ(registry.parameterTypesOfPortType(1), (QList<int>{2, 4})) << "the rows keep their places";
 
-    std::unique_ptr<BaseNodeParameterSettings> settings(registry.createParameterSettings(7));
-    ASSERT_TRUE(settings);
-    EXPECT_TRUE(dynamic_cast<ProbeSettings*>(settings.get()));
+    std::unique_ptr<BaseNodeParameterSettings> made(registry.createParameterSettings(NodeParameterType::Integer));
+    ASSERT_TRUE(dynamic_cast<IntegerNodeParameterSettings*>(made.get()));
+    EXPECT_EQ(made->index, -1);
 
-    QSharedPointer<BaseNodeParameterSettings> shared(new ProbeSettings);
+    QSharedPointer<BaseNodeParameterSettings> shared(registry.createParameterSettings(NodeParameterType::Boolean));
     for (bool last : {false, true}) {
-        std::unique_ptr<BaseNodeParameter> parameter(registry.createParameter(7, true, shared, last));
-        ASSERT_TRUE(dynamic_cast<ProbeParameter*>(parameter.get()));
-        EXPECT_TRUE(parameter->flag);
-        EXPECT_EQ(parameter->settings, shared) << "the parameter shares the settings";
+        std::unique_ptr<BaseNodeParameter> parameter(registry.createParameter(0, false, shared, last));
+        ASSERT_TRUE(dynamic_cast<BooleanNodeParameter*>(parameter.get()));
+        EXPECT_EQ(parameter->settings(), shared) << "the parameter shares the settings";
     }
-    std::unique_ptr<BaseNodeParameterEditor> editor(registry.createParameterEditor(7, shared));
-    ASSERT_TRUE(dynamic_cast<ProbeEditor*>(editor.get()));
-    EXPECT_EQ(editor->settings, shared);
+    std::unique_ptr<BaseNodeParameterEditor> editor(registry.createParameterEditor(0, shared));
+    ASSERT_TRUE(dynamic_cast<BooleanNodeParameterEditor*>(editor.get()));
+    EXPECT_EQ(editor->settings(), shared);
 
     EXPECT_THROW(registry.setParameterFactories(static_cast<NodeParameterType>(12),
-                                                ParameterFactories::of<ProbeEditor, ProbeParameter, ProbeSettings>()),
+                                                ParameterFactories::of<BooleanNodeParameterEditor, BooleanNodeParameter,
+                                                                       BooleanNodeParameterSettings>()),
                  std::out_of_range);
     EXPECT_THROW(registry.setParameterFactories(NodeParameterType::Path, ParameterFactories{}),
                  std::invalid_argument);
