@@ -209,7 +209,7 @@ TEST(CanvasDataFlowNodeData, AnswersEveryRole)
     EXPECT_EQ(model.nodeData(pass, NodeRole::Widget).value<QWidget*>(), nullptr);
     EXPECT_TRUE(model.nodeData(pass, NodeRole::Widget).isValid());
     for (NodeRole role : {NodeRole::SetPositionInfo, NodeRole::WidgetsList, NodeRole::Tooltip})
-        EXPECT_FALSE(model.nodeData(pass, role).isValid());
+        EXPECT_FALSE(model.DataFlowGraphModel::nodeData(pass, role).isValid());
     EXPECT_FALSE(model.nodeData(99, NodeRole::Type).isValid());
     EXPECT_FALSE(model.nodeData(99, NodeRole::Position).isValid());
 }

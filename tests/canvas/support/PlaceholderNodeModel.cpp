@@ -80,6 +80,9 @@ QList<PlaceholderSpec> placeholderSpecs()
         QStringLiteral("Sizable"), QStringLiteral("Sizable"), {stringType()}, {stringType()}};
     sizable.resizable = true;
     specs.append(sizable);
+    PlaceholderSpec bare{QStringLiteral("Bare"), QStringLiteral("Bare"), {integerType()}, {integerType()}};
+    bare.captionVisible = false;
+    specs.append(bare);
     return specs;
 }
 

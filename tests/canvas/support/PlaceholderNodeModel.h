@@ -69,6 +69,7 @@ private:
 //   "Sink"       inputs Integer, String; no output
 //   "Pass"       input Integer; output Integer; checkable
 //   "Sizable"    input String; output String; resizable
+//   "Bare"       input Integer; output Integer; caption hidden
 QList<PlaceholderSpec> placeholderSpecs();
 
 std::shared_ptr<QtNodes::NodeDelegateModelRegistry> makePlaceholderRegistry();

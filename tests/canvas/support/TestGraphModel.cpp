@@ -2,6 +2,9 @@
 
 #include "tests/canvas/support/PlaceholderNodeModel.h"
 
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/NodeWidgetsList.h"
+
 #include <QtCore/QQueue>
 
 namespace canvastest {
@@ -50,6 +53,19 @@ QString TestGraphModel::captionButtonToolTip(NodeId, int index, bool nodeSelecte
     if (index == 0)
         return nodeSelected ? QStringLiteral("Delete selected node(s)") : QStringLiteral("Delete node");
     return nodeSelected ? QStringLiteral("Duplicate selected node(s)") : QStringLiteral("Duplicate node");
+}
+
+QVariant TestGraphModel::nodeData(NodeId nodeId, NodeRole role) const
+{
+    if (role == NodeRole::WidgetsList) {
+        NodeDelegateModel* model = delegateModel(nodeId);
+        return model ? QVariant::fromValue(model->widgetsList()) : QVariant();
+    }
+    if (role == NodeRole::Tooltip) {
+        auto it = _tooltips.find(nodeId);
+        return it == _tooltips.end() ? QVariant() : QVariant(it->second);
+    }
+    return DataFlowGraphModel::nodeData(nodeId, role);
 }
 
 NodeId TestGraphModel::addNodeAt(const QString& type, QPointF position)

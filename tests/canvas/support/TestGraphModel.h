@@ -30,6 +30,10 @@ public:
     const QImage& captionButtonImage(int index, QSize size) override;
     QString captionButtonToolTip(QtNodes::NodeId nodeId, int index, bool nodeSelected) const override;
     void reservedUserNotification() override {}
+    // Adds the WidgetsList and Tooltip roles, which the data-flow model leaves
+    // to the application's model.
+    QVariant nodeData(QtNodes::NodeId nodeId, QtNodes::NodeRole role) const override;
+    void setTooltip(QtNodes::NodeId nodeId, const QString& text) { _tooltips[nodeId] = text; }
 
     void markLibrary(QtNodes::NodeId nodeId) { _libraryNodes.insert(nodeId); }
     void markCustom(QtNodes::NodeId nodeId) { _customNodes.insert(nodeId); }
@@ -46,6 +50,7 @@ private:
     QtNodes::NodeIdSet _customNodes;
     QtNodes::NodeIdSet _permanentNodes;
     std::map<std::pair<int, std::pair<int, int>>, QImage> _buttonImages;
+    std::map<QtNodes::NodeId, QString> _tooltips;
 };
 
 } // namespace canvastest

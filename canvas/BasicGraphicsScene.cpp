@@ -1,0 +1,583 @@
+#include "canvas/BasicGraphicsScene.h"
+
+#include "canvas/CommentGraphicsObject.h"
+#include "canvas/ConnectionAttempt.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodeGraphicsObject.h"
+
+#include <QtCore/QQueue>
+
+#include <cmath>
+
+namespace QtNodes {
+
+namespace {
+
+// Construction items may be dropped from inside their own mouse handler, so
+// they leave the scene at once but are deleted by the event loop.
+void deleteConstructionItem(ConnectionGraphicsObject* item)
+{
+    if (item->scene())
+        item->scene()->removeItem(item);
+    item->deleteLater();
+}
+
+bool endsValid(const ConnectionId& c)
+{
+    return c.outNodeId != InvalidNodeId && c.inNodeId != InvalidNodeId;
+}
+
+} // namespace
+
+BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* parent)
+    : QGraphicsScene(parent)
+    , _model(model)
+{
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    connect(&_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
+    connect(&_model, &AbstractGraphModel::connectionDeleted, this, &BasicGraphicsScene::onConnectionDeleted);
+    connect(&_model, &AbstractGraphModel::connectionCreated, this, &BasicGraphicsScene::onConnectionCreated);
+    connect(&_model, &AbstractGraphModel::connectionUpdated, this, &BasicGraphicsScene::onConnectionUpdated);
+    connect(&_model, &AbstractGraphModel::nodeDeleted, this, &BasicGraphicsScene::onNodeDeleted);
+    connect(&_model, &AbstractGraphModel::nodeCreated, this, &BasicGraphicsScene::onNodeCreated);
+    connect(&_model, &AbstractGraphModel::nodePositionUpdated, this,
+            &BasicGraphicsScene::onNodePositionUpdated);
+    connect(&_model, &AbstractGraphModel::commentCreated, this, &BasicGraphicsScene::onCommentCreated);
+    connect(&_model, &AbstractGraphModel::commentDeleted, this, &BasicGraphicsScene::onCommentDeleted);
+    connect(&_model, &AbstractGraphModel::commentUpdated, this, &BasicGraphicsScene::onCommentUpdated);
+    connect(&_model, &AbstractGraphModel::portsAboutToBeDeleted, this,
+            &BasicGraphicsScene::onPortsAboutToBeDeleted);
+    connect(&_model, &AbstractGraphModel::portsDeleted, this, &BasicGraphicsScene::onPortsDeleted);
+    connect(&_model, &AbstractGraphModel::portsAboutToBeInserted, this,
+            &BasicGraphicsScene::onPortsAboutToBeInserted);
+    connect(&_model, &AbstractGraphModel::portsInserted, this, &BasicGraphicsScene::onPortsInserted);
+    populateFromModel();
+}
+
+BasicGraphicsScene::~BasicGraphicsScene()
+{
+    _constructionItems.clear();
+    _reactingNodes.clear();
+    _activeComment = nullptr;
+    _commentEditing = false;
+    _commentItems.clear();
+    _connectionItems.clear();
+    _nodeItems.clear();
+    _startList.clear();
+}
+
+// --- building ------------------------------------------------------------------
+
+void BasicGraphicsScene::createNodeItem(NodeId nodeId)
+{
+    _nodeItems[nodeId].reset();
+    _nodeItems[nodeId] = std::make_unique<NodeGraphicsObject>(*this, nodeId);
+}
+
+void BasicGraphicsScene::createConnectionItem(ConnectionId connectionId)
+{
+    _connectionItems[connectionId].reset();
+    _connectionItems[connectionId] = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
+}
+
+void BasicGraphicsScene::createCommentItem(CommentId commentId)
+{
+    _commentItems[commentId].reset();
+    _commentItems[commentId] = std::make_unique<CommentGraphicsObject>(*this, commentId);
+}
+
+void BasicGraphicsScene::populateFromModel()
+{
+    // Component by component, breadth first along output connections; every
+    // connection once, from its out end, after all nodes; comments last.
+    NodeIdSet remaining = _model.allNodeIds();
+    QList<ConnectionId> connections;
+    while (!remaining.empty()) {
+        const NodeId first = *remaining.begin();
+        remaining.erase(remaining.begin());
+        QQueue<NodeId> queue;
+        NodeIdSet queued{first};
+        queue.enqueue(first);
+        while (!queue.isEmpty()) {
+            const NodeId n = queue.dequeue();
+            createNodeItem(n);
+            const unsigned outPorts = _model.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
+            for (PortIndex i = 0; i < outPorts; ++i) {
+                for (const NodePort& peer : _model.connections(n, PortType::Out, i)) {
+                    connections.append(ConnectionId{n, i, peer.first, peer.second});
+                    if (!nodeGraphicsObject(peer.first) && queued.count(peer.first) == 0) {
+                        queued.insert(peer.first);
+                        queue.enqueue(peer.first);
+                        remaining.erase(peer.first);
+                    }
+                }
+            }
+        }
+    }
+    for (const ConnectionId& c : connections)
+        createConnectionItem(c);
+    for (CommentId k : _model.allCommentIds())
+        createCommentItem(k);
+}
+
+// --- lookups -------------------------------------------------------------------
+
+NodeGraphicsObject* BasicGraphicsScene::nodeGraphicsObject(NodeId nodeId) const
+{
+    auto it = _nodeItems.find(nodeId);
+    return it == _nodeItems.end() ? nullptr : it->second.get();
+}
+
+ConnectionGraphicsObject* BasicGraphicsScene::connectionGraphicsObject(ConnectionId connectionId) const
+{
+    auto it = _connectionItems.find(connectionId);
+    return it == _connectionItems.end() ? nullptr : it->second.get();
+}
+
+CommentGraphicsObject* BasicGraphicsScene::commentGraphicsObject(CommentId commentId) const
+{
+    auto it = _commentItems.find(commentId);
+    return it == _commentItems.end() ? nullptr : it->second.get();
+}
+
+CommentId BasicGraphicsScene::commentAt(QPointF scenePos) const
+{
+    CommentId best = InvalidCommentId;
+    qreal bestArea = 0;
+    for (CommentId id : _model.allCommentIds()) {
+        const QRectF rect = _model.commentData(id).rect;
+        if (!rect.contains(scenePos))
+            continue;
+        const qreal area = rect.width() * rect.height();
+        if (best == InvalidCommentId || area < bestArea) {
+            best = id;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+bool BasicGraphicsScene::portScenePosition(NodeId nodeId, PortType portType, PortIndex portIndex,
+                                           QPointF& out) const
+{
+    if (nodeId == InvalidNodeId || portType == PortType::None || portIndex == InvalidPortIndex)
+        return false;
+    NodeGraphicsObject* node = nodeGraphicsObject(nodeId);
+    if (!node)
+        return false;
+    out = node->mapToScene(node->portPositionOrOrigin(portType, static_cast<int>(portIndex)));
+    return true;
+}
+
+ConnectionSelectionList BasicGraphicsScene::connectionsAtPort(NodeId nodeId, PortType portType,
+                                                              PortIndex portIndex, bool onlySelected,
+                                                              NodeId excludeNode, PortIndex excludePort) const
+{
+    ConnectionSelectionList list;
+    for (const NodePort& peer : _model.connections(nodeId, portType, portIndex)) {
+        if (peer.first == excludeNode && peer.second == excludePort)
+            continue;
+        const ConnectionId id = portType == PortType::Out
+                                    ? ConnectionId{nodeId, portIndex, peer.first, peer.second}
+                                    : ConnectionId{peer.first, peer.second, nodeId, portIndex};
+        ConnectionGraphicsObject* item = connectionGraphicsObject(id);
+        if (!item || (onlySelected && !item->isSelected()))
+            continue;
+        list.append({id, item->isSelected()});
+    }
+    return list;
+}
+
+void BasicGraphicsScene::createNodeWidget(NodeId nodeId, AbstractNodeWidgetItem* item)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+        node->createNodeWidget(item);
+}
+
+void BasicGraphicsScene::setNodeSize(NodeId nodeId, QSize size, bool force)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+        node->resizeTo(size, force);
+}
+
+void BasicGraphicsScene::setNodeChecked(NodeId nodeId, int value)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+        node->setChecked(value);
+}
+
+void BasicGraphicsScene::updateNodeGeometry(NodeId nodeId)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+        node->relayout();
+}
+
+QPointF BasicGraphicsScene::snapPoint(QPointF point) const
+{
+    if (!_snapToGrid)
+        return point;
+    // std::round takes halves away from zero.
+    return QPointF(std::round(point.x() / _gridStep) * _gridStep,
+                   std::round(point.y() / _gridStep) * _gridStep);
+}
+
+void BasicGraphicsScene::setActiveComment(CommentGraphicsObject* item, bool editing)
+{
+    _activeComment = item;
+    if (editing != _commentEditing) {
+        _commentEditing = editing;
+        Q_EMIT commentEditingChanged(editing);
+    }
+}
+
+void BasicGraphicsScene::releaseActiveComment(CommentGraphicsObject* item)
+{
+    if (!item || item != _activeComment)
+        return;
+    _activeComment = nullptr;
+    if (_commentEditing) {
+        _commentEditing = false;
+        Q_EMIT commentEditingChanged(false);
+    }
+}
+
+void BasicGraphicsScene::repaintNode(NodeId nodeId)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+        node->update();
+}
+
+// --- reactions to the model ----------------------------------------------------
+
+void BasicGraphicsScene::onModelFullyUpdated()
+{
+    clearConstructionItems();
+    _connectionItems.clear();
+    _nodeItems.clear();
+    _commentItems.clear();
+    populateFromModel();
+    Q_EMIT modelFullReset();
+}
+
+void BasicGraphicsScene::onConnectionDeleted(ConnectionId connectionId)
+{
+    _connectionItems.erase(connectionId);
+    for (qsizetype i = 0; i < _constructionItems.size(); ++i) {
+        if (_constructionItems[i].first->connectionId() == connectionId) {
+            _constructionItems.removeAt(i);
+            break;
+        }
+    }
+    repaintNode(connectionId.outNodeId);
+    repaintNode(connectionId.inNodeId);
+}
+
+void BasicGraphicsScene::onConnectionCreated(ConnectionId connectionId)
+{
+    createConnectionItem(connectionId);
+    repaintNode(connectionId.outNodeId);
+    repaintNode(connectionId.inNodeId);
+}
+
+void BasicGraphicsScene::onConnectionUpdated(ConnectionId oldConnectionId, ConnectionId newConnectionId)
+{
+    auto it = _connectionItems.find(oldConnectionId);
+    if (it == _connectionItems.end())
+        return;
+    std::unique_ptr<ConnectionGraphicsObject> item = std::move(it->second);
+    _connectionItems.erase(it);
+    item->setConnectionId(newConnectionId);
+    _connectionItems[newConnectionId] = std::move(item);
+}
+
+void BasicGraphicsScene::onNodeDeleted(NodeId nodeId)
+{
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId)) {
+        _reactingNodes.erase(node);
+        _nodeItems.erase(nodeId);
+    }
+}
+
+void BasicGraphicsScene::onNodeCreated(NodeId nodeId)
+{
+    createNodeItem(nodeId);
+}
+
+void BasicGraphicsScene::onNodePositionUpdated(NodeId nodeId)
+{
+    NodeGraphicsObject* node = nodeGraphicsObject(nodeId);
+    if (!node)
+        return;
+    node->setPos(_model.nodeData(nodeId, NodeRole::Position).toPointF());
+    node->moveAllConnectionEnds();
+    node->update();
+}
+
+void BasicGraphicsScene::onCommentCreated(CommentId commentId)
+{
+    createCommentItem(commentId);
+}
+
+void BasicGraphicsScene::onCommentDeleted(CommentId commentId)
+{
+    auto it = _commentItems.find(commentId);
+    if (it == _commentItems.end())
+        return;
+    releaseActiveComment(it->second.get());
+    _commentItems.erase(it);
+}
+
+void BasicGraphicsScene::onCommentUpdated(CommentId commentId)
+{
+    if (CommentGraphicsObject* item = commentGraphicsObject(commentId))
+        item->updateFromModel();
+}
+
+void BasicGraphicsScene::onPortsAboutToBeDeleted(NodeId, PortType, const std::unordered_set<PortIndex>&) {}
+
+void BasicGraphicsScene::onPortsDeleted(NodeId nodeId, PortType, const std::unordered_set<PortIndex>&)
+{
+    repaintNode(nodeId);
+}
+
+void BasicGraphicsScene::onPortsAboutToBeInserted(NodeId, PortType, const std::unordered_set<PortIndex>&) {}
+
+void BasicGraphicsScene::onPortsInserted(NodeId, PortType, const std::unordered_set<PortIndex>&) {}
+
+// --- hooks ---------------------------------------------------------------------
+
+void BasicGraphicsScene::showSceneContextMenu(QPointF, QPoint) {}
+
+bool BasicGraphicsScene::showConstructionDropMenu(QPointF, QPoint, const ConnectionSelectionList&,
+                                                  const ConnectionSelectionList&)
+{
+    return false;
+}
+
+void BasicGraphicsScene::showNodeContextMenu(NodeId, QPoint, bool&) {}
+
+void BasicGraphicsScene::showCommentContextMenu(CommentId, QPoint) {}
+
+// --- connection drag -----------------------------------------------------------
+
+void BasicGraphicsScene::clearConstructionItems()
+{
+    for (NodeGraphicsObject* node : _reactingNodes)
+        node->nodeState().clearReactingConnection();
+    _reactingNodes.clear();
+    _constructionItems.clear();
+}
+
+void BasicGraphicsScene::addReactingNode(NodeGraphicsObject* node, ConnectionGraphicsObject* construction)
+{
+    node->reactToConnection(construction);
+    _reactingNodes.insert(node);
+}
+
+void BasicGraphicsScene::startConstructionItems(const ConnectionSelectionList& entries, QPointF scenePos)
+{
+    _reactingNodes.clear();
+    _constructionItems.clear();
+    for (const ConnectionWithSelection& entry : entries) {
+        std::shared_ptr<ConnectionGraphicsObject> item(new ConnectionGraphicsObject(*this, entry.first, true),
+                                                       deleteConstructionItem);
+        item->markLongConnectionStart(scenePos);
+        item->setSelected(entry.second);
+        _constructionItems.append({item, entry.second});
+    }
+    if (!_constructionItems.isEmpty())
+        _constructionItems.first().first->grabMouse();
+}
+
+void BasicGraphicsScene::relinkConnections(const ConnectionSelectionList& group, PortType grabbedEnd,
+                                           QPointF scenePos, bool followMouse)
+{
+    QList<NodeId> fixedEnds;
+    for (const ConnectionWithSelection& entry : group) {
+        NodeId n = InvalidNodeId;
+        if (grabbedEnd == PortType::In)
+            n = entry.first.outNodeId;
+        else if (grabbedEnd == PortType::Out)
+            n = entry.first.inNodeId;
+        if (!fixedEnds.contains(n))
+            fixedEnds.append(n);
+    }
+    std::vector<std::unique_ptr<ConnectionGraphicsObject>> temporaries;
+    QList<ConnectionAttempt::Item> items;
+    for (const ConnectionWithSelection& entry : group) {
+        temporaries.push_back(std::make_unique<ConnectionGraphicsObject>(*this, entry.first, false));
+        items.append({temporaries.back().get(), entry.second});
+    }
+    NodeGraphicsObject* grabbedNode = nullptr;
+    if (!group.isEmpty()) {
+        const ConnectionId& first = group.first().first;
+        if (grabbedEnd == PortType::In)
+            grabbedNode = nodeGraphicsObject(first.inNodeId);
+        else if (grabbedEnd == PortType::Out)
+            grabbedNode = nodeGraphicsObject(first.outNodeId);
+    }
+    ConnectionAttempt(grabbedNode, items, *this).detachConnections(grabbedEnd, scenePos, followMouse);
+    _model.collectLinkedNodes(fixedEnds, grabbedEnd == PortType::Out);
+    _startList = group;
+}
+
+void BasicGraphicsScene::beginGroupPress(const QList<ConnectionId>& ids, PortType grabbedEnd,
+                                         QPointF scenePos)
+{
+    for (const ConnectionId& id : ids)
+        if (ConnectionGraphicsObject* item = connectionGraphicsObject(id))
+            item->beginPress(scenePos, grabbedEnd);
+}
+
+void BasicGraphicsScene::setGroupDragPoint(const QList<ConnectionId>& ids, QPointF point)
+{
+    for (const ConnectionId& id : ids)
+        if (ConnectionGraphicsObject* item = connectionGraphicsObject(id))
+            item->setPressDragPoint(point);
+}
+
+void BasicGraphicsScene::clearGroupPress(const QList<ConnectionId>& ids)
+{
+    for (const ConnectionId& id : ids)
+        if (ConnectionGraphicsObject* item = connectionGraphicsObject(id))
+            item->clearPress();
+}
+
+void BasicGraphicsScene::moveConstructionEnds(PortType side, QPointF scenePos)
+{
+    for (const ConstructionItem& item : _constructionItems)
+        item.first->moveDanglingEnd(side, scenePos);
+}
+
+void BasicGraphicsScene::trackConstructionItems(QPointF scenePos, const QTransform& viewTransform)
+{
+    if (_constructionItems.isEmpty())
+        return;
+    NodeGraphicsObject* node = locateNodeAt(scenePos, *this, viewTransform);
+    for (const ConstructionItem& item : _constructionItems)
+        item.first->trackDanglingEnd(scenePos, node);
+}
+
+void BasicGraphicsScene::reportStartedLongConnection(NodeId fromNodeId, PortType fromPortType,
+                                                     PortIndex fromPortIndex)
+{
+    Q_EMIT startedLongConnection(fromNodeId, fromPortType, fromPortIndex);
+}
+
+void BasicGraphicsScene::transferStashedWaypoints(ConnectionId from, ConnectionId to)
+{
+    const QList<QPointF> list =
+        from == to ? _model.takeStashedConnectionWaypoints(from) : _model.stashedConnectionWaypoints(from);
+    if (!list.isEmpty())
+        _model.setConnectionWaypoints(to, list);
+}
+
+void BasicGraphicsScene::reportStartListDeleted()
+{
+    if (_startList.size() > 1)
+        _model.notifyUserConnectionsDeleted(_startList);
+    else if (_startList.size() == 1)
+        _model.notifyUserConnectionDeleted(_startList.first());
+}
+
+void BasicGraphicsScene::finishConnectionDrag(QPointF scenePos, QPoint screenPos, NodeGraphicsObject* node,
+                                              bool shift)
+{
+    if (_constructionItems.isEmpty())
+        return;
+    bool connected = false;
+    if (node) {
+        QList<ConnectionAttempt::Item> items;
+        for (const ConstructionItem& item : _constructionItems)
+            items.append({item.first.get(), item.second});
+        ConnectionSelectionList created, replaced;
+        if (ConnectionAttempt(node, items, *this).tryConnect(shift, created, replaced)) {
+            connected = true;
+            if (!created.isEmpty() && created.size() == _startList.size()) {
+                for (qsizetype i = 0; i < _startList.size(); ++i)
+                    transferStashedWaypoints(_startList[i].first, created[i].first);
+            }
+            for (const ConnectionWithSelection& entry : created)
+                if (entry.second)
+                    if (ConnectionGraphicsObject* item = connectionGraphicsObject(entry.first))
+                        item->setSelected(true);
+            const bool completeStart = !_startList.isEmpty() && endsValid(_startList.first().first);
+            if (replaced.isEmpty())
+                _model.notifyUserConnectionsCreated(_startList, created);
+            else if (!shift || !completeStart)
+                _model.notifyUserConnectionsReplaced(replaced, _startList, created);
+            else
+                reportSwap(created, replaced);
+        }
+    } else {
+        ConnectionSelectionList offered;
+        for (const ConstructionItem& item : _constructionItems)
+            offered.append({item.first->connectionId(), item.second});
+        connected = showConstructionDropMenu(scenePos, screenPos, _startList, offered);
+        clearConstructionItems();
+    }
+    if (!connected) {
+        clearConstructionItems();
+        reportStartListDeleted();
+    }
+}
+
+void BasicGraphicsScene::reportSwap(const ConnectionSelectionList& created,
+                                    const ConnectionSelectionList& replaced)
+{
+    const ConnectionId s = _startList.first().first;
+    const ConnectionId c = created.first().first;
+    const bool keepsOut = c.outNodeId == s.outNodeId && c.outPortIndex == s.outPortIndex;
+    const PortType connecting = keepsOut ? PortType::In : PortType::Out;
+    ConnectionSelectionList swapped;
+    for (const ConnectionWithSelection& r : replaced) {
+        const ConnectionId id =
+            keepsOut ? ConnectionId{r.first.outNodeId, r.first.outPortIndex, s.inNodeId, s.inPortIndex}
+                     : ConnectionId{s.outNodeId, s.outPortIndex, r.first.inNodeId, r.first.inPortIndex};
+        swapped.append({id, r.second});
+    }
+    auto addSwapped = [&] {
+        for (qsizetype i = 0; i < swapped.size(); ++i) {
+            _model.addConnection(swapped[i].first);
+            if (swapped[i].second)
+                if (ConnectionGraphicsObject* item = connectionGraphicsObject(swapped[i].first))
+                    item->setSelected(true);
+            if (swapped.size() == replaced.size())
+                transferStashedWaypoints(replaced[i].first, swapped[i].first);
+        }
+    };
+    const ConnectionId r0 = replaced.first().first;
+    const bool duplicate = (r0.inNodeId == s.inNodeId && r0.inPortIndex == s.inPortIndex) ||
+                           (r0.outNodeId == s.outNodeId && r0.outPortIndex == s.outPortIndex);
+    if (duplicate) {
+        // The drop only repeated a connection that existed: put the replaced
+        // ones back where they were swapped to, and report nothing.
+        addSwapped();
+        return;
+    }
+    for (const ConnectionWithSelection& entry : swapped) {
+        QList<ConnectionId> ignored;
+        if (!_model.connectionPossible(entry.first, connecting, true, &ignored, true)) {
+            _model.notifyUserConnectionsReplaced(replaced, _startList, created);
+            return;
+        }
+    }
+    addSwapped();
+    _model.notifyUserConnectionsSwapped(_startList, replaced, created, swapped);
+}
+
+void BasicGraphicsScene::finishConnectionDragAt(QPointF scenePos, QPoint screenPos,
+                                                const QTransform& viewTransform, bool shift)
+{
+    finishConnectionDrag(scenePos, screenPos, locateNodeAt(scenePos, *this, viewTransform), shift);
+}
+
+void BasicGraphicsScene::cancelConstruction()
+{
+    if (_constructionItems.isEmpty())
+        return;
+    clearConstructionItems();
+    reportStartListDeleted();
+}
+
+} // namespace QtNodes

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "canvas/AbstractGraphModel.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtWidgets/QGraphicsScene>
+
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace QtNodes {
+
+class AbstractNodeWidgetItem;
+class CommentGraphicsObject;
+class ConnectionGraphicsObject;
+class NodeGraphicsObject;
+
+// The scene that shows one graph model: one item per node, connection and
+// comment, kept in step with the model's signals. It owns the construction
+// items of a connection drag and decides at its end which user action the
+// model reports. Only the scene creates and destroys these items.
+class BasicGraphicsScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    // A construction item with the selection to restore.
+    using ConstructionItem = std::pair<std::shared_ptr<ConnectionGraphicsObject>, bool>;
+
+    BasicGraphicsScene(AbstractGraphModel& model, QObject* parent = nullptr);
+    ~BasicGraphicsScene() override;
+
+    AbstractGraphModel& graphModel() const { return _model; }
+
+    NodeGraphicsObject* nodeGraphicsObject(NodeId nodeId) const;
+    ConnectionGraphicsObject* connectionGraphicsObject(ConnectionId connectionId) const;
+    CommentGraphicsObject* commentGraphicsObject(CommentId commentId) const;
+
+    // The comment with the smallest area whose rectangle contains the point.
+    CommentId commentAt(QPointF scenePos) const;
+    bool portScenePosition(NodeId nodeId, PortType portType, PortIndex portIndex, QPointF& out) const;
+    ConnectionSelectionList connectionsAtPort(NodeId nodeId, PortType portType, PortIndex portIndex,
+                                              bool onlySelected, NodeId excludeNode = InvalidNodeId,
+                                              PortIndex excludePort = InvalidPortIndex) const;
+    void createNodeWidget(NodeId nodeId, AbstractNodeWidgetItem* item);
+    void setNodeSize(NodeId nodeId, QSize size, bool force);
+    void setNodeChecked(NodeId nodeId, int value);
+    void updateNodeGeometry(NodeId nodeId);
+
+    QPointF snapPoint(QPointF point) const;
+    void setSnapToGrid(bool on) { _snapToGrid = on; }
+    bool snapToGrid() const { return _snapToGrid; }
+    double gridStep() const { return _gridStep; }
+
+    void setActiveComment(CommentGraphicsObject* item, bool editing);
+    void releaseActiveComment(CommentGraphicsObject* item);
+    CommentGraphicsObject* activeComment() const { return _activeComment; }
+    bool commentEditing() const { return _commentEditing; }
+
+    // --- connection drag ------------------------------------------------------
+    void startConstructionItems(const ConnectionSelectionList& entries, QPointF scenePos);
+    void setStartList(const ConnectionSelectionList& list) { _startList = list; }
+    const ConnectionSelectionList& startList() const { return _startList; }
+    const QList<ConstructionItem>& constructionItems() const { return _constructionItems; }
+    void relinkConnections(const ConnectionSelectionList& group, PortType grabbedEnd, QPointF scenePos,
+                           bool followMouse);
+    void beginGroupPress(const QList<ConnectionId>& ids, PortType grabbedEnd, QPointF scenePos);
+    void setGroupDragPoint(const QList<ConnectionId>& ids, QPointF point);
+    void clearGroupPress(const QList<ConnectionId>& ids);
+    void addReactingNode(NodeGraphicsObject* node, ConnectionGraphicsObject* construction);
+    void moveConstructionEnds(PortType side, QPointF scenePos);
+    void trackConstructionItems(QPointF scenePos, const QTransform& viewTransform);
+    void finishConnectionDrag(QPointF scenePos, QPoint screenPos, NodeGraphicsObject* node, bool shift);
+    void finishConnectionDragAt(QPointF scenePos, QPoint screenPos, const QTransform& viewTransform,
+                                bool shift);
+    void cancelConstruction();
+    void clearConstructionItems();
+    void reportStartedLongConnection(NodeId fromNodeId, PortType fromPortType, PortIndex fromPortIndex);
+    void transferStashedWaypoints(ConnectionId from, ConnectionId to);
+
+    // --- selection and deletion ----------------------------------------------
+    void selectItems(const NodeIdSet& nodes, const ConnectionIdSet& connections);
+    void setSelection(const NodeIdSet& nodes, const ConnectionIdSet& connections);
+    void selectConnections(const ConnectionIdSet& connections);
+    void selectNodesWithConnections(const NodeIdSet& nodes);
+    void raiseNodes(const NodeIdSet& nodes);
+    bool isNodeSelected(NodeId nodeId) const;
+    void selectedNodesAndConnections(NodeIdSet& nodes, ConnectionIdSet& connections) const;
+    NodeIdSet selectedModifiableNodeIds() const;
+    ConnectionIdSet selectedConnectionIds() const;
+    QList<CommentId> selectedCommentIds() const;
+    void deleteSelection(bool nodesOnly);
+    void deleteSelectedWaypoints();
+    void deleteNodeByUser(NodeId nodeId);
+
+    // --- hooks of the application's scene -------------------------------------
+    virtual void showSceneContextMenu(QPointF scenePos, QPoint globalPos);
+    virtual bool showConstructionDropMenu(QPointF scenePos, QPoint screenPos,
+                                          const ConnectionSelectionList& startList,
+                                          const ConnectionSelectionList& constructionItems);
+    virtual void showNodeContextMenu(NodeId nodeId, QPoint globalPos, bool& shown);
+    virtual void showCommentContextMenu(CommentId commentId, QPoint screenPos);
+
+Q_SIGNALS:
+    void commentEditingChanged(bool active);
+    void modelFullReset();
+    void nodeMoved(QtNodes::NodeId nodeId, QPointF newLocation);
+    void nodeClicked(QtNodes::NodeId nodeId);
+    void nodeSelected(QtNodes::NodeId nodeId);
+    void nodeDoubleClicked(QtNodes::NodeId nodeId);
+    void nodeHovered(QtNodes::NodeId nodeId, QPoint screenPos);
+    void nodeHoverLeft(QtNodes::NodeId nodeId);
+    void connectionHovered(QtNodes::ConnectionId connectionId, QPoint screenPos);
+    void connectionHoverLeft(QtNodes::ConnectionId connectionId);
+    void nodeContextMenu(QtNodes::NodeId nodeId, QPointF pos);
+    void startedLongConnection(QtNodes::NodeId fromNodeId, QtNodes::PortType fromPortType,
+                               QtNodes::PortIndex fromPortIndex);
+
+public Q_SLOTS:
+    void onModelFullyUpdated();
+    void onConnectionDeleted(QtNodes::ConnectionId connectionId);
+    void onConnectionCreated(QtNodes::ConnectionId connectionId);
+    void onConnectionUpdated(QtNodes::ConnectionId oldConnectionId, QtNodes::ConnectionId newConnectionId);
+    void onNodeDeleted(QtNodes::NodeId nodeId);
+    void onNodeCreated(QtNodes::NodeId nodeId);
+    void onNodePositionUpdated(QtNodes::NodeId nodeId);
+    void onCommentCreated(QtNodes::CommentId commentId);
+    void onCommentDeleted(QtNodes::CommentId commentId);
+    void onCommentUpdated(QtNodes::CommentId commentId);
+    void onPortsAboutToBeDeleted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
+                                 const std::unordered_set<QtNodes::PortIndex>& portIndexSet);
+    void onPortsDeleted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
+                        const std::unordered_set<QtNodes::PortIndex>& portIndexSet);
+    void onPortsAboutToBeInserted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
+                                  const std::unordered_set<QtNodes::PortIndex>& portIndexSet);
+    void onPortsInserted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
+                         const std::unordered_set<QtNodes::PortIndex>& portIndexSet);
+
+private:
+    void populateFromModel();
+    void createNodeItem(NodeId nodeId);
+    void createConnectionItem(ConnectionId connectionId);
+    void createCommentItem(CommentId commentId);
+    void repaintNode(NodeId nodeId);
+    void reportStartListDeleted();
+    void reportSwap(const ConnectionSelectionList& created, const ConnectionSelectionList& replaced);
+
+    ConnectionSelectionList _startList;
+    std::unordered_set<NodeGraphicsObject*> _reactingNodes;
+    AbstractGraphModel& _model;
+    std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, IdHash> _nodeItems;
+    std::unordered_map<ConnectionId, std::unique_ptr<ConnectionGraphicsObject>, ConnectionIdHash>
+        _connectionItems;
+    std::unordered_map<CommentId, std::unique_ptr<CommentGraphicsObject>, IdHash> _commentItems;
+    CommentGraphicsObject* _activeComment = nullptr;
+    bool _commentEditing = false;
+    bool _snapToGrid = false;
+    double _gridStep = 15.0;
+    QList<ConstructionItem> _constructionItems;
+};
+
+} // namespace QtNodes

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "canvas/ConnectionId.h"
+#include "canvas/ConnectionItemState.h"
+#include "canvas/GraphicsItemTypes.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsObject>
+
+#include <utility>
+
+namespace QtNodes {
+
+class AbstractGraphModel;
+class BasicGraphicsScene;
+class ConnectionWaypointGraphicsObject;
+class NodeGraphicsObject;
+
+// The item of one connection, or of a connection under construction whose
+// missing end follows the mouse. Ends are kept in item coordinates; the item
+// itself stays at the scene origin.
+class ConnectionGraphicsObject : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    ConnectionGraphicsObject(BasicGraphicsScene& scene, ConnectionId connectionId, bool construction);
+    ~ConnectionGraphicsObject() override;
+
+    int type() const override { return ConnectionItemType; }
+
+    const ConnectionId& connectionId() const { return _connectionId; }
+    AbstractGraphModel& graphModel() const { return _graphModel; }
+    ConnectionItemState& itemState() { return _state; }
+    const ConnectionItemState& itemState() const { return _state; }
+    bool isConstruction() const { return _construction; }
+    BasicGraphicsScene* graphicsScene() const;
+
+    QPointF endPoint(PortType side) const;
+    void setEndPoint(PortType side, QPointF point);
+    void recomputeEndPoint(PortType side);
+    void updateEndPoints();
+    void setConnectionId(ConnectionId connectionId);
+    void reloadWaypoints();
+    void setConstructionWaypoints(const QList<QPointF>& waypoints);
+    void syncWaypointHandles();
+    const QList<QPointF>& waypoints() const { return _waypoints; }
+    const QList<ConnectionWaypointGraphicsObject*>& waypointHandles() const { return _handles; }
+
+    void moveDanglingEnd(PortType side, QPointF scenePos);
+    void trackDanglingEnd(QPointF scenePos, NodeGraphicsObject* node);
+    void markLongConnectionStart(QPointF scenePos);
+    bool isLongConnectionCandidate() const { return _longCandidate; }
+
+    void beginPress(QPointF scenePos, PortType side);
+    void clearPress();
+    void setPressDragPoint(QPointF point);
+    bool pressed() const { return _pressed; }
+
+    // Control points of the curve without waypoints (c1 near the out end).
+    std::pair<QPointF, QPointF> controlPoints() const;
+    QPainterPath connectionPath() const;
+    QList<QPointF> localWaypoints() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void buildPathPoints(QList<QPointF>& points, QList<QPointF>& tangents) const;
+
+    bool _pressed = false;
+    QPointF _pressPoint;
+    QPointF _currentPoint;
+    PortType _grabbedSide = PortType::None;
+    int _segmentIndex = -1;
+    int _waypointIndex = -1;
+    bool _construction;
+    bool _longCandidate = false;
+    QPointF _longStart;
+    ConnectionId _connectionId;
+    AbstractGraphModel& _graphModel;
+    ConnectionItemState _state;
+    QPointF _outEnd;
+    QPointF _inEnd;
+    QList<QPointF> _waypoints;
+    QList<ConnectionWaypointGraphicsObject*> _handles;
+};
+
+// The topmost node item at the scene point (shape intersection, with the view
+// transform), or null.
+NodeGraphicsObject* locateNodeAt(QPointF scenePos, BasicGraphicsScene& scene,
+                                 const QTransform& viewTransform);
+
+} // namespace QtNodes

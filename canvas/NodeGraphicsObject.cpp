@@ -1,0 +1,301 @@
+#include "canvas/NodeGraphicsObject.h"
+
+#include "canvas/AbstractNodeWidgetItem.h"
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodePainter.h"
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
+
+#include <QtCore/QtDebug>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsProxyWidget>
+#include <QtWidgets/QGraphicsSceneContextMenuEvent>
+#include <QtWidgets/QGraphicsSceneHoverEvent>
+#include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+#include <QtWidgets/QToolTip>
+
+#include <cmath>
+
+namespace QtNodes {
+
+namespace {
+
+QFont boldDefaultFont()
+{
+    QFont font;
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+} // namespace
+
+NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
+    : _nodeId(nodeId)
+    , _graphModel(scene.graphModel())
+    , _state(*this)
+    , _fontHeight(QFontMetrics(QFont()).height())
+    , _normalMetrics(QFont())
+    , _boldMetrics(boldDefaultFont())
+{
+    scene.addItem(this);
+    setFlag(ItemDoesntPropagateOpacityToChildren, true);
+    setFlag(ItemIsFocusable, true);
+    setFlag(ItemIsMovable, true);
+    setFlag(ItemIsSelectable, true);
+    setFlag(ItemSendsScenePositionChanges, true);
+    setCacheMode(DeviceCoordinateCache);
+    setOpacity(StyleSet::nodeStyle().Opacity);
+    setAcceptHoverEvents(true);
+    setZValue(NodeZ);
+    layoutNode();
+    setPos(_graphModel.nodeData(_nodeId, NodeRole::Position).toPointF());
+}
+
+NodeGraphicsObject::~NodeGraphicsObject() = default;
+
+BasicGraphicsScene* NodeGraphicsObject::graphicsScene() const
+{
+    return qobject_cast<BasicGraphicsScene*>(scene());
+}
+
+void NodeGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    painter->setClipRect(option->exposedRect);
+    paintNode(painter, *this);
+}
+
+void NodeGraphicsObject::paintBodyItems(QPainter* painter)
+{
+    const QSharedPointer<NodeWidgetsList> list = widgetsList();
+    if (!list)
+        return;
+    painter->save();
+    painter->setPen(_graphModel.nodeStyle().FontColor);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (bool right : {false, true}) {
+        const QList<QRectF> rows = bodyItemRows(right);
+        const auto& items = right ? list->outputItems() : list->items();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            painter->save();
+            painter->fillRect(rows[i], list->backgroundColor());
+            items[i]->paint(painter, rows[i]);
+            painter->restore();
+        }
+    }
+    painter->restore();
+}
+
+// --- scene entry points ----------------------------------------------------------
+
+void NodeGraphicsObject::resizeTo(QSize size, bool force)
+{
+    prepareGeometryChange();
+    _graphModel.setNodeData(_nodeId, NodeRole::Size, size);
+    recalculateSize(force);
+    update();
+    moveAllConnectionEnds();
+}
+
+void NodeGraphicsObject::setChecked(int value)
+{
+    _graphModel.setNodeData(_nodeId, NodeRole::NodeChecked, value);
+    update(checkBoxRect());
+}
+
+void NodeGraphicsObject::relayout()
+{
+    prepareGeometryChange();
+    layoutNode();
+    update();
+    moveAllConnectionEnds();
+}
+
+void NodeGraphicsObject::moveAllConnectionEnds()
+{
+    moveConnectionEnds(PortType::In);
+    moveConnectionEnds(PortType::Out);
+}
+
+void NodeGraphicsObject::moveConnectionEnds(PortType side)
+{
+    BasicGraphicsScene* s = graphicsScene();
+    if (!s)
+        return;
+    const NodeRole role = side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
+    const unsigned count = _graphModel.nodeData(_nodeId, role).toUInt();
+    for (PortIndex port = 0; port < count; ++port) {
+        for (const NodePort& peer : _graphModel.connections(_nodeId, side, port)) {
+            const ConnectionId id = side == PortType::Out
+                                        ? ConnectionId{_nodeId, port, peer.first, peer.second}
+                                        : ConnectionId{peer.first, peer.second, _nodeId, port};
+            if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(id))
+                item->updateEndPoints();
+        }
+    }
+}
+
+void NodeGraphicsObject::reactToConnection(ConnectionGraphicsObject* connection)
+{
+    _state.setReactingConnection(connection);
+    update();
+}
+
+void NodeGraphicsObject::createNodeWidget(AbstractNodeWidgetItem* item)
+{
+    if (!item || !item->hasEditor())
+        return;
+    QPointF position;
+    const QSharedPointer<NodeWidgetsList> list = widgetsList();
+    const QColor background = list ? list->backgroundColor() : QColor(83, 83, 83);
+    QWidget* editor = item->createEditor(position, background, [this](QWidget* w) { closeEditor(w); });
+    if (!editor)
+        return;
+    auto* proxy = new QGraphicsProxyWidget(this);
+    proxy->setWidget(editor);
+    proxy->setPos(position);
+    if (scene())
+        scene()->setFocusItem(proxy, Qt::OtherFocusReason);
+    _editorProxies[editor] = proxy;
+}
+
+void NodeGraphicsObject::closeEditor(QWidget* editor)
+{
+    auto it = _editorProxies.find(editor);
+    if (it == _editorProxies.end())
+        return;
+    // The body item may close its editor from inside the editor's own event
+    // handling, so the proxy (and with it the widget) is deleted by the event
+    // loop, never here.
+    QGraphicsProxyWidget* proxy = it->second;
+    _editorProxies.erase(it);
+    proxy->hide();
+    proxy->deleteLater();
+    update();
+}
+
+// --- view entry points -------------------------------------------------------------
+
+bool NodeGraphicsObject::pressCaption(QPointF point)
+{
+    if (!_graphModel.nodeUserModifiable(_nodeId))
+        return false;
+    if (_graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool() && checkBoxRect().contains(point)) {
+        if (_graphModel.nodeData(_nodeId, NodeRole::NodeCheckDisabled).toBool())
+            return true;
+        _state.setCheckBoxPressed(true);
+        update(checkBoxRect());
+        return true;
+    }
+    const int button = captionButtonAt(point);
+    if (button >= 0) {
+        _state.setPressedCaptionButton(button);
+        update();
+        return true;
+    }
+    return false;
+}
+
+bool NodeGraphicsObject::releaseCaption()
+{
+    bool result = false;
+    if (_state.checkBoxPressed()) {
+        result = true;
+        const bool checkable = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool();
+        const bool disabled = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckDisabled).toBool();
+        if (checkable && !disabled) {
+            const int newValue = _graphModel.nodeData(_nodeId, NodeRole::NodeChecked).toInt() == 0 ? 1 : 0;
+            QList<NodeGraphicsObject*> targets;
+            if (!isSelected() || !scene()) {
+                targets.append(this);
+            } else {
+                for (QGraphicsItem* item : scene()->selectedItems()) {
+                    if (item->type() != NodeItemType)
+                        continue;
+                    auto* node = static_cast<NodeGraphicsObject*>(item);
+                    const NodeId id = node->nodeId();
+                    if (_graphModel.nodeData(id, NodeRole::NodeCheckable).toBool() &&
+                        !_graphModel.nodeData(id, NodeRole::NodeCheckDisabled).toBool())
+                        targets.append(node);
+                }
+            }
+            QList<NodeId> ids;
+            QList<int> previous;
+            for (NodeGraphicsObject* node : targets) {
+                ids.append(node->nodeId());
+                previous.append(_graphModel.nodeData(node->nodeId(), NodeRole::NodeChecked).toInt());
+            }
+            for (NodeGraphicsObject* node : targets) {
+                _graphModel.setNodeData(node->nodeId(), NodeRole::NodeChecked, newValue);
+                node->_state.setCheckBoxPressed(false);
+                node->update();
+            }
+            _graphModel.notifyUserNodesCaptionChecked(ids, previous, newValue);
+        }
+        _state.setCheckBoxPressed(false);
+        update();
+    }
+    if (_state.pressedCaptionButton() >= 0) {
+        const int button = _state.pressedCaptionButton();
+        _state.setPressedCaptionButton(-1);
+        result = true;
+        update();
+        _graphModel.notifyUserNodeCaptionHeaderButtonClicked(_nodeId, isSelected(), button);
+    }
+    return result;
+}
+
+bool NodeGraphicsObject::pressNodeMenu(QPointF& point)
+{
+    if (!nodeMenuHit(point))
+        return false;
+    const double d = portDiameter();
+    point = QPointF(nodeSize().width() + d + 1, 15 - d);
+    _state.setNodeMenuPressed(true);
+    update();
+    return true;
+}
+
+void NodeGraphicsObject::clearNodeMenuPress()
+{
+    _state.setNodeMenuPressed(false);
+    update();
+}
+
+bool NodeGraphicsObject::pressBodyItem(QMouseEvent* event, QPointF point)
+{
+    _pressedItem.reset();
+    QRectF rect;
+    _pressedItem = bodyItemAt(point, rect);
+    if (!_pressedItem || !event || event->button() != Qt::LeftButton)
+        return false;
+    if (!_pressedItem->mousePress(_graphModel, _nodeId, *this, event, rect, point))
+        return false;
+    update();
+    return true;
+}
+
+bool NodeGraphicsObject::moveBodyItem(QMouseEvent* event, QPointF point)
+{
+    if (!_pressedItem)
+        return false;
+    const bool repaint = _pressedItem->mouseMove(_graphModel, _nodeId, *this, event, point);
+    if (repaint)
+        update();
+    return repaint;
+}
+
+bool NodeGraphicsObject::releaseBodyItem(QMouseEvent* event)
+{
+    if (!_pressedItem)
+        return false;
+    const QSharedPointer<AbstractNodeWidgetItem> item = _pressedItem;
+    _pressedItem.reset();
+    const bool repaint = item->mouseRelease(_graphModel, _nodeId, *this, event);
+    if (repaint)
+        update();
+    return repaint;
+}
+
+} // namespace QtNodes

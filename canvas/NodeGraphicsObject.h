@@ -1,0 +1,156 @@
+#pragma once
+
+#include "canvas/AbstractGraphModel.h"
+#include "canvas/GraphicsItemTypes.h"
+#include "canvas/NodeItemState.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtCore/QSharedPointer>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsObject>
+
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+class QGraphicsProxyWidget;
+class QMouseEvent;
+
+namespace QtNodes {
+
+class AbstractNodeWidgetItem;
+class BasicGraphicsScene;
+class ConnectionGraphicsObject;
+class NodeWidgetsList;
+
+// The item of one node: shows the node (geometry and painting are computed from
+// the model on every call) and turns mouse work on it into model calls.
+class NodeGraphicsObject : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId);
+    ~NodeGraphicsObject() override;
+
+    int type() const override { return NodeItemType; }
+    NodeId nodeId() const { return _nodeId; }
+    AbstractGraphModel& graphModel() const { return _graphModel; }
+    BasicGraphicsScene* graphicsScene() const;
+    NodeItemState& nodeState() { return _state; }
+    const NodeItemState& nodeState() const { return _state; }
+
+    // --- geometry (node coordinates) -------------------------------------------
+    int captionHeight() const;
+    int captionTextWidth() const;
+    static QSize checkBoxSize() { return QSize(24, 24); }
+    static QRect checkBoxMargins() { return QRect(3, 0, 6, 0); }
+    static int buttonStripHeight() { return 14; }
+    QRectF checkBoxRect() const;
+    QPointF portPosition(PortType portType, PortIndex portIndex) const;
+    QPointF mappedPortPosition(PortType portType, PortIndex portIndex, const QTransform& transform) const;
+    QPointF portPositionOrOrigin(PortType portType, int portIndex) const;
+    int portAt(PortType portType, QPointF scenePoint, const QTransform& sceneTransform) const;
+    int captionButtonAt(QPointF point) const;
+    QSharedPointer<AbstractNodeWidgetItem> bodyItemAt(QPointF& point, QRectF& rect) const;
+    QSize nodeSize() const;
+    QPainterPath resizeGripPath() const;
+    QRect resizableMarkRect() const;
+    // Caption content rectangle R (a tab centred in the frame).
+    QRect captionContentRect() const;
+    QRect captionTextRect() const;
+    QRect captionButtonRect(int index) const;
+    QRect nodeMenuButtonRect() const;
+    bool nodeMenuHit(QPointF point) const;
+    // Rows of the body items, left column first (painting rectangles).
+    QList<QRectF> bodyItemRows(bool rightColumn) const;
+    int fontHeight() const { return _fontHeight; }
+    double portDiameter() const;
+    QSharedPointer<NodeWidgetsList> widgetsList() const;
+
+    QRectF boundingRect() const override;
+    void layoutNode();
+    void recalculateSize(bool force);
+    QSize adoptPainterFont(const QFont& font);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void paintBodyItems(QPainter* painter);
+
+    // --- entry points of the view ----------------------------------------------
+    bool pressCaption(QPointF point);
+    bool releaseCaption();
+    bool pressNodeMenu(QPointF& point);
+    void clearNodeMenuPress();
+    bool pressBodyItem(QMouseEvent* event, QPointF point);
+    bool moveBodyItem(QMouseEvent* event, QPointF point);
+    bool releaseBodyItem(QMouseEvent* event);
+
+    // --- entry points of the scene ---------------------------------------------
+    void createNodeWidget(AbstractNodeWidgetItem* item);
+    void resizeTo(QSize size, bool force);
+    void setChecked(int value);
+    void relayout();
+    void moveAllConnectionEnds();
+    void moveConnectionEnds(PortType side);
+    void reactToConnection(ConnectionGraphicsObject* connection);
+
+    // Open embedded editors (editor widget -> its proxy).
+    const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return _editorProxies; }
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    struct SizeNeeds
+    {
+        int height;
+        int captionRowWidth;
+    };
+    SizeNeeds sizeNeeds() const;
+    void storeSize(QSize size, const NodeWidgetsList* list);
+    void measureCaption() const;
+    bool insideFrame(QPointF point) const;
+    int portAtAnySide(QPointF scenePoint, PortType& side) const;
+    void pressPort(PortType side, int port, QGraphicsSceneMouseEvent* event);
+    void prepareDrag(QGraphicsSceneMouseEvent* event);
+    void deleteConnectionsAtPressedPort();
+    void setToolTipForPosition(QPointF pos);
+    void closeEditor(QWidget* editor);
+
+    NodeId _nodeId;
+    AbstractGraphModel& _graphModel;
+    NodeItemState _state;
+    bool _rightPressOnPort = false;
+    QPointF _rightPressPos;
+    QPointF _pressPos;
+    QList<QPointF> _startPositions;
+    std::unordered_set<ConnectionGraphicsObject*> _connectionsToRefresh;
+    std::vector<ConnectionGraphicsObject*> _waypointConnections;
+    std::vector<QList<QPointF>> _startWaypoints;
+    bool _mayInsert = false;
+    QSharedPointer<AbstractNodeWidgetItem> _pressedItem;
+    QSharedPointer<AbstractNodeWidgetItem> _hoveredItem;
+    std::map<QWidget*, QGraphicsProxyWidget*> _editorProxies;
+    int _hoveredCaptionButton = -1;
+
+    // Geometry caches.
+    int _fontHeight;
+    QFontMetrics _normalMetrics;
+    QFontMetrics _boldMetrics;
+    mutable bool _captionMeasured = false;
+    mutable QString _captionText;
+    mutable int _captionWidth = 0;
+    mutable int _captionHeight = 0;
+    mutable QSize _gripSize;
+    mutable QPainterPath _gripPath;
+};
+
+} // namespace QtNodes

@@ -1,0 +1,263 @@
+#include "canvas/NodePainter.h"
+
+#include "canvas/ConnectionAttempt.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodeDataType.h"
+#include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodeImages.h"
+#include "canvas/StyleSet.h"
+
+#include <QtCore/QLineF>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace QtNodes {
+
+namespace {
+
+// Colour of the centre dot of ports that take many connections.
+const QColor ManyDotColor(45, 45, 45);
+
+double diameter(const AbstractGraphModel& model)
+{
+    return model.nodeStyle().ConnectionPointDiameter;
+}
+
+struct PortColors
+{
+    QColor primary;
+    QColor secondary;
+    bool twoTone;
+};
+
+PortColors portColors(const NodeDataType& type, const QColor& plain)
+{
+    if (StyleSet::connectionStyle().useDataDefinedColors())
+        return {type.color, type.twoTone ? type.secondColor : type.color, type.twoTone};
+    return {plain, plain, type.twoTone};
+}
+
+// Half discs for two-tone types (upper in the primary colour), else a circle;
+// a centre dot for ports that take many connections.
+void drawPortMark(QPainter* painter, QPointF c, double r, const PortColors& colors, ConnectionPolicy policy)
+{
+    painter->setPen(colors.primary);
+    painter->setBrush(colors.primary);
+    const QRectF square(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    if (colors.twoTone) {
+        painter->drawPie(square, 0, 2880);
+        painter->setPen(colors.secondary);
+        painter->setBrush(colors.secondary);
+        painter->drawPie(square, 0, -2880);
+    } else {
+        painter->drawEllipse(c, r, r);
+    }
+    if (policy == ConnectionPolicy::Many) {
+        painter->setPen(ManyDotColor);
+        painter->setBrush(ManyDotColor);
+        painter->drawEllipse(c, 0.4 * r, 0.4 * r);
+    }
+}
+
+unsigned portCount(const AbstractGraphModel& model, NodeId id, PortType side)
+{
+    return model.nodeData(id, side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts)
+        .toUInt();
+}
+
+} // namespace
+
+NodeKindColors nodeKindColors(const AbstractGraphModel& model, const NodeStyle& s, unsigned nodeId)
+{
+    if (!model.nodeUserModifiable(nodeId))
+        return {s.PermanentNodeBounadryColor, s.PermanentNodeBackgroundColor,
+                s.PermanentNodeBackgroundShadowColor};
+    if (model.isLibraryNode(nodeId))
+        return {s.LibraryNodeBounadryColor, s.LibraryNodeBackgroundColor, s.LibraryNodeBackgroundShadowColor};
+    if (model.isCustomNode(nodeId))
+        return {s.CustomNodeBounadryColor, s.CustomNodeBackgroundColor, s.CustomNodeBackgroundShadowColor};
+    return {s.NormalNodeBoundaryColor, s.NormalNodeBackgroundColor, s.NormalNodeBackgroundShadowColor};
+}
+
+void paintNode(QPainter* painter, NodeGraphicsObject& node)
+{
+    node.adoptPainterFont(painter->font());
+    paintNodeFrame(painter, node);
+    paintNodeCaption(painter, node);
+    paintConnectionPoints(painter, node);
+    paintFilledConnectionPoints(painter, node);
+    node.paintBodyItems(painter);
+    if (node.graphModel().nodeFlags(node.nodeId()).testFlag(Resizable)) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(Qt::gray));
+        painter->drawEllipse(node.resizableMarkRect());
+    }
+}
+
+void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node)
+{
+    const AbstractGraphModel& model = node.graphModel();
+    const NodeStyle& style = model.nodeStyle();
+    const NodeKindColors kind = nodeKindColors(model, style, node.nodeId());
+    const bool permanent = !model.nodeUserModifiable(node.nodeId());
+    const QColor boundary = node.isSelected() && !permanent ? style.SelectedNodeBoundaryColor : kind.boundary;
+    const double d = diameter(model);
+    const QSize s = node.nodeSize();
+
+    painter->setPen(QPen(QBrush(boundary), style.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(kind.background);
+    painter->drawRoundedRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d), 3, 3);
+
+    if (!permanent) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(style.ResizeGripColor);
+        painter->drawPath(node.resizeGripPath());
+    }
+}
+
+void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
+{
+    const AbstractGraphModel& model = node.graphModel();
+    const NodeId id = node.nodeId();
+    if (!model.nodeData(id, NodeRole::CaptionVisible).toBool())
+        return;
+    const NodeStyle& style = model.nodeStyle();
+    const NodeKindColors kind = nodeKindColors(model, style, id);
+    const bool modifiable = model.nodeUserModifiable(id);
+    const double d = diameter(model);
+    const double w = node.nodeSize().width();
+    const QRect r = node.captionContentRect();
+
+    painter->save();
+    QFont bold = painter->font();
+    bold.setWeight(QFont::Bold);
+    painter->setFont(bold);
+
+    if (model.nodeData(id, NodeRole::NodeCheckable).toBool()) {
+        const bool checked = model.nodeData(id, NodeRole::NodeChecked).toInt() != 0;
+        const bool disabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
+        const bool pressed = node.nodeState().checkBoxPressed();
+        const QImage& image = NodeImages::checkBox(checked, pressed, disabled);
+        painter->drawImage(QPointF(r.left() + 3, r.top() + (r.height() - 24) * 0.5), image);
+    }
+
+    painter->setPen(style.FontColor);
+    painter->drawText(node.captionTextRect(), Qt::AlignCenter | Qt::TextSingleLine,
+                      model.nodeData(id, NodeRole::Caption).toString());
+
+    // The shaded header beside the caption tab and along the button strip.
+    painter->setPen(QPen(kind.shadow, 1));
+    painter->setBrush(kind.shadow);
+    painter->drawRect(QRect(int(1 - d), r.top(), int(r.left() + d - 1), r.height()));
+    painter->drawRect(QRect(r.right(), r.top(), int(w - r.right() + d - 1), r.height()));
+    QPainterPath strip(QPointF(4 - d, 1 - d));
+    strip.arcTo(QRectF(1 - d, 1 - d, 6, 6), 90, 90);
+    strip.lineTo(1 - d, r.top());
+    strip.lineTo(w + d - 1, r.top());
+    strip.lineTo(w + d - 1, 4 - d);
+    strip.arcTo(QRectF(w + d - 7, 1 - d, 6, 6), 0, 90);
+    strip.lineTo(4 - d, 1 - d);
+    painter->drawPath(strip);
+
+    painter->setPen(QPen(kind.boundary, 1.0));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLine(QPointF(1 - d, r.top()), QPointF(w + d - 1, r.top()));
+    painter->drawPolyline(QPolygonF{QPointF(1 - d, r.bottom() + 1), QPointF(r.left(), r.bottom() + 1),
+                                    QPointF(r.left(), r.top())});
+    painter->drawPolyline(QPolygonF{QPointF(r.right(), r.top()), QPointF(r.right(), r.bottom() + 1),
+                                    QPointF(w + d - 1, r.bottom() + 1)});
+
+    if (modifiable) {
+        const int pressedButton = node.nodeState().pressedCaptionButton();
+        for (int i = 0; i < node.graphModel().captionButtonCount(); ++i) {
+            QRect button = node.captionButtonRect(i);
+            if (i == pressedButton) {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(kind.boundary);
+                painter->drawRect(button.adjusted(-1, -1, 1, 1));
+                button.translate(1, 1);
+            }
+            painter->drawImage(button, node.graphModel().captionButtonImage(i, QSize(10, 10)));
+        }
+        QRect menu = node.nodeMenuButtonRect();
+        if (node.nodeState().nodeMenuPressed()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(kind.boundary);
+            painter->drawRoundedRect(menu.adjusted(2, 2, -2, -2), 2, 2);
+            menu.translate(1, 1);
+        }
+        const QImage& image = NodeImages::nodeMenu(menu.size());
+        if (!image.isNull())
+            painter->drawImage(menu.topLeft(), image);
+    }
+    painter->restore();
+}
+
+void paintConnectionPoints(QPainter* painter, NodeGraphicsObject& node)
+{
+    const AbstractGraphModel& model = node.graphModel();
+    const NodeStyle& style = model.nodeStyle();
+    const NodeId id = node.nodeId();
+    const double d = diameter(model);
+    ConnectionGraphicsObject* reacting = node.nodeState().reactingConnection();
+    bool highlightedOne = false;
+    for (PortType side : {PortType::Out, PortType::In}) {
+        const unsigned count = portCount(model, id, side);
+        for (PortIndex k = 0; k < count; ++k) {
+            const QPointF c = node.portPosition(side, k);
+            const auto type = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>();
+            const auto policy =
+                model.portData(id, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
+            const PortColors colors = portColors(type, style.ConnectionPointColor);
+
+            double scale = 1;
+            bool highlight = false;
+            if (reacting && reacting->itemState().requiredPort() == side) {
+                const ConnectionId candidate = completedConnection(reacting->connectionId(), id, k);
+                const QPointF looseScene = reacting->sceneTransform().map(reacting->endPoint(side));
+                const QPointF loose = node.sceneTransform().inverted().map(looseScene);
+                const double dist = QLineF(c, loose).length();
+                if (model.connectionPossible(candidate)) {
+                    scale = dist < 40 ? 1.8 - 0.8 * dist / 40 : 1;
+                    if (!highlightedOne && dist < 1.5 * d) {
+                        highlight = true;
+                        highlightedOne = true;
+                    }
+                } else {
+                    scale = dist < 80 ? dist / 80 : 1;
+                }
+            }
+            double r = 0.6 * d * scale;
+            if (highlight) {
+                painter->setPen(style.SelectedNodeBoundaryColor);
+                painter->setBrush(style.SelectedNodeBoundaryColor);
+                painter->drawEllipse(c, r, r);
+                r /= 1.2;
+            }
+            drawPortMark(painter, c, r, colors, policy);
+        }
+    }
+    node.nodeState().clearReactingConnection();
+}
+
+void paintFilledConnectionPoints(QPainter* painter, NodeGraphicsObject& node)
+{
+    const AbstractGraphModel& model = node.graphModel();
+    const NodeStyle& style = model.nodeStyle();
+    const NodeId id = node.nodeId();
+    const double r = 0.6 * diameter(model);
+    for (PortType side : {PortType::Out, PortType::In}) {
+        const unsigned count = portCount(model, id, side);
+        for (PortIndex k = 0; k < count; ++k) {
+            if (model.connections(id, side, k).empty())
+                continue;
+            const auto type = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>();
+            const auto policy =
+                model.portData(id, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
+            drawPortMark(painter, node.portPosition(side, k), r,
+                         portColors(type, style.FilledConnectionPointColor), policy);
+        }
+    }
+}
+
+} // namespace QtNodes

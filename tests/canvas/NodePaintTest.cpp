@@ -1,0 +1,223 @@
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
+
+#include "canvas/NodeDelegateModelRegistry.h"
+#include "tests/canvas/support/Application.h"
+
+#include "tests/canvas/support/FixedWidgetItem.h"
+#include "tests/canvas/support/PlaceholderNodeModel.h"
+#include "tests/canvas/support/TestGraphModel.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace QtNodes;
+using canvastest::TestGraphModel;
+
+namespace {
+
+// The node painted alone into an image the size of its bounding rectangle;
+// pixels are probed in node coordinates.
+struct Rendered
+{
+    QImage image;
+    QRectF bounds;
+
+    QColor at(QPointF nodePoint) const
+    {
+        const QPointF p = nodePoint - bounds.topLeft();
+        return image.pixelColor(int(p.x()), int(p.y()));
+    }
+};
+
+Rendered render(NodeGraphicsObject& node)
+{
+    Rendered r;
+    r.bounds = node.boundingRect();
+    r.image = QImage(r.bounds.size().toSize(), QImage::Format_ARGB32);
+    r.image.fill(Qt::transparent);
+    QPainter painter(&r.image);
+    painter.translate(-r.bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = r.bounds;
+    node.paint(&painter, &option, nullptr);
+    return r;
+}
+
+struct KindCase
+{
+    const char* name;
+    std::function<void(TestGraphModel&, NodeId)> mark;
+    QColor NodeStyle::*background;
+    QColor NodeStyle::*shadow;
+    QColor NodeStyle::*boundary;
+    bool selectedKeepsBoundary;
+};
+
+std::ostream& operator<<(std::ostream& os, const KindCase& c)
+{
+    return os << c.name;
+}
+
+class CanvasNodeKindPaint : public ::testing::TestWithParam<KindCase>
+{
+protected:
+    void SetUp() override { canvastest::application(); }
+};
+
+TEST_P(CanvasNodeKindPaint, FrameHeaderAndBoundaryColours)
+{
+    TestGraphModel model;
+    const NodeId id = model.addNodeAt("Source", QPointF(0, 0));
+    GetParam().mark(model, id);
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
+    const NodeStyle& style = StyleSet::nodeStyle();
+    const double d = style.ConnectionPointDiameter;
+    const QSize s = node.nodeSize();
+    const QRect caption = node.captionContentRect();
+
+    Rendered plain = render(node);
+    // Body background, away from ports, caption and grip.
+    EXPECT_EQ(plain.at(QPointF(s.width() / 2.0, s.height() - 2)), style.*GetParam().background);
+    // The shaded header left of the caption tab.
+    EXPECT_EQ(plain.at(QPointF(-d + 3, caption.center().y())), style.*GetParam().shadow);
+    // The frame's bottom edge.
+    EXPECT_EQ(plain.at(QPointF(s.width() / 2.0, s.height() + d)), style.*GetParam().boundary);
+
+    node.setSelected(true);
+    Rendered selected = render(node);
+    const QColor expected =
+        GetParam().selectedKeepsBoundary ? style.*GetParam().boundary : style.SelectedNodeBoundaryColor;
+    EXPECT_EQ(selected.at(QPointF(s.width() / 2.0, s.height() + d)), expected);
+    EXPECT_EQ(selected.at(QPointF(s.width() / 2.0, s.height() - 2)), style.*GetParam().background);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, CanvasNodeKindPaint,
+    ::testing::Values(
+        KindCase{"Normal", [](TestGraphModel&, NodeId) {}, &NodeStyle::NormalNodeBackgroundColor,
+                 &NodeStyle::NormalNodeBackgroundShadowColor, &NodeStyle::NormalNodeBoundaryColor, false},
+        KindCase{"Library", [](TestGraphModel& m, NodeId n) { m.markLibrary(n); },
+                 &NodeStyle::LibraryNodeBackgroundColor, &NodeStyle::LibraryNodeBackgroundShadowColor,
+                 &NodeStyle::LibraryNodeBounadryColor, false},
+        KindCase{"Custom", [](TestGraphModel& m, NodeId n) { m.markCustom(n); },
+                 &NodeStyle::CustomNodeBackgroundColor, &NodeStyle::CustomNodeBackgroundShadowColor,
+                 &NodeStyle::CustomNodeBounadryColor, false},
+        KindCase{"LibraryBeforeCustom",
+                 [](TestGraphModel& m, NodeId n) {
+                     m.markCustom(n);
+                     m.markLibrary(n);
+                 },
+                 &NodeStyle::LibraryNodeBackgroundColor, &NodeStyle::LibraryNodeBackgroundShadowColor,
+                 &NodeStyle::LibraryNodeBounadryColor, false},
+        KindCase{"Permanent",
+                 [](TestGraphModel& m, NodeId n) {
+                     m.markPermanent(n);
+                     m.markLibrary(n);
+                 },
+                 &NodeStyle::PermanentNodeBackgroundColor, &NodeStyle::PermanentNodeBackgroundShadowColor,
+                 &NodeStyle::PermanentNodeBounadryColor, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CanvasNodePaint : public ::testing::Test
+{
+protected:
+    void SetUp() override { canvastest::application(); }
+};
+
+TEST_F(CanvasNodePaint, PortsPlainFilledAndManyDot)
+{
+    TestGraphModel model;
+    const NodeId source = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId sink = model.addNodeAt("Sink", QPointF(300, 0));
+    model.addConnection({source, 0, sink, 0});
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(source);
+    const NodeStyle& style = StyleSet::nodeStyle();
+    Rendered r = render(node);
+    const QPointF connected = node.portPosition(PortType::Out, 0);
+    const QPointF open = node.portPosition(PortType::Out, 1);
+    // Source's out ports take many connections: a dark centre dot.
+    EXPECT_EQ(r.at(connected), QColor(45, 45, 45));
+    EXPECT_EQ(r.at(open), QColor(45, 45, 45));
+    EXPECT_EQ(r.at(connected + QPointF(4, 0)), style.FilledConnectionPointColor);
+    EXPECT_EQ(r.at(open + QPointF(4, 0)), style.ConnectionPointColor);
+
+    // The sink's in ports take one connection: no dot.
+    NodeGraphicsObject& sinkNode = *scene.nodeGraphicsObject(sink);
+    Rendered s = render(sinkNode);
+    EXPECT_EQ(s.at(sinkNode.portPosition(PortType::In, 0)), style.FilledConnectionPointColor);
+    EXPECT_EQ(s.at(sinkNode.portPosition(PortType::In, 1)), style.ConnectionPointColor);
+}
+
+TEST_F(CanvasNodePaint, DataDefinedColoursAndTwoTonePorts)
+{
+    auto saved = StyleSet::connectionStyle();
+    StyleSet::connectionStyle().UseDataDefinedColors = true;
+    TestGraphModel model;
+    canvastest::PlaceholderSpec spec{
+        "Tone", "Tone", {}, {canvastest::twoToneType(), canvastest::integerType()}};
+    spec.outPolicy = ConnectionPolicy::One;
+    model.dataModelRegistry()->registerModel(
+        "Tone", [spec](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(spec, w); });
+    const NodeId id = model.addNodeAt("Tone", QPointF(0, 0));
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
+    Rendered r = render(node);
+    const QPointF tone = node.portPosition(PortType::Out, 0);
+    EXPECT_EQ(r.at(tone + QPointF(0, -3)), canvastest::twoToneType().color);      // upper half
+    EXPECT_EQ(r.at(tone + QPointF(0, 3)), canvastest::twoToneType().secondColor); // lower half
+    EXPECT_EQ(r.at(node.portPosition(PortType::Out, 1)), canvastest::integerType().color);
+    StyleSet::connectionStyle() = saved;
+}
+
+TEST_F(CanvasNodePaint, ResizableMarkAndBodyItems)
+{
+    TestGraphModel model;
+    const NodeId id = model.addNodeAt("Sizable", QPointF(0, 0));
+    auto body = QSharedPointer<canvastest::FixedWidgetItem>::create(20, 30, 30, 40, QColor(10, 200, 30));
+    model.delegateModel(id)->widgetsList()->appendItem(body);
+    model.delegateModel(id)->widgetsList()->setBackgroundColor(QColor(1, 2, 3));
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
+    Rendered r = render(node);
+    const QRect mark = node.resizableMarkRect();
+    EXPECT_EQ(r.at(QPointF(mark.center()) + QPointF(0.5, 0.5)), QColor(Qt::gray));
+    ASSERT_EQ(body->paintedRects.size(), 1);
+    const QRectF row = body->paintedRects.first();
+    EXPECT_EQ(row.topLeft(), QPointF(5, node.captionHeight() + 2));
+    EXPECT_EQ(r.at(row.center()), QColor(10, 200, 30));
+    EXPECT_EQ(r.at(row.topLeft() + QPointF(1, 1)), QColor(1, 2, 3)); // list background behind the item
+}
+
+TEST_F(CanvasNodePaint, PermanentNodeHasNoGrip)
+{
+    TestGraphModel model;
+    const NodeId normal = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId permanent = model.addNodeAt("Source", QPointF(0, 300));
+    model.markPermanent(permanent);
+    BasicGraphicsScene scene(model);
+    const NodeStyle& style = StyleSet::nodeStyle();
+    const double d = style.ConnectionPointDiameter;
+    for (NodeId id : {normal, permanent}) {
+        NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
+        const QSize s = node.nodeSize();
+        Rendered r = render(node);
+        const QColor grip = r.at(QPointF(s.width() + d - 3, s.height() + d - 3));
+        if (id == normal)
+            EXPECT_EQ(grip, style.ResizeGripColor);
+        else
+            EXPECT_EQ(grip, style.PermanentNodeBackgroundColor);
+    }
+}
+
+} // namespace

@@ -1,0 +1,414 @@
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/CommentGraphicsObject.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodeGraphicsObject.h"
+
+#include "tests/canvas/support/Application.h"
+#include "tests/canvas/support/SignalLog.h"
+#include "tests/canvas/support/TestGraphModel.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QGraphicsView>
+
+#include <gtest/gtest.h>
+
+using namespace QtNodes;
+using canvastest::SignalLog;
+using canvastest::TestGraphModel;
+
+namespace {
+
+class CanvasScene : public ::testing::Test
+{
+protected:
+    void SetUp() override { canvastest::application(); }
+    TestGraphModel model;
+};
+
+QList<NodeId> nodeCreationOrder(BasicGraphicsScene& scene)
+{
+    // Node items share one z value, so ascending stacking order is creation order.
+    QList<NodeId> order;
+    for (QGraphicsItem* item : scene.items(Qt::AscendingOrder))
+        if (item->type() == NodeItemType)
+            order.append(static_cast<NodeGraphicsObject*>(item)->nodeId());
+    return order;
+}
+
+TEST_F(CanvasScene, PopulatesOneItemPerObjectComponentByComponent)
+{
+    const NodeId a = model.addNodeAt("Pass", QPointF(0, 0));
+    const NodeId b = model.addNodeAt("Pass", QPointF(200, 0));
+    const NodeId c = model.addNodeAt("Pass", QPointF(400, 0));
+    const NodeId lone = model.addNodeAt("Source", QPointF(0, 300));
+    model.addConnection({a, 0, b, 1});
+    model.addConnection({b, 0, c, 1});
+    model.addComment(CommentData{QRectF(0, 0, 50, 50), Qt::red, "one", ""});
+    model.addComment(CommentData{QRectF(0, 0, 60, 60), Qt::red, "two", ""});
+    BasicGraphicsScene scene(model);
+
+    int nodes = 0, connections = 0, comments = 0;
+    for (QGraphicsItem* item : scene.items()) {
+        nodes += item->type() == NodeItemType;
+        connections += item->type() == ConnectionItemType;
+        comments += item->type() == CommentItemType;
+    }
+    EXPECT_EQ(nodes, 4);
+    EXPECT_EQ(connections, 2);
+    EXPECT_EQ(comments, 2);
+    for (NodeId n : {a, b, c, lone})
+        EXPECT_NE(scene.nodeGraphicsObject(n), nullptr);
+    EXPECT_NE(scene.connectionGraphicsObject({a, 0, b, 1}), nullptr);
+    EXPECT_NE(scene.commentGraphicsObject(1), nullptr);
+
+    // A walk along out connections never lets another component in between a
+    // node and the out peers it queued.
+    const QList<NodeId> order = nodeCreationOrder(scene);
+    ASSERT_EQ(order.size(), 4);
+    for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}}) {
+        const qsizetype i = order.indexOf(from), j = order.indexOf(to), k = order.indexOf(lone);
+        if (i < j) {
+            EXPECT_FALSE(k > i && k < j);
+        }
+    }
+}
+
+TEST_F(CanvasScene, FullResetRebuildsEverythingAndDropsTheDrag)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(0, 0));
+    BasicGraphicsScene scene(model);
+    QPointer<NodeGraphicsObject> before = scene.nodeGraphicsObject(a);
+    scene.startConstructionItems({{ConnectionId{a, 0, InvalidNodeId, InvalidPortIndex}, false}},
+                                 QPointF(5, 5));
+    int resets = 0;
+    QObject::connect(&scene, &BasicGraphicsScene::modelFullReset, [&] { ++resets; });
+    Q_EMIT model.modelFullyUpdated();
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(scene.constructionItems().isEmpty());
+    EXPECT_TRUE(before.isNull()); // the old item was destroyed
+    EXPECT_NE(scene.nodeGraphicsObject(a), nullptr);
+}
+
+TEST_F(CanvasScene, NodeDeletionRemovesConnectionItemsFirst)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId b = model.addNodeAt("Sink", QPointF(300, 0));
+    const NodeId c = model.addNodeAt("Sink", QPointF(300, 200));
+    BasicGraphicsScene scene(model);
+    model.addConnection({a, 0, b, 0});
+    model.addConnection({a, 1, c, 1});
+    ASSERT_NE(scene.connectionGraphicsObject({a, 1, c, 1}), nullptr);
+    QStringList seen;
+    QObject::connect(&model, &AbstractGraphModel::connectionDeleted, [&](ConnectionId id) {
+        seen.append(QStringLiteral("connection item %1, node item %2")
+                        .arg(scene.connectionGraphicsObject(id) ? "kept" : "gone")
+                        .arg(scene.nodeGraphicsObject(a) ? "kept" : "gone"));
+    });
+    QObject::connect(&model, &AbstractGraphModel::nodeDeleted, [&](NodeId) {
+        seen.append(QStringLiteral("node item %1").arg(scene.nodeGraphicsObject(a) ? "kept" : "gone"));
+    });
+    model.deleteNode(a);
+    EXPECT_EQ(seen, (QStringList{"connection item gone, node item kept",
+                                 "connection item gone, node item kept", "node item gone"}));
+    EXPECT_EQ(scene.nodeGraphicsObject(a), nullptr);
+    EXPECT_NE(scene.nodeGraphicsObject(b), nullptr);
+}
+
+TEST_F(CanvasScene, FollowsPositionAndRekeying)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId b = model.addNodeAt("Sink", QPointF(300, 0));
+    BasicGraphicsScene scene(model);
+    model.addConnection({a, 0, b, 0});
+    model.setNodeData(a, NodeRole::Position, QPointF(40, 70));
+    EXPECT_EQ(scene.nodeGraphicsObject(a)->pos(), QPointF(40, 70));
+    ConnectionGraphicsObject* item = scene.connectionGraphicsObject({a, 0, b, 0});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(
+        item->mapToScene(item->endPoint(PortType::Out)),
+        scene.nodeGraphicsObject(a)->mapToScene(scene.nodeGraphicsObject(a)->portPosition(PortType::Out, 0)));
+
+    Q_EMIT model.connectionUpdated({7, 0, 8, 0}, {7, 1, 8, 1}); // no item: nothing
+    EXPECT_EQ(scene.connectionGraphicsObject({7, 1, 8, 1}), nullptr);
+    Q_EMIT model.connectionUpdated({a, 0, b, 0}, {a, 1, b, 1});
+    EXPECT_EQ(scene.connectionGraphicsObject({a, 0, b, 0}), nullptr);
+    EXPECT_EQ(scene.connectionGraphicsObject({a, 1, b, 1}), item);
+    EXPECT_EQ(item->connectionId(), (ConnectionId{a, 1, b, 1}));
+}
+
+TEST_F(CanvasScene, CommentItemsAndEditingState)
+{
+    BasicGraphicsScene scene(model);
+    const CommentId k = model.addComment(CommentData{QRectF(10, 10, 100, 80), Qt::blue, "t", ""});
+    CommentGraphicsObject* item = scene.commentGraphicsObject(k);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->pos(), QPointF(10, 10));
+    model.setCommentRect(k, QRectF(30, 40, 100, 80));
+    EXPECT_EQ(item->pos(), QPointF(30, 40));
+
+    QList<bool> editing;
+    QObject::connect(&scene, &BasicGraphicsScene::commentEditingChanged,
+                     [&](bool on) { editing.append(on); });
+    scene.setActiveComment(item, true);
+    scene.setActiveComment(item, true);
+    EXPECT_EQ(editing, QList<bool>{true});
+    model.deleteComment(k);
+    EXPECT_EQ(editing, (QList<bool>{true, false}));
+    EXPECT_EQ(scene.activeComment(), nullptr);
+    EXPECT_EQ(scene.commentGraphicsObject(k), nullptr);
+}
+
+TEST_F(CanvasScene, ReleaseActiveCommentOnlyForTheActiveOne)
+{
+    const CommentId a = model.addComment(CommentData{QRectF(0, 0, 10, 10), Qt::blue, "a", ""});
+    const CommentId b = model.addComment(CommentData{QRectF(0, 0, 10, 10), Qt::blue, "b", ""});
+    BasicGraphicsScene scene(model);
+    QList<bool> editing;
+    QObject::connect(&scene, &BasicGraphicsScene::commentEditingChanged,
+                     [&](bool on) { editing.append(on); });
+    scene.setActiveComment(scene.commentGraphicsObject(a), false);
+    EXPECT_TRUE(editing.isEmpty());
+    scene.releaseActiveComment(scene.commentGraphicsObject(b));
+    EXPECT_EQ(scene.activeComment(), scene.commentGraphicsObject(a));
+    scene.setActiveComment(scene.commentGraphicsObject(a), true);
+    scene.releaseActiveComment(scene.commentGraphicsObject(a));
+    EXPECT_EQ(editing, (QList<bool>{true, false}));
+    EXPECT_EQ(scene.activeComment(), nullptr);
+}
+
+TEST_F(CanvasScene, SnapsHalvesAwayFromZero)
+{
+    BasicGraphicsScene scene(model);
+    const struct
+    {
+        QPointF in;
+        QPointF snapped;
+    } cases[] = {
+        {{22.5, -7.4}, {30, 0}},
+        {{-22.5, 7.5}, {-30, 15}},
+        {{7.4, 52}, {0, 45}},
+        {{0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scene.snapPoint(c.in), c.in);
+    scene.setSnapToGrid(true);
+    for (const auto& c : cases)
+        EXPECT_EQ(scene.snapPoint(c.in), c.snapped) << c.in.x() << "," << c.in.y();
+}
+
+TEST_F(CanvasScene, CommentAtPicksTheSmallestArea)
+{
+    const CommentId big = model.addComment(CommentData{QRectF(0, 0, 200, 100), Qt::blue, "big", ""});
+    const CommentId small = model.addComment(CommentData{QRectF(20, 20, 50, 50), Qt::blue, "small", ""});
+    const CommentId twin = model.addComment(CommentData{QRectF(300, 0, 40, 40), Qt::blue, "twin1", ""});
+    model.addComment(CommentData{QRectF(300, 0, 40, 40), Qt::blue, "twin2", ""});
+    BasicGraphicsScene scene(model);
+    EXPECT_EQ(scene.commentAt(QPointF(30, 30)), small);
+    EXPECT_EQ(scene.commentAt(QPointF(150, 90)), big);
+    EXPECT_EQ(scene.commentAt(QPointF(200, 100)), big); // edge belongs to the rectangle
+    EXPECT_EQ(scene.commentAt(QPointF(310, 10)), twin); // equal areas: the first met
+    EXPECT_EQ(scene.commentAt(QPointF(250, 50)), InvalidCommentId);
+}
+
+TEST_F(CanvasScene, ConnectionsAtPortSkipsExcludedAndUnselected)
+{
+    const NodeId s = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId x = model.addNodeAt("Sink", QPointF(300, 0));
+    const NodeId y = model.addNodeAt("Sink", QPointF(300, 200));
+    model.addConnection({s, 0, x, 0});
+    model.addConnection({s, 0, y, 0});
+    BasicGraphicsScene scene(model);
+    scene.connectionGraphicsObject({s, 0, y, 0})->setSelected(true);
+    auto all = scene.connectionsAtPort(s, PortType::Out, 0, false);
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first.inNodeId < b.first.inNodeId; });
+    EXPECT_EQ(all, (ConnectionSelectionList{{{s, 0, x, 0}, false}, {{s, 0, y, 0}, true}}));
+    EXPECT_EQ(scene.connectionsAtPort(s, PortType::Out, 0, true),
+              (ConnectionSelectionList{{{s, 0, y, 0}, true}}));
+    EXPECT_EQ(scene.connectionsAtPort(s, PortType::Out, 0, false, y, 0),
+              (ConnectionSelectionList{{{s, 0, x, 0}, false}}));
+    EXPECT_EQ(scene.connectionsAtPort(x, PortType::In, 0, false),
+              (ConnectionSelectionList{{{s, 0, x, 0}, false}}));
+}
+
+// --- ends of connection drags -------------------------------------------------------
+
+class CanvasSceneDrag : public CanvasScene
+{
+protected:
+    void SetUp() override
+    {
+        CanvasScene::SetUp();
+        source = model.addNodeAt("Source", QPointF(0, 0));
+        sink = model.addNodeAt("Sink", QPointF(300, 0));
+        other = model.addNodeAt("Sink", QPointF(300, 200));
+        scene = std::make_unique<BasicGraphicsScene>(model);
+        log = std::make_unique<SignalLog>(model);
+    }
+    QPointF portAt(NodeId n, PortType side, PortIndex k) const
+    {
+        NodeGraphicsObject* node = scene->nodeGraphicsObject(n);
+        return node->mapToScene(node->portPosition(side, k));
+    }
+    // Moves every loose end to the point and finishes there.
+    void dropAt(QPointF point, NodeId target)
+    {
+        for (const auto& item : scene->constructionItems())
+            item.first->moveDanglingEnd(item.first->itemState().requiredPort(), point);
+        scene->finishConnectionDrag(
+            point, QPoint(), target == InvalidNodeId ? nullptr : scene->nodeGraphicsObject(target), false);
+    }
+    QStringList userLines() const
+    {
+        QStringList out;
+        for (const QString& line : log->lines)
+            if (line.startsWith("user"))
+                out.append(line);
+        return out;
+    }
+    NodeId source{}, sink{}, other{};
+    std::unique_ptr<BasicGraphicsScene> scene;
+    std::unique_ptr<SignalLog> log;
+};
+
+TEST_F(CanvasSceneDrag, FinishWithoutConstructionDoesNothing)
+{
+    scene->finishConnectionDrag(QPointF(0, 0), QPoint(), scene->nodeGraphicsObject(sink), false);
+    scene->cancelConstruction();
+    EXPECT_TRUE(log->lines.isEmpty());
+}
+
+TEST_F(CanvasSceneDrag, NewConnectionDroppedOnAPortIsCreated)
+{
+    const ConnectionSelectionList start{{ConnectionId{source, 0, InvalidNodeId, InvalidPortIndex}, false}};
+    scene->startConstructionItems(start, portAt(source, PortType::Out, 0));
+    scene->setStartList(start);
+    dropAt(portAt(sink, PortType::In, 0), sink);
+    EXPECT_TRUE(model.connectionExists({source, 0, sink, 0}));
+    EXPECT_EQ(userLines(),
+              QStringList{QStringLiteral("userConnectionsCreated [(%1,0,%2,0)]").arg(source).arg(sink)});
+    EXPECT_TRUE(scene->constructionItems().isEmpty());
+    EXPECT_NE(scene->connectionGraphicsObject({source, 0, sink, 0}), nullptr);
+}
+
+TEST_F(CanvasSceneDrag, WrongTypeOrEmptyCanvasReportsNothingForANewConnection)
+{
+    const ConnectionSelectionList start{{ConnectionId{source, 0, InvalidNodeId, InvalidPortIndex}, false}};
+    scene->startConstructionItems(start, portAt(source, PortType::Out, 0));
+    scene->setStartList(start);
+    dropAt(portAt(sink, PortType::In, 1), sink); // Integer onto String
+    EXPECT_TRUE(model.allConnectionIds(source).empty());
+    scene->startConstructionItems(start, portAt(source, PortType::Out, 0));
+    dropAt(QPointF(150, 400), InvalidNodeId);
+    EXPECT_TRUE(userLines().isEmpty());
+    EXPECT_TRUE(scene->constructionItems().isEmpty());
+}
+
+TEST_F(CanvasSceneDrag, RelinkedConnectionDroppedOnEmptyCanvasIsDeleted)
+{
+    const ConnectionId c{source, 0, sink, 0};
+    model.addConnection(c);
+    log->clear();
+    scene->relinkConnections({{c, false}}, PortType::In, portAt(sink, PortType::In, 0), true);
+    EXPECT_FALSE(model.connectionExists(c));
+    ASSERT_EQ(scene->constructionItems().size(), 1);
+    dropAt(QPointF(150, 400), InvalidNodeId);
+    EXPECT_EQ(userLines(),
+              QStringList{QStringLiteral("userConnectionDeleted [(%1,0,%2,0)]").arg(source).arg(sink)});
+}
+
+TEST_F(CanvasSceneDrag, RelinkOntoItsOwnPortReportsNothing)
+{
+    const ConnectionId c{source, 0, sink, 0};
+    model.addConnection(c);
+    model.setConnectionWaypoints(c, {QPointF(100, 100)});
+    log->clear();
+    scene->relinkConnections({{c, false}}, PortType::In, portAt(sink, PortType::In, 0), false);
+    EXPECT_EQ(scene->constructionItems().first().first->waypoints(), (QList<QPointF>{QPointF(100, 100)}));
+    dropAt(portAt(sink, PortType::In, 0), sink);
+    EXPECT_TRUE(model.connectionExists(c));
+    EXPECT_TRUE(userLines().isEmpty());
+    // The waypoints came back from the stash.
+    EXPECT_EQ(model.connectionWaypoints(c), (QList<QPointF>{QPointF(100, 100)}));
+    EXPECT_TRUE(model.stashedConnectionWaypoints(c).isEmpty());
+}
+
+TEST_F(CanvasSceneDrag, RelinkToAnotherNodeIsReportedAndKeepsWaypoints)
+{
+    const ConnectionId c{source, 0, sink, 0};
+    model.addConnection(c);
+    model.setConnectionWaypoints(c, {QPointF(100, 100)});
+    log->clear();
+    scene->relinkConnections({{c, true}}, PortType::In, portAt(sink, PortType::In, 0), true);
+    dropAt(portAt(other, PortType::In, 0), other);
+    const ConnectionId moved{source, 0, other, 0};
+    EXPECT_TRUE(model.connectionExists(moved));
+    EXPECT_EQ(userLines(), QStringList{QStringLiteral("userConnectionsRelinked [(%1,0,%2,0)*] [(%1,0,%3,0)*]")
+                                           .arg(source)
+                                           .arg(sink)
+                                           .arg(other)});
+    EXPECT_EQ(model.connectionWaypoints(moved), (QList<QPointF>{QPointF(100, 100)}));
+    EXPECT_TRUE(scene->connectionGraphicsObject(moved)->isSelected());
+    // Copied, not taken: an undo can still find the old route.
+    EXPECT_FALSE(model.stashedConnectionWaypoints(c).isEmpty());
+}
+
+TEST_F(CanvasSceneDrag, CancelReportsTheStartList)
+{
+    const ConnectionId a{source, 0, sink, 0};
+    const ConnectionId b{source, 0, other, 0};
+    model.addConnection(a);
+    model.addConnection(b);
+    log->clear();
+    scene->relinkConnections({{a, true}, {b, true}}, PortType::Out, portAt(source, PortType::Out, 0), true);
+    EXPECT_EQ(scene->constructionItems().size(), 2);
+    scene->cancelConstruction();
+    EXPECT_EQ(userLines(), QStringList{QStringLiteral("userConnectionsDeleted [(%1,0,%2,0)* (%1,0,%3,0)*]")
+                                           .arg(source)
+                                           .arg(sink)
+                                           .arg(other)});
+    EXPECT_TRUE(scene->constructionItems().isEmpty());
+}
+
+TEST_F(CanvasSceneDrag, RelinkPreparesTheLoopCheck)
+{
+    const NodeId pass = model.addNodeAt("Pass", QPointF(600, 0));
+    const NodeId tail = model.addNodeAt("Pass", QPointF(800, 0));
+    model.addConnection({pass, 0, tail, 1});
+    const ConnectionId c{source, 0, pass, 1};
+    model.addConnection(c);
+    scene->relinkConnections({{c, false}}, PortType::Out, portAt(source, PortType::Out, 0), true);
+    // The fixed end is the in node; the walk follows its out ports.
+    EXPECT_EQ(model.linkedNodes(), (NodeIdSet{tail}));
+}
+
+TEST_F(CanvasSceneDrag, LongConnectionStartIsReported)
+{
+    QList<QString> started;
+    QObject::connect(scene.get(), &BasicGraphicsScene::startedLongConnection,
+                     [&](NodeId n, PortType t, PortIndex p) {
+                         started.append(QStringLiteral("%1 %2 %3").arg(n).arg(int(t)).arg(p));
+                     });
+    scene->reportStartedLongConnection(sink, PortType::In, 1);
+    EXPECT_EQ(started, QList<QString>{QStringLiteral("%1 0 1").arg(sink)});
+}
+
+TEST_F(CanvasSceneDrag, TransferStashedWaypoints)
+{
+    const ConnectionId c{source, 0, sink, 0};
+    model.addConnection(c);
+    model.setConnectionWaypoints(c, {QPointF(1, 2)});
+    model.deleteConnection(c);
+    const ConnectionId d{source, 1, sink, 1};
+    scene->transferStashedWaypoints(c, d);
+    EXPECT_EQ(model.connectionWaypoints(d), (QList<QPointF>{QPointF(1, 2)}));
+    EXPECT_FALSE(model.stashedConnectionWaypoints(c).isEmpty());
+    scene->transferStashedWaypoints(c, c);
+    EXPECT_EQ(model.connectionWaypoints(c), (QList<QPointF>{QPointF(1, 2)}));
+    EXPECT_TRUE(model.stashedConnectionWaypoints(c).isEmpty());
+    log->clear();
+    scene->transferStashedWaypoints(c, c); // nothing left: no change
+    EXPECT_TRUE(log->lines.isEmpty());
+}
+
+} // namespace
