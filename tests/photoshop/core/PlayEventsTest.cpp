@@ -218,9 +218,10 @@ TEST_F(HostTest, QueuedStepsPlayInOrderAndReportOnceAtTheEnd)
         ASSERT_TRUE(host->waitUntilIdle(2000));
         EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
         EXPECT_EQ(playedEvents(*host), (std::vector<DescriptorEventID>{kA, kB, kC}));
-        // A completion inside the request runs before the request id is
-        // stored, so only a host that completes later leaves the last id.
-        if (m.mode != AsyncMode::Immediate) {
+        // A completion that runs before its request returned (inside it, or
+        // on the host thread at once) may come before the request id is
+        // stored; only a host that completes later is sure to leave the last.
+        if (m.mode == AsyncMode::Queued) {
             EXPECT_EQ(node.requestId(), host->plays().back().requestId);
         }
         expectNoLeaks();

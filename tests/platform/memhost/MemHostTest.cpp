@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "platform/memhost/MemHost.h"
@@ -201,13 +202,36 @@ TEST(MemHostFaults, FailTheNthMatchingCallOnly)
 TEST(MemHostAsync, CompletesOnceAfterTheRequestOnTheHostThread)
 {
     MemHost host;
-    Completion c;
-    ASSERT_EQ(requestPlay(host, c, fourCharCode("Mk  ")), noErr);
+    // The completion waits for the gate, which the test opens only after the
+    // request returned; it then sees that the request returned first.
+    static std::mutex gate;
+    static std::atomic<bool> returned{false};
+    static std::atomic<bool> returnedFirst{false};
+    static std::atomic<int> calls{0};
+    static std::thread::id thread;
+    returned = false;
+    calls = 0;
+    const AsyncPlayCompletion completion = [](std::int32_t, OSErr, PIActionDescriptor result, void*,
+                                              std::int32_t, void*) {
+        std::lock_guard<std::mutex> lock(gate);
+        returnedFirst = returned.load();
+        thread = std::this_thread::get_id();
+        descriptorSuite(*MemHost::current())->Free(result);
+        ++calls;
+    };
+    {
+        std::lock_guard<std::mutex> lock(gate);
+        std::int32_t id = 0;
+        ASSERT_EQ(controlSuite(host)->AsyncPlay(host.pluginRef(), fourCharCode("Mk  "), nullptr,
+                                                kDialogSilent, completion, nullptr, &id),
+                  noErr);
+        returned = true;
+    }
     ASSERT_TRUE(host.waitUntilIdle(2000));
-    EXPECT_EQ(c.calls, 1);
-    EXPECT_FALSE(c.calledBeforeReturn);
-    EXPECT_EQ(c.thread, host.hostThreadId());
-    EXPECT_NE(c.thread, std::this_thread::get_id());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(returnedFirst);
+    EXPECT_EQ(thread, host.hostThreadId());
+    EXPECT_NE(thread, std::this_thread::get_id());
     EXPECT_EQ(host.liveDescriptors(), 0u);
 }
 
