@@ -1,0 +1,556 @@
+#include "model/nodes/BaseNodeDataModel.h"
+
+#include <QMetaType>
+
+#include "canvas/NodeStyle.h"
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
+#include "catalogue/core/ParameterDeclaration.h"
+#include "model/nodes/WidgetWithResizeSignal.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/BaseOutPortSettings.h"
+#include "model/types/NodeDataClasses.h"
+#include "model/types/TypesRegistry.h"
+#include "model/types/ValueForms.h"
+
+namespace {
+const QString kCheckStatusPortName = QStringLiteral("checkStatus");
+constexpr int kIntegerValueType = 1;
+
+// Queued nodeExecuted and nodePortsChanged connections carry these by value.
+const int kRegisteredTypes = [] {
+    qRegisterMetaType<OSErr>("OSErr");
+    qRegisterMetaType<PortChangeType>("PortChangeType");
+    return 0;
+}();
+
+// Reads one parameter into a neutral value of the same alternative through
+// the parameter's native value type.
+struct ReadNative
+{
+    BaseNodeParameter& parameter;
+
+    bool operator()(std::monostate&) const { return false; }
+    template<class T> bool operator()(T& value) const
+    {
+        T native = value;
+        if (!parameter.getValue(native)) {
+            return false;
+        }
+        value = std::move(native);
+        return true;
+    }
+    bool operator()(std::string& value) const
+    {
+        QString native = QString::fromStdString(value);
+        if (!parameter.getValue(native)) {
+            return false;
+        }
+        value = native.toStdString();
+        return true;
+    }
+    bool operator()(Color& value) const
+    {
+        QColor native = toQColor(value);
+        if (!parameter.getValue(native)) {
+            return false;
+        }
+        value = toColor(native);
+        return true;
+    }
+};
+} // namespace
+
+BaseNodeDataModel::BaseNodeDataModel(bool applyStyle, bool hasCheckStatus)
+    : hasCheckStatus(hasCheckStatus)
+{
+    Q_UNUSED(kRegisteredTypes);
+    if (applyStyle) {
+        widgetsList()->setBackgroundColor(QtNodes::StyleSet::nodeStyle().NormalNodeBackgroundColor);
+    }
+    if (hasCheckStatus) {
+        inPortNames.prepend(kCheckStatusPortName);
+        inPortIndexByName.insert(kCheckStatusPortName, 0);
+    }
+}
+
+BaseNodeDataModel::~BaseNodeDataModel()
+{
+    // The embedded widget has no parent: the canvas shows it through a proxy
+    // that does not own it.
+    delete embeddedWidgetPtr;
+}
+
+QWidget* BaseNodeDataModel::embeddedWidget()
+{
+    return embeddedWidgetPtr;
+}
+
+int BaseNodeDataModel::valueTypeOfParameterType(int parameterType)
+{
+    return TypesRegistry::instance()->portTypeOfParameterType(parameterType);
+}
+
+void BaseNodeDataModel::addParameter(QSharedPointer<BaseNodeParameterSettings> settings)
+{
+    if (!inputValueTypes) {
+        inputValueTypes = std::make_shared<QSet<int>>();
+    }
+    inputValueTypes->insert(valueTypeOfParameterType(settings->type()));
+    parameterSettingsList.append(settings);
+}
+
+int BaseNodeDataModel::parameterCount() const
+{
+    return static_cast<int>(parameterSettingsList.size());
+}
+
+QSharedPointer<BaseNodeParameterSettings> BaseNodeDataModel::parameterSettings(int i) const
+{
+    return parameterSettingsList.at(i);
+}
+
+void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
+{
+    parameterSettingsList.clear();
+    for (int i = 0; i < other.parameterCount(); ++i) {
+        parameterSettingsList.append(other.parameterSettings(i));
+    }
+}
+
+int BaseNodeDataModel::portValueType(QtNodes::PortType type, int index) const
+{
+    if (type == QtNodes::PortType::In) {
+        if (hasCheckStatus) {
+            if (index == 0) {
+                return kIntegerValueType;
+            }
+            --index;
+        }
+        if (index >= 0 && index < parameterCount()) {
+            return valueTypeOfParameterType(parameterSettings(index)->type());
+        }
+        return kNoPortValueType;
+    }
+    if (type == QtNodes::PortType::Out) {
+        if (index >= 0 && index < outputCount()) {
+            return outputSettings(index)->typeId();
+        }
+    }
+    return kNoPortValueType;
+}
+
+bool BaseNodeDataModel::hasPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    if (type == QtNodes::PortType::In) {
+        if (valueType == kIntegerValueType && hasCheckStatus) {
+            return true;
+        }
+        return inputValueTypes && inputValueTypes->contains(valueType);
+    }
+    if (type == QtNodes::PortType::Out) {
+        return outputValueTypes && outputValueTypes->contains(valueType);
+    }
+    return false;
+}
+
+int BaseNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    if (type == QtNodes::PortType::In) {
+        for (int i = 0; i < parameterCount(); ++i) {
+            if (valueTypeOfParameterType(parameterSettings(i)->type()) == valueType) {
+                return hasCheckStatus ? i + 1 : i;
+            }
+        }
+        if (valueType == kIntegerValueType && hasCheckStatus) {
+            return 0;
+        }
+        return -1;
+    }
+    if (type == QtNodes::PortType::Out) {
+        for (int i = 0; i < outputCount(); ++i) {
+            if (outputSettings(i)->typeId() == valueType) {
+                return i;
+            }
+        }
+    }
+    return -1;
+}
+
+void BaseNodeDataModel::addOutput(int valueType, const QString& name, const QString& caption)
+{
+    if (!outputValueTypes) {
+        outputValueTypes = std::make_shared<QSet<int>>();
+    }
+    outputValueTypes->insert(valueType);
+    outputs.append(QSharedPointer<BaseOutPortSettings>(
+        TypesRegistry::instance()->createOutPortSettings(valueType, name, caption)));
+    outPortNames.append(name);
+    outPortIndexByName.insert(name, static_cast<int>(outPortNames.size()) - 1);
+}
+
+int BaseNodeDataModel::outputCount() const
+{
+    return static_cast<int>(outputs.size());
+}
+
+QSharedPointer<BaseOutPortSettings> BaseNodeDataModel::outputSettings(int i) const
+{
+    return outputs.at(i);
+}
+
+// The output label rows of a node shown in an editor belong to the node body
+// items, which are not part of this library yet: withWidgets adds nothing.
+void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool)
+{
+    outPortNames.clear();
+    outPortIndexByName.clear();
+    outputs.clear();
+    for (int i = 0; i < other.outputCount(); ++i) {
+        const QSharedPointer<BaseOutPortSettings> settings = other.outputSettings(i);
+        outputs.append(settings);
+        outPortNames.append(settings->name());
+        outPortIndexByName.insert(settings->name(), i);
+    }
+}
+
+void BaseNodeDataModel::createEmbeddedWidgetIf(bool create)
+{
+    if (create) {
+        createEmbeddedWidget();
+    }
+}
+
+void BaseNodeDataModel::createParameters(bool) {}
+
+void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
+{
+    assignHelpTextFunction(helpFunction, other.helpFunction);
+    copyParameterSettingsFrom(other);
+    copyOutputsFrom(other, withWidgets);
+    createParameters(withWidgets);
+    createEmbeddedWidgetIf(withWidgets);
+}
+
+const QString& BaseNodeDataModel::inPortName(int i) const
+{
+    return inPortNames.at(i);
+}
+
+int BaseNodeDataModel::inPortIndex(const QString& name) const
+{
+    return inPortIndexByName.value(name, -1);
+}
+
+const QString& BaseNodeDataModel::outPortName(int i) const
+{
+    return outPortNames.at(i);
+}
+
+int BaseNodeDataModel::outPortIndex(const QString& name) const
+{
+    return outPortIndexByName.value(name, -1);
+}
+
+void BaseNodeDataModel::setRunContext(std::shared_ptr<bool>) {}
+
+void BaseNodeDataModel::finishRun()
+{
+    releaseRunContext();
+}
+
+bool BaseNodeDataModel::isLibraryNode() const
+{
+    return false;
+}
+
+QString BaseNodeDataModel::libraryNodeId() const
+{
+    return QString();
+}
+
+bool BaseNodeDataModel::flag() const
+{
+    return true;
+}
+
+void BaseNodeDataModel::resetLoopState() {}
+
+void BaseNodeDataModel::releaseRunContext() {}
+
+int BaseNodeDataModel::outPortCount() const
+{
+    return outputCount();
+}
+
+QtNodes::NodeDataType BaseNodeDataModel::outPortDataType(int i) const
+{
+    return outputs.at(i)->dataType();
+}
+
+QString BaseNodeDataModel::outPortCaption(int i) const
+{
+    return outputs.at(i)->caption();
+}
+
+QString BaseNodeDataModel::outPortSettingsName(int i) const
+{
+    return outputs.at(i)->name();
+}
+
+void BaseNodeDataModel::createEmbeddedWidget()
+{
+    embeddedWidgetPtr = new WidgetWithResizeSignal();
+    embeddedLayout = new QHBoxLayout(embeddedWidgetPtr);
+    embeddedLayout->setContentsMargins(2, 2, 2, 2);
+    embeddedLayout->setSpacing(5);
+    embeddedWidgetPtr->setMinimumHeight(22);
+    embeddedWidgetPtr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    embeddedWidgetPtr->setToolTip(helpText());
+}
+
+void BaseNodeDataModel::saveParameterUndoState(QDataStream& out, int i)
+{
+    if (const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr) {
+        input->savePreviousState(out);
+    }
+}
+
+void BaseNodeDataModel::saveParameter(QDataStream& out, int i)
+{
+    if (const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr) {
+        input->saveToStream(out);
+    }
+}
+
+void BaseNodeDataModel::restoreParameter(QDataStream& in, int i)
+{
+    if (const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr) {
+        input->loadFromStream(in);
+    }
+}
+
+bool BaseNodeDataModel::isLoop() const
+{
+    return false;
+}
+
+bool BaseNodeDataModel::isCompleted() const
+{
+    return true;
+}
+
+bool BaseNodeDataModel::isSequenceNode() const
+{
+    return false;
+}
+
+int BaseNodeDataModel::sequenceOutputCount() const
+{
+    return 0;
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseNodeDataModel::previousNode() const
+{
+    return {};
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseNodeDataModel::nextNode(int) const
+{
+    return {};
+}
+
+bool BaseNodeDataModel::supportsPortUndo() const
+{
+    return false;
+}
+
+void BaseNodeDataModel::applyPortUndo(const QByteArray&) {}
+
+QString BaseNodeDataModel::helpText() const
+{
+    return helpFunction ? helpFunction() : QString();
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseNodeDataModel::nextNodeToRun() const
+{
+    return {};
+}
+
+int BaseNodeDataModel::nextNodeInPort() const
+{
+    return -1;
+}
+
+void BaseNodeDataModel::execute(int entryPort, bool)
+{
+    this->entryPort = entryPort;
+    reportExecuted(noErr);
+}
+
+void BaseNodeDataModel::reportExecuted(OSErr result)
+{
+    Q_EMIT nodeExecuted(this, result);
+}
+
+void BaseNodeDataModel::inputConnected(int, std::shared_ptr<BaseNodeDataModel>, int) {}
+
+void BaseNodeDataModel::inputDisconnected(int, std::shared_ptr<BaseNodeDataModel>) {}
+
+void BaseNodeDataModel::outputConnected(int, std::shared_ptr<BaseNodeDataModel>, int) {}
+
+void BaseNodeDataModel::outputDisconnected(int, std::shared_ptr<BaseNodeDataModel>) {}
+
+void BaseNodeDataModel::attachContext(BaseSceneContext*)
+{
+    if (embeddedWidgetPtr) {
+        connect(embeddedWidgetPtr, &WidgetWithResizeSignal::widgetResized, this,
+                &BaseNodeDataModel::onWidgetResized, Qt::UniqueConnection);
+    }
+}
+
+void BaseNodeDataModel::detachContext() {}
+
+int BaseNodeDataModel::checkStatusValue() const
+{
+    if (const std::shared_ptr<BaseNodeDataModel> source = checkStatusSource.lock()) {
+        const auto data = std::dynamic_pointer_cast<IntegerNodeData>(source->outData(checkStatusSourcePort));
+        if (data) {
+            return data->value();
+        }
+    }
+    return checkValue();
+}
+
+void BaseNodeDataModel::addInPortName(const QString& name)
+{
+    inPortNames.append(name);
+    inPortIndexByName.insert(name, static_cast<int>(inPortNames.size()) - 1);
+}
+
+void BaseNodeDataModel::clearOutputs()
+{
+    if (outputValueTypes) {
+        outputValueTypes->clear();
+    }
+    outputs.clear();
+    outPortNames.clear();
+    outPortIndexByName.clear();
+}
+
+void BaseNodeDataModel::assignHelpTextFunction(HelpFunction& target, const HelpFunction& source)
+{
+    target = source;
+}
+
+std::string BaseNodeDataModel::identifier() const
+{
+    return name().toStdString();
+}
+
+std::string BaseNodeDataModel::captionText() const
+{
+    return caption().toStdString();
+}
+
+int BaseNodeDataModel::inputCount() const
+{
+    return 0;
+}
+
+bool BaseNodeDataModel::readInput(int index, NodeValue& value)
+{
+    if (index < 0 || index >= inputCount()) {
+        return false;
+    }
+    const QSharedPointer<BaseNodeParameter> input = parameter(index);
+    if (!input || !input->settings()) {
+        return false;
+    }
+    if (valueTypeOfParameterType(input->settings()->type()) != static_cast<int>(valueTypeOf(value))) {
+        return false;
+    }
+    return std::visit(ReadNative{*input}, value);
+}
+
+bool BaseNodeDataModel::isInputChecked(int index) const
+{
+    if (index < 0 || index >= inputCount()) {
+        return false;
+    }
+    const QSharedPointer<BaseNodeParameter> input = parameter(index);
+    return input && input->useValue;
+}
+
+int BaseNodeDataModel::firstDeclaredOutput() const
+{
+    const int sequenceType = static_cast<int>(NeutralValueType::Sequence);
+    return !outputs.isEmpty() && outputs.first()->typeId() == sequenceType ? 1 : 0;
+}
+
+int BaseNodeDataModel::declaredOutputCount() const
+{
+    return outputCount() - firstDeclaredOutput();
+}
+
+bool BaseNodeDataModel::setOutput(int index, const NodeValue& value)
+{
+    if (index < 0 || index >= declaredOutputCount()) {
+        return false;
+    }
+    if (outputSettings(firstDeclaredOutput() + index)->typeId() != static_cast<int>(valueTypeOf(value))) {
+        return false;
+    }
+    if (declaredOutputs_.size() < static_cast<std::size_t>(declaredOutputCount())) {
+        declaredOutputs_.resize(static_cast<std::size_t>(declaredOutputCount()));
+    }
+    declaredOutputs_[static_cast<std::size_t>(index)] = value;
+    return true;
+}
+
+NodeValue BaseNodeDataModel::declaredOutputValue(int index) const
+{
+    if (index < 0 || index >= declaredOutputCount()) {
+        return std::monostate();
+    }
+    const std::size_t slot = static_cast<std::size_t>(index);
+    if (slot < declaredOutputs_.size() && !std::holds_alternative<std::monostate>(declaredOutputs_[slot])) {
+        return declaredOutputs_[slot];
+    }
+    const int type = outputSettings(firstDeclaredOutput() + index)->typeId();
+    return emptyValueOf(static_cast<NeutralValueType>(type));
+}
+
+void BaseNodeDataModel::resetDeclaredOutput(int index)
+{
+    const std::size_t slot = static_cast<std::size_t>(index);
+    if (index >= 0 && slot < declaredOutputs_.size()) {
+        declaredOutputs_[slot] = std::monostate();
+    }
+}
+
+void BaseNodeDataModel::updateNodeGeometry()
+{
+    Q_EMIT nodeWidgetChanged(this, 0);
+}
+
+void BaseNodeDataModel::onWidgetResized()
+{
+    Q_EMIT nodeWidgetChanged(this, 0);
+}
+
+void BaseNodeDataModel::onCallExecutedNodeEvent()
+{
+    reportExecuted(noErr);
+}
+
+void BaseNodeDataModel::updateNodeWidget()
+{
+    if (embeddedWidgetPtr) {
+        embeddedWidgetPtr->adjustSize();
+        if (embeddedWidgetPtr->size() != embeddedWidgetPtr->sizeHint()) {
+            embeddedWidgetPtr->resize(embeddedWidgetPtr->sizeHint());
+        }
+    }
+}

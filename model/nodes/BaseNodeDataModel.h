@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "canvas/NodeDelegateModel.h"
+#include "catalogue/core/CatalogueNode.h"
+#include "platform/photoshop/OSErr.h"
+
+class BaseNodeParameter;
+class BaseNodeParameterSettings;
+class BaseOutPortSettings;
+class BaseSceneContext;
+class BinaryStreamReader;
+class WidgetWithResizeSignal;
+
+// The kind of a port change announced by nodePortsChanged.
+enum class PortChangeType : int
+{
+    PortsAdded = 0,
+    PortsRemoved = 1,
+    PortTypeChanged = 2,
+};
+
+class BaseNodeDataModel;
+
+// The callbacks the node kinds are configured with. An output callback
+// computes the requested output only (a failure gives the empty value of the
+// output's type); an execute callback does the node's work and reports
+// through reportExecuted exactly once, now or later.
+using NodeOutputCallback =
+    std::function<std::shared_ptr<QtNodes::NodeData>(BaseNodeDataModel* node, int port)>;
+using NodeExecuteCallback = std::function<void(BaseNodeDataModel* node, bool flag)>;
+
+// Answer of a port value-type lookup for a port that does not exist.
+constexpr int kNoPortValueType = -10000;
+
+// The base of every node model of the editor. Adds to the canvas's node model
+// the parameter and output definitions, named ports, the optional
+// "checkStatus" input, the help text, the embedded widget, the execute
+// protocol of the run contexts, and the hooks for undo, file forms, cloning and
+// connection changes. It is also the neutral node of the catalogue callbacks.
+//
+// Port numbering: a checkable node's input port 0 is "checkStatus" (Integer);
+// nPorts(In) leaves it out (the graph model adds it); every other operation
+// here counts it.
+class BaseNodeDataModel : public QtNodes::NodeDelegateModel, public CatalogueNode
+{
+    Q_OBJECT
+
+public:
+    using HelpFunction = std::function<QString()>;
+
+    BaseNodeDataModel(bool applyStyle, bool hasCheckStatus);
+    ~BaseNodeDataModel() override;
+
+    bool isCheckable() const override { return hasCheckStatus; }
+    QWidget* embeddedWidget() override;
+
+    virtual void addParameter(QSharedPointer<BaseNodeParameterSettings> settings);
+    virtual int parameterCount() const;
+    virtual QSharedPointer<BaseNodeParameterSettings> parameterSettings(int i) const;
+    virtual void copyParameterSettingsFrom(BaseNodeDataModel& other);
+    virtual int portValueType(QtNodes::PortType type, int index) const;
+    virtual bool hasPortOfValueType(QtNodes::PortType type, int valueType) const;
+    virtual int firstPortOfValueType(QtNodes::PortType type, int valueType) const;
+    virtual void addOutput(int valueType, const QString& name, const QString& caption);
+    virtual int outputCount() const;
+    virtual QSharedPointer<BaseOutPortSettings> outputSettings(int i) const;
+    virtual void copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets);
+    virtual void createEmbeddedWidgetIf(bool create);
+    virtual void createParameters(bool withWidgets);
+    virtual void copyFrom(BaseNodeDataModel& other, bool withWidgets);
+    virtual QSharedPointer<BaseNodeParameter> parameter(int i) const = 0;
+    virtual const QString& inPortName(int i) const;
+    virtual int inPortIndex(const QString& name) const;
+    virtual const QString& outPortName(int i) const;
+    virtual int outPortIndex(const QString& name) const;
+    virtual void setRunContext(std::shared_ptr<bool> stopFlag);
+    virtual void finishRun();
+    virtual bool isLibraryNode() const;
+    virtual QString libraryNodeId() const;
+    virtual bool flag() const;
+    virtual void resetLoopState();
+    virtual void releaseRunContext();
+    virtual int outPortCount() const;
+    virtual QtNodes::NodeDataType outPortDataType(int i) const;
+    virtual QString outPortCaption(int i) const;
+    virtual QString outPortSettingsName(int i) const;
+    virtual void createEmbeddedWidget();
+    virtual void writeBinary(QByteArray& out) = 0;
+    virtual void write(QDataStream& out) = 0;
+    virtual bool readBinary(BinaryStreamReader& in, int version) = 0;
+    virtual bool read(QDataStream& in, int version) = 0;
+    virtual void saveUndoState(QDataStream& out) = 0;
+    virtual void restoreUndoState(QDataStream& in) = 0;
+    // One parameter's state for the "change node" undo command: before its
+    // last change, now, and reading either back; nothing for an index that
+    // names no live parameter.
+    virtual void saveParameterUndoState(QDataStream& out, int i);
+    virtual void saveParameter(QDataStream& out, int i);
+    virtual void restoreParameter(QDataStream& in, int i);
+    virtual bool isLoop() const;
+    virtual bool isCompleted() const;
+    virtual bool isSequenceNode() const;
+    virtual int sequenceOutputCount() const;
+    virtual std::weak_ptr<BaseNodeDataModel> previousNode() const;
+    virtual std::weak_ptr<BaseNodeDataModel> nextNode(int outPort) const;
+    virtual bool supportsPortUndo() const;
+    virtual void applyPortUndo(const QByteArray& data);
+    virtual QString helpText() const;
+    virtual std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const;
+    virtual int nextNodeInPort() const;
+    virtual void execute(int entryPort, bool flag);
+    void reportExecuted(OSErr result) override;
+    virtual void inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source, int sourcePort);
+    virtual void inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel> source);
+    virtual void outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort);
+    virtual void outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel> target);
+    virtual void attachContext(BaseSceneContext* context);
+    virtual void detachContext();
+    virtual std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) = 0;
+
+    // The dialog choice: the Integer linked to "checkStatus", else the
+    // caption check value.
+    int checkStatusValue() const;
+    void addInPortName(const QString& name);
+    void clearOutputs();
+    int storedEntryPort() const { return entryPort; }
+    QHBoxLayout* embeddedWidgetLayout() const { return embeddedLayout; }
+
+    // Plain copy of the help function (factories and copyFrom).
+    static void assignHelpTextFunction(HelpFunction& target, const HelpFunction& source);
+    void setHelpFunction(const HelpFunction& function) { assignHelpTextFunction(helpFunction, function); }
+    const HelpFunction& helpTextFunction() const { return helpFunction; }
+
+    // The neutral node (catalogue callbacks).
+    std::string identifier() const override;
+    std::string captionText() const override;
+    int inputCount() const override;
+    bool readInput(int index, NodeValue& value) override;
+    bool isInputChecked(int index) const override;
+    int dialogValue() const override { return checkStatusValue(); }
+    int declaredOutputCount() const override;
+    bool setOutput(int index, const NodeValue& value) override;
+    using CatalogueNode::setOutput;
+    void setResultObject(std::shared_ptr<NodeResultObject> result) override
+    {
+        resultObject_ = std::move(result);
+    }
+    std::shared_ptr<NodeResultObject> resultObject() const override { return resultObject_; }
+    std::int32_t requestId() const override { return requestId_; }
+    void setRequestId(std::int32_t id) override { requestId_ = id; }
+
+    // The output index of declared output 0 (1 after a "sequence" output).
+    int firstDeclaredOutput() const;
+    // The value a callback last set on declared output index (the empty
+    // value of its type when none); resetDeclaredOutput forgets it.
+    NodeValue declaredOutputValue(int index) const;
+    void resetDeclaredOutput(int index);
+
+public Q_SLOTS:
+    void updateNodeGeometry();
+    void onCallExecutedNodeEvent();
+    void updateNodeWidget();
+
+Q_SIGNALS:
+    void nodePortsChanged(BaseNodeDataModel* node, QByteArray nodePrevState, QByteArray nodeNewState,
+                          PortChangeType portChangeType, QList<QtNodes::PortIndex> inPorts,
+                          QList<QtNodes::PortIndex> outPorts);
+    void nodeWidgetChanged(BaseNodeDataModel* node, qint32 nodeData);
+    void propertyChanged(BaseNodeDataModel* node, qint32 propIndex);
+    void nodeExecuted(BaseNodeDataModel* node, OSErr result);
+
+private Q_SLOTS:
+    void onWidgetResized();
+
+protected:
+    // The value type a parameter type carries (-1 when not registered).
+    static int valueTypeOfParameterType(int parameterType);
+
+    bool hasCheckStatus;
+    HelpFunction helpFunction;
+    std::shared_ptr<QSet<int>> inputValueTypes;
+    std::shared_ptr<QSet<int>> outputValueTypes;
+    QList<QSharedPointer<BaseNodeParameterSettings>> parameterSettingsList;
+    QList<QString> inPortNames;
+    QHash<QString, int> inPortIndexByName;
+    QList<QString> outPortNames;
+    QHash<QString, int> outPortIndexByName;
+    QList<QSharedPointer<BaseOutPortSettings>> outputs;
+    std::weak_ptr<BaseNodeDataModel> checkStatusSource;
+    int checkStatusSourcePort = -1;
+    int entryPort = -1;
+    WidgetWithResizeSignal* embeddedWidgetPtr = nullptr;
+    QHBoxLayout* embeddedLayout = nullptr;
+
+private:
+    std::int32_t requestId_ = 0;
+    std::shared_ptr<NodeResultObject> resultObject_;
+    std::vector<NodeValue> declaredOutputs_;
+    QString emptyPortName_;
+};
+
+Q_DECLARE_METATYPE(PortChangeType)

@@ -1,0 +1,316 @@
+#include "model/nodes/BaseSequenceNodeDataModel.h"
+
+#include <QJsonObject>
+
+#include "files/stream/BinaryStreamReader.h"
+#include "files/stream/BinaryWriting.h"
+#include "model/nodes/NodeForms.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+
+namespace {
+const QString kSequenceName = QStringLiteral("sequence");
+constexpr int kSequenceValueType = -1;
+constexpr int kSequenceParameterType = -1;
+} // namespace
+
+BaseSequenceNodeDataModel::BaseSequenceNodeDataModel(bool applyStyle, bool withSequencePorts,
+                                                     bool hasCheckStatus, bool withSequenceOutput)
+    : BaseNodeDataModel(applyStyle, hasCheckStatus)
+    , applyStyle(applyStyle)
+{
+    addInPortName(kSequenceName);
+    if (withSequencePorts && withSequenceOutput) {
+        addOutput(kSequenceValueType, kSequenceName, QStringLiteral("Sequence"));
+    }
+}
+
+unsigned BaseSequenceNodeDataModel::nPorts(QtNodes::PortType portType) const
+{
+    if (portType == QtNodes::PortType::In) {
+        return static_cast<unsigned>(parameters.size() + 1);
+    }
+    if (portType == QtNodes::PortType::Out) {
+        return static_cast<unsigned>(outPortCount());
+    }
+    return 0;
+}
+
+QtNodes::NodeDataType BaseSequenceNodeDataModel::dataType(QtNodes::PortType portType,
+                                                          QtNodes::PortIndex index) const
+{
+    if (portType == QtNodes::PortType::Out) {
+        return outPortDataType(static_cast<int>(index));
+    }
+    int port = static_cast<int>(index);
+    if (hasCheckStatus) {
+        if (port == 0) {
+            return IntegerNodeData::nodeDataType();
+        }
+        --port;
+    }
+    if (port == 0) {
+        return SequenceNodeData::nodeDataType();
+    }
+    return parameters.at(port - 1)->dataType();
+}
+
+QtNodes::ConnectionPolicy BaseSequenceNodeDataModel::outPortConnectionPolicy(QtNodes::PortIndex index) const
+{
+    return index == 0 ? QtNodes::ConnectionPolicy::One : QtNodes::ConnectionPolicy::Many;
+}
+
+QtNodes::ConnectionPolicy BaseSequenceNodeDataModel::inPortConnectionPolicy(QtNodes::PortIndex index) const
+{
+    return static_cast<int>(index) == sequenceInPort() ? QtNodes::ConnectionPolicy::Many
+                                                       : QtNodes::ConnectionPolicy::One;
+}
+
+std::shared_ptr<QtNodes::NodeData> BaseSequenceNodeDataModel::outData(QtNodes::PortIndex)
+{
+    return std::make_shared<SequenceNodeData>();
+}
+
+QJsonObject BaseSequenceNodeDataModel::save() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), name());
+    if (hasCheckStatus) {
+        object.insert(QStringLiteral("checked_value"), checkValue());
+    }
+    object.insert(QStringLiteral("parameters"), parameters.toJson());
+    return object;
+}
+
+bool BaseSequenceNodeDataModel::load(const QJsonObject& object)
+{
+    const QJsonValue checked = object.value(QStringLiteral("checked_value"));
+    if (hasCheckStatus && checked.isDouble()) {
+        setCheckValue(checked.toInt());
+    }
+    if (parameters.isEmpty()) {
+        return true;
+    }
+    const QJsonValue stored = object.value(QStringLiteral("parameters"));
+    if (!stored.isObject()) {
+        return false;
+    }
+    parameters.readJson(stored.toObject());
+    return true;
+}
+
+void BaseSequenceNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
+{
+    parameterSettingsList.clear();
+    parameterSettingsList.append(QSharedPointer<BaseNodeParameterSettings>(new SequenceNodeParameterSettings(
+        0, QStringLiteral("Sequence"), kSequenceName, QString(), false, false)));
+    for (int i = 0; i < other.parameterCount(); ++i) {
+        const QSharedPointer<BaseNodeParameterSettings> definition = other.parameterSettings(i);
+        // A clone already holds the flow input's definition first; copying
+        // from one must not add a second.
+        if (i == 0 && definition->type() == kSequenceParameterType) {
+            continue;
+        }
+        parameterSettingsList.append(definition);
+    }
+}
+
+bool BaseSequenceNodeDataModel::hasPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    return valueType == kSequenceValueType || BaseNodeDataModel::hasPortOfValueType(type, valueType);
+}
+
+int BaseSequenceNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    if (valueType == kSequenceValueType) {
+        if (type == QtNodes::PortType::In) {
+            return sequenceInPort();
+        }
+        if (type == QtNodes::PortType::Out) {
+            return 0;
+        }
+    }
+    return BaseNodeDataModel::firstPortOfValueType(type, valueType);
+}
+
+void BaseSequenceNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool)
+{
+    // The output labels of a sequence node are made with its body rows.
+    outPortNames.clear();
+    outPortIndexByName.clear();
+    outputs.clear();
+    for (int i = 0; i < other.outputCount(); ++i) {
+        outputs.append(other.outputSettings(i));
+        outPortNames.append(other.outPortSettingsName(i));
+        outPortIndexByName.insert(other.outPortSettingsName(i), i);
+    }
+}
+
+void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
+{
+    for (int i = 1; i < parameterCount(); ++i) {
+        const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
+        parameters.append(LiveParameters::create(*this, definition, withWidgets));
+        addInPortName(definition->id);
+    }
+}
+
+QSharedPointer<BaseNodeParameter> BaseSequenceNodeDataModel::parameter(int i) const
+{
+    return parameters.at(i);
+}
+
+int BaseSequenceNodeDataModel::parameterIndexOfEntry(const QString& key) const
+{
+    const int port = inPortIndex(key);
+    if (port < 0) {
+        return -1;
+    }
+    // Computed as the stored files' readers do: unsigned, so that the
+    // "checkStatus" and "sequence" entries map past the live parameters.
+    const quint32 index = static_cast<quint32>(port) - (hasCheckStatus ? 1u : 0u) - 1u;
+    return index < static_cast<quint32>(parameters.size()) ? static_cast<int>(index) : -1;
+}
+
+void BaseSequenceNodeDataModel::writeBinary(QByteArray& out)
+{
+    binary::appendUInt8(out, hasCheckStatus ? 1 : 0);
+    if (hasCheckStatus) {
+        binary::appendInt32(out, checkValue());
+    }
+    nodeforms::writeBinaryEntries(out, parameters.items());
+}
+
+void BaseSequenceNodeDataModel::write(QDataStream& out)
+{
+    out << hasCheckStatus;
+    if (hasCheckStatus) {
+        out << static_cast<qint32>(checkValue());
+    }
+    nodeforms::writeStreamEntries(out, parameters.items());
+}
+
+bool BaseSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
+{
+    bool stored = false;
+    in.readBool(stored);
+    if (stored) {
+        qint32 value = 0;
+        in.readInt32(value);
+        if (hasCheckStatus) {
+            setCheckValue(value);
+        }
+    }
+    nodeforms::readBinaryEntries(
+        in, [this](const QString& key) { return parameters.at(parameterIndexOfEntry(key)); });
+    return true;
+}
+
+bool BaseSequenceNodeDataModel::read(QDataStream& in, int)
+{
+    bool stored = false;
+    in >> stored;
+    qint32 value = 0;
+    if (stored) {
+        in >> value;
+    }
+    if (in.status() != QDataStream::Ok) {
+        return false;
+    }
+    if (stored && hasCheckStatus) {
+        setCheckValue(value);
+    }
+    return nodeforms::readStreamEntries(
+        in, [this](const QString& key) { return parameters.at(parameterIndexOfEntry(key)); });
+}
+
+void BaseSequenceNodeDataModel::saveUndoState(QDataStream& out)
+{
+    out << hasCheckStatus;
+    if (hasCheckStatus) {
+        out << static_cast<qint32>(checkValue());
+    }
+    parameters.writeStates(out);
+}
+
+void BaseSequenceNodeDataModel::restoreUndoState(QDataStream& in)
+{
+    bool stored = false;
+    in >> stored;
+    if (stored) {
+        qint32 value = 0;
+        in >> value;
+        if (hasCheckStatus) {
+            setCheckValue(value);
+        }
+    }
+    parameters.readStates(in);
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseSequenceNodeDataModel::nextNode(int) const
+{
+    return nextNodeLink;
+}
+
+void BaseSequenceNodeDataModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
+                                               int sourcePort)
+{
+    if (hasCheckStatus) {
+        if (inPort == 0) {
+            checkStatusSource = source;
+            checkStatusSourcePort = sourcePort;
+            setCheckDisabled(true);
+            return;
+        }
+        --inPort;
+    }
+    if (inPort == 0) {
+        previousNodeLink = source;
+    } else if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort - 1)) {
+        input->setInputSource(std::move(source), sourcePort);
+    }
+}
+
+void BaseSequenceNodeDataModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
+{
+    if (hasCheckStatus) {
+        if (inPort == 0) {
+            checkStatusSource.reset();
+            checkStatusSourcePort = -1;
+            setCheckDisabled(false);
+            return;
+        }
+        --inPort;
+    }
+    if (inPort == 0) {
+        previousNodeLink.reset();
+    } else if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort - 1)) {
+        input->setInputSource(nullptr, -1);
+    }
+}
+
+void BaseSequenceNodeDataModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target,
+                                                int targetPort)
+{
+    // Only the flow output names the next node; a node type built without
+    // it has a value output at 0, which must not steer the run.
+    if (outPort == 0 && hasSequenceOutput()) {
+        nextNodeLink = target;
+        nextNodePort = targetPort;
+    }
+}
+
+void BaseSequenceNodeDataModel::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
+{
+    if (outPort == 0 && hasSequenceOutput()) {
+        nextNodeLink.reset();
+        nextNodePort = -1;
+    }
+}
+
+bool BaseSequenceNodeDataModel::parameterChecked(int i) const
+{
+    const QSharedPointer<BaseNodeParameter> input = parameters.at(i);
+    return input && input->useValue;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The editor's prototypes of node types described in the catalogue's neutral
+// form: the description's kind picks the node model kind, its declarations
+// become parameter settings through the settings' own JSON keys (the keys the
+// files store, so both programs read the same defaults), and its callbacks
+// run on the node model through the neutral interface.
+#include <QSharedPointer>
+
+#include <memory>
+
+#include "catalogue/core/NodeDescription.h"
+
+class BaseNodeDataModel;
+class BaseNodeParameterSettings;
+
+// The settings of one declaration; null for a parameter type without
+// settings class.
+QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const ParameterDeclaration& declaration);
+
+// A prototype (built without widgets) of the described node type; the
+// registry clones nodes from it.
+std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description);

@@ -1,0 +1,527 @@
+#include "model/nodes/VariableParamsCountNodeModel.h"
+
+#include <QIODevice>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "files/stream/BinaryStreamReader.h"
+#include "files/stream/BinaryWriting.h"
+#include "model/nodes/NodeForms.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/TypesRegistry.h"
+
+namespace {
+// Files before this version kept operands among the fixed entries, under
+// their old names.
+constexpr int kFirstVersionWithOperandSection = 220;
+constexpr qint32 kInsertOperand = 0;
+constexpr qint32 kRemoveOperand = 1;
+// Every stored operand takes at least its 4-byte block size.
+constexpr qint64 kOperandSizeField = 4;
+} // namespace
+
+VariableParamsCountNodeModel::VariableParamsCountNodeModel(
+    bool withWidgets, const QString& caption, const QString& id, NodeOutputCallback outputCallback,
+    OperandTextCallback portNameFn, OperandTextCallback captionFn, OperandTextCallback tooltipFn)
+    : BaseNodeDataModel(false, false)
+    , m_id(id)
+    , m_caption(caption)
+    , m_outputCallback(std::move(outputCallback))
+    , m_portNameFn(std::move(portNameFn))
+    , m_captionFn(std::move(captionFn))
+    , m_tooltipFn(std::move(tooltipFn))
+    , withWidgets(withWidgets)
+{}
+
+unsigned VariableParamsCountNodeModel::nPorts(QtNodes::PortType portType) const
+{
+    if (portType == QtNodes::PortType::In) {
+        return static_cast<unsigned>(inputCount());
+    }
+    if (portType == QtNodes::PortType::Out) {
+        return static_cast<unsigned>(outPortCount());
+    }
+    return 0;
+}
+
+QtNodes::NodeDataType VariableParamsCountNodeModel::dataType(QtNodes::PortType portType,
+                                                             QtNodes::PortIndex index) const
+{
+    if (portType == QtNodes::PortType::Out) {
+        return outPortDataType(static_cast<int>(index));
+    }
+    return parameter(static_cast<int>(index))->dataType();
+}
+
+std::shared_ptr<QtNodes::NodeData> VariableParamsCountNodeModel::outData(QtNodes::PortIndex index)
+{
+    return m_outputCallback ? m_outputCallback(this, static_cast<int>(index)) : nullptr;
+}
+
+QJsonObject VariableParamsCountNodeModel::save() const
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("name"), m_id);
+    object.insert(QStringLiteral("parameters"), fixedParameters.toJson());
+    object.insert(QStringLiteral("dyn_parameters"), operands.toJson());
+    object.insert(QStringLiteral("dyn_count"), operandCount());
+    return object;
+}
+
+bool VariableParamsCountNodeModel::load(const QJsonObject& object)
+{
+    const QJsonValue fixed = object.value(QStringLiteral("parameters"));
+    if (fixed.isObject()) {
+        fixedParameters.readJson(fixed.toObject());
+    }
+    const QJsonValue stored = object.value(QStringLiteral("dyn_parameters"));
+    const QJsonValue count = object.value(QStringLiteral("dyn_count"));
+    if (stored.isObject() && count.isDouble()) {
+        // At least one operand; at most what the binary forms can count, so
+        // that a damaged count cannot make millions of inputs.
+        const double wanted = count.toDouble();
+        const int n = !(wanted >= 1.0) ? 1 : wanted >= kMaxOperands ? kMaxOperands : static_cast<int>(wanted);
+        setOperandCount(n);
+        operands.readJson(stored.toObject());
+    }
+    return true;
+}
+
+QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::parameterSettings(int i) const
+{
+    if (i >= fixedCount()) {
+        const QSharedPointer<BaseNodeParameter> op = operands.at(i - fixedCount());
+        return op ? op->settings() : QSharedPointer<BaseNodeParameterSettings>();
+    }
+    return BaseNodeDataModel::parameterSettings(i);
+}
+
+int VariableParamsCountNodeModel::templateValueType() const
+{
+    return operandTemplate ? valueTypeOfParameterType(operandTemplate->type()) : kNoPortValueType;
+}
+
+int VariableParamsCountNodeModel::portValueType(QtNodes::PortType type, int index) const
+{
+    if (type == QtNodes::PortType::In && index >= fixedCount()) {
+        return index < inputCount() ? templateValueType() : kNoPortValueType;
+    }
+    return BaseNodeDataModel::portValueType(type, index);
+}
+
+bool VariableParamsCountNodeModel::hasPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    if (BaseNodeDataModel::hasPortOfValueType(type, valueType)) {
+        return true;
+    }
+    return type == QtNodes::PortType::In && operandTemplate && valueType == templateValueType();
+}
+
+int VariableParamsCountNodeModel::firstPortOfValueType(QtNodes::PortType type, int valueType) const
+{
+    const int port = BaseNodeDataModel::firstPortOfValueType(type, valueType);
+    if (port == -1 && type == QtNodes::PortType::In && operandTemplate && valueType == templateValueType()) {
+        return fixedCount();
+    }
+    return port;
+}
+
+void VariableParamsCountNodeModel::createParameters(bool) {}
+
+void VariableParamsCountNodeModel::createEmbeddedWidget() {}
+
+void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
+{
+    copyParameterSettingsFrom(other);
+    copyOutputsFrom(other, withWidgets);
+    // Nodes keep the help text of their type, as every other kind does.
+    assignHelpTextFunction(helpFunction, other.helpTextFunction());
+    if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
+        operandTemplate = source->operandTemplate;
+        minOperandCount = source->minOperandCount;
+        addButtonText = source->addButtonText;
+        buildNode(withWidgets);
+        aliases = source->aliases;
+    } else {
+        buildNode(withWidgets);
+    }
+    createEmbeddedWidgetIf(withWidgets);
+}
+
+QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::parameter(int i) const
+{
+    if (i < fixedCount()) {
+        return fixedParameters.at(i);
+    }
+    return operands.at(i - fixedCount());
+}
+
+const QString& VariableParamsCountNodeModel::inPortName(int i) const
+{
+    const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr;
+    return input ? input->settings()->id : emptyName;
+}
+
+int VariableParamsCountNodeModel::inPortIndex(const QString& name) const
+{
+    if (aliases) {
+        const auto alias = aliases->constFind(name);
+        if (alias != aliases->constEnd()) {
+            return BaseNodeDataModel::inPortIndex(alias.value());
+        }
+    }
+    return BaseNodeDataModel::inPortIndex(name);
+}
+
+QSharedPointer<BaseNodeParameter>
+VariableParamsCountNodeModel::fixedParameterOfEntry(const QString& key) const
+{
+    const int port = BaseNodeDataModel::inPortIndex(key);
+    return port < fixedCount() ? fixedParameters.at(port) : nullptr;
+}
+
+void VariableParamsCountNodeModel::writeBinary(QByteArray& out)
+{
+    nodeforms::writeBinaryEntries(out, fixedParameters.items());
+    binary::appendUInt16(out, static_cast<quint16>(operandCount()));
+    for (const auto& op : operands.items()) {
+        QByteArray block;
+        op->saveToBinData(block);
+        binary::appendUInt32(out, static_cast<quint32>(block.size()));
+        out.append(block);
+    }
+}
+
+void VariableParamsCountNodeModel::write(QDataStream& out)
+{
+    nodeforms::writeStreamEntries(out, fixedParameters.items());
+    out << static_cast<qint16>(operandCount());
+    for (const auto& op : operands.items()) {
+        const QByteArray block = nodeforms::streamBlock(*op);
+        out << static_cast<qint32>(block.size());
+        out.writeRawData(block.constData(), static_cast<int>(block.size()));
+    }
+}
+
+void VariableParamsCountNodeModel::readOperandBlockBinary(BinaryStreamReader& in, int operandIndex)
+{
+    quint32 size = 0;
+    in.readUInt32(size);
+    const qint64 blockStart = in.pos();
+    operands.at(operandIndex)->loadFromBinData(in);
+    // The size decides where the next block starts, whatever the operand read.
+    in.seek(blockStart + static_cast<qint64>(size));
+}
+
+bool VariableParamsCountNodeModel::readBinary(BinaryStreamReader& in, int version)
+{
+    quint16 count = 0;
+    in.readUInt16(count);
+    QMap<QString, qint64> oldOperandEntries;
+    for (quint16 i = 0; i < count; ++i) {
+        QString key;
+        if (!in.readString(key)) {
+            BinaryStreamReader::throwStringError();
+        }
+        quint32 size = 0;
+        in.readUInt32(size);
+        const qint64 blockStart = in.pos();
+        if (aliases && aliases->contains(key)) {
+            oldOperandEntries.insert(key, blockStart);
+        } else if (const QSharedPointer<BaseNodeParameter> fixed = fixedParameterOfEntry(key)) {
+            fixed->loadFromBinData(in);
+        }
+        in.seek(blockStart + static_cast<qint64>(size));
+    }
+    if (version < kFirstVersionWithOperandSection) {
+        // Old operands are read in the order of their names; the node's data
+        // ends after the fixed entries, whatever the old blocks read.
+        const qint64 end = in.pos();
+        for (auto entry = oldOperandEntries.constBegin(); entry != oldOperandEntries.constEnd(); ++entry) {
+            const int port = BaseNodeDataModel::inPortIndex(aliases->value(entry.key()));
+            const QSharedPointer<BaseNodeParameter> input = port >= 0 ? parameter(port) : nullptr;
+            if (input) {
+                in.seek(entry.value());
+                input->loadFromBinData(in);
+            }
+        }
+        in.seek(end);
+        return true;
+    }
+    quint16 n = 0;
+    in.readUInt16(n);
+    if (n * kOperandSizeField > in.bytesLeft()) {
+        throw std::runtime_error(BinaryStreamReader::kArithmeticError);
+    }
+    setOperandCount(n);
+    for (int k = 0; k < n; ++k) {
+        readOperandBlockBinary(in, k);
+    }
+    return true;
+}
+
+bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
+{
+    qint16 storedCount = 0;
+    in >> storedCount;
+    if (in.status() != QDataStream::Ok || !in.device()) {
+        return false;
+    }
+    QMap<QString, qint64> oldOperandEntries;
+    const quint16 count = static_cast<quint16>(storedCount);
+    for (quint16 i = 0; i < count; ++i) {
+        QString key;
+        qint32 size = 0;
+        if (!nodeforms::readShortName(in, key)) {
+            return false;
+        }
+        in >> size;
+        if (in.status() != QDataStream::Ok || size < 0) {
+            return false;
+        }
+        const qint64 blockStart = in.device()->pos();
+        if (aliases && aliases->contains(key)) {
+            oldOperandEntries.insert(key, blockStart);
+        } else if (const QSharedPointer<BaseNodeParameter> fixed = fixedParameterOfEntry(key)) {
+            fixed->loadFromStream(in);
+            in.resetStatus();
+        }
+        if (!nodeforms::seekStream(in, blockStart + size)) {
+            return false;
+        }
+    }
+    if (version < kFirstVersionWithOperandSection) {
+        const qint64 end = in.device()->pos();
+        for (auto entry = oldOperandEntries.constBegin(); entry != oldOperandEntries.constEnd(); ++entry) {
+            const int port = BaseNodeDataModel::inPortIndex(aliases->value(entry.key()));
+            const QSharedPointer<BaseNodeParameter> input = port >= 0 ? parameter(port) : nullptr;
+            if (input && nodeforms::seekStream(in, entry.value())) {
+                input->loadFromStream(in);
+                in.resetStatus();
+            }
+        }
+        return nodeforms::seekStream(in, end);
+    }
+    qint16 storedOperands = 0;
+    in >> storedOperands;
+    if (in.status() != QDataStream::Ok) {
+        return false;
+    }
+    const quint16 n = static_cast<quint16>(storedOperands);
+    if (!in.device()->isSequential() && n * kOperandSizeField > in.device()->bytesAvailable()) {
+        return false;
+    }
+    setOperandCount(n);
+    for (int k = 0; k < n; ++k) {
+        qint32 size = 0;
+        in >> size;
+        if (in.status() != QDataStream::Ok || size < 0) {
+            return false;
+        }
+        const qint64 blockStart = in.device()->pos();
+        if (!in.device()->isSequential() && blockStart + size > in.device()->size()) {
+            return false;
+        }
+        operands.at(k)->loadFromStream(in);
+        in.resetStatus();
+        if (!nodeforms::seekStream(in, blockStart + size)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void VariableParamsCountNodeModel::saveUndoState(QDataStream& out)
+{
+    fixedParameters.writeStates(out);
+}
+
+void VariableParamsCountNodeModel::restoreUndoState(QDataStream& in)
+{
+    fixedParameters.readStates(in);
+}
+
+void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
+{
+    QDataStream in(data);
+    qint32 op = -1;
+    qint32 position = 0;
+    in >> op >> position;
+    if (in.status() != QDataStream::Ok) {
+        return;
+    }
+    if (op == kRemoveOperand) {
+        removeOperand(position);
+    } else if (op == kInsertOperand) {
+        bool hasState = false;
+        in >> hasState;
+        addOperand(position, withWidgets);
+        if (hasState && position >= 0 && position < operandCount()) {
+            operands.at(position)->loadFromStream(in);
+        }
+    } else {
+        return;
+    }
+    Q_EMIT nodeWidgetChanged(this, 0);
+}
+
+void VariableParamsCountNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
+                                                  int sourcePort)
+{
+    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+        input->setInputSource(std::move(source), sourcePort);
+    }
+}
+
+void VariableParamsCountNodeModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
+{
+    if (const QSharedPointer<BaseNodeParameter> input = inPort >= 0 ? parameter(inPort) : nullptr) {
+        input->setInputSource(nullptr, -1);
+    }
+}
+
+std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<VariableParamsCountNodeModel>(withWidgets, m_caption, m_id, m_outputCallback,
+                                                               m_portNameFn, m_captionFn, m_tooltipFn);
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+void VariableParamsCountNodeModel::nameOperand(int position)
+{
+    const QSharedPointer<BaseNodeParameterSettings> definition = operands.at(position)->settings();
+    definition->index = fixedCount() + position;
+    definition->id = m_portNameFn(this, position);
+    definition->caption = m_captionFn(this, position);
+    definition->tooltip = m_tooltipFn(this, position);
+}
+
+void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
+{
+    const int count = operandCount();
+    index = std::clamp(index, 0, count);
+    QSharedPointer<BaseNodeParameterSettings> definition(operandTemplate->clone());
+    definition->removable = true;
+    const QSharedPointer<BaseNodeParameter> op = LiveParameters::create(*this, definition, withWidget);
+    operands.insert(index, op);
+    for (int position = index; position <= count; ++position) {
+        nameOperand(position);
+    }
+    // Port names are positional: the new last position gets its name.
+    addInPortName(m_portNameFn(this, count));
+}
+
+void VariableParamsCountNodeModel::removeOperand(int index)
+{
+    const int count = operandCount();
+    if (index < 0 || index >= count) {
+        return;
+    }
+    operands.removeAt(index);
+    const int newCount = count - 1;
+    for (int position = index; position < newCount; ++position) {
+        nameOperand(position);
+    }
+    inPortNames.removeAt(fixedCount() + newCount);
+    inPortIndexByName.remove(m_portNameFn(this, newCount));
+}
+
+void VariableParamsCountNodeModel::setOperandCount(int n)
+{
+    n = std::clamp(n, 0, static_cast<int>(kMaxOperands));
+    // Trailing operands go the way the remove buttons take them, so that
+    // names and the node's rows follow the count on every path.
+    while (operandCount() > n) {
+        removeOperand(operandCount() - 1);
+    }
+    while (operandCount() < n) {
+        addOperand(operandCount(), withWidgets);
+    }
+}
+
+void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
+{
+    for (int i = 0; i < BaseNodeDataModel::parameterCount(); ++i) {
+        const QSharedPointer<BaseNodeParameterSettings> definition = BaseNodeDataModel::parameterSettings(i);
+        fixedParameters.append(LiveParameters::create(*this, definition, withWidgets));
+        addInPortName(definition->id);
+    }
+}
+
+void VariableParamsCountNodeModel::buildNode(bool withWidgets)
+{
+    createFixedParameters(withWidgets);
+    if (!operandTemplate) {
+        return;
+    }
+    for (int i = 0; i < minOperandCount; ++i) {
+        addOperand(i, withWidgets);
+    }
+}
+
+void VariableParamsCountNodeModel::setDynamicParameterSettings(
+    QSharedPointer<BaseNodeParameterSettings> settings)
+{
+    operandTemplate = std::move(settings);
+}
+
+void VariableParamsCountNodeModel::addAlias(const QString& oldName, const QString& currentName)
+{
+    if (!aliases) {
+        aliases = std::make_shared<QMap<QString, QString>>();
+    }
+    aliases->insert(oldName, currentName);
+}
+
+void VariableParamsCountNodeModel::onNodePropertyChanged(qint32 propIndex)
+{
+    Q_EMIT propertyChanged(this, propIndex);
+}
+
+void VariableParamsCountNodeModel::onAddOption(bool)
+{
+    const int position = operandCount();
+    addOperand(position, withWidgets);
+    Q_EMIT nodeWidgetChanged(this, 0);
+    QByteArray previous;
+    QByteArray next;
+    {
+        QDataStream out(&previous, QIODevice::WriteOnly);
+        out << kRemoveOperand << static_cast<qint32>(position);
+    }
+    {
+        QDataStream out(&next, QIODevice::WriteOnly);
+        out << kInsertOperand << static_cast<qint32>(position) << false;
+    }
+    Q_EMIT nodePortsChanged(this, previous, next, PortChangeType::PortsAdded, {}, {});
+}
+
+void VariableParamsCountNodeModel::onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam)
+{
+    if (operandCount() <= minOperandCount) {
+        return;
+    }
+    const int position = operands.indexOf(dynParam.data());
+    if (position < 0) {
+        return;
+    }
+    QByteArray previous;
+    QByteArray next;
+    {
+        QDataStream out(&previous, QIODevice::WriteOnly);
+        out << kInsertOperand << static_cast<qint32>(position) << true;
+        dynParam->saveToStream(out);
+    }
+    removeOperand(position);
+    Q_EMIT nodeWidgetChanged(this, 0);
+    {
+        QDataStream out(&next, QIODevice::WriteOnly);
+        out << kRemoveOperand << static_cast<qint32>(position);
+    }
+    const QList<QtNodes::PortIndex> removedPorts{static_cast<QtNodes::PortIndex>(fixedCount() + position)};
+    Q_EMIT nodePortsChanged(this, previous, next, PortChangeType::PortsRemoved, removedPorts, {});
+}

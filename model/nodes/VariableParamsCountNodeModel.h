@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMap>
+
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/LiveParameters.h"
+
+// A pure value node whose inputs are, after its fixed parameters, a variable
+// number of operands made from one template definition (the add, subtract,
+// multiply, divide, maximum and minimum nodes and text concatenation). The user
+// adds operands with the add button and removes them with their rows' remove
+// buttons; both are undoable through the port undo data:
+//   qint32 0 (insert), qint32 position, bool state follows[, operand state]
+//   qint32 1 (remove), qint32 position
+// written with a QDataStream in Qt's default settings.
+//
+// Operand i is input port fixed count + i and its definition has index fixed
+// count + i; names, captions and tool tips are positional, so the operands
+// after an inserted or removed one take the names of their new positions.
+class VariableParamsCountNodeModel : public BaseNodeDataModel
+{
+    Q_OBJECT
+
+public:
+    using OperandTextCallback = std::function<QString(VariableParamsCountNodeModel* node, int operand)>;
+
+    VariableParamsCountNodeModel(bool withWidgets, const QString& caption, const QString& id,
+                                 NodeOutputCallback outputCallback, OperandTextCallback portNameFn,
+                                 OperandTextCallback captionFn, OperandTextCallback tooltipFn);
+
+    QString caption() const override { return m_caption; }
+    QString name() const override { return m_id; }
+    unsigned nPorts(QtNodes::PortType portType) const override;
+    QtNodes::NodeDataType dataType(QtNodes::PortType portType, QtNodes::PortIndex index) const override;
+    std::shared_ptr<QtNodes::NodeData> outData(QtNodes::PortIndex index) override;
+
+    QJsonObject save() const override;
+    bool load(const QJsonObject& object) override;
+
+    QSharedPointer<BaseNodeParameterSettings> parameterSettings(int i) const override;
+    int portValueType(QtNodes::PortType type, int index) const override;
+    bool hasPortOfValueType(QtNodes::PortType type, int valueType) const override;
+    int firstPortOfValueType(QtNodes::PortType type, int valueType) const override;
+    void createParameters(bool withWidgets) override;
+    void copyFrom(BaseNodeDataModel& other, bool withWidgets) override;
+    QSharedPointer<BaseNodeParameter> parameter(int i) const override;
+    const QString& inPortName(int i) const override;
+    int inPortIndex(const QString& name) const override;
+    void createEmbeddedWidget() override;
+    void writeBinary(QByteArray& out) override;
+    void write(QDataStream& out) override;
+    bool readBinary(BinaryStreamReader& in, int version) override;
+    bool read(QDataStream& in, int version) override;
+    void saveUndoState(QDataStream& out) override;
+    void restoreUndoState(QDataStream& in) override;
+    bool supportsPortUndo() const override { return true; }
+    void applyPortUndo(const QByteArray& data) override;
+    void inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source, int sourcePort) override;
+    void inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel> source) override;
+    std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
+    virtual void addOperand(int index, bool withWidget);
+
+    void setDynamicParameterSettings(QSharedPointer<BaseNodeParameterSettings> operandTemplate);
+    void removeOperand(int index);
+    void createFixedParameters(bool withWidgets);
+    void buildNode(bool withWidgets);
+    // Adds or removes trailing operands until there are n (the readers).
+    void setOperandCount(int n);
+    int operandCount() const { return operands.size(); }
+    QSharedPointer<BaseNodeParameter> operand(int i) const { return operands.at(i); }
+    int fixedCount() const { return fixedParameters.size(); }
+
+    void setMinOperandCount(int count) { minOperandCount = count; }
+    int minimumOperandCount() const { return minOperandCount; }
+    void setAddButtonText(const QString& text) { addButtonText = text; }
+    const QString& addOperandText() const { return addButtonText; }
+    // Old operand port name to current name ("operand1" to "op1").
+    void addAlias(const QString& oldName, const QString& currentName);
+
+    int inputCount() const override { return fixedCount() + operandCount(); }
+
+    // Operands a JSON "dyn_count" or a stored operand count may ask for at
+    // most: the binary forms count operands in 16 bits.
+    static constexpr int kMaxOperands = 0xFFFF;
+
+public Q_SLOTS:
+    void onNodePropertyChanged(qint32 propIndex);
+    void onAddOption(bool checked = false);
+    void onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam);
+
+private:
+    // Gives operand definition `position` the index, key, caption and tool
+    // tip of that position.
+    void nameOperand(int position);
+    QSharedPointer<BaseNodeParameter> fixedParameterOfEntry(const QString& key) const;
+    int templateValueType() const;
+    void readOperandBlockBinary(BinaryStreamReader& in, int operandIndex);
+
+    QString emptyName;
+    int minOperandCount = 1;
+    QString m_id;
+    QString m_caption;
+    QString addButtonText;
+    NodeOutputCallback m_outputCallback;
+    OperandTextCallback m_portNameFn;
+    OperandTextCallback m_captionFn;
+    OperandTextCallback m_tooltipFn;
+    std::shared_ptr<QMap<QString, QString>> aliases;
+    QSharedPointer<BaseNodeParameterSettings> operandTemplate;
+    LiveParameters operands;
+    LiveParameters fixedParameters;
+    bool withWidgets;
+};

@@ -1,0 +1,11 @@
+#include "model/nodes/WidgetWithResizeSignal.h"
+
+WidgetWithResizeSignal::WidgetWithResizeSignal(QWidget* parent)
+    : QWidget(parent)
+{}
+
+void WidgetWithResizeSignal::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Q_EMIT widgetResized();
+}

@@ -1,0 +1,181 @@
+// The neutral test node types run unchanged in the editor's node models: the
+// editor builds their prototypes from the descriptions and the callbacks read
+// and write through the node models.
+#include <gtest/gtest.h>
+
+#include "model/nodes/DescribedNodePrototype.h"
+#include "model/nodes/SequenceNodeDataModel.h"
+#include "model/nodes/StartModel.h"
+#include "model/nodes/VariableParamsCountNodeModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/TestNodeTypes.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/model/nodes/support/RunContextDouble.h"
+
+namespace {
+std::shared_ptr<BaseNodeDataModel> editorNode(const NodeDescription& description)
+{
+    return prototypeFromDescription(description)->clone(false);
+}
+
+std::int32_t integerOut(BaseNodeDataModel& node, int port)
+{
+    const auto data =
+        std::dynamic_pointer_cast<IntegerNodeData>(node.outData(static_cast<QtNodes::PortIndex>(port)));
+    return data ? data->value() : -99999;
+}
+
+QString stringOut(BaseNodeDataModel& node, int port)
+{
+    const auto data =
+        std::dynamic_pointer_cast<StringNodeData>(node.outData(static_cast<QtNodes::PortIndex>(port)));
+    return data ? data->value() : QStringLiteral("<none>");
+}
+
+class NeutralNodesInEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override { ensureParameterTypes(); }
+};
+} // namespace
+
+TEST_F(NeutralNodesInEditor, PrototypesCarryTheDescriptions)
+{
+    for (const NodeDescription& d :
+         {describeTestScaleIntegerNode(), describeTestSumIntegersNode(), describeTestDivideIntegersNode()}) {
+        const auto prototype = prototypeFromDescription(d);
+        EXPECT_EQ(prototype->name().toStdString(), d.identifier);
+        EXPECT_EQ(prototype->caption().toStdString(), d.caption);
+        EXPECT_EQ(prototype->helpText().toStdString(), d.helpText);
+        EXPECT_EQ(prototype->declaredOutputCount(), static_cast<int>(d.outputs.size()));
+        for (std::size_t i = 0; i < d.outputs.size(); ++i) {
+            const int port = prototype->firstDeclaredOutput() + static_cast<int>(i);
+            EXPECT_EQ(prototype->outPortName(port).toStdString(), d.outputs[i].key);
+            EXPECT_EQ(prototype->outPortCaption(port).toStdString(), d.outputs[i].caption);
+            EXPECT_EQ(prototype->portValueType(QtNodes::PortType::Out, port),
+                      static_cast<int>(d.outputs[i].type));
+        }
+        for (std::size_t i = 0; i < d.parameters.size(); ++i) {
+            const auto settings = prototype->parameterSettings(static_cast<int>(i));
+            EXPECT_EQ(settings->id.toStdString(), d.parameters[i].key);
+            EXPECT_EQ(settings->caption.toStdString(), d.parameters[i].caption);
+            EXPECT_EQ(settings->tooltip.toStdString(), d.parameters[i].tooltip);
+            EXPECT_EQ(settings->type(), static_cast<int>(d.parameters[i].type));
+            EXPECT_EQ(settings->index, d.parameters[i].index);
+        }
+        const auto node = prototype->clone(false);
+        for (int i = 0; i < node->inputCount(); ++i) {
+            NeutralNodeDouble reference(d);
+            NodeValue expected = reference.description().parameters.empty()
+                                     ? operandDeclaration(d, i).defaultValue()
+                                     : d.parameters[static_cast<std::size_t>(i)].defaultValue();
+            NodeValue read = emptyValueOf(valueTypeOf(expected));
+            ASSERT_TRUE(node->readInput(i, read)) << d.identifier << " input " << i;
+            EXPECT_EQ(read, expected) << d.identifier << " input " << i;
+        }
+    }
+    const auto command = prototypeFromDescription(describeTestDivideIntegersNode());
+    EXPECT_TRUE(command->flag());
+}
+
+TEST_F(NeutralNodesInEditor, ScaleComputesLikeTheNeutralDouble)
+{
+    const struct
+    {
+        std::int32_t value;
+        std::int32_t percent;
+        bool round;
+    } cases[] = {{3, 200, true}, {5, 50, true},   {5, 50, false},
+                 {-5, 50, true}, {7, -150, true}, {0, 950, false}};
+    for (const auto& c : cases) {
+        const auto node = editorNode(describeTestScaleIntegerNode());
+        node->parameter(0)->setValue<std::int32_t>(c.value);
+        node->parameter(1)->setValue<std::int32_t>(c.percent);
+        node->parameter(2)->setValue<bool>(c.round);
+        NeutralNodeDouble reference(describeTestScaleIntegerNode());
+        reference.setConstant(0, c.value);
+        reference.setConstant(1, c.percent);
+        reference.setConstant(2, c.round);
+        EXPECT_EQ(NodeValue(integerOut(*node, 0)), reference.output(0)) << c.value << " " << c.percent;
+        EXPECT_EQ(NodeValue(stringOut(*node, 1).toStdString()), reference.output(1));
+    }
+    const auto node = editorNode(describeTestScaleIntegerNode());
+    EXPECT_EQ(integerOut(*node, 0), 6);
+    EXPECT_EQ(stringOut(*node, 1), "6");
+    node->parameter(0)->setValue<std::int32_t>(8);
+    EXPECT_EQ(integerOut(*node, 0), 16) << "outputs are computed on every read";
+}
+
+TEST_F(NeutralNodesInEditor, PureChainsPullThroughLinks)
+{
+    const auto scale = editorNode(describeTestScaleIntegerNode());
+    const auto sum = editorNode(describeTestSumIntegersNode());
+    auto* operands = dynamic_cast<VariableParamsCountNodeModel*>(sum.get());
+    ASSERT_NE(operands, nullptr);
+    operands->setOperandCount(3);
+    sum->parameter(0)->setValue<std::int32_t>(1);
+    sum->parameter(2)->setValue<std::int32_t>(100);
+    RunContextDouble::connectNodes(scale, 0, sum, 1);
+    EXPECT_EQ(integerOut(*sum, 0), 107);
+    EXPECT_EQ(stringOut(*sum, 1), "1+6+100");
+    scale->parameter(0)->setValue<std::int32_t>(21);
+    EXPECT_EQ(integerOut(*sum, 0), 143);
+    RunContextDouble::connectNodes(scale, 1, sum, 1);
+    EXPECT_EQ(integerOut(*sum, 0), 101) << "a String output does not feed an Integer operand";
+    RunContextDouble::disconnectNodes(scale, 1, sum, 1);
+    EXPECT_EQ(integerOut(*sum, 0), 101) << "the unlinked operand is back at its constant 0";
+}
+
+TEST_F(NeutralNodesInEditor, CommandWithResultsRunsThroughTheContext)
+{
+    const std::shared_ptr<BaseNodeDataModel> start = std::make_shared<StartModel>(false);
+    const auto divide = editorNode(describeTestDivideIntegersNode());
+    const auto after = editorNode(describeTestDivideIntegersNode());
+    after->parameter(1)->setValue<std::int32_t>(0);
+    RunContextDouble context;
+    for (const auto& node : {start, divide, after}) {
+        context.addNode(node);
+    }
+    RunContextDouble::connectNodes(start, 0, divide, 0);
+    RunContextDouble::connectNodes(divide, 0, after, 0);
+    EXPECT_EQ(integerOut(*divide, 1), 0) << "no result before the first execution";
+    EXPECT_TRUE(std::dynamic_pointer_cast<SequenceNodeData>(divide->outData(0)));
+    context.start(start);
+    ASSERT_TRUE(context.runToEnd());
+    ASSERT_EQ(context.steps().size(), 3);
+    EXPECT_EQ(context.steps()[1].result, noErr);
+    EXPECT_EQ(context.steps()[2].result, kErrBWer);
+    EXPECT_EQ(integerOut(*divide, 1), 3);
+    EXPECT_EQ(integerOut(*divide, 2), 1);
+    divide->parameter(0)->setValue<std::int32_t>(-17);
+    divide->parameter(1)->setValue<std::int32_t>(5);
+    EXPECT_EQ(integerOut(*divide, 1), 3) << "results stay until the next execution";
+    context.start(start);
+    ASSERT_TRUE(context.runToEnd());
+    EXPECT_EQ(integerOut(*divide, 1), -3);
+    EXPECT_EQ(integerOut(*divide, 2), -2);
+    // A value of another type is refused by the editor's node as by any.
+    EXPECT_FALSE(divide->setOutput(0, "text"));
+    EXPECT_FALSE(divide->setOutput(2, std::int32_t(1)));
+}
+
+TEST_F(NeutralNodesInEditor, ReadsOfAnotherTypeFailInTheEditorToo)
+{
+    const auto node = editorNode(describeTestScaleIntegerNode());
+    std::string text = "kept";
+    EXPECT_FALSE(node->input(0, text));
+    EXPECT_EQ(text, "kept");
+    bool flag = false;
+    EXPECT_FALSE(node->input(0, flag));
+    EXPECT_TRUE(node->input(2, flag));
+    EXPECT_TRUE(flag);
+    std::int32_t missing = 5;
+    EXPECT_FALSE(node->input(3, missing));
+    EXPECT_FALSE(node->input(-1, missing));
+    EXPECT_EQ(missing, 5);
+    EXPECT_FALSE(node->isInputChecked(0));
+    EXPECT_FALSE(node->isInputChecked(9));
+}
