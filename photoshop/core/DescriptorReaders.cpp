@@ -305,13 +305,18 @@ OSErr PsHasBackgroundLayer(bool& hasBackground)
 {
     hasBackground = false;
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassBackgroundLayer, kKeyBackground))
-        return e;
-    if (OSErr e = reference.putTarget(kClassDocument))
-        return e;
-    Auto_PIActionDescriptor result(false);
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
-    hasBackground = result.get() != nullptr;
-    return noErr;
+    try {
+        if (OSErr e = reference.putProperty(kClassBackgroundLayer, kKeyBackground))
+            return e;
+        if (OSErr e = reference.putTarget(kClassDocument))
+            return e;
+        Auto_PIActionDescriptor result(false);
+        if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
+            return e;
+        hasBackground = result.get() != nullptr;
+        return noErr;
+    } catch (...) {
+        hasBackground = false;
+        return kErrBWer;
+    }
 }

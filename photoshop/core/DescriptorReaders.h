@@ -64,5 +64,6 @@ OSErr PsHasSelectionInTargetDocument(bool& out);
 OSErr PsHasSelectionInDocumentByName(const std::string& documentName, bool& out);
 // Whether the target document has a background layer: the get of 'Bckg' of
 // 'BckL' succeeds with an answer. A get that succeeds without one gives 0
-// and false.
+// and false; a failing get gives its error and false. An exception after the
+// reference is made gives kErrBWer and false (making the reference throws).
 OSErr PsHasBackgroundLayer(bool& hasBackground);

@@ -1,8 +1,9 @@
 #pragma once
 // What every MemHost knows from the start: documents, layers and the
 // background layer as reference elements, and the events that select,
-// delete, hide and show them and read properties ('getd').
+// delete, hide, show, set and make them and read properties ('getd').
 class MemHost;
 
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
+void registerMakeEvents(MemHost& host);

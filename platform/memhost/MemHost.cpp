@@ -130,6 +130,7 @@ void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
     registerDocumentEvents(*this);
+    registerMakeEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -114,3 +114,61 @@ TEST_F(HostEventsTest, HideAndShowTakeAListOfReferences)
     // A set without its 'T   ' object is refused.
     EXPECT_EQ(playOn(fourCharCode("setd"), first, [](Auto_PIActionDescriptor&) {}), kHostErrBadParameter);
 }
+
+TEST_F(HostEventsTest, MakeAddsALayerAboveTheCurrentOneAndSelectsIt)
+{
+    host->documents().active()->selectOnly(first);
+    Auto_PIActionDescriptor d;
+    Auto_PIActionReference r;
+    r.putClass(kLayer);
+    d.putReference(fourCharCode("null"), r.get());
+    Auto_PIActionDescriptor with;
+    with.putString(fourCharCode("Nm  "), "Made");
+    with.putUnitFloat(fourCharCode("Opct"), kUnitPercent, 20.0);
+    d.putObject(fourCharCode("Usng"), kLayer, with);
+    RecordingNode node;
+    ASSERT_EQ(PlayDescriptorEvent(fourCharCode("Mk  "), d, kDialogSilent, &node), noErr);
+    std::int32_t made = 0, index = 0;
+    EXPECT_EQ(PsGetLayerID(0, -1, 0, "", made), noErr);
+    EXPECT_EQ(PsGetLayerIndex(1, 0, made, "", index), noErr);
+    EXPECT_EQ(index, 1); // between First (0) and Second, now 2
+    EXPECT_EQ(PsGetLayerIndex(1, 0, second, "", index), noErr);
+    EXPECT_EQ(index, 2);
+    std::string name;
+    EXPECT_EQ(GetStringPropertyOfElement(1, 0, made, "", kLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(name, "Made");
+    double opacity = 0;
+    EXPECT_EQ(PsGetLayerOpacity(1, 0, made, "", opacity), noErr);
+    EXPECT_DOUBLE_EQ(opacity, 20.0);
+}
+
+TEST_F(HostEventsTest, MakeAddsADocumentWithOrWithoutBackground)
+{
+    struct Case
+    {
+        DescriptorEnumID fill;
+        bool background;
+    };
+    for (const Case c : {Case{fourCharCode("Wht "), true}, Case{fourCharCode("Trns"), false}}) {
+        Auto_PIActionDescriptor d;
+        Auto_PIActionDescriptor doc;
+        doc.putString(fourCharCode("Nm  "), "New");
+        doc.putUnitFloat(fourCharCode("Wdth"), kUnitPoints, 360.0);
+        doc.putUnitFloat(fourCharCode("Hght"), kUnitPoints, 180.0);
+        doc.putUnitFloat(fourCharCode("Rslt"), kUnitDensity, 144.0);
+        doc.putEnumerated(fourCharCode("Fl  "), fourCharCode("Fl  "), c.fill);
+        doc.putInteger(fourCharCode("Dpth"), 16);
+        d.putObject(fourCharCode("Nw  "), fourCharCode("Dcmn"), doc);
+        RecordingNode node;
+        ASSERT_EQ(PlayDescriptorEvent(fourCharCode("Mk  "), d, kDialogSilent, &node), noErr);
+        bool has = !c.background;
+        PsHasBackgroundLayer(has);
+        EXPECT_EQ(has, c.background);
+        const HostDocument& made = *host->documents().active();
+        EXPECT_EQ(made.name, u"New");
+        EXPECT_EQ(made.widthPoints, 360.0);
+        EXPECT_EQ(made.resolution, 144.0);
+        EXPECT_EQ(made.depth, 16);
+        EXPECT_EQ(made.layers.size(), 1u);
+    }
+}

@@ -154,6 +154,15 @@ TEST_F(ReadersTest, BackgroundTestNeedsAnAnswer)
     host->injectFault(HostFault::getWithoutResult());
     EXPECT_EQ(PsHasBackgroundLayer(has), noErr);
     EXPECT_FALSE(has);
+    // An exception after the reference is made (here: the control suite
+    // cannot be acquired) clears the flag and gives 'BWer'.
+    ReleaseCachedSuites();
+    GetActionReferenceSuite();
+    host->failAcquire(kActionControlSuiteName, kActionControlSuiteVersion, OSErr(-43));
+    has = true;
+    EXPECT_EQ(PsHasBackgroundLayer(has), kErrBWer);
+    EXPECT_FALSE(has);
+    host->clearFaults();
     HostDocument& other = host->documents().addDocument(u"No background");
     other.addLayer(u"Layer 1");
     has = true;

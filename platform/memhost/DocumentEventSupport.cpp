@@ -1,0 +1,87 @@
+#include "platform/memhost/DocumentEventSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The references under 'null': one reference, or a list of them.
+std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
+{
+    std::vector<HostReference> out;
+    const HostValue* value = descriptor ? descriptor->find(kKeyNull) : nullptr;
+    if (!value)
+        return out;
+    if (value->type == kTypeObjectReference && value->reference)
+        out.push_back(*value->reference);
+    if (value->type == kTypeValueList && value->list)
+        for (const auto& item : value->list->items)
+            if (item.type == kTypeObjectReference && item.reference)
+                out.push_back(*item.reference);
+    return out;
+}
+
+bool namesSelectedLayers(const HostReference& r)
+{
+    const ReferenceElement& e = r.elements.front();
+    return e.desiredClass == kClassLayer && e.form == kFormEnumerated && e.enumType == kOrdinal &&
+           e.enumValue == kTarget;
+}
+
+// The layers a reference names: every selected layer for 'Ordn' 'Trgt', else
+// the one element.
+OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::vector<std::int32_t>& ids)
+{
+    if (r.elements.empty() || r.elements.front().desiredClass != kClassLayer)
+        return kHostErrNoSuchElement;
+    if (namesSelectedLayers(r)) {
+        ResolvedElement container;
+        if (r.elements.size() > 1) {
+            if (OSErr e = host.resolveElements(r, 1, container))
+                return e;
+            doc = host.documents().byId(container.documentId);
+        } else {
+            doc = host.documents().active();
+        }
+        if (!doc)
+            return kHostErrNoDocument;
+        if (doc->targetLayerIds.empty())
+            return kHostErrNoSuchElement;
+        ids = doc->targetLayerIds;
+        return noErr;
+    }
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(r, 0, element))
+        return e;
+    doc = host.documents().byId(element.documentId);
+    ids = {element.layerId};
+    return noErr;
+}
+// Percent from a set command to the host's 0..255.
+std::int32_t hostOpacity(double percent)
+{
+    // 255 / 100 rather than 2.55, which is not exact: 50 % must give 128.
+    return static_cast<std::int32_t>(std::lround(std::clamp(percent, 0.0, 100.0) * 255.0 / 100.0));
+}
+
+void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor& properties)
+{
+    const DescriptorKeyID fillOpacity = host.stringId("fillOpacity");
+    for (const auto& item : properties.items) {
+        const HostValue& v = item.second;
+        if (item.first == fourCharCode("Nm  ") && v.type == kTypeText)
+            layer.name = v.text;
+        else if (item.first == fourCharCode("Opct") && v.type == kTypeUnitFloat)
+            layer.opacity = hostOpacity(v.number);
+        else if (item.first == fillOpacity && v.type == kTypeUnitFloat)
+            layer.fillOpacity = hostOpacity(v.number);
+        else if (item.first == fourCharCode("Md  ") && v.type == kTypeEnumerated)
+            layer.blendMode = StringIdTable::isStringId(v.enumValue)
+                                  ? HostId::text(host.textOfId(v.enumValue))
+                                  : HostId::fourCC(v.enumValue);
+        else if (item.first == fourCharCode("Clr ") && v.type == kTypeEnumerated)
+            layer.colorLabel = v.enumValue;
+        else if (item.first == fourCharCode("Vsbl") && v.type == kTypeBoolean)
+            layer.visible = v.boolean;
+        else
+            layer.extra.put(item.first, v);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the host's event handlers share: the references under 'null', the
+// layers they name, and layer properties applied from a command's object.
+#include <vector>
+
+#include "platform/memhost/MemHost.h"
+
+constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
+constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
+constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
+constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
+constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
+
+// The references under 'null': one reference, or a list of them.
+std::vector<HostReference> targetsOf(const HostDescriptor* descriptor);
+// Whether a reference names the selected layers ('Lyr ' 'Ordn' 'Trgt').
+bool namesSelectedLayers(const HostReference& r);
+// The layers a reference names: every selected layer for 'Ordn' 'Trgt', else
+// the one element.
+OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::vector<std::int32_t>& ids);
+// Percent of a command to the host's 0..255.
+std::int32_t hostOpacity(double percent);
+// Applies the keys of a layer object ('Nm  ', 'Opct', "fillOpacity", 'Md  ',
+// 'Clr ', 'Vsbl'); other keys are kept as the layer's extra properties.
+void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor& properties);

@@ -1,0 +1,85 @@
+// 'Mk  ': new documents ('Nw  ' an object of class 'Dcmn') and new layers
+// ('null' the class 'Lyr ', 'Usng' the new layer's properties). The answer
+// holds the new element's identifier ('DocI' or 'LyrI').
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+constexpr DescriptorKeyID kKeyNew = fourCharCode("Nw  ");
+constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
+constexpr DescriptorKeyID kKeyFill = fourCharCode("Fl  ");
+constexpr DescriptorEnumID kFillTransparent = fourCharCode("Trns");
+
+double unitValue(const HostDescriptor& d, DescriptorKeyID key, double fallback)
+{
+    const HostValue* v = d.find(key);
+    return v && (v->type == kTypeUnitFloat || v->type == kTypeFloat) ? v->number : fallback;
+}
+
+OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& result)
+{
+    const HostValue* name = spec.find(fourCharCode("Nm  "));
+    HostDocument& doc = host.documents().addDocument(
+        name && name->type == kTypeText ? name->text : u"Untitled-1",
+        unitValue(spec, fourCharCode("Wdth"), 504.0), unitValue(spec, fourCharCode("Hght"), 360.0),
+        unitValue(spec, fourCharCode("Rslt"), 72.0));
+    if (const HostValue* depth = spec.find(fourCharCode("Dpth")); depth && depth->type == kTypeInteger)
+        doc.depth = static_cast<std::int32_t>(depth->integer);
+    // Every background but a transparent one makes a background layer.
+    const HostValue* fill = spec.find(kKeyFill);
+    if (fill && fill->type == kTypeEnumerated && fill->enumValue == kFillTransparent)
+        doc.addLayer(u"Layer 1");
+    else
+        doc.addBackground();
+    result.put(fourCharCode("DocI"), HostValue::integer32(doc.id));
+    return noErr;
+}
+
+// A new layer goes right above the current one, in the same group; the
+// current layer's own group when that is a group's start.
+OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    const std::int32_t current = doc->targetLayerId();
+    std::int32_t position = static_cast<std::int32_t>(doc->layers.size());
+    std::int32_t parent = -1;
+    if (current) {
+        position = doc->positionOf(current) + 1;
+        parent = doc->layerById(current)->parentId;
+    }
+    HostLayer layer;
+    layer.id = doc->nextLayerId++;
+    layer.parentId = parent;
+    layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
+    if (const HostValue* with = d ? d->find(kKeyUsing) : nullptr; with && with->object)
+        applyLayerProperties(host, layer, *with->object);
+    doc->layers.insert(doc->layers.begin() + position, layer);
+    doc->selectOnly(layer.id);
+    result.put(fourCharCode("LyrI"), HostValue::integer32(layer.id));
+    return noErr;
+}
+
+OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
+{
+    if (const HostValue* spec = d ? d->find(kKeyNew) : nullptr;
+        spec && spec->type == kTypeObject && spec->id == kClassDocument && spec->object)
+        return makeDocument(host, *spec->object, result);
+    const auto targets = targetsOf(d);
+    if (!targets.empty() && !targets.front().elements.empty()) {
+        const ReferenceElement& e = targets.front().elements.front();
+        if (e.desiredClass == kClassLayer && e.form == kFormClass)
+            return makeLayer(host, d, result);
+    }
+    return noErr; // other elements: accepted, not modelled
+}
+
+} // namespace
+
+void registerMakeEvents(MemHost& host)
+{
+    host.registerEventHandler(fourCharCode("Mk  "), onMake);
+}
