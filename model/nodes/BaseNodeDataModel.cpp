@@ -9,6 +9,7 @@
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/TypesRegistry.h"
@@ -528,6 +529,22 @@ void BaseNodeDataModel::resetDeclaredOutput(int index)
     if (index >= 0 && slot < declaredOutputs_.size()) {
         declaredOutputs_[slot] = std::monostate();
     }
+}
+
+void BaseNodeDataModel::appendParameterRow(const QSharedPointer<BaseNodeParameter>& parameter)
+{
+    insertParameterRow(widgetsList()->itemCount(), parameter);
+}
+
+void BaseNodeDataModel::insertParameterRow(int position, const QSharedPointer<BaseNodeParameter>& parameter)
+{
+    const QSharedPointer<BaseNodeWidgetItem> row = parameter->bodyItem();
+    if (!row) {
+        return;
+    }
+    connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
+            &QtNodes::NodeDelegateModel::onNodeNeedUpdate, Qt::UniqueConnection);
+    widgetsList()->insertItem(position, row);
 }
 
 void BaseNodeDataModel::updateNodeGeometry()

@@ -186,6 +186,10 @@ private Q_SLOTS:
     void onWidgetResized();
 
 protected:
+    // Puts a live parameter's body row into the left column of the node body
+    // (at the end, or at position), repainting the node when the row asks.
+    void appendParameterRow(const QSharedPointer<BaseNodeParameter>& parameter);
+    void insertParameterRow(int position, const QSharedPointer<BaseNodeParameter>& parameter);
     // The value type a parameter type carries (-1 when not registered).
     static int valueTypeOfParameterType(int parameterType);
 

@@ -2,17 +2,22 @@
 
 #include <QJsonObject>
 
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/parameters/items/LabelNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
 
 namespace {
 const QString kSequenceName = QStringLiteral("sequence");
 constexpr int kSequenceValueType = -1;
 constexpr int kSequenceParameterType = -1;
+// Width of a caption row without a value part.
+constexpr int kLabelRowWidth = 10;
 } // namespace
 
 BaseSequenceNodeDataModel::BaseSequenceNodeDataModel(bool applyStyle, bool withSequencePorts,
@@ -153,6 +158,20 @@ void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
         const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
         parameters.append(LiveParameters::create(*this, definition, withWidgets));
         addInPortName(definition->id);
+    }
+}
+
+void BaseSequenceNodeDataModel::createEmbeddedWidget()
+{
+    // The caption row of the flow input. A node whose only output is the
+    // flow output shows both on one row, and nodes with more outputs list
+    // them in the right column: both need the output label items of the node
+    // body, which this library does not have yet.
+    const int height = QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
+    widgetsList()->appendItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
+        new LabelNodeWidgetItem(parameterSettings(0), kLabelRowWidth, height)));
+    for (const auto& parameter : parameters.items()) {
+        appendParameterRow(parameter);
     }
 }
 

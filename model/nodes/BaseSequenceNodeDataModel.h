@@ -30,6 +30,9 @@ public:
     int firstPortOfValueType(QtNodes::PortType type, int valueType) const override;
     void copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets) override;
     void createParameters(bool withWidgets) override;
+    // The node body: the flow input's caption row, then one row per live
+    // parameter (no embedded widget).
+    void createEmbeddedWidget() override;
     QSharedPointer<BaseNodeParameter> parameter(int i) const override;
     void writeBinary(QByteArray& out) override;
     void write(QDataStream& out) override;

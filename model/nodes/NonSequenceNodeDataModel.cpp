@@ -70,6 +70,13 @@ void NonSequenceNodeDataModel::createParameters(bool withWidgets)
     }
 }
 
+void NonSequenceNodeDataModel::createEmbeddedWidget()
+{
+    for (const auto& parameter : parameters.items()) {
+        appendParameterRow(parameter);
+    }
+}
+
 QSharedPointer<BaseNodeParameter> NonSequenceNodeDataModel::parameter(int i) const
 {
     return parameters.at(i);

@@ -34,6 +34,8 @@ public:
     bool load(const QJsonObject& object) override;
 
     void createParameters(bool withWidgets) override;
+    // The node body: one row per live parameter (no embedded widget).
+    void createEmbeddedWidget() override;
     QSharedPointer<BaseNodeParameter> parameter(int i) const override;
     void writeBinary(QByteArray& out) override;
     void write(QDataStream& out) override;

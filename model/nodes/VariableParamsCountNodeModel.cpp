@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "canvas/NodeWidgetsList.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/TypesRegistry.h"
 
 namespace {
@@ -413,6 +415,20 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     }
     // Port names are positional: the new last position gets its name.
     addInPortName(m_portNameFn(this, count));
+    if (withWidget) {
+        insertParameterRow(fixedCount() + index, op);
+        if (const QSharedPointer<BaseNodeWidgetItem> row = op->bodyItem()) {
+            BaseNodeParameter* removed = op.data();
+            connect(row.data(), &BaseNodeWidgetItem::removeButtonPressed, this, [this, removed] {
+                // The row holds no share of its parameter: the node looks it
+                // up, so that a removed operand is not kept alive by its row.
+                const int position = operands.indexOf(removed);
+                if (position >= 0) {
+                    onDeleteOption(operands.at(position));
+                }
+            });
+        }
+    }
 }
 
 void VariableParamsCountNodeModel::removeOperand(int index)
@@ -420,6 +436,9 @@ void VariableParamsCountNodeModel::removeOperand(int index)
     const int count = operandCount();
     if (index < 0 || index >= count) {
         return;
+    }
+    if (widgetsList()->itemCount() > fixedCount() + index && withWidgets) {
+        widgetsList()->removeItem(fixedCount() + index);
     }
     operands.removeAt(index);
     const int newCount = count - 1;
@@ -447,8 +466,13 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
 {
     for (int i = 0; i < BaseNodeDataModel::parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = BaseNodeDataModel::parameterSettings(i);
-        fixedParameters.append(LiveParameters::create(*this, definition, withWidgets));
+        const QSharedPointer<BaseNodeParameter> parameter =
+            LiveParameters::create(*this, definition, withWidgets);
+        fixedParameters.append(parameter);
         addInPortName(definition->id);
+        if (withWidgets) {
+            appendParameterRow(parameter);
+        }
     }
 }
 
