@@ -12,6 +12,7 @@
 #include "tests/canvas/support/ViewDriver.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsProxyWidget>
@@ -464,6 +465,83 @@ TEST_F(CanvasNodeInteraction, EditorClosedFromItsOwnHandlerIsDeletedLater)
     EXPECT_TRUE(editor.isNull());
     // A second close of the same widget is ignored.
     item->editor = nullptr;
+}
+
+TEST_F(CanvasNodeInteraction, BodyItemsGetPressMoveAndReleaseInTheirCoordinates)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(100, 100));
+    auto item = QSharedPointer<canvastest::FixedWidgetItem>::create(22, 10, 10, 10);
+    model.delegateModel(a)->widgetsList()->appendItem(item);
+    show();
+    NodeGraphicsObject* n = node(a);
+    const QPointF rowTop(5, n->captionHeight() + 2);
+    QMouseEvent left(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    EXPECT_TRUE(n->pressBodyItem(&left, rowTop + QPointF(3, 4)));
+    EXPECT_FALSE(n->moveBodyItem(&left, QPointF(50, 60))); // the item asks for no repaint
+    EXPECT_TRUE(n->releaseBodyItem(&left));
+    EXPECT_EQ(item->events, (QStringList{"press 3,4", "move 50,60", "release"}));
+    // Released: later moves reach nobody; a right press is not the item's.
+    EXPECT_FALSE(n->moveBodyItem(&left, QPointF(1, 1)));
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(), QPointF(), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    EXPECT_FALSE(n->pressBodyItem(&right, rowTop + QPointF(3, 4)));
+    EXPECT_FALSE(n->pressBodyItem(&left, QPointF(-5, -5)));
+    EXPECT_EQ(item->events.size(), 3);
+}
+
+TEST_F(CanvasNodeInteraction, HoverSignalsAndTooltips)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(100, 100));
+    model.setTooltip(a, QStringLiteral("node help"));
+    auto item = QSharedPointer<canvastest::FixedWidgetItem>::create(22, 10, 10, 10);
+    model.delegateModel(a)->widgetsList()->appendItem(item);
+    show();
+    QStringList seen;
+    QObject::connect(scene.get(), &BasicGraphicsScene::nodeHovered,
+                     [&](NodeId n, QPoint) { seen.append(QStringLiteral("hovered %1").arg(n)); });
+    QObject::connect(scene.get(), &BasicGraphicsScene::nodeHoverLeft,
+                     [&](NodeId n) { seen.append(QStringLiteral("left %1").arg(n)); });
+    NodeGraphicsObject* n = node(a);
+    const QSize size = n->nodeSize();
+    driver->move(n->mapToScene(QPointF(size.width() / 2.0, size.height() - 2)));
+    EXPECT_EQ(n->toolTip(), "node help");
+    const double d = StyleSet::nodeStyle().ConnectionPointDiameter;
+    driver->move(n->mapToScene(QPointF(size.width() + d - 20, -d + 5)));
+    EXPECT_EQ(n->toolTip(), "Duplicate node");
+    n->setSelected(true);
+    driver->move(n->mapToScene(QPointF(size.width() + d - 7, -d + 5)));
+    EXPECT_EQ(n->toolTip(), "Delete selected node(s)");
+    driver->move(n->mapToScene(QPointF(8, n->captionHeight() + 6)));
+    EXPECT_EQ(n->toolTip(), "fixed item");
+    EXPECT_TRUE(item->events.contains("hoverEnter"));
+    driver->move(QPointF(900, 800));
+    EXPECT_TRUE(n->toolTip().isEmpty());
+    EXPECT_EQ(item->events.last(), "hoverLeave");
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("hovered %1").arg(a), QStringLiteral("left %1").arg(a)}));
+}
+
+TEST_F(CanvasNodeInteraction, DoubleClickAndContextMenuSignals)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(100, 100));
+    show();
+    QStringList seen;
+    QObject::connect(scene.get(), &BasicGraphicsScene::nodeDoubleClicked,
+                     [&](NodeId n) { seen.append(QStringLiteral("double %1").arg(n)); });
+    QObject::connect(scene.get(), &BasicGraphicsScene::nodeContextMenu, [&](NodeId n, QPointF p) {
+        seen.append(QStringLiteral("menu %1 %2,%3").arg(n).arg(p.x()).arg(p.y()));
+    });
+    const QPointF at = body(a).toPoint();
+    driver->press(at);
+    driver->release(at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, view->mapFromScene(at), view->mapFromScene(at),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &dbl);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, view->mapFromScene(at),
+                           view->viewport()->mapToGlobal(view->mapFromScene(at)));
+    QApplication::sendEvent(view->viewport(), &menu);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("double %1").arg(a),
+                                 QStringLiteral("menu %1 %2,%3").arg(a).arg(at.x()).arg(at.y())}));
 }
 
 } // namespace

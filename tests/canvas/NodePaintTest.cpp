@@ -11,6 +11,9 @@
 #include "tests/canvas/support/PlaceholderNodeModel.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
+#include "canvas/ConnectionGraphicsObject.h"
+
+#include <QtCore/QLineF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -218,6 +221,52 @@ TEST_F(CanvasNodePaint, PermanentNodeHasNoGrip)
         else
             EXPECT_EQ(grip, style.PermanentNodeBackgroundColor);
     }
+}
+
+} // namespace
+
+namespace {
+
+class CanvasReactingPorts : public ::testing::Test
+{
+protected:
+    void SetUp() override { canvastest::application(); }
+};
+
+// A loose end held over a port: a possible port swells and is ringed in the
+// selection colour, an impossible one shrinks away.
+TEST_F(CanvasReactingPorts, PortsReactToALooseEndOverThem)
+{
+    TestGraphModel model;
+    const NodeId source = model.addNodeAt("Source", QPointF(0, 0));
+    const NodeId sink = model.addNodeAt("Sink", QPointF(300, 0));
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(sink);
+    const NodeStyle& style = StyleSet::nodeStyle();
+    const double d = style.ConnectionPointDiameter;
+    const QPointF possible = node.portPosition(PortType::In, 0); // Integer, like the loose connection
+    const QPointF impossible = node.portPosition(PortType::In, 1);
+
+    scene.startConstructionItems({{ConnectionId{source, 0, InvalidNodeId, InvalidPortIndex}, false}},
+                                 QPointF(0, 0));
+    ConnectionGraphicsObject* loose = scene.constructionItems().first().first.get();
+
+    loose->moveDanglingEnd(PortType::In, node.mapToScene(possible));
+    scene.addReactingNode(&node, loose);
+    Rendered over = render(node);
+    // Radius 0.6 D * 1.8: the ring; inside it the port at radius / 1.2.
+    EXPECT_EQ(over.at(possible + QPointF(0.6 * d * 1.8 - 0.5, 0)), style.SelectedNodeBoundaryColor);
+    EXPECT_EQ(over.at(possible + QPointF(0.6 * d * 1.5 - 2, 0)), style.ConnectionPointColor);
+    // The impossible port is 0.6 D * (distance / 80) small.
+    const double distance = QLineF(possible, impossible).length();
+    const double small = 0.6 * d * distance / 80;
+    EXPECT_EQ(over.at(impossible + QPointF(small + 1.5, 0)), style.NormalNodeBackgroundColor);
+    // The reaction lasts one paint.
+    EXPECT_EQ(node.nodeState().reactingConnection(), nullptr);
+    Rendered after = render(node);
+    EXPECT_EQ(after.at(possible + QPointF(0.6 * d * 1.8 - 0.5, 0)), style.NormalNodeBackgroundColor);
+    EXPECT_EQ(after.at(impossible + QPointF(4, 0)), style.ConnectionPointColor);
+    scene.clearConstructionItems();
 }
 
 } // namespace

@@ -411,4 +411,138 @@ TEST_F(CanvasSceneDrag, TransferStashedWaypoints)
     EXPECT_TRUE(log->lines.isEmpty());
 }
 
+struct ReplaceCase
+{
+    const char* name;
+    QList<ConnectionId> existing; // before the drag
+    ConnectionId relinked;        // invalid out node: a new connection from source's out port 0
+    PortType grabbed;             // end of the relinked connection that is dragged
+    NodeId target;                // node whose port 0 on the grabbed side receives the drop
+    bool shift;
+    QList<ConnectionId> after; // exactly the connections of the model afterwards
+    const char* report;        // empty: nothing reported
+};
+
+std::ostream& operator<<(std::ostream& os, const ReplaceCase& c)
+{
+    return os << c.name;
+}
+
+// Nodes: 0 Source, 1 Sink, 2 Sink, 3 Source; the model lists what a drop replaces.
+class CanvasSceneReplace : public CanvasScene, public ::testing::WithParamInterface<ReplaceCase>
+{
+};
+
+TEST_P(CanvasSceneReplace, ReportsReplacementsAndSwaps)
+{
+    model.addNodeAt("Source", QPointF(0, 0));
+    model.addNodeAt("Sink", QPointF(300, 0));
+    model.addNodeAt("Sink", QPointF(300, 200));
+    model.addNodeAt("Source", QPointF(0, 300));
+    model.setReplacing(true);
+    for (const ConnectionId& c : GetParam().existing)
+        model.addConnection(c);
+    for (const ConnectionId& c : GetParam().existing)
+        model.setConnectionWaypoints(c, {QPointF(c.outNodeId * 10, c.inNodeId * 10)});
+    BasicGraphicsScene scene(model);
+    SignalLog log(model);
+    const ReplaceCase& p = GetParam();
+    NodeGraphicsObject* target = scene.nodeGraphicsObject(p.target);
+    const QPointF drop = target->mapToScene(target->portPosition(p.grabbed, 0));
+    if (p.relinked.outNodeId == InvalidNodeId) {
+        const ConnectionSelectionList start{{ConnectionId{0, 0, InvalidNodeId, InvalidPortIndex}, false}};
+        scene.startConstructionItems(start, QPointF(0, 0));
+        scene.setStartList(start);
+    } else {
+        scene.relinkConnections({{p.relinked, false}}, p.grabbed, QPointF(0, 0), true);
+    }
+    for (const auto& item : scene.constructionItems())
+        item.first->moveDanglingEnd(p.grabbed, drop);
+    scene.finishConnectionDrag(drop, QPoint(), target, p.shift);
+
+    ConnectionIdSet after;
+    for (NodeId n : model.allNodeIds())
+        for (const ConnectionId& c : model.allConnectionIds(n))
+            after.insert(c);
+    EXPECT_EQ(after, ConnectionIdSet(p.after.begin(), p.after.end()));
+    QStringList reports;
+    for (const QString& line : log.lines)
+        if (line.startsWith("user"))
+            reports.append(line);
+    EXPECT_EQ(reports, QString(p.report).isEmpty() ? QStringList() : QStringList{QString(p.report)});
+}
+
+const ConnectionId S{0, 0, 1, 0};
+const ConnectionId R{3, 0, 2, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, CanvasSceneReplace,
+    ::testing::Values(
+        ReplaceCase{"NewConnectionReplaces",
+                    {{3, 0, 1, 0}},
+                    {InvalidNodeId, 0, 0, 0},
+                    PortType::In,
+                    1,
+                    false,
+                    {{0, 0, 1, 0}},
+                    "userConnectionsReplaced [(3,0,1,0)] [(0,0,-,-)] [(0,0,1,0)]"},
+        ReplaceCase{"NewConnectionWithShiftStillReplaces",
+                    {{3, 0, 1, 0}},
+                    {InvalidNodeId, 0, 0, 0},
+                    PortType::In,
+                    1,
+                    true,
+                    {{0, 0, 1, 0}},
+                    "userConnectionsReplaced [(3,0,1,0)] [(0,0,-,-)] [(0,0,1,0)]"},
+        ReplaceCase{"RelinkWithoutShiftReplaces",
+                    {S, R},
+                    S,
+                    PortType::In,
+                    2,
+                    false,
+                    {{0, 0, 2, 0}},
+                    "userConnectionsReplaced [(3,0,2,0)] [(0,0,1,0)] [(0,0,2,0)]"},
+        ReplaceCase{"RelinkWithShiftSwaps",
+                    {S, R},
+                    S,
+                    PortType::In,
+                    2,
+                    true,
+                    {{0, 0, 2, 0}, {3, 0, 1, 0}},
+                    "userConnectionsSwapped [(0,0,1,0)] [(3,0,2,0)] [(0,0,2,0)] [(3,0,1,0)]"},
+        // The drop only repeated a connection that existed: both stay, nothing is reported.
+        ReplaceCase{
+            "DuplicateDropRestores", {S, {3, 0, 1, 0}}, S, PortType::Out, 3, true, {S, {3, 0, 1, 0}}, ""},
+        // The swapped connection would join String to Integer: a plain replacement.
+        ReplaceCase{"ImpossibleSwapReplaces",
+                    {S, {3, 1, 2, 0}},
+                    S,
+                    PortType::In,
+                    2,
+                    true,
+                    {{0, 0, 2, 0}},
+                    "userConnectionsReplaced [(3,1,2,0)] [(0,0,1,0)] [(0,0,2,0)]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasScene, SwapCarriesTheWaypointsOfTheReplacedConnection)
+{
+    model.addNodeAt("Source", QPointF(0, 0));
+    model.addNodeAt("Sink", QPointF(300, 0));
+    model.addNodeAt("Sink", QPointF(300, 200));
+    model.addNodeAt("Source", QPointF(0, 300));
+    model.setReplacing(true);
+    model.addConnection(S);
+    model.addConnection(R);
+    model.setConnectionWaypoints(S, {QPointF(1, 1)});
+    model.setConnectionWaypoints(R, {QPointF(2, 2)});
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject* target = scene.nodeGraphicsObject(2);
+    const QPointF drop = target->mapToScene(target->portPosition(PortType::In, 0));
+    scene.relinkConnections({{S, false}}, PortType::In, QPointF(0, 0), true);
+    scene.constructionItems().first().first->moveDanglingEnd(PortType::In, drop);
+    scene.finishConnectionDrag(drop, QPoint(), target, true);
+    EXPECT_EQ(model.connectionWaypoints({0, 0, 2, 0}), (QList<QPointF>{QPointF(1, 1)}));
+    EXPECT_EQ(model.connectionWaypoints({3, 0, 1, 0}), (QList<QPointF>{QPointF(2, 2)}));
+}
+
 } // namespace

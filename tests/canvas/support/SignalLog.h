@@ -6,6 +6,8 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "tests/canvas/support/QtPrinters.h"
+
 namespace canvastest {
 
 QString describe(const QtNodes::ConnectionId& c);

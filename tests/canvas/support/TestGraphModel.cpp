@@ -68,6 +68,37 @@ QVariant TestGraphModel::nodeData(NodeId nodeId, NodeRole role) const
     return DataFlowGraphModel::nodeData(nodeId, role);
 }
 
+bool TestGraphModel::connectionPossible(ConnectionId c, PortType connectingEnd, bool forceReplace,
+                                        QList<ConnectionId>* replaced, bool checkLoops) const
+{
+    if (!_replacing)
+        return DataFlowGraphModel::connectionPossible(c, connectingEnd, forceReplace, replaced, checkLoops);
+    if (c.outNodeId == c.inNodeId)
+        return false;
+    const auto inType =
+        portData(c.inNodeId, PortType::In, c.inPortIndex, PortRole::DataType).value<NodeDataType>();
+    const auto outType =
+        portData(c.outNodeId, PortType::Out, c.outPortIndex, PortRole::DataType).value<NodeDataType>();
+    if (inType.id != outType.id)
+        return false;
+    if (!replaced || connectingEnd == PortType::None)
+        return true;
+    const NodeId node = connectingEnd == PortType::In ? c.inNodeId : c.outNodeId;
+    const PortIndex port = connectingEnd == PortType::In ? c.inPortIndex : c.outPortIndex;
+    const auto policy =
+        portData(node, connectingEnd, port, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
+    if (policy == ConnectionPolicy::One || forceReplace) {
+        for (const NodePort& peer : connections(node, connectingEnd, port)) {
+            const ConnectionId existing = connectingEnd == PortType::In
+                                              ? ConnectionId{peer.first, peer.second, node, port}
+                                              : ConnectionId{node, port, peer.first, peer.second};
+            if (!replaced->contains(existing))
+                replaced->append(existing);
+        }
+    }
+    return true;
+}
+
 NodeId TestGraphModel::addNodeAt(const QString& type, QPointF position)
 {
     const NodeId id = addNode(type);

@@ -35,6 +35,16 @@ public:
     QVariant nodeData(QtNodes::NodeId nodeId, QtNodes::NodeRole role) const override;
     void setTooltip(QtNodes::NodeId nodeId, const QString& text) { _tooltips[nodeId] = text; }
 
+    // In replacing mode the model answers like the editor's model: matching
+    // types on two different nodes are possible, and the connections already at
+    // the connected port are listed for replacement when that port takes one
+    // connection or the replacement is forced.
+    void setReplacing(bool on) { _replacing = on; }
+    bool connectionPossible(QtNodes::ConnectionId connectionId,
+                            QtNodes::PortType connectingEnd = QtNodes::PortType::None,
+                            bool forceReplace = false, QList<QtNodes::ConnectionId>* replaced = nullptr,
+                            bool checkLoops = false) const override;
+
     void markLibrary(QtNodes::NodeId nodeId) { _libraryNodes.insert(nodeId); }
     void markCustom(QtNodes::NodeId nodeId) { _customNodes.insert(nodeId); }
     void markPermanent(QtNodes::NodeId nodeId) { _permanentNodes.insert(nodeId); }
@@ -51,6 +61,7 @@ private:
     QtNodes::NodeIdSet _permanentNodes;
     std::map<std::pair<int, std::pair<int, int>>, QImage> _buttonImages;
     std::map<QtNodes::NodeId, QString> _tooltips;
+    bool _replacing = false;
 };
 
 } // namespace canvastest
