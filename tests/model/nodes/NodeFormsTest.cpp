@@ -355,3 +355,45 @@ TEST_F(NodeForms, OperandCountsFromJsonAreBounded)
     EXPECT_EQ(integerInput(*sum, 4), 9);
     EXPECT_EQ(sum->inPortName(4), "op5");
 }
+
+TEST_F(NodeForms, OperandStreamFormsReadBack)
+{
+    const QByteArray data = hexFixture("sum_operands.stream.hex");
+    auto sum = sumNode();
+    QDataStream in(data);
+    ASSERT_TRUE(sum->read(in, 252));
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(sum->operandCount(), 3);
+    EXPECT_EQ(integerInput(*sum, 2), 3);
+
+    // Old stream forms keep operands among the fixed entries.
+    QByteArray old;
+    {
+        QDataStream out(&old, QIODevice::WriteOnly);
+        out << qint16(2);
+        for (const auto& [key, value] : {std::pair<QString, qint32>{"operand2", 20}, {"operand1", 10}}) {
+            QByteArray block;
+            QDataStream blockStream(&block, QIODevice::WriteOnly);
+            blockStream << false << qint32(1) << value;
+            nodeforms::writeShortName(out, key);
+            out << qint32(block.size());
+            out.writeRawData(block.constData(), static_cast<int>(block.size()));
+        }
+        out << quint16(0x7777);
+    }
+    auto fromOld = sumNode();
+    QDataStream oldIn(old);
+    ASSERT_TRUE(fromOld->read(oldIn, 219));
+    EXPECT_EQ(integerInput(*fromOld, 0), 10);
+    EXPECT_EQ(integerInput(*fromOld, 1), 20);
+    quint16 next = 0;
+    oldIn >> next;
+    EXPECT_EQ(next, 0x7777) << "the stream stands after the node's entries";
+
+    // A count the data cannot hold makes no operands.
+    auto refused = sumNode();
+    const QByteArray tooMany = QByteArray::fromHex("00007fff0000000900");
+    QDataStream manyIn(tooMany);
+    EXPECT_FALSE(refused->read(manyIn, 252));
+    EXPECT_EQ(refused->operandCount(), 2);
+}
