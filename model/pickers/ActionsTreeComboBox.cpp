@@ -110,6 +110,15 @@ ActionSelector ActionsTreeComboBox::currentAction() const
                           i.data(Qt::DisplayRole).toString().toStdString(), set.row(), i.row());
 }
 
+void ActionsTreeComboBox::repolish()
+{
+    if (QWidget* parent = parentWidget())
+        if (QStyle* parentStyle = parent->style()) {
+            parentStyle->unpolish(this);
+            parentStyle->polish(this);
+        }
+}
+
 void ActionsTreeComboBox::showPopup()
 {
     setRootModelIndex(QModelIndex());

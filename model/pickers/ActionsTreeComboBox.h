@@ -33,6 +33,10 @@ public:
     // text is a placeholder for an action Photoshop does not list now.
     bool hasUnresolvedAction() const { return m_unresolved && currentIndex() == -1; }
 
+    // Polishes the picker again with its parent's style, so that style
+    // sheet rules on the current index follow a change of it.
+    void repolish();
+
     QTreeView* treeView() const { return m_view; }
     QStandardItemModel* treeModel() const { return m_model; }
 
