@@ -397,3 +397,44 @@ TEST_F(NodeForms, OperandStreamFormsReadBack)
     EXPECT_FALSE(refused->read(manyIn, 252));
     EXPECT_EQ(refused->operandCount(), 2);
 }
+
+TEST_F(NodeForms, UndoStatesRestoreCheckValueAndParameters)
+{
+    auto node = commandNode(true);
+    node->setCheckValue(1);
+    node->parameter(0)->setValue<bool>(false);
+    node->parameter(1)->setValue<std::int32_t>(-5);
+    QByteArray state;
+    {
+        QDataStream out(&state, QIODevice::WriteOnly);
+        node->saveUndoState(out);
+    }
+    auto restored = commandNode(true);
+    QDataStream in(state);
+    restored->restoreUndoState(in);
+    EXPECT_EQ(restored->checkValue(), 1);
+    EXPECT_EQ(restored->inputOr(0, true), false);
+    EXPECT_EQ(integerInput(*restored, 1), -5);
+    EXPECT_TRUE(in.atEnd());
+
+    // One parameter's current state, read back over a later change.
+    QByteArray current;
+    {
+        QDataStream out(&current, QIODevice::WriteOnly);
+        node->saveParameter(out, 1);
+    }
+    node->parameter(1)->setValue<std::int32_t>(300);
+    QDataStream currentIn(current);
+    node->restoreParameter(currentIn, 1);
+    EXPECT_EQ(integerInput(*node, 1), -5);
+
+    // The undo state of a node that is not checkable carries no check value.
+    auto plain = commandNode(false);
+    QByteArray plainState;
+    {
+        QDataStream out(&plainState, QIODevice::WriteOnly);
+        plain->saveUndoState(out);
+    }
+    EXPECT_EQ(plainState.left(1).toHex(), QByteArray("00"));
+    EXPECT_EQ(plainState.size(), 1 + 6 + 9);
+}

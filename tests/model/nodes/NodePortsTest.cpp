@@ -1,6 +1,8 @@
 // Port tables, cloning and connection hooks of the node model kinds.
 #include <gtest/gtest.h>
 
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
 #include "catalogue/core/NodeDescription.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/SequenceNodeDataModel.h"
@@ -250,6 +252,12 @@ TEST_F(NodePorts, StartNodeIsFixed)
     EXPECT_FALSE(start->userCreatable());
     EXPECT_FALSE(start->isCheckable());
     EXPECT_EQ(start->embeddedWidget(), nullptr);
+    EXPECT_EQ(start->widgetsList()->backgroundColor(),
+              QtNodes::StyleSet::nodeStyle().PermanentNodeBackgroundColor);
+    EXPECT_EQ(start->widgetsList()->itemCount() + start->widgetsList()->outputItemCount(), 0);
+    EXPECT_NE(prototype.widgetsList()->backgroundColor(),
+              QtNodes::StyleSet::nodeStyle().PermanentNodeBackgroundColor)
+        << "the prototype is built without the style";
     EXPECT_EQ(start->sequenceOutputCount(), 1);
     EXPECT_EQ(start->outPortConnectionPolicy(0), QtNodes::ConnectionPolicy::One);
     EXPECT_TRUE(std::dynamic_pointer_cast<SequenceNodeData>(start->outData(0)));
