@@ -78,9 +78,7 @@ BaseNodeDataModel::BaseNodeDataModel(bool applyStyle, bool hasCheckStatus)
 
 BaseNodeDataModel::~BaseNodeDataModel()
 {
-    // The embedded widget has no parent: the canvas shows it through a proxy
-    // that does not own it.
-    delete embeddedWidgetPtr;
+    delete embeddedWidgetPtr.data();
 }
 
 QWidget* BaseNodeDataModel::embeddedWidget()
@@ -302,6 +300,11 @@ QString BaseNodeDataModel::outPortSettingsName(int i) const
 
 void BaseNodeDataModel::createEmbeddedWidget()
 {
+    // Rebuilding replaces the widget; the old one may still be inside an
+    // event of its own.
+    if (embeddedWidgetPtr) {
+        embeddedWidgetPtr->deleteLater();
+    }
     embeddedWidgetPtr = new WidgetWithResizeSignal();
     embeddedLayout = new QHBoxLayout(embeddedWidgetPtr);
     embeddedLayout->setContentsMargins(2, 2, 2, 2);
@@ -406,7 +409,7 @@ void BaseNodeDataModel::outputDisconnected(int, std::shared_ptr<BaseNodeDataMode
 void BaseNodeDataModel::attachContext(BaseSceneContext*)
 {
     if (embeddedWidgetPtr) {
-        connect(embeddedWidgetPtr, &WidgetWithResizeSignal::widgetResized, this,
+        connect(embeddedWidgetPtr.data(), &WidgetWithResizeSignal::widgetResized, this,
                 &BaseNodeDataModel::onWidgetResized, Qt::UniqueConnection);
     }
 }

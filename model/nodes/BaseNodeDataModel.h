@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
@@ -206,7 +207,9 @@ protected:
     std::weak_ptr<BaseNodeDataModel> checkStatusSource;
     int checkStatusSourcePort = -1;
     int entryPort = -1;
-    WidgetWithResizeSignal* embeddedWidgetPtr = nullptr;
+    // Without parent: the canvas shows it through a proxy, which may delete
+    // it first.
+    QPointer<WidgetWithResizeSignal> embeddedWidgetPtr;
     QHBoxLayout* embeddedLayout = nullptr;
 
 private:
