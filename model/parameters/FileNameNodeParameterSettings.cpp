@@ -24,6 +24,14 @@ FileNameNodeParameterSettings::FileNameNodeParameterSettings(
     , isSaveDialog(isSaveDialog)
 {}
 
+bool FileNameNodeParameterSettings::readTextMember(const QJsonObject& in, const QString& key, QString& field)
+{
+    if (!in.contains(key))
+        return false;
+    field = in.value(key).toString();
+    return true;
+}
+
 QStringList FileNameNodeParameterSettings::splitFilters(const QString& filters)
 {
     return filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
@@ -107,15 +115,8 @@ bool FileNameNodeParameterSettings::loadFromJson(const QJsonObject& in, Settings
         return false;
     if (!partHasTypeData(part))
         return true;
-    bool any = false;
-    if (in.contains(kDefault)) {
-        defaultFileName = in.value(kDefault).toString();
-        any = true;
-    }
-    if (in.contains(kTitle)) {
-        dialogTitle = in.value(kTitle).toString();
-        any = true;
-    }
+    bool any = readTextMember(in, kDefault, defaultFileName);
+    any |= readTextMember(in, kTitle, dialogTitle);
     if (in.contains(kIsSave)) {
         isSaveDialog = in.value(kIsSave).toBool(false);
         any = true;

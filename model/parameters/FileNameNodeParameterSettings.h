@@ -34,6 +34,10 @@ public:
     void copyFrom(const BaseNodeParameterSettings& other) override;
     bool equals(const BaseNodeParameterSettings& other) const override;
 
+    // Reads a text member when present (a non-string reads as empty text);
+    // answers whether it was there. Shared with the Path settings.
+    static bool readTextMember(const QJsonObject& in, const QString& key, QString& field);
+
     // The ";;"-separated entries of a filter text, empty parts dropped.
     static QStringList splitFilters(const QString& filters);
 

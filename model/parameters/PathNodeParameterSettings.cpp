@@ -1,6 +1,7 @@
 #include "model/parameters/PathNodeParameterSettings.h"
 
 #include "files/stream/BinaryWriting.h"
+#include "model/parameters/FileNameNodeParameterSettings.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
 
@@ -81,16 +82,10 @@ bool PathNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart
         return false;
     if (!partHasTypeData(part))
         return true;
-    bool any = false;
-    if (in.contains(kDefault)) {
-        defaultPath = in.value(kDefault).toString();
-        any = true;
-    }
-    if (in.contains(kTitle)) {
-        dialogTitle = in.value(kTitle).toString();
-        any = true;
-    }
-    return any;
+    // Both keys are read, whichever is there.
+    const bool hasDefault = FileNameNodeParameterSettings::readTextMember(in, kDefault, defaultPath);
+    const bool hasTitle = FileNameNodeParameterSettings::readTextMember(in, kTitle, dialogTitle);
+    return hasDefault || hasTitle;
 }
 
 void PathNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
