@@ -209,21 +209,6 @@ BaseNodePortDataEditor::Texts StringNodePortDataEditor::texts() const
     return standardTexts("StringNodePortDataEditor", "string", true);
 }
 
-// Gradient
-
-void GradientNodePortDataEditor::onUserGradientChanged(const GradientData& oldGradient,
-                                                       const GradientData& newGradient)
-{
-    setPrevious(oldGradient);
-    setCurrent(newGradient);
-    reportEdit();
-}
-
-BaseNodePortDataEditor::Texts GradientNodePortDataEditor::texts() const
-{
-    return standardTexts("GradientNodePortDataEditor", "gradient");
-}
-
 // Search, Sequence
 
 BaseNodePortDataEditor::Texts SearchNodePortDataEditor::texts() const

@@ -95,26 +95,6 @@ private:
     FocusLineEdit* edit() const;
 };
 
-// The gradient selector swatch belongs to the gradient dialog's part of the
-// editor; until it exists this editor has its value, undo data and slot but
-// creates no widgets (hasWidgets answers false).
-class GradientNodePortDataEditor : public TypedPortDataEditor<GradientNodePortData>
-{
-    Q_OBJECT
-public:
-    GradientNodePortDataEditor() = default;
-    bool hasWidgets() const override { return false; }
-
-public slots:
-    void onUserGradientChanged(const GradientData& oldGradient, const GradientData& newGradient);
-
-protected:
-    Texts texts() const override;
-    QWidget* makeValueWidget(QWidget*) override { return nullptr; }
-    void showValue() override {}
-    void takeValue() override {}
-};
-
 // A Search value is never edited: no widgets, no edits.
 class SearchNodePortDataEditor : public TypedPortDataEditor<SearchNodePortData>
 {
@@ -156,3 +136,4 @@ protected:
 
 #include "model/types/ActionNodePortDataEditor.h"
 #include "model/types/ColorNodePortDataEditor.h"
+#include "model/types/GradientNodePortDataEditor.h"

@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "model/editors/GradientSelectorWidget.h"
 #include "model/pickers/ActionSetList.h"
 #include "model/pickers/ActionsTreeComboBox.h"
 #include "model/pickers/InMemoryPhotoshopListsProvider.h"
@@ -177,6 +178,40 @@ TEST_F(ActionPortDataEditorTest, DestroyAndRebuild)
     editor.setupAsDefault(&form, row, &parent, true);
     EXPECT_TRUE(editor.picker());
     EXPECT_EQ(editor.label()->toolTip(), "Default value for action output");
+}
+
+} // namespace
+
+namespace {
+
+TEST(GradientPortDataEditor, SwatchShowsAndReportsAcceptedChanges)
+{
+    QWidget parent;
+    QFormLayout form(&parent);
+    GradientNodePortDataEditor editor;
+    int row = 0;
+    editor.setupAsDefault(&form, row, &parent, false);
+    auto* swatch = qobject_cast<GradientSelectorWidget*>(editor.valueWidget());
+    ASSERT_TRUE(swatch);
+    EXPECT_EQ(swatch->gradient(), GradientData::makeDefault());
+    EXPECT_EQ(swatch->toolTip(), "Default value for gradient variable");
+
+    GradientData smooth = GradientData::makeDefault();
+    smooth.setSmoothness(40);
+    EXPECT_EQ(reportsOf(editor, [&] { emit swatch->userGradientChanged(GradientData::makeDefault(), smooth); }), 1);
+    EXPECT_EQ(editor.value().value<GradientData>(), smooth);
+
+    GradientData other;
+    editor.setPortData(*std::unique_ptr<BaseNodePortData>([&] {
+        auto* data = new GradientNodePortData;
+        data->setValue(other);
+        return data;
+    }()));
+    EXPECT_EQ(swatch->gradient(), other) << "a programmatic value shows at once";
+
+    applyRecord(editor, undoRecords(editor).undo, true);
+    EXPECT_EQ(swatch->gradient(), GradientData::makeDefault());
+    EXPECT_EQ(editor.undoText(0, false), "change gradient variable default");
 }
 
 } // namespace
