@@ -9,8 +9,10 @@ inline QApplication& editorsTestApplication()
     static int argc = 1;
     static char name[] = "model_editors_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: tearing it down among the other statics at exit would
+    // delete Qt's input devices after their registry is gone.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 inline void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button = Qt::LeftButton)

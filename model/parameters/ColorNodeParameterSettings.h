@@ -1,0 +1,36 @@
+#pragma once
+#include "model/parameters/BaseNodeParameterSettings.h"
+
+#include <QColor>
+
+// An RGB colour input with a default ("color_def"). The JSON and binary forms
+// keep red, green and blue only, so a colour read from them is opaque; the
+// QDataStream form keeps the whole QColor.
+class ColorNodeParameterSettings : public BaseNodeParameterSettings
+{
+public:
+    ColorNodeParameterSettings() = default;
+    ColorNodeParameterSettings(std::int32_t index, const QString& caption, const QString& id,
+                               const QColor& defaultColor, const QString& tooltip, bool checkable,
+                               bool checked);
+
+    BaseNodeParameterSettings* clone() const override;
+    int type() const override;
+    void saveToBinData(QByteArray& out, SettingsPart part) const override;
+    void saveToStream(QDataStream& out, SettingsPart part) const override;
+    void saveToJson(QJsonObject& out, SettingsPart part) const override;
+    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
+    void copyFrom(const BaseNodeParameterSettings& other) override;
+    bool equals(const BaseNodeParameterSettings& other) const override;
+
+    QColor defaultColor = QColor(0, 0, 0);
+};
+
+// A new Color input definition for the catalogue, not removable; the caller
+// owns it.
+ColorNodeParameterSettings* newColorNodeParameterSettings(int index, const QString& caption,
+                                                          const QString& id, const QColor& defaultColor,
+                                                          const QString& tooltip, bool checkable,
+                                                          bool checked);

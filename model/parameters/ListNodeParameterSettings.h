@@ -1,0 +1,83 @@
+#pragma once
+#include "model/editors/ListItemData.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+
+#include <QList>
+#include <QStringList>
+
+// A choice among named entries, shown as a combo box; entries may be grouped
+// by separator rows and each entry carries an integer value.
+//
+// Two positions are used: the row of an entry (its place in `items`,
+// separators included: the combo box index and every index the list editor
+// reports) and its option index (its place among the non-separator entries:
+// the parameter's stored value). A run reads the value of the chosen option.
+//
+// `itemValues` and `separatorRows` are lookups derived from `items`; every
+// change of the entries goes through setItems, which rebuilds them. A list
+// never holds more than kMaxListItems entries (the binary form counts them in
+// 16 bits).
+class ListNodeParameterSettings : public BaseNodeParameterSettings
+{
+public:
+    // One entry {default, value 0, caption "0"}.
+    ListNodeParameterSettings();
+    // Entries from the captions in order, with a separator entry at each of
+    // the (ascending) separator rows that lie before or between them; values
+    // from itemValues where given, else the option index; the entry at the
+    // default option index is the default.
+    ListNodeParameterSettings(std::int32_t index, const QString& caption, const QString& id,
+                              int defaultOptionIndex, const QStringList& itemCaptions,
+                              const QList<int>& separatorRows, const QString& tooltip, bool checkable,
+                              QList<std::int32_t> itemValues);
+
+    BaseNodeParameterSettings* clone() const override;
+    int type() const override;
+    void saveToBinData(QByteArray& out, SettingsPart part) const override;
+    void saveToStream(QDataStream& out, SettingsPart part) const override;
+    void saveToJson(QJsonObject& out, SettingsPart part) const override;
+    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
+    void copyFrom(const BaseNodeParameterSettings& other) override;
+    bool equals(const BaseNodeParameterSettings& other) const override;
+
+    const ListItemDataList& items() const { return m_items; }
+    const QList<std::int32_t>& itemValues() const { return m_itemValues; }
+    const QList<int>& separatorRows() const { return m_separatorRows; }
+    // Replaces the entries (those past kMaxListItems are dropped) and
+    // rebuilds the lookups.
+    void setItems(const ListItemDataList& items);
+
+    // Row of the option (walking the separator rows upwards).
+    int optionToRow(int option) const;
+    // Option index of the row (the row less the separators before it).
+    int rowToOption(int row) const;
+    // The value a run reads for an option index: the option's value with the
+    // index limited to the options; -1 when there are none.
+    std::int32_t valueOfOption(int option) const;
+    // The option index of the first default entry; the last option when none
+    // is marked; -1 without options.
+    int defaultOption() const;
+    // The row of the first non-separator default entry; the last row when
+    // none is marked.
+    int defaultRow() const;
+    // The row of the last default entry, -1 when none (the binary and stream
+    // forms store it).
+    int lastDefaultRow() const;
+
+private:
+    void rebuildLookups();
+    // The binary and stream readers' default rule: the stored row when it is
+    // a row of the list, else the first entry.
+    void applyStoredDefaultRow(int row);
+
+    ListItemDataList m_items;
+    QList<std::int32_t> m_itemValues;
+    QList<int> m_separatorRows;
+};
+
+ListNodeParameterSettings*
+newListNodeParameterSettings(int index, const QString& caption, const QString& id, int defaultOptionIndex,
+                             const QStringList& itemCaptions, const QList<int>& separatorRows,
+                             const QString& tooltip, bool checkable, QList<std::int32_t> itemValues);

@@ -1,0 +1,37 @@
+#pragma once
+#include "model/parameters/BaseNodeParameterSettings.h"
+
+// A text input with a default text and a text type: 0 "Simple text", 1
+// "JavaScript code"; any type but 0 turns syntax highlighting on in the
+// multi-line editor of the text.
+class StringNodeParameterSettings : public BaseNodeParameterSettings
+{
+public:
+    // Forms of a version up to this one carry no text type.
+    static constexpr int kLastVersionWithoutTextType = 220;
+
+    StringNodeParameterSettings() = default;
+    StringNodeParameterSettings(std::int32_t index, const QString& caption, const QString& id,
+                                const QString& defaultText, const QString& tooltip, bool checkable,
+                                bool checked);
+
+    BaseNodeParameterSettings* clone() const override;
+    int type() const override;
+    void saveToBinData(QByteArray& out, SettingsPart part) const override;
+    void saveToStream(QDataStream& out, SettingsPart part) const override;
+    void saveToJson(QJsonObject& out, SettingsPart part) const override;
+    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
+    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
+    void copyFrom(const BaseNodeParameterSettings& other) override;
+    bool equals(const BaseNodeParameterSettings& other) const override;
+
+    QString defaultText;       // "str_def"
+    std::int32_t textType = 0; // "str_type"
+};
+
+// A new String input definition for the catalogue: text type 0, not checked,
+// not removable; the caller owns it.
+StringNodeParameterSettings* newStringNodeParameterSettings(int index, const QString& caption,
+                                                            const QString& id, const QString& defaultText,
+                                                            const QString& tooltip, bool checkable);
