@@ -1,0 +1,19 @@
+#pragma once
+#include "model/select/rows/PlainRowItem.h"
+
+// A row with a left-aligned and a right-aligned text on one line and no
+// interaction ("Selection type:").
+class InOutLabelNodeWidgetItem : public PlainRowItem
+{
+    Q_OBJECT
+public:
+    InOutLabelNodeWidgetItem(const QString& leftText, const QString& rightText, int height);
+
+protected:
+    QString leftText() const override;
+    QString rightText() const override;
+
+private:
+    QString m_left;
+    QString m_right;
+};
