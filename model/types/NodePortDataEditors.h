@@ -1,6 +1,12 @@
 #pragma once
 
+// The editors of every value type. The colour, gradient and action editors,
+// which stand on richer widgets, have their own headers and come with this
+// one.
+#include "model/types/ActionNodePortDataEditor.h"
 #include "model/types/BaseNodePortDataEditor.h"
+#include "model/types/ColorNodePortDataEditor.h"
+#include "model/types/GradientNodePortDataEditor.h"
 #include "model/types/NodePortDataClasses.h"
 #include "model/types/TypedPortDataEditor.h"
 
@@ -133,7 +139,3 @@ protected:
     void showValue() override {}
     void takeValue() override {}
 };
-
-#include "model/types/ActionNodePortDataEditor.h"
-#include "model/types/ColorNodePortDataEditor.h"
-#include "model/types/GradientNodePortDataEditor.h"
