@@ -18,11 +18,6 @@ ActionNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSett
     holder->setValue(settingsAs<ActionNodeParameterSettings>(settings)->defaultAction);
     return holder;
 }
-
-bool sameAction(const ActionSelector& a, const ActionSelector& b)
-{
-    return a == b;
-}
 } // namespace
 
 QString actionRefreshButtonStyleSheet()
@@ -95,9 +90,8 @@ void ActionNodeParameter::refreshValueWidgets()
         return;
     const ActionSelector value = currentAction();
     if (auto* item = static_cast<ActionNodeWidgetItem*>(m_bodyItem.data())) {
-        const ActionSelector& shown = item->action();
-        if (!sameAction(shown, value) || shown.actionSetIndex != value.actionSetIndex ||
-            shown.actionIndex != value.actionIndex) {
+        // Positions compared exactly, names ignoring case.
+        if (item->action() != value) {
             item->setAction(value);
             item->resolveAction();
             item->markDisplayTextStale();

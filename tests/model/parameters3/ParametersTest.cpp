@@ -79,6 +79,22 @@ TEST_F(ActionParameterTest, RowShowsTheValueAndAPickChangesIt)
     EXPECT_EQ(parameter->currentAction(), ActionSelector("Default Actions", "Vignette", 0, 0));
 }
 
+TEST_F(ActionParameterTest, CheckableRowEnablesThePickerButNeverTheButton)
+{
+    for (bool checked : {false, true}) {
+        auto* settings = actionSettings(ActionSelector("Mine", "Resize", 1, 0));
+        settings->checkable = true;
+        settings->checked = checked;
+        auto parameter = makeParameter<ActionNodeParameter>(settings);
+        RowHost row(*parameter);
+        EXPECT_EQ(parameter->picker()->isEnabled(), checked);
+        EXPECT_TRUE(parameter->refreshButton()->isEnabled());
+        parameter->setValueEnabled(!checked);
+        EXPECT_EQ(parameter->picker()->isEnabled(), !checked);
+        EXPECT_TRUE(parameter->refreshButton()->isEnabled());
+    }
+}
+
 TEST_F(ActionParameterTest, StoredActionThatTheListLacksStaysTheValue)
 {
     const struct
