@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <stdexcept>
+
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/NeutralValueBridge.h"
 #include "model/nodes/NonSequenceNodeDataModel.h"
@@ -201,6 +203,12 @@ QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const Paramete
 
 std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description)
 {
+    // A command without execute callback would never report and stall every
+    // run it is in: faulty descriptions are programming errors.
+    const std::string fault = descriptionFault(description);
+    if (!fault.empty()) {
+        throw std::logic_error("node type \"" + description.identifier + "\": " + fault);
+    }
     std::shared_ptr<BaseNodeDataModel> node = makeModel(description);
     for (const ParameterDeclaration& declaration : description.parameters) {
         node->addParameter(settingsFromDeclaration(declaration));

@@ -18,5 +18,6 @@ class BaseNodeParameterSettings;
 QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const ParameterDeclaration& declaration);
 
 // A prototype (built without widgets) of the described node type; the
-// registry clones nodes from it.
+// registry clones nodes from it. Throws std::logic_error for a description
+// with a fault (descriptionFault).
 std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description);

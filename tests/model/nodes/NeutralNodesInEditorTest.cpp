@@ -179,3 +179,17 @@ TEST_F(NeutralNodesInEditor, ReadsOfAnotherTypeFailInTheEditorToo)
     EXPECT_FALSE(node->isInputChecked(0));
     EXPECT_FALSE(node->isInputChecked(9));
 }
+
+TEST_F(NeutralNodesInEditor, FaultyDescriptionsBuildNoPrototype)
+{
+    NodeDescription silent = describeCommandNode(nullptr, "Silent", "TestSilent", false);
+    EXPECT_THROW(prototypeFromDescription(silent), std::logic_error);
+    NodeDescription twice = describeTestScaleIntegerNode();
+    twice.addOutput(NeutralValueType::Integer, "result", "Again");
+    try {
+        prototypeFromDescription(twice);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "node type \"TestScaleInteger\": output key \"result\" is used twice");
+    }
+}
