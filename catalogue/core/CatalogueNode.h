@@ -22,9 +22,19 @@ public:
     virtual ~NodeResultObject() = default;
 };
 
+// The program a node runs in. Callbacks whose behaviour the two programs
+// specify differently ask it instead of being written twice.
+enum class NodeSide
+{
+    Editor,
+    Plugin,
+};
+
 class CatalogueNode : public NodeInterface
 {
 public:
+    virtual NodeSide side() const = 0;
+
     // The node type identifier ("FiltersBlurLensBlur") and caption, UTF-8.
     virtual std::string identifier() const = 0;
     virtual std::string captionText() const = 0;

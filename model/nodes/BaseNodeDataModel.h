@@ -146,6 +146,7 @@ public:
     const HelpFunction& helpTextFunction() const { return helpFunction; }
 
     // The neutral node (catalogue callbacks).
+    NodeSide side() const override { return NodeSide::Editor; }
     std::string identifier() const override;
     std::string captionText() const override;
     int inputCount() const override;

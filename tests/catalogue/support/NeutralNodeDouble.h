@@ -14,6 +14,7 @@ public:
     // description's minimum (ignored for other kinds).
     explicit NeutralNodeDouble(NodeDescription description, int operandCount = 0);
 
+    NodeSide side() const override { return side_; }
     std::string identifier() const override { return description_.identifier; }
     std::string captionText() const override { return description_.caption; }
     int inputCount() const override { return static_cast<int>(inputs_.size()); }
@@ -32,6 +33,7 @@ public:
     bool setConstant(int input, const NodeValue& value);
     void setChecked(int input, bool checked);
     void setDialogValue(int value) { dialogValue_ = value; }
+    void setSide(NodeSide side) { side_ = side; }
     void linkInput(int input, NeutralNodeDouble& source, int sourceOutput);
 
     // The value of output index as a downstream read sees it.
@@ -59,4 +61,5 @@ private:
     std::vector<OSErr> reports_;
     std::int32_t requestId_ = 0;
     int dialogValue_ = 0;
+    NodeSide side_ = NodeSide::Editor;
 };

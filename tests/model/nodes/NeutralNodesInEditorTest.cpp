@@ -79,6 +79,7 @@ TEST_F(NeutralNodesInEditor, PrototypesCarryTheDescriptions)
     }
     const auto command = prototypeFromDescription(describeTestDivideIntegersNode());
     EXPECT_TRUE(command->flag());
+    EXPECT_EQ(command->side(), NodeSide::Editor);
 }
 
 TEST_F(NeutralNodesInEditor, ScaleComputesLikeTheNeutralDouble)
