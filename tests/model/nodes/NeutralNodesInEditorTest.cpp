@@ -9,6 +9,8 @@
 #include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/types/NodeDataClasses.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "tests/catalogue/support/TestNodeTypes.h"
@@ -193,4 +195,40 @@ TEST_F(NeutralNodesInEditor, FaultyDescriptionsBuildNoPrototype)
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "node type \"TestScaleInteger\": output key \"result\" is used twice");
     }
+}
+
+TEST_F(NeutralNodesInEditor, DeclarationsMakeWhatTheAllocationFunctionsMake)
+{
+    const struct
+    {
+        const char* name;
+        ParameterDeclaration declaration;
+        QSharedPointer<BaseNodeParameterSettings> expected;
+    } cases[] = {
+        {"integer",
+         declareIntegerParameter(2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true),
+         QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
+             2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true))},
+        {"integer full range",
+         declareIntegerParameter(0, "", "n", -1, "", INT32_MIN, INT32_MAX, 1, "", "", false),
+         QSharedPointer<BaseNodeParameterSettings>(
+             newIntegerNodeParameterSettings(0, "", "n", -1, "", INT32_MIN, INT32_MAX, 1, "", "", false))},
+        {"boolean", declareBooleanParameter(1, "Größe", "größe", true, "Ä", false),
+         QSharedPointer<BaseNodeParameterSettings>(
+             newBooleanNodeParameterSettings(1, "Größe", QString::fromUtf8("größe"), true, "Ä", false))},
+        {"checkable boolean", declareBooleanParameter(3, "On", "on", false, "", true),
+         QSharedPointer<BaseNodeParameterSettings>(
+             newBooleanNodeParameterSettings(3, "On", "on", false, "", true))},
+    };
+    for (const auto& c : cases) {
+        const QSharedPointer<BaseNodeParameterSettings> made = settingsFromDeclaration(c.declaration);
+        ASSERT_TRUE(made) << c.name;
+        EXPECT_TRUE(made->equals(*c.expected)) << c.name;
+        EXPECT_TRUE(c.expected->equals(*made)) << c.name;
+    }
+    const auto integer =
+        settingsFromDeclaration(cases[0].declaration).dynamicCast<IntegerNodeParameterSettings>();
+    ASSERT_TRUE(integer);
+    EXPECT_EQ(integer->step, 2);
+    EXPECT_EQ(integer->units, " px");
 }
