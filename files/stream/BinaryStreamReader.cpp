@@ -1,6 +1,5 @@
 #include "files/stream/BinaryStreamReader.h"
 
-
 BinaryStreamReader::BinaryStreamReader(const QByteArray* data)
 {
     m_buffer.setData(data ? *data : QByteArray());

@@ -32,7 +32,9 @@ public:
     // The buffer takes an implicitly shared copy of the array, so the reader
     // never changes the caller's bytes and never sees later changes to them.
     explicit BinaryStreamReader(const QByteArray* data);
-    explicit BinaryStreamReader(const QByteArray& data) : BinaryStreamReader(&data) {}
+    explicit BinaryStreamReader(const QByteArray& data)
+        : BinaryStreamReader(&data)
+    {}
     BinaryStreamReader(const QByteArray&&) = delete;
     ~BinaryStreamReader();
 
@@ -84,8 +86,7 @@ public:
     // reporting how far it got with position()) and moves on by what it
     // consumed. When the read throws, the rest of the data counts as consumed
     // and the stream stays failed, as after any short read of this reader.
-    template<typename BorrowedReader, typename Read>
-    void readBorrowed(Read&& read)
+    template<typename BorrowedReader, typename Read> void readBorrowed(Read&& read)
     {
         if (failed()) {
             failRest();
@@ -104,8 +105,7 @@ public:
     }
 
 private:
-    template<typename T>
-    BinaryStreamReader& readArithmetic(T& out)
+    template<typename T> BinaryStreamReader& readArithmetic(T& out)
     {
         T value{};
         m_stream >> value;

@@ -16,8 +16,7 @@
 // is ever written. BinaryStreamReader reads what these write.
 namespace binary {
 
-template<typename T>
-inline QByteArray& appendArithmetic(QByteArray& out, T value)
+template<typename T> inline QByteArray& appendArithmetic(QByteArray& out, T value)
 {
     static_assert(std::is_arithmetic_v<T>, "only numbers have a little-endian form");
     if constexpr (std::is_floating_point_v<T>) {
@@ -32,13 +31,34 @@ inline QByteArray& appendArithmetic(QByteArray& out, T value)
     }
 }
 
-inline QByteArray& appendUInt8(QByteArray& out, quint8 v) { return appendArithmetic(out, v); }
-inline QByteArray& appendUInt16(QByteArray& out, quint16 v) { return appendArithmetic(out, v); }
-inline QByteArray& appendInt32(QByteArray& out, qint32 v) { return appendArithmetic(out, v); }
-inline QByteArray& appendUInt32(QByteArray& out, quint32 v) { return appendArithmetic(out, v); }
-inline QByteArray& appendInt64(QByteArray& out, qint64 v) { return appendArithmetic(out, v); }
-inline QByteArray& appendDouble(QByteArray& out, double v) { return appendArithmetic(out, v); }
-inline QByteArray& appendBool(QByteArray& out, bool v) { return appendUInt8(out, v ? 1 : 0); }
+inline QByteArray& appendUInt8(QByteArray& out, quint8 v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendUInt16(QByteArray& out, quint16 v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendInt32(QByteArray& out, qint32 v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendUInt32(QByteArray& out, quint32 v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendInt64(QByteArray& out, qint64 v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendDouble(QByteArray& out, double v)
+{
+    return appendArithmetic(out, v);
+}
+inline QByteArray& appendBool(QByteArray& out, bool v)
+{
+    return appendUInt8(out, v ? 1 : 0);
+}
 
 inline QByteArray& appendString(QByteArray& out, const std::string& utf8)
 {

@@ -36,8 +36,8 @@ const char* const kRefreshStyle = "QToolButton {\n"
 
 bool nothingChosen(const ActionSelector& action)
 {
-    return action.actionSetIndex == -1 && action.actionIndex == -1 && action.actionSetName.empty()
-        && action.actionName.empty();
+    return action.actionSetIndex == -1 && action.actionIndex == -1 && action.actionSetName.empty() &&
+           action.actionName.empty();
 }
 
 } // namespace

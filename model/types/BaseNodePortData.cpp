@@ -50,6 +50,6 @@ bool BaseNodePortData::readTypeId(QDataStream& in) const
 
 void BaseNodePortData::throwWrongValueClass(const char* valueClass) const
 {
-    throw std::logic_error(std::string("A port data of value type ") + std::to_string(typeId()) + " read as "
-                           + valueClass);
+    throw std::logic_error(std::string("A port data of value type ") + std::to_string(typeId()) +
+                           " read as " + valueClass);
 }

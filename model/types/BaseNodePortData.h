@@ -15,8 +15,7 @@
 class BaseNodePortDataEditor;
 class BinaryStreamReader;
 
-template<typename T>
-class TypedNodePortData;
+template<typename T> class TypedNodePortData;
 
 // Holds one value of one value type and moves it between every form the
 // editor uses: node data along connections, QVariant for widgets, and the
@@ -75,15 +74,13 @@ public:
     // Same type and equal values.
     virtual bool equals(const BaseNodePortData& other) const = 0;
 
-    template<typename T>
-    bool getValue(T& out) const
+    template<typename T> bool getValue(T& out) const
     {
         out = typed<T>().value();
         return true;
     }
 
-    template<typename T>
-    bool setValue(const T& value)
+    template<typename T> bool setValue(const T& value)
     {
         typed<T>().assign(value);
         return true;
@@ -91,8 +88,7 @@ public:
 
     // Copies the value carried by node data of this port data's type into out;
     // false for empty data or data of another class (out unchanged).
-    template<typename T>
-    bool valueFromNodeData(const std::shared_ptr<QtNodes::NodeData>& data, T& out) const
+    template<typename T> bool valueFromNodeData(const std::shared_ptr<QtNodes::NodeData>& data, T& out) const
     {
         return typed<T>().valueOf(data, out);
     }
@@ -103,17 +99,14 @@ protected:
     bool readTypeId(QDataStream& in) const;
 
 private:
-    template<typename T>
-    const TypedNodePortData<T>& typed() const;
-    template<typename T>
-    TypedNodePortData<T>& typed();
+    template<typename T> const TypedNodePortData<T>& typed() const;
+    template<typename T> TypedNodePortData<T>& typed();
     [[noreturn]] void throwWrongValueClass(const char* valueClass) const;
 };
 
 // The part of a port data that knows its value class; every port data with a
 // value derives from exactly one of these.
-template<typename T>
-class TypedNodePortData : public BaseNodePortData
+template<typename T> class TypedNodePortData : public BaseNodePortData
 {
 public:
     virtual const T& value() const = 0;
@@ -123,8 +116,7 @@ public:
 
 // The name of a value class in failure messages. Only the value classes have
 // one, so the typed accessors compile for them and for nothing else.
-template<typename T>
-struct PortValueName;
+template<typename T> struct PortValueName;
 
 class QColor;
 class QString;
@@ -132,11 +124,10 @@ class GradientData;
 struct ActionSelector;
 class Searcher;
 
-#define BW_PORT_VALUE_NAME(Type, Name)                                                                                 \
-    template<>                                                                                                         \
-    struct PortValueName<Type>                                                                                         \
-    {                                                                                                                  \
-        static constexpr const char* name = Name;                                                                      \
+#define BW_PORT_VALUE_NAME(Type, Name)                                                                       \
+    template<> struct PortValueName<Type>                                                                    \
+    {                                                                                                        \
+        static constexpr const char* name = Name;                                                            \
     };
 BW_PORT_VALUE_NAME(bool, "Boolean")
 BW_PORT_VALUE_NAME(int32_t, "Integer")
@@ -148,8 +139,7 @@ BW_PORT_VALUE_NAME(ActionSelector, "Action")
 BW_PORT_VALUE_NAME(Searcher, "Search")
 #undef BW_PORT_VALUE_NAME
 
-template<typename T>
-const TypedNodePortData<T>& BaseNodePortData::typed() const
+template<typename T> const TypedNodePortData<T>& BaseNodePortData::typed() const
 {
     const auto* typedData = dynamic_cast<const TypedNodePortData<T>*>(this);
     if (!typedData)
@@ -157,8 +147,7 @@ const TypedNodePortData<T>& BaseNodePortData::typed() const
     return *typedData;
 }
 
-template<typename T>
-TypedNodePortData<T>& BaseNodePortData::typed()
+template<typename T> TypedNodePortData<T>& BaseNodePortData::typed()
 {
     return const_cast<TypedNodePortData<T>&>(static_cast<const BaseNodePortData*>(this)->typed<T>());
 }

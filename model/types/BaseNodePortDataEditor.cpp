@@ -14,8 +14,7 @@ void setEditorValue(BaseNodePortDataEditor& editor, const QVariant& value)
 BaseNodePortDataEditor::BaseNodePortDataEditor(BaseNodePortData* current, BaseNodePortData* previous)
     : m_current(current)
     , m_previous(previous)
-{
-}
+{}
 
 BaseNodePortDataEditor::~BaseNodePortDataEditor()
 {

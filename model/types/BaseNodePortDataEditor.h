@@ -89,7 +89,6 @@ signals:
     void variableTypeDataChanged(BaseNodePortDataEditor* typeData, int32_t changes_id);
 
 protected:
-
     // Takes the two value holders of the editor's type.
     BaseNodePortDataEditor(BaseNodePortData* current, BaseNodePortData* previous);
 

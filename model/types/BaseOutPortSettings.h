@@ -12,9 +12,10 @@ class BaseOutPortSettings
 {
 public:
     BaseOutPortSettings(NodePortType type, const QString& name, const QString& caption)
-        : m_type(toInt(type)), m_name(name), m_caption(caption)
-    {
-    }
+        : m_type(toInt(type))
+        , m_name(name)
+        , m_caption(caption)
+    {}
     virtual ~BaseOutPortSettings() = default;
 
     virtual int typeId() const { return m_type; }
@@ -30,10 +31,11 @@ private:
 };
 
 // The out-port settings of one value type whose node data class is Data.
-template<typename Data, NodePortType Type>
-class TypedOutPortSettings : public BaseOutPortSettings
+template<typename Data, NodePortType Type> class TypedOutPortSettings : public BaseOutPortSettings
 {
 public:
-    TypedOutPortSettings(const QString& name, const QString& caption) : BaseOutPortSettings(Type, name, caption) {}
+    TypedOutPortSettings(const QString& name, const QString& caption)
+        : BaseOutPortSettings(Type, name, caption)
+    {}
     QtNodes::NodeDataType dataType() const override { return Data::nodeDataType(); }
 };

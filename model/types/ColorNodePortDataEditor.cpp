@@ -7,7 +7,8 @@
 QWidget* ColorNodePortDataEditor::makeValueWidget(QWidget* parent)
 {
     auto* swatch = new ColorSelectorWidget(parent);
-    connect(swatch, &ColorSelectorWidget::userColorChanged, this, &ColorNodePortDataEditor::onUserColorChanged);
+    connect(swatch, &ColorSelectorWidget::userColorChanged, this,
+            &ColorNodePortDataEditor::onUserColorChanged);
     return swatch;
 }
 

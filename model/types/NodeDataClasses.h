@@ -20,13 +20,14 @@
 // answers; the registry and the out-port settings use the same one.
 
 // A node data class holding one value of type T.
-template<typename T>
-class ValueNodeData : public QtNodes::NodeData
+template<typename T> class ValueNodeData : public QtNodes::NodeData
 {
 public:
     using Value = T;
 
-    explicit ValueNodeData(T value) : m_value(std::move(value)) {}
+    explicit ValueNodeData(T value)
+        : m_value(std::move(value))
+    {}
 
     const T& value() const { return m_value; }
 
@@ -37,7 +38,9 @@ private:
 class BooleanNodeData : public ValueNodeData<bool>
 {
 public:
-    explicit BooleanNodeData(bool value = false) : ValueNodeData(value) {}
+    explicit BooleanNodeData(bool value = false)
+        : ValueNodeData(value)
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -46,7 +49,9 @@ public:
 class IntegerNodeData : public ValueNodeData<int32_t>
 {
 public:
-    explicit IntegerNodeData(int32_t value = 0) : ValueNodeData(value) {}
+    explicit IntegerNodeData(int32_t value = 0)
+        : ValueNodeData(value)
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -55,7 +60,9 @@ public:
 class DecimalNodeData : public ValueNodeData<double>
 {
 public:
-    explicit DecimalNodeData(double value = 0.0) : ValueNodeData(value) {}
+    explicit DecimalNodeData(double value = 0.0)
+        : ValueNodeData(value)
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -64,7 +71,9 @@ public:
 class StringNodeData : public ValueNodeData<QString>
 {
 public:
-    explicit StringNodeData(QString value = QString()) : ValueNodeData(std::move(value)) {}
+    explicit StringNodeData(QString value = QString())
+        : ValueNodeData(std::move(value))
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -73,7 +82,9 @@ public:
 class ColorNodeData : public ValueNodeData<QColor>
 {
 public:
-    explicit ColorNodeData(QColor value = QColor(0, 0, 0)) : ValueNodeData(value) {}
+    explicit ColorNodeData(QColor value = QColor(0, 0, 0))
+        : ValueNodeData(value)
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -82,7 +93,9 @@ public:
 class GradientNodeData : public ValueNodeData<GradientData>
 {
 public:
-    explicit GradientNodeData(GradientData value = GradientData()) : ValueNodeData(std::move(value)) {}
+    explicit GradientNodeData(GradientData value = GradientData())
+        : ValueNodeData(std::move(value))
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -92,7 +105,9 @@ public:
 class SearchNodeData : public ValueNodeData<Searcher>
 {
 public:
-    explicit SearchNodeData(Searcher value = Searcher()) : ValueNodeData(std::move(value)) {}
+    explicit SearchNodeData(Searcher value = Searcher())
+        : ValueNodeData(std::move(value))
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
     virtual QString typeName() const { return QString(); }
@@ -101,7 +116,9 @@ public:
 class ActionSelectorNodeData : public ValueNodeData<ActionSelector>
 {
 public:
-    explicit ActionSelectorNodeData(ActionSelector value = ActionSelector()) : ValueNodeData(std::move(value)) {}
+    explicit ActionSelectorNodeData(ActionSelector value = ActionSelector())
+        : ValueNodeData(std::move(value))
+    {}
     static QtNodes::NodeDataType nodeDataType();
     QtNodes::NodeDataType type() const override { return nodeDataType(); }
 };

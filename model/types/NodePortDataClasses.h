@@ -7,14 +7,15 @@
 void setEditorValue(BaseNodePortDataEditor& editor, const QVariant& value);
 
 // The port data of one value type with a value, built from the type's forms.
-template<typename Forms>
-class ValueNodePortData : public TypedNodePortData<typename Forms::Value>
+template<typename Forms> class ValueNodePortData : public TypedNodePortData<typename Forms::Value>
 {
 public:
     using Value = typename Forms::Value;
     using Data = typename Forms::Data;
 
-    ValueNodePortData() : m_value(Forms::defaultValue()) {}
+    ValueNodePortData()
+        : m_value(Forms::defaultValue())
+    {}
 
     int typeId() const override { return toInt(Forms::type); }
 
@@ -80,7 +81,10 @@ public:
         return true;
     }
 
-    bool setFromNodeData(const std::shared_ptr<QtNodes::NodeData>& data) override { return valueOf(data, m_value); }
+    bool setFromNodeData(const std::shared_ptr<QtNodes::NodeData>& data) override
+    {
+        return valueOf(data, m_value);
+    }
 
     std::shared_ptr<QtNodes::NodeData> toNodeData() const override { return std::make_shared<Data>(m_value); }
 
@@ -156,8 +160,14 @@ public:
     bool copyValueFrom(const BaseNodePortData&) override { return true; }
     bool fromJson(const QJsonObject&) override { return true; }
     bool setFromNodeData(const std::shared_ptr<QtNodes::NodeData>&) override { return true; }
-    std::shared_ptr<QtNodes::NodeData> toNodeData() const override { return std::make_shared<SequenceNodeData>(); }
-    bool nodeDataToVariant(QVariant&, const std::shared_ptr<QtNodes::NodeData>&) const override { return true; }
+    std::shared_ptr<QtNodes::NodeData> toNodeData() const override
+    {
+        return std::make_shared<SequenceNodeData>();
+    }
+    bool nodeDataToVariant(QVariant&, const std::shared_ptr<QtNodes::NodeData>&) const override
+    {
+        return true;
+    }
     void setFromVariant(const QVariant&) override {}
     void toVariant(QVariant&) const override {}
     BaseNodePortDataEditor* createEditor() const override;

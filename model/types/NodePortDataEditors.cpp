@@ -10,7 +10,6 @@
 
 #include <limits>
 
-
 // Boolean
 
 QWidget* BooleanNodePortDataEditor::makeValueWidget(QWidget* parent)
@@ -121,7 +120,8 @@ QWidget* DecimalNodePortDataEditor::makeValueWidget(QWidget* parent)
     connect(spin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &DecimalNodePortDataEditor::onSpinBoxDecimalDefValueChanged);
     connect(spin, &FocusDoubleSpinBox::focusIn, this, &DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusIn);
-    connect(spin, &FocusDoubleSpinBox::focusOut, this, &DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusOut);
+    connect(spin, &FocusDoubleSpinBox::focusOut, this,
+            &DecimalNodePortDataEditor::onSpinBoxDecimalDefFocusOut);
     return spin;
 }
 
@@ -215,25 +215,49 @@ BaseNodePortDataEditor::Texts SearchNodePortDataEditor::texts() const
 {
     BaseNodePortDataEditor::Texts t;
     t.outputUndo = QCoreApplication::translate("SearchNodePortDataEditor", "change search output default");
-    t.variableUndo = QCoreApplication::translate("SearchNodePortDataEditor", "change search variable default");
+    t.variableUndo =
+        QCoreApplication::translate("SearchNodePortDataEditor", "change search variable default");
     return t;
 }
 
 SequenceNodePortDataEditor::SequenceNodePortDataEditor()
     : BaseNodePortDataEditor(new SequenceNodePortData(), new SequenceNodePortData())
-{
-}
+{}
 
 // The editor classes of the port data forms.
 
-BaseNodePortDataEditor* BooleanPortForms::newEditor() { return new BooleanNodePortDataEditor(); }
-BaseNodePortDataEditor* IntegerPortForms::newEditor() { return new IntegerNodePortDataEditor(); }
-BaseNodePortDataEditor* DecimalPortForms::newEditor() { return new DecimalNodePortDataEditor(); }
-BaseNodePortDataEditor* StringPortForms::newEditor() { return new StringNodePortDataEditor(); }
-BaseNodePortDataEditor* ColorPortForms::newEditor() { return new ColorNodePortDataEditor(); }
-BaseNodePortDataEditor* GradientPortForms::newEditor() { return new GradientNodePortDataEditor(); }
-BaseNodePortDataEditor* ActionPortForms::newEditor() { return new ActionNodePortDataEditor(); }
-BaseNodePortDataEditor* SearchPortForms::newEditor() { return new SearchNodePortDataEditor(); }
+BaseNodePortDataEditor* BooleanPortForms::newEditor()
+{
+    return new BooleanNodePortDataEditor();
+}
+BaseNodePortDataEditor* IntegerPortForms::newEditor()
+{
+    return new IntegerNodePortDataEditor();
+}
+BaseNodePortDataEditor* DecimalPortForms::newEditor()
+{
+    return new DecimalNodePortDataEditor();
+}
+BaseNodePortDataEditor* StringPortForms::newEditor()
+{
+    return new StringNodePortDataEditor();
+}
+BaseNodePortDataEditor* ColorPortForms::newEditor()
+{
+    return new ColorNodePortDataEditor();
+}
+BaseNodePortDataEditor* GradientPortForms::newEditor()
+{
+    return new GradientNodePortDataEditor();
+}
+BaseNodePortDataEditor* ActionPortForms::newEditor()
+{
+    return new ActionNodePortDataEditor();
+}
+BaseNodePortDataEditor* SearchPortForms::newEditor()
+{
+    return new SearchNodePortDataEditor();
+}
 
 BaseNodePortDataEditor* SequenceNodePortData::createEditor() const
 {

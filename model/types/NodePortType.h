@@ -36,5 +36,11 @@ enum class NodeParameterType : int
     Search = 11
 };
 
-constexpr int toInt(NodePortType type) { return static_cast<int>(type); }
-constexpr int toInt(NodeParameterType type) { return static_cast<int>(type); }
+constexpr int toInt(NodePortType type)
+{
+    return static_cast<int>(type);
+}
+constexpr int toInt(NodeParameterType type)
+{
+    return static_cast<int>(type);
+}

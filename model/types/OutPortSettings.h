@@ -4,11 +4,11 @@
 #include "model/types/NodeDataClasses.h"
 
 // One out-port settings class per value type; none adds a field.
-#define BW_OUT_PORT_SETTINGS(Class, Data, Type)                                                                        \
-    class Class : public TypedOutPortSettings<Data, NodePortType::Type>                                               \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        using TypedOutPortSettings::TypedOutPortSettings;                                                              \
+#define BW_OUT_PORT_SETTINGS(Class, Data, Type)                                                              \
+    class Class : public TypedOutPortSettings<Data, NodePortType::Type>                                      \
+    {                                                                                                        \
+    public:                                                                                                  \
+        using TypedOutPortSettings::TypedOutPortSettings;                                                    \
     };
 
 BW_OUT_PORT_SETTINGS(ActionOutPortSettings, ActionSelectorNodeData, Action)

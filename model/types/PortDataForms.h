@@ -168,15 +168,13 @@ struct SearchPortForms
 
 // Stream forms: the type's Qt stream operator (the gradient and action ones
 // are in ValueForms.h). Search writes and reads nothing.
-template<typename Forms>
-void writeStreamValue(QDataStream& out, const typename Forms::Value& value)
+template<typename Forms> void writeStreamValue(QDataStream& out, const typename Forms::Value& value)
 {
     if constexpr (Forms::storesValue)
         out << value;
 }
 
-template<typename Forms>
-void readStreamValue(QDataStream& in, typename Forms::Value& value)
+template<typename Forms> void readStreamValue(QDataStream& in, typename Forms::Value& value)
 {
     if constexpr (Forms::storesValue)
         in >> value;

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QStringList>
 
-void Searcher::startSearch(const QString& folder, const QString& mask, bool caseSensitiveOption, bool subdirsOption,
-                           bool dirsOption, bool filesOption, bool readableOption, bool writableOption,
-                           bool executableOption, bool hiddenOption)
+void Searcher::startSearch(const QString& folder, const QString& mask, bool caseSensitiveOption,
+                           bool subdirsOption, bool dirsOption, bool filesOption, bool readableOption,
+                           bool writableOption, bool executableOption, bool hiddenOption)
 {
     m_iterator.reset();
     m_folder = folder;
@@ -35,7 +35,8 @@ void Searcher::startSearch(const QString& folder, const QString& mask, bool case
         filters |= QDir::Executable;
     if (hidden)
         filters |= QDir::Hidden;
-    const QDirIterator::IteratorFlags flags = subdirs ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    const QDirIterator::IteratorFlags flags =
+        subdirs ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
 
     m_iterator = std::make_shared<QDirIterator>(folder, nameFilters, filters, flags);
     m_current = std::make_shared<bool>(m_iterator->hasNext());

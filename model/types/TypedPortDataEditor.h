@@ -4,13 +4,14 @@
 
 // The editor of one value type whose port data class is PortData: typed
 // access to the current and previous values.
-template<typename PortData>
-class TypedPortDataEditor : public BaseNodePortDataEditor
+template<typename PortData> class TypedPortDataEditor : public BaseNodePortDataEditor
 {
 public:
     using Value = typename PortData::Value;
 
-    TypedPortDataEditor() : BaseNodePortDataEditor(new PortData(), new PortData()) {}
+    TypedPortDataEditor()
+        : BaseNodePortDataEditor(new PortData(), new PortData())
+    {}
 
     const Value& currentValue() const { return static_cast<const PortData&>(*m_current).value(); }
     const Value& previousValueOf() const { return static_cast<const PortData&>(*m_previous).value(); }

@@ -43,10 +43,10 @@ void TypesRegistry::registerValueTypes()
 
     // Saved files name these nodes; Boolean's is "Bool", not "Boolean".
     const std::pair<NodePortType, const char*> setters[] = {
-        {NodePortType::Action, "SetActionVariable"},   {NodePortType::Boolean, "SetBoolVariable"},
-        {NodePortType::Color, "SetColorVariable"},     {NodePortType::Decimal, "SetDecimalVariable"},
+        {NodePortType::Action, "SetActionVariable"},     {NodePortType::Boolean, "SetBoolVariable"},
+        {NodePortType::Color, "SetColorVariable"},       {NodePortType::Decimal, "SetDecimalVariable"},
         {NodePortType::Gradient, "SetGradientVariable"}, {NodePortType::Integer, "SetIntegerVariable"},
-        {NodePortType::Search, "SetSearchVariable"},   {NodePortType::String, "SetStringVariable"}};
+        {NodePortType::Search, "SetSearchVariable"},     {NodePortType::String, "SetStringVariable"}};
     for (const auto& [type, id] : setters)
         m_setterNodeIds.insert(toInt(type), QString::fromLatin1(id));
 }
@@ -181,7 +181,8 @@ int TypesRegistry::portTypeOfParameterType(int parameterType) const
 
 bool TypesRegistry::isParameterType(int parameterType) const
 {
-    return parameterType != toInt(NodeParameterType::Sequence) && m_portTypeOfParameter.contains(parameterType);
+    return parameterType != toInt(NodeParameterType::Sequence) &&
+           m_portTypeOfParameter.contains(parameterType);
 }
 
 bool TypesRegistry::hasParameterEditor(int parameterType) const
@@ -195,8 +196,8 @@ bool checkedFlag(const QMap<int, bool>& flags, int parameterType, const char* wh
 {
     const auto it = flags.constFind(parameterType);
     if (it == flags.cend())
-        throw std::out_of_range(std::string(what) + " asked for unregistered parameter type "
-                                + std::to_string(parameterType));
+        throw std::out_of_range(std::string(what) + " asked for unregistered parameter type " +
+                                std::to_string(parameterType));
     return *it;
 }
 
@@ -218,8 +219,9 @@ BaseNodeParameterSettings* TypesRegistry::createParameterSettings(int parameterT
     return it == m_parameterFactories.cend() ? nullptr : it->settings();
 }
 
-BaseNodeParameterEditor* TypesRegistry::createParameterEditor(int parameterType,
-                                                              QSharedPointer<BaseNodeParameterSettings> settings) const
+BaseNodeParameterEditor*
+TypesRegistry::createParameterEditor(int parameterType,
+                                     QSharedPointer<BaseNodeParameterSettings> settings) const
 {
     const auto it = m_parameterFactories.constFind(parameterType);
     return it == m_parameterFactories.cend() ? nullptr : it->editor(std::move(settings));
@@ -230,5 +232,6 @@ BaseNodeParameter* TypesRegistry::createParameter(int parameterType, bool creati
                                                   bool flag2) const
 {
     const auto it = m_parameterFactories.constFind(parameterType);
-    return it == m_parameterFactories.cend() ? nullptr : it->parameter(creationFlag, std::move(settings), flag2);
+    return it == m_parameterFactories.cend() ? nullptr
+                                             : it->parameter(creationFlag, std::move(settings), flag2);
 }

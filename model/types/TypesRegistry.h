@@ -34,8 +34,7 @@ struct ParameterFactories
 
     // The settings handed to the editor and parameter factories are always of
     // the type's own settings class: the registry passes nothing else.
-    template<typename Editor, typename Parameter, typename Settings>
-    static ParameterFactories of()
+    template<typename Editor, typename Parameter, typename Settings> static ParameterFactories of()
     {
         ParameterFactories f;
         f.settings = [] { return new Settings(); };
@@ -73,7 +72,8 @@ public:
     bool hasPortDataEditor(int portType) const;
     BaseNodePortData* createPortData(int portType) const;
     BaseNodePortDataEditor* createPortDataEditor(int portType) const;
-    BaseOutPortSettings* createOutPortSettings(int portType, const QString& name, const QString& caption) const;
+    BaseOutPortSettings* createOutPortSettings(int portType, const QString& name,
+                                               const QString& caption) const;
     // Registration order, Sequence left out / included.
     const QList<int>& portTypes() const { return m_portTypes; }
     const QList<int>& allPortTypes() const { return m_allPortTypes; }
@@ -101,14 +101,19 @@ public:
     BaseNodeParameterEditor* createParameterEditor(int parameterType,
                                                    QSharedPointer<BaseNodeParameterSettings> settings) const;
     BaseNodeParameter* createParameter(int parameterType, bool creationFlag,
-                                       QSharedPointer<BaseNodeParameterSettings> settings, bool flag2 = true) const;
+                                       QSharedPointer<BaseNodeParameterSettings> settings,
+                                       bool flag2 = true) const;
 
     // The same lookups by enum.
     QtNodes::NodeDataType nodeDataType(NodePortType t) const { return nodeDataType(toInt(t)); }
     QString portTypeName(NodePortType t) const { return portTypeName(toInt(t)); }
     BaseNodePortData* createPortData(NodePortType t) const { return createPortData(toInt(t)); }
-    BaseNodePortDataEditor* createPortDataEditor(NodePortType t) const { return createPortDataEditor(toInt(t)); }
-    BaseOutPortSettings* createOutPortSettings(NodePortType t, const QString& name, const QString& caption) const
+    BaseNodePortDataEditor* createPortDataEditor(NodePortType t) const
+    {
+        return createPortDataEditor(toInt(t));
+    }
+    BaseOutPortSettings* createOutPortSettings(NodePortType t, const QString& name,
+                                               const QString& caption) const
     {
         return createOutPortSettings(toInt(t), name, caption);
     }
@@ -155,7 +160,8 @@ private:
         std::function<BaseOutPortSettings*(const QString&, const QString&)> outPortSettings;
     };
 
-    void addPortType(int type, const QString& name, const QtNodes::NodeDataType& dataType, PortTypeFactories f);
+    void addPortType(int type, const QString& name, const QtNodes::NodeDataType& dataType,
+                     PortTypeFactories f);
     void registerValueTypes();
     void registerParameterTypes();
 

@@ -72,7 +72,8 @@ void appendGradientBinary(QByteArray& out, const GradientData& gradient)
 
 void readGradientBinary(BinaryStreamReader& in, GradientData& gradient)
 {
-    in.readBorrowed<LittleEndianReader>([&](LittleEndianReader& reader) { gradient.readBinDataAsStored(reader); });
+    in.readBorrowed<LittleEndianReader>(
+        [&](LittleEndianReader& reader) { gradient.readBinDataAsStored(reader); });
 }
 
 void actionSelectorToJson(const ActionSelector& action, QJsonObject& json)

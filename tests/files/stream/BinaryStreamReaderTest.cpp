@@ -52,28 +52,74 @@ const char* const kArith = "Not enough data to read arithmetic type";
 
 INSTANTIATE_TEST_SUITE_P(
     AllWidths, BinaryStreamReaderShortRead,
-    ::testing::Values(
-        ShortReadCase{"Int32Empty", QByteArray(), [](BinaryStreamReader& r) { qint32 v; r.readInt32(v); }, kArith},
-        ShortReadCase{"Int32ThreeBytes", bytes({1, 2, 3}), [](BinaryStreamReader& r) { qint32 v; r.readInt32(v); },
-                      kArith},
-        ShortReadCase{"UInt16OneByte", bytes({1}), [](BinaryStreamReader& r) { quint16 v; r.readUInt16(v); },
-                      kArith},
-        ShortReadCase{"UInt32", bytes({1, 2}), [](BinaryStreamReader& r) { quint32 v; r.readUInt32(v); }, kArith},
-        ShortReadCase{"Int64", bytes({1, 2, 3, 4, 5, 6, 7}), [](BinaryStreamReader& r) { qint64 v; r.readInt64(v); },
-                      kArith},
-        ShortReadCase{"Double", bytes({0, 0, 0, 0}), [](BinaryStreamReader& r) { double v; r.readDouble(v); },
-                      kArith},
-        ShortReadCase{"PointFSecondHalf", QByteArray(12, '\0'),
-                      [](BinaryStreamReader& r) { QPointF v; r.readPointF(v); }, kArith},
-        ShortReadCase{"SizeSecondHalf", QByteArray(6, '\0'), [](BinaryStreamReader& r) { QSize v; r.readSize(v); },
-                      kArith},
-        ShortReadCase{"StringCount", bytes({5, 0}), [](BinaryStreamReader& r) { std::string s; r.readString(s); },
-                      kArith},
-        ShortReadCase{"Utf16Count", bytes({5}),
-                      [](BinaryStreamReader& r) { std::u16string s; r.readUtf16String(s); }, kArith},
-        ShortReadCase{"Peek", bytes({1, 0, 0}), [](BinaryStreamReader& r) { r.peekInt32(); }, kArith},
-        ShortReadCase{"BoolEmpty", QByteArray(), [](BinaryStreamReader& r) { bool b; r.readBool(b); },
-                      "Not enough data to read bool type"}),
+    ::testing::Values(ShortReadCase{"Int32Empty", QByteArray(),
+                                    [](BinaryStreamReader& r) {
+                                        qint32 v;
+                                        r.readInt32(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"Int32ThreeBytes", bytes({1, 2, 3}),
+                                    [](BinaryStreamReader& r) {
+                                        qint32 v;
+                                        r.readInt32(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"UInt16OneByte", bytes({1}),
+                                    [](BinaryStreamReader& r) {
+                                        quint16 v;
+                                        r.readUInt16(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"UInt32", bytes({1, 2}),
+                                    [](BinaryStreamReader& r) {
+                                        quint32 v;
+                                        r.readUInt32(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"Int64", bytes({1, 2, 3, 4, 5, 6, 7}),
+                                    [](BinaryStreamReader& r) {
+                                        qint64 v;
+                                        r.readInt64(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"Double", bytes({0, 0, 0, 0}),
+                                    [](BinaryStreamReader& r) {
+                                        double v;
+                                        r.readDouble(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"PointFSecondHalf", QByteArray(12, '\0'),
+                                    [](BinaryStreamReader& r) {
+                                        QPointF v;
+                                        r.readPointF(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"SizeSecondHalf", QByteArray(6, '\0'),
+                                    [](BinaryStreamReader& r) {
+                                        QSize v;
+                                        r.readSize(v);
+                                    },
+                                    kArith},
+                      ShortReadCase{"StringCount", bytes({5, 0}),
+                                    [](BinaryStreamReader& r) {
+                                        std::string s;
+                                        r.readString(s);
+                                    },
+                                    kArith},
+                      ShortReadCase{"Utf16Count", bytes({5}),
+                                    [](BinaryStreamReader& r) {
+                                        std::u16string s;
+                                        r.readUtf16String(s);
+                                    },
+                                    kArith},
+                      ShortReadCase{"Peek", bytes({1, 0, 0}), [](BinaryStreamReader& r) { r.peekInt32(); },
+                                    kArith},
+                      ShortReadCase{"BoolEmpty", QByteArray(),
+                                    [](BinaryStreamReader& r) {
+                                        bool b;
+                                        r.readBool(b);
+                                    },
+                                    "Not enough data to read bool type"}),
     [](const ::testing::TestParamInfo<ShortReadCase>& info) { return std::string(info.param.name); });
 
 TEST(BinaryStreamReader, ReadsLittleEndianNumbersInChain)
@@ -101,7 +147,8 @@ TEST(BinaryStreamReader, ReadsLittleEndianNumbersInChain)
 
 TEST(BinaryStreamReader, PointAndSizeAssignOnlyWhenBothHalvesArrive)
 {
-    QByteArray data = bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40, 3, 0, 0, 0, 4, 0, 0, 0});
+    QByteArray data =
+        bytes({0, 0, 0, 0, 0, 0, 0xF0, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0x40, 3, 0, 0, 0, 4, 0, 0, 0});
     BinaryStreamReader reader(&data);
     QPointF p;
     QSize s;
@@ -155,9 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, BinaryStreamReaderString,
     ::testing::Values(StringCase{"ZeroCountEmptiesOut", bytes({0, 0, 0, 0}), "old", true, "", 4},
                       StringCase{"ThreeBytes", bytes({3, 0, 0, 0, 'a', 'b', 'c', 'x'}), "", true, "abc", 7},
-                      StringCase{"ShortBytesKeepOut", bytes({5, 0, 0, 0, 'a', 'b'}), "keep", false, "keep", 6},
-                      StringCase{"HugeCountFailsWithoutThrowing", bytes({0xFF, 0xFF, 0xFF, 0xFF, 'a'}), "keep",
-                                 false, "keep", 5}),
+                      StringCase{"ShortBytesKeepOut", bytes({5, 0, 0, 0, 'a', 'b'}), "keep", false, "keep",
+                                 6},
+                      StringCase{"HugeCountFailsWithoutThrowing", bytes({0xFF, 0xFF, 0xFF, 0xFF, 'a'}),
+                                 "keep", false, "keep", 5}),
     [](const ::testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
 
 TEST(BinaryStreamReader, QStringReadDecodesUtf8)
@@ -280,7 +328,10 @@ namespace {
 class ByteCursor
 {
 public:
-    ByteCursor(const uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    ByteCursor(const uint8_t* data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {}
     uint8_t next()
     {
         if (m_pos >= m_size)

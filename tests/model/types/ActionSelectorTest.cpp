@@ -1,6 +1,6 @@
+#include "model/values/ActionSelector.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/types/ValueForms.h"
-#include "model/values/ActionSelector.h"
 #include "model/values/NeutralJson.h"
 
 #include <QDataStream>
@@ -77,12 +77,14 @@ TEST(ActionSelector, JsonForm)
 {
     QJsonObject json;
     actionSelectorToJson(ActionSelector("S", "A", 1, 2), json);
-    EXPECT_EQ(json, (QJsonObject{{"actionSetName", "S"}, {"actionSetIndex", 1}, {"actionName", "A"}, {"actionIndex", 2}}));
+    EXPECT_EQ(json,
+              (QJsonObject{
+                  {"actionSetName", "S"}, {"actionSetIndex", 1}, {"actionName", "A"}, {"actionIndex", 2}}));
     EXPECT_EQ(actionSelectorFromJson(QJsonObject{{"actionName", "A"}}), ActionSelector("", "A", 0, 0));
 
     // Mistyped members fall back as Qt's toString and toInt do.
-    const QJsonObject mistyped{{"actionSetName", 5}, {"actionName", "A"}, {"actionSetIndex", 2.5},
-                               {"actionIndex", 3e10}};
+    const QJsonObject mistyped{
+        {"actionSetName", 5}, {"actionName", "A"}, {"actionSetIndex", 2.5}, {"actionIndex", 3e10}};
     EXPECT_EQ(actionSelectorFromJson(mistyped), ActionSelector("", "A", 0, 0));
 }
 
@@ -91,7 +93,8 @@ TEST(ActionSelector, NeutralJsonKeyOrder)
     NeutralJson json;
     ActionSelector("S", "A", 1, 2).serialize(json);
     ASSERT_TRUE(json.isObject());
-    EXPECT_EQ(json.keys(), (std::vector<std::string>{"actionSetName", "actionSetIndex", "actionName", "actionIndex"}));
+    EXPECT_EQ(json.keys(),
+              (std::vector<std::string>{"actionSetName", "actionSetIndex", "actionName", "actionIndex"}));
     ActionSelector read("x", "y", 5, 5);
     EXPECT_TRUE(read.deserialize(NeutralJson::makeString("not an object")));
     EXPECT_EQ(read, ActionSelector());

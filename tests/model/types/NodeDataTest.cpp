@@ -24,10 +24,14 @@ TEST(NodeData, TypeDoesNotDependOnTheValue)
 TEST(NodeData, EveryTypeHasAnEmptyName)
 {
     const std::shared_ptr<QtNodes::NodeData> all[] = {
-        std::make_shared<BooleanNodeData>(true),     std::make_shared<IntegerNodeData>(3),
-        std::make_shared<DecimalNodeData>(1.0),      std::make_shared<StringNodeData>("x"),
-        std::make_shared<ColorNodeData>(Qt::red),    std::make_shared<GradientNodeData>(GradientData()),
-        std::make_shared<SearchNodeData>(Searcher()), std::make_shared<ActionSelectorNodeData>(ActionSelector()),
+        std::make_shared<BooleanNodeData>(true),
+        std::make_shared<IntegerNodeData>(3),
+        std::make_shared<DecimalNodeData>(1.0),
+        std::make_shared<StringNodeData>("x"),
+        std::make_shared<ColorNodeData>(Qt::red),
+        std::make_shared<GradientNodeData>(GradientData()),
+        std::make_shared<SearchNodeData>(Searcher()),
+        std::make_shared<ActionSelectorNodeData>(ActionSelector()),
         std::make_shared<SequenceNodeData>()};
     for (const auto& data : all) {
         EXPECT_TRUE(data->type().name.isEmpty()) << data->type().id.toStdString();

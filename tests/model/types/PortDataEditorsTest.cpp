@@ -22,7 +22,9 @@ struct ChangeSpy
     explicit ChangeSpy(BaseNodePortDataEditor* editor)
     {
         QObject::connect(editor, &BaseNodePortDataEditor::variableTypeDataChanged,
-                         [this](BaseNodePortDataEditor* e, int32_t id) { reports.push_back({e, id}); });
+                         [this](BaseNodePortDataEditor* e, int32_t id) {
+                             reports.push_back({e, id});
+                         });
     }
     int count() const { return static_cast<int>(reports.size()); }
     std::vector<std::pair<BaseNodePortDataEditor*, int32_t>> reports;
@@ -218,7 +220,8 @@ TEST(PortDataEditors, ProgrammaticChangesNeverReport)
     EXPECT_EQ(static_cast<FocusSpinBox*>(row.editor->valueWidget())->value(), 7);
     row.editor->setValue(QVariant(8));
     EXPECT_EQ(row.editor->value().toInt(), 8);
-    EXPECT_EQ(static_cast<FocusSpinBox*>(row.editor->valueWidget())->value(), 7) << "setValue does not refresh";
+    EXPECT_EQ(static_cast<FocusSpinBox*>(row.editor->valueWidget())->value(), 7)
+        << "setValue does not refresh";
     row.editor->updateWidget();
     EXPECT_EQ(static_cast<FocusSpinBox*>(row.editor->valueWidget())->value(), 8);
     EXPECT_EQ(spy.count(), 0);

@@ -143,7 +143,11 @@ TEST(PortDataBinary, StringCountLargerThanDataThrows)
 
 TEST(PortDataBinary, ColorComponentAbove255GivesInvalidColor)
 {
-    const QByteArray bytes = QByteArray::fromHex("04000000" "0001" "0000" "0000" "ff00");
+    const QByteArray bytes = QByteArray::fromHex("04000000"
+                                                 "0001"
+                                                 "0000"
+                                                 "0000"
+                                                 "ff00");
     BinaryStreamReader reader(&bytes);
     ColorNodePortData color;
     ASSERT_TRUE(color.readBinary(reader));
@@ -155,7 +159,8 @@ TEST(PortDataBinary, ColorComponentAbove255GivesInvalidColor)
 TEST(PortDataBinary, GradientKeepsStopsReadBeforeTheCut)
 {
     // The default gradient's form cut inside the second colour stop.
-    const QByteArray bytes = readHexFixture("port_values_binary.txt").value("gradient_default").left(4 + 12 + 19 + 5);
+    const QByteArray bytes =
+        readHexFixture("port_values_binary.txt").value("gradient_default").left(4 + 12 + 19 + 5);
     BinaryStreamReader reader(&bytes);
     GradientNodePortData gradient;
     gradient.setValue(GradientData());
@@ -229,8 +234,7 @@ TEST_P(PortDataJsonRead, Fallbacks)
     c.check(*data);
 }
 
-template<typename T, typename PortData>
-std::function<BaseNodePortData*()> holding(T value)
+template<typename T, typename PortData> std::function<BaseNodePortData*()> holding(T value)
 {
     return [value] {
         auto* d = new PortData;
@@ -239,8 +243,7 @@ std::function<BaseNodePortData*()> holding(T value)
     };
 }
 
-template<typename T>
-std::function<void(const BaseNodePortData&)> expectValue(T expected)
+template<typename T> std::function<void(const BaseNodePortData&)> expectValue(T expected)
 {
     return [expected](const BaseNodePortData& d) {
         T v{};
@@ -249,48 +252,78 @@ std::function<void(const BaseNodePortData&)> expectValue(T expected)
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, PortDataJsonRead,
-    ::testing::Values(
-        JsonReadCase{"BooleanMissing", holding<bool, BooleanNodePortData>(true), "{}", expectValue(false)},
-        JsonReadCase{"BooleanNotBoolKeeps", holding<bool, BooleanNodePortData>(true), R"({"value": 3})",
-                     expectValue(true)},
-        JsonReadCase{"IntegerMissing", holding<int32_t, IntegerNodePortData>(7), "{}", expectValue<int32_t>(0)},
-        JsonReadCase{"IntegerLow32Bits", holding<int32_t, IntegerNodePortData>(0), R"({"value": 4294967297})",
-                     expectValue<int32_t>(1)},
-        JsonReadCase{"IntegerFractionKeeps", holding<int32_t, IntegerNodePortData>(7), R"({"value": 2.5})",
-                     expectValue<int32_t>(7)},
-        JsonReadCase{"DecimalMissing", holding<double, DecimalNodePortData>(2.0), "{}", expectValue(0.0)},
-        JsonReadCase{"DecimalStringKeeps", holding<double, DecimalNodePortData>(2.0), R"({"value": "x"})",
-                     expectValue(2.0)},
-        JsonReadCase{"StringMissing", holding<QString, StringNodePortData>("a"), "{}", expectValue(QString())},
-        JsonReadCase{"StringNumberKeeps", holding<QString, StringNodePortData>("a"), R"({"value": 1})",
-                     expectValue(QString("a"))},
-        JsonReadCase{"ColorLongKeysClamped", holding<QColor, ColorNodePortData>(QColor(1, 2, 3)),
-                     R"({"value": {"red": 300, "g": -4}})", expectValue(QColor(255, 0, 0, 255))},
-        JsonReadCase{"ColorAlphaOnly", holding<QColor, ColorNodePortData>(QColor(1, 2, 3)), R"({"value": {"a": 128}})",
-                     expectValue(QColor(0, 0, 0, 128))},
-        JsonReadCase{"ColorMissing", holding<QColor, ColorNodePortData>(QColor(1, 2, 3)), "{}",
-                     expectValue(QColor(0, 0, 0))},
-        JsonReadCase{"ColorLongKeyWinsOverShort", holding<QColor, ColorNodePortData>(QColor(1, 2, 3)),
-                     R"({"value": {"blue": 10, "b": 20}})", expectValue(QColor(0, 0, 10))},
-        JsonReadCase{"ActionStringKeeps", holding<ActionSelector, ActionNodePortData>(ActionSelector("S", "A", 2, 3)),
-                     R"({"value": "text"})", expectValue(ActionSelector("S", "A", 2, 3))},
-        JsonReadCase{"ActionPartial", holding<ActionSelector, ActionNodePortData>(ActionSelector("S", "B", 2, 3)),
-                     R"({"value": {"actionName": "A"}})", expectValue(ActionSelector("", "A", 0, 0))},
-        JsonReadCase{"GradientMissingKeeps",
-                     holding<GradientData, GradientNodePortData>(GradientData()), R"({"type": 5})",
-                     expectValue(GradientData())},
-        JsonReadCase{"GradientObjectReplaces", holding<GradientData, GradientNodePortData>(GradientData::makeDefault()),
-                     R"({"value": {"smoothness": 40}})",
-                     [](const BaseNodePortData& d) {
-                         GradientData g;
-                         d.getValue(g);
-                         EXPECT_EQ(g.smoothness(), 40.0);
-                         EXPECT_TRUE(g.colorPoints().empty());
-                     }},
-        JsonReadCase{"SearchIgnoresEverything", [] { return new SearchNodePortData; }, R"({"value": 5})",
-                     [](const BaseNodePortData& d) { EXPECT_EQ(d.typeId(), 7); }}),
-    [](const ::testing::TestParamInfo<JsonReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Members, PortDataJsonRead,
+                         ::
+                             testing::
+                                 Values(
+                                     JsonReadCase{"BooleanMissing", holding<bool, BooleanNodePortData>(true),
+                                                  "{}", expectValue(false)},
+                                     JsonReadCase{"BooleanNotBoolKeeps",
+                                                  holding<bool, BooleanNodePortData>(true), R"({"value": 3})",
+                                                  expectValue(true)},
+                                     JsonReadCase{"IntegerMissing", holding<int32_t, IntegerNodePortData>(7),
+                                                  "{}", expectValue<int32_t>(0)},
+                                     JsonReadCase{"IntegerLow32Bits",
+                                                  holding<int32_t, IntegerNodePortData>(0),
+                                                  R"({"value": 4294967297})", expectValue<int32_t>(1)},
+                                     JsonReadCase{"IntegerFractionKeeps",
+                                                  holding<int32_t, IntegerNodePortData>(7),
+                                                  R"({"value": 2.5})", expectValue<int32_t>(7)},
+                                     JsonReadCase{"DecimalMissing", holding<double, DecimalNodePortData>(2.0),
+                                                  "{}", expectValue(0.0)},
+                                     JsonReadCase{"DecimalStringKeeps",
+                                                  holding<double, DecimalNodePortData>(2.0),
+                                                  R"({"value": "x"})", expectValue(2.0)},
+                                     JsonReadCase{"StringMissing", holding<QString, StringNodePortData>("a"),
+                                                  "{}", expectValue(QString())},
+                                     JsonReadCase{"StringNumberKeeps",
+                                                  holding<QString, StringNodePortData>("a"),
+                                                  R"({"value": 1})", expectValue(QString("a"))},
+                                     JsonReadCase{"ColorLongKeysClamped",
+                                                  holding<QColor, ColorNodePortData>(QColor(1, 2, 3)),
+                                                  R"({"value": {"red": 300, "g": -4}})",
+                                                  expectValue(QColor(255, 0, 0, 255))},
+                                     JsonReadCase{"ColorAlphaOnly",
+                                                  holding<QColor, ColorNodePortData>(QColor(1, 2, 3)),
+                                                  R"({"value": {"a": 128}})",
+                                                  expectValue(QColor(0, 0, 0, 128))},
+                                     JsonReadCase{"ColorMissing",
+                                                  holding<QColor, ColorNodePortData>(QColor(1, 2, 3)), "{}",
+                                                  expectValue(QColor(0, 0, 0))},
+                                     JsonReadCase{"ColorLongKeyWinsOverShort",
+                                                  holding<QColor, ColorNodePortData>(QColor(1, 2, 3)),
+                                                  R"({"value": {"blue": 10, "b": 20}})",
+                                                  expectValue(QColor(0, 0, 10))},
+                                     JsonReadCase{"ActionStringKeeps",
+                                                  holding<ActionSelector,
+                                                          ActionNodePortData>(ActionSelector("S", "A", 2, 3)),
+                                                  R"({"value": "text"})", expectValue(ActionSelector("S", "A", 2, 3))},
+                                     JsonReadCase{
+                                         "ActionPartial",
+                                         holding<ActionSelector, ActionNodePortData>(ActionSelector("S", "B",
+                                                                                                    2, 3)),
+                                         R"({"value": {"actionName": "A"}})",
+                                         expectValue(ActionSelector("", "A", 0, 0))},
+                                     JsonReadCase{
+                                         "GradientMissingKeeps",
+                                         holding<GradientData, GradientNodePortData>(GradientData()),
+                                         R"({"type": 5})", expectValue(GradientData())},
+                                     JsonReadCase{"GradientObjectReplaces",
+                                                  holding<GradientData,
+                                                          GradientNodePortData>(GradientData::makeDefault()),
+                                                  R"({"value": {"smoothness": 40}})",
+                                                  [](const BaseNodePortData& d) {
+                                                      GradientData g;
+                                                      d.getValue(g);
+                                                      EXPECT_EQ(g.smoothness(), 40.0);
+                                                      EXPECT_TRUE(g.colorPoints().empty());
+                                                  }},
+                                     JsonReadCase{
+                                         "SearchIgnoresEverything", [] { return new SearchNodePortData; },
+                                         R"({"value": 5})",
+                                         [](const BaseNodePortData& d) { EXPECT_EQ(d.typeId(), 7); }}),
+                         [](const ::testing::TestParamInfo<JsonReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -9,7 +9,9 @@ namespace {
 TEST(PortDataValues, DefaultsOfTheRegistryFactories)
 {
     const auto registry = TypesRegistry::instance();
-    auto value = [&](NodePortType t) { return std::unique_ptr<BaseNodePortData>(registry->createPortData(t)); };
+    auto value = [&](NodePortType t) {
+        return std::unique_ptr<BaseNodePortData>(registry->createPortData(t));
+    };
     bool b = true;
     value(NodePortType::Boolean)->getValue(b);
     EXPECT_FALSE(b);
@@ -147,8 +149,8 @@ TEST(PortDataValues, Equality)
     SearchNodePortData s1;
     SearchNodePortData s2;
     Searcher started;
-    started.startSearch(QStringLiteral("/nonexistent"), QString(), false, false, false, true, true, true, false,
-                        true);
+    started.startSearch(QStringLiteral("/nonexistent"), QString(), false, false, false, true, true, true,
+                        false, true);
     s2.setValue(started);
     EXPECT_TRUE(s1.equals(s2));
 
@@ -179,8 +181,8 @@ TEST(PortDataValues, SearchSharesTheIteration)
 {
     SearchNodePortData holder;
     Searcher started;
-    started.startSearch(QStringLiteral(BW_TEST_DATA_DIR "/types"), QStringLiteral("*.json"), false, false, false,
-                        true, true, true, false, true);
+    started.startSearch(QStringLiteral(BW_TEST_DATA_DIR "/types"), QStringLiteral("*.json"), false, false,
+                        false, true, true, true, false, true);
     holder.setValue(started);
     Searcher copy;
     holder.getValue(copy);

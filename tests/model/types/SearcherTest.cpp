@@ -28,7 +28,7 @@ QSet<QString> collect(Searcher& s)
 TEST(Searcher, DefaultOptions)
 {
     const Searcher s;
-    const bool options[] = {s.caseSensitive, s.subdirs, s.dirs, s.files,
+    const bool options[] = {s.caseSensitive, s.subdirs,  s.dirs,       s.files,
                             s.readable,      s.writable, s.executable, s.hidden};
     const bool expected[] = {false, false, false, true, true, true, false, true};
     for (int i = 0; i < 8; ++i)

@@ -1,8 +1,8 @@
+#include "model/types/TypesRegistry.h"
 #include "model/types/BaseNodePortDataEditor.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/NodePortDataEditors.h"
 #include "model/types/OutPortSettings.h"
-#include "model/types/TypesRegistry.h"
 
 #include "model/parameters/BooleanNodeParameter.h"
 #include "model/parameters/BooleanNodeParameterEditor.h"
@@ -32,15 +32,17 @@ struct PortTypeRow
     std::type_index nodeData;
 };
 
-#define BW_CLASSES(Prefix, Data)                                                                                       \
-    typeid(Prefix##NodePortData), typeid(Prefix##NodePortDataEditor), typeid(Prefix##OutPortSettings), typeid(Data)
+#define BW_CLASSES(Prefix, Data)                                                                             \
+    typeid(Prefix##NodePortData), typeid(Prefix##NodePortDataEditor), typeid(Prefix##OutPortSettings),       \
+        typeid(Data)
 
 const PortTypeRow kPortTypes[] = {
     {6, "Action", "ActionSelectorNodeData", QColor(23, 175, 62), QColor(235, 15, 15), true,
      BW_CLASSES(Action, ActionSelectorNodeData)},
     {0, "Boolean", "BooleanNodeData", QColor(229, 76, 76), QColor(0, 0, 0), false,
      BW_CLASSES(Boolean, BooleanNodeData)},
-    {4, "Color", "ColorNodeData", QColor(205, 102, 217), QColor(0, 0, 0), false, BW_CLASSES(Color, ColorNodeData)},
+    {4, "Color", "ColorNodeData", QColor(205, 102, 217), QColor(0, 0, 0), false,
+     BW_CLASSES(Color, ColorNodeData)},
     {2, "Decimal", "DecimalNodeData", QColor(79, 143, 240), QColor(0, 0, 0), false,
      BW_CLASSES(Decimal, DecimalNodeData)},
     {5, "Gradient", "GradientNodeData", QColor(40, 187, 171), QColor(0, 0, 0), false,
@@ -96,7 +98,9 @@ TEST_P(RegistryPortType, NameColoursAndFactories)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValueType, RegistryPortType, ::testing::ValuesIn(kPortTypes),
-                         [](const ::testing::TestParamInfo<PortTypeRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PortTypeRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TypesRegistry, PortTypeListsInRegistrationOrder)
 {
@@ -169,13 +173,12 @@ INSTANTIATE_TEST_SUITE_P(EveryParameterType, RegistryParameterType, ::testing::V
 TEST(TypesRegistry, ParameterListsPerValueType)
 {
     const auto registry = TypesRegistry::instance();
-    const std::pair<int, QList<int>> all[] = {{0, {0}}, {1, {2, 4}}, {2, {3}}, {3, {1, 7, 9, 8}}, {4, {5}},
-                                              {5, {6}}, {6, {10}},   {7, {11}}, {-1, {-1}},       {99, {}}};
+    const std::pair<int, QList<int>> all[] = {{0, {0}}, {1, {2, 4}}, {2, {3}},  {3, {1, 7, 9, 8}}, {4, {5}},
+                                              {5, {6}}, {6, {10}},   {7, {11}}, {-1, {-1}},        {99, {}}};
     for (const auto& [portType, list] : all)
         EXPECT_EQ(registry->parameterTypesOfPortType(portType), list) << portType;
-    const std::pair<int, QList<int>> editors[] = {{0, {0}}, {1, {2}}, {2, {3}},  {3, {1, 7, 9, 8}},
-                                                  {4, {5}}, {5, {6}}, {6, {10}}, {7, {11}},
-                                                  {-1, {}}};
+    const std::pair<int, QList<int>> editors[] = {{0, {0}}, {1, {2}},  {2, {3}},  {3, {1, 7, 9, 8}}, {4, {5}},
+                                                  {5, {6}}, {6, {10}}, {7, {11}}, {-1, {}}};
     for (const auto& [portType, list] : editors)
         EXPECT_EQ(registry->valueEditorTypesOfPortType(portType), list) << portType;
 }
@@ -197,11 +200,16 @@ TEST(TypesRegistry, UnregisteredParameterTypes)
 TEST(TypesRegistry, SetterNodeIdentifiers)
 {
     const auto registry = TypesRegistry::instance();
-    const std::pair<int, const char*> ids[] = {{6, "SetActionVariable"},   {0, "SetBoolVariable"},
-                                               {4, "SetColorVariable"},    {2, "SetDecimalVariable"},
-                                               {5, "SetGradientVariable"}, {1, "SetIntegerVariable"},
-                                               {7, "SetSearchVariable"},   {3, "SetStringVariable"},
-                                               {-1, ""},                   {42, ""}};
+    const std::pair<int, const char*> ids[] = {{6, "SetActionVariable"},
+                                               {0, "SetBoolVariable"},
+                                               {4, "SetColorVariable"},
+                                               {2, "SetDecimalVariable"},
+                                               {5, "SetGradientVariable"},
+                                               {1, "SetIntegerVariable"},
+                                               {7, "SetSearchVariable"},
+                                               {3, "SetStringVariable"},
+                                               {-1, ""},
+                                               {42, ""}};
     for (const auto& [type, id] : ids)
         EXPECT_EQ(registry->setterNodeId(type), id) << type;
 }
@@ -222,11 +230,13 @@ TEST(TypesRegistry, ParameterFactoriesPlugIntoTheirRow)
     EXPECT_TRUE(registry.hasParameterEditor(toInt(NodeParameterType::Boolean)));
     EXPECT_EQ(registry.parameterTypesOfPortType(1), (QList<int>{2, 4})) << "the rows keep their places";
 
-    std::unique_ptr<BaseNodeParameterSettings> made(registry.createParameterSettings(NodeParameterType::Integer));
+    std::unique_ptr<BaseNodeParameterSettings> made(
+        registry.createParameterSettings(NodeParameterType::Integer));
     ASSERT_TRUE(dynamic_cast<IntegerNodeParameterSettings*>(made.get()));
     EXPECT_EQ(made->index, -1);
 
-    QSharedPointer<BaseNodeParameterSettings> shared(registry.createParameterSettings(NodeParameterType::Boolean));
+    QSharedPointer<BaseNodeParameterSettings> shared(
+        registry.createParameterSettings(NodeParameterType::Boolean));
     for (bool last : {false, true}) {
         std::unique_ptr<BaseNodeParameter> parameter(registry.createParameter(0, false, shared, last));
         ASSERT_TRUE(dynamic_cast<BooleanNodeParameter*>(parameter.get()));
@@ -236,9 +246,10 @@ TEST(TypesRegistry, ParameterFactoriesPlugIntoTheirRow)
     ASSERT_TRUE(dynamic_cast<BooleanNodeParameterEditor*>(editor.get()));
     EXPECT_EQ(editor->settings(), shared);
 
-    EXPECT_THROW(registry.setParameterFactories(static_cast<NodeParameterType>(12),
-                                                ParameterFactories::of<BooleanNodeParameterEditor, BooleanNodeParameter,
-                                                                       BooleanNodeParameterSettings>()),
+    EXPECT_THROW(registry.setParameterFactories(
+                     static_cast<NodeParameterType>(12),
+                     ParameterFactories::of<BooleanNodeParameterEditor, BooleanNodeParameter,
+                                            BooleanNodeParameterSettings>()),
                  std::out_of_range);
     EXPECT_THROW(registry.setParameterFactories(NodeParameterType::Path, ParameterFactories{}),
                  std::invalid_argument);

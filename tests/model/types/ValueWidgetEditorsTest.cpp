@@ -48,8 +48,10 @@ TEST(ColorPortDataEditor, SwatchShowsAndReportsEveryChoice)
     EXPECT_EQ(swatch->toolTip(), "Default value for color output");
     EXPECT_EQ(row, 1);
 
-    EXPECT_EQ(reportsOf(editor, [&] { emit swatch->userColorChanged(QColor(10, 20, 30), QColor(10, 20, 30)); }), 1);
-    EXPECT_EQ(reportsOf(editor, [&] { emit swatch->userColorChanged(QColor(10, 20, 30), QColor(255, 0, 0)); }), 1);
+    EXPECT_EQ(
+        reportsOf(editor, [&] { emit swatch->userColorChanged(QColor(10, 20, 30), QColor(10, 20, 30)); }), 1);
+    EXPECT_EQ(
+        reportsOf(editor, [&] { emit swatch->userColorChanged(QColor(10, 20, 30), QColor(255, 0, 0)); }), 1);
     EXPECT_EQ(editor.value().value<QColor>(), QColor(255, 0, 0));
     EXPECT_EQ(editor.undoText(0, true), "change color output default");
 
@@ -198,7 +200,8 @@ TEST(GradientPortDataEditor, SwatchShowsAndReportsAcceptedChanges)
 
     GradientData smooth = GradientData::makeDefault();
     smooth.setSmoothness(40);
-    EXPECT_EQ(reportsOf(editor, [&] { emit swatch->userGradientChanged(GradientData::makeDefault(), smooth); }), 1);
+    EXPECT_EQ(
+        reportsOf(editor, [&] { emit swatch->userGradientChanged(GradientData::makeDefault(), smooth); }), 1);
     EXPECT_EQ(editor.value().value<GradientData>(), smooth);
 
     GradientData other;
