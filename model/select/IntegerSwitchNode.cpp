@@ -1,0 +1,33 @@
+#include "model/select/IntegerSwitchNode.h"
+
+#include "model/select/SwitchPrototypes.h"
+
+#include "model/parameters/IntegerNodeParameterSettings.h"
+
+#include <limits>
+
+IntegerSwitchNode::IntegerSwitchNode(bool withWidgets)
+    : KeyedSwitchNode(withWidgets, -1)
+{
+    nodeId = QStringLiteral("IntegerSwitch");
+    nodeCaption = QStringLiteral("Switch by Integer");
+}
+
+std::shared_ptr<BaseNodeDataModel> IntegerSwitchNode::clone(bool withWidgets)
+{
+    auto node = std::make_shared<IntegerSwitchNode>(withWidgets);
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+std::shared_ptr<BaseNodeDataModel> Instantiate_SwitchByIntegerNode()
+{
+    auto prototype = std::make_shared<IntegerSwitchNode>(false);
+    describeSwitchPrototype(*prototype, prototype->caption(), QStringLiteral("integer"),
+                            newIntegerNodeParameterSettings(
+                                1, QStringLiteral("Index"), QStringLiteral("index"), 0, QString(),
+                                std::numeric_limits<std::int32_t>::min(),
+                                std::numeric_limits<std::int32_t>::max(), 1, QString(), QString(), false),
+                            toInt(NodePortType::Integer));
+    return prototype;
+}

@@ -1,0 +1,31 @@
+#include "model/select/StringSwitchNode.h"
+
+#include "model/select/SwitchPrototypes.h"
+
+#include "model/parameters/StringNodeParameterSettings.h"
+
+StringSwitchNode::StringSwitchNode(bool withWidgets)
+    : KeyedSwitchNode(withWidgets, QString())
+{
+    nodeId = QStringLiteral("StringSwitch");
+    nodeCaption = QStringLiteral("Switch by String");
+}
+
+std::shared_ptr<BaseNodeDataModel> StringSwitchNode::clone(bool withWidgets)
+{
+    auto node = std::make_shared<StringSwitchNode>(withWidgets);
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+std::shared_ptr<BaseNodeDataModel> Instantiate_SwitchByStringNode()
+{
+    auto prototype = std::make_shared<StringSwitchNode>(false);
+    // Text type 0, "Simple text".
+    describeSwitchPrototype(*prototype, prototype->caption(), QStringLiteral("string"),
+                            newStringNodeParameterSettings(1, QStringLiteral("Index"),
+                                                           QStringLiteral("index"), QString(), QString(),
+                                                           false),
+                            toInt(NodePortType::String));
+    return prototype;
+}
