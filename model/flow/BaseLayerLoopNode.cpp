@@ -1,0 +1,144 @@
+#include "model/flow/BaseLayerLoopNode.h"
+
+#include <QtDebug>
+
+#include "model/flow/LoopPorts.h"
+#include "model/flow/ParameterPull.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+
+namespace {
+
+enum LayerLoopOutput
+{
+    kLoopBodyOutput = 0,
+    kLayerIdOutput = 1,
+    kLayerIndexOutput = 2,
+    kIndexOutput = 3,
+    kCountOutput = 4,
+    kCompletedOutput = 5,
+};
+
+// An option input whose value is the chosen option's position. Until the
+// List parameter type is part of the parameter library it is an Integer
+// input bounded to the option positions: its value, its port type and its
+// stored form are those of the List input.
+QSharedPointer<BaseNodeParameterSettings> optionInput(int index, const QString& caption, const QString& key,
+                                                      const QString& tooltip, const QStringList& options)
+{
+    return QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
+        index, caption, key, 0, tooltip, 0, static_cast<int>(options.size()) - 1, 1, QString(), QString(), false));
+}
+
+} // namespace
+
+std::shared_ptr<QtNodes::NodeData> BaseLayerLoopNode::outData(QtNodes::PortIndex port)
+{
+    switch (static_cast<int>(port)) {
+    case kLoopBodyOutput:
+    case kCompletedOutput:
+        return std::make_shared<SequenceNodeData>();
+    case kLayerIndexOutput:
+        return std::make_shared<IntegerNodeData>(layers.layerIndex);
+    case kIndexOutput:
+        return std::make_shared<IntegerNodeData>(index);
+    case kCountOutput:
+        return std::make_shared<IntegerNodeData>(layers.count);
+    default:
+        return std::make_shared<IntegerNodeData>(layers.layerId);
+    }
+}
+
+void BaseLayerLoopNode::resetLoopState()
+{
+    resetCounting();
+    layers.clear();
+}
+
+void BaseLayerLoopNode::endLoop()
+{
+    BaseForLoopNode::endLoop();
+    layers.clear();
+}
+
+void BaseLayerLoopNode::execute(int entryPort, bool)
+{
+    this->entryPort = entryPort;
+    try {
+        if (firstEntryPending)
+            enterFirst();
+        else
+            reenter();
+    } catch (OSErr code) {
+        endLoop();
+        qWarning().noquote() << caption() + QStringLiteral(": no Photoshop host answered the layer queries "
+                                                           "(error %1); the loop ends.")
+                                                .arg(code);
+        reportExecuted(code);
+        return;
+    }
+    reportExecuted(noErr);
+}
+
+void BaseLayerLoopNode::enterFirst()
+{
+    firstEntryPending = false;
+    const bool breakNow = readFirstEntryInputs();
+    completed = breakNow;
+    index = 0;
+    first = 0;
+    last = 0;
+    step = 1;
+    if (breakNow) {
+        endLoop();
+        return;
+    }
+    layers.layerIds.clear();
+    if (collectLayerIds(layers.layerIds) != noErr || layers.layerIds.empty()) {
+        endLoop();
+        return;
+    }
+    last = static_cast<std::int32_t>(layers.layerIds.size()) - 1;
+    if (!layers.start(index))
+        endLoop();
+}
+
+void BaseLayerLoopNode::reenter()
+{
+    lastBreak = pullParameter(*this, kBreakInput, lastBreak);
+    if (lastBreak) {
+        endLoop();
+        return;
+    }
+    ++index;
+    if (index >= layers.count || !layers.seek(index))
+        endLoop();
+}
+
+void BaseLayerLoopNode::addOrderAndTypeInputs(BaseNodeDataModel& node)
+{
+    node.addParameter(optionInput(1, QStringLiteral("Order:"), QStringLiteral("order"),
+                                  QStringLiteral("Sets the order in which the cycle goes through the layers"),
+                                  {QStringLiteral("From bottom to top"), QStringLiteral("From top to bottom")}));
+    node.addParameter(optionInput(2, QStringLiteral("Layers Type:"), QStringLiteral("type"),
+                                  QStringLiteral("Specifies the type of layer to be looped through"),
+                                  {QStringLiteral("Layers and Groups"), QStringLiteral("Layers Only"),
+                                   QStringLiteral("Groups Only")}));
+}
+
+void BaseLayerLoopNode::addBreakInput(BaseNodeDataModel& node)
+{
+    node.addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
+        kBreakInput, QStringLiteral("Break"), QStringLiteral("break"), false, QString(), false)));
+}
+
+void BaseLayerLoopNode::addLayerLoopOutputs(BaseNodeDataModel& node)
+{
+    addLoopBodyOutput(node);
+    node.addOutput(1, QStringLiteral("layer_id"), QStringLiteral("Layer ID"));
+    node.addOutput(1, QStringLiteral("layer_index"), QStringLiteral("Layer Index"));
+    node.addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
+    node.addOutput(1, QStringLiteral("count"), QStringLiteral("Count"));
+    addLoopCompletedOutput(node);
+}

@@ -1,0 +1,68 @@
+#include "model/flow/BaseLoopNode.h"
+
+BaseLoopNode::BaseLoopNode(bool withWidgets)
+    : BaseSequenceNodeDataModel(withWidgets, true, false, false)
+{}
+
+void BaseLoopNode::endLoop()
+{
+    completed = true;
+    lastBreak = false;
+}
+
+QtNodes::ConnectionPolicy BaseLoopNode::outPortConnectionPolicy(QtNodes::PortIndex index) const
+{
+    // Value outputs feed any number of inputs; Loop Body and Completed lead
+    // to one node each.
+    const unsigned port = static_cast<unsigned>(index);
+    const unsigned lastOutput = static_cast<unsigned>(outputCount() - 1);
+    return port > 0 && port < lastOutput ? QtNodes::ConnectionPolicy::Many : QtNodes::ConnectionPolicy::One;
+}
+
+void BaseLoopNode::resetLoopState()
+{
+    completed = false;
+    lastBreak = false;
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNode(int outPort) const
+{
+    return outPort == 0 ? nextNodeLink : completedNode;
+}
+
+std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNodeToRun() const
+{
+    return completed ? completedNode : nextNodeLink;
+}
+
+int BaseLoopNode::nextNodeInPort() const
+{
+    return completed ? completedInPort : nextNodePort;
+}
+
+bool BaseLoopNode::isCompletedOutput(int outPort) const
+{
+    return outPort > 0 && outPort + 1 == outputCount();
+}
+
+void BaseLoopNode::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
+{
+    if (outPort == 0) {
+        nextNodeLink = target;
+        nextNodePort = targetPort;
+    } else if (isCompletedOutput(outPort)) {
+        completedNode = target;
+        completedInPort = targetPort;
+    }
+}
+
+void BaseLoopNode::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
+{
+    if (outPort == 0) {
+        nextNodeLink.reset();
+        nextNodePort = -1;
+    } else if (isCompletedOutput(outPort)) {
+        completedNode.reset();
+        completedInPort = -1;
+    }
+}

@@ -1,0 +1,88 @@
+#include "model/flow/BranchNodeModel.h"
+
+#include "catalogue/core/HelpText.h"
+#include "model/flow/ParameterPull.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+
+namespace {
+
+QString branchHelpText()
+{
+    return QString::fromStdString(
+        makeHelpText("Branch", "Routes execution to one of two sequence outputs based on <b>Condition</b>.<br>"
+                               "Execution continues from the <b>True</b> output when <b>Condition</b> is "
+                               "<b>true</b>, otherwise from the <b>False</b> output."));
+}
+
+} // namespace
+
+BranchNodeModel::BranchNodeModel()
+    : BaseSequenceNodeDataModel(false, true, false, false)
+{}
+
+QtNodes::ConnectionPolicy BranchNodeModel::outPortConnectionPolicy(QtNodes::PortIndex) const
+{
+    return QtNodes::ConnectionPolicy::One;
+}
+
+std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNode(int outPort) const
+{
+    return outPort == 0 ? nextNodeLink : falseNode;
+}
+
+std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNodeToRun() const
+{
+    return condition ? nextNodeLink : falseNode;
+}
+
+int BranchNodeModel::nextNodeInPort() const
+{
+    return condition ? nextNodePort : falseInPort;
+}
+
+void BranchNodeModel::execute(int entryPort, bool)
+{
+    this->entryPort = entryPort;
+    condition = pullParameter(*this, 0, condition);
+    reportExecuted(noErr);
+}
+
+void BranchNodeModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
+{
+    if (outPort == 0) {
+        nextNodeLink = target;
+        nextNodePort = targetPort;
+    } else {
+        falseNode = target;
+        falseInPort = targetPort;
+    }
+}
+
+void BranchNodeModel::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
+{
+    if (outPort == 0) {
+        nextNodeLink.reset();
+        nextNodePort = -1;
+    } else {
+        falseNode.reset();
+        falseInPort = -1;
+    }
+}
+
+std::shared_ptr<BaseNodeDataModel> BranchNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<BranchNodeModel>();
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+BranchNodeModel* Instantiate_BranchNode()
+{
+    auto* node = new BranchNodeModel();
+    node->setHelpFunction(&branchHelpText);
+    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
+        0, QStringLiteral("Condition:"), QStringLiteral("condition"), true, QString(), false)));
+    node->addOutput(-1, QStringLiteral("true_out"), QStringLiteral("True"));
+    node->addOutput(-1, QStringLiteral("false_out"), QStringLiteral("False"));
+    return node;
+}

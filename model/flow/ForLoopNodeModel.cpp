@@ -1,0 +1,91 @@
+#include "model/flow/ForLoopNodeModel.h"
+
+#include <limits>
+
+#include "catalogue/core/HelpText.h"
+#include "model/flow/LoopPorts.h"
+#include "model/flow/LoopSteps.h"
+#include "model/flow/ParameterPull.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+
+namespace {
+
+constexpr int kFirstIndexInput = 0;
+constexpr int kLastIndexInput = 1;
+constexpr int kBreakInput = 2;
+constexpr int kIndexOutput = 1;
+
+QString forLoopHelpText()
+{
+    return QString::fromStdString(makeHelpText(
+        "For Loop", "Repeats the <b>Loop Body</b> with <b>Index</b> running from <b>First Index</b> to "
+                    "<b>Last Index</b> inclusive.<br>When <b>Last Index</b> is less than <b>First Index</b> the "
+                    "loop counts down. Set <b>Break</b> to exit early; execution then continues from the "
+                    "<b>Completed</b> output."));
+}
+
+QSharedPointer<BaseNodeParameterSettings> indexInput(int index, const QString& caption, const QString& key)
+{
+    return QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
+        index, caption, key, 0, QString(), std::numeric_limits<std::int32_t>::min(),
+        std::numeric_limits<std::int32_t>::max(), 1, QString(), QString(), false));
+}
+
+} // namespace
+
+ForLoopNodeModel::ForLoopNodeModel(bool withWidgets)
+    : BaseForLoopNode(withWidgets)
+{}
+
+std::shared_ptr<QtNodes::NodeData> ForLoopNodeModel::outData(QtNodes::PortIndex port)
+{
+    if (static_cast<int>(port) == kIndexOutput)
+        return std::make_shared<IntegerNodeData>(index);
+    return std::make_shared<SequenceNodeData>();
+}
+
+void ForLoopNodeModel::resetLoopState()
+{
+    resetCounting();
+}
+
+void ForLoopNodeModel::execute(int entryPort, bool)
+{
+    this->entryPort = entryPort;
+    if (firstEntryPending) {
+        completed = false;
+        firstEntryPending = false;
+        first = pullParameter(*this, kFirstIndexInput, first);
+        last = pullParameter(*this, kLastIndexInput, last);
+        index = first;
+        step = forLoopStep(first, last);
+    } else {
+        lastBreak = pullParameter(*this, kBreakInput, lastBreak);
+        if (lastBreak || !advanceLoopIndex(index, last, step))
+            endLoop();
+    }
+    reportExecuted(noErr);
+}
+
+std::shared_ptr<BaseNodeDataModel> ForLoopNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<ForLoopNodeModel>(withWidgets);
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+ForLoopNodeModel* Instantiate_ForLoopNode()
+{
+    auto* node = new ForLoopNodeModel(false);
+    node->setHelpFunction(&forLoopHelpText);
+    node->addParameter(indexInput(kFirstIndexInput, QStringLiteral("First Index:"), QStringLiteral("first_index")));
+    node->addParameter(indexInput(kLastIndexInput, QStringLiteral("Last Index:"), QStringLiteral("last_index")));
+    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
+        kBreakInput, QStringLiteral("Break:"), QStringLiteral("break"), false, QString(), false)));
+    addLoopBodyOutput(*node);
+    node->addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
+    addLoopCompletedOutput(*node);
+    return node;
+}

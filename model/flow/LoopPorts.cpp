@@ -1,0 +1,13 @@
+#include "model/flow/LoopPorts.h"
+
+#include "model/nodes/BaseNodeDataModel.h"
+
+void addLoopBodyOutput(BaseNodeDataModel& node)
+{
+    node.addOutput(-1, QStringLiteral("loop_body"), QStringLiteral("Loop Body"));
+}
+
+void addLoopCompletedOutput(BaseNodeDataModel& node)
+{
+    node.addOutput(-1, QStringLiteral("loop_end"), QStringLiteral("Completed"));
+}

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "canvas/NodeData.h"
+#include "model/flow/BranchNodeModel.h"
+#include "model/flow/ForLoopNodeModel.h"
+#include "model/flow/LoopGroupLayersNodeModel.h"
+#include "model/flow/LoopLayersNodeModel.h"
+#include "model/flow/WhileLoopNodeModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+namespace {
+
+struct Port
+{
+    const char* name;
+    QString typeId;
+};
+
+struct NodeTypeCase
+{
+    const char* label;
+    std::function<BaseNodeDataModel*()> factory;
+    const char* identifier;
+    const char* caption;
+    std::vector<Port> inputs; // after "sequence"
+    std::vector<Port> outputs;
+    std::vector<const char*> outputCaptions;
+    std::vector<QtNodes::ConnectionPolicy> outPolicies;
+    bool isLoop;
+};
+
+void PrintTo(const NodeTypeCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+const QString kSeq = SequenceNodeData::nodeDataType().id;
+const QString kBool = BooleanNodeData::nodeDataType().id;
+const QString kInt = IntegerNodeData::nodeDataType().id;
+constexpr auto kOne = QtNodes::ConnectionPolicy::One;
+constexpr auto kMany = QtNodes::ConnectionPolicy::Many;
+
+std::vector<NodeTypeCase> nodeTypeCases()
+{
+    const std::vector<Port> layerOutputs{{"loop_body", kSeq}, {"layer_id", kInt}, {"layer_index", kInt},
+                                         {"index", kInt},     {"count", kInt},    {"loop_end", kSeq}};
+    const std::vector<const char*> layerCaptions{"Loop Body", "Layer ID", "Layer Index", "Index", "Count",
+                                                 "Completed"};
+    const std::vector<QtNodes::ConnectionPolicy> layerPolicies{kOne, kMany, kMany, kMany, kMany, kOne};
+    return {
+        {"Branch", [] { return Instantiate_BranchNode(); }, "Branch", "Branch", {{"condition", kBool}},
+         {{"true_out", kSeq}, {"false_out", kSeq}}, {"True", "False"}, {kOne, kOne}, false},
+        {"While", [] { return Instantiate_WhileLoopNode(); }, "WhileLoop", "While Loop", {{"break", kBool}},
+         {{"loop_body", kSeq}, {"loop_end", kSeq}}, {"Loop Body", "Completed"}, {kOne, kOne}, true},
+        {"For", [] { return Instantiate_ForLoopNode(); }, "ForLoop", "For Loop",
+         {{"first_index", kInt}, {"last_index", kInt}, {"break", kBool}},
+         {{"loop_body", kSeq}, {"index", kInt}, {"loop_end", kSeq}}, {"Loop Body", "Index", "Completed"},
+         {kOne, kMany, kOne}, true},
+        {"LoopLayers", [] { return Instantiate_LoopLayersNode(); }, "LoopLayers", "Loop Layers",
+         {{"selected", kBool}, {"order", kInt}, {"type", kInt}, {"top_layers", kBool}, {"break", kBool}},
+         layerOutputs, layerCaptions, layerPolicies, true},
+        {"LoopGroupLayers", [] { return Instantiate_LoopGroupLayersNode(); }, "LoopGroupLayers",
+         "Loop Group Layers",
+         {{"group_id", kInt}, {"order", kInt}, {"type", kInt}, {"subgroups", kBool}, {"break", kBool}},
+         layerOutputs, layerCaptions, layerPolicies, true},
+    };
+}
+
+class FlowNodeTypes : public ::testing::TestWithParam<NodeTypeCase>
+{
+protected:
+    void SetUp() override { ensureParameterTypes(); }
+};
+
+} // namespace
+
+TEST_P(FlowNodeTypes, PortsNamesAndPolicies)
+{
+    const NodeTypeCase& c = GetParam();
+    std::unique_ptr<BaseNodeDataModel> prototype(c.factory());
+    EXPECT_EQ(prototype->name(), QString::fromUtf8(c.identifier));
+    EXPECT_EQ(prototype->caption(), QString::fromUtf8(c.caption));
+    EXPECT_FALSE(prototype->isCheckable());
+    EXPECT_EQ(prototype->isLoop(), c.isLoop);
+    EXPECT_TRUE(prototype->helpText().contains(QString::fromUtf8(c.caption)));
+    EXPECT_TRUE(prototype->helpText().contains(QStringLiteral("<b>")));
+
+    const std::shared_ptr<BaseNodeDataModel> node = prototype->clone(false);
+    EXPECT_EQ(node->helpText(), prototype->helpText());
+    ASSERT_EQ(node->nPorts(QtNodes::PortType::In), c.inputs.size() + 1);
+    EXPECT_EQ(node->inPortName(0), QStringLiteral("sequence"));
+    EXPECT_EQ(node->dataType(QtNodes::PortType::In, 0).id, kSeq);
+    for (std::size_t i = 0; i < c.inputs.size(); ++i) {
+        SCOPED_TRACE(c.inputs[i].name);
+        const int port = static_cast<int>(i) + 1;
+        EXPECT_EQ(node->inPortName(port), QString::fromUtf8(c.inputs[i].name));
+        EXPECT_EQ(node->dataType(QtNodes::PortType::In, port).id, c.inputs[i].typeId);
+        EXPECT_EQ(node->parameter(static_cast<int>(i))->settings()->index, static_cast<int>(i));
+        EXPECT_FALSE(node->parameter(static_cast<int>(i))->settings()->checkable);
+    }
+    ASSERT_EQ(node->nPorts(QtNodes::PortType::Out), c.outputs.size());
+    EXPECT_EQ(node->sequenceOutputCount(), 2);
+    for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+        SCOPED_TRACE(c.outputs[i].name);
+        const int port = static_cast<int>(i);
+        EXPECT_EQ(node->outPortName(port), QString::fromUtf8(c.outputs[i].name));
+        EXPECT_EQ(node->outPortCaption(port), QString::fromUtf8(c.outputCaptions[i]));
+        EXPECT_EQ(node->dataType(QtNodes::PortType::Out, port).id, c.outputs[i].typeId);
+        EXPECT_EQ(node->outPortConnectionPolicy(port), c.outPolicies[i]);
+        // Every output gives data of its declared type.
+        const std::shared_ptr<QtNodes::NodeData> data = node->outData(port);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->type().id, c.outputs[i].typeId);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FlowNodeTypes, ::testing::ValuesIn(nodeTypeCases()),
+                         [](const ::testing::TestParamInfo<NodeTypeCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
+TEST(FlowNodeTypes, DefaultsOfTheInputs)
+{
+    ensureParameterTypes();
+    struct Case
+    {
+        std::function<BaseNodeDataModel*()> factory;
+        int input;
+        bool isBoolean;
+        int expected;
+    };
+    const Case cases[] = {
+        {[] { return Instantiate_BranchNode(); }, 0, true, 1},
+        {[] { return Instantiate_WhileLoopNode(); }, 0, true, 0},
+        {[] { return Instantiate_ForLoopNode(); }, 0, false, 0},
+        {[] { return Instantiate_ForLoopNode(); }, 1, false, 0},
+        {[] { return Instantiate_ForLoopNode(); }, 2, true, 0},
+        {[] { return Instantiate_LoopLayersNode(); }, 0, true, 0},
+        {[] { return Instantiate_LoopLayersNode(); }, 3, true, 0},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 0, false, 0},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 3, true, 1},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 4, true, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<BaseNodeDataModel> prototype(c.factory());
+        const std::shared_ptr<BaseNodeDataModel> node = prototype->clone(false);
+        SCOPED_TRACE((node->caption() + QStringLiteral(" input %1").arg(c.input)).toStdString());
+        if (c.isBoolean) {
+            bool value = c.expected == 0;
+            ASSERT_TRUE(node->parameter(c.input)->getValue(value));
+            EXPECT_EQ(value, c.expected != 0);
+        } else {
+            std::int32_t value = -1;
+            ASSERT_TRUE(node->parameter(c.input)->getValue(value));
+            EXPECT_EQ(value, c.expected);
+        }
+    }
+}
