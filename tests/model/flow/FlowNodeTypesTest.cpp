@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QJsonObject>
+
 #include "canvas/NodeData.h"
 #include "model/flow/BranchNodeModel.h"
 #include "model/flow/ForLoopNodeModel.h"
@@ -157,5 +160,44 @@ TEST(FlowNodeTypes, DefaultsOfTheInputs)
             ASSERT_TRUE(node->parameter(c.input)->getValue(value));
             EXPECT_EQ(value, c.expected);
         }
+    }
+}
+
+TEST(FlowNodeTypes, FormsKeepTheInputsButNeverTheLoopState)
+{
+    ensureParameterTypes();
+    std::unique_ptr<ForLoopNodeModel> prototype(Instantiate_ForLoopNode());
+    auto loop = std::static_pointer_cast<ForLoopNodeModel>(prototype->clone(false));
+    loop->parameter(0)->setValue(std::int32_t(7));
+    loop->parameter(1)->setValue(std::int32_t(9));
+    loop->resetLoopState();
+    loop->execute(0, false);
+    ASSERT_EQ(loop->currentIndex(), 7);
+    ASSERT_FALSE(loop->isCompleted());
+
+    const QJsonObject json = loop->save();
+    EXPECT_EQ(json.value(QStringLiteral("name")).toString(), QStringLiteral("ForLoop"));
+    const QJsonObject parameters = json.value(QStringLiteral("parameters")).toObject();
+    EXPECT_EQ(parameters.keys(), (QStringList{"break", "first_index", "last_index"}));
+    const QByteArray binary = binaryBlock(*loop);
+    const QByteArray stream = streamBlock(*loop);
+
+    for (int form = 0; form < 2; ++form) {
+        auto copy = std::static_pointer_cast<ForLoopNodeModel>(prototype->clone(false));
+        if (form == 0) {
+            ASSERT_TRUE(copy->load(json));
+        } else {
+            EXPECT_NE(binaryBlock(*copy), binary);
+            QDataStream in(stream);
+            ASSERT_TRUE(copy->read(in, 252));
+            EXPECT_EQ(binaryBlock(*copy), binary);
+        }
+        std::int32_t first = 0, last = 0;
+        ASSERT_TRUE(copy->parameter(0)->getValue(first));
+        ASSERT_TRUE(copy->parameter(1)->getValue(last));
+        EXPECT_EQ(first, 7);
+        EXPECT_EQ(last, 9);
+        EXPECT_EQ(copy->currentIndex(), 0);
+        EXPECT_TRUE(copy->isCompleted());
     }
 }
