@@ -72,9 +72,10 @@ void BaseLayerLoopNode::execute(int entryPort, bool)
             reenter();
     } catch (OSErr code) {
         endLoop();
+        const QString error = code == kErrParm ? QStringLiteral("'Parm'") : QString::number(code);
         qWarning().noquote() << caption() + QStringLiteral(": no Photoshop host answered the layer queries "
                                                            "(error %1); the loop ends.")
-                                                .arg(code);
+                                                .arg(error);
         reportExecuted(code);
         return;
     }
