@@ -2,37 +2,33 @@
 
 #include "canvas/AbstractGraphModel.h"
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/ConnectionPainter.h"
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
-#include <QtCore/QtDebug>
 #include <QtGui/QPainter>
-#include <QtGui/QPainterPathStroker>
-#include <QtWidgets/QGraphicsSceneMouseEvent>
-#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace QtNodes {
 
 namespace {
-// A release this close to where a construction item started (scene units, in x
-// and in y) turns the drag into a long connection.
-constexpr qreal LongConnectionTolerance = 3.0;
-
-QTransform viewTransformOf(const QGraphicsSceneMouseEvent* event)
+// Control points of the cubic of path segment i (points i-1 to i): each end
+// leaves along its tangent by a third of the chord, at most 200 / 3.
+std::pair<QPointF, QPointF> segmentControls(const QList<QPointF>& points, const QList<QPointF>& tangents,
+                                            qsizetype i)
 {
-    if (event->widget()) {
-        if (auto* view = qobject_cast<QGraphicsView*>(event->widget()->parentWidget()))
-            return view->transform();
-    }
-    return {};
+    const qreal len = QLineF(points[i - 1], points[i]).length();
+    const qreal k = std::min(len / 3.0, 200.0 / 3.0);
+    return {points[i - 1] + k * tangents[i - 1], points[i] - k * tangents[i]};
 }
 } // namespace
+
 
 ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, ConnectionId connectionId,
                                                    bool construction)
@@ -42,21 +38,34 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     , _state(*this)
 {
     scene.addItem(this);
+    setFlag(QGraphicsItem::ItemIsFocusable, true);
+    setZValue(SelectedConnectionZ);
     if (construction) {
         setAcceptHoverEvents(false);
         setAcceptedMouseButtons(Qt::NoButton);
     } else {
         setFlag(QGraphicsItem::ItemIsSelectable, true);
-        setFlag(QGraphicsItem::ItemIsFocusable, true);
         setAcceptHoverEvents(true);
+    }
+    // An item with a missing end stands at the port of its attached end, so
+    // that its loose end is placed relative to it.
+    const PortType missing = _state.requiredPort();
+    if (missing != PortType::None) {
+        const PortType attached = missing == PortType::In ? PortType::Out : PortType::In;
+        const NodeId nodeId = attached == PortType::Out ? connectionId.outNodeId : connectionId.inNodeId;
+        const PortIndex port = attached == PortType::Out ? connectionId.outPortIndex : connectionId.inPortIndex;
+        if (NodeGraphicsObject* node = scene.nodeGraphicsObject(nodeId))
+            setPos(node->mappedPortPosition(attached, port, node->sceneTransform()));
+    }
+    updateEndPoints();
+    if (!construction) {
         connect(&_graphModel, &AbstractGraphModel::connectionWaypointsChanged, this, [this](ConnectionId id) {
             if (id == _connectionId)
                 reloadWaypoints();
         });
-        _waypoints = _graphModel.connectionWaypoints(_connectionId);
-        syncWaypointHandles();
+        if (_graphModel.hasConnectionWaypoints(_connectionId))
+            reloadWaypoints();
     }
-    updateEndPoints();
 }
 
 ConnectionGraphicsObject::~ConnectionGraphicsObject() = default;
@@ -215,6 +224,12 @@ std::pair<QPointF, QPointF> ConnectionGraphicsObject::controlPoints() const
     return {QPointF(o.x() + h, o.y() + v), QPointF(i.x() - h, i.y() - v)};
 }
 
+std::pair<QPointF, QPointF> ConnectionGraphicsObject::reversedControlPoints() const
+{
+    const auto [c1, c2] = controlPoints();
+    return {c2, c1};
+}
+
 QList<QPointF> ConnectionGraphicsObject::localWaypoints() const
 {
     const QTransform toItem = sceneTransform().inverted();
@@ -242,22 +257,67 @@ void ConnectionGraphicsObject::buildPathPoints(QList<QPointF>& points, QList<QPo
     }
 }
 
-QPainterPath ConnectionGraphicsObject::connectionPath() const
+QPainterPath ConnectionGraphicsObject::pathWithShift(int segment, bool shiftFirst, QPointF delta) const
 {
     QPainterPath path(_outEnd);
     if (_waypoints.isEmpty()) {
-        const auto [c1, c2] = controlPoints();
+        auto [c1, c2] = controlPoints();
+        if (segment == 0)
+            (shiftFirst ? c1 : c2) += delta;
         path.cubicTo(c1, c2, _inEnd);
         return path;
     }
     QList<QPointF> points, tangents;
     buildPathPoints(points, tangents);
     for (qsizetype i = 1; i < points.size(); ++i) {
-        const qreal len = QLineF(points[i - 1], points[i]).length();
-        const qreal k = std::min(len / 3.0, 200.0 / 3.0);
-        path.cubicTo(points[i - 1] + k * tangents[i - 1], points[i] - k * tangents[i], points[i]);
+        auto [c1, c2] = segmentControls(points, tangents, i);
+        if (i - 1 == segment)
+            (shiftFirst ? c1 : c2) += delta;
+        path.cubicTo(c1, c2, points[i]);
     }
     return path;
+}
+
+QPainterPath ConnectionGraphicsObject::connectionPath() const
+{
+    return pathWithShift(-1, true, QPointF());
+}
+
+QPainterPath ConnectionGraphicsObject::bentPath() const
+{
+    const QPointF delta = 2 * (_currentPoint - _pressPoint);
+    if (_waypoints.isEmpty())
+        return pathWithShift(0, _grabbedSide == PortType::Out, delta);
+    const int d = std::min(static_cast<int>(_waypoints.size()), _segmentIndex);
+    const int w = std::max(d, 0);
+    const int e = _waypointIndex;
+    // An end grab bends the segment at the grabbed end on its end side; a
+    // waypoint grab bends the pressed segment on the side of the waypoint.
+    const bool first = (e < 0 && d < 1) || (e >= 0 && w == e + 1);
+    return pathWithShift(w, first, delta);
+}
+
+int ConnectionGraphicsObject::nearestSegment(QPointF point) const
+{
+    if (_waypoints.isEmpty())
+        return 0;
+    QList<QPointF> points, tangents;
+    buildPathPoints(points, tangents);
+    int best = 0;
+    qreal bestDistance = std::numeric_limits<qreal>::max();
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const auto [c1, c2] = segmentControls(points, tangents, i);
+        QPainterPath segment(points[i - 1]);
+        segment.cubicTo(c1, c2, points[i]);
+        for (int j = 0; j <= 32; ++j) {
+            const qreal distance = QLineF(segment.pointAtPercent(j / 32.0), point).length();
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = static_cast<int>(i - 1);
+            }
+        }
+    }
+    return best;
 }
 
 QRectF ConnectionGraphicsObject::boundingRect() const
@@ -266,6 +326,8 @@ QRectF ConnectionGraphicsObject::boundingRect() const
     QRectF rect = QRectF(_outEnd, _inEnd).normalized() | QRectF(c1, c2).normalized();
     if (!_waypoints.isEmpty())
         rect |= connectionPath().controlPointRect();
+    if (_pressed)
+        rect |= bentPath().controlPointRect();
     const qreal d = StyleSet::connectionStyle().pointDiameter();
     const qreal e = _pressed ? d + 30 : d;
     return rect.adjusted(-d, -e, 2 * d, 2 * e);
@@ -273,14 +335,7 @@ QRectF ConnectionGraphicsObject::boundingRect() const
 
 QPainterPath ConnectionGraphicsObject::shape() const
 {
-    const QPainterPath path = connectionPath();
-    const int n = std::min(200, 20 * (static_cast<int>(_waypoints.size()) + 1));
-    QPainterPath polyline(_outEnd);
-    for (int i = 1; i <= n; ++i)
-        polyline.lineTo(path.pointAtPercent(qreal(i) / n));
-    QPainterPathStroker stroker;
-    stroker.setWidth(10);
-    return stroker.createStroke(polyline);
+    return connectionShape(*this);
 }
 
 void ConnectionGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
@@ -288,76 +343,7 @@ void ConnectionGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphi
     if (!scene())
         return;
     painter->setClipRect(option->exposedRect);
-    const ConnectionStyle& style = StyleSet::connectionStyle();
-    const QPainterPath path = connectionPath();
-    painter->setBrush(Qt::NoBrush);
-    if (_construction) {
-        QPen pen(style.constructionColor(), int(style.constructionLineWidth()), Qt::DashLine);
-        painter->setPen(pen);
-        painter->drawPath(path);
-    } else {
-        if (_state.highlighted() || isSelected()) {
-            painter->setPen(QPen(isSelected() ? style.selectedHaloColor() : style.hoveredColor(),
-                                 int(2 * style.lineWidth())));
-            painter->drawPath(path);
-        }
-        painter->setPen(
-            QPen(isSelected() ? style.selectedColor() : style.normalColor(), int(style.lineWidth())));
-        painter->drawPath(path);
-    }
-    const qreal r = style.pointDiameter() * 0.5;
-    painter->setPen(style.constructionColor());
-    painter->setBrush(style.constructionColor());
-    painter->drawEllipse(_outEnd, r, r);
-    painter->drawEllipse(_inEnd, r, r);
-}
-
-void ConnectionGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    BasicGraphicsScene* s = graphicsScene();
-    if (!_construction || !s) {
-        QGraphicsObject::mouseMoveEvent(event);
-        return;
-    }
-    // The loose end of a drag: light the node under it and move every loose end.
-    prepareGeometryChange();
-    NodeGraphicsObject* node = locateNodeAt(event->scenePos(), *s, viewTransformOf(event));
-    if (node) {
-        s->addReactingNode(node, this);
-        _state.setLastHoveredNode(node->nodeId());
-    } else {
-        _state.resetLastHoveredNode();
-    }
-    s->moveConstructionEnds(_state.requiredPort(), event->scenePos());
-    update();
-    event->accept();
-}
-
-void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
-{
-    QGraphicsObject::mouseReleaseEvent(event);
-    ungrabMouse();
-    event->accept();
-    BasicGraphicsScene* s = graphicsScene();
-    if (!_construction || !s)
-        return;
-    const QPointF at = event->scenePos();
-    if (_longCandidate && std::abs(at.x() - _longStart.x()) <= LongConnectionTolerance &&
-        std::abs(at.y() - _longStart.y()) <= LongConnectionTolerance) {
-        const ConnectionId& id = _connectionId;
-        if (id.outNodeId == InvalidNodeId)
-            s->reportStartedLongConnection(id.inNodeId, PortType::In, id.inPortIndex);
-        else
-            s->reportStartedLongConnection(id.outNodeId, PortType::Out, id.outPortIndex);
-        qDebug() << "Started long connection!";
-        _longCandidate = false;
-        return;
-    }
-    _longCandidate = false;
-    NodeGraphicsObject* node = locateNodeAt(at, *s, viewTransformOf(event));
-    // May drop the construction items; their destruction is deferred, so this
-    // item stays valid until its handler has returned.
-    s->finishConnectionDrag(at, event->screenPos(), node, event->modifiers().testFlag(Qt::ShiftModifier));
+    paintConnection(painter, *this);
 }
 
 NodeGraphicsObject* locateNodeAt(QPointF scenePos, BasicGraphicsScene& scene, const QTransform& viewTransform)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/AbstractGraphModel.h"
 #include "canvas/ConnectionId.h"
 #include "canvas/ConnectionItemState.h"
 #include "canvas/GraphicsItemTypes.h"
@@ -54,33 +55,66 @@ public:
     void markLongConnectionStart(QPointF scenePos);
     bool isLongConnectionCandidate() const { return _longCandidate; }
 
+    // Press state shared by the connections that move together with a pressed
+    // one during an end grab.
     void beginPress(QPointF scenePos, PortType side);
     void clearPress();
     void setPressDragPoint(QPointF point);
     bool pressed() const { return _pressed; }
+    PortType grabbedSide() const { return _grabbedSide; }
+    int segmentIndex() const { return _segmentIndex; }
+    int waypointIndex() const { return _waypointIndex; }
+    bool draggingWaypoint() const { return _draggingWaypoint; }
+    const ConnectionSelectionList& group() const { return _group; }
+
+    // Ends a waypoint drag through the body, moving the waypoint back; false
+    // when no such drag runs.
+    bool cancelWaypointDrag();
 
     // Control points of the curve without waypoints (c1 near the out end).
     std::pair<QPointF, QPointF> controlPoints() const;
+    std::pair<QPointF, QPointF> reversedControlPoints() const;
     QPainterPath connectionPath() const;
+    // The path bent by the drag of a press that has not yet passed the
+    // threshold.
+    QPainterPath bentPath() const;
+    // Index of the path segment nearest to the point (item coordinates):
+    // 0 from the out end to the first waypoint, the waypoint count for the
+    // segment into the in end.
+    int nearestSegment(QPointF point) const;
     QList<QPointF> localWaypoints() const;
+    // Out end, waypoints and in end (item coordinates) with their unit tangents.
+    void buildPathPoints(QList<QPointF>& points, QList<QPointF>& tangents) const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    void buildPathPoints(QList<QPointF>& points, QList<QPointF>& tangents) const;
+    // The path of the connection with the first or second control point of one
+    // segment shifted (a bent segment); segment -1 bends none.
+    QPainterPath pathWithShift(int segment, bool shiftFirst, QPointF delta) const;
+    QList<ConnectionId> groupIds() const;
+    void moveConstructionEnd(QGraphicsSceneMouseEvent* event);
+    void finishConstructionRelease(QGraphicsSceneMouseEvent* event);
 
     bool _pressed = false;
     QPointF _pressPoint;
     QPointF _currentPoint;
     PortType _grabbedSide = PortType::None;
+    ConnectionSelectionList _group;
     int _segmentIndex = -1;
     int _waypointIndex = -1;
+    bool _draggingWaypoint = false;
+    QPointF _waypointDragStart;
     bool _construction;
     bool _longCandidate = false;
     QPointF _longStart;

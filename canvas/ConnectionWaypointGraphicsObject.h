@@ -22,6 +22,10 @@ public:
 
     // Places the handle without writing the move to the model.
     void setPosSilently(QPointF position);
+    // Ends a drag of the handle (Escape): the waypoint goes back to where the
+    // press found it and the release reports nothing.
+    void cancelDrag();
+    bool hovered() const { return _hovered; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -29,6 +33,13 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     qreal radius() const;
@@ -37,6 +48,8 @@ private:
     int _index;
     bool _silent = false;
     bool _hovered = false;
+    bool _cancelled = false;
+    QPointF _pressPosition;
 };
 
 } // namespace QtNodes

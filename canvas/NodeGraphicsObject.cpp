@@ -53,7 +53,11 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     setPos(_graphModel.nodeData(_nodeId, NodeRole::Position).toPointF());
 }
 
-NodeGraphicsObject::~NodeGraphicsObject() = default;
+NodeGraphicsObject::~NodeGraphicsObject()
+{
+    // The insertion previews live in the scene; they must not outlive the node.
+    clearInsertionCandidate();
+}
 
 BasicGraphicsScene* NodeGraphicsObject::graphicsScene() const
 {

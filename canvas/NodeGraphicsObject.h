@@ -6,6 +6,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtCore/QSharedPointer>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainterPath>
@@ -95,6 +96,28 @@ public:
     void moveConnectionEnds(PortType side);
     void reactToConnection(ConnectionGraphicsObject* connection);
 
+    // --- dropping a free node onto a connection (NodeConnectionDrop.cpp) -------
+    // Over the ports of the side carrying the data type: the smallest distance
+    // of a port centre to the connection's path; port receives the index (-1
+    // and the largest double when no port carries the type).
+    double nearestPortToPath(PortType side, const QString& dataTypeId, const ConnectionGraphicsObject& connection,
+                             int& port) const;
+    // Whether this node fits into the connection, with the two connections that
+    // would replace it and the fit's score (smaller is better).
+    bool evaluateInsertion(const ConnectionGraphicsObject& connection, ConnectionId& first, ConnectionId& second,
+                           double& score) const;
+    void findInsertionCandidate(QGraphicsSceneMouseEvent* event);
+    void clearInsertionCandidate();
+    // True when the node was inserted into the candidate and reported.
+    bool insertIntoCandidate(QGraphicsSceneMouseEvent* event);
+    // Breadth first from the start node along out-port connections: every
+    // reached node with its position and that position moved right by dx.
+    void shiftDownstreamNodes(NodeId startNode, double dx, QList<NodeId>& ids, QList<QPointF>& oldPositions,
+                              QList<QPointF>& newPositions) const;
+    bool insertionCandidateValid() const { return _candidateValid; }
+    const ConnectionId& insertionCandidate() const { return _candidate; }
+    ConnectionGraphicsObject* insertionPreview(int index) const;
+
     // Open embedded editors (editor widget -> its proxy).
     const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return _editorProxies; }
 
@@ -136,6 +159,12 @@ private:
     std::vector<ConnectionGraphicsObject*> _waypointConnections;
     std::vector<QList<QPointF>> _startWaypoints;
     bool _mayInsert = false;
+    ConnectionId _candidate;
+    ConnectionId _firstNew;
+    ConnectionId _secondNew;
+    bool _candidateValid = false;
+    // Dashed previews of the two new connections, owned by this item.
+    QPointer<ConnectionGraphicsObject> _previews[2];
     QSharedPointer<AbstractNodeWidgetItem> _pressedItem;
     QSharedPointer<AbstractNodeWidgetItem> _hoveredItem;
     std::map<QWidget*, QGraphicsProxyWidget*> _editorProxies;

@@ -178,6 +178,8 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
         Q_EMIT s->nodeSelected(_nodeId);
     _pressPos = pos();
     _mayInsert = false;
+    _candidate = _firstNew = _secondNew = ConnectionId();
+    _candidateValid = false;
     if (!s)
         return;
     const QList<QGraphicsItem*> selection = s->selectedItems();
@@ -276,6 +278,7 @@ void NodeGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         }
         for (ConnectionGraphicsObject* c : _connectionsToRefresh)
             c->updateEndPoints();
+        findInsertionCandidate(event);
     }
     if (scene())
         scene()->setSceneRect(scene()->sceneRect().united(mapToScene(boundingRect()).boundingRect()));
@@ -344,6 +347,10 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             c->updateEndPoints();
         if (s)
             Q_EMIT s->nodeClicked(_nodeId);
+        if (insertIntoCandidate(event)) {
+            _pressPos = pos();
+            return;
+        }
         // QPointF comparison is fuzzy.
         const bool moved = pos() != _pressPos;
         if (moved && s) {

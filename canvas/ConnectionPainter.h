@@ -1,0 +1,29 @@
+#pragma once
+
+#include "canvas/NodeDataType.h"
+
+#include <QtGui/QPainterPath>
+
+class QPainter;
+
+namespace QtNodes {
+
+class ConnectionGraphicsObject;
+
+// Paints the item: the bent path while pressed, the dashed construction line,
+// or halo and line; then the end circles.
+void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
+// The line of a model connection in its normal or data-type colours (two-tone
+// types as dashes over a solid line); nothing for construction items.
+void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item, const QPainterPath& path);
+// The dashed line and waypoint dots of a construction item.
+void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObject& item);
+// The single cubic drawn from the in end back to the out end.
+QPainterPath reversedConnectionPath(const ConnectionGraphicsObject& item);
+// Hit-test shape: a sampled polyline of the path, stroked 10 wide.
+QPainterPath connectionShape(const ConnectionGraphicsObject& item);
+// The data type of the connection's output port (a default type when the
+// port data holds none).
+NodeDataType connectionDataType(const ConnectionGraphicsObject& item);
+
+} // namespace QtNodes
