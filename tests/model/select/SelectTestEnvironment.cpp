@@ -2,7 +2,9 @@
 // registry, made before the first test runs.
 #include "tests/model/parameters/TestApplication.h"
 
+#include "model/parameters/FileNameNodeParameterEditor.h"
 #include "model/parameters/ParameterTypeFactories.h"
+#include "model/parameters/PathNodeParameterEditor.h"
 #include "model/types/TypesRegistry.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,10 @@ public:
     {
         testApplication();
         registerParameterTypeFactories(*TypesRegistry::instance());
+        // Two parameter types of one value type (String), for type changes
+        // that keep the links.
+        registerFileNameParameterFactories(*TypesRegistry::instance());
+        registerPathParameterFactories(*TypesRegistry::instance());
     }
 };
 

@@ -1,0 +1,55 @@
+#include "model/select/IntegerSelectNodeModel.h"
+
+#include "model/select/SelectNodeSupport.h"
+
+#include "model/parameters/IntegerNodeParameterSettings.h"
+
+#include <limits>
+
+IntegerSelectNodeModel::IntegerSelectNodeModel(bool withWidgets)
+    : KeyedSelectNodeModel(withWidgets)
+{}
+
+QString IntegerSelectNodeModel::caption() const
+{
+    return QStringLiteral("Select By Integer");
+}
+
+QString IntegerSelectNodeModel::name() const
+{
+    return QStringLiteral("SelectByInteger");
+}
+
+std::shared_ptr<BaseNodeDataModel> IntegerSelectNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<IntegerSelectNodeModel>(withWidgets);
+    node->initialize(withWidgets);
+    if (withWidgets)
+        node->createEmbeddedWidget();
+    return node;
+}
+
+void IntegerSelectNodeModel::createIndexParameter()
+{
+    QSharedPointer<BaseNodeParameterSettings> settings(newIntegerNodeParameterSettings(
+        0, QStringLiteral("Index:"), QStringLiteral("index"), 0,
+        QStringLiteral(
+            "Specifies the number corresponding to which the option whose index matches the value of this "
+            "parameter is selected."),
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 1, QString(),
+        QString(), false));
+    addParameter(settings);
+    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::Integer), withWidgets, settings));
+}
+
+void IntegerSelectNodeModel::addOption(int position)
+{
+    BaseSelectNodeModel::addOption(position);
+    if (position >= 0 && position < optionCount())
+        options.at(position).staticCast<IntegerOptionInfo>()->setIndexValue(position);
+}
+
+std::shared_ptr<BaseNodeDataModel> createSelectByIntegerNode()
+{
+    return std::make_shared<IntegerSelectNodeModel>(false);
+}

@@ -1,0 +1,46 @@
+#include "model/select/StringSelectNodeModel.h"
+
+#include "model/select/SelectNodeSupport.h"
+
+#include "model/parameters/StringNodeParameterSettings.h"
+
+StringSelectNodeModel::StringSelectNodeModel(bool withWidgets)
+    : KeyedSelectNodeModel(withWidgets)
+{}
+
+QString StringSelectNodeModel::caption() const
+{
+    return QStringLiteral("Select By String");
+}
+
+QString StringSelectNodeModel::name() const
+{
+    return QStringLiteral("SelectByString");
+}
+
+std::shared_ptr<BaseNodeDataModel> StringSelectNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<StringSelectNodeModel>(withWidgets);
+    node->initialize(withWidgets);
+    if (withWidgets)
+        node->createEmbeddedWidget();
+    return node;
+}
+
+void StringSelectNodeModel::createIndexParameter()
+{
+    // Text type 0, "Simple text".
+    QSharedPointer<BaseNodeParameterSettings> settings(newStringNodeParameterSettings(
+        0, QStringLiteral("Index:"), QStringLiteral("index"), QString(),
+        QStringLiteral(
+            "Specifies the text corresponding to which the option whose index value matches the value of "
+            "this parameter is selected."),
+        false));
+    addParameter(settings);
+    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::String), withWidgets, settings));
+}
+
+std::shared_ptr<BaseNodeDataModel> createSelectByStringNode()
+{
+    return std::make_shared<StringSelectNodeModel>(false);
+}
