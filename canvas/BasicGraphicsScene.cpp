@@ -6,6 +6,8 @@
 #include "canvas/NodeGraphicsObject.h"
 
 #include <QtCore/QQueue>
+#include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QGraphicsView>
 
 #include <cmath>
 
@@ -357,6 +359,26 @@ bool BasicGraphicsScene::showConstructionDropMenu(QPointF, QPoint, const Connect
 void BasicGraphicsScene::showNodeContextMenu(NodeId, QPoint, bool&) {}
 
 void BasicGraphicsScene::showCommentContextMenu(CommentId, QPoint) {}
+
+// --- double click ----------------------------------------------------------------
+
+void BasicGraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    // The interior of a comment's body is not part of its item, so a double
+    // click there reaches the scene; it edits the smallest comment holding it.
+    if (event->button() == Qt::LeftButton && !_model.allCommentIds().isEmpty()) {
+        const QList<QGraphicsView*> allViews = views();
+        const QTransform transform = allViews.isEmpty() ? QTransform() : allViews.first()->transform();
+        if (!itemAt(event->scenePos(), transform)) {
+            if (CommentGraphicsObject* item = commentGraphicsObject(commentAt(event->scenePos()))) {
+                item->startTextEditing();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QGraphicsScene::mouseDoubleClickEvent(event);
+}
 
 // --- connection drag -----------------------------------------------------------
 

@@ -139,6 +139,10 @@ public Q_SLOTS:
     void onPortsInserted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
                          const std::unordered_set<QtNodes::PortIndex>& portIndexSet);
 
+protected:
+    // A left double click on no item inside a comment opens its body text editor.
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
 private:
     void populateFromModel();
     void createNodeItem(NodeId nodeId);

@@ -1,0 +1,33 @@
+#include "canvas/CommentEditorTextItem.h"
+
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+
+namespace QtNodes {
+
+CommentEditorTextItem::CommentEditorTextItem(QGraphicsItem* parent)
+    : QGraphicsTextItem(parent)
+{}
+
+void CommentEditorTextItem::setMinimumHeight(double height)
+{
+    prepareGeometryChange();
+    _minimumHeight = height;
+}
+
+QRectF CommentEditorTextItem::boundingRect() const
+{
+    QRectF rect = QGraphicsTextItem::boundingRect();
+    rect.setHeight(std::max(rect.height(), _minimumHeight));
+    return rect;
+}
+
+QPainterPath CommentEditorTextItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+} // namespace QtNodes

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtCore/QSizeF>
+#include <QtGui/QColor>
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QGraphicsItem>
+
+namespace QtNodes {
+
+// The larger view of a comment whose title or body is clipped, shown while the
+// pointer rests on the comment's header. It never takes the pointer: its shape
+// is empty, so presses and hovers go to the items below.
+class CommentPreviewItem : public QGraphicsItem
+{
+public:
+    CommentPreviewItem(const QRectF& rect, const QColor& color, const QString& title, const QString& html,
+                       QSizeF size, double headerHeight);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF& point) const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    QRectF rect() const { return _rect; }
+    QSizeF size() const { return _size; }
+    double headerHeight() const { return _headerHeight; }
+    QString title() const { return _title; }
+
+private:
+    QRectF _rect;
+    QColor _color;
+    QString _title;
+    QString _html;
+    QSizeF _size;
+    double _headerHeight;
+    double _margin = 8;
+    QTextDocument _document;
+};
+
+} // namespace QtNodes
