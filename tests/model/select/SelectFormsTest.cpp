@@ -46,8 +46,11 @@ TEST(SelectForms, BinaryFormRoundTripsTypeOptionsAndKeys)
     node->parameter(0)->setValue<std::int32_t>(-3);
     QByteArray bytes;
     node->writeBinary(bytes);
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("02000000" "0300")));
-    EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("07000000" "fdffffff" "07000000")));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("02000000"
+                                                     "0300")));
+    EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("07000000"
+                                                   "fdffffff"
+                                                   "07000000")));
 
     for (bool withWidgets : {false, true}) {
         auto back = readBinaryInto(bytes, withWidgets);
@@ -127,7 +130,12 @@ TEST(SelectForms, StreamFormRoundTripsAndRefusesUnknownTypes)
     auto node = integerOptionsNode({4, 5});
     const QByteArray bytes = streamBytes([&](QDataStream& s) { node->write(s); });
     // Framed index part: length 9, bool false, qint32 type 1, qint32 0.
-    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("00000009" "00" "00000001" "00000000" "00000002" "0002")));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("00000009"
+                                                     "00"
+                                                     "00000001"
+                                                     "00000000"
+                                                     "00000002"
+                                                     "0002")));
 
     auto back = newSelectByInteger(true);
     QDataStream in(bytes);
@@ -155,8 +163,7 @@ TEST(SelectForms, JsonFormRoundTrips)
     const QJsonObject parameters = json.value("parameters").toObject();
     EXPECT_EQ(parameters.value("count").toInt(), 2);
     EXPECT_EQ(parameters.value("type").toInt(), 2);
-    EXPECT_EQ(parameters.keys(),
-              (QStringList{"count", "def_option", "index", "option0", "option1", "type"}));
+    EXPECT_EQ(parameters.keys(), (QStringList{"count", "def_option", "index", "option0", "option1", "type"}));
     EXPECT_EQ(parameters.value("option1").toObject().value("value").toInt(), 101);
 
     auto back = newSelectByInteger(true);
@@ -186,14 +193,14 @@ TEST(SelectForms, JsonCountsAndTypesFromOutsideAreChecked)
         int optionType;
     };
     const Case cases[] = {
-        {0, 0, 1, 0},                    // at least one option
+        {0, 0, 1, 0}, // at least one option
         {-7, 2, 1, 2},
         {3, 2, 3, 2},
-        {2000000000, 0, 65535, 0},       // what the binary form can count
-        {4, 99, 1, 0},                   // a type the registry does not know
-        {4, -1, 1, 0},                   // Sequence carries no value
-        {4, QJsonValue(), 1, 0},         // no type
-        {QJsonValue("4"), 2, 1, 0},      // a count that is no number
+        {2000000000, 0, 65535, 0},  // what the binary form can count
+        {4, 99, 1, 0},              // a type the registry does not know
+        {4, -1, 1, 0},              // Sequence carries no value
+        {4, QJsonValue(), 1, 0},    // no type
+        {QJsonValue("4"), 2, 1, 0}, // a count that is no number
     };
     for (const Case& c : cases) {
         QJsonObject parameters{{"index", QJsonObject{{"type", 1}, {"value", 5}}}};
