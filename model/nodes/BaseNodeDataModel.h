@@ -16,11 +16,12 @@
 
 #include "canvas/NodeDelegateModel.h"
 #include "catalogue/core/CatalogueNode.h"
+// The parameters, settings and output settings the operations hand out.
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/BaseOutPortSettings.h"
 #include "platform/photoshop/OSErr.h"
 
-class BaseNodeParameter;
-class BaseNodeParameterSettings;
-class BaseOutPortSettings;
 class BaseSceneContext;
 class BinaryStreamReader;
 class WidgetWithResizeSignal;
