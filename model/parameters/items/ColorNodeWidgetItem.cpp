@@ -1,0 +1,59 @@
+#include "model/parameters/items/ColorNodeWidgetItem.h"
+
+#include "model/parameters/ColorNodeParameterSettings.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+QString upperName(const QColor& color)
+{
+    return color.name(QColor::HexRgb).toUpper();
+}
+} // namespace
+
+ColorNodeWidgetItem::ColorNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
+    : BaseNodeWidgetItem(settings, QSize(10, height))
+    , m_color(settingsAs<ColorNodeParameterSettings>(settings)->defaultColor)
+    , m_name(upperName(m_color))
+{}
+
+bool ColorNodeWidgetItem::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return false;
+    m_color = color;
+    m_name = upperName(color);
+    emit needUpdateNode();
+    return true;
+}
+
+void ColorNodeWidgetItem::userSetColor(const QColor& color)
+{
+    m_color = color;
+    m_name = upperName(color);
+    emit userValueChanged(this);
+}
+
+int ColorNodeWidgetItem::minimumValueWidth() const
+{
+    return preferredValueWidth();
+}
+
+int ColorNodeWidgetItem::preferredValueWidth() const
+{
+    return kButtonWidth + 4 +
+           QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("#DDDDDD")) + 8;
+}
+
+void ColorNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
+{
+    painter->save();
+    const QRectF swatch(rect.right() - kButtonWidth, rect.top() + 3, kButtonWidth - 3, rect.height() - 6);
+    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setBrush(_enabled ? m_color : QColor(Qt::lightGray));
+    painter->drawRect(swatch);
+    painter->drawText(rect.adjusted(4, 0, -kButtonWidth - 4, 0), Qt::AlignRight | Qt::AlignVCenter, m_name);
+    painter->restore();
+}
