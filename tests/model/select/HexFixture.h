@@ -5,7 +5,7 @@
 
 // Reads a golden byte fixture of tests/data/select: hexadecimal byte pairs
 // separated by blanks, with "#" starting a comment up to the end of the line.
-inline QByteArray hexFixture(const QString& name)
+inline QByteArray selectFixtureBytes(const QString& name)
 {
     QFile file(QStringLiteral(BW_TEST_DATA_DIR "/select/") + name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

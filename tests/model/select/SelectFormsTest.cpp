@@ -31,7 +31,7 @@ TEST(SelectForms, FreshSelectByIntegerMatchesTheGoldenBytes)
     auto node = newSelectByInteger();
     QByteArray bytes;
     node->writeBinary(bytes);
-    const QByteArray golden = hexFixture(QStringLiteral("select_by_integer_fresh.hex"));
+    const QByteArray golden = selectFixtureBytes(QStringLiteral("select_by_integer_fresh.hex"));
     EXPECT_EQ(hexText(bytes), hexText(golden));
 
     auto back = readBinaryInto(golden, true);
@@ -94,7 +94,7 @@ TEST(SelectForms, BinaryCountOfTheSameTypeResizesTheOptions)
 
 TEST(SelectForms, CorruptOrForeignBinaryFormsFailCleanly)
 {
-    const QByteArray golden = hexFixture(QStringLiteral("select_by_integer_fresh.hex"));
+    const QByteArray golden = selectFixtureBytes(QStringLiteral("select_by_integer_fresh.hex"));
     QByteArray unknownType = golden;
     unknownType[0] = char(99);
     QByteArray sequenceType = golden;

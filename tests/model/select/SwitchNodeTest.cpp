@@ -362,7 +362,7 @@ TEST(SwitchNode, BinaryFormMatchesTheGoldenLayout)
     integerCondition(*node, 1).value = -1;
     QByteArray bytes;
     node->writeBinary(bytes);
-    const QByteArray golden = hexFixture(QStringLiteral("integer_switch_index5_two_conditions.hex"));
+    const QByteArray golden = selectFixtureBytes(QStringLiteral("integer_switch_index5_two_conditions.hex"));
     EXPECT_EQ(hexText(bytes), hexText(golden));
 
     auto back = newIntegerSwitch(true);
@@ -380,7 +380,7 @@ TEST(SwitchNode, BinaryFormMatchesTheGoldenLayout)
 
 TEST(SwitchNode, CorruptBinaryFormsFailCleanly)
 {
-    const QByteArray golden = hexFixture(QStringLiteral("integer_switch_index5_two_conditions.hex"));
+    const QByteArray golden = selectFixtureBytes(QStringLiteral("integer_switch_index5_two_conditions.hex"));
     struct Case
     {
         QByteArray bytes;
