@@ -1,11 +1,16 @@
 #include "model/parameters/ParameterTypeFactories.h"
 
+#include "model/parameters/ActionNodeParameterEditor.h"
 #include "model/parameters/BooleanNodeParameter.h"
 #include "model/parameters/BooleanNodeParameterEditor.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/FileNameNodeParameterEditor.h"
+#include "model/parameters/FontListNodeParameterEditor.h"
 #include "model/parameters/IntegerNodeParameter.h"
 #include "model/parameters/IntegerNodeParameterEditor.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/PathNodeParameterEditor.h"
+#include "model/parameters/SearchNodeParameterEditor.h"
 #include "model/parameters/SequenceNodeParameter.h"
 #include "model/parameters/SequenceNodeParameterEditor.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
@@ -22,4 +27,10 @@ void registerParameterTypeFactories(TypesRegistry& registry)
     registry.setParameterFactories(NodeParameterType::Sequence,
                                    ParameterFactories::of<SequenceNodeParameterEditor, SequenceNodeParameter,
                                                           SequenceNodeParameterSettings>());
+    // The types whose rows show Photoshop's lists and the file dialogs.
+    registerActionParameterFactories(registry);
+    registerSearchParameterFactories(registry);
+    registerFileNameParameterFactories(registry);
+    registerPathParameterFactories(registry);
+    registerFontListParameterFactories(registry);
 }

@@ -13,6 +13,7 @@
 #include "model/parameters/FontListNodeParameter.h"
 #include "model/parameters/FontListNodeParameterEditor.h"
 #include "model/parameters/FontListNodeParameterSettings.h"
+#include "model/parameters/ParameterTypeFactories.h"
 #include "model/parameters/PathNodeParameter.h"
 #include "model/parameters/PathNodeParameterEditor.h"
 #include "model/parameters/PathNodeParameterSettings.h"
@@ -523,3 +524,14 @@ TEST(ParameterFactories, RegisteredTypesMakeTheirClasses)
         EXPECT_EQ(fromEditor->settings(), settings) << type;
     }
 }
+
+TEST(ParameterFactories, OneRegistrationCallPlugsInThePickerTypesToo)
+{
+    TypesRegistry registry;
+    for (int type : {7, 8, 9, 10, 11})
+        EXPECT_FALSE(registry.hasParameterEditor(type)) << type;
+    registerParameterTypeFactories(registry);
+    for (int type : {7, 8, 9, 10, 11})
+        EXPECT_TRUE(registry.hasParameterEditor(type)) << type;
+}
+
