@@ -165,8 +165,12 @@ void BaseSelectNodeModel::addOption(int position)
         // its own remove button.
         const QWeakPointer<BaseOptionInfo> weak = info;
         connect(info.data(), &BaseOptionInfo::delButtonPressed, this, [this, weak](BaseOptionInfo*) {
-            if (const QSharedPointer<BaseOptionInfo> strong = weak.toStrongRef())
+            if (const QSharedPointer<BaseOptionInfo> strong = weak.toStrongRef()) {
                 onDeleteOption(strong);
+                // The request comes from inside the option's own row; the row
+                // and the option go once the event loop has them back.
+                QMetaObject::invokeMethod(this, [strong]() {}, Qt::QueuedConnection);
+            }
         });
         connect(info.data(), &BaseOptionInfo::indexValueChanged, this,
                 &BaseSelectNodeModel::onIndexValueChanged);

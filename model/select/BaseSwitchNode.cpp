@@ -164,8 +164,12 @@ void BaseSwitchNode::wireCondition(const QSharedPointer<BaseOutPortInfo>& condit
 {
     const QWeakPointer<BaseOutPortInfo> weak = condition;
     connect(condition.data(), &BaseOutPortInfo::removeButtonPressed, this, [this, weak]() {
-        if (const QSharedPointer<BaseOutPortInfo> strong = weak.toStrongRef())
+        if (const QSharedPointer<BaseOutPortInfo> strong = weak.toStrongRef()) {
             onDeleteCondition(strong);
+            // The request comes from inside the condition's own row; the row
+            // and the condition go once the event loop has them back.
+            QMetaObject::invokeMethod(this, [strong]() {}, Qt::QueuedConnection);
+        }
     });
     connect(condition.data(), &BaseOutPortInfo::indexValueChanged, this,
             &BaseSwitchNode::onIndexValueChanged);

@@ -9,6 +9,8 @@
 #include "model/select/rows/ButtonNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +167,8 @@ TEST(SelectNode, DeletingAnOptionRenumbersAndUndoRestoresIt)
     const auto row = node->option(1)->parameter()->bodyItem();
     emit row->removeButtonPressed(row.data());
     ASSERT_EQ(changed.count(), 1);
+    EXPECT_FALSE(removed.isNull()) << "kept until the event loop, the request came from its own row";
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(removed.isNull()) << "a removed option must not keep itself alive";
     EXPECT_EQ(changed.arg<3>(0), PortChangeType::PortsRemoved);
     EXPECT_EQ(changed.arg<4>(0), QList<QtNodes::PortIndex>{3});

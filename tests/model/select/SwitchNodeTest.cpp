@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +239,8 @@ TEST(SwitchNode, DeletingTheMiddleConditionAndUndoingIt)
     EXPECT_EQ(hexText(changed.arg<2>(0)), QStringLiteral("00 00 00 01 00 00 00 01"));
     EXPECT_EQ(changed.arg<3>(0), PortChangeType::PortsRemoved);
     EXPECT_EQ(changed.arg<5>(0), QList<QtNodes::PortIndex>{3});
+    EXPECT_FALSE(removed.isNull()) << "kept until the event loop, the request came from its own row";
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(removed.isNull()) << "a removed condition must not keep itself alive";
 
     ASSERT_EQ(node->conditionCount(), 2);
