@@ -171,13 +171,13 @@ bool ListEditor::addItem()
 }
 
 bool ListEditor::insertItem(int index, bool isSeparator, bool isDefault, std::int32_t value,
-                            const QString& caption)
+                            const QString& caption, bool keepValue)
 {
     if (m_items.size() >= kMaxListItems)
         return false;
     if (index < 0 || index > m_items.size())
         index = m_items.size();
-    if (!isSeparator)
+    if (!isSeparator && !keepValue)
         value = uniqueValue(value);
     ListEditorItem* row = createRow(index, numberAfterValueItemsBefore(index), value);
     row->setCaption(caption);

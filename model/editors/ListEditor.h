@@ -42,8 +42,12 @@ public:
     // 50 ms later. False (nothing added) when the list is full.
     bool addItem();
     // An index below 0 or above the row count appends. A value item's value
-    // is raised until no value item holds it. False when the list is full.
-    bool insertItem(int index, bool isSeparator, bool isDefault, std::int32_t value, const QString& caption);
+    // is raised until no value item holds it, unless keepValue is set: undo
+    // puts a removed row back exactly as it was, duplicate value included,
+    // so that the rows and the owner's list agree. False when the list is
+    // full.
+    bool insertItem(int index, bool isSeparator, bool isDefault, std::int32_t value, const QString& caption,
+                    bool keepValue = false);
     // False for an index out of range or for the last value item.
     bool removeItem(int index);
     void setItemSeparator(int index, bool separator);

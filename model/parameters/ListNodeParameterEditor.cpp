@@ -209,7 +209,7 @@ void ListNodeParameterEditor::readUndoValue(int changesId, QDataStream& in, bool
             items.insert(qBound(0, int(c.row), int(items.size())),
                          ListItemData{c.isDefault, c.isSeparator, c.value, c.caption});
         if (editor)
-            editor->insertItem(c.row, c.isSeparator, c.isDefault, c.value, c.caption);
+            editor->insertItem(c.row, c.isSeparator, c.isDefault, c.value, c.caption, true);
     } else if (changesId == DefaultChanged || changesId == ItemMoved) {
         qint32 a = 0, b = 0;
         in >> a >> b;

@@ -158,7 +158,8 @@ TEST_P(GradientEditorHitTest, MarkerSpansSixLeftAndFiveRightExclusive)
 
 INSTANTIATE_TEST_SUITE_P(Edges, GradientEditorHitTest,
                          ::testing::Values(HitCase{104, true}, HitCase{113, true}, HitCase{103, false},
-                                           HitCase{114, false}, HitCase{109, true}));
+                                           HitCase{114, false}, HitCase{109, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EditorFixture, PressAwayFromMarkersAddsStopWithLastSelectedOpacity)
 {
@@ -247,7 +248,8 @@ TEST_P(GradientEditorMidpoint, DragClampsToFiveAndNinetyFive)
 
 INSTANTIATE_TEST_SUITE_P(Positions, GradientEditorMidpoint,
                          ::testing::Values(MidpointCase{-40, 5}, MidpointCase{300, 95}, MidpointCase{59, 25},
-                                           MidpointCase{190, 90}));
+                                           MidpointCase{190, 90}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EditorFixture, MidpointOfStopsAtOneXBecomesFive)
 {
@@ -325,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DoubleClickCase{"nothing selected", false, Qt::red, QDialog::Accepted, 0, false},
                       DoubleClickCase{"same colour", true, Qt::black, QDialog::Accepted, 1, false},
                       DoubleClickCase{"rejected", true, Qt::red, QDialog::Rejected, 1, false},
-                      DoubleClickCase{"new colour", true, Qt::red, QDialog::Accepted, 1, true}));
+                      DoubleClickCase{"new colour", true, Qt::red, QDialog::Accepted, 1, true}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 struct MarkerCase
 {
@@ -347,7 +350,8 @@ TEST_P(GradientEditorMarkers, OpacityMarkerShowsGreyOfOpacity)
 }
 
 INSTANTIATE_TEST_SUITE_P(Opacities, GradientEditorMarkers,
-                         ::testing::Values(MarkerCase{100, 0}, MarkerCase{0, 255}, MarkerCase{50, 128}));
+                         ::testing::Values(MarkerCase{100, 0}, MarkerCase{0, 255}, MarkerCase{50, 128}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EditorFixture, SelectedStopHasBlackPointerOthersDarkGrey)
 {

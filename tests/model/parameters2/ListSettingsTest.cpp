@@ -73,7 +73,8 @@ TEST_P(ListOptionRowMapping, ConvertsBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(AbcWithSeparator, ListOptionRowMapping,
-                         ::testing::Values(MappingCase{0, 0}, MappingCase{1, 2}, MappingCase{2, 3}));
+                         ::testing::Values(MappingCase{0, 0}, MappingCase{1, 2}, MappingCase{2, 3}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ListSettings, MappingOverSeveralSeparators)
 {
@@ -106,7 +107,8 @@ TEST_P(ListRunValue, OptionIndexIsLimitedToTheOptions)
 
 INSTANTIATE_TEST_SUITE_P(Values102030, ListRunValue,
                          ::testing::Values(RunValueCase{0, 10}, RunValueCase{1, 20}, RunValueCase{2, 30},
-                                           RunValueCase{7, 30}, RunValueCase{-3, 10}));
+                                           RunValueCase{7, 30}, RunValueCase{-3, 10}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ListSettings, ListWithoutOptionsReadsMinusOne)
 {
@@ -208,7 +210,8 @@ TEST_P(ListBinaryDefaultRow, OutOfRangeRowMakesTheFirstEntryDefault)
 INSTANTIATE_TEST_SUITE_P(Rows, ListBinaryDefaultRow,
                          ::testing::Values(StoredDefaultCase{2, 2}, StoredDefaultCase{3, 3},
                                            StoredDefaultCase{-1, 0}, StoredDefaultCase{4, 0},
-                                           StoredDefaultCase{1, 1}));
+                                           StoredDefaultCase{1, 1}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ListSettings, StreamCountBeyondTheLimitIsRefused)
 {

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
@@ -95,7 +97,8 @@ TEST_P(ListParameterRunValue, ReadsTheOptionsEntryValue)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ListParameterRunValue,
                          ::testing::Values(ListReadCase{"first", 0, 10}, ListReadCase{"last", 2, 30},
-                                           ListReadCase{"beyond", 7, 30}, ListReadCase{"below", -3, 10}));
+                                           ListReadCase{"beyond", 7, 30}, ListReadCase{"below", -3, 10}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ListParameter, StartsAtTheDefaultOptionOrTheLast)
 {

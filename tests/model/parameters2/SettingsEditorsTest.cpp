@@ -336,6 +336,42 @@ TEST(ListEditorOfParameter, RemovedDefaultEntryComesBackWithAllItsFields)
     EXPECT_EQ(editor.listEditor()->items(), settings->items());
 }
 
+TEST(ListEditorOfParameter, UndoneRemovalOfDuplicateKeepsItsValue)
+{
+    auto settings = QSharedPointer<ListNodeParameterSettings>::create();
+    settings->setItems({{true, false, 5, "a"}, {false, false, 5, "b"}});
+    ListNodeParameterEditor editor(settings);
+    EditorHost host(editor);
+    editor.listEditor()->item(1)->buttonDelete->click();
+    ASSERT_EQ(host.steps.size(), 1u);
+    host.undo(0);
+    EXPECT_EQ(settings->items(), editor.listEditor()->items());
+    EXPECT_EQ(editor.listEditor()->item(1)->value(), 5);
+    EXPECT_TRUE(editor.listEditor()->item(0)->isDuplicate());
+    EXPECT_TRUE(editor.listEditor()->item(1)->isDuplicate());
+}
+
+TEST(ListEditorOfParameter, FullListTakesNoMoreEntries)
+{
+    auto settings = QSharedPointer<ListNodeParameterSettings>::create();
+    settings->setItems(ListItemDataList(kMaxListItems, ListItemData{false, false, 1, "x"}));
+    ListNodeParameterEditor editor(settings); // no widgets: the slots alone
+    int reports = 0;
+    QObject::connect(&editor, &BaseNodeParameterEditor::parameterTypeDataChanged, [&] { ++reports; });
+    editor.onListItemAdded(0, false, false, 9, "nine");
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(settings->items().size(), kMaxListItems);
+    EXPECT_EQ(settings->items()[0].intValue, 1);
+    QByteArray after;
+    {
+        QDataStream out(&after, QIODevice::WriteOnly);
+        out << qint32(0) << false << false << qint32(9) << QString("nine");
+    }
+    QDataStream in(after);
+    editor.readUndoValue(ListNodeParameterEditor::ItemAdded, in, false);
+    EXPECT_EQ(settings->items().size(), kMaxListItems);
+}
+
 TEST(ListEditorOfParameter, ChoosingTheCurrentDefaultRecordsEqualRows)
 {
     auto settings = abc();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -411,7 +413,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, StringSettingsVersions,
                          ::testing::Values(StringVersionCase{"string_settings_all_v252.hex", 252, 1},
                                            StringVersionCase{"string_settings_all_v252.hex", 221, 1},
                                            StringVersionCase{"string_settings_all_v220.hex", 220, 0},
-                                           StringVersionCase{"string_settings_all_v220.hex", 100, 0}));
+                                           StringVersionCase{"string_settings_all_v220.hex", 100, 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(StringSettings, JsonWithoutTypeDataKeysGivesEmptySimpleText)
 {
