@@ -5,7 +5,7 @@
 #include "model/flow/LoopPorts.h"
 #include "model/flow/ParameterPull.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
-#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/ListNodeParameterSettings.h"
 #include "model/types/NodeDataClasses.h"
 
 namespace {
@@ -20,15 +20,13 @@ enum LayerLoopOutput
     kCompletedOutput = 5,
 };
 
-// An option input whose value is the chosen option's position. Until the
-// List parameter type is part of the parameter library it is an Integer
-// input bounded to the option positions: its value, its port type and its
-// stored form are those of the List input.
+// An option input: the items have no explicit values, so each option's
+// value is its position; the first option is the default.
 QSharedPointer<BaseNodeParameterSettings> optionInput(int index, const QString& caption, const QString& key,
                                                       const QString& tooltip, const QStringList& options)
 {
-    return QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
-        index, caption, key, 0, tooltip, 0, static_cast<int>(options.size()) - 1, 1, QString(), QString(), false));
+    return QSharedPointer<BaseNodeParameterSettings>(
+        newListNodeParameterSettings(index, caption, key, 0, options, {}, tooltip, false, {}));
 }
 
 } // namespace

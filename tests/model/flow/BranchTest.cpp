@@ -36,7 +36,7 @@ void PrintTo(const BranchCase& c, std::ostream* os)
 class BranchRun : public ::testing::TestWithParam<BranchCase>
 {
 protected:
-    void SetUp() override { ensureParameterTypes(); }
+    void SetUp() override { ensureFlowParameterTypes(); }
     RunContextDouble context;
 };
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Branch, LinkedConditionOfAnotherClassKeepsTheLastValue)
 {
-    ensureParameterTypes();
+    ensureFlowParameterTypes();
     auto branch = cloneOf(&Instantiate_BranchNode);
     branch->parameter(0)->setValue(false);
     branch->execute(-1, false);
@@ -103,7 +103,7 @@ TEST(Branch, LinkedConditionOfAnotherClassKeepsTheLastValue)
 
 TEST(Branch, FalseOutputReconnectedAnswersTheNewInPort)
 {
-    ensureParameterTypes();
+    ensureFlowParameterTypes();
     auto branch = cloneOf(&Instantiate_BranchNode);
     auto first = makeStep(QStringLiteral("First"));
     auto second = makeStep(QStringLiteral("Second"), {}, 2);
@@ -136,7 +136,7 @@ TEST(Branch, FalseOutputReconnectedAnswersTheNewInPort)
 
 TEST(Branch, InsideALoopBodyAnEndedChainGoesBackToTheLoop)
 {
-    ensureParameterTypes();
+    ensureFlowParameterTypes();
     RunContextDouble context;
     auto loop = cloneOf(&Instantiate_ForLoopNode);
     loop->parameter(1)->setValue(std::int32_t(1));

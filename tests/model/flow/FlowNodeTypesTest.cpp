@@ -6,12 +6,16 @@
 #include "canvas/NodeData.h"
 #include "model/flow/BranchNodeModel.h"
 #include "model/flow/ForLoopNodeModel.h"
+#include "model/flow/LoopClipboardFilesNodeModel.h"
 #include "model/flow/LoopGroupLayersNodeModel.h"
 #include "model/flow/LoopLayersNodeModel.h"
 #include "model/flow/WhileLoopNodeModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/ListNodeParameterSettings.h"
+#include "model/parameters/StringNodeParameterSettings.h"
 #include "model/types/NodeDataClasses.h"
+#include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
@@ -43,6 +47,7 @@ void PrintTo(const NodeTypeCase& c, std::ostream* os)
 const QString kSeq = SequenceNodeData::nodeDataType().id;
 const QString kBool = BooleanNodeData::nodeDataType().id;
 const QString kInt = IntegerNodeData::nodeDataType().id;
+const QString kText = StringNodeData::nodeDataType().id;
 constexpr auto kOne = QtNodes::ConnectionPolicy::One;
 constexpr auto kMany = QtNodes::ConnectionPolicy::Many;
 
@@ -69,13 +74,17 @@ std::vector<NodeTypeCase> nodeTypeCases()
          "Loop Group Layers",
          {{"group_id", kInt}, {"order", kInt}, {"type", kInt}, {"subgroups", kBool}, {"break", kBool}},
          layerOutputs, layerCaptions, layerPolicies, true},
+        {"LoopClipboardFileList", [] { return Instantiate_LoopClipboardFilesNode(); }, "LoopClipboardFileList",
+         "Loop Clipboard File List", {{"mask", kText}, {"break", kBool}},
+         {{"loop_body", kSeq}, {"file_name", kText}, {"index", kInt}, {"count", kInt}, {"loop_end", kSeq}},
+         {"Loop Body", "File Name", "Index", "Count", "Completed"}, {kOne, kMany, kMany, kMany, kOne}, true},
     };
 }
 
 class FlowNodeTypes : public ::testing::TestWithParam<NodeTypeCase>
 {
 protected:
-    void SetUp() override { ensureParameterTypes(); }
+    void SetUp() override { ensureFlowParameterTypes(); }
 };
 
 } // namespace
@@ -127,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(All, FlowNodeTypes, ::testing::ValuesIn(nodeTypeCases()
 
 TEST(FlowNodeTypes, DefaultsOfTheInputs)
 {
-    ensureParameterTypes();
+    ensureFlowParameterTypes();
     struct Case
     {
         std::function<BaseNodeDataModel*()> factory;
@@ -142,7 +151,13 @@ TEST(FlowNodeTypes, DefaultsOfTheInputs)
         {[] { return Instantiate_ForLoopNode(); }, 1, false, 0},
         {[] { return Instantiate_ForLoopNode(); }, 2, true, 0},
         {[] { return Instantiate_LoopLayersNode(); }, 0, true, 0},
+        {[] { return Instantiate_LoopLayersNode(); }, 1, false, 0},
+        {[] { return Instantiate_LoopLayersNode(); }, 2, false, 0},
         {[] { return Instantiate_LoopLayersNode(); }, 3, true, 0},
+        {[] { return Instantiate_LoopLayersNode(); }, 4, true, 0},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 1, false, 0},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 2, false, 0},
+        {[] { return Instantiate_LoopClipboardFilesNode(); }, 1, true, 0},
         {[] { return Instantiate_LoopGroupLayersNode(); }, 0, false, 0},
         {[] { return Instantiate_LoopGroupLayersNode(); }, 3, true, 1},
         {[] { return Instantiate_LoopGroupLayersNode(); }, 4, true, 0},
@@ -165,7 +180,7 @@ TEST(FlowNodeTypes, DefaultsOfTheInputs)
 
 TEST(FlowNodeTypes, FormsKeepTheInputsButNeverTheLoopState)
 {
-    ensureParameterTypes();
+    ensureFlowParameterTypes();
     std::unique_ptr<ForLoopNodeModel> prototype(Instantiate_ForLoopNode());
     auto loop = std::static_pointer_cast<ForLoopNodeModel>(prototype->clone(false));
     loop->parameter(0)->setValue(std::int32_t(7));
@@ -200,4 +215,60 @@ TEST(FlowNodeTypes, FormsKeepTheInputsButNeverTheLoopState)
         EXPECT_EQ(copy->currentIndex(), 0);
         EXPECT_TRUE(copy->isCompleted());
     }
+}
+
+TEST(FlowNodeTypes, OptionInputsAreListsAndTheMaskIsPlainText)
+{
+    ensureFlowParameterTypes();
+    struct Case
+    {
+        std::function<BaseNodeDataModel*()> factory;
+        int input;
+        int parameterType;
+    };
+    // Parameter type ids: 0 Boolean, 1 String, 2 Integer, 4 List.
+    const Case cases[] = {
+        {[] { return Instantiate_LoopLayersNode(); }, 1, 4},
+        {[] { return Instantiate_LoopLayersNode(); }, 2, 4},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 0, 2},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 1, 4},
+        {[] { return Instantiate_LoopGroupLayersNode(); }, 2, 4},
+        {[] { return Instantiate_LoopClipboardFilesNode(); }, 0, 1},
+        {[] { return Instantiate_ForLoopNode(); }, 0, 2},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<BaseNodeDataModel> prototype(c.factory());
+        SCOPED_TRACE((prototype->caption() + QStringLiteral(" input %1").arg(c.input)).toStdString());
+        EXPECT_EQ(prototype->parameterSettings(c.input)->type(), c.parameterType);
+    }
+
+    std::unique_ptr<BaseNodeDataModel> layers(Instantiate_LoopLayersNode());
+    const auto order = layers->parameterSettings(1).dynamicCast<ListNodeParameterSettings>();
+    const auto type = layers->parameterSettings(2).dynamicCast<ListNodeParameterSettings>();
+    ASSERT_TRUE(order && type);
+    QStringList orderCaptions, typeCaptions;
+    for (const ListItemData& item : order->items())
+        orderCaptions << item.strValue;
+    for (const ListItemData& item : type->items())
+        typeCaptions << item.strValue;
+    EXPECT_EQ(orderCaptions, (QStringList{"From bottom to top", "From top to bottom"}));
+    EXPECT_EQ(typeCaptions, (QStringList{"Layers and Groups", "Layers Only", "Groups Only"}));
+    EXPECT_EQ(type->itemValues(), (QList<std::int32_t>{0, 1, 2}));
+    EXPECT_TRUE(type->items().at(0).isDefault);
+    EXPECT_FALSE(type->items().at(1).isDefault);
+
+    // A List input reads the option's value; the linked Integer of another
+    // node selects the option the same way.
+    const std::shared_ptr<BaseNodeDataModel> node = layers->clone(false);
+    node->parameter(2)->setValue(std::int32_t(2));
+    std::int32_t value = -1;
+    ASSERT_TRUE(node->parameter(2)->getValue(value));
+    EXPECT_EQ(value, 2);
+
+    std::unique_ptr<BaseNodeDataModel> clipboard(Instantiate_LoopClipboardFilesNode());
+    const auto mask = clipboard->parameterSettings(0).dynamicCast<StringNodeParameterSettings>();
+    ASSERT_TRUE(mask);
+    EXPECT_TRUE(mask->defaultText.isEmpty());
+    EXPECT_EQ(mask->textType, 0);
+    EXPECT_TRUE(mask->tooltip.contains(QStringLiteral("<b>*.bmp|*.jpeg</b>")));
 }

@@ -2,7 +2,22 @@
 
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/ListNodeParameterEditor.h"
+#include "model/parameters/StringNodeParameterEditor.h"
 #include "model/types/NodeDataClasses.h"
+#include "model/types/TypesRegistry.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+void ensureFlowParameterTypes()
+{
+    ensureParameterTypes();
+    static const bool registered = [] {
+        registerStringParameterType(*TypesRegistry::instance());
+        registerListParameterType(*TypesRegistry::instance());
+        return true;
+    }();
+    (void)registered;
+}
 
 std::shared_ptr<BaseNodeDataModel> makeStep(const QString& caption,
                                             std::function<void(BaseNodeDataModel&)> onExecute, int integerInputs)

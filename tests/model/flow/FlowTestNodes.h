@@ -12,6 +12,10 @@
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
+// The application, and every parameter type the flow nodes use (the
+// registry's common types plus String and List), registered once.
+void ensureFlowParameterTypes();
+
 // A command node with a flow output and integerInputs Integer inputs
 // (ports 1 ..); onExecute runs at every execution, before the node reports 0.
 std::shared_ptr<BaseNodeDataModel> makeStep(const QString& caption,

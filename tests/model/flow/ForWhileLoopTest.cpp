@@ -19,7 +19,7 @@ using Connect = RunContextDouble;
 class LoopRunTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ensureParameterTypes(); }
+    void SetUp() override { ensureFlowParameterTypes(); }
 
     std::shared_ptr<ForLoopNodeModel> forLoop(std::int32_t first, std::int32_t last, bool breakValue = false)
     {

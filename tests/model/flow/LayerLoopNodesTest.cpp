@@ -96,7 +96,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        ensureParameterTypes();
+        ensureFlowParameterTypes();
     }
 
     HostDocument& loadFixture(const char* name)
@@ -314,7 +314,7 @@ protected:
     void SetUp() override
     {
         NoHostTest::SetUp();
-        ensureParameterTypes();
+        ensureFlowParameterTypes();
     }
 };
 

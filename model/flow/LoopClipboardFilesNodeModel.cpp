@@ -1,0 +1,139 @@
+#include "model/flow/LoopClipboardFilesNodeModel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include "catalogue/core/HelpText.h"
+#include "model/flow/FileMask.h"
+#include "model/flow/LoopPorts.h"
+#include "model/flow/ParameterPull.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/StringNodeParameterSettings.h"
+#include "model/types/NodeDataClasses.h"
+
+namespace {
+
+constexpr int kMaskInput = 0;
+constexpr int kBreakInput = 1;
+
+enum ClipboardLoopOutput
+{
+    kLoopBodyOutput = 0,
+    kFileNameOutput = 1,
+    kIndexOutput = 2,
+    kCountOutput = 3,
+    kCompletedOutput = 4,
+};
+
+QString clipboardLoopHelpText()
+{
+    return QString::fromStdString(makeHelpText(
+        "Loop Clipboard File List",
+        "Iterates over the file paths currently stored in the system clipboard, exposing the current "
+        "<b>File Name</b>, <b>Index</b> and total <b>Count</b>.<br>Use <b>Mask</b> to filter files by name "
+        "(wildcards <b>*</b>, <b>?</b> and <b>|</b> are supported). Set <b>Break</b> to exit early; "
+        "execution then continues from the <b>Completed</b> output."));
+}
+
+// The clipboard's file URLs; none when it holds no URLs (text, an image,
+// nothing) or when there is no GUI application.
+QList<QUrl> clipboardUrls()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasUrls())
+        return {};
+    return data->urls();
+}
+
+} // namespace
+
+LoopClipboardFilesNodeModel::LoopClipboardFilesNodeModel(bool withWidgets)
+    : BaseForLoopNode(withWidgets)
+{}
+
+std::shared_ptr<QtNodes::NodeData> LoopClipboardFilesNodeModel::outData(QtNodes::PortIndex port)
+{
+    switch (static_cast<int>(port)) {
+    case kLoopBodyOutput:
+    case kCompletedOutput:
+        return std::make_shared<SequenceNodeData>();
+    case kIndexOutput:
+        return std::make_shared<IntegerNodeData>(index);
+    case kCountOutput:
+        return std::make_shared<IntegerNodeData>(static_cast<std::int32_t>(files.size()));
+    default:
+        if (index < 0 || index >= files.size())
+            return std::make_shared<StringNodeData>();
+        return std::make_shared<StringNodeData>(files.at(index).toLocalFile());
+    }
+}
+
+void LoopClipboardFilesNodeModel::resetLoopState()
+{
+    resetCounting();
+    files.clear();
+}
+
+void LoopClipboardFilesNodeModel::execute(int entryPort, bool)
+{
+    this->entryPort = entryPort;
+    const QString mask = pullParameter(*this, kMaskInput, QString());
+    const bool breakNow = pullParameter(*this, kBreakInput, false);
+    if (firstEntryPending) {
+        firstEntryPending = false;
+        completed = breakNow;
+        index = 0;
+        first = 0;
+        last = 0;
+        step = 1;
+        const QList<QUrl> urls = breakNow ? QList<QUrl>() : clipboardUrls();
+        if (urls.isEmpty()) {
+            endLoop();
+        } else {
+            files = filesPassingMask(urls, mask);
+            if (files.isEmpty())
+                endLoop();
+            else
+                last = static_cast<std::int32_t>(files.size()) - 1;
+        }
+    } else {
+        lastBreak = breakNow;
+        if (breakNow)
+            endLoop();
+        else if (++index >= files.size())
+            endLoop();
+    }
+    reportExecuted(noErr);
+}
+
+std::shared_ptr<BaseNodeDataModel> LoopClipboardFilesNodeModel::clone(bool withWidgets)
+{
+    auto node = std::make_shared<LoopClipboardFilesNodeModel>(withWidgets);
+    node->copyFrom(*this, withWidgets);
+    return node;
+}
+
+LoopClipboardFilesNodeModel* Instantiate_LoopClipboardFilesNode()
+{
+    auto* node = new LoopClipboardFilesNodeModel(false);
+    node->setHelpFunction(&clipboardLoopHelpText);
+    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newStringNodeParameterSettings(
+        kMaskInput, QStringLiteral("Mask:"), QStringLiteral("mask"), QString(),
+        QStringLiteral("A mask to filter file name. The following special characters can be used in the "
+                       "mask:<br> <b>?</b> - one any character;<br> <b>*</b> - any number of any "
+                       "characters.<br>You can also use the <b>|</b> character to combine multiple "
+                       "masks.<br>So, for example, if you write <b>*.bmp|*.jpeg</b> in the mask, it will "
+                       "filter the list of files only to those ending in <b>.bmp</b> or <b>.jpeg</b>."),
+        false)));
+    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
+        kBreakInput, QStringLiteral("Break"), QStringLiteral("break"), false, QString(), false)));
+    addLoopBodyOutput(*node);
+    node->addOutput(3, QStringLiteral("file_name"), QStringLiteral("File Name"));
+    node->addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
+    node->addOutput(1, QStringLiteral("count"), QStringLiteral("Count"));
+    addLoopCompletedOutput(*node);
+    return node;
+}
