@@ -29,7 +29,6 @@ std::pair<QPointF, QPointF> segmentControls(const QList<QPointF>& points, const 
 }
 } // namespace
 
-
 ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, ConnectionId connectionId,
                                                    bool construction)
     : _construction(construction)
@@ -53,7 +52,8 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     if (missing != PortType::None) {
         const PortType attached = missing == PortType::In ? PortType::Out : PortType::In;
         const NodeId nodeId = attached == PortType::Out ? connectionId.outNodeId : connectionId.inNodeId;
-        const PortIndex port = attached == PortType::Out ? connectionId.outPortIndex : connectionId.inPortIndex;
+        const PortIndex port =
+            attached == PortType::Out ? connectionId.outPortIndex : connectionId.inPortIndex;
         if (NodeGraphicsObject* node = scene.nodeGraphicsObject(nodeId))
             setPos(node->mappedPortPosition(attached, port, node->sceneTransform()));
     }

@@ -38,6 +38,13 @@ QTransform viewTransformOf(const QGraphicsSceneMouseEvent* event)
     return {};
 }
 
+// Qt warns when an item that does not hold the mouse releases it.
+void ungrabIfGrabber(QGraphicsItem* item)
+{
+    if (item->scene() && item->scene()->mouseGrabberItem() == item)
+        item->ungrabMouse();
+}
+
 qreal distance(QPointF a, QPointF b)
 {
     return QLineF(a, b).length();
@@ -112,18 +119,18 @@ void ConnectionGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
         event->accept();
         return;
     }
-    const PortType side = n == 0 ? (distance(at, _outEnd) < distance(at, _inEnd) ? PortType::Out : PortType::In)
-                                 : (a == 0 ? PortType::Out : PortType::In);
+    const PortType side = n == 0
+                              ? (distance(at, _outEnd) < distance(at, _inEnd) ? PortType::Out : PortType::In)
+                              : (a == 0 ? PortType::Out : PortType::In);
     BasicGraphicsScene* s = graphicsScene();
     if (isSelected() && s) {
         // The other selected connections at the grabbed port come along; this
         // one is left out by naming its other end.
         const ConnectionId& id = _connectionId;
-        _group = side == PortType::Out
-                     ? s->connectionsAtPort(id.outNodeId, PortType::Out, id.outPortIndex, true, id.inNodeId,
-                                            id.inPortIndex)
-                     : s->connectionsAtPort(id.inNodeId, PortType::In, id.inPortIndex, true, id.outNodeId,
-                                            id.outPortIndex);
+        _group = side == PortType::Out ? s->connectionsAtPort(id.outNodeId, PortType::Out, id.outPortIndex,
+                                                              true, id.inNodeId, id.inPortIndex)
+                                       : s->connectionsAtPort(id.inNodeId, PortType::In, id.inPortIndex, true,
+                                                              id.outNodeId, id.outPortIndex);
     } else {
         _group = {{_connectionId, false}};
     }
@@ -203,7 +210,7 @@ void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event
                 std::abs(now.y() - _waypointDragStart.y()) > WaypointMoveTolerance)
                 _graphModel.notifyUserConnectionWaypointMoved(_connectionId, index, _waypointDragStart, now);
         }
-        ungrabMouse();
+        ungrabIfGrabber(this);
         event->accept();
         return;
     }
@@ -214,7 +221,7 @@ void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event
         _group.clear();
         _pressed = false;
         _segmentIndex = _waypointIndex = -1;
-        ungrabMouse();
+        ungrabIfGrabber(this);
     }
     const bool keepSelection = isSelected() && event->button() == Qt::LeftButton &&
                                (flags() & ItemIsSelectable) &&
@@ -229,7 +236,7 @@ void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event
     } else {
         QGraphicsObject::mouseReleaseEvent(event);
     }
-    ungrabMouse();
+    ungrabIfGrabber(this);
     event->accept();
     if (_construction && graphicsScene())
         finishConstructionRelease(event);
@@ -277,7 +284,7 @@ bool ConnectionGraphicsObject::cancelWaypointDrag()
     if (_waypointIndex >= 0 && _waypointIndex < _waypoints.size())
         _graphModel.moveConnectionWaypoint(_connectionId, _waypointIndex, _waypointDragStart);
     _segmentIndex = _waypointIndex = -1;
-    ungrabMouse();
+    ungrabIfGrabber(this);
     return true;
 }
 

@@ -88,7 +88,8 @@ void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObje
     if (!item.isConstruction())
         return;
     const ConnectionStyle& style = StyleSet::connectionStyle();
-    painter->setPen(QPen(style.constructionColor(), wholePixels(style.constructionLineWidth()), Qt::DashLine));
+    painter->setPen(
+        QPen(style.constructionColor(), wholePixels(style.constructionLineWidth()), Qt::DashLine));
     painter->setBrush(Qt::NoBrush);
     const bool reversed = item.waypoints().isEmpty() && item.connectionId().inNodeId == InvalidNodeId;
     painter->drawPath(reversed ? reversedConnectionPath(item) : item.connectionPath());

@@ -109,6 +109,7 @@ void ConnectionWaypointGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent*
 {
     _cancelled = false;
     _pressPosition = _connection.mapToScene(pos());
+    _pressParentPos = pos();
     setFocus(Qt::OtherFocusReason);
     QGraphicsItem::mousePressEvent(event);
 }
@@ -119,7 +120,11 @@ void ConnectionWaypointGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* 
         QGraphicsItem::mouseMoveEvent(event);
         return;
     }
-    setPos(mapToParent(event->pos() - event->buttonDownPos(Qt::LeftButton)));
+    // The handle keeps the offset it had from the mouse at the press. Scene
+    // positions are used: the item-local press position Qt hands to later
+    // events is not stable while the item itself moves.
+    setPos(_pressParentPos + _connection.mapFromScene(event->scenePos()) -
+           _connection.mapFromScene(event->buttonDownScenePos(Qt::LeftButton)));
     event->accept();
 }
 
@@ -163,7 +168,8 @@ void ConnectionWaypointGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouse
     _cancelled = true;
     // Removing the waypoint deletes this handle: it runs after the event.
     AbstractGraphModel* model = &_connection.graphModel();
-    const ConnectionWaypointRemoval removal{_connection.connectionId(), _index, _connection.mapToScene(pos())};
+    const ConnectionWaypointRemoval removal{_connection.connectionId(), _index,
+                                            _connection.mapToScene(pos())};
     QMetaObject::invokeMethod(
         model,
         [model, removal] {

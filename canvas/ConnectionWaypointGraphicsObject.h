@@ -50,6 +50,7 @@ private:
     bool _hovered = false;
     bool _cancelled = false;
     QPointF _pressPosition;
+    QPointF _pressParentPos;
 };
 
 } // namespace QtNodes

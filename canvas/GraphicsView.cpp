@@ -79,7 +79,8 @@ void GraphicsView::setScene(BasicGraphicsScene* scene)
         addAction(_deleteSelectionAction);
     }
     if (scene) {
-        connect(scene, &BasicGraphicsScene::startedLongConnection, this, &GraphicsView::onStartedLongConnection);
+        connect(scene, &BasicGraphicsScene::startedLongConnection, this,
+                &GraphicsView::onStartedLongConnection);
         connect(scene, &BasicGraphicsScene::modelFullReset, this, &GraphicsView::onModelFullReset);
         connect(scene, &BasicGraphicsScene::commentEditingChanged, this,
                 [this](bool active) { _deleteSelectionAction->setEnabled(!active); });
@@ -179,6 +180,11 @@ void GraphicsView::onStartedLongConnection(NodeId, PortType, PortIndex)
     _longConnectionActive = true;
 }
 
+CommentGraphicsObject* GraphicsView::revealedComment() const
+{
+    return _revealedComment.data();
+}
+
 void GraphicsView::hideRevealedComment()
 {
     if (_revealedComment) {
@@ -195,10 +201,12 @@ void GraphicsView::placeMinimap()
     const int w = _minimap->width();
     const int h = _minimap->height();
     if (_minimap->userPlaced()) {
-        const int x = std::clamp(_minimap->x(), r.left() + MinimapEdgeGap,
-                                 std::max(r.left() + MinimapEdgeGap, r.left() + r.width() - w - MinimapEdgeGap));
-        const int y = std::clamp(_minimap->y(), r.top() + MinimapEdgeGap,
-                                 std::max(r.top() + MinimapEdgeGap, r.top() + r.height() - h - MinimapEdgeGap));
+        const int x =
+            std::clamp(_minimap->x(), r.left() + MinimapEdgeGap,
+                       std::max(r.left() + MinimapEdgeGap, r.left() + r.width() - w - MinimapEdgeGap));
+        const int y =
+            std::clamp(_minimap->y(), r.top() + MinimapEdgeGap,
+                       std::max(r.top() + MinimapEdgeGap, r.top() + r.height() - h - MinimapEdgeGap));
         if (QPoint(x, y) != _minimap->pos())
             _minimap->move(x, y);
         return;

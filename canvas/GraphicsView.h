@@ -50,7 +50,7 @@ public:
     QAction* clearSelectionAction() const { return _clearSelectionAction; }
     QAction* deleteSelectionAction() const { return _deleteSelectionAction; }
     const QTimer& commentRevealTimer() const { return _revealTimer; }
-    CommentGraphicsObject* revealedComment() const { return _revealedComment; }
+    CommentGraphicsObject* revealedComment() const;
 
     void hideRevealedComment();
     void placeMinimap();

@@ -112,7 +112,8 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
         _revealTimer.stop();
 
     if (_bodyItemPress && _pressedNode) {
-        _pressedNode->moveBodyItem(event, _pressedNode->mapFromScene(mapToScene(event->position().toPoint())));
+        _pressedNode->moveBodyItem(event,
+                                   _pressedNode->mapFromScene(mapToScene(event->position().toPoint())));
         return;
     }
     if (_captionPress)

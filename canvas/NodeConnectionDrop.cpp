@@ -55,7 +55,8 @@ double NodeGraphicsObject::nearestPortToPath(PortType side, const QString& typeI
         const QPointF centre = toConnection.map(portPosition(side, k));
         double nearest = std::numeric_limits<double>::max();
         for (int j = 0; j <= PathSamples; ++j)
-            nearest = std::min(nearest, QLineF(path.pointAtPercent(double(j) / PathSamples), centre).length());
+            nearest =
+                std::min(nearest, QLineF(path.pointAtPercent(double(j) / PathSamples), centre).length());
         if (nearest < best) {
             best = nearest;
             port = static_cast<int>(k);
@@ -188,9 +189,9 @@ bool NodeGraphicsObject::insertIntoCandidate(QGraphicsSceneMouseEvent* event)
     const bool existed = item != nullptr;
     const bool selected = item && item->isSelected();
     clearInsertionCandidate();
-    if (event->modifiers().testFlag(Qt::AltModifier) || !existed || !_graphModel.connectionExists(candidate) ||
-        !_graphModel.nodeExists(candidate.outNodeId) || !_graphModel.nodeExists(candidate.inNodeId) ||
-        !_graphModel.allConnectionIds(_nodeId).empty())
+    if (event->modifiers().testFlag(Qt::AltModifier) || !existed ||
+        !_graphModel.connectionExists(candidate) || !_graphModel.nodeExists(candidate.outNodeId) ||
+        !_graphModel.nodeExists(candidate.inNodeId) || !_graphModel.allConnectionIds(_nodeId).empty())
         return false;
 
     QList<NodeId> ids{_nodeId};
@@ -210,14 +211,14 @@ bool NodeGraphicsObject::insertIntoCandidate(QGraphicsSceneMouseEvent* event)
     _graphModel.addConnection(second);
     for (qsizetype i = 1; i < ids.size(); ++i)
         _graphModel.setNodeData(ids[i], NodeRole::Position, newPositions[i]);
-    _graphModel.notifyUserNodeInsertedIntoConnection(_nodeId, {candidate, selected},
-                                                     {{first, false}, {second, false}}, ids, oldPositions,
-                                                     newPositions);
+    _graphModel.notifyUserNodeInsertedIntoConnection(
+        _nodeId, {candidate, selected}, {{first, false}, {second, false}}, ids, oldPositions, newPositions);
     return true;
 }
 
 void NodeGraphicsObject::shiftDownstreamNodes(NodeId startNode, double dx, QList<NodeId>& ids,
-                                              QList<QPointF>& oldPositions, QList<QPointF>& newPositions) const
+                                              QList<QPointF>& oldPositions,
+                                              QList<QPointF>& newPositions) const
 {
     NodeIdSet visited{startNode};
     QQueue<NodeId> queue;
