@@ -117,13 +117,14 @@ void BaseLayerLoopNode::reenter()
 
 void BaseLayerLoopNode::addOrderAndTypeInputs(BaseNodeDataModel& node)
 {
-    node.addParameter(optionInput(1, QStringLiteral("Order:"), QStringLiteral("order"),
-                                  QStringLiteral("Sets the order in which the cycle goes through the layers"),
-                                  {QStringLiteral("From bottom to top"), QStringLiteral("From top to bottom")}));
-    node.addParameter(optionInput(2, QStringLiteral("Layers Type:"), QStringLiteral("type"),
-                                  QStringLiteral("Specifies the type of layer to be looped through"),
-                                  {QStringLiteral("Layers and Groups"), QStringLiteral("Layers Only"),
-                                   QStringLiteral("Groups Only")}));
+    node.addParameter(
+        optionInput(1, QStringLiteral("Order:"), QStringLiteral("order"),
+                    QStringLiteral("Sets the order in which the cycle goes through the layers"),
+                    {QStringLiteral("From bottom to top"), QStringLiteral("From top to bottom")}));
+    node.addParameter(optionInput(
+        2, QStringLiteral("Layers Type:"), QStringLiteral("type"),
+        QStringLiteral("Specifies the type of layer to be looped through"),
+        {QStringLiteral("Layers and Groups"), QStringLiteral("Layers Only"), QStringLiteral("Groups Only")}));
 }
 
 void BaseLayerLoopNode::addBreakInput(BaseNodeDataModel& node)

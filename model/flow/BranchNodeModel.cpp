@@ -8,10 +8,10 @@ namespace {
 
 QString branchHelpText()
 {
-    return QString::fromStdString(
-        makeHelpText("Branch", "Routes execution to one of two sequence outputs based on <b>Condition</b>.<br>"
-                               "Execution continues from the <b>True</b> output when <b>Condition</b> is "
-                               "<b>true</b>, otherwise from the <b>False</b> output."));
+    return QString::fromStdString(makeHelpText(
+        "Branch", "Routes execution to one of two sequence outputs based on <b>Condition</b>.<br>"
+                  "Execution continues from the <b>True</b> output when <b>Condition</b> is "
+                  "<b>true</b>, otherwise from the <b>False</b> output."));
 }
 
 } // namespace

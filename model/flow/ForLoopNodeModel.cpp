@@ -20,10 +20,11 @@ constexpr int kIndexOutput = 1;
 QString forLoopHelpText()
 {
     return QString::fromStdString(makeHelpText(
-        "For Loop", "Repeats the <b>Loop Body</b> with <b>Index</b> running from <b>First Index</b> to "
-                    "<b>Last Index</b> inclusive.<br>When <b>Last Index</b> is less than <b>First Index</b> the "
-                    "loop counts down. Set <b>Break</b> to exit early; execution then continues from the "
-                    "<b>Completed</b> output."));
+        "For Loop",
+        "Repeats the <b>Loop Body</b> with <b>Index</b> running from <b>First Index</b> to "
+        "<b>Last Index</b> inclusive.<br>When <b>Last Index</b> is less than <b>First Index</b> the "
+        "loop counts down. Set <b>Break</b> to exit early; execution then continues from the "
+        "<b>Completed</b> output."));
 }
 
 QSharedPointer<BaseNodeParameterSettings> indexInput(int index, const QString& caption, const QString& key)
@@ -80,8 +81,10 @@ ForLoopNodeModel* Instantiate_ForLoopNode()
 {
     auto* node = new ForLoopNodeModel(false);
     node->setHelpFunction(&forLoopHelpText);
-    node->addParameter(indexInput(kFirstIndexInput, QStringLiteral("First Index:"), QStringLiteral("first_index")));
-    node->addParameter(indexInput(kLastIndexInput, QStringLiteral("Last Index:"), QStringLiteral("last_index")));
+    node->addParameter(
+        indexInput(kFirstIndexInput, QStringLiteral("First Index:"), QStringLiteral("first_index")));
+    node->addParameter(
+        indexInput(kLastIndexInput, QStringLiteral("Last Index:"), QStringLiteral("last_index")));
     node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
         kBreakInput, QStringLiteral("Break:"), QStringLiteral("break"), false, QString(), false)));
     addLoopBodyOutput(*node);

@@ -16,7 +16,8 @@ QString loopGroupLayersHelpText()
         "Loop Group Layers",
         "Iterates over the layers inside the group identified by <b>Group ID</b>, exposing the current "
         "<b>Layer ID</b>, <b>Layer Index</b>, loop <b>Index</b> and total <b>Count</b>.<br>Use <b>Order</b>, "
-        "<b>Layers Type</b> and <b>In subgroups</b> to control the traversal. Set <b>Break</b> to exit early; "
+        "<b>Layers Type</b> and <b>In subgroups</b> to control the traversal. Set <b>Break</b> to exit "
+        "early; "
         "execution then continues from the <b>Completed</b> output."));
 }
 
@@ -58,7 +59,8 @@ LoopGroupLayersNodeModel* Instantiate_LoopGroupLayersNode()
     BaseLayerLoopNode::addOrderAndTypeInputs(*node);
     node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
         3, QStringLiteral("In subgroups"), QStringLiteral("subgroups"), true,
-        QStringLiteral("If turned on, the cycle will also run through all subgroups within the specified group"),
+        QStringLiteral(
+            "If turned on, the cycle will also run through all subgroups within the specified group"),
         false)));
     BaseLayerLoopNode::addBreakInput(*node);
     BaseLayerLoopNode::addLayerLoopOutputs(*node);

@@ -52,7 +52,8 @@ LoopLayersNodeModel* Instantiate_LoopLayersNode()
     node->setHelpFunction(&loopLayersHelpText);
     node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
         0, QStringLiteral("Selected Only"), QStringLiteral("selected"), false,
-        QStringLiteral("If this property is turned on the cycle loops through selected layers only"), false)));
+        QStringLiteral("If this property is turned on the cycle loops through selected layers only"),
+        false)));
     BaseLayerLoopNode::addOrderAndTypeInputs(*node);
     node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
         3, QStringLiteral("Top Layers Only"), QStringLiteral("top_layers"), false,

@@ -10,8 +10,9 @@ namespace {
 QString whileLoopHelpText()
 {
     return QString::fromStdString(makeHelpText(
-        "While Loop", "Repeats the <b>Loop Body</b> until <b>Break</b> becomes <b>true</b>.<br>Once <b>Break</b> "
-                      "is set the loop ends and execution continues from the <b>Completed</b> output."));
+        "While Loop",
+        "Repeats the <b>Loop Body</b> until <b>Break</b> becomes <b>true</b>.<br>Once <b>Break</b> "
+        "is set the loop ends and execution continues from the <b>Completed</b> output."));
 }
 
 } // namespace

@@ -73,14 +73,16 @@ TEST_P(BranchRun, RunsTheChosenOutput)
         value = !value;
         context.start(branch);
         ASSERT_TRUE(context.runToEnd());
-        EXPECT_EQ(context.executedCaptions().last(), value ? QStringLiteral("True") : QStringLiteral("False"));
+        EXPECT_EQ(context.executedCaptions().last(),
+                  value ? QStringLiteral("True") : QStringLiteral("False"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, BranchRun,
     ::testing::Values(
-        BranchCase{"default_runs_true", ConditionSource::DefaultConstant, false, true, true, {"Branch", "True"}},
+        BranchCase{
+            "default_runs_true", ConditionSource::DefaultConstant, false, true, true, {"Branch", "True"}},
         BranchCase{"constant_false", ConditionSource::Constant, false, true, true, {"Branch", "False"}},
         BranchCase{"linked_false", ConditionSource::Linked, false, true, true, {"Branch", "False"}},
         BranchCase{"linked_true", ConditionSource::Linked, true, true, true, {"Branch", "True"}},
@@ -144,8 +146,8 @@ TEST(Branch, InsideALoopBodyAnEndedChainGoesBackToTheLoop)
     branch->parameter(0)->setValue(false);
     auto onTrue = makeStep(QStringLiteral("True"));
     auto done = makeStep(QStringLiteral("Done"));
-    for (const auto& node : {std::shared_ptr<BaseNodeDataModel>(loop), std::shared_ptr<BaseNodeDataModel>(branch),
-                             onTrue, done})
+    for (const auto& node :
+         {std::shared_ptr<BaseNodeDataModel>(loop), std::shared_ptr<BaseNodeDataModel>(branch), onTrue, done})
         context.addNode(node);
     Connect::connectNodes(loop, 0, branch, 0);
     Connect::connectNodes(branch, 0, onTrue, 0);

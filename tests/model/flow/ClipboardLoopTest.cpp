@@ -35,7 +35,10 @@ struct Seen
     QString fileName;
     int index;
     int count;
-    bool operator==(const Seen& o) const { return fileName == o.fileName && index == o.index && count == o.count; }
+    bool operator==(const Seen& o) const
+    {
+        return fileName == o.fileName && index == o.index && count == o.count;
+    }
 };
 
 void PrintTo(const Seen& s, std::ostream* os)
@@ -72,8 +75,8 @@ protected:
             if (onPass)
                 onPass();
         });
-        auto done =
-            makeStep(QStringLiteral("Done"), [this, raw](BaseNodeDataModel&) { afterLoop.push_back(readOutputs(*raw)); });
+        auto done = makeStep(QStringLiteral("Done"),
+                             [this, raw](BaseNodeDataModel&) { afterLoop.push_back(readOutputs(*raw)); });
         for (const std::shared_ptr<BaseNodeDataModel>& node :
              {std::shared_ptr<BaseNodeDataModel>(loop), body, done})
             context.addNode(node);
@@ -134,10 +137,9 @@ TEST_P(ClipboardMasks, PassesTheFilesWhoseNamePassesTheMask)
 INSTANTIATE_TEST_SUITE_P(Masks, ClipboardMasks,
                          ::testing::Values(MaskCase{"*.jpg|*.png", {"a.jpg", "b.png"}},
                                            MaskCase{"", {"a.jpg", "b.png", "c.txt"}},
-                                           MaskCase{"|", {"a.jpg", "b.png", "c.txt"}},
-                                           MaskCase{"*.PNG", {}}, MaskCase{"?.txt", {"c.txt"}},
-                                           MaskCase{"*.png*", {"b.png"}}, MaskCase{"pictures*", {}},
-                                           MaskCase{"*.jp", {}}));
+                                           MaskCase{"|", {"a.jpg", "b.png", "c.txt"}}, MaskCase{"*.PNG", {}},
+                                           MaskCase{"?.txt", {"c.txt"}}, MaskCase{"*.png*", {"b.png"}},
+                                           MaskCase{"pictures*", {}}, MaskCase{"*.jp", {}}));
 
 TEST_F(ClipboardLoopTest, AfterTheLoopIndexIsZeroAndCountTheLastListSize)
 {
@@ -211,4 +213,38 @@ TEST_F(ClipboardLoopTest, NestedInAForLoopReadsTheClipboardOnEveryEntry)
         counts.push_back(seen.count);
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 2, 3, 3, 3}));
     EXPECT_EQ(afterLoop.size(), 3u);
+}
+
+TEST_F(ClipboardLoopTest, UrlThatIsNoLocalFileHasAnEmptyFileName)
+{
+    putFilesOnClipboard({QUrl(QStringLiteral("https://example.com/d.jpg")), fileUrl("a.jpg")});
+    struct Case
+    {
+        const char* mask;
+        std::vector<QString> names;
+    };
+    const Case cases[] = {
+        {"", {QString(), fileUrl("a.jpg").toLocalFile()}},
+        {"*.jpg", {fileUrl("a.jpg").toLocalFile()}},
+        {"*", {QString(), fileUrl("a.jpg").toLocalFile()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        passes.clear();
+        RunContextDouble fresh;
+        auto loop = cloneOf(&Instantiate_LoopClipboardFilesNode);
+        loop->parameter(0)->setValue(QString::fromUtf8(c.mask));
+        auto* raw = loop.get();
+        auto body = makeStep(QStringLiteral("Body"),
+                             [this, raw](BaseNodeDataModel&) { passes.push_back(readOutputs(*raw)); });
+        fresh.addNode(loop);
+        fresh.addNode(body);
+        Connect::connectNodes(loop, 0, body, 0);
+        fresh.start(loop);
+        ASSERT_TRUE(fresh.runToEnd());
+        std::vector<QString> names;
+        for (const Seen& seen : passes)
+            names.push_back(seen.fileName);
+        EXPECT_EQ(names, c.names);
+    }
 }

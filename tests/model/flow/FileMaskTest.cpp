@@ -48,8 +48,9 @@ TEST(FileMask, EachAlternativeCoversTheWholeFileName)
     for (const MaskCase& c : kMaskCases) {
         SCOPED_TRACE(std::string(c.path) + " with " + c.mask);
         EXPECT_EQ(filePassesMask(QString::fromUtf8(c.path), QString::fromUtf8(c.mask)), c.passes);
-        EXPECT_EQ(filePassesMask(QString::fromUtf8(c.path), buildFileMaskExpression(QString::fromUtf8(c.mask))),
-                  c.passes);
+        EXPECT_EQ(
+            filePassesMask(QString::fromUtf8(c.path), buildFileMaskExpression(QString::fromUtf8(c.mask))),
+            c.passes);
     }
 }
 
@@ -78,12 +79,8 @@ TEST(FileMask, FilesPassingKeepTheirOrder)
         QList<QUrl> expected;
     };
     const Case cases[] = {
-        {"*.jpg|*.png", {b, a}},
-        {"", {c, b, remote, a}},
-        {"*.txt", {c}},
-        {"*", {c, b, remote, a}},
-        {"*.gif", {}},
-        {"|", {c, b, remote, a}},
+        {"*.jpg|*.png", {b, a}},  {"", {c, b, remote, a}}, {"*.txt", {c}},
+        {"*", {c, b, remote, a}}, {"*.gif", {}},           {"|", {c, b, remote, a}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mask);

@@ -19,8 +19,8 @@ void ensureFlowParameterTypes()
     (void)registered;
 }
 
-std::shared_ptr<BaseNodeDataModel> makeStep(const QString& caption,
-                                            std::function<void(BaseNodeDataModel&)> onExecute, int integerInputs)
+std::shared_ptr<BaseNodeDataModel>
+makeStep(const QString& caption, std::function<void(BaseNodeDataModel&)> onExecute, int integerInputs)
 {
     auto callback = [onExecute](BaseNodeDataModel* node, bool) {
         if (onExecute)
@@ -30,16 +30,16 @@ std::shared_ptr<BaseNodeDataModel> makeStep(const QString& caption,
     SequenceNodeDataModel prototype(callback, caption, caption, false, true, true);
     for (int i = 0; i < integerInputs; ++i) {
         prototype.addParameter(QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
-            i, QStringLiteral("In %1").arg(i), QStringLiteral("in_%1").arg(i), 0, QString(), -1000000, 1000000,
-            1, QString(), QString(), false)));
+            i, QStringLiteral("In %1").arg(i), QStringLiteral("in_%1").arg(i), 0, QString(), -1000000,
+            1000000, 1, QString(), QString(), false)));
     }
     return prototype.clone(false);
 }
 
 std::shared_ptr<BaseNodeDataModel> makeValueSource(std::function<std::shared_ptr<QtNodes::NodeData>()> value)
 {
-    return std::make_shared<NonSequenceNodeDataModel>(
-        [value](BaseNodeDataModel*, int) { return value(); }, QStringLiteral("Value"), QStringLiteral("Value"));
+    return std::make_shared<NonSequenceNodeDataModel>([value](BaseNodeDataModel*, int) { return value(); },
+                                                      QStringLiteral("Value"), QStringLiteral("Value"));
 }
 
 int readIntegerInput(BaseNodeDataModel& node, int i)

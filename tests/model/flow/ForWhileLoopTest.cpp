@@ -40,7 +40,8 @@ protected:
         context.addNode(node);
         return node;
     }
-    std::shared_ptr<BaseNodeDataModel> step(const QString& caption, std::function<void(BaseNodeDataModel&)> f = {})
+    std::shared_ptr<BaseNodeDataModel> step(const QString& caption,
+                                            std::function<void(BaseNodeDataModel&)> f = {})
     {
         auto node = makeStep(caption, std::move(f));
         context.addNode(node);
@@ -157,7 +158,8 @@ TEST_F(LoopRunTest, NestedForLoopRestartsItsCountOnEveryOuterPass)
     // and its last re-entry ends the outer body's chain.
     const QStringList innerRun{"For Loop", "Body", "For Loop", "Body", "For Loop", "Body", "For Loop"};
     QStringList expectedSteps{"For Loop"};
-    expectedSteps << innerRun << "For Loop" << innerRun << "For Loop" << "Done";
+    expectedSteps << innerRun << "For Loop" << innerRun << "For Loop"
+                  << "Done";
     EXPECT_EQ(context.executedCaptions(), expectedSteps);
     EXPECT_TRUE(context.isFinished());
 }
@@ -169,7 +171,8 @@ TEST_F(LoopRunTest, UnlinkedBodyCountsThroughAllPasses)
     auto done = recorder(QStringLiteral("Done"), after, loop);
     Connect::connectNodes(loop, 2, done, 0);
     runFrom(loop);
-    EXPECT_EQ(context.executedCaptions(), (QStringList{"For Loop", "For Loop", "For Loop", "For Loop", "Done"}));
+    EXPECT_EQ(context.executedCaptions(),
+              (QStringList{"For Loop", "For Loop", "For Loop", "For Loop", "Done"}));
     EXPECT_EQ(after, std::vector<int>{0});
 }
 
@@ -270,12 +273,15 @@ TEST_F(LoopRunTest, WhileInsideForRunsAgainOnEveryOuterPass)
     auto loop = cloneOf(&Instantiate_WhileLoopNode);
     context.addNode(loop);
     int innerPasses = 0;
-    auto breakSource = makeValueSource([&] { return std::make_shared<BooleanNodeData>(innerPasses % 2 == 0); });
+    auto breakSource =
+        makeValueSource([&] { return std::make_shared<BooleanNodeData>(innerPasses % 2 == 0); });
     Connect::connectNodes(breakSource, 0, loop, 1);
-    Connect::connectNodes(outer, 0, step(QStringLiteral("Outer"), [&](BaseNodeDataModel&) { ++innerPasses; }), 0);
+    Connect::connectNodes(outer, 0, step(QStringLiteral("Outer"), [&](BaseNodeDataModel&) { ++innerPasses; }),
+                          0);
     const std::shared_ptr<BaseNodeDataModel> outerBody = outer->nextNode(0).lock();
     Connect::connectNodes(outerBody, 0, loop, 0);
-    Connect::connectNodes(loop, 0, step(QStringLiteral("Inner"), [&](BaseNodeDataModel&) { ++innerPasses; }), 0);
+    Connect::connectNodes(loop, 0, step(QStringLiteral("Inner"), [&](BaseNodeDataModel&) { ++innerPasses; }),
+                          0);
     runFrom(outer);
     // Every outer pass makes innerPasses odd, so the While Loop runs one
     // pass, which makes it even again.

@@ -49,7 +49,8 @@ enum Input
 class LayerLoopRun
 {
 public:
-    explicit LayerLoopRun(std::shared_ptr<BaseLayerLoopNode> loop, std::function<void(const Seen&)> onPass = {})
+    explicit LayerLoopRun(std::shared_ptr<BaseLayerLoopNode> loop,
+                          std::function<void(const Seen&)> onPass = {})
         : loop(std::move(loop))
     {
         context.addNode(this->loop);
@@ -102,7 +103,8 @@ protected:
     HostDocument& loadFixture(const char* name)
     {
         std::string error;
-        EXPECT_TRUE(loadHostFixtureFile(*host, std::string(BW_TEST_DATA_DIR "/flow/") + name, error)) << error;
+        EXPECT_TRUE(loadHostFixtureFile(*host, std::string(BW_TEST_DATA_DIR "/flow/") + name, error))
+            << error;
         HostDocument& doc = *host->documents().active();
         for (const HostLayer& layer : doc.layers) {
             if (layer.section != LayerSection::GroupEnd)
@@ -154,13 +156,42 @@ const char kGrouped[] = "grouped-without-background.json";
 // end of G1 2, L2 3, end of G2 4, L3 5, G2 6, L4 7, G1 8, L5 9. The flat
 // document: Background, A, B, C at Layer Index 0 to 3.
 const LayerCase kLayerCases[] = {
-    {"document_bottom_up", kFlat, false, "", false, 0, 0, false,
+    {"document_bottom_up",
+     kFlat,
+     false,
+     "",
+     false,
+     0,
+     0,
+     false,
      {{"Background", 0}, {"A", 1}, {"B", 2}, {"C", 3}}},
-    {"document_top_down", kFlat, false, "", false, 1, 0, false, {{"C", 3}, {"B", 2}, {"A", 1}, {"Background", 0}}},
+    {"document_top_down",
+     kFlat,
+     false,
+     "",
+     false,
+     1,
+     0,
+     false,
+     {{"C", 3}, {"B", 2}, {"A", 1}, {"Background", 0}}},
     {"flat_groups_only", kFlat, false, "", false, 0, 2, false, {}},
-    {"grouped_all", kGrouped, false, "", false, 0, 0, false,
+    {"grouped_all",
+     kGrouped,
+     false,
+     "",
+     false,
+     0,
+     0,
+     false,
      {{"L1", 1}, {"L2", 3}, {"L3", 5}, {"G2", 6}, {"L4", 7}, {"G1", 8}, {"L5", 9}}},
-    {"grouped_layers_only_top_down", kGrouped, false, "", false, 1, 1, false,
+    {"grouped_layers_only_top_down",
+     kGrouped,
+     false,
+     "",
+     false,
+     1,
+     1,
+     false,
      {{"L5", 9}, {"L4", 7}, {"L3", 5}, {"L2", 3}, {"L1", 1}}},
     {"grouped_groups_only", kGrouped, false, "", false, 0, 2, false, {{"G2", 6}, {"G1", 8}}},
     {"grouped_top_layers", kGrouped, false, "", false, 0, 0, true, {{"L1", 1}, {"G1", 8}, {"L5", 9}}},
@@ -169,7 +200,14 @@ const LayerCase kLayerCases[] = {
     {"grouped_selected_top_down", kGrouped, false, "", true, 1, 0, false, {{"L5", 9}, {"L2", 3}}},
     {"group_direct_children", kGrouped, true, "G1", false, 0, 0, false, {{"L2", 3}, {"G2", 6}, {"L4", 7}}},
     {"group_nested", kGrouped, true, "G1", false, 0, 0, true, {{"L2", 3}, {"L3", 5}, {"G2", 6}, {"L4", 7}}},
-    {"group_nested_top_down", kGrouped, true, "G1", false, 1, 0, true,
+    {"group_nested_top_down",
+     kGrouped,
+     true,
+     "G1",
+     false,
+     1,
+     0,
+     true,
      {{"L4", 7}, {"G2", 6}, {"L3", 5}, {"L2", 3}}},
     {"group_nested_layers_only", kGrouped, true, "G1", false, 0, 1, true, {{"L2", 3}, {"L3", 5}, {"L4", 7}}},
     {"group_inner", kGrouped, true, "G2", false, 0, 0, false, {{"L3", 5}}},
