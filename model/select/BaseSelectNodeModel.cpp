@@ -169,7 +169,8 @@ void BaseSelectNodeModel::addOption(int position)
                 onDeleteOption(strong);
                 // The request comes from inside the option's own row; the row
                 // and the option go once the event loop has them back.
-                QMetaObject::invokeMethod(this, [strong]() {}, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [strong]() {}, Qt::QueuedConnection);
             }
         });
         connect(info.data(), &BaseOptionInfo::indexValueChanged, this,

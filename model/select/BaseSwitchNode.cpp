@@ -168,7 +168,8 @@ void BaseSwitchNode::wireCondition(const QSharedPointer<BaseOutPortInfo>& condit
             onDeleteCondition(strong);
             // The request comes from inside the condition's own row; the row
             // and the condition go once the event loop has them back.
-            QMetaObject::invokeMethod(this, [strong]() {}, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [strong]() {}, Qt::QueuedConnection);
         }
     });
     connect(condition.data(), &BaseOutPortInfo::indexValueChanged, this,

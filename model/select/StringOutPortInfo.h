@@ -1,15 +1,15 @@
 #pragma once
 #include "model/select/KeyForms.h"
 #include "model/select/KeyedOutPortInfo.h"
-#include "model/select/rows/StringConditionRowItem.h"
 
 #include "model/parameters/StringNodeParameterSettings.h"
+#include "model/parameters/items/StringNodeWidgetItem.h"
 
 // The row of a text condition: a simple-text String row.
 struct StringConditionRow
 {
     using Settings = StringNodeParameterSettings;
-    using Item = StringConditionRowItem;
+    using Item = StringNodeWidgetItem;
 
     static QSharedPointer<Settings> makeSettings(std::int32_t index, const QString& caption,
                                                  const QString& value);

@@ -300,12 +300,13 @@ TEST(SelectNode, DraggedConnectionsPickTheirPort)
         int optionType;
     };
     const Case cases[] = {
-        {QtNodes::PortType::In, 1, 0, 0},                                      // Integer into the index
-        {QtNodes::PortType::In, 0, 1, 0},                                      // the option type's value type
-        {QtNodes::PortType::Out, 0, 0, 0}, {QtNodes::PortType::In, -1, -1, 0}, // sequence flow never
-        {QtNodes::PortType::Out, 1, 0, 2}, // the index's type on the output side retypes
-        {QtNodes::PortType::In, 3, 1, 7},  // String: the first String type the registry can make
-        {QtNodes::PortType::In, 2, -1, 0}, // no Decimal type to make options of
+        {QtNodes::PortType::In, 1, 0, 0}, // Integer into the index
+        {QtNodes::PortType::In, 0, 1, 0}, // the option type's value type
+        {QtNodes::PortType::Out, 0, 0, 0},  {QtNodes::PortType::In, -1, -1, 0}, // sequence flow never
+        {QtNodes::PortType::Out, 1, 0, 2},  // the index's type on the output side retypes
+        {QtNodes::PortType::In, 3, 1, 1},   // String: the first String type, Text Box
+        {QtNodes::PortType::Out, 2, 0, 3},  // Decimal
+        {QtNodes::PortType::In, 42, -1, 0}, // no parameter type of that value type
     };
     for (const Case& c : cases) {
         auto node = newSelectByInteger(true);

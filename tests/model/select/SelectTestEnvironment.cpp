@@ -2,9 +2,12 @@
 // registry, made before the first test runs.
 #include "tests/model/parameters/TestApplication.h"
 
-#include "model/parameters/FileNameNodeParameterEditor.h"
+#include "model/parameters/ColorNodeParameterEditor.h"
+#include "model/parameters/DecimalNodeParameterEditor.h"
+#include "model/parameters/GradientNodeParameterEditor.h"
+#include "model/parameters/ListNodeParameterEditor.h"
 #include "model/parameters/ParameterTypeFactories.h"
-#include "model/parameters/PathNodeParameterEditor.h"
+#include "model/parameters/StringNodeParameterEditor.h"
 #include "model/types/TypesRegistry.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +19,13 @@ public:
     void SetUp() override
     {
         testApplication();
-        registerParameterTypeFactories(*TypesRegistry::instance());
-        // Two parameter types of one value type (String), for type changes
-        // that keep the links.
-        registerFileNameParameterFactories(*TypesRegistry::instance());
-        registerPathParameterFactories(*TypesRegistry::instance());
+        TypesRegistry& registry = *TypesRegistry::instance();
+        registerParameterTypeFactories(registry);
+        registerStringParameterType(registry);
+        registerDecimalParameterType(registry);
+        registerColorParameterType(registry);
+        registerGradientParameterType(registry);
+        registerListParameterType(registry);
     }
 };
 

@@ -497,8 +497,6 @@ TEST(SwitchNode, PropertyIndexesNameParametersAndConditions)
 
 TEST(SwitchNode, StringSwitchComparesWholeTextsWithCase)
 {
-    if (!stringParametersAvailable())
-        GTEST_SKIP() << "the registry cannot make String parameters yet";
     auto node = newStringSwitch();
     auto target = newIntegerSwitch();
     auto fallback = newIntegerSwitch();

@@ -20,13 +20,6 @@ inline std::shared_ptr<StringSwitchNode> newStringSwitch(bool withWidgets = fals
     return std::static_pointer_cast<StringSwitchNode>(prototype->clone(withWidgets));
 }
 
-// The String parameter's classes come with the String type's own library
-// part; until the registry can make them, text nodes cannot be built.
-inline bool stringParametersAvailable()
-{
-    return TypesRegistry::instance()->hasParameterEditor(1);
-}
-
 inline IntegerOutPortInfo& integerCondition(IntegerSwitchNode& node, int position)
 {
     return *node.condition(position).staticCast<IntegerOutPortInfo>();
