@@ -99,7 +99,7 @@ void ColorNodeParameterEditor::onUserColorDefChanged(QColor old_color, QColor ne
     emit parameterTypeDataChanged(this, 0);
 }
 
-void registerColorParameterType(TypesRegistry& registry)
+void registerColorParameterFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(
         NodeParameterType::Color,

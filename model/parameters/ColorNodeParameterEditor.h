@@ -46,4 +46,4 @@ private:
 };
 
 // Plugs the Color settings, editor and parameter into the registry's row.
-void registerColorParameterType(TypesRegistry& registry);
+void registerColorParameterFactories(TypesRegistry& registry);

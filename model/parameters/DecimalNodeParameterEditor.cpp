@@ -302,7 +302,7 @@ void DecimalNodeParameterEditor::onDecimalUnitsFocusOut()
     reportIfChanged(UnitsChange);
 }
 
-void registerDecimalParameterType(TypesRegistry& registry)
+void registerDecimalParameterFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(NodeParameterType::Decimal,
                                    ParameterFactories::of<DecimalNodeParameterEditor, DecimalNodeParameter,

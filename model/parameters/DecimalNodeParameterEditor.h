@@ -85,4 +85,4 @@ private:
 // A spin box for decimal settings fields: 8 decimals, the range and the value.
 FocusDoubleSpinBox* makeDecimalSpinBox(QWidget* parent, double value, double minimum, double maximum);
 
-void registerDecimalParameterType(TypesRegistry& registry);
+void registerDecimalParameterFactories(TypesRegistry& registry);

@@ -101,7 +101,7 @@ void GradientNodeParameterEditor::onGradientDefValueChanged(GradientData new_gra
     m_typedSettings->defaultGradient = new_gradient;
 }
 
-void registerGradientParameterType(TypesRegistry& registry)
+void registerGradientParameterFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(NodeParameterType::Gradient,
                                    ParameterFactories::of<GradientNodeParameterEditor, GradientNodeParameter,

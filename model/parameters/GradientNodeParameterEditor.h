@@ -46,4 +46,4 @@ private:
     SettingsEditorRows m_rows;
 };
 
-void registerGradientParameterType(TypesRegistry& registry);
+void registerGradientParameterFactories(TypesRegistry& registry);

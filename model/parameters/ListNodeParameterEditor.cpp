@@ -351,7 +351,7 @@ BaseNodeParameter* ListNodeParameterEditor::createParameter(bool creationFlag)
     return new ListNodeParameter(creationFlag, m_settings);
 }
 
-void registerListParameterType(TypesRegistry& registry)
+void registerListParameterFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(
         NodeParameterType::List,

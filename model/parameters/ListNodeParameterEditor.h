@@ -89,4 +89,4 @@ private:
     SettingsEditorRows m_rows;
 };
 
-void registerListParameterType(TypesRegistry& registry);
+void registerListParameterFactories(TypesRegistry& registry);

@@ -161,7 +161,7 @@ void StringNodeParameterEditor::onComboBoxDataTypeFocusOut()
         emit parameterTypeDataChanged(this, TextTypeChange);
 }
 
-void registerStringParameterType(TypesRegistry& registry)
+void registerStringParameterFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(NodeParameterType::String,
                                    ParameterFactories::of<StringNodeParameterEditor, StringNodeParameter,

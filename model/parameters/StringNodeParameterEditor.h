@@ -58,4 +58,4 @@ private:
     SettingsEditorRows m_rows;
 };
 
-void registerStringParameterType(TypesRegistry& registry);
+void registerStringParameterFactories(TypesRegistry& registry);

@@ -447,11 +447,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParameterTypeRegistration, FiveTypesAreMadeById)
 {
     TypesRegistry registry;
-    registerColorParameterType(registry);
-    registerDecimalParameterType(registry);
-    registerStringParameterType(registry);
-    registerListParameterType(registry);
-    registerGradientParameterType(registry);
+    registerColorParameterFactories(registry);
+    registerDecimalParameterFactories(registry);
+    registerStringParameterFactories(registry);
+    registerListParameterFactories(registry);
+    registerGradientParameterFactories(registry);
     for (NodeParameterType type :
          {NodeParameterType::Color, NodeParameterType::Decimal, NodeParameterType::String,
           NodeParameterType::List, NodeParameterType::Gradient}) {
