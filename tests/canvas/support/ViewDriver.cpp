@@ -38,6 +38,14 @@ void ViewDriver::click(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardMod
     release(scenePos, button, modifiers);
 }
 
+void ViewDriver::doubleClick(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    click(scenePos, button, modifiers);
+    _held |= button;
+    send(QEvent::MouseButtonDblClick, scenePos, button, modifiers);
+    release(scenePos, button, modifiers);
+}
+
 void ViewDriver::drag(QPointF from, QPointF to, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     press(from, button, modifiers);

@@ -24,6 +24,9 @@ public:
                  Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void click(QPointF scenePos, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Press, release, double click, release: the events a user's double click sends.
+    void doubleClick(QPointF scenePos, Qt::MouseButton button = Qt::LeftButton,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Press, a few intermediate moves, release.
     void drag(QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,0 +1,450 @@
+#include "canvas/NavigationMinimap.h"
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/NodeGraphicsObject.h"
+
+#include "tests/canvas/support/Application.h"
+#include "tests/canvas/support/TestGraphModel.h"
+#include "tests/canvas/support/ViewSetup.h"
+#include "tests/canvas/support/ZoomStepView.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace QtNodes;
+using canvastest::TestGraphModel;
+using canvastest::ZoomStepView;
+
+namespace {
+
+using canvastest::waitUntil;
+
+// A 400 x 300 view showing the scene rectangle (0, 0, 400, 300) at 100 %, with
+// the minimap at (10, 10) in it.
+class Minimap : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        canvastest::application();
+        scene = std::make_unique<BasicGraphicsScene>(model);
+        view = std::make_unique<ZoomStepView>(scene.get());
+        minimap = new NavigationMinimap(view.get(), view.get());
+        minimap->setScene(scene.get());
+        minimap->move(10, 10);
+        canvastest::showPlainView(*view, ViewSize);
+        minimap->show();
+    }
+
+    // Mouse events at widget positions; the global position follows the
+    // widget's placement at the time of the press, as a real pointer's does.
+    void send(QEvent::Type type, QPointF local, QPointF global, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, local, local, global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(minimap, &event);
+    }
+    void press(QPointF local)
+    {
+        pressLocal = local;
+        pressGlobal = QPointF(minimap->mapToGlobal(QPoint(0, 0))) + local;
+        send(QEvent::MouseButtonPress, local, pressGlobal, Qt::LeftButton, Qt::LeftButton);
+    }
+    void moveBy(QPointF delta)
+    {
+        send(QEvent::MouseMove, pressLocal + delta, pressGlobal + delta, Qt::NoButton, Qt::LeftButton);
+    }
+    void releaseBy(QPointF delta)
+    {
+        send(QEvent::MouseButtonRelease, pressLocal + delta, pressGlobal + delta, Qt::LeftButton,
+             Qt::NoButton);
+    }
+    void dragBy(QPointF from, QPointF delta)
+    {
+        press(from);
+        moveBy(delta);
+        releaseBy(delta);
+    }
+    // Centre of the view's visible scene rectangle in map coordinates.
+    QPointF viewportInMap() { return minimap->sceneToMap(minimap->visibleSceneRect()).center(); }
+    // Nodes around the view so that the map shows a region much larger than it.
+    void surroundWithNodes()
+    {
+        for (QPointF p :
+             {QPointF(-1500, -1200), QPointF(1800, -1200), QPointF(-1500, 1400), QPointF(1800, 1400)})
+            model.addNodeAt("Source", p);
+    }
+
+    static constexpr QSize ViewSize{400, 300};
+    TestGraphModel model;
+    std::unique_ptr<BasicGraphicsScene> scene;
+    std::unique_ptr<ZoomStepView> view;
+    NavigationMinimap* minimap = nullptr;
+    QPointF pressLocal;
+    QPointF pressGlobal;
+};
+
+// --- geometry ------------------------------------------------------------------
+
+TEST_F(Minimap, StartsAt220By160WithItsAreas)
+{
+    EXPECT_EQ(minimap->size(), QSize(220, 160));
+    EXPECT_EQ(minimap->titleBarRect(), QRect(0, 0, 220, 22));
+    EXPECT_EQ(minimap->closeButtonRect(), QRect(198, 0, 22, 22));
+    EXPECT_EQ(minimap->mapArea(), QRect(2, 22, 216, 136));
+    EXPECT_TRUE(minimap->testAttribute(Qt::WA_NoMousePropagation));
+    EXPECT_EQ(minimap->structuralTimer().interval(), 16);
+    EXPECT_TRUE(minimap->structuralTimer().isSingleShot());
+}
+
+TEST_F(Minimap, EdgesWidenIntoCornerZones)
+{
+    const struct
+    {
+        QPoint point;
+        Qt::Edges edges;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {{5, 80}, Qt::LeftEdge, Qt::SizeHorCursor},
+        {{6, 80}, {}, Qt::ArrowCursor},
+        {{214, 80}, Qt::RightEdge, Qt::SizeHorCursor},
+        {{213, 80}, {}, Qt::ArrowCursor},
+        {{110, 5}, Qt::TopEdge, Qt::SizeVerCursor},
+        {{110, 154}, Qt::BottomEdge, Qt::SizeVerCursor},
+        {{15, 2}, Qt::TopEdge | Qt::LeftEdge, Qt::SizeFDiagCursor},
+        {{16, 2}, Qt::TopEdge, Qt::SizeVerCursor},
+        {{204, 158}, Qt::BottomEdge | Qt::RightEdge, Qt::SizeFDiagCursor},
+        {{2, 15}, Qt::LeftEdge | Qt::TopEdge, Qt::SizeFDiagCursor},
+        {{218, 150}, Qt::RightEdge | Qt::BottomEdge, Qt::SizeFDiagCursor},
+        {{218, 3}, Qt::RightEdge | Qt::TopEdge, Qt::SizeBDiagCursor},
+        {{3, 150}, Qt::LeftEdge | Qt::BottomEdge, Qt::SizeBDiagCursor},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(minimap->edgesAt(c.point), c.edges) << c.point.x() << "," << c.point.y();
+        if (c.edges) {
+            EXPECT_EQ(NavigationMinimap::cursorForEdges(c.edges), c.cursor)
+                << c.point.x() << "," << c.point.y();
+        }
+    }
+}
+
+// --- bounds and mapping -----------------------------------------------------------
+
+TEST_F(Minimap, EmptyGraphShowsTheVisibleRectangleGrownBy50)
+{
+    const QRectF visible = minimap->visibleSceneRect();
+    ASSERT_FALSE(visible.isEmpty());
+    EXPECT_EQ(minimap->sceneBounds(), visible.adjusted(-50, -50, 50, 50));
+}
+
+TEST_F(Minimap, EmptyGraphWithoutViewportShowsTheSceneRectangleUnpadded)
+{
+    NavigationMinimap detached(nullptr, nullptr);
+    EXPECT_EQ(detached.sceneBounds(), QRectF(0, 0, 1, 1)); // no scene yet
+    scene->setSceneRect(10, 20, 30, 40);
+    detached.setScene(scene.get());
+    EXPECT_EQ(detached.sceneBounds(), QRectF(10, 20, 30, 40));
+}
+
+TEST_F(Minimap, BoundsHoldNodesCommentsAndTheViewport)
+{
+    const NodeId node = model.addNodeAt("Source", QPointF(900, 700));
+    model.addComment(CommentData{QRectF(-300, -200, 100, 80), QColor(), "c", QString()});
+    model.addComment(CommentData{QRectF(), QColor(), "invalid rectangle is skipped", QString()});
+    const QRectF content =
+        scene->nodeGraphicsObject(node)->sceneBoundingRect().united(QRectF(-300, -200, 100, 80));
+    EXPECT_EQ(minimap->sceneBounds(), content.united(minimap->visibleSceneRect()).adjusted(-50, -50, 50, 50));
+}
+
+TEST_F(Minimap, MappingCentresTheBoundsInTheMapArea)
+{
+    surroundWithNodes();
+    minimap->scheduleStructuralUpdate();
+    const QRectF bounds = minimap->sceneBounds();
+    const QRectF area = minimap->mapArea();
+    const QRectF mapped = minimap->sceneToMap(bounds);
+    const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    EXPECT_DOUBLE_EQ(minimap->mapScale(), scale);
+    EXPECT_NEAR(mapped.center().x(), area.center().x(), 1e-9);
+    EXPECT_NEAR(mapped.center().y(), area.center().y(), 1e-9);
+    EXPECT_TRUE(std::abs(mapped.width() - area.width()) < 1e-9 ||
+                std::abs(mapped.height() - area.height()) < 1e-9);
+    const QPointF scenePoint(123, -456);
+    const QPointF back = minimap->mapToScenePos(minimap->sceneToMap(QRectF(scenePoint, QSizeF())).topLeft());
+    EXPECT_NEAR(back.x(), scenePoint.x(), 1e-9);
+    EXPECT_NEAR(back.y(), scenePoint.y(), 1e-9);
+}
+
+// --- picture ---------------------------------------------------------------------------
+
+TEST_F(Minimap, StructuralChangesAreCoalescedIntoOneRebuild)
+{
+    const NodeId a = model.addNodeAt("Source", QPointF(50, 50));
+    ASSERT_TRUE(waitUntil([&] { return !minimap->structuralTimer().isActive(); }));
+    minimap->grab();
+    ASSERT_TRUE(minimap->structureValid());
+    const qint64 first = minimap->structure().cacheKey();
+
+    // Selection and scrolling only repaint over the cached picture.
+    scene->nodeGraphicsObject(a)->setSelected(true);
+    minimap->scheduleUpdate();
+    EXPECT_TRUE(minimap->structureValid());
+    EXPECT_FALSE(minimap->structuralTimer().isActive());
+    minimap->grab();
+    EXPECT_EQ(minimap->structure().cacheKey(), first);
+
+    // Structural signals invalidate at once and repaint once, 16 ms later.
+    model.addNodeAt("Source", QPointF(200, 50));
+    EXPECT_FALSE(minimap->structureValid());
+    ASSERT_TRUE(minimap->structuralTimer().isActive());
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    QThread::msleep(8); // a later signal of the same burst
+    model.addComment(CommentData{QRectF(0, 0, 100, 100), QColor(), "c", QString()});
+    model.setCommentRect(0, QRectF(10, 10, 100, 100));
+    // Not restarted: the repaint stays due 16 ms after the first signal.
+    EXPECT_LE(minimap->structuralTimer().remainingTime(), 16 - int(sinceFirst.elapsed()) + 1);
+    EXPECT_TRUE(waitUntil([&] { return minimap->structureValid(); }));
+    EXPECT_NE(minimap->structure().cacheKey(), first);
+}
+
+TEST_F(Minimap, ZoomAndModelResetAreStructural)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"zoom", [&] { view->scaleUp(); }},
+        {"reset", [&] { Q_EMIT model.modelFullyUpdated(); }},
+        {"node moved", [&] { Q_EMIT scene->nodeMoved(NodeId(0), QPointF()); }},
+    };
+    for (const auto& c : cases) {
+        minimap->grab();
+        ASSERT_TRUE(minimap->structureValid()) << c.name;
+        c.change();
+        EXPECT_FALSE(minimap->structureValid()) << c.name;
+        EXPECT_TRUE(minimap->structuralTimer().isActive()) << c.name;
+        EXPECT_TRUE(waitUntil([&] { return !minimap->structuralTimer().isActive(); })) << c.name;
+    }
+}
+
+TEST_F(Minimap, ScrollingKeepsThePicture)
+{
+    view->setSceneRect(0, 0, 4000, 3000);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QCoreApplication::processEvents();
+    minimap->grab();
+    ASSERT_TRUE(minimap->structureValid());
+    view->horizontalScrollBar()->setValue(200);
+    EXPECT_TRUE(minimap->structureValid());
+    EXPECT_FALSE(minimap->structuralTimer().isActive());
+}
+
+// --- panning -------------------------------------------------------------------------------
+
+TEST_F(Minimap, ClickOutsideTheViewportCentresThereAtOnce)
+{
+    surroundWithNodes();
+    const QPointF target(600, 500);
+    const QPointF mapPoint = minimap->sceneToMap(QRectF(target, QSizeF())).topLeft();
+    press(mapPoint);
+    EXPECT_EQ(minimap->dragMode(), NavigationMinimap::MinimapDrag::PanView);
+    EXPECT_TRUE(minimap->boundsFrozen());
+    const QPointF centre = minimap->visibleSceneRect().center();
+    EXPECT_NEAR(centre.x(), target.x(), 1.0);
+    EXPECT_NEAR(centre.y(), target.y(), 1.0);
+    releaseBy(QPointF());
+    EXPECT_FALSE(minimap->boundsFrozen());
+    EXPECT_EQ(minimap->dragMode(), NavigationMinimap::MinimapDrag::NoDrag);
+}
+
+TEST_F(Minimap, PressOnTheViewportRectangleMovesNothingUntilThePointerMoves)
+{
+    surroundWithNodes();
+    const QRectF sceneRect = view->sceneRect();
+    const QPointF grab = viewportInMap() + QPointF(3, 2);
+    press(grab);
+    EXPECT_EQ(view->sceneRect(), sceneRect);
+    EXPECT_TRUE(minimap->boundsFrozen());
+    const double scale = minimap->mapScale();
+    moveBy(QPointF(10, 0));
+    const QPointF centre = minimap->visibleSceneRect().center();
+    EXPECT_NEAR(centre.x(), minimap->mapToScenePos(grab + QPointF(10, 0)).x(), 1.0);
+    EXPECT_NEAR(centre.y(), minimap->mapToScenePos(grab).y(), 1.0);
+    EXPECT_DOUBLE_EQ(minimap->mapScale(), scale); // frozen bounds keep the scale
+    releaseBy(QPointF(10, 0));
+}
+
+TEST_F(Minimap, PanningStopsAtTheMappedArea)
+{
+    surroundWithNodes();
+    const QRectF area = minimap->mapArea();
+    press(viewportInMap());
+    const QRectF f =
+        QRectF(minimap->mapToScenePos(area.topLeft()), minimap->mapToScenePos(area.bottomRight()));
+    moveBy(QPointF(-2000, -2000));
+    QRectF v = minimap->visibleSceneRect();
+    EXPECT_NEAR(v.left(), f.left(), 1.0);
+    EXPECT_NEAR(v.top(), f.top(), 1.0);
+    moveBy(QPointF(2000, 2000));
+    v = minimap->visibleSceneRect();
+    EXPECT_NEAR(v.right(), f.right(), 1.0);
+    EXPECT_NEAR(v.bottom(), f.bottom(), 1.0);
+    releaseBy(QPointF(2000, 2000));
+}
+
+TEST_F(Minimap, ViewportLargerThanTheAreaCentresOnIt)
+{
+    // The bounds are frozen at the press; zooming out meanwhile makes the
+    // visible rectangle larger than the mapped area on both axes.
+    press(viewportInMap());
+    const QRectF area = minimap->mapArea();
+    const QRectF f =
+        QRectF(minimap->mapToScenePos(area.topLeft()), minimap->mapToScenePos(area.bottomRight()))
+            .normalized();
+    view->setTransform(QTransform::fromScale(0.25, 0.25));
+    ASSERT_GT(minimap->visibleSceneRect().width(), f.width());
+    ASSERT_GT(minimap->visibleSceneRect().height(), f.height());
+    moveBy(QPointF(-30, 20));
+    const QPointF centre = minimap->visibleSceneRect().center();
+    EXPECT_NEAR(centre.x(), f.center().x(), 4.0); // within one view pixel at 25 %
+    EXPECT_NEAR(centre.y(), f.center().y(), 4.0);
+    releaseBy(QPointF(-30, 20));
+}
+
+TEST_F(Minimap, MovesBelowOneViewPixelAreDroppedPerAxis)
+{
+    surroundWithNodes();
+    const QRectF start = view->sceneRect();
+    const QPointF grab = viewportInMap();
+    press(grab);
+    const double scenePerMapPixel = 1 / minimap->mapScale();
+    // A fraction of a map pixel that is below one pixel of the view (at 100 %).
+    const double fraction = 0.5 / scenePerMapPixel;
+    moveBy(QPointF(fraction, 0));
+    EXPECT_EQ(view->sceneRect(), start);
+    moveBy(QPointF(fraction, 4));
+    const QRectF after = view->sceneRect();
+    EXPECT_EQ(after.left(), start.left());
+    EXPECT_NE(after.top(), start.top());
+    releaseBy(QPointF(fraction, 4));
+}
+
+// --- moving, resizing, closing ----------------------------------------------------------
+
+TEST_F(Minimap, TitleBarMovesThePanelInsideTheViewport)
+{
+    const struct
+    {
+        QPointF delta;
+        QPoint expected;
+    } cases[] = {
+        {{30, 20}, {40, 30}},
+        {{-5000, -5000}, {1, 1}},
+        {{5000, 5000}, {400 - 220 - 1, 300 - 160 - 1}},
+    };
+    EXPECT_FALSE(minimap->userPlaced());
+    for (const auto& c : cases) {
+        minimap->move(10, 10);
+        dragBy(QPointF(100, 11), c.delta);
+        EXPECT_EQ(minimap->pos(), c.expected) << c.delta.x();
+    }
+    EXPECT_TRUE(minimap->userPlaced());
+}
+
+TEST_F(Minimap, ResizingKeepsTheOppositeEdgeAndTheLimits)
+{
+    view->resize(1000, 800);
+    const struct
+    {
+        const char* name;
+        QPointF grab;
+        QPointF delta;
+        QRect expected;
+    } cases[] = {
+        {"right wider", {217, 80}, {1000, 0}, {100, 100, 600, 160}},
+        {"right narrower", {217, 80}, {-1000, 0}, {100, 100, 120, 160}},
+        {"left narrower", {2, 80}, {1000, 0}, {200, 100, 120, 160}},
+        {"left wider stops at the area", {2, 80}, {-1000, 0}, {1, 100, 319, 160}},
+        {"left by 40", {2, 80}, {-40, 0}, {60, 100, 260, 160}},
+        {"top lower", {110, 2}, {0, 1000}, {100, 170, 220, 90}},
+        {"top higher", {110, 2}, {0, -30}, {100, 70, 220, 190}},
+        {"bottom taller", {110, 157}, {0, 1000}, {100, 100, 220, 500}},
+        {"bottom shorter", {110, 157}, {0, -1000}, {100, 100, 220, 90}},
+        {"corner", {217, 157}, {50, 60}, {100, 100, 270, 220}},
+        // The close button's outer 6 pixels resize instead of closing.
+        {"close button corner", {217, 2}, {30, 0}, {100, 100, 250, 160}},
+    };
+    for (const auto& c : cases) {
+        minimap->setGeometry(100, 100, 220, 160);
+        bool closed = false;
+        auto connection = QObject::connect(minimap, &NavigationMinimap::closed, [&] { closed = true; });
+        dragBy(c.grab, c.delta);
+        QObject::disconnect(connection);
+        EXPECT_EQ(minimap->geometry(), c.expected) << c.name;
+        EXPECT_FALSE(closed) << c.name;
+        EXPECT_TRUE(minimap->isVisible()) << c.name;
+    }
+}
+
+TEST_F(Minimap, CloseButtonHidesAndSignals)
+{
+    int closed = 0;
+    QObject::connect(minimap, &NavigationMinimap::closed, [&] { ++closed; });
+    press(QPointF(minimap->closeButtonRect().center()));
+    EXPECT_FALSE(minimap->isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(minimap->dragMode(), NavigationMinimap::MinimapDrag::NoDrag);
+}
+
+TEST_F(Minimap, WheelZoomsExactlyOneStep)
+{
+    const struct
+    {
+        int delta;
+        bool accepted;
+        int up;
+        int down;
+    } cases[] = {
+        {0, false, 0, 0}, {120, true, 1, 0},  {-120, true, 0, 1},
+        {1, true, 1, 0},  {2400, true, 1, 0}, {-9600, true, 0, 1},
+    };
+    for (const auto& c : cases) {
+        view->upSteps = view->downSteps = 0;
+        const QPointF at(110, 90);
+        QWheelEvent wheel(at, minimap->mapToGlobal(at), QPoint(), QPoint(0, c.delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        wheel.setAccepted(false);
+        QApplication::sendEvent(minimap, &wheel);
+        EXPECT_EQ(view->upSteps, c.up) << c.delta;
+        EXPECT_EQ(view->downSteps, c.down) << c.delta;
+        if (c.accepted) {
+            EXPECT_TRUE(wheel.isAccepted()) << c.delta;
+        }
+    }
+}
+
+TEST_F(Minimap, WheelWithoutVerticalDeltaIsLeftUnaccepted)
+{
+    const QPointF at(110, 90);
+    QWheelEvent wheel(at, minimap->mapToGlobal(at), QPoint(), QPoint(120, 0), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    bool reachedView = false;
+    // An unaccepted wheel event propagates to the parent view, which zooms nothing here.
+    QObject::connect(view.get(), &ZoomStepView::scaled, [&] { reachedView = true; });
+    QApplication::sendEvent(minimap, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+    EXPECT_FALSE(reachedView);
+    EXPECT_EQ(view->upSteps + view->downSteps, 0);
+}
+
+} // namespace
