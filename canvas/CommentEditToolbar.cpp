@@ -4,6 +4,7 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/CommentEditorTextItem.h"
 #include "canvas/CommentGraphicsObject.h"
+#include "canvas/GraphicsView.h"
 #include "canvas/StyleSet.h"
 
 #include <QtGui/QPainter>
@@ -228,10 +229,8 @@ CommentEditToolbar::CommentEditToolbar(CommentGraphicsObject* comment, QGraphics
         connect(_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 &CommentEditToolbar::reposition);
         connect(_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommentEditToolbar::reposition);
-        // The canvas view announces its zoom steps with scaled(double); the bar
-        // follows them like scrolling.
-        if (_view->metaObject()->indexOfSignal("scaled(double)") >= 0)
-            connect(_view, SIGNAL(scaled(double)), this, SLOT(reposition()));
+        if (auto* canvasView = qobject_cast<GraphicsView*>(_view.data()))
+            connect(canvasView, &GraphicsView::scaled, this, &CommentEditToolbar::reposition);
     }
     adjustSize();
 }

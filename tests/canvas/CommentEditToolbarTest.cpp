@@ -2,6 +2,9 @@
 
 #include "canvas/CommentEditToolbar.h"
 #include "canvas/CommentEditorTextItem.h"
+#include "canvas/GraphicsView.h"
+
+#include "tests/canvas/support/ViewSetup.h"
 
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QComboBox>
@@ -241,9 +244,29 @@ TEST_F(CommentToolbar, FollowsTheCommentAndTheScrolling)
 
     view->setSceneRect(0, 0, 3000, 3000);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Repainted whole, the viewport does not shift its child widgets itself.
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     const QPoint before = bar->pos();
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + 30);
     EXPECT_EQ(bar->pos(), before - QPoint(30, 0));
+}
+
+TEST_F(CommentToolbar, FollowsTheZoomOfACanvasView)
+{
+    const CommentId id = addComment(QRectF(300, 300, 300, 200), "T");
+    edit(id, 0);
+    GraphicsView canvasView(scene.get());
+    canvastest::showPlainView(canvasView, QSize(1200, 900));
+    // A scene rectangle smaller than the viewport at either zoom: no scroll
+    // bar moves, so only the zoom signal can move the bar.
+    canvasView.setSceneRect(0, 0, 100, 100);
+    CommentEditToolbar bar(item(id), &canvasView);
+    bar.reposition();
+    const QPoint before = bar.pos();
+    canvasView.setZoomPercent(150);
+    const QPoint corner = canvasView.mapFromScene(item(id)->sceneBoundingRect().topLeft());
+    ASSERT_NE(corner.x(), before.x());
+    EXPECT_EQ(bar.pos(), QPoint(corner.x(), corner.y() - bar.height() - 6));
 }
 
 TEST_F(CommentToolbar, KeyReleaseInTheEditorSyncsTheControls)
@@ -256,6 +279,28 @@ TEST_F(CommentToolbar, KeyReleaseInTheEditorSyncsTheControls)
     EXPECT_FALSE(bar->boldButton()->isChecked()); // posted
     flushPosted();
     EXPECT_TRUE(bar->boldButton()->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommentToolbar, OutlivingTheCommentIsHarmless)
+{
+    // The bar is deleted later than its comment; scrolling meanwhile must not
+    // reach the comment that is gone.
+    const CommentId id = addComment(QRectF(300, 300, 300, 200), "T");
+    QPointer<CommentEditToolbar> bar = edit(id, 0);
+    view->setSceneRect(0, 0, 3000, 3000);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    model.deleteComment(id);
+    ASSERT_FALSE(bar.isNull());
+    const QPoint pos = bar->pos();
+    bar->reposition();
+    bar->syncFromFormat();
+    EXPECT_EQ(bar->pos(), pos);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(bar.isNull());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "canvas/NavigationMinimap.h"
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/GraphicsView.h"
 #include "canvas/NodeGraphicsObject.h"
 
 #include "tests/canvas/support/Application.h"
@@ -445,6 +446,40 @@ TEST_F(Minimap, WheelWithoutVerticalDeltaIsLeftUnaccepted)
     EXPECT_FALSE(wheel.isAccepted());
     EXPECT_FALSE(reachedView);
     EXPECT_EQ(view->upSteps + view->downSteps, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The panel inside the canvas view: the view's zoom steps through the wheel,
+// and the zoom signal invalidating the picture.
+TEST(MinimapInCanvasView, WheelStepsTheViewsZoomTable)
+{
+    canvastest::application();
+    TestGraphModel model;
+    BasicGraphicsScene scene(model);
+    GraphicsView view(&scene);
+    view.resize(800, 600);
+    view.show();
+    NavigationMinimap* minimap = view.minimap();
+    ASSERT_NE(minimap, nullptr);
+    minimap->grab();
+    ASSERT_TRUE(minimap->structureValid());
+
+    const struct
+    {
+        int delta;
+        double percent;
+    } steps[] = {{120, 125}, {2400, 150}, {-1, 125}, {-9600, 100}, {0, 100}};
+    for (const auto& s : steps) {
+        const QPointF at(110, 90);
+        QWheelEvent wheel(at, minimap->mapToGlobal(at), QPoint(), QPoint(0, s.delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(minimap, &wheel);
+        EXPECT_DOUBLE_EQ(view.zoomPercent(), s.percent) << s.delta;
+    }
+    EXPECT_FALSE(minimap->structureValid()); // zoom is structural
 }
 
 } // namespace
