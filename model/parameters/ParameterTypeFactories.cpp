@@ -4,16 +4,22 @@
 #include "model/parameters/BooleanNodeParameter.h"
 #include "model/parameters/BooleanNodeParameterEditor.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/ColorNodeParameterEditor.h"
+#include "model/parameters/DecimalNodeParameterEditor.h"
 #include "model/parameters/FileNameNodeParameterEditor.h"
 #include "model/parameters/FontListNodeParameterEditor.h"
+#include "model/parameters/GradientNodeParameterEditor.h"
 #include "model/parameters/IntegerNodeParameter.h"
 #include "model/parameters/IntegerNodeParameterEditor.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/ListNodeParameterEditor.h"
 #include "model/parameters/PathNodeParameterEditor.h"
 #include "model/parameters/SearchNodeParameterEditor.h"
 #include "model/parameters/SequenceNodeParameter.h"
 #include "model/parameters/SequenceNodeParameterEditor.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/parameters/StringNodeParameterEditor.h"
+
 #include "model/types/TypesRegistry.h"
 
 void registerParameterTypeFactories(TypesRegistry& registry)
@@ -27,6 +33,12 @@ void registerParameterTypeFactories(TypesRegistry& registry)
     registry.setParameterFactories(NodeParameterType::Sequence,
                                    ParameterFactories::of<SequenceNodeParameterEditor, SequenceNodeParameter,
                                                           SequenceNodeParameterSettings>());
+    // The value types with richer editors.
+    registerColorParameterFactories(registry);
+    registerDecimalParameterFactories(registry);
+    registerStringParameterFactories(registry);
+    registerListParameterFactories(registry);
+    registerGradientParameterFactories(registry);
     // The types whose rows show Photoshop's lists and the file dialogs.
     registerActionParameterFactories(registry);
     registerSearchParameterFactories(registry);

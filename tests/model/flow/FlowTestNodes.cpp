@@ -2,21 +2,15 @@
 
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
-#include "model/parameters/ListNodeParameterEditor.h"
-#include "model/parameters/StringNodeParameterEditor.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/TypesRegistry.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+// Every parameter type, String and List included, is plugged in by the one
+// registration call behind ensureParameterTypes.
 void ensureFlowParameterTypes()
 {
     ensureParameterTypes();
-    static const bool registered = [] {
-        registerStringParameterType(*TypesRegistry::instance());
-        registerListParameterType(*TypesRegistry::instance());
-        return true;
-    }();
-    (void)registered;
 }
 
 std::shared_ptr<BaseNodeDataModel>

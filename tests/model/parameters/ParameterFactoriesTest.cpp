@@ -128,8 +128,9 @@ TEST(ParameterFactoriesRegistration, ReadsSettingsListsThroughTheRegistry)
         EXPECT_TRUE(read->equals(type == 2 ? static_cast<BaseNodeParameterSettings&>(integer) : boolean));
     }
 
-    // Types whose classes are not plugged in make nothing.
-    EXPECT_EQ(registry.createParameterSettings(toInt(NodeParameterType::String)), nullptr);
+    // Types whose classes are not plugged in, and unknown types, make nothing.
+    TypesRegistry bare;
+    EXPECT_EQ(bare.createParameterSettings(toInt(NodeParameterType::String)), nullptr);
     EXPECT_EQ(registry.createParameterSettings(99), nullptr);
 }
 

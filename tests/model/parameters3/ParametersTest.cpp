@@ -525,13 +525,17 @@ TEST(ParameterFactories, RegisteredTypesMakeTheirClasses)
     }
 }
 
-TEST(ParameterFactories, OneRegistrationCallPlugsInThePickerTypesToo)
+TEST(ParameterFactories, OneRegistrationCallPlugsInEveryParameterType)
 {
     TypesRegistry registry;
-    for (int type : {7, 8, 9, 10, 11})
+    for (int type = 0; type <= 11; ++type)
         EXPECT_FALSE(registry.hasParameterEditor(type)) << type;
     registerParameterTypeFactories(registry);
-    for (int type : {7, 8, 9, 10, 11})
+    for (int type = -1; type <= 11; ++type) {
         EXPECT_TRUE(registry.hasParameterEditor(type)) << type;
+        QSharedPointer<BaseNodeParameterSettings> settings(registry.createParameterSettings(type));
+        ASSERT_TRUE(settings) << type;
+        EXPECT_EQ(settings->type(), type);
+    }
 }
 

@@ -20,12 +20,8 @@ public:
     {
         testApplication();
         TypesRegistry& registry = *TypesRegistry::instance();
+        // Plugs in every parameter type, String, Decimal, Color, Gradient and List included.
         registerParameterTypeFactories(registry);
-        registerStringParameterType(registry);
-        registerDecimalParameterType(registry);
-        registerColorParameterType(registry);
-        registerGradientParameterType(registry);
-        registerListParameterType(registry);
     }
 };
 
