@@ -1,0 +1,359 @@
+#include "canvas/NavigationMinimap.h"
+
+#include "tests/canvas/ConnectionTestFixture.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+
+#include <cmath>
+
+using namespace QtNodes;
+
+namespace {
+
+// A scene that records its empty-space menu hook.
+class MenuScene : public BasicGraphicsScene
+{
+public:
+    using BasicGraphicsScene::BasicGraphicsScene;
+    void showSceneContextMenu(QPointF scenePos, QPoint) override { menus.append(scenePos); }
+    QList<QPointF> menus;
+};
+
+class CanvasGraphicsView : public ::testing::Test
+{
+protected:
+    void SetUp() override { canvastest::application(); }
+    void show()
+    {
+        scene = std::make_unique<MenuScene>(model);
+        view = std::make_unique<GraphicsView>(scene.get());
+        view->setFitSceneOnShow(false);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view->resize(800, 600);
+        view->show();
+        view->setSceneRect(0, 0, 800, 600);
+        driver = std::make_unique<canvastest::ViewDriver>(*view);
+        log = std::make_unique<canvastest::SignalLog>(model);
+    }
+    void contextMenuAt(QPointF scenePos)
+    {
+        const QPoint local = view->mapFromScene(scenePos);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, view->viewport()->mapToGlobal(local));
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void wheel(QPointF scenePos, int delta)
+    {
+        const QPointF local = view->mapFromScene(scenePos);
+        QWheelEvent event(local, view->viewport()->mapToGlobal(local), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    QStringList userLines() const
+    {
+        QStringList out;
+        for (const QString& line : log->lines)
+            if (line.startsWith("user"))
+                out.append(line);
+        return out;
+    }
+
+    canvastest::TestGraphModel model;
+    std::unique_ptr<MenuScene> scene;
+    std::unique_ptr<GraphicsView> view;
+    std::unique_ptr<canvastest::ViewDriver> driver;
+    std::unique_ptr<canvastest::SignalLog> log;
+};
+
+struct ZoomCase
+{
+    double start;
+    bool up;
+    QList<double> sequence; // the zoom after each step
+};
+
+TEST_F(CanvasGraphicsView, ZoomStepSequences)
+{
+    show();
+    const ZoomCase cases[] = {
+        {100, true, {125, 150, 175, 200, 200, 200}},
+        {100, false, {75, 67, 50, 33, 25, 20, 15, 10, 5, 5, 5}},
+        {33, true, {50, 67}},
+        {33, false, {25}},
+        {80, true, {100}},
+        {80, false, {75}},
+        // A zoom equal to a step up to rounding counts as that step.
+        {99.9999999, true, {125}},
+        {75.0000001, false, {67}},
+        {3, true, {5}},
+        {250, false, {200}},
+    };
+    for (const ZoomCase& k : cases) {
+        view->setZoomPercent(k.start);
+        QList<double> emitted;
+        const QMetaObject::Connection recorder =
+            QObject::connect(view.get(), &GraphicsView::scaled, [&](double v) { emitted.append(v); });
+        for (double expected : k.sequence) {
+            if (k.up)
+                view->scaleUp();
+            else
+                view->scaleDown();
+            EXPECT_NEAR(view->zoomPercent(), expected, 1e-9) << k.start << (k.up ? " up" : " down");
+            EXPECT_DOUBLE_EQ(view->transform().m22(), view->transform().m11());
+        }
+        QObject::disconnect(recorder);
+        // A step at the end of the table does nothing and emits nothing.
+        QList<double> distinct;
+        for (double v : k.sequence)
+            if (distinct.isEmpty() || distinct.last() != v)
+                distinct.append(v);
+        if (!distinct.isEmpty() && distinct.first() == k.start)
+            distinct.removeFirst();
+        EXPECT_EQ(emitted, distinct) << k.start;
+    }
+    EXPECT_EQ(GraphicsView::zoomSteps(),
+              (QList<double>{5, 10, 15, 20, 25, 33, 50, 67, 75, 100, 125, 150, 175, 200}));
+}
+
+TEST_F(CanvasGraphicsView, SetZoomPercentKeepsTheRestOfTheTransform)
+{
+    show();
+    view->setTransform(QTransform(0.5, 0.1, 0, 0.2, 0.7, 0, 0, 0, 1));
+    QList<double> emitted;
+    QObject::connect(view.get(), &GraphicsView::scaled, [&](double v) { emitted.append(v); });
+    view->setZoomPercent(150);
+    const QTransform t = view->transform();
+    EXPECT_DOUBLE_EQ(t.m11(), 1.5);
+    EXPECT_DOUBLE_EQ(t.m22(), 1.5);
+    EXPECT_DOUBLE_EQ(t.m12(), 0.1);
+    EXPECT_DOUBLE_EQ(t.m21(), 0.2);
+    EXPECT_EQ(emitted, QList<double>{150});
+}
+
+TEST_F(CanvasGraphicsView, WheelZoomsOneStep)
+{
+    show();
+    struct Case
+    {
+        int delta;
+        double zoom;
+    };
+    for (const Case k : {Case{120, 125}, Case{-120, 75}, Case{0, 100}, Case{1, 125}, Case{-1, 75}}) {
+        view->setZoomPercent(100);
+        wheel(QPointF(400, 300), k.delta);
+        EXPECT_NEAR(view->zoomPercent(), k.zoom, 1e-9) << k.delta;
+    }
+}
+
+TEST_F(CanvasGraphicsView, RightDragPansAndSuppressesTheMenu)
+{
+    show();
+    const QPointF start(400, 300);
+    driver->press(start, Qt::RightButton);
+    const Qt::CursorShape before = view->viewport()->cursor().shape();
+    for (int i = 1; i <= 5; ++i) {
+        const QPointF at = start + QPointF(-10 * i, -6 * i);
+        driver->move(at);
+        // From the fourth move on the pan cursor shows.
+        EXPECT_EQ(view->viewport()->cursor().shape(), i > 3 ? Qt::SizeAllCursor : before) << i;
+    }
+    driver->release(start + QPointF(-50, -30), Qt::RightButton);
+    EXPECT_EQ(view->viewport()->cursor().shape(), before);
+    contextMenuAt(start + QPointF(-50, -30));
+    EXPECT_TRUE(scene->menus.isEmpty());
+}
+
+TEST_F(CanvasGraphicsView, PanKeepsThePressedScenePointUnderTheMouse)
+{
+    show();
+    const QPoint pressPixel(400, 300);
+    const QPointF grabbed = view->mapToScene(pressPixel);
+    driver->press(grabbed, Qt::RightButton);
+    // Moves are given in scene coordinates of the unpanned view: pixels.
+    const QPoint pixels[] = {{390, 290}, {350, 280}, {300, 200}, {420, 330}};
+    for (const QPoint& p : pixels) {
+        QWidget* viewport = view->viewport();
+        QMouseEvent event(QEvent::MouseMove, QPointF(p), QPointF(p), viewport->mapToGlobal(QPointF(p)),
+                          Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+        const QPointF under = view->mapToScene(p);
+        EXPECT_NEAR(under.x(), grabbed.x(), 1.0) << p.x();
+        EXPECT_NEAR(under.y(), grabbed.y(), 1.0) << p.y();
+    }
+    driver->release(view->mapToScene(QPoint(420, 330)), Qt::RightButton);
+}
+
+TEST_F(CanvasGraphicsView, RightClickWithoutPanOpensTheEmptySpaceMenu)
+{
+    show();
+    const QPointF at(200, 150);
+    driver->press(at, Qt::RightButton);
+    for (int i = 1; i <= 3; ++i)
+        driver->move(at);
+    driver->release(at, Qt::RightButton);
+    contextMenuAt(at);
+    ASSERT_EQ(scene->menus.size(), 1);
+    EXPECT_EQ(scene->menus.first(), at);
+    // Over an item the item's own menu is used.
+    const NodeId n = model.addNodeAt("Source", QPointF(400, 300));
+    const QPointF onNode = scene->nodeGraphicsObject(n)->sceneBoundingRect().center();
+    driver->click(onNode, Qt::RightButton);
+    contextMenuAt(onNode);
+    EXPECT_EQ(scene->menus.size(), 1);
+}
+
+TEST_F(CanvasGraphicsView, RightPressKeepsTheSelection)
+{
+    const NodeId n = model.addNodeAt("Source", QPointF(100, 100));
+    show();
+    scene->nodeGraphicsObject(n)->setSelected(true);
+    driver->click(QPointF(600, 500), Qt::RightButton);
+    EXPECT_TRUE(scene->nodeGraphicsObject(n)->isSelected());
+    driver->click(QPointF(600, 500));
+    EXPECT_FALSE(scene->nodeGraphicsObject(n)->isSelected());
+}
+
+TEST_F(CanvasGraphicsView, GridLinesFollowTheZoom)
+{
+    show();
+    struct Case
+    {
+        double zoom;
+        double step;
+    };
+    // The grid is drawn in scene units: its pixel spacing scales with the zoom.
+    for (const Case k : {Case{150, 15}, Case{100, 15}, Case{200, 15}, Case{50, 150}}) {
+        view->setZoomPercent(k.zoom);
+        view->setSceneRect(0, 0, 800, 600);
+        QImage image(view->viewport()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(view->viewportTransform());
+        painter.setPen(QPen(Qt::black, 0));
+        view->drawGrid(&painter, k.step);
+        painter.end();
+        const QPointF origin = view->mapFromScene(QPointF(0, 0));
+        const double spacing = k.step * k.zoom / 100;
+        auto black = [&](int x, int y) {
+            return x >= 0 && x < image.width() && image.pixel(x, y) == qRgb(0, 0, 0);
+        };
+        // A row half-way between two horizontal lines.
+        const int y = static_cast<int>(std::floor(origin.y() + 2.5 * spacing));
+        int lines = 0;
+        for (int i = 1; origin.x() + (i + 1) * spacing < image.width(); ++i) {
+            const double x = origin.x() + i * spacing;
+            EXPECT_TRUE(black(int(std::floor(x)), y) || black(int(std::floor(x)) + 1, y) ||
+                        black(int(std::floor(x)) - 1, y))
+                << k.zoom << " line " << i;
+            EXPECT_FALSE(black(int(std::floor(x + spacing / 2)), y)) << k.zoom << " between " << i;
+            ++lines;
+        }
+        EXPECT_GT(lines, 2) << k.zoom;
+    }
+}
+
+TEST_F(CanvasGraphicsView, EscapeClearsTheSelectionWithoutADrag)
+{
+    const NodeId n = model.addNodeAt("Source", QPointF(100, 100));
+    show();
+    EXPECT_EQ(view->clearSelectionAction()->text(), "Clear Selection");
+    EXPECT_EQ(view->clearSelectionAction()->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_TRUE(view->actions().contains(view->clearSelectionAction()));
+    scene->nodeGraphicsObject(n)->setSelected(true);
+    view->clearSelectionAction()->trigger();
+    EXPECT_TRUE(scene->selectedItems().isEmpty());
+}
+
+TEST_F(CanvasGraphicsView, DeleteSelectionDeletesUnlessACommentIsEdited)
+{
+    const NodeId n = model.addNodeAt("Source", QPointF(100, 100));
+    show();
+    QAction* action = view->deleteSelectionAction();
+    EXPECT_EQ(action->text(), "Delete Selection");
+    EXPECT_EQ(action->shortcut(), QKeySequence(QKeySequence::Delete));
+    EXPECT_EQ(action->shortcutContext(), Qt::WidgetShortcut);
+    scene->nodeGraphicsObject(n)->setSelected(true);
+
+    scene->setActiveComment(nullptr, true);
+    EXPECT_FALSE(action->isEnabled());
+    view->deleteSelectedObjects();
+    EXPECT_TRUE(model.nodeExists(n));
+    scene->setActiveComment(nullptr, false);
+    EXPECT_TRUE(action->isEnabled());
+
+    log->clear();
+    action->trigger();
+    EXPECT_FALSE(model.nodeExists(n));
+    ASSERT_EQ(userLines().size(), 1);
+    EXPECT_TRUE(userLines().first().startsWith("userSelectedObjectsDeleted"))
+        << userLines().first().toStdString();
+}
+
+TEST_F(CanvasGraphicsView, LongConnectionStateFollowsTheScene)
+{
+    show();
+    EXPECT_FALSE(view->longConnectionActive());
+    scene->reportStartedLongConnection(1, PortType::Out, 0);
+    EXPECT_TRUE(view->longConnectionActive());
+    Q_EMIT model.modelFullyUpdated();
+    EXPECT_FALSE(view->longConnectionActive());
+}
+
+TEST_F(CanvasGraphicsView, CaptionCheckBoxPressKeepsSelectionAndReportsOnce)
+{
+    const NodeId pass = model.addNodeAt("Pass", QPointF(100, 100));
+    const NodeId other = model.addNodeAt("Source", QPointF(400, 300));
+    show();
+    NodeGraphicsObject* node = scene->nodeGraphicsObject(pass);
+    scene->nodeGraphicsObject(other)->setSelected(true);
+    const QPointF box = node->mapToScene(node->checkBoxRect().center());
+    const int before = model.nodeData(pass, NodeRole::NodeChecked).toInt();
+    driver->press(box);
+    driver->move(box + QPointF(60, 40));
+    EXPECT_FALSE(view->rubberBandRect().isValid());
+    driver->release(box + QPointF(60, 40));
+    EXPECT_TRUE(scene->nodeGraphicsObject(other)->isSelected());
+    EXPECT_FALSE(node->isSelected());
+    EXPECT_EQ(node->pos(), QPointF(100, 100));
+    EXPECT_NE(model.nodeData(pass, NodeRole::NodeChecked).toInt(), before);
+    ASSERT_EQ(userLines().size(), 1);
+    EXPECT_TRUE(userLines().first().startsWith(QStringLiteral("userNodesCaptionChecked [%1]").arg(pass)))
+        << userLines().first().toStdString();
+}
+
+TEST_F(CanvasGraphicsView, MinimapSitsInTheBottomRightCorner)
+{
+    show();
+    NavigationMinimap* minimap = view->minimap();
+    ASSERT_NE(minimap, nullptr);
+    EXPECT_EQ(minimap->parentWidget(), view.get());
+    const QRect r = view->viewport()->geometry();
+    EXPECT_EQ(minimap->pos(), QPoint(std::max(r.left() + 1, r.left() + r.width() - minimap->width() - 10),
+                                     std::max(r.top() + 1, r.top() + r.height() - minimap->height() - 10)));
+    view->resize(500, 400);
+    QCoreApplication::processEvents();
+    const QRect r2 = view->viewport()->geometry();
+    EXPECT_EQ(minimap->pos(),
+              QPoint(std::max(r2.left() + 1, r2.left() + r2.width() - minimap->width() - 10),
+                     std::max(r2.top() + 1, r2.top() + r2.height() - minimap->height() - 10)));
+}
+
+TEST_F(CanvasGraphicsView, ShowFitsALargeSceneAndCentresIt)
+{
+    model.addNodeAt("Source", QPointF(0, 0));
+    model.addNodeAt("Sink", QPointF(3000, 2000));
+    scene = std::make_unique<MenuScene>(model);
+    view = std::make_unique<GraphicsView>(scene.get());
+    view->resize(800, 600);
+    view->show();
+    EXPECT_LT(view->zoomPercent(), 100);
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    const QPointF expected = scene->sceneRect().center();
+    EXPECT_NEAR(centre.x(), expected.x(), 10);
+    EXPECT_NEAR(centre.y(), expected.y(), 10);
+}
+
+} // namespace
