@@ -220,7 +220,8 @@ TEST_F(CommentEditing, SecondEscapePostsNoSecondClose)
     item(id)->startTitleEditing();
     key(Qt::Key_Escape);
     CommentGraphicsObject* comment = item(id);
-    QMetaObject::invokeMethod(comment, [comment] { comment->startTextEditing(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        comment, [comment] { comment->startTextEditing(); }, Qt::QueuedConnection);
     key(Qt::Key_Escape);
     flushPosted();
     ASSERT_NE(item(id)->editor(), nullptr);
@@ -261,6 +262,19 @@ TEST_F(CommentEditing, FocusLossCommitsUnlessToAnotherWindowOrAPopup)
         item(id)->closeEditor();
         model.deleteComment(id);
     }
+}
+
+TEST_F(CommentEditing, ClickingElsewhereInTheSceneCommits)
+{
+    const CommentId id = addComment(Frame, QStringLiteral("Old"));
+    driver->doubleClick(QPointF(200, 110));
+    ASSERT_EQ(scene->focusItem(), item(id)->editor());
+    type("New");
+    driver->click(QPointF(800, 700)); // empty scene
+    flushPosted();
+    EXPECT_EQ(item(id)->editor(), nullptr);
+    EXPECT_EQ(model.commentData(id).title, "New");
+    EXPECT_EQ(textReports().size(), 1);
 }
 
 TEST_F(CommentEditing, SwitchingEditorsCommitsTheOpenOneFirst)

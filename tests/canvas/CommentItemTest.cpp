@@ -83,6 +83,32 @@ TEST_F(CommentCanvas, ItemFollowsTheModel)
     EXPECT_FALSE(item(id)->flags() & QGraphicsItem::ItemIsMovable);
 }
 
+TEST_F(CommentCanvas, HoverCursorFollowsTheRegion)
+{
+    const CommentId id = addComment(Frame);
+    const struct
+    {
+        QPointF scenePos;
+        bool set;
+        Qt::CursorShape shape;
+        bool headerHovered;
+    } cases[] = {
+        {{100, 100}, true, Qt::SizeFDiagCursor, false}, {{400, 100}, true, Qt::SizeBDiagCursor, false},
+        {{250, 102}, true, Qt::SizeVerCursor, false},   {{398, 200}, true, Qt::SizeHorCursor, false},
+        {{200, 112}, true, Qt::SizeAllCursor, true},    {{387, 112}, true, Qt::ArrowCursor, true},
+        {{103, 200}, true, Qt::SizeHorCursor, false},
+    };
+    for (const auto& c : cases) {
+        driver->move(c.scenePos);
+        ASSERT_EQ(item(id)->hasCursor(), c.set) << c.scenePos.x() << "," << c.scenePos.y();
+        EXPECT_EQ(item(id)->cursor().shape(), c.shape) << c.scenePos.x() << "," << c.scenePos.y();
+        EXPECT_EQ(item(id)->headerHovered(), c.headerHovered) << c.scenePos.x() << "," << c.scenePos.y();
+    }
+    driver->move(QPointF(700, 700));
+    EXPECT_FALSE(item(id)->hasCursor());
+    EXPECT_FALSE(item(id)->headerHovered());
+}
+
 // --- moving and resizing --------------------------------------------------------------
 
 TEST_F(CommentCanvas, HeaderDragIsReportedOnlyPastTwoUnits)
@@ -430,6 +456,56 @@ TEST_F(CommentCanvas, PaintsTheDefaultColourAndAStrongerHeader)
     const QColor fallback = render(item(plain), QSize(200, 120)).pixelColor(30, 100);
     const QColor d = StyleSet::commentStyle().DefaultColor;
     EXPECT_NEAR(fallback.blue(), d.blue() * d.alphaF(), 3);
+}
+
+int brightPixels(const QImage& image, const QRect& region)
+{
+    int count = 0;
+    for (int x = region.left(); x <= region.right(); ++x)
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            count += image.pixelColor(x, y).green() > 20;
+    return count;
+}
+
+TEST_F(CommentCanvas, ShortCommentsDrawNoBodyAndNoButtons)
+{
+    // Transparent comments over black: only marks (buttons, hint, text) are bright.
+    const struct
+    {
+        const char* name;
+        QSizeF size;
+        bool hover;
+        QRect region; // where a button or the hint would be drawn
+    } cases[] = {
+        {"too narrow for buttons", {22, 60}, true, {5, 8, 9, 9}},
+        {"lower than the header", {200, 20}, false, {3, 3, 194, 14}},
+        {"body not above 24", {200, 40}, false, {3, 26, 194, 10}},
+    };
+    for (const auto& c : cases) {
+        const CommentId id =
+            addComment(QRectF(QPointF(0, 0), c.size), QString(), QString(), QColor(0, 0, 0, 0));
+        if (c.hover) {
+            driver->move(QPointF(c.size.width() / 2, 8));
+            ASSERT_TRUE(item(id)->headerHovered()) << c.name;
+        }
+        EXPECT_EQ(brightPixels(render(item(id), c.size.toSize()), c.region), 0) << c.name;
+        driver->move(QPointF(700, 700));
+        model.deleteComment(id);
+    }
+}
+
+TEST_F(CommentCanvas, HoveredWideHeaderDrawsButtonsAndTallBodyTheHint)
+{
+    const CommentId id = addComment(QRectF(0, 0, 200, 120), QString(), QString(), QColor(0, 0, 0, 0));
+    const QImage idle = render(item(id), QSize(200, 120));
+    driver->move(QPointF(100, 8));
+    ASSERT_TRUE(item(id)->headerHovered());
+    const QImage hovered = render(item(id), QSize(200, 120));
+    const QRect cross = item(id)->headerButtonRect(0).toRect().adjusted(3, 3, -3, -3);
+    EXPECT_EQ(brightPixels(idle, cross), 0);
+    EXPECT_GT(brightPixels(hovered, cross), 10);
+    // "Double-click to edit" across the body's middle.
+    EXPECT_GT(brightPixels(idle, QRect(40, 66, 120, 12)), 20);
 }
 
 } // namespace
