@@ -1,0 +1,129 @@
+#include "tests/model/variables/VariablesTestSupport.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+#include "model/parameters/ColorNodeParameterEditor.h"
+#include "model/parameters/DecimalNodeParameterEditor.h"
+#include "model/parameters/GradientNodeParameterEditor.h"
+#include "model/parameters/ListNodeParameterEditor.h"
+#include "model/parameters/StringNodeParameterEditor.h"
+#include "model/types/TypesRegistry.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+void ensureValueNodeTypes()
+{
+    ensureParameterTypes();
+    static const bool registered = [] {
+        TypesRegistry& registry = *TypesRegistry::instance();
+        registerColorParameterFactories(registry);
+        registerDecimalParameterFactories(registry);
+        registerGradientParameterFactories(registry);
+        registerListParameterFactories(registry);
+        registerStringParameterFactories(registry);
+        return true;
+    }();
+    (void)registered;
+}
+
+QByteArray variablesHexFixture(const QString& name)
+{
+    return hexFixture(QStringLiteral("../variables/") + name);
+}
+
+QJsonObject variablesJsonFixture(const QString& name)
+{
+    QFile file(QStringLiteral(BW_TEST_DATA_DIR "/variables/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("missing fixture " + name.toStdString());
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!document.isObject()) {
+        throw std::runtime_error("fixture " + name.toStdString() + " is not a JSON object");
+    }
+    return document.object();
+}
+
+QByteArray undoSnapshot(BaseNodeDataModel& node)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    node.saveUndoState(out);
+    return bytes;
+}
+
+QByteArray parameterUndoState(BaseNodeDataModel& node, int index, bool before)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    if (before) {
+        node.saveParameterUndoState(out, index);
+    } else {
+        node.saveParameter(out, index);
+    }
+    return bytes;
+}
+
+void restoreParameterFrom(BaseNodeDataModel& node, const QByteArray& state, int index)
+{
+    QDataStream in(state);
+    node.restoreParameter(in, index);
+}
+
+UndoRecords::UndoRecords(BaseNodeDataModel& node)
+{
+    QObject::connect(&node, &BaseNodeDataModel::propertyChanged, &m_guard,
+                     [this, &node](BaseNodeDataModel*, qint32 index) {
+                         properties.append({index, parameterUndoState(node, index, true),
+                                            parameterUndoState(node, index, false)});
+                     });
+    QObject::connect(&node, &BaseNodeDataModel::nodePortsChanged, &m_guard,
+                     [this](BaseNodeDataModel*, QByteArray before, QByteArray after, PortChangeType kind,
+                            QList<QtNodes::PortIndex> in, QList<QtNodes::PortIndex> out) {
+                         portChanges.append({before, after, kind, in, out});
+                     });
+}
+
+QList<int> UndoRecords::propertyIndexes() const
+{
+    QList<int> indexes;
+    for (const PropertyChange& change : properties) {
+        indexes.append(change.index);
+    }
+    return indexes;
+}
+
+namespace {
+QStringList g_warnings;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg) {
+        g_warnings.append(message);
+        return;
+    }
+    if (g_previous) {
+        g_previous(type, context, message);
+    }
+}
+} // namespace
+
+WarningCapture::WarningCapture()
+{
+    g_warnings.clear();
+    g_previous = qInstallMessageHandler(collect);
+}
+
+WarningCapture::~WarningCapture()
+{
+    qInstallMessageHandler(g_previous);
+}
+
+const QStringList& WarningCapture::messages() const
+{
+    return g_warnings;
+}
