@@ -2,6 +2,8 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodeStyle.h"
+#include "canvas/StyleSet.h"
 
 #include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/TestGraphModel.h"
@@ -248,6 +250,97 @@ TEST_F(Minimap, ScrollingKeepsThePicture)
     view->horizontalScrollBar()->setValue(200);
     EXPECT_TRUE(minimap->structureValid());
     EXPECT_FALSE(minimap->structuralTimer().isActive());
+}
+
+TEST_F(Minimap, PictureColoursNodesByKindAndOverlaysTheSelection)
+{
+    const NodeId plain = model.addNodeAt("Source", QPointF(1000, -600));
+    const NodeId library = model.addNodeAt("Source", QPointF(1000, 600));
+    const NodeId custom = model.addNodeAt("Source", QPointF(-900, 600));
+    const NodeId permanent = model.addNodeAt("Source", QPointF(-900, -600));
+    model.markLibrary(library);
+    model.markCustom(custom);
+    model.markPermanent(permanent);
+    model.markLibrary(permanent); // not user-modifiable wins
+    const NodeStyle& nodeStyle = model.nodeStyle();
+    const struct
+    {
+        NodeId node;
+        QColor color;
+    } cases[] = {
+        {plain, StyleSet::minimapStyle().NodeColor},
+        {library, nodeStyle.LibraryNodeBackgroundColor},
+        {custom, nodeStyle.CustomNodeBackgroundColor},
+        {permanent, nodeStyle.PermanentNodeBackgroundColor},
+    };
+    minimap->grab();
+    const QImage picture = minimap->structure().toImage();
+    for (const auto& c : cases) {
+        const QPoint centre =
+            minimap->sceneToMap(scene->nodeGraphicsObject(c.node)->sceneBoundingRect()).center().toPoint();
+        const QColor pixel = picture.pixelColor(centre);
+        EXPECT_NEAR(pixel.red(), c.color.red(), 2) << c.node;
+        EXPECT_NEAR(pixel.green(), c.color.green(), 2) << c.node;
+        EXPECT_NEAR(pixel.blue(), c.color.blue(), 2) << c.node;
+    }
+
+    scene->nodeGraphicsObject(plain)->setSelected(true);
+    const QImage shown = minimap->grab().toImage();
+    const QPoint centre =
+        minimap->sceneToMap(scene->nodeGraphicsObject(plain)->sceneBoundingRect()).center().toPoint();
+    EXPECT_EQ(shown.pixelColor(centre).rgb(), StyleSet::minimapStyle().SelectedNodeColor.rgb());
+    EXPECT_EQ(minimap->structure().toImage().pixelColor(centre), picture.pixelColor(centre)); // picture kept
+}
+
+TEST_F(Minimap, FrozenBoundsIgnoreNewContentUntilReleased)
+{
+    minimap->freezeSceneBounds();
+    const QRectF frozen = minimap->sceneBounds();
+    const NodeId far = model.addNodeAt("Source", QPointF(3000, 2000));
+    EXPECT_EQ(minimap->sceneBounds(), frozen);
+    minimap->grab();
+    EXPECT_TRUE(minimap->structureValid());
+    minimap->releaseSceneBounds();
+    EXPECT_FALSE(minimap->boundsFrozen());
+    EXPECT_FALSE(minimap->structureValid());
+    EXPECT_TRUE(minimap->sceneBounds().contains(scene->nodeGraphicsObject(far)->sceneBoundingRect()));
+}
+
+TEST_F(Minimap, NewSceneForgetsTheOldOne)
+{
+    TestGraphModel otherModel;
+    BasicGraphicsScene other(otherModel);
+    minimap->setScene(&other);
+    ASSERT_TRUE(waitUntil([&] { return !minimap->structuralTimer().isActive(); }));
+    minimap->grab();
+    ASSERT_TRUE(minimap->structureValid());
+    model.addNodeAt("Source", QPointF(10, 10));
+    EXPECT_TRUE(minimap->structureValid());
+    EXPECT_FALSE(minimap->structuralTimer().isActive());
+    otherModel.addNodeAt("Source", QPointF(10, 10));
+    EXPECT_FALSE(minimap->structureValid());
+}
+
+TEST_F(Minimap, HoverCursorFollowsTheRegion)
+{
+    const QRectF viewportRect = minimap->sceneToMap(minimap->visibleSceneRect());
+    const struct
+    {
+        QPointF point;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {{2, 80}, Qt::SizeHorCursor},
+        {{218, 158}, Qt::SizeFDiagCursor},
+        {{209, 11}, Qt::PointingHandCursor},
+        {{100, 11}, Qt::SizeAllCursor},
+        {viewportRect.center(), Qt::OpenHandCursor},
+        {{viewportRect.left() - 1, viewportRect.top() - 1}, Qt::ArrowCursor},
+    };
+    for (const auto& c : cases) {
+        const QPointF global = QPointF(minimap->mapToGlobal(QPoint(0, 0))) + c.point;
+        send(QEvent::MouseMove, c.point, global, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(minimap->cursor().shape(), c.cursor) << c.point.x() << "," << c.point.y();
+    }
 }
 
 // --- panning -------------------------------------------------------------------------------
