@@ -170,7 +170,12 @@ std::shared_ptr<BaseNodeDataModel> makeModel(const NodeDescription& d)
         auto node = std::make_shared<VariableParamsCountNodeModel>(
             false, caption, id, valueOutputCallback(d.compute), operandText(operands.portName),
             operandText(operands.caption), operandText(operands.tooltip));
-        node->setDynamicParameterSettings(settingsFromDeclaration(operands.operandTemplate));
+        QSharedPointer<BaseNodeParameterSettings> operandTemplate =
+            settingsFromDeclaration(operands.operandTemplate);
+        if (!operandTemplate) {
+            throw std::logic_error("node type \"" + d.identifier + "\": no settings class for its operands");
+        }
+        node->setDynamicParameterSettings(operandTemplate);
         node->setMinOperandCount(operands.minimumCount);
         node->setAddButtonText(text(operands.addButtonText));
         for (const auto& [oldName, currentName] : operands.aliases) {
@@ -211,7 +216,12 @@ std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescriptio
     }
     std::shared_ptr<BaseNodeDataModel> node = makeModel(description);
     for (const ParameterDeclaration& declaration : description.parameters) {
-        node->addParameter(settingsFromDeclaration(declaration));
+        QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(declaration);
+        if (!settings) {
+            throw std::logic_error("node type \"" + description.identifier +
+                                   "\": no settings class for parameter \"" + declaration.key + "\"");
+        }
+        node->addParameter(settings);
     }
     for (const OutputDeclaration& output : description.outputs) {
         node->addOutput(static_cast<int>(output.type), text(output.key), text(output.caption));

@@ -196,6 +196,15 @@ TEST_F(NeutralNodesInEditor, FaultyDescriptionsBuildNoPrototype)
 {
     NodeDescription silent = describeCommandNode(nullptr, "Silent", "TestSilent", false);
     EXPECT_THROW(prototypeFromDescription(silent), std::logic_error);
+    NodeDescription unknown = describeTestScaleIntegerNode();
+    unknown.parameters[1].type = static_cast<NeutralParameterType>(42);
+    try {
+        prototypeFromDescription(unknown);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "node type \"TestScaleInteger\": no settings class for parameter \"percent\"");
+    }
     NodeDescription twice = describeTestScaleIntegerNode();
     twice.addOutput(NeutralValueType::Integer, "result", "Again");
     try {
