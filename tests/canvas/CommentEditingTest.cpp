@@ -2,7 +2,9 @@
 
 #include "canvas/CommentEditToolbar.h"
 #include "canvas/CommentEditorTextItem.h"
+#include "canvas/GraphicsView.h"
 
+#include <QtGui/QAction>
 #include <QtGui/QFocusEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
@@ -351,6 +353,34 @@ TEST_F(CommentEditing, CommentDeletedWhileEditingLeavesNoActiveComment)
     EXPECT_FALSE(scene->commentEditing());
     flushPosted(); // the queued commit went with the item
     EXPECT_TRUE(textReports().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Editing inside the canvas view: the body opens on a double click, the
+// toolbar hangs in the view's viewport and deleting is off while editing.
+TEST(CommentEditingInCanvasView, BodyDoubleClickOpensEditorAndToolbar)
+{
+    canvastest::application();
+    canvastest::TestGraphModel model;
+    BasicGraphicsScene scene(model);
+    GraphicsView view(&scene);
+    canvastest::showPlainView(view, QSize(1000, 800));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&scene, &activate);
+    const CommentId id = model.addComment(CommentData{QRectF(100, 100, 300, 200), QColor(), "T", QString()});
+    CommentGraphicsObject* comment = scene.commentGraphicsObject(id);
+    canvastest::ViewDriver driver(view);
+    driver.doubleClick(QPointF(250, 200));
+    ASSERT_NE(comment->editor(), nullptr);
+    EXPECT_EQ(comment->interaction(), CommentGraphicsObject::CommentInteraction::EditingText);
+    ASSERT_NE(comment->toolbar(), nullptr);
+    EXPECT_EQ(comment->toolbar()->parentWidget(), view.viewport());
+    EXPECT_FALSE(view.deleteSelectionAction()->isEnabled());
+    comment->commitEditing();
+    EXPECT_TRUE(view.deleteSelectionAction()->isEnabled());
 }
 
 } // namespace
