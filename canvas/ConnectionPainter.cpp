@@ -37,10 +37,15 @@ QPainterPath reversedConnectionPath(const ConnectionGraphicsObject& item)
     return path;
 }
 
+int connectionShapeSamples(qsizetype waypointCount)
+{
+    return static_cast<int>(std::min<qsizetype>(200, 20 * (waypointCount + 1)));
+}
+
 QPainterPath connectionShape(const ConnectionGraphicsObject& item)
 {
     const QPainterPath path = item.connectionPath();
-    const int n = std::min(200, 20 * (static_cast<int>(item.waypoints().size()) + 1));
+    const int n = connectionShapeSamples(item.waypoints().size());
     QPainterPath polyline(item.endPoint(PortType::Out));
     for (int i = 1; i <= n; ++i)
         polyline.lineTo(path.pointAtPercent(qreal(i) / n));

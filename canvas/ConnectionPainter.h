@@ -20,6 +20,9 @@ void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item
 void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObject& item);
 // The single cubic drawn from the in end back to the out end.
 QPainterPath reversedConnectionPath(const ConnectionGraphicsObject& item);
+// Points of the path the hit-test polyline samples: 20 per segment, at most
+// 200 whatever the number of waypoints.
+int connectionShapeSamples(qsizetype waypointCount);
 // Hit-test shape: a sampled polyline of the path, stroked 10 wide.
 QPainterPath connectionShape(const ConnectionGraphicsObject& item);
 // The data type of the connection's output port (a default type when the

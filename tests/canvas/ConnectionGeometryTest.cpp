@@ -191,6 +191,13 @@ TEST_F(CanvasConnectionGeometry, BoundingRectGrowsWhilePressed)
     item->clearPress();
 }
 
+TEST(CanvasConnectionShape, SampleCountIsBounded)
+{
+    const std::pair<qsizetype, int> cases[] = {{0, 20}, {1, 40}, {8, 180}, {9, 200}, {20, 200}, {1000, 200}};
+    for (const auto& [waypoints, samples] : cases)
+        EXPECT_EQ(connectionShapeSamples(waypoints), samples) << waypoints;
+}
+
 TEST_F(CanvasConnectionGeometry, ShapeFollowsThePathWithinFiveUnits)
 {
     setEnds({0, 0}, {400, 100});

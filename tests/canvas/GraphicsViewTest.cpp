@@ -1,4 +1,5 @@
 #include "canvas/NavigationMinimap.h"
+#include "canvas/StyleSet.h"
 
 #include "tests/canvas/ConnectionTestFixture.h"
 
@@ -322,6 +323,30 @@ TEST_F(CanvasGraphicsView, CaptionCheckBoxPressKeepsSelectionAndReportsOnce)
     ASSERT_EQ(userLines().size(), 1);
     EXPECT_TRUE(userLines().first().startsWith(QStringLiteral("userNodesCaptionChecked [%1]").arg(pass)))
         << userLines().first().toStdString();
+}
+
+TEST_F(CanvasGraphicsView, RevealTimerRunsOnlyWhileThePointerRests)
+{
+    show();
+    const QTimer& timer = view->commentRevealTimer();
+    EXPECT_TRUE(timer.isSingleShot());
+    driver->move(QPointF(300, 300));
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), StyleSet::commentStyle().HoverRevealDelayMs);
+    // A held button, a press or the wheel stop it.
+    driver->press(QPointF(300, 300));
+    EXPECT_FALSE(timer.isActive());
+    driver->move(QPointF(320, 300));
+    EXPECT_FALSE(timer.isActive());
+    driver->release(QPointF(320, 300));
+    driver->move(QPointF(330, 300));
+    EXPECT_TRUE(timer.isActive());
+    wheel(QPointF(330, 300), 120);
+    EXPECT_FALSE(timer.isActive());
+    // Never while a long connection runs.
+    scene->reportStartedLongConnection(1, PortType::Out, 0);
+    driver->move(QPointF(340, 300));
+    EXPECT_FALSE(timer.isActive());
 }
 
 TEST_F(CanvasGraphicsView, MinimapSitsInTheBottomRightCorner)
