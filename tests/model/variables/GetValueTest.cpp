@@ -10,6 +10,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/parameters/BaseNodeParameter.h"
+#include "model/select/rows/TypesListNodeWidgetItem.h"
 #include "model/variables/GetValueNodeModel.h"
 #include "model/variables/InMemorySceneContext.h"
 #include "model/variables/ValueTypeChoice.h"
@@ -594,5 +595,35 @@ TEST_F(GetValue, SourceRowMarksARemovedVariable)
     context.addVariable(kIntegerType, QStringLiteral("count"), 1);
     EXPECT_FALSE(source->isMissing());
     shown->detachContext();
+}
+// A pick in the body's type row takes the same two undo roads.
+TEST_F(GetValue, TypeRowPicksReportTheirUndoKind)
+{
+    auto shown = newGetValue(true);
+    ASSERT_NE(shown->typesItem(), nullptr);
+    UndoRecords reports(*shown);
+    shown->typesItem()->chooseType(kFileNameParameter);
+    shown->typesItem()->chooseType(kPathParameter);
+    EXPECT_EQ(reports.portChanges.size(), 1);
+    EXPECT_EQ(reports.propertyIndexes(), QList<int>{-1});
+    EXPECT_EQ(shown->parameterType(), kPathParameter);
+    EXPECT_EQ(shown->typesItem()->currentType(), kPathParameter);
+    // Undo of the first pick, as the "modify node" command replays it.
+    shown->applyPortUndo(reports.portChanges.first().before);
+    EXPECT_EQ(shown->typesItem()->currentType(), kBooleanParameter);
+    EXPECT_EQ(shown->valueType(), kBooleanType);
+}
+
+// A kind outside the three, as an old form may hold it, is kept as read and
+// hands out the constant.
+TEST_F(GetValue, OtherKindsFromTheFormsHandOutTheConstant)
+{
+    QByteArray bytes = variablesHexFixture(QStringLiteral("get_value_variable.hex"));
+    bytes[4] = char(7);
+    BinaryStreamReader reader(bytes);
+    ASSERT_TRUE(node->readBinary(reader, 252));
+    EXPECT_EQ(static_cast<int>(node->sourceKind()), 7);
+    node->attachContext(&context);
+    EXPECT_EQ(pulledInteger(), 7);
 }
 } // namespace

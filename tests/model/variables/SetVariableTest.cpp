@@ -7,6 +7,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/parameters/BaseNodeParameter.h"
+#include "model/select/rows/TypesListNodeWidgetItem.h"
 #include "model/variables/GetValueNodeModel.h"
 #include "model/variables/InMemorySceneContext.h"
 #include "model/variables/SetVariableNodeModel.h"
@@ -457,5 +458,21 @@ TEST_F(SetVariable, BodyRowsAndTheVariableRow)
     EXPECT_EQ(rows.itemCount(), 5);
     EXPECT_TRUE(shown->isVariableMissing());
     shown->detachContext();
+}
+TEST_F(SetVariable, TypeRowPicksReportTheirUndoKind)
+{
+    auto shown = newSetVariable(true);
+    ASSERT_NE(shown->typesItem(), nullptr);
+    UndoRecords records(*shown);
+    shown->typesItem()->chooseType(kFileNameParameter);
+    shown->typesItem()->chooseType(kPathParameter);
+    ASSERT_EQ(records.portChanges.size(), 1);
+    EXPECT_EQ(records.portChanges.first().inPorts, QList<QtNodes::PortIndex>{1});
+    EXPECT_EQ(records.propertyIndexes(), QList<int>{-1});
+    EXPECT_EQ(shown->parameterType(), kPathParameter);
+    EXPECT_EQ(shown->widgetsList()->itemCount(), 5);
+    shown->applyPortUndo(records.portChanges.first().before);
+    EXPECT_EQ(shown->parameterType(), 0);
+    EXPECT_EQ(shown->typesItem()->currentType(), 0);
 }
 } // namespace
