@@ -9,6 +9,7 @@
 #include <QtCore/QPointF>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsObject>
+#include <QtWidgets/QGraphicsSceneMouseEvent>
 
 #include <utility>
 
@@ -126,6 +127,27 @@ private:
     QList<QPointF> _waypoints;
     QList<ConnectionWaypointGraphicsObject*> _handles;
 };
+
+// Runs an item's default release so that a plain click (press and release at
+// one place, left button, no Ctrl) on an already selected item keeps the rest
+// of the selection: the default handling then sees no button.
+template<typename DefaultRelease>
+void releaseKeepingSelection(const QGraphicsItem& item, QGraphicsSceneMouseEvent* event,
+                             DefaultRelease defaultRelease)
+{
+    const bool keepSelection = item.isSelected() && event->button() == Qt::LeftButton &&
+                               (item.flags() & QGraphicsItem::ItemIsSelectable) &&
+                               event->scenePos() == event->buttonDownScenePos(Qt::LeftButton) &&
+                               !event->modifiers().testFlag(Qt::ControlModifier);
+    if (!keepSelection) {
+        defaultRelease(event);
+        return;
+    }
+    const Qt::MouseButton button = event->button();
+    event->setButton(Qt::NoButton);
+    defaultRelease(event);
+    event->setButton(button);
+}
 
 // The topmost node item at the scene point (shape intersection, with the view
 // transform), or null.

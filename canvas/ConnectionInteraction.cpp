@@ -223,19 +223,8 @@ void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event
         _segmentIndex = _waypointIndex = -1;
         ungrabIfGrabber(this);
     }
-    const bool keepSelection = isSelected() && event->button() == Qt::LeftButton &&
-                               (flags() & ItemIsSelectable) &&
-                               event->scenePos() == event->buttonDownScenePos(Qt::LeftButton) &&
-                               !event->modifiers().testFlag(Qt::ControlModifier);
-    if (keepSelection) {
-        // A plain click on one of several selected items keeps them all selected.
-        const Qt::MouseButton button = event->button();
-        event->setButton(Qt::NoButton);
-        QGraphicsObject::mouseReleaseEvent(event);
-        event->setButton(button);
-    } else {
-        QGraphicsObject::mouseReleaseEvent(event);
-    }
+    releaseKeepingSelection(*this, event,
+                            [this](QGraphicsSceneMouseEvent* e) { QGraphicsObject::mouseReleaseEvent(e); });
     ungrabIfGrabber(this);
     event->accept();
     if (_construction && graphicsScene())

@@ -320,19 +320,8 @@ void NodeGraphicsObject::deleteConnectionsAtPressedPort()
 
 void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const bool keepSelection = isSelected() && event->button() == Qt::LeftButton &&
-                               (flags() & ItemIsSelectable) &&
-                               event->scenePos() == event->buttonDownScenePos(Qt::LeftButton) &&
-                               !event->modifiers().testFlag(Qt::ControlModifier);
-    if (keepSelection) {
-        // A plain click on one of several selected nodes keeps them all selected.
-        const Qt::MouseButton button = event->button();
-        event->setButton(Qt::NoButton);
-        QGraphicsObject::mouseReleaseEvent(event);
-        event->setButton(button);
-    } else {
-        QGraphicsObject::mouseReleaseEvent(event);
-    }
+    releaseKeepingSelection(*this, event,
+                            [this](QGraphicsSceneMouseEvent* e) { QGraphicsObject::mouseReleaseEvent(e); });
 
     BasicGraphicsScene* s = graphicsScene();
     if (event->button() == Qt::LeftButton) {

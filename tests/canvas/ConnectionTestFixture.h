@@ -28,9 +28,14 @@ class CanvasViewFixture : public ::testing::Test
 protected:
     void SetUp() override { application(); }
 
+    virtual std::unique_ptr<QtNodes::BasicGraphicsScene> makeScene()
+    {
+        return std::make_unique<QtNodes::BasicGraphicsScene>(model);
+    }
+
     void show()
     {
-        scene = std::make_unique<QtNodes::BasicGraphicsScene>(model);
+        scene = makeScene();
         view = std::make_unique<QtNodes::GraphicsView>(scene.get());
         view->setFitSceneOnShow(false);
         view->setFrameShape(QFrame::NoFrame);

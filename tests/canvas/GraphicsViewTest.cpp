@@ -23,23 +23,11 @@ public:
     QList<QPointF> menus;
 };
 
-class CanvasGraphicsView : public ::testing::Test
+class CanvasGraphicsView : public canvastest::CanvasViewFixture
 {
 protected:
-    void SetUp() override { canvastest::application(); }
-    void show()
-    {
-        scene = std::make_unique<MenuScene>(model);
-        view = std::make_unique<GraphicsView>(scene.get());
-        view->setFitSceneOnShow(false);
-        view->setFrameShape(QFrame::NoFrame);
-        view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        view->resize(800, 600);
-        view->show();
-        view->setSceneRect(0, 0, 800, 600);
-        driver = std::make_unique<canvastest::ViewDriver>(*view);
-        log = std::make_unique<canvastest::SignalLog>(model);
-    }
+    std::unique_ptr<BasicGraphicsScene> makeScene() override { return std::make_unique<MenuScene>(model); }
+    QList<QPointF>& menus() const { return static_cast<MenuScene*>(scene.get())->menus; }
     void contextMenuAt(QPointF scenePos)
     {
         const QPoint local = view->mapFromScene(scenePos);
@@ -53,20 +41,6 @@ protected:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view->viewport(), &event);
     }
-    QStringList userLines() const
-    {
-        QStringList out;
-        for (const QString& line : log->lines)
-            if (line.startsWith("user"))
-                out.append(line);
-        return out;
-    }
-
-    canvastest::TestGraphModel model;
-    std::unique_ptr<MenuScene> scene;
-    std::unique_ptr<GraphicsView> view;
-    std::unique_ptr<canvastest::ViewDriver> driver;
-    std::unique_ptr<canvastest::SignalLog> log;
 };
 
 struct ZoomCase
@@ -164,7 +138,7 @@ TEST_F(CanvasGraphicsView, RightDragPansAndSuppressesTheMenu)
     driver->release(start + QPointF(-50, -30), Qt::RightButton);
     EXPECT_EQ(view->viewport()->cursor().shape(), before);
     contextMenuAt(start + QPointF(-50, -30));
-    EXPECT_TRUE(scene->menus.isEmpty());
+    EXPECT_TRUE(menus().isEmpty());
 }
 
 TEST_F(CanvasGraphicsView, PanKeepsThePressedScenePointUnderTheMouse)
@@ -196,14 +170,14 @@ TEST_F(CanvasGraphicsView, RightClickWithoutPanOpensTheEmptySpaceMenu)
         driver->move(at);
     driver->release(at, Qt::RightButton);
     contextMenuAt(at);
-    ASSERT_EQ(scene->menus.size(), 1);
-    EXPECT_EQ(scene->menus.first(), at);
+    ASSERT_EQ(menus().size(), 1);
+    EXPECT_EQ(menus().first(), at);
     // Over an item the item's own menu is used.
     const NodeId n = model.addNodeAt("Source", QPointF(400, 300));
     const QPointF onNode = scene->nodeGraphicsObject(n)->sceneBoundingRect().center();
     driver->click(onNode, Qt::RightButton);
     contextMenuAt(onNode);
-    EXPECT_EQ(scene->menus.size(), 1);
+    EXPECT_EQ(menus().size(), 1);
 }
 
 TEST_F(CanvasGraphicsView, RightPressKeepsTheSelection)
@@ -228,7 +202,7 @@ TEST_F(CanvasGraphicsView, GridLinesFollowTheZoom)
     // The grid is drawn in scene units: its pixel spacing scales with the zoom.
     for (const Case k : {Case{150, 15}, Case{100, 15}, Case{200, 15}, Case{50, 150}}) {
         view->setZoomPercent(k.zoom);
-        view->setSceneRect(0, 0, 800, 600);
+        view->setSceneRect(0, 0, 1200, 900);
         QImage image(view->viewport()->size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -308,17 +282,17 @@ TEST_F(CanvasGraphicsView, CaptionCheckBoxPressKeepsSelectionAndReportsOnce)
     const NodeId pass = model.addNodeAt("Pass", QPointF(100, 100));
     const NodeId other = model.addNodeAt("Source", QPointF(400, 300));
     show();
-    NodeGraphicsObject* node = scene->nodeGraphicsObject(pass);
+    NodeGraphicsObject* passItem = node(pass);
     scene->nodeGraphicsObject(other)->setSelected(true);
-    const QPointF box = node->mapToScene(node->checkBoxRect().center());
+    const QPointF box = passItem->mapToScene(passItem->checkBoxRect().center());
     const int before = model.nodeData(pass, NodeRole::NodeChecked).toInt();
     driver->press(box);
     driver->move(box + QPointF(60, 40));
     EXPECT_FALSE(view->rubberBandRect().isValid());
     driver->release(box + QPointF(60, 40));
     EXPECT_TRUE(scene->nodeGraphicsObject(other)->isSelected());
-    EXPECT_FALSE(node->isSelected());
-    EXPECT_EQ(node->pos(), QPointF(100, 100));
+    EXPECT_FALSE(passItem->isSelected());
+    EXPECT_EQ(passItem->pos(), QPointF(100, 100));
     EXPECT_NE(model.nodeData(pass, NodeRole::NodeChecked).toInt(), before);
     ASSERT_EQ(userLines().size(), 1);
     EXPECT_TRUE(userLines().first().startsWith(QStringLiteral("userNodesCaptionChecked [%1]").arg(pass)))
@@ -370,7 +344,7 @@ TEST_F(CanvasGraphicsView, ShowFitsALargeSceneAndCentresIt)
 {
     model.addNodeAt("Source", QPointF(0, 0));
     model.addNodeAt("Sink", QPointF(3000, 2000));
-    scene = std::make_unique<MenuScene>(model);
+    scene = makeScene();
     view = std::make_unique<GraphicsView>(scene.get());
     view->resize(800, 600);
     view->show();
