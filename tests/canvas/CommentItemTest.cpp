@@ -508,4 +508,20 @@ TEST_F(CommentCanvas, HoveredWideHeaderDrawsButtonsAndTallBodyTheHint)
     EXPECT_GT(brightPixels(idle, QRect(40, 66, 120, 12)), 20);
 }
 
+TEST_F(CommentCanvas, PreviewPaintsAnOpaqueHeaderOverANearlyOpaqueBody)
+{
+    CommentPreviewItem preview(QRectF(0, 0, 100, 60), QColor(0, 0, 255, 40), QString(), QString(),
+                               QSizeF(200, 120), 24);
+    EXPECT_EQ(preview.boundingRect(), QRectF(-1, -1, 202, 122));
+    QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    preview.paint(&painter, &option, nullptr);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(100, 12).blue(), 255);      // header alpha 255
+    EXPECT_NEAR(image.pixelColor(100, 80).blue(), 235, 2); // body alpha 235
+    EXPECT_EQ(image.pixelColor(100, 80).red(), 0);
+}
+
 } // namespace

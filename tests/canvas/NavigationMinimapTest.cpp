@@ -292,6 +292,28 @@ TEST_F(Minimap, PictureColoursNodesByKindAndOverlaysTheSelection)
     EXPECT_EQ(minimap->structure().toImage().pixelColor(centre), picture.pixelColor(centre)); // picture kept
 }
 
+TEST_F(Minimap, PictureDrawsCommentsWithTheirHeaderBand)
+{
+    const QRectF rect(600, 400, 400, 300);
+    model.addComment(CommentData{rect, QColor(255, 0, 0, 100), "c", QString()});
+    model.addComment(CommentData{QRectF(-600, -400, 400, 300), QColor(), "default", QString()});
+    minimap->grab();
+    const QImage picture = minimap->structure().toImage();
+    const QRectF mapped = minimap->sceneToMap(rect);
+    const QColor body = picture.pixelColor(mapped.center().toPoint());
+    EXPECT_EQ(body.red(), 255);
+    EXPECT_NEAR(body.alpha(), 100, 2);
+    const double band = StyleSet::commentStyle().HeaderHeight * minimap->mapScale();
+    const QColor header =
+        picture.pixelColor(QPointF(mapped.center().x(), mapped.top() + band / 2 + 0.5).toPoint());
+    // The band, alpha 100 raised by the header boost of 120, lies over the fill.
+    const double bandAlpha = 220 / 255.0;
+    EXPECT_NEAR(header.alpha(), 255 * (bandAlpha + 100 / 255.0 * (1 - bandAlpha)), 2);
+    const QColor fallback =
+        picture.pixelColor(minimap->sceneToMap(QRectF(-600, -400, 400, 300)).center().toPoint());
+    EXPECT_NEAR(fallback.alpha(), StyleSet::commentStyle().DefaultColor.alpha(), 2);
+}
+
 TEST_F(Minimap, FrozenBoundsIgnoreNewContentUntilReleased)
 {
     minimap->freezeSceneBounds();
