@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -214,7 +215,7 @@ TEST_F(Minimap, StructuralChangesAreCoalescedIntoOneRebuild)
     model.addComment(CommentData{QRectF(0, 0, 100, 100), QColor(), "c", QString()});
     model.setCommentRect(0, QRectF(10, 10, 100, 100));
     // Not restarted: the repaint stays due 16 ms after the first signal.
-    EXPECT_LE(minimap->structuralTimer().remainingTime(), 16 - int(sinceFirst.elapsed()) + 1);
+    EXPECT_LE(minimap->structuralTimer().remainingTime(), std::max(0, 16 - int(sinceFirst.elapsed()) + 1));
     EXPECT_TRUE(waitUntil([&] { return minimap->structureValid(); }));
     EXPECT_NE(minimap->structure().cacheKey(), first);
 }
