@@ -165,6 +165,9 @@ bool GetValueNodeModel::acceptStoredType(int parameterType)
 void GetValueNodeModel::onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
                                           NodeParameterType, NodePortType oldPortType)
 {
+    if (valuechoice::valueEditorTypeFor(toInt(newParamType), toInt(newPortType)) < 0) {
+        return;
+    }
     if (newPortType == oldPortType) {
         // Reported before the rebuild, so that the undo state still holds
         // the old constant.
