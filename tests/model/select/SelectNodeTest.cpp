@@ -6,6 +6,7 @@
 
 #include "canvas/NodeWidgetsList.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/select/rows/ButtonNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
@@ -164,8 +165,9 @@ TEST(SelectNode, DeletingAnOptionRenumbersAndUndoRestoresIt)
     auto node = integerOptionsNode({20, 21, 22, 23}, true);
     QWeakPointer<BaseOptionInfo> removed = node->option(1);
     PortsChanged changed(node.get(), &BaseNodeDataModel::nodePortsChanged);
-    const auto row = node->option(1)->parameter()->bodyItem();
-    emit row->removeButtonPressed(row.data());
+    // Nothing but the option holds its row while the row's signal runs.
+    BaseNodeWidgetItem* row = node->option(1)->parameter()->bodyItem().data();
+    emit row->removeButtonPressed(row);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_FALSE(removed.isNull()) << "kept until the event loop, the request came from its own row";
     QCoreApplication::sendPostedEvents();

@@ -2,12 +2,7 @@
 // registry, made before the first test runs.
 #include "tests/model/parameters/TestApplication.h"
 
-#include "model/parameters/ColorNodeParameterEditor.h"
-#include "model/parameters/DecimalNodeParameterEditor.h"
-#include "model/parameters/GradientNodeParameterEditor.h"
-#include "model/parameters/ListNodeParameterEditor.h"
 #include "model/parameters/ParameterTypeFactories.h"
-#include "model/parameters/StringNodeParameterEditor.h"
 #include "model/types/TypesRegistry.h"
 
 #include <gtest/gtest.h>

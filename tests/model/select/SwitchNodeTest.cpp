@@ -231,9 +231,10 @@ TEST(SwitchNode, DeletingTheMiddleConditionAndUndoingIt)
     PortsChanged changed(node.get(), &BaseNodeDataModel::nodePortsChanged);
     QWeakPointer<BaseOutPortInfo> removed = node->condition(1);
 
-    // The row's remove button asks for the deletion.
-    emit integerCondition(*node, 1).rowItem()->removeButtonPressed(
-        integerCondition(*node, 1).rowItem().data());
+    // The row's remove button asks for the deletion; nothing but the node
+    // holds the row while its signal runs.
+    IntegerNodeWidgetItem* row = integerCondition(*node, 1).rowItem().data();
+    emit row->removeButtonPressed(row);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(hexText(changed.arg<1>(0)), QStringLiteral("00 00 00 00 00 00 00 01 01 00 00 00 4d"));
     EXPECT_EQ(hexText(changed.arg<2>(0)), QStringLiteral("00 00 00 01 00 00 00 01"));
