@@ -92,3 +92,38 @@ TEST_F(NodeBody, EmbeddedWidgetReportsItsResizes)
     start.updateNodeGeometry();
     EXPECT_EQ(changes, (std::vector<qint32>{0, 0}));
 }
+
+TEST_F(NodeBody, ParameterAndRowSignalsReachTheNode)
+{
+    const struct
+    {
+        const char* name;
+        NodeDescription description;
+        int parameter;
+        qint32 index;
+    } cases[] = {
+        {"pure", describeTestScaleIntegerNode(), 1, 1},
+        {"command", describeTestDivideIntegersNode(), 1, 1},
+        {"operands", describeTestSumIntegersNode(), 1, 1},
+    };
+    for (const auto& c : cases) {
+        const auto node = prototypeFromDescription(c.description)->clone(true);
+        node->setNodeId(17);
+        std::vector<std::pair<BaseNodeDataModel*, qint32>> properties;
+        std::vector<QtNodes::NodeId> updates;
+        QObject::connect(
+            node.get(), &BaseNodeDataModel::propertyChanged,
+            [&properties](BaseNodeDataModel* n, qint32 index) { properties.emplace_back(n, index); });
+        QObject::connect(node.get(), &QtNodes::NodeDelegateModel::needUpdateNode,
+                         [&updates](QtNodes::NodeId id) { updates.push_back(id); });
+        const QSharedPointer<BaseNodeParameter> parameter = node->parameter(c.parameter);
+        ASSERT_EQ(parameter->settings()->index, c.index) << c.name;
+        parameter->notifyPropertyChanged(parameter->settings()->index);
+        Q_EMIT parameter->nodePropertyCheckedChanged(parameter->settings()->index);
+        Q_EMIT parameter->bodyItem()->needUpdateNode();
+        const std::vector<std::pair<BaseNodeDataModel*, qint32>> expected{{node.get(), c.index},
+                                                                          {node.get(), c.index}};
+        EXPECT_EQ(properties, expected) << c.name;
+        EXPECT_EQ(updates, std::vector<QtNodes::NodeId>{17}) << c.name;
+    }
+}
