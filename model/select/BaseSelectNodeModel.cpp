@@ -40,37 +40,6 @@ QString optionId(int k)
     return QStringLiteral("option") + QString::number(k);
 }
 
-int rowHeight()
-{
-    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
-}
-
-QByteArray blockOf(const BaseNodeParameter& parameter)
-{
-    QByteArray block;
-    parameter.saveToBinData(block);
-    return block;
-}
-
-void appendSizedBlock(QByteArray& out, const QByteArray& block)
-{
-    binary::appendUInt32(out, static_cast<quint32>(block.size()));
-    out.append(block);
-}
-
-// A framed part of the stream form: the part written on its own stream
-// (default settings), then stored as int32 length and raw bytes.
-template<class Write> void writeFramed(QDataStream& out, Write&& write)
-{
-    QByteArray part;
-    {
-        QDataStream partStream(&part, QIODevice::WriteOnly);
-        write(partStream);
-    }
-    out << static_cast<qint32>(part.size());
-    out.writeRawData(part.constData(), static_cast<int>(part.size()));
-}
-
 QByteArray recordOf(const std::function<void(QDataStream&)>& write)
 {
     QByteArray record;
@@ -305,19 +274,14 @@ int BaseSelectNodeModel::firstPortOfValueType(QtNodes::PortType type, int valueT
     const bool input = type == QtNodes::PortType::In;
     if (input && indexParameter && valueType == portValueType(QtNodes::PortType::In, 0))
         return 0;
-    if (valueType == toInt(NodePortType::Sequence))
-        return -1;
-    if (valueType == valueTypeOfOptionType(optionType))
-        return input ? 1 : 0;
-    const int newType = firstOptionTypeOfValueType(valueType);
-    if (newType < 0)
-        return -1;
-    // The lookup adapts the node to the dragged connection, so it changes
+    // The lookup adapts the new node to a dragged connection, so it changes
     // the node although the base declares it const.
     auto* self = const_cast<BaseSelectNodeModel*>(this);
-    self->changeOptionType(newType, valueType);
-    self->showOptionType();
-    return input ? 1 : 0;
+    return optionPortForValueType(input, valueType, valueTypeOfOptionType(optionType),
+                                  [self, valueType](int newType) {
+                                      self->changeOptionType(newType, valueType);
+                                      self->showOptionType();
+                                  });
 }
 
 QSharedPointer<BaseNodeParameter> BaseSelectNodeModel::parameter(int i) const
@@ -341,7 +305,7 @@ void BaseSelectNodeModel::createEmbeddedWidget()
 {
     const auto list = widgetsList();
     addButton = QSharedPointer<ButtonNodeWidgetItem>::create(
-        QStringLiteral("Add option"), QStringLiteral("Add a new option."), rowHeight());
+        QStringLiteral("Add option"), QStringLiteral("Add a new option."), bodyRowHeight());
     connect(addButton.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
     connect(addButton.data(), &ButtonNodeWidgetItem::buttonClicked, this,
@@ -352,7 +316,8 @@ void BaseSelectNodeModel::createEmbeddedWidget()
     typesItem = rows.types;
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BaseSelectNodeModel::onUserTypeChanged);
-    list->appendOutputItem(QSharedPointer<OutLabelNodeWidgetItem>::create(rowHeight(), outputSettings(0)));
+    list->appendOutputItem(
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BaseSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
@@ -661,10 +626,10 @@ void BaseSelectNodeModel::writeBinary(QByteArray& out)
 {
     binary::appendInt32(out, optionType);
     binary::appendUInt16(out, static_cast<quint16>(optionCount()));
-    appendSizedBlock(out, blockOf(*indexParameter));
-    appendSizedBlock(out, blockOf(*defaultOption));
+    appendSizedParameterBlock(out, *indexParameter);
+    appendSizedParameterBlock(out, *defaultOption);
     for (const auto& info : options)
-        appendSizedBlock(out, blockOf(*info->parameter()));
+        appendSizedParameterBlock(out, *info->parameter());
     for (const auto& info : options)
         info->writeBinary(out);
 }
@@ -699,15 +664,15 @@ bool BaseSelectNodeModel::readBinary(BinaryStreamReader& in, int)
 
 void BaseSelectNodeModel::write(QDataStream& out)
 {
-    writeFramed(out, [&](QDataStream& part) { indexParameter->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { indexParameter->saveToStream(part); });
     out << static_cast<qint32>(optionType) << static_cast<qint16>(optionCount());
     for (const auto& info : options) {
-        writeFramed(out, [&](QDataStream& part) {
+        writeFramedPart(out, [&](QDataStream& part) {
             info->parameter()->saveToStream(part);
             info->write(part);
         });
     }
-    writeFramed(out, [&](QDataStream& part) { defaultOption->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { defaultOption->saveToStream(part); });
 }
 
 bool BaseSelectNodeModel::read(QDataStream& in, int)

@@ -1,6 +1,7 @@
 #include "model/select/BaseSwitchNode.h"
 
 #include "model/select/OptionTypeCheck.h"
+#include "model/select/SelectNodeSupport.h"
 #include "model/select/rows/ButtonNodeWidgetItem.h"
 #include "model/select/rows/OutLabelNodeWidgetItem.h"
 
@@ -33,11 +34,6 @@ constexpr qint32 kRemoveState = 1;
 constexpr int kIndexParameter = 1;
 constexpr int kIndexOutput = 1;
 constexpr int kDefaultOutput = 0;
-
-int rowHeight()
-{
-    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
-}
 
 QString conditionOutputName(int n)
 {
@@ -148,7 +144,7 @@ void BaseSwitchNode::createEmbeddedWidget()
         list->appendItem(row);
     }
     auto button = QSharedPointer<ButtonNodeWidgetItem>::create(
-        addButtonText, QStringLiteral("Add a new condition."), rowHeight());
+        addButtonText, QStringLiteral("Add a new condition."), bodyRowHeight());
     connect(button.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
     connect(button.data(), &ButtonNodeWidgetItem::buttonClicked, this,
@@ -157,7 +153,7 @@ void BaseSwitchNode::createEmbeddedWidget()
     // The output labels of the outputs present now.
     for (int i = list->outputItemCount(); i < outputCount(); ++i)
         list->appendOutputItem(
-            QSharedPointer<OutLabelNodeWidgetItem>::create(rowHeight(), outputSettings(i)));
+            QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(i)));
 }
 
 void BaseSwitchNode::wireCondition(const QSharedPointer<BaseOutPortInfo>& condition)
@@ -190,8 +186,8 @@ void BaseSwitchNode::insertCondition(int position, bool withItems)
 
     if (withItems) {
         const QSharedPointer<QtNodes::NodeWidgetsList> list = widgetsList();
-        list->appendOutputItem(
-            QSharedPointer<OutLabelNodeWidgetItem>::create(rowHeight(), outputSettings(outputCount() - 1)));
+        list->appendOutputItem(QSharedPointer<OutLabelNodeWidgetItem>::create(
+            bodyRowHeight(), outputSettings(outputCount() - 1)));
         QSharedPointer<QtNodes::AbstractNodeWidgetItem> row = condition->widgetItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
                 &QtNodes::NodeDelegateModel::onNodeNeedUpdate);

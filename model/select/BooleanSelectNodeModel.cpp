@@ -22,29 +22,6 @@ const QString kParameters = QStringLiteral("parameters");
 const QString kType = QStringLiteral("type");
 constexpr int kInputCount = 3;
 
-int rowHeight()
-{
-    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
-}
-
-void appendSizedBlock(QByteArray& out, const BaseNodeParameter& parameter)
-{
-    QByteArray block;
-    parameter.saveToBinData(block);
-    binary::appendUInt32(out, static_cast<quint32>(block.size()));
-    out.append(block);
-}
-
-void writeFramed(QDataStream& out, const BaseNodeParameter& parameter)
-{
-    QByteArray part;
-    {
-        QDataStream partStream(&part, QIODevice::WriteOnly);
-        parameter.saveToStream(partStream);
-    }
-    out << static_cast<qint32>(part.size());
-    out.writeRawData(part.constData(), static_cast<int>(part.size()));
-}
 } // namespace
 
 BooleanSelectNodeModel::BooleanSelectNodeModel(bool withWidgets)
@@ -212,19 +189,14 @@ int BooleanSelectNodeModel::firstPortOfValueType(QtNodes::PortType type, int val
     const bool input = type == QtNodes::PortType::In;
     if (input && valueType == toInt(NodePortType::Boolean))
         return 0;
-    if (valueType == toInt(NodePortType::Sequence))
-        return -1;
-    if (valueType == valueTypeOfOptionType(optionType))
-        return input ? 1 : 0;
-    const int newType = firstOptionTypeOfValueType(valueType);
-    if (newType < 0)
-        return -1;
     // The lookup adapts the new node to a dragged connection, so it changes
     // the node although the base declares it const.
     auto* self = const_cast<BooleanSelectNodeModel*>(this);
-    self->changeOptionType(newType, valueType);
-    self->showOptionType();
-    return input ? 1 : 0;
+    return optionPortForValueType(input, valueType, valueTypeOfOptionType(optionType),
+                                  [self, valueType](int newType) {
+                                      self->changeOptionType(newType, valueType);
+                                      self->showOptionType();
+                                  });
 }
 
 QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::parameter(int i) const
@@ -255,7 +227,7 @@ void BooleanSelectNodeModel::createEmbeddedWidget()
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BooleanSelectNodeModel::onUserTypeChanged);
     widgetsList()->appendOutputItem(
-        QSharedPointer<OutLabelNodeWidgetItem>::create(rowHeight(), outputSettings(0)));
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BooleanSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
@@ -404,10 +376,10 @@ bool BooleanSelectNodeModel::load(const QJsonObject& object)
 
 void BooleanSelectNodeModel::writeBinary(QByteArray& out)
 {
-    appendSizedBlock(out, *selector);
+    appendSizedParameterBlock(out, *selector);
     binary::appendInt32(out, optionType);
-    appendSizedBlock(out, *trueOption);
-    appendSizedBlock(out, *falseOption);
+    appendSizedParameterBlock(out, *trueOption);
+    appendSizedParameterBlock(out, *falseOption);
 }
 
 bool BooleanSelectNodeModel::readBinary(BinaryStreamReader& in, int)
@@ -428,10 +400,10 @@ bool BooleanSelectNodeModel::readBinary(BinaryStreamReader& in, int)
 
 void BooleanSelectNodeModel::write(QDataStream& out)
 {
-    writeFramed(out, *selector);
+    writeFramedPart(out, [&](QDataStream& part) { selector->saveToStream(part); });
     out << static_cast<qint32>(optionType);
-    writeFramed(out, *trueOption);
-    writeFramed(out, *falseOption);
+    writeFramedPart(out, [&](QDataStream& part) { trueOption->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { falseOption->saveToStream(part); });
 }
 
 bool BooleanSelectNodeModel::read(QDataStream& in, int)

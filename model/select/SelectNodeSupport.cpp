@@ -10,17 +10,18 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/NodePortType.h"
 #include "model/types/TypesRegistry.h"
+
+#include "files/stream/BinaryWriting.h"
+
+#include <QDataStream>
+#include <QIODevice>
 
 #include <stdexcept>
 #include <string>
 
-namespace {
-int rowHeight()
-{
-    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
-}
-} // namespace
+namespace {} // namespace
 
 QSharedPointer<BaseNodeParameter> createNodeParameter(BaseNodeDataModel* node, int parameterType,
                                                       bool withWidgets,
@@ -73,14 +74,14 @@ void resetResultOutput(BaseNodeDataModel& node, int valueType, bool withWidgets)
     while (list->outputItemCount() > 0)
         list->removeOutputItem(0);
     list->appendOutputItem(
-        QSharedPointer<OutLabelNodeWidgetItem>::create(rowHeight(), node.outputSettings(0)));
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), node.outputSettings(0)));
 }
 
 SelectTypeRows appendSelectTypeRows(BaseNodeDataModel& node, int optionType)
 {
     SelectTypeRows rows;
     rows.label = QSharedPointer<InOutLabelNodeWidgetItem>::create(QStringLiteral("Selection type:"),
-                                                                  QString(), rowHeight());
+                                                                  QString(), bodyRowHeight());
     rows.types = QSharedPointer<TypesListNodeWidgetItem>::create(
         optionType, QStringLiteral("Set type for options and output"));
     for (const QSharedPointer<QtNodes::AbstractNodeWidgetItem>& item :
@@ -111,4 +112,42 @@ int firstOptionTypeOfValueType(int valueType)
             return type;
     }
     return -1;
+}
+
+int optionPortForValueType(bool inputSide, int valueType, int optionValueType,
+                           const std::function<void(int parameterType)>& retype)
+{
+    if (valueType == toInt(NodePortType::Sequence))
+        return -1;
+    if (valueType != optionValueType) {
+        const int newType = firstOptionTypeOfValueType(valueType);
+        if (newType < 0)
+            return -1;
+        retype(newType);
+    }
+    return inputSide ? 1 : 0;
+}
+
+void writeFramedPart(QDataStream& out, const std::function<void(QDataStream& part)>& write)
+{
+    QByteArray part;
+    {
+        QDataStream partStream(&part, QIODevice::WriteOnly);
+        write(partStream);
+    }
+    out << static_cast<qint32>(part.size());
+    out.writeRawData(part.constData(), static_cast<int>(part.size()));
+}
+
+void appendSizedParameterBlock(QByteArray& out, const BaseNodeParameter& parameter)
+{
+    QByteArray block;
+    parameter.saveToBinData(block);
+    binary::appendUInt32(out, static_cast<quint32>(block.size()));
+    out.append(block);
+}
+
+int bodyRowHeight()
+{
+    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
 }

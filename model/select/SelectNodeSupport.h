@@ -4,9 +4,11 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class BaseNodeDataModel;
+class QDataStream;
 class BaseNodeParameter;
 class BaseNodeParameterSettings;
 class InOutLabelNodeWidgetItem;
@@ -64,3 +66,23 @@ struct InputLink
 // The first parameter type of a value type that options can be made of;
 // -1 when there is none.
 int firstOptionTypeOfValueType(int valueType);
+
+// Step 2 on of a select node's port for a dragged connection, once its own
+// selector or index port did not fit: -1 for the flow; the first option port
+// (1 on the input side, 0 for the output) when the options already carry the
+// value type; else the node is retyped to the first parameter type of that
+// value type that options can be made of, or -1 when there is none.
+// `retype` changes the option type and shows it in the body.
+int optionPortForValueType(bool inputSide, int valueType, int optionValueType,
+                           const std::function<void(int parameterType)>& retype);
+
+// A framed part of a select node's stream form: the part written on its own
+// QDataStream (default settings), then stored as int32 length and raw bytes.
+void writeFramedPart(QDataStream& out, const std::function<void(QDataStream& part)>& write);
+
+// A parameter's binary block preceded by its uint32 byte count.
+void appendSizedParameterBlock(QByteArray& out, const BaseNodeParameter& parameter);
+
+// The height of the node-body rows: the default node style's
+// "DefaultWidgetHeight".
+int bodyRowHeight();
