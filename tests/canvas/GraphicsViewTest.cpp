@@ -1,3 +1,4 @@
+#include "canvas/CommentGraphicsObject.h"
 #include "canvas/NavigationMinimap.h"
 #include "canvas/StyleSet.h"
 
@@ -240,6 +241,51 @@ TEST_F(CanvasGraphicsView, EscapeClearsTheSelectionWithoutADrag)
     scene->nodeGraphicsObject(n)->setSelected(true);
     view->clearSelectionAction()->trigger();
     EXPECT_TRUE(scene->selectedItems().isEmpty());
+}
+
+TEST_F(CanvasGraphicsView, EscapeGoesToTheActiveCommentFirst)
+{
+    const NodeId n = model.addNodeAt("Source", QPointF(100, 100));
+    const CommentId k =
+        model.addComment(CommentData{QRectF(500, 400, 200, 150), QColor(Qt::yellow), "t", ""});
+    show();
+    CommentGraphicsObject* comment = scene->commentGraphicsObject(k);
+    ASSERT_NE(comment, nullptr);
+    node(n)->setSelected(true);
+    scene->setActiveComment(comment, false);
+    view->clearSelectionAction()->trigger();
+    EXPECT_TRUE(node(n)->isSelected());
+    scene->releaseActiveComment(comment);
+    view->clearSelectionAction()->trigger();
+    EXPECT_FALSE(node(n)->isSelected());
+}
+
+TEST_F(CanvasGraphicsView, RestingPointerRevealsTheCommentUnderIt)
+{
+    const NodeId n = model.addNodeAt("Source", QPointF(100, 100));
+    const CommentId k =
+        model.addComment(CommentData{QRectF(500, 400, 200, 150), QColor(Qt::yellow), "t", ""});
+    show();
+    CommentGraphicsObject* comment = scene->commentGraphicsObject(k);
+    auto restAt = [&](QPointF scenePos) {
+        QCursor::setPos(view->viewport()->mapToGlobal(view->mapFromScene(scenePos)));
+        if (view->viewport()->mapFromGlobal(QCursor::pos()) != view->mapFromScene(scenePos))
+            return false;
+        view->onCommentRevealTimeout();
+        return true;
+    };
+    if (!restAt(QPointF(600, 470)))
+        GTEST_SKIP() << "the platform does not place the cursor";
+    EXPECT_TRUE(comment->isRevealed());
+    EXPECT_EQ(view->revealedComment(), comment);
+    // The next move hides it again.
+    driver->move(QPointF(610, 470));
+    EXPECT_FALSE(comment->isRevealed());
+    EXPECT_EQ(view->revealedComment(), nullptr);
+    // Over a node nothing is revealed, even inside a comment.
+    model.setNodeData(n, NodeRole::Position, QPointF(550, 420));
+    ASSERT_TRUE(restAt(node(n)->sceneBoundingRect().center()));
+    EXPECT_FALSE(comment->isRevealed());
 }
 
 TEST_F(CanvasGraphicsView, DeleteSelectionDeletesUnlessACommentIsEdited)
