@@ -3,50 +3,20 @@
 #include "model/values/LittleEndianReader.h"
 #include "model/values/LittleEndianWriter.h"
 #include "model/values/NeutralJson.h"
+#include "model/values/Utf8.h"
 
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-// Decodes one code point at pos and moves pos behind it; a byte that does not
-// start a valid sequence is returned as itself plus 0x110000, so that it can
-// never equal a real code point.
+// The code point at pos, moving pos behind it; a byte that does not start a
+// valid sequence is returned as itself plus 0x110000, so that it can never
+// equal a real code point.
 uint32_t nextCodePoint(const std::string& s, std::size_t& pos)
 {
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    int extra = 0;
     uint32_t cp = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        ++pos;
-        return 0x110000u + lead;
-    }
-    if (pos + extra >= s.size()) {
-        ++pos;
-        return 0x110000u + lead;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const auto c = static_cast<unsigned char>(s[pos + i]);
-        if ((c & 0xC0) != 0x80) {
-            ++pos;
-            return 0x110000u + lead;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    pos += extra + 1;
-    return cp;
+    return decodeUtf8At(s, pos, cp) ? cp : 0x110000u + cp;
 }
 
 uint32_t foldCase(uint32_t cp)

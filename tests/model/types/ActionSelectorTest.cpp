@@ -26,6 +26,10 @@ TEST(ActionSelector, EqualityIgnoresLetterCaseOfNames)
         {{"\xCE\xA3", "x", 0, 0}, {"\xCF\x83", "X", 0, 0}, true},                                 // Σ/σ
         {{"\xC3\x97", "", 0, 0}, {"\xC3\xB7", "", 0, 0}, false}, // × and ÷ are not a case pair
         {{"a\xFF", "", 0, 0}, {"A\xFF", "", 0, 0}, true},
+        // A byte that starts no valid sequence never stands for the code
+        // point of its own value (0xE9 and 0xC9 alone are not é nor É).
+        {{"\xE9", "", 0, 0}, {"\xC3\xA9", "", 0, 0}, false},
+        {{"\xC9", "", 0, 0}, {"\xC3\xA9", "", 0, 0}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.a == c.b, c.equal) << c.a.actionSetName << " / " << c.b.actionSetName;
