@@ -12,6 +12,23 @@ namespace {
 
 constexpr DescriptorEventID kEventGet = fourCharCode("getd");
 
+// A completion's result belongs to the host and is freed after the callback;
+// whoever receives it gets its own copy, and only of a successful play. A
+// copy that fails gives no result.
+PIActionDescriptor duplicateResult(OSErr error, PIActionDescriptor result)
+{
+    PIActionDescriptor copy = nullptr;
+    if (error != noErr || !result)
+        return nullptr;
+    try {
+        if (GetActionDescriptorSuite()->Duplicate(result, &copy) != noErr)
+            copy = nullptr;
+    } catch (...) {
+        copy = nullptr;
+    }
+    return copy;
+}
+
 } // namespace
 
 AsynchronousExecuter::~AsynchronousExecuter()
@@ -37,15 +54,7 @@ void AsynchronousExecuter::onPlayed(std::int32_t id, OSErr error, PIActionDescri
     auto* self = static_cast<AsynchronousExecuter*>(executer);
     if (self && id == self->requestId) {
         self->requestId = 0;
-        PIActionDescriptor copy = nullptr;
-        if (error == noErr && result) {
-            try {
-                if (GetActionDescriptorSuite()->Duplicate(result, &copy) != noErr)
-                    copy = nullptr;
-            } catch (...) {
-                copy = nullptr;
-            }
-        }
+        PIActionDescriptor copy = duplicateResult(error, result);
         if (self->resultGot)
             self->resultGot(copy);
         else
@@ -73,15 +82,7 @@ void onPostCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, v
 {
     std::unique_ptr<std::shared_ptr<PostState>> holder(static_cast<std::shared_ptr<PostState>*>(callerData));
     PostState& state = **holder;
-    PIActionDescriptor copy = nullptr;
-    if (error == noErr && result) {
-        try {
-            if (GetActionDescriptorSuite()->Duplicate(result, &copy) != noErr)
-                copy = nullptr;
-        } catch (...) {
-            copy = nullptr;
-        }
-    }
+    PIActionDescriptor copy = duplicateResult(error, result);
     FreeResultDescriptor(result);
     std::lock_guard<std::mutex> lock(state.mutex);
     if (state.abandoned) {
