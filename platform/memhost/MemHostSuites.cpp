@@ -154,42 +154,78 @@ struct MemHost::Access::Control : MemHost::Access
 
     // ---- ZString suites ----
 
-    static OSErr ZMakeFromUnicode(const UTF16Unit* units, std::size_t count, ASZString* z)
+    // The host keeps every text as UTF-16 units; a ZString comes and goes in
+    // either of two forms, the units themselves or UTF-8 bytes.
+    struct Utf16Form
     {
-        return with(HostCall::ZStringMakeFromUnicode, [&](MemHost& h) {
+        using Unit = UTF16Unit;
+        using Text = std::u16string;
+        static Text fromUnits(const Unit* units, std::size_t count)
+        {
+            return count ? Text(reinterpret_cast<const char16_t*>(units), count) : Text();
+        }
+        static std::u16string toHost(Text text) { return text; }
+        static Text fromHost(const std::u16string& text) { return text; }
+    };
+    struct Utf8Form
+    {
+        using Unit = char;
+        using Text = std::string;
+        static Text fromUnits(const Unit* bytes, std::size_t count)
+        {
+            return count ? Text(bytes, count) : Text();
+        }
+        static std::u16string toHost(const Text& text) { return utf8ToUtf16(text); }
+        static Text fromHost(const std::u16string& text) { return utf16ToUtf8(text); }
+    };
+
+    // Copies a text and a terminating zero into a caller's buffer; a buffer
+    // too small for both is left as it was.
+    template<typename Text, typename Unit>
+    static OSErr copyWithZero(const Text& text, Unit* buffer, std::size_t bufferUnits)
+    {
+        if (!buffer || bufferUnits < text.size() + 1)
+            return kHostErrBufferTooSmall;
+        std::memcpy(buffer, text.data(), text.size() * sizeof(Unit));
+        buffer[text.size()] = 0;
+        return noErr;
+    }
+
+    template<HostCall call, typename Form>
+    static OSErr zMake(const typename Form::Unit* units, std::size_t count, ASZString* z)
+    {
+        return with(call, [&](MemHost& h) {
             if (!z || (!units && count))
                 return kHostErrBadParameter;
-            std::u16string text(reinterpret_cast<const char16_t*>(units), count);
+            typename Form::Text text = Form::fromUnits(units, count);
             // A count that takes in the terminating zero does not make it text.
-            while (!text.empty() && text.back() == u'\0')
+            while (!text.empty() && text.back() == 0)
                 text.pop_back();
-            *z = newZString(h, text);
+            *z = newZString(h, Form::toHost(std::move(text)));
             return noErr;
         });
     }
-    static OSErr ZLengthAsUnicode(ASZString z, std::size_t* units)
+    // The length in the form's units, the terminating zero included.
+    template<HostCall call, typename Form> static OSErr zLength(ASZString z, std::size_t* length)
     {
-        return with(HostCall::ZStringLengthAsUnicode, [&](MemHost& h) {
+        return with(call, [&](MemHost& h) {
             std::u16string* p = zstr(h, z);
             if (!p)
                 return kHostErrBadHandle;
-            if (!units)
+            if (!length)
                 return kHostErrBadParameter;
-            *units = p->size() + 1;
+            *length = Form::fromHost(*p).size() + 1;
             return noErr;
         });
     }
-    static OSErr ZAsUnicode(ASZString z, UTF16Unit* buffer, std::size_t bufferUnits)
+    template<HostCall call, typename Form>
+    static OSErr zCopy(ASZString z, typename Form::Unit* buffer, std::size_t bufferUnits)
     {
-        return with(HostCall::ZStringAsUnicode, [&](MemHost& h) {
+        return with(call, [&](MemHost& h) {
             std::u16string* p = zstr(h, z);
             if (!p)
                 return kHostErrBadHandle;
-            if (!buffer || bufferUnits < p->size() + 1)
-                return kHostErrBufferTooSmall;
-            std::memcpy(buffer, p->data(), p->size() * sizeof(UTF16Unit));
-            buffer[p->size()] = 0;
-            return noErr;
+            return copyWithZero(Form::fromHost(*p), buffer, bufferUnits);
         });
     }
     static OSErr ZRelease(ASZString z)
@@ -203,44 +239,6 @@ struct MemHost::Access::Control : MemHost::Access
             return noErr;
         });
     }
-    static OSErr ZMakeFromCString(const char* text, std::size_t byteCount, ASZString* z)
-    {
-        return with(HostCall::ZStringMakeFromCString, [&](MemHost& h) {
-            if (!z || (!text && byteCount))
-                return kHostErrBadParameter;
-            std::string utf8(text ? text : "", byteCount);
-            while (!utf8.empty() && utf8.back() == '\0')
-                utf8.pop_back();
-            *z = newZString(h, utf8ToUtf16(utf8));
-            return noErr;
-        });
-    }
-    static OSErr ZLengthAsCString(ASZString z, std::size_t* bytes)
-    {
-        return with(HostCall::ZStringLengthAsCString, [&](MemHost& h) {
-            std::u16string* p = zstr(h, z);
-            if (!p)
-                return kHostErrBadHandle;
-            if (!bytes)
-                return kHostErrBadParameter;
-            *bytes = utf16ToUtf8(*p).size() + 1;
-            return noErr;
-        });
-    }
-    static OSErr ZAsCString(ASZString z, char* buffer, std::size_t bufferBytes)
-    {
-        return with(HostCall::ZStringAsCString, [&](MemHost& h) {
-            std::u16string* p = zstr(h, z);
-            if (!p)
-                return kHostErrBadHandle;
-            const std::string utf8 = utf16ToUtf8(*p);
-            if (!buffer || bufferBytes < utf8.size() + 1)
-                return kHostErrBufferTooSmall;
-            std::memcpy(buffer, utf8.c_str(), utf8.size() + 1);
-            return noErr;
-        });
-    }
-
     // ---- handle and alias suites ----
 
     static std::int32_t HGetSize(Handle a)
@@ -300,11 +298,7 @@ struct MemHost::Access::Control : MemHost::Access
             HostAliasHandle* p = alias(h, a);
             if (!p)
                 return kHostErrBadHandle;
-            if (!buffer || bufferUnits < p->path.size() + 1)
-                return kHostErrBufferTooSmall;
-            std::memcpy(buffer, p->path.data(), p->path.size() * sizeof(UTF16Unit));
-            buffer[p->path.size()] = 0;
-            return noErr;
+            return copyWithZero(p->path, buffer, bufferUnits);
         });
     }
     static OSErr AGetCloudPath(Handle a, ASZString* z)
@@ -361,10 +355,22 @@ const ActionControlSuite kControlSuite = {
     C::Play, C::Get, C::StringIDToTypeID, C::TypeIDToStringID, C::AsyncPlay, C::Cancel,
 };
 
-const ZStringSuite kZStringSuite = {C::ZMakeFromUnicode, C::ZLengthAsUnicode, C::ZAsUnicode, C::ZRelease};
+const ZStringSuite kZStringSuite = {
+    C::zMake<HostCall::ZStringMakeFromUnicode, C::Utf16Form>,
+    C::zLength<HostCall::ZStringLengthAsUnicode, C::Utf16Form>,
+    C::zCopy<HostCall::ZStringAsUnicode, C::Utf16Form>,
+    C::ZRelease,
+};
 
-const ZStringSuite2 kZStringSuite2 = {C::ZMakeFromUnicode, C::ZLengthAsUnicode, C::ZAsUnicode, C::ZRelease,
-                                      C::ZMakeFromCString, C::ZLengthAsCString, C::ZAsCString};
+const ZStringSuite2 kZStringSuite2 = {
+    C::zMake<HostCall::ZStringMakeFromUnicode, C::Utf16Form>,
+    C::zLength<HostCall::ZStringLengthAsUnicode, C::Utf16Form>,
+    C::zCopy<HostCall::ZStringAsUnicode, C::Utf16Form>,
+    C::ZRelease,
+    C::zMake<HostCall::ZStringMakeFromCString, C::Utf8Form>,
+    C::zLength<HostCall::ZStringLengthAsCString, C::Utf8Form>,
+    C::zCopy<HostCall::ZStringAsCString, C::Utf8Form>,
+};
 
 const HandleSuite kHandleSuite = {C::HGetSize, C::HDispose};
 
