@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-// The pickers are widgets: the tests run inside one offscreen application.
+// The main of test programs that build widgets: every test runs inside one
+// offscreen application. Listing the tests (test discovery) runs the program
+// without the test environment, hence the platform fallback.
 int main(int argc, char** argv)
 {
-    // Test discovery runs the program without the test environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
