@@ -5,6 +5,12 @@
 #include <QMetaType>
 #include <QVariant>
 
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+} // namespace
+
 NeutralJson toNeutralJson(const QJsonValue& value)
 {
     switch (value.type()) {
@@ -43,10 +49,14 @@ QJsonValue toQJsonValue(const NeutralJson& value)
     switch (value.kind()) {
     case NeutralJson::Kind::Bool:
         return QJsonValue(value.toBool());
-    case NeutralJson::Kind::Number:
-        if (value.isIntegral())
-            return QJsonValue(static_cast<qint64>(value.toNumber()));
-        return QJsonValue(value.toNumber());
+    case NeutralJson::Kind::Number: {
+        // Integers are kept as doubles, so the largest int64 arrives as 2^63,
+        // one past what qint64 holds: only numbers in [-2^63, 2^63) convert.
+        const double number = value.toNumber();
+        if (value.isIntegral() && number >= -kTwoTo63 && number < kTwoTo63)
+            return QJsonValue(static_cast<qint64>(number));
+        return QJsonValue(number);
+    }
     case NeutralJson::Kind::String:
         return QJsonValue(QString::fromStdString(value.toString()));
     case NeutralJson::Kind::Array: {

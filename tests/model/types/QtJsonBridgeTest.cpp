@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 NeutralJson parsed(const char* text)
@@ -46,6 +49,34 @@ TEST(QtJsonBridge, RoundTripKeepsMembersAndIntegers)
               QByteArray(R"({"a":1,"b":2.5,"c":[true,"s",{"d":-7}],"e":null})"));
     EXPECT_TRUE(toQJsonValue(NeutralJson::makeInteger(5)).toVariant().typeId() == QMetaType::LongLong);
     EXPECT_EQ(toQJsonValue(NeutralJson::makeString("\xC3\xA9")).toString(), QString(QChar(0xE9)));
+}
+
+TEST(QtJsonBridge, IntegersAtTheEndsOfTheInt64RangeConvertWithoutOverflow)
+{
+    struct Case
+    {
+        int64_t integer;
+        bool staysInteger;
+        double number;
+    };
+    constexpr int64_t max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t min = std::numeric_limits<int64_t>::min();
+    // The neutral tree keeps integers as doubles: the largest int64 becomes
+    // 2^63, which no qint64 holds, and goes out as that double.
+    const Case cases[] = {
+        {max, false, 9223372036854775808.0},
+        {min, true, -9223372036854775808.0},
+        {int64_t(1) << 53, true, 9007199254740992.0},
+        {-(int64_t(1) << 53), true, -9007199254740992.0},
+        {0, true, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.integer);
+        const QJsonValue v = toQJsonValue(NeutralJson::makeInteger(c.integer));
+        ASSERT_TRUE(v.isDouble());
+        EXPECT_EQ(v.toDouble(), c.number);
+        EXPECT_EQ(v.toVariant().typeId() == QMetaType::LongLong, c.staysInteger);
+    }
 }
 
 } // namespace
