@@ -10,6 +10,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/TypesRegistry.h"
@@ -116,6 +117,34 @@ void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
     for (int i = 0; i < other.parameterCount(); ++i) {
         parameterSettingsList.append(other.parameterSettings(i));
     }
+    rebuildInputValueTypes();
+}
+
+// Each node keeps its own sets, made from the definitions it holds: a clone
+// answers the value-type lookups as its prototype does, and a node that
+// changes its outputs (clearOutputs) leaves its prototype's set alone.
+void BaseNodeDataModel::rebuildInputValueTypes()
+{
+    if (parameterSettingsList.isEmpty()) {
+        inputValueTypes.reset();
+        return;
+    }
+    inputValueTypes = std::make_shared<QSet<int>>();
+    for (const auto& definition : parameterSettingsList) {
+        inputValueTypes->insert(valueTypeOfParameterType(definition->type()));
+    }
+}
+
+void BaseNodeDataModel::rebuildOutputValueTypes()
+{
+    if (outputs.isEmpty()) {
+        outputValueTypes.reset();
+        return;
+    }
+    outputValueTypes = std::make_shared<QSet<int>>();
+    for (const auto& output : outputs) {
+        outputValueTypes->insert(output->typeId());
+    }
 }
 
 int BaseNodeDataModel::portValueType(QtNodes::PortType type, int index) const
@@ -199,9 +228,7 @@ QSharedPointer<BaseOutPortSettings> BaseNodeDataModel::outputSettings(int i) con
     return outputs.at(i);
 }
 
-// The output label rows of a node shown in an editor belong to the node body
-// items, which are not part of this library yet: withWidgets adds nothing.
-void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool)
+void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets)
 {
     outPortNames.clear();
     outPortIndexByName.clear();
@@ -211,7 +238,22 @@ void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool)
         outputs.append(settings);
         outPortNames.append(settings->name());
         outPortIndexByName.insert(settings->name(), i);
+        if (withWidgets) {
+            appendOutputLabel(settings);
+        }
     }
+    rebuildOutputValueTypes();
+}
+
+int BaseNodeDataModel::bodyRowHeight()
+{
+    return QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
+}
+
+void BaseNodeDataModel::appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings)
+{
+    widgetsList()->appendOutputItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
+        new OutPortLabelNodeWidgetItem(bodyRowHeight(), settings)));
 }
 
 void BaseNodeDataModel::createEmbeddedWidgetIf(bool create)

@@ -195,6 +195,13 @@ protected:
     void insertParameterRow(int position, const QSharedPointer<BaseNodeParameter>& parameter);
     // The value type a parameter type carries (-1 when not registered).
     static int valueTypeOfParameterType(int parameterType);
+    // The value-type sets made anew from the definitions the node holds.
+    void rebuildInputValueTypes();
+    void rebuildOutputValueTypes();
+    // The height of a node-body row (the default node style's).
+    static int bodyRowHeight();
+    // Appends the label of an output to the right column of the node body.
+    void appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings);
 
     bool hasCheckStatus;
     HelpFunction helpFunction;

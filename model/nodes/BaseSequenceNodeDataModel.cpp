@@ -10,6 +10,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
 #include "model/parameters/items/LabelNodeWidgetItem.h"
+#include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
 
 namespace {
@@ -119,6 +120,7 @@ void BaseSequenceNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& oth
         }
         parameterSettingsList.append(definition);
     }
+    rebuildInputValueTypes();
 }
 
 bool BaseSequenceNodeDataModel::hasPortOfValueType(QtNodes::PortType type, int valueType) const
@@ -142,14 +144,7 @@ int BaseSequenceNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int 
 void BaseSequenceNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool)
 {
     // The output labels of a sequence node are made with its body rows.
-    outPortNames.clear();
-    outPortIndexByName.clear();
-    outputs.clear();
-    for (int i = 0; i < other.outputCount(); ++i) {
-        outputs.append(other.outputSettings(i));
-        outPortNames.append(other.outPortSettingsName(i));
-        outPortIndexByName.insert(other.outPortSettingsName(i), i);
-    }
+    BaseNodeDataModel::copyOutputsFrom(other, false);
 }
 
 void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
@@ -163,15 +158,24 @@ void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
 
 void BaseSequenceNodeDataModel::createEmbeddedWidget()
 {
-    // The caption row of the flow input. A node whose only output is the
-    // flow output shows both on one row, and nodes with more outputs list
-    // them in the right column: both need the output label items of the node
-    // body, which this library does not have yet.
-    const int height = QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight;
-    widgetsList()->appendItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
-        new LabelNodeWidgetItem(parameterSettings(0), kLabelRowWidth, height)));
+    // A node whose only output is the flow output shows the flow input and
+    // output on one row; a node with more outputs captions the flow input
+    // alone and lists every output, the flow output included, on the right.
+    const int height = bodyRowHeight();
+    QSharedPointer<QtNodes::AbstractNodeWidgetItem> flowRow;
+    if (outputCount() == 1) {
+        flowRow.reset(new SequenceInOutLabelNodeWidgetItem(parameterSettings(0), height, outPortCaption(0)));
+    } else {
+        flowRow.reset(new LabelNodeWidgetItem(parameterSettings(0), kLabelRowWidth, height));
+    }
+    widgetsList()->appendItem(flowRow);
     for (const auto& parameter : parameters.items()) {
         appendParameterRow(parameter);
+    }
+    if (outputCount() >= 2) {
+        for (int i = 0; i < outputCount(); ++i) {
+            appendOutputLabel(outputSettings(i));
+        }
     }
 }
 

@@ -73,9 +73,14 @@ QSharedPointer<BaseNodeParameter> StartModel::parameter(int) const
     return {};
 }
 
-// The output label row belongs to the node body items, which are not part of
-// this library yet; the graph model calls this after loading a graph.
-void StartModel::createEmbeddedWidget() {}
+// The label of the Sequence output. The graph model calls this after each
+// load of a graph: a node that already shows it keeps its one label.
+void StartModel::createEmbeddedWidget()
+{
+    if (widgetsList()->outputItemCount() == 0) {
+        appendOutputLabel(outputSettings(0));
+    }
+}
 
 // The Start node has no state: every form is empty.
 void StartModel::writeBinary(QByteArray&) {}

@@ -12,6 +12,7 @@
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/TypesRegistry.h"
 
@@ -437,8 +438,16 @@ void VariableParamsCountNodeModel::removeOperand(int index)
     if (index < 0 || index >= count) {
         return;
     }
-    if (widgetsList()->itemCount() > fixedCount() + index && withWidgets) {
-        widgetsList()->removeItem(fixedCount() + index);
+    // The operand's own row goes, wherever it stands; the add button and
+    // the other rows stay.
+    if (const QSharedPointer<BaseNodeWidgetItem> row = operands.at(index)->bodyItem()) {
+        const auto& rows = widgetsList()->items();
+        for (int position = 0; position < rows.size(); ++position) {
+            if (rows.at(position).data() == row.data()) {
+                widgetsList()->removeItem(position);
+                break;
+            }
+        }
     }
     operands.removeAt(index);
     const int newCount = count - 1;
@@ -479,11 +488,17 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
 void VariableParamsCountNodeModel::buildNode(bool withWidgets)
 {
     createFixedParameters(withWidgets);
-    if (!operandTemplate) {
-        return;
+    if (operandTemplate) {
+        for (int i = 0; i < minOperandCount; ++i) {
+            addOperand(i, withWidgets);
+        }
     }
-    for (int i = 0; i < minOperandCount; ++i) {
-        addOperand(i, withWidgets);
+    if (withWidgets) {
+        addButtonItem = QSharedPointer<AddButtonNodeWidgetItem>::create(
+            addButtonText, QStringLiteral("Add a new option"), bodyRowHeight());
+        widgetsList()->appendItem(addButtonItem);
+        connect(addButtonItem.data(), &AddButtonNodeWidgetItem::buttonClicked, this,
+                [this](AddButtonNodeWidgetItem*) { onAddOption(); });
     }
 }
 

@@ -2,25 +2,62 @@
 #include <gtest/gtest.h>
 
 #include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/StartModel.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/LabelNodeWidgetItem.h"
+#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+#include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
+#include "model/types/BaseOutPortSettings.h"
+#include "model/types/NodeDataClasses.h"
 #include "tests/catalogue/support/TestNodeTypes.h"
+#include "tests/model/nodes/support/ChangeRecorder.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
+// A row of the left column: the key of a parameter row, or what the row
+// shows for the rows that belong to no parameter value.
+QString describeRow(const QSharedPointer<QtNodes::AbstractNodeWidgetItem>& item)
+{
+    if (const auto* button = qobject_cast<AddButtonNodeWidgetItem*>(item.data())) {
+        return QStringLiteral("button:") + button->text();
+    }
+    if (const auto* flow = qobject_cast<SequenceInOutLabelNodeWidgetItem*>(item.data())) {
+        return QStringLiteral("flow:") + flow->settings()->id + QStringLiteral(">") + flow->outputCaption();
+    }
+    if (const auto* label = qobject_cast<LabelNodeWidgetItem*>(item.data())) {
+        return QStringLiteral("label:") + label->settings()->id;
+    }
+    if (const auto* row = qobject_cast<BaseNodeWidgetItem*>(item.data())) {
+        return row->settings()->id;
+    }
+    return QStringLiteral("<other>");
+}
+
 QStringList rowKeys(BaseNodeDataModel& node)
 {
     QStringList keys;
     for (const auto& item : node.widgetsList()->items()) {
-        const auto* row = qobject_cast<BaseNodeWidgetItem*>(item.data());
-        keys.append(row ? row->settings()->id : QStringLiteral("<other>"));
+        keys.append(describeRow(item));
     }
     return keys;
+}
+
+// The right column: the captions of the output labels.
+QStringList outputLabels(BaseNodeDataModel& node)
+{
+    QStringList captions;
+    for (const auto& item : node.widgetsList()->outputItems()) {
+        const auto* label = qobject_cast<OutPortLabelNodeWidgetItem*>(item.data());
+        captions.append(label ? label->settings()->caption() : QStringLiteral("<other>"));
+    }
+    return captions;
 }
 
 class NodeBody : public ::testing::Test
@@ -30,24 +67,112 @@ protected:
 };
 } // namespace
 
-TEST_F(NodeBody, NodesShownInAnEditorHaveOneRowPerInput)
+TEST_F(NodeBody, NodesShownInAnEditorDrawTheirRowsInOrder)
 {
     const struct
     {
         NodeDescription description;
         QStringList rows;
+        QStringList outputs;
     } cases[] = {
-        {describeTestScaleIntegerNode(), {"value", "percent", "round"}},
-        {describeTestDivideIntegersNode(), {"sequence", "dividend", "divisor"}},
-        {describeTestSumIntegersNode(), {"op1", "op2"}},
+        // Pure: the parameter rows, the output labels on the right.
+        {describeTestScaleIntegerNode(), {"value", "percent", "round"}, {"Result", "Text"}},
+        // Command with value outputs: the flow input captioned alone, every
+        // output on the right, the flow output first.
+        {describeTestDivideIntegersNode(),
+         {"label:sequence", "dividend", "divisor"},
+         {"Sequence", "Quotient", "Remainder"}},
+        // Command whose only output is the flow output: one combined row and
+        // no right column.
+        {describeTestTagCommandNode(), {"flow:sequence>Sequence", "mode", "label", "tint"}, {}},
+        // Operands: their rows, then the add button.
+        {describeTestSumIntegersNode(), {"op1", "op2", "button:Add operand"}, {"Result", "Text"}},
     };
     for (const auto& c : cases) {
         const auto prototype = prototypeFromDescription(c.description);
         EXPECT_EQ(prototype->widgetsList()->itemCount(), 0) << "prototypes have no rows";
-        EXPECT_EQ(rowKeys(*prototype->clone(true)), c.rows) << c.description.identifier;
-        EXPECT_EQ(prototype->clone(false)->widgetsList()->itemCount(), 0)
-            << "nodes that only run have no rows";
+        EXPECT_EQ(prototype->widgetsList()->outputItemCount(), 0) << "prototypes have no rows";
+        const auto shown = prototype->clone(true);
+        EXPECT_EQ(rowKeys(*shown), c.rows) << c.description.identifier;
+        EXPECT_EQ(outputLabels(*shown), c.outputs) << c.description.identifier;
+        const auto run = prototype->clone(false);
+        EXPECT_EQ(run->widgetsList()->itemCount(), 0) << "nodes that only run have no rows";
+        EXPECT_EQ(run->widgetsList()->outputItemCount(), 0) << "nodes that only run have no rows";
     }
+}
+
+TEST_F(NodeBody, OutputLabelsShowTheNodesOwnOutputSettings)
+{
+    const auto node = prototypeFromDescription(describeTestDivideIntegersNode())->clone(true);
+    const auto& labels = node->widgetsList()->outputItems();
+    ASSERT_EQ(labels.size(), node->outputCount());
+    for (int i = 0; i < node->outputCount(); ++i) {
+        const auto* label = qobject_cast<OutPortLabelNodeWidgetItem*>(labels.at(i).data());
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_EQ(label->settings(), node->outputSettings(i)) << i;
+        EXPECT_EQ(label->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << i;
+    }
+}
+
+TEST_F(NodeBody, StartNodeShowsItsOutputLabelOnceAsked)
+{
+    StartModel prototype(false);
+    const auto start = prototype.clone(true);
+    EXPECT_EQ(start->widgetsList()->itemCount(), 0);
+    EXPECT_TRUE(outputLabels(*start).isEmpty()) << "the label comes after a graph is loaded";
+    start->createEmbeddedWidget();
+    EXPECT_EQ(outputLabels(*start), QStringList{"Sequence"});
+    EXPECT_EQ(start->embeddedWidget(), nullptr);
+    // A second load of a graph into the same node keeps one label.
+    start->createEmbeddedWidget();
+    EXPECT_EQ(outputLabels(*start), QStringList{"Sequence"});
+    EXPECT_EQ(start->widgetsList()->itemCount(), 0);
+}
+
+TEST_F(NodeBody, AddButtonAddsAnOperandWithItsUndoData)
+{
+    const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+        prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
+    ASSERT_TRUE(node);
+    const QSharedPointer<AddButtonNodeWidgetItem> button = node->addButton();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Add a new option"));
+    EXPECT_EQ(button->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight);
+    ChangeRecorder recorded(*node);
+
+    button->click();
+    EXPECT_EQ(node->operandCount(), 3);
+    EXPECT_EQ(node->inPortName(2), QStringLiteral("op3"));
+    EXPECT_EQ(node->inPortIndex(QStringLiteral("op3")), 2);
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "button:Add operand"}));
+    EXPECT_EQ(recorded.widgetChanges, std::vector<qint32>{0});
+    ASSERT_EQ(recorded.ports.size(), 1u);
+    const PortChange change = recorded.ports[0];
+    // Before: remove operand 2; after: insert operand 2 without a state
+    // (big-endian qint32s and a one-byte bool).
+    EXPECT_EQ(change.previous.toHex(), QByteArray("0000000100000002"));
+    EXPECT_EQ(change.next.toHex(), QByteArray("000000000000000200"));
+    EXPECT_EQ(change.type, PortChangeType::PortsAdded);
+    EXPECT_TRUE(change.inPorts.isEmpty());
+    EXPECT_TRUE(change.outPorts.isEmpty());
+
+    // Undo and redo replay the two states through the node.
+    node->applyPortUndo(change.previous);
+    EXPECT_EQ(node->operandCount(), 2);
+    EXPECT_EQ(node->inPortIndex(QStringLiteral("op3")), -1);
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "button:Add operand"}));
+    node->applyPortUndo(change.next);
+    EXPECT_EQ(node->operandCount(), 3);
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "button:Add operand"}));
+    EXPECT_EQ(recorded.ports.size(), 1u) << "replays announce no new port change";
+
+    // The new operand takes part in the node's result, and the output
+    // labels stay as they were.
+    node->operand(2)->setValue<std::int32_t>(5);
+    const auto sum = std::dynamic_pointer_cast<IntegerNodeData>(node->outData(0));
+    ASSERT_TRUE(sum);
+    EXPECT_EQ(sum->value(), 5);
+    EXPECT_EQ(outputLabels(*node), (QStringList{"Result", "Text"}));
 }
 
 TEST_F(NodeBody, OperandRowsFollowTheOperandsOnEveryPath)
@@ -57,19 +182,19 @@ TEST_F(NodeBody, OperandRowsFollowTheOperandsOnEveryPath)
     ASSERT_TRUE(node);
     node->onAddOption();
     node->onAddOption();
-    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "op4"}));
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "op4", "button:Add operand"}));
     node->onDeleteOption(node->operand(1));
-    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3"}));
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "button:Add operand"}));
     // A read that lowers the count takes the rows of the removed operands.
     node->load(QJsonObject{{"dyn_count", 1}, {"dyn_parameters", QJsonObject()}});
-    EXPECT_EQ(rowKeys(*node), QStringList{"op1"});
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "button:Add operand"}));
     node->setOperandCount(3);
-    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3"}));
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "op3", "button:Add operand"}));
     // The remove button of a row removes its own operand.
     node->operand(2)->setValue<std::int32_t>(33);
     const auto row = node->operand(1)->bodyItem();
     Q_EMIT row->removeButtonPressed(row.data());
-    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2"}));
+    EXPECT_EQ(rowKeys(*node), (QStringList{"op1", "op2", "button:Add operand"}));
     EXPECT_EQ(node->inputOr(1, std::int32_t(0)), 33);
 }
 

@@ -113,26 +113,54 @@ TEST_F(NodePorts, IntegerLookupsFallBackToCheckStatus)
     EXPECT_FALSE(plain->hasPortOfValueType(PortType::In, 1));
 }
 
-TEST_F(NodePorts, OnlyPrototypesAnswerFromTheirValueTypeSets)
+TEST_F(NodePorts, ClonesAnswerValueTypeLookupsAsTheirPrototypes)
 {
-    const auto prototype = prototypeFromDescription(describeTestScaleIntegerNode());
-    const auto node = prototype->clone(false);
     const struct
     {
+        const char* name;
+        NodeDescription description;
         PortType side;
         int type;
-        bool prototype;
-        bool clone;
+        bool expected;
     } cases[] = {
-        {PortType::Out, 1, true, false}, {PortType::Out, 3, true, false},  {PortType::In, 0, true, false},
-        {PortType::In, 1, true, false},  {PortType::Out, 0, false, false}, {PortType::None, 1, false, false},
+        {"pure Integer output", describeTestScaleIntegerNode(), PortType::Out, 1, true},
+        {"pure String output", describeTestScaleIntegerNode(), PortType::Out, 3, true},
+        {"pure no Boolean output", describeTestScaleIntegerNode(), PortType::Out, 0, false},
+        {"pure Boolean input", describeTestScaleIntegerNode(), PortType::In, 0, true},
+        {"pure Integer input", describeTestScaleIntegerNode(), PortType::In, 1, true},
+        {"pure no String input", describeTestScaleIntegerNode(), PortType::In, 3, false},
+        {"pure no other side", describeTestScaleIntegerNode(), PortType::None, 1, false},
+        {"command Integer results", describeTestDivideIntegersNode(), PortType::Out, 1, true},
+        {"command no String result", describeTestDivideIntegersNode(), PortType::Out, 3, false},
+        {"command Integer input", describeTestDivideIntegersNode(), PortType::In, 1, true},
+        {"command String input", describeTestTagCommandNode(), PortType::In, 3, true},
+        {"command Color input", describeTestTagCommandNode(), PortType::In, 4, true},
+        {"command no Decimal input", describeTestTagCommandNode(), PortType::In, 2, false},
+        {"operands String output", describeTestSumIntegersNode(), PortType::Out, 3, true},
+        {"operands no Color output", describeTestSumIntegersNode(), PortType::Out, 4, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(prototype->hasPortOfValueType(c.side, c.type), c.prototype) << c.type;
-        EXPECT_EQ(node->hasPortOfValueType(c.side, c.type), c.clone) << c.type;
+        const auto prototype = prototypeFromDescription(c.description);
+        EXPECT_EQ(prototype->hasPortOfValueType(c.side, c.type), c.expected) << c.name;
+        EXPECT_EQ(prototype->clone(false)->hasPortOfValueType(c.side, c.type), c.expected) << c.name;
+        EXPECT_EQ(prototype->clone(true)->hasPortOfValueType(c.side, c.type), c.expected) << c.name;
     }
     const auto command = commandNode(false);
     EXPECT_TRUE(command->hasPortOfValueType(PortType::In, -1)) << "every sequence node has flow ports";
+}
+
+TEST_F(NodePorts, ClonesKeepValueTypeSetsOfTheirOwn)
+{
+    const auto prototype = prototypeFromDescription(describeTestScaleIntegerNode());
+    const auto node = prototype->clone(false);
+    // A node that replaces its outputs leaves its prototype's answers alone.
+    node->clearOutputs();
+    node->addOutput(0, QStringLiteral("flag"), QStringLiteral("Flag"));
+    EXPECT_FALSE(node->hasPortOfValueType(PortType::Out, 1));
+    EXPECT_TRUE(node->hasPortOfValueType(PortType::Out, 0));
+    EXPECT_TRUE(prototype->hasPortOfValueType(PortType::Out, 1));
+    EXPECT_FALSE(prototype->hasPortOfValueType(PortType::Out, 0));
+    EXPECT_TRUE(prototype->clone(false)->hasPortOfValueType(PortType::Out, 1));
 }
 
 TEST_F(NodePorts, PureNodesExposeTheirParametersAndOutputs)

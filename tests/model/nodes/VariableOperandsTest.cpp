@@ -8,37 +8,10 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "tests/catalogue/support/TestNodeTypes.h"
+#include "tests/model/nodes/support/ChangeRecorder.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
-// What one nodePortsChanged carried.
-struct PortChange
-{
-    QByteArray previous;
-    QByteArray next;
-    PortChangeType type;
-    QList<QtNodes::PortIndex> inPorts;
-    QList<QtNodes::PortIndex> outPorts;
-};
-
-// Records the port and widget changes a node announces.
-struct ChangeRecorder
-{
-    explicit ChangeRecorder(BaseNodeDataModel& node)
-    {
-        QObject::connect(&node, &BaseNodeDataModel::nodePortsChanged,
-                         [this](BaseNodeDataModel*, QByteArray previous, QByteArray next, PortChangeType type,
-                                QList<QtNodes::PortIndex> inPorts, QList<QtNodes::PortIndex> outPorts) {
-                             ports.push_back(PortChange{previous, next, type, inPorts, outPorts});
-                         });
-        QObject::connect(&node, &BaseNodeDataModel::nodeWidgetChanged,
-                         [this](BaseNodeDataModel*, qint32 data) { widgetChanges.push_back(data); });
-    }
-
-    std::vector<PortChange> ports;
-    std::vector<qint32> widgetChanges;
-};
-
 std::shared_ptr<VariableParamsCountNodeModel> sumNode()
 {
     return std::dynamic_pointer_cast<VariableParamsCountNodeModel>(

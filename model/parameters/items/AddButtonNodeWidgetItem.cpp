@@ -1,0 +1,54 @@
+#include "model/parameters/items/AddButtonNodeWidgetItem.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+// Width hint of a button row; the text widens it.
+constexpr int kWidthHint = 10;
+// The add icon: a plus sign in a square of this side, then a gap.
+constexpr int kIconSide = 18;
+constexpr int kIconGap = 4;
+} // namespace
+
+AddButtonNodeWidgetItem::AddButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height)
+    : TextRowNodeWidgetItem(QSize(kWidthHint, height), toolTip)
+    , m_text(text)
+{}
+
+void AddButtonNodeWidgetItem::click()
+{
+    emit buttonClicked(this);
+}
+
+bool AddButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                         QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
+{
+    m_pressed = _enabled;
+    return m_pressed;
+}
+
+bool AddButtonNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                           QtNodes::NodeGraphicsObject&, QMouseEvent*)
+{
+    if (!m_pressed) {
+        return false;
+    }
+    m_pressed = false;
+    click();
+    return true;
+}
+
+int AddButtonNodeWidgetItem::leadingWidth() const
+{
+    return kIconSide + kIconGap;
+}
+
+void AddButtonNodeWidgetItem::paintLeading(QPainter* painter, QRectF rect)
+{
+    const qreal side = std::min<qreal>(kIconSide, rect.height()) - 8;
+    const QPointF centre(rect.left() + kIconSide / 2.0, rect.center().y());
+    painter->drawLine(QPointF(centre.x() - side / 2, centre.y()), QPointF(centre.x() + side / 2, centre.y()));
+    painter->drawLine(QPointF(centre.x(), centre.y() - side / 2), QPointF(centre.x(), centre.y() + side / 2));
+}

@@ -1,0 +1,19 @@
+#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+
+#include "model/types/BaseOutPortSettings.h"
+
+namespace {
+// Width hint of a label row; the caption widens it.
+constexpr int kWidthHint = 10;
+} // namespace
+
+OutPortLabelNodeWidgetItem::OutPortLabelNodeWidgetItem(int height,
+                                                       QSharedPointer<BaseOutPortSettings> settings)
+    : TextRowNodeWidgetItem(QSize(kWidthHint, height), QString())
+    , m_settings(std::move(settings))
+{}
+
+QString OutPortLabelNodeWidgetItem::rightText() const
+{
+    return m_settings ? m_settings->caption() : QString();
+}
