@@ -1,6 +1,9 @@
 // The node body rows of nodes shown in an editor, and the embedded widget.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 #include "model/nodes/DescribedNodePrototype.h"
@@ -111,6 +114,36 @@ TEST_F(NodeBody, OutputLabelsShowTheNodesOwnOutputSettings)
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->settings(), node->outputSettings(i)) << i;
         EXPECT_EQ(label->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << i;
+    }
+}
+
+TEST_F(NodeBody, TextRowsAreWideEnoughForWhatTheyShow)
+{
+    const QFontMetrics metrics(QGuiApplication::font());
+    const auto tag = prototypeFromDescription(describeTestTagCommandNode())->clone(true);
+    const auto sum = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+        prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
+    const auto divide = prototypeFromDescription(describeTestDivideIntegersNode())->clone(true);
+    ASSERT_TRUE(sum);
+    const struct
+    {
+        const char* name;
+        QSharedPointer<QtNodes::AbstractNodeWidgetItem> row;
+        QStringList texts;
+    } cases[] = {
+        {"flow row", tag->widgetsList()->items().at(0), {"Sequence", "Sequence"}},
+        {"add button", sum->addButton(), {"Add operand"}},
+        {"output label", divide->widgetsList()->outputItems().at(2), {"Remainder"}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.row) << c.name;
+        int needed = 0;
+        for (const QString& text : c.texts) {
+            needed += metrics.horizontalAdvance(text);
+        }
+        EXPECT_GE(c.row->width(), needed) << c.name;
+        EXPECT_GE(c.row->labelWidth() + c.row->preferredValueWidth(), needed) << c.name;
+        EXPECT_EQ(c.row->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << c.name;
     }
 }
 
