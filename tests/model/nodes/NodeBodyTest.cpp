@@ -3,7 +3,10 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMouseEvent>
 
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/NodeGraphicsObject.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 #include "model/nodes/DescribedNodePrototype.h"
@@ -19,6 +22,7 @@
 #include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
+#include "tests/canvas/support/TestGraphModel.h"
 #include "tests/catalogue/support/TestNodeTypes.h"
 #include "tests/model/nodes/support/ChangeRecorder.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -114,6 +118,51 @@ TEST_F(NodeBody, OutputLabelsShowTheNodesOwnOutputSettings)
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->settings(), node->outputSettings(i)) << i;
         EXPECT_EQ(label->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << i;
+    }
+}
+
+TEST_F(NodeBody, AddButtonClicksOnAPressAndAReleaseOverIt)
+{
+    const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
+        prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
+    ASSERT_TRUE(node);
+    const QSharedPointer<AddButtonNodeWidgetItem> button = node->addButton();
+    // The handlers get the graph and the node item they are shown in; a
+    // placeholder node of the canvas stands in for them.
+    canvastest::TestGraphModel graph;
+    const QtNodes::NodeId id = graph.addNodeAt(QStringLiteral("Bare"), QPointF(0, 0));
+    QtNodes::BasicGraphicsScene scene(graph);
+    QtNodes::NodeGraphicsObject* shown = scene.nodeGraphicsObject(id);
+    ASSERT_NE(shown, nullptr);
+    const QRectF rect(0, 0, button->width(), button->height());
+    const QPointF inside(4, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, inside, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, inside, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+
+    const struct
+    {
+        const char* name;
+        bool enabled;
+        bool pressFirst;
+        int operandsAfter;
+    } cases[] = {
+        {"press and release", true, true, 3},
+        {"release without press", true, false, 2},
+        {"disabled button", false, true, 2},
+    };
+    for (const auto& c : cases) {
+        node->setOperandCount(2);
+        button->setEnabled(c.enabled);
+        bool pressHandled = false;
+        if (c.pressFirst) {
+            pressHandled = button->mousePress(graph, id, *shown, &press, rect, inside);
+        }
+        const bool releaseHandled = button->mouseRelease(graph, id, *shown, &release);
+        EXPECT_EQ(pressHandled, c.pressFirst && c.enabled) << c.name;
+        EXPECT_EQ(releaseHandled, c.operandsAfter == 3) << c.name;
+        EXPECT_EQ(node->operandCount(), c.operandsAfter) << c.name;
     }
 }
 
