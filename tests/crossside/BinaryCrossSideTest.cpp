@@ -18,15 +18,6 @@ namespace {
 // the writer wrote reads something else here.
 constexpr int32_t kSentinel = 0x5EA1ED;
 
-template<typename Port, typename Value> QByteArray editorRecord(const Value& value)
-{
-    Port port;
-    port.setValue(value);
-    QByteArray out;
-    port.writeBinary(out);
-    return out;
-}
-
 // What the plug-in's port data do with a binary record: the int32 type id,
 // then the value's own reader. Returns what the value reader reports.
 using PluginValueRead = std::function<bool(LittleEndianReader&)>;
@@ -66,7 +57,7 @@ TEST(CrossSideBinary, GradientWrittenByEditorReadsTheSameInPlugin)
 {
     for (const GradientCase& c : gradientCases()) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = editorRecord<GradientNodePortData>(c.gradient);
+        QByteArray bytes = editorBinaryRecord<GradientNodePortData>(c.gradient);
         binary::appendInt32(bytes, kSentinel);
         GradientData read;
         read.addOpacityPoint(1.0, 2.0, 30);
@@ -93,7 +84,7 @@ TEST(CrossSideBinary, ColorWrittenByEditorReadsTheSameInPlugin)
 {
     for (const ColorCase& c : colorCases()) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = editorRecord<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha));
+        QByteArray bytes = editorBinaryRecord<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha));
         binary::appendInt32(bytes, kSentinel);
         Color read(RgbaChannels{200, 201, 202, 203});
         std::size_t consumed = 0;
@@ -119,7 +110,7 @@ TEST(CrossSideBinary, ActionWrittenByEditorReadsTheSameInPlugin)
 {
     for (const ActionCase& c : actionCases()) {
         SCOPED_TRACE(c.name);
-        QByteArray bytes = editorRecord<ActionNodePortData>(c.action);
+        QByteArray bytes = editorBinaryRecord<ActionNodePortData>(c.action);
         binary::appendInt32(bytes, kSentinel);
         ActionSelector read("old set", "old action", 99, 98);
         std::size_t consumed = 0;
@@ -183,13 +174,13 @@ TEST(CrossSideBinary, EveryCutRecordIsRefusedByBothReaders)
     // The plug-in's colour and gradient readers report a short read as false
     // (with a message of their own); its action reader throws.
     const std::vector<CutRecord> records = {
-        {"gradient", editorRecord<GradientNodePortData>(gradient),
+        {"gradient", editorBinaryRecord<GradientNodePortData>(gradient),
          [](BinaryStreamReader& in) { GradientNodePortData().readBinary(in); }, kGradientType,
          [](LittleEndianReader& r) { return GradientData().loadFromBinData(r); }},
-        {"colour", editorRecord<ColorNodePortData>(QColor(10, 20, 30, 40)),
+        {"colour", editorBinaryRecord<ColorNodePortData>(QColor(10, 20, 30, 40)),
          [](BinaryStreamReader& in) { ColorNodePortData().readBinary(in); }, kColorType,
          [](LittleEndianReader& r) { return Color().loadFromBinData(r); }},
-        {"action", editorRecord<ActionNodePortData>(action),
+        {"action", editorBinaryRecord<ActionNodePortData>(action),
          [](BinaryStreamReader& in) { ActionNodePortData().readBinary(in); }, kActionType,
          [](LittleEndianReader& r) {
              ActionSelector a;

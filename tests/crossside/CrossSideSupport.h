@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/types/NodePortDataClasses.h"
 #include "model/values/ActionSelector.h"
 #include "model/values/Color.h"
 #include "model/values/GradientData.h"
@@ -23,6 +24,25 @@
 constexpr int32_t kColorType = 4;
 constexpr int32_t kGradientType = 5;
 constexpr int32_t kActionType = 6;
+
+// The editor's records of one value, from its own port data class.
+template<typename Port, typename Value> QJsonObject editorJsonRecord(const Value& value)
+{
+    Port port;
+    port.setValue(value);
+    QJsonObject record;
+    port.toJson(record);
+    return record;
+}
+
+template<typename Port, typename Value> QByteArray editorBinaryRecord(const Value& value)
+{
+    Port port;
+    port.setValue(value);
+    QByteArray out;
+    port.writeBinary(out);
+    return out;
+}
 
 // JSON text as the editor's files hold it, and the editor's parse of text.
 QByteArray editorJsonText(const QJsonObject& object);

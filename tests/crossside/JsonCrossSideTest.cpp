@@ -8,17 +8,6 @@
 
 namespace {
 
-// The editor's record of a port data value, as the editor writes it into a
-// file.
-template<typename Port, typename Value> QByteArray editorRecordText(const Value& value)
-{
-    Port port;
-    port.setValue(value);
-    QJsonObject record;
-    port.toJson(record);
-    return editorJsonText(record);
-}
-
 // The editor's port data after reading a record from file text.
 template<typename Port, typename Value> Value editorRead(const std::string& text, Value start)
 {
@@ -42,7 +31,7 @@ TEST(CrossSideJson, GradientWrittenByEditorReadsTheSameInPlugin)
 {
     for (const GradientCase& c : gradientCases()) {
         SCOPED_TRACE(c.name);
-        const QByteArray text = editorRecordText<GradientNodePortData>(c.gradient);
+        const QByteArray text = editorJsonText(editorJsonRecord<GradientNodePortData>(c.gradient));
         const rapidjson::Document record = pluginParsed(text);
         ASSERT_TRUE(record.IsObject());
         ASSERT_TRUE(record.HasMember("type") && record["type"].IsInt());
@@ -79,7 +68,7 @@ TEST(CrossSideJson, OutOfOrderStopsArriveInLocationOrderOnBothSides)
     sorted.sortOpacityPoints();
     ASSERT_EQ(sorted.colorPoints().front()->location, 20.0);
 
-    const QByteArray text = editorRecordText<GradientNodePortData>(dragged);
+    const QByteArray text = editorJsonText(editorJsonRecord<GradientNodePortData>(dragged));
     GradientData inPlugin;
     ASSERT_TRUE(pluginReadGradient(pluginParsed(text), inPlugin));
     expectSameStops(inPlugin, sorted);
@@ -90,7 +79,8 @@ TEST(CrossSideJson, ColorWrittenByEditorReadsTheSameInPlugin)
 {
     for (const ColorCase& c : colorCases()) {
         SCOPED_TRACE(c.name);
-        const QByteArray text = editorRecordText<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha));
+        const QByteArray text =
+            editorJsonText(editorJsonRecord<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha)));
         const rapidjson::Document record = pluginParsed(text);
         ASSERT_TRUE(record.IsObject());
         EXPECT_EQ(record["type"].GetInt(), kColorType);
@@ -115,7 +105,7 @@ TEST(CrossSideJson, ActionWrittenByEditorReadsTheSameInPlugin)
 {
     for (const ActionCase& c : actionCases()) {
         SCOPED_TRACE(c.name);
-        const QByteArray text = editorRecordText<ActionNodePortData>(c.action);
+        const QByteArray text = editorJsonText(editorJsonRecord<ActionNodePortData>(c.action));
         const rapidjson::Document record = pluginParsed(text);
         ASSERT_TRUE(record.IsObject());
         EXPECT_EQ(record["type"].GetInt(), kActionType);

@@ -15,15 +15,6 @@
 
 namespace {
 
-template<typename Port, typename Value> rapidjson::Document editorRecordInPlugin(const Value& value)
-{
-    Port port;
-    port.setValue(value);
-    QJsonObject record;
-    port.toJson(record);
-    return pluginParsed(editorJsonText(record));
-}
-
 void expectIntegers(const rapidjson::Value& object, std::initializer_list<const char*> keys)
 {
     ASSERT_TRUE(object.IsObject());
@@ -37,8 +28,8 @@ TEST(CrossSideNumbers, EditorWritesColorChannelsAsIntegers)
 {
     for (const ColorCase& c : colorCases()) {
         SCOPED_TRACE(c.name);
-        const rapidjson::Document record =
-            editorRecordInPlugin<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha));
+        const rapidjson::Document record = pluginParsed(
+            editorJsonText(editorJsonRecord<ColorNodePortData>(QColor(c.red, c.green, c.blue, c.alpha))));
         expectIntegers(record, {"type"});
         expectIntegers(record["value"], {"r", "g", "b", "a"});
     }
@@ -48,7 +39,8 @@ TEST(CrossSideNumbers, EditorWritesStopIntegersAsIntegers)
 {
     for (const GradientCase& c : gradientCases()) {
         SCOPED_TRACE(c.name);
-        const rapidjson::Document record = editorRecordInPlugin<GradientNodePortData>(c.gradient);
+        const rapidjson::Document record =
+            pluginParsed(editorJsonText(editorJsonRecord<GradientNodePortData>(c.gradient)));
         const rapidjson::Value& value = record["value"];
         ASSERT_TRUE(value["color_points"].IsArray());
         ASSERT_EQ(value["color_points"].Size(), c.gradient.colorPoints().size());
@@ -69,8 +61,9 @@ TEST(CrossSideNumbers, EditorWritesActionIndexesAsIntegers)
 {
     for (const ActionCase& c : actionCases()) {
         SCOPED_TRACE(c.name);
-        expectIntegers(editorRecordInPlugin<ActionNodePortData>(c.action)["value"],
-                       {"actionSetIndex", "actionIndex"});
+        const rapidjson::Document record =
+            pluginParsed(editorJsonText(editorJsonRecord<ActionNodePortData>(c.action)));
+        expectIntegers(record["value"], {"actionSetIndex", "actionIndex"});
     }
 }
 

@@ -17,24 +17,6 @@
 
 namespace {
 
-template<typename Port, typename Value> QJsonObject editorRecord(const Value& value)
-{
-    Port port;
-    port.setValue(value);
-    QJsonObject record;
-    port.toJson(record);
-    return record;
-}
-
-template<typename Port, typename Value> QByteArray editorBytes(const Value& value)
-{
-    Port port;
-    port.setValue(value);
-    QByteArray out;
-    port.writeBinary(out);
-    return out;
-}
-
 LittleEndianReader readerOver(const QByteArray& bytes)
 {
     return LittleEndianReader(reinterpret_cast<const uint8_t*>(bytes.constData()),
@@ -47,12 +29,13 @@ TEST(CrossSideScalars, IntegersReachThePluginAsIntegersInBothForms)
                               std::numeric_limits<int32_t>::min()};
     for (int32_t v : values) {
         SCOPED_TRACE(v);
-        const rapidjson::Document json = pluginParsed(editorJsonText(editorRecord<IntegerNodePortData>(v)));
+        const rapidjson::Document json =
+            pluginParsed(editorJsonText(editorJsonRecord<IntegerNodePortData>(v)));
         ASSERT_TRUE(json["value"].IsInt());
         EXPECT_EQ(json["value"].GetInt(), v);
         EXPECT_EQ(json["type"].GetInt(), 1);
 
-        const QByteArray bytes = editorBytes<IntegerNodePortData>(v);
+        const QByteArray bytes = editorBinaryRecord<IntegerNodePortData>(v);
         LittleEndianReader reader = readerOver(bytes);
         EXPECT_EQ(reader.readInt32(), 1);
         EXPECT_EQ(reader.readInt32(), v);
@@ -67,11 +50,12 @@ TEST(CrossSideScalars, DecimalsCrossExactlyInEitherSpelling)
         SCOPED_TRACE(v);
         // Editor to plug-in: whole values come as integers, which the plug-in's
         // Decimal reader takes as doubles.
-        const rapidjson::Document json = pluginParsed(editorJsonText(editorRecord<DecimalNodePortData>(v)));
+        const rapidjson::Document json =
+            pluginParsed(editorJsonText(editorJsonRecord<DecimalNodePortData>(v)));
         ASSERT_TRUE(json["value"].IsNumber());
         EXPECT_EQ(json["value"].GetDouble(), v);
 
-        const QByteArray bytes = editorBytes<DecimalNodePortData>(v);
+        const QByteArray bytes = editorBinaryRecord<DecimalNodePortData>(v);
         LittleEndianReader reader = readerOver(bytes);
         EXPECT_EQ(reader.readInt32(), 2);
         EXPECT_EQ(reader.readDouble(), v);
@@ -105,10 +89,11 @@ TEST(CrossSideScalars, DecimalsCrossExactlyInEitherSpelling)
 TEST(CrossSideScalars, BooleansAndStringsKeepTheirKindAndBytes)
 {
     for (bool v : {false, true}) {
-        const rapidjson::Document json = pluginParsed(editorJsonText(editorRecord<BooleanNodePortData>(v)));
+        const rapidjson::Document json =
+            pluginParsed(editorJsonText(editorJsonRecord<BooleanNodePortData>(v)));
         ASSERT_TRUE(json["value"].IsBool());
         EXPECT_EQ(json["value"].GetBool(), v);
-        const QByteArray bytes = editorBytes<BooleanNodePortData>(v);
+        const QByteArray bytes = editorBinaryRecord<BooleanNodePortData>(v);
         LittleEndianReader reader = readerOver(bytes);
         EXPECT_EQ(reader.readInt32(), 0);
         EXPECT_EQ(reader.readUInt8(), v ? 1 : 0);
@@ -119,12 +104,12 @@ TEST(CrossSideScalars, BooleansAndStringsKeepTheirKindAndBytes)
         SCOPED_TRACE(text);
         const QString value = QString::fromStdString(text);
         const rapidjson::Document json =
-            pluginParsed(editorJsonText(editorRecord<StringNodePortData>(value)));
+            pluginParsed(editorJsonText(editorJsonRecord<StringNodePortData>(value)));
         ASSERT_TRUE(json["value"].IsString());
         EXPECT_EQ(std::string(json["value"].GetString(), json["value"].GetStringLength()), text);
 
         // uint32 byte count, then the UTF-8 bytes.
-        const QByteArray bytes = editorBytes<StringNodePortData>(value);
+        const QByteArray bytes = editorBinaryRecord<StringNodePortData>(value);
         LittleEndianReader reader = readerOver(bytes);
         EXPECT_EQ(reader.readInt32(), 3);
         ASSERT_EQ(reader.readUInt32(), text.size());
