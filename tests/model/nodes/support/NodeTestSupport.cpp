@@ -1,6 +1,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
-#include <QApplication>
+#include "tests/canvas/support/Application.h"
+
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QIODevice>
@@ -13,13 +15,12 @@
 
 void ensureApplication()
 {
-    if (QCoreApplication::instance()) {
-        return;
+    // The canvas tests' application, which is never destroyed: Qt's
+    // process-wide input devices are torn down at exit and must not outlive
+    // it.
+    if (!QCoreApplication::instance()) {
+        canvastest::application();
     }
-    static int argc = 1;
-    static char name[] = "model_nodes_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
 }
 
 void ensureParameterTypes()
