@@ -428,8 +428,12 @@ TEST(ParameterEditorBase, RowsHideAndComeBackThroughInsertRows)
     f.form.host.show();
     f.editor.setWidgetsVisible(false);
     EXPECT_FALSE(f.form.field(0)->isVisible());
-    for (int row = 3; row >= 0; --row)
-        f.form.form->takeRow(row);
+    for (int row = 3; row >= 0; --row) {
+        // The layout hands its items to the caller; the widgets stay with the editor.
+        const QFormLayout::TakeRowResult taken = f.form.form->takeRow(row);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    }
     f.editor.setWidgetsVisible(true);
     int row = 0;
     f.editor.insertRows(f.form.form, &row);
