@@ -100,12 +100,12 @@ public:
     // Over the ports of the side carrying the data type: the smallest distance
     // of a port centre to the connection's path; port receives the index (-1
     // and the largest double when no port carries the type).
-    double nearestPortToPath(PortType side, const QString& dataTypeId, const ConnectionGraphicsObject& connection,
-                             int& port) const;
+    double nearestPortToPath(PortType side, const QString& dataTypeId,
+                             const ConnectionGraphicsObject& connection, int& port) const;
     // Whether this node fits into the connection, with the two connections that
     // would replace it and the fit's score (smaller is better).
-    bool evaluateInsertion(const ConnectionGraphicsObject& connection, ConnectionId& first, ConnectionId& second,
-                           double& score) const;
+    bool evaluateInsertion(const ConnectionGraphicsObject& connection, ConnectionId& first,
+                           ConnectionId& second, double& score) const;
     void findInsertionCandidate(QGraphicsSceneMouseEvent* event);
     void clearInsertionCandidate();
     // True when the node was inserted into the candidate and reported.

@@ -28,12 +28,10 @@ int main(int argc, char* argv[])
 
     const QString sourceFolder = QString::fromUtf8(argv[1]);
     // Name filters of QDir match without regard to case unless asked to.
-    QDirIterator walk(sourceFolder, {QStringLiteral("*.bnl")},
-                      QDir::Files | QDir::Readable | QDir::Hidden);
+    QDirIterator walk(sourceFolder, {QStringLiteral("*.bnl")}, QDir::Files | QDir::Readable | QDir::Hidden);
 
-    const QString librariesFolder =
-        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                        QStringLiteral("/Libraries"));
+    const QString librariesFolder = QDir::cleanPath(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/Libraries"));
     const QString targetFolder = librariesFolder + QStringLiteral("/AUTOIMPORT/");
     if (!QDir().mkpath(targetFolder))
         return 0;

@@ -538,4 +538,3 @@ TEST(ParameterFactories, OneRegistrationCallPlugsInEveryParameterType)
         EXPECT_EQ(settings->type(), type);
     }
 }
-

@@ -10,7 +10,8 @@ namespace {
 
 // Runs the real tool with HOME and the XDG folders inside a temporary folder,
 // so that no test touches the user's own configuration.
-class AutoImportTest : public ::testing::Test {
+class AutoImportTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
