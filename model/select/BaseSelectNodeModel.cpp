@@ -2,9 +2,9 @@
 
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
-#include "model/select/rows/ButtonNodeWidgetItem.h"
+#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
-#include "model/select/rows/OutLabelNodeWidgetItem.h"
+#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
@@ -304,12 +304,12 @@ const QString& BaseSelectNodeModel::inPortName(int i) const
 void BaseSelectNodeModel::createEmbeddedWidget()
 {
     const auto list = widgetsList();
-    addButton = QSharedPointer<ButtonNodeWidgetItem>::create(
+    addButton = QSharedPointer<AddButtonNodeWidgetItem>::create(
         QStringLiteral("Add option"), QStringLiteral("Add a new option."), bodyRowHeight());
     connect(addButton.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
-    connect(addButton.data(), &ButtonNodeWidgetItem::buttonClicked, this,
-            [this](ButtonNodeWidgetItem*) { onAddOption(); });
+    connect(addButton.data(), &AddButtonNodeWidgetItem::buttonClicked, this,
+            [this](AddButtonNodeWidgetItem*) { onAddOption(); });
     list->appendItem(addButton);
     const SelectTypeRows rows = appendSelectTypeRows(*this, optionType);
     typeLabel = rows.label;
@@ -317,7 +317,7 @@ void BaseSelectNodeModel::createEmbeddedWidget()
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BaseSelectNodeModel::onUserTypeChanged);
     list->appendOutputItem(
-        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
+        QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BaseSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,

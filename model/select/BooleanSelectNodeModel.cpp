@@ -3,7 +3,7 @@
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
-#include "model/select/rows/OutLabelNodeWidgetItem.h"
+#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
@@ -227,7 +227,7 @@ void BooleanSelectNodeModel::createEmbeddedWidget()
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BooleanSelectNodeModel::onUserTypeChanged);
     widgetsList()->appendOutputItem(
-        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
+        QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BooleanSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,

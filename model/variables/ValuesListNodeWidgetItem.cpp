@@ -15,7 +15,7 @@ constexpr int kWidthHint = 10;
 ValuesListNodeWidgetItem::ValuesListNodeWidgetItem(int height, const QString& label, const QString& toolTip,
                                                    const QStringList& variables, const QStringList& inputs,
                                                    GetValueKind kind, const QString& name)
-    : PlainRowItem(QSize(kWidthHint, height), toolTip)
+    : TextRowNodeWidgetItem(QSize(kWidthHint, height), toolTip)
     , m_label(label)
     , m_variables(variables)
     , m_inputs(inputs)

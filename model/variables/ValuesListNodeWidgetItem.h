@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/select/rows/PlainRowItem.h"
+#include "model/parameters/items/TextRowNodeWidgetItem.h"
 #include "model/variables/GetValueKind.h"
 
 // The node-body row that chooses where a value comes from: the constant,
@@ -12,7 +12,7 @@
 // the right ("<Constant>" for the constant, else the id) and keeps its own
 // missing mark: a variable or input choice whose id is not in the list of its
 // kind. The popup that lists the choices calls chooseValue.
-class ValuesListNodeWidgetItem : public PlainRowItem
+class ValuesListNodeWidgetItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 
@@ -47,16 +47,14 @@ public:
     // What the row shows for the current choice.
     QString choiceText() const;
     QString label() const { return m_label; }
+    QString leftText() const override;
+    QString rightText() const override;
 
     // The choice in red when it is missing, elided to the row.
     void paint(QPainter* painter, QRectF rect) override;
 
 Q_SIGNALS:
     void userItemSelected(GetValueKind valueKind, QString valueName);
-
-protected:
-    QString leftText() const override;
-    QString rightText() const override;
 
 private:
     void updateMissing();

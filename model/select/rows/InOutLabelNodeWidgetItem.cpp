@@ -2,7 +2,7 @@
 
 InOutLabelNodeWidgetItem::InOutLabelNodeWidgetItem(const QString& leftText, const QString& rightText,
                                                    int height)
-    : PlainRowItem(QSize(10, height), QString())
+    : TextRowNodeWidgetItem(QSize(10, height), QString())
     , m_left(leftText)
     , m_right(rightText)
 {}

@@ -1,15 +1,14 @@
 #pragma once
-#include "model/select/rows/PlainRowItem.h"
+#include "model/parameters/items/TextRowNodeWidgetItem.h"
 
 // A row with a left-aligned and a right-aligned text on one line and no
 // interaction ("Selection type:").
-class InOutLabelNodeWidgetItem : public PlainRowItem
+class InOutLabelNodeWidgetItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 public:
     InOutLabelNodeWidgetItem(const QString& leftText, const QString& rightText, int height);
 
-protected:
     QString leftText() const override;
     QString rightText() const override;
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 KeyedRowItem::KeyedRowItem(int height, QSharedPointer<BaseNodeWidgetItem> wrapped, const QString& toolTip)
-    : PlainRowItem(QSize(10, height), toolTip)
+    : TextRowNodeWidgetItem(QSize(10, height), toolTip)
     , m_wrapped(std::move(wrapped))
 {
     if (m_wrapped)

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/select/rows/PlainRowItem.h"
+#include "model/parameters/items/TextRowNodeWidgetItem.h"
 
 #include <QSharedPointer>
 
@@ -8,7 +8,7 @@ class BaseNodeWidgetItem;
 // A row that shows an editable key in front of another row (an option's own
 // parameter row), which keeps its painting and its mouse handling (its
 // remove button) in the part right of the key.
-class KeyedRowItem : public PlainRowItem
+class KeyedRowItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 public:

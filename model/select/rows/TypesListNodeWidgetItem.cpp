@@ -3,7 +3,7 @@
 #include "model/types/TypesRegistry.h"
 
 TypesListNodeWidgetItem::TypesListNodeWidgetItem(int parameterType, const QString& toolTip)
-    : PlainRowItem(QSize(10, 38), toolTip)
+    : TextRowNodeWidgetItem(QSize(10, 38), toolTip)
     , m_type(parameterType)
 {}
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/select/rows/PlainRowItem.h"
+#include "model/parameters/items/TextRowNodeWidgetItem.h"
 
 #include "model/types/NodePortType.h"
 
@@ -8,7 +8,7 @@
 // (setCurrentType, no signal); a pick by the user (chooseType) stores the
 // new type and emits userTypeChanged with the new and the old parameter and
 // value types. Its size is fixed: width hint 10, height 38.
-class TypesListNodeWidgetItem : public PlainRowItem
+class TypesListNodeWidgetItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 public:
@@ -18,13 +18,11 @@ public:
     void setCurrentType(int parameterType);
     // The user picked a parameter type in the popup.
     void chooseType(int parameterType);
+    QString leftText() const override;
 
 signals:
     void userTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
                          NodeParameterType oldParamType, NodePortType oldPortType);
-
-protected:
-    QString leftText() const override;
 
 private:
     int m_type;
