@@ -33,6 +33,20 @@ function(bw_library name)
   if(A_QT_FREE)
     set_property(GLOBAL APPEND PROPERTY BW_QT_FREE_TARGETS ${name})
   else()
+    # The automoc step only reruns when a header it has already seen changes,
+    # so a header added to the folder later would be missed by an incremental
+    # build. When the folder's file list changes, drop automoc's timestamp so
+    # that it runs again.
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+    string(REPLACE ";" "\n" source_lines "${srcs}")
+    set(previous_lines "")
+    if(EXISTS ${source_list})
+      file(READ ${source_list} previous_lines)
+    endif()
+    if(NOT previous_lines STREQUAL source_lines)
+      file(WRITE ${source_list} "${source_lines}")
+      file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    endif()
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
 endfunction()
