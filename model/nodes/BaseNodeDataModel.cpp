@@ -10,7 +10,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/TypesRegistry.h"
@@ -253,7 +253,7 @@ int BaseNodeDataModel::bodyRowHeight()
 void BaseNodeDataModel::appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings)
 {
     widgetsList()->appendOutputItem(QSharedPointer<QtNodes::AbstractNodeWidgetItem>(
-        new OutPortLabelNodeWidgetItem(bodyRowHeight(), settings)));
+        new OutLabelNodeWidgetItem(bodyRowHeight(), settings)));
 }
 
 void BaseNodeDataModel::createEmbeddedWidgetIf(bool create)

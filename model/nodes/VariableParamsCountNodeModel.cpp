@@ -12,8 +12,8 @@
 #include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/types/TypesRegistry.h"
 
 namespace {
@@ -494,11 +494,11 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
         }
     }
     if (withWidgets) {
-        addButtonItem = QSharedPointer<AddButtonNodeWidgetItem>::create(
+        addButtonItem = QSharedPointer<ButtonNodeWidgetItem>::create(
             addButtonText, QStringLiteral("Add a new option"), bodyRowHeight());
         widgetsList()->appendItem(addButtonItem);
-        connect(addButtonItem.data(), &AddButtonNodeWidgetItem::buttonClicked, this,
-                [this](AddButtonNodeWidgetItem*) { onAddOption(); });
+        connect(addButtonItem.data(), &ButtonNodeWidgetItem::buttonClicked, this,
+                [this](ButtonNodeWidgetItem*) { onAddOption(); });
     }
 }
 

@@ -5,7 +5,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/LiveParameters.h"
 
-class AddButtonNodeWidgetItem;
+class ButtonNodeWidgetItem;
 
 // A pure value node whose inputs are, after its fixed parameters, a variable
 // number of operands made from one template definition (the add, subtract,
@@ -72,7 +72,7 @@ public:
     QSharedPointer<BaseNodeParameter> operand(int i) const { return operands.at(i); }
     int fixedCount() const { return fixedParameters.size(); }
     // The add button row below the operand rows (null without rows).
-    QSharedPointer<AddButtonNodeWidgetItem> addButton() const { return addButtonItem; }
+    QSharedPointer<ButtonNodeWidgetItem> addButton() const { return addButtonItem; }
 
     void setMinOperandCount(int count) { minOperandCount = count; }
     int minimumOperandCount() const { return minOperandCount; }
@@ -110,7 +110,7 @@ private:
     OperandTextCallback m_captionFn;
     OperandTextCallback m_tooltipFn;
     std::shared_ptr<QMap<QString, QString>> aliases;
-    QSharedPointer<AddButtonNodeWidgetItem> addButtonItem;
+    QSharedPointer<ButtonNodeWidgetItem> addButtonItem;
     QSharedPointer<BaseNodeParameterSettings> operandTemplate;
     LiveParameters operands;
     LiveParameters fixedParameters;

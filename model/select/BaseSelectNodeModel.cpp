@@ -1,10 +1,10 @@
 #include "model/select/BaseSelectNodeModel.h"
 
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
@@ -304,12 +304,12 @@ const QString& BaseSelectNodeModel::inPortName(int i) const
 void BaseSelectNodeModel::createEmbeddedWidget()
 {
     const auto list = widgetsList();
-    addButton = QSharedPointer<AddButtonNodeWidgetItem>::create(
+    addButton = QSharedPointer<ButtonNodeWidgetItem>::create(
         QStringLiteral("Add option"), QStringLiteral("Add a new option."), bodyRowHeight());
     connect(addButton.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
-    connect(addButton.data(), &AddButtonNodeWidgetItem::buttonClicked, this,
-            [this](AddButtonNodeWidgetItem*) { onAddOption(); });
+    connect(addButton.data(), &ButtonNodeWidgetItem::buttonClicked, this,
+            [this](ButtonNodeWidgetItem*) { onAddOption(); });
     list->appendItem(addButton);
     const SelectTypeRows rows = appendSelectTypeRows(*this, optionType);
     typeLabel = rows.label;
@@ -317,7 +317,7 @@ void BaseSelectNodeModel::createEmbeddedWidget()
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BaseSelectNodeModel::onUserTypeChanged);
     list->appendOutputItem(
-        QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BaseSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QSharedPointer>
 
-class AddButtonNodeWidgetItem;
+class ButtonNodeWidgetItem;
 class InOutLabelNodeWidgetItem;
 class TypesListNodeWidgetItem;
 
@@ -70,7 +70,7 @@ public:
     int currentOptionType() const { return optionType; }
     QSharedPointer<BaseNodeParameter> defaultOptionParameter() const { return defaultOption; }
     QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return typesItem; }
-    QSharedPointer<AddButtonNodeWidgetItem> addOptionButton() const { return addButton; }
+    QSharedPointer<ButtonNodeWidgetItem> addOptionButton() const { return addButton; }
 
 public Q_SLOTS:
     void onIndexValueChanged(BaseOptionInfo* opInfo);
@@ -100,7 +100,7 @@ protected:
     static bool acceptsOptionType(int type);
 
     QString emptyName;
-    QSharedPointer<AddButtonNodeWidgetItem> addButton;
+    QSharedPointer<ButtonNodeWidgetItem> addButton;
     QSharedPointer<InOutLabelNodeWidgetItem> typeLabel;
     QSharedPointer<TypesListNodeWidgetItem> typesItem;
     int previousOptionType = 0;

@@ -1,9 +1,9 @@
 #include "model/select/BaseSwitchNode.h"
 
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
@@ -143,17 +143,17 @@ void BaseSwitchNode::createEmbeddedWidget()
                 &QtNodes::NodeDelegateModel::onNodeNeedUpdate, Qt::UniqueConnection);
         list->appendItem(row);
     }
-    auto button = QSharedPointer<AddButtonNodeWidgetItem>::create(
+    auto button = QSharedPointer<ButtonNodeWidgetItem>::create(
         addButtonText, QStringLiteral("Add a new condition."), bodyRowHeight());
     connect(button.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
-    connect(button.data(), &AddButtonNodeWidgetItem::buttonClicked, this,
-            [this](AddButtonNodeWidgetItem*) { onAddCondition(); });
+    connect(button.data(), &ButtonNodeWidgetItem::buttonClicked, this,
+            [this](ButtonNodeWidgetItem*) { onAddCondition(); });
     list->appendItem(button);
     // The output labels of the outputs present now.
     for (int i = list->outputItemCount(); i < outputCount(); ++i)
         list->appendOutputItem(
-            QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(i)));
+            QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(i)));
 }
 
 void BaseSwitchNode::wireCondition(const QSharedPointer<BaseOutPortInfo>& condition)
@@ -186,7 +186,7 @@ void BaseSwitchNode::insertCondition(int position, bool withItems)
 
     if (withItems) {
         const QSharedPointer<QtNodes::NodeWidgetsList> list = widgetsList();
-        list->appendOutputItem(QSharedPointer<OutPortLabelNodeWidgetItem>::create(
+        list->appendOutputItem(QSharedPointer<OutLabelNodeWidgetItem>::create(
             bodyRowHeight(), outputSettings(outputCount() - 1)));
         QSharedPointer<QtNodes::AbstractNodeWidgetItem> row = condition->widgetItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,

@@ -1,9 +1,9 @@
 #include "model/select/BooleanSelectNodeModel.h"
 
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
@@ -227,7 +227,7 @@ void BooleanSelectNodeModel::createEmbeddedWidget()
     connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BooleanSelectNodeModel::onUserTypeChanged);
     widgetsList()->appendOutputItem(
-        QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
 }
 
 void BooleanSelectNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,

@@ -1,8 +1,8 @@
 #include "model/select/SelectNodeSupport.h"
 
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include "canvas/NodeWidgetsList.h"
@@ -74,7 +74,7 @@ void resetResultOutput(BaseNodeDataModel& node, int valueType, bool withWidgets)
     while (list->outputItemCount() > 0)
         list->removeOutputItem(0);
     list->appendOutputItem(
-        QSharedPointer<OutPortLabelNodeWidgetItem>::create(bodyRowHeight(), node.outputSettings(0)));
+        QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), node.outputSettings(0)));
 }
 
 SelectTypeRows appendSelectTypeRows(BaseNodeDataModel& node, int optionType)

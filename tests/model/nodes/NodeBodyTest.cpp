@@ -15,10 +15,10 @@
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/parameters/items/LabelNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
@@ -32,7 +32,7 @@ namespace {
 // shows for the rows that belong to no parameter value.
 QString describeRow(const QSharedPointer<QtNodes::AbstractNodeWidgetItem>& item)
 {
-    if (const auto* button = qobject_cast<AddButtonNodeWidgetItem*>(item.data())) {
+    if (const auto* button = qobject_cast<ButtonNodeWidgetItem*>(item.data())) {
         return QStringLiteral("button:") + button->text();
     }
     if (const auto* flow = qobject_cast<SequenceInOutLabelNodeWidgetItem*>(item.data())) {
@@ -61,7 +61,7 @@ QStringList outputLabels(BaseNodeDataModel& node)
 {
     QStringList captions;
     for (const auto& item : node.widgetsList()->outputItems()) {
-        const auto* label = qobject_cast<OutPortLabelNodeWidgetItem*>(item.data());
+        const auto* label = qobject_cast<OutLabelNodeWidgetItem*>(item.data());
         captions.append(label ? label->settings()->caption() : QStringLiteral("<other>"));
     }
     return captions;
@@ -114,7 +114,7 @@ TEST_F(NodeBody, OutputLabelsShowTheNodesOwnOutputSettings)
     const auto& labels = node->widgetsList()->outputItems();
     ASSERT_EQ(labels.size(), node->outputCount());
     for (int i = 0; i < node->outputCount(); ++i) {
-        const auto* label = qobject_cast<OutPortLabelNodeWidgetItem*>(labels.at(i).data());
+        const auto* label = qobject_cast<OutLabelNodeWidgetItem*>(labels.at(i).data());
         ASSERT_NE(label, nullptr) << i;
         EXPECT_EQ(label->settings(), node->outputSettings(i)) << i;
         EXPECT_EQ(label->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << i;
@@ -126,7 +126,7 @@ TEST_F(NodeBody, AddButtonClicksOnAPressAndAReleaseOverIt)
     const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
         prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
     ASSERT_TRUE(node);
-    const QSharedPointer<AddButtonNodeWidgetItem> button = node->addButton();
+    const QSharedPointer<ButtonNodeWidgetItem> button = node->addButton();
     // The handlers get the graph and the node item they are shown in; a
     // placeholder node of the canvas stands in for them.
     canvastest::TestGraphModel graph;
@@ -216,7 +216,7 @@ TEST_F(NodeBody, AddButtonAddsAnOperandWithItsUndoData)
     const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(
         prototypeFromDescription(describeTestSumIntegersNode())->clone(true));
     ASSERT_TRUE(node);
-    const QSharedPointer<AddButtonNodeWidgetItem> button = node->addButton();
+    const QSharedPointer<ButtonNodeWidgetItem> button = node->addButton();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->toolTip(), QStringLiteral("Add a new option"));
     EXPECT_EQ(button->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight);

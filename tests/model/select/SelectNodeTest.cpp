@@ -7,7 +7,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
 #include <QCoreApplication>

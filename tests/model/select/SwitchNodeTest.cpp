@@ -7,8 +7,8 @@
 
 #include "canvas/NodeWidgetsList.h"
 #include "files/stream/BinaryStreamReader.h"
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "model/types/NodeDataClasses.h"
 
@@ -454,7 +454,7 @@ TEST(SwitchNode, RowsOfANodeWithBody)
     auto node = newIntegerSwitch(true);
     const auto list = node->widgetsList();
     ASSERT_EQ(list->itemCount(), 3);
-    auto button = list->items().at(2).dynamicCast<AddButtonNodeWidgetItem>();
+    auto button = list->items().at(2).dynamicCast<ButtonNodeWidgetItem>();
     ASSERT_TRUE(button);
     EXPECT_EQ(button->text(), QStringLiteral("Add condition"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Add a new condition."));
@@ -465,7 +465,7 @@ TEST(SwitchNode, RowsOfANodeWithBody)
     EXPECT_EQ(changed.count(), 1);
     ASSERT_EQ(list->itemCount(), 4);
     EXPECT_EQ(list->items().at(2), node->condition(0)->widgetItem());
-    auto label = list->outputItems().at(2).dynamicCast<OutPortLabelNodeWidgetItem>();
+    auto label = list->outputItems().at(2).dynamicCast<OutLabelNodeWidgetItem>();
     ASSERT_TRUE(label);
     EXPECT_EQ(label->settings()->caption(), QStringLiteral("Sequence 1"));
 }

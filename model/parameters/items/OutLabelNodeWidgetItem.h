@@ -7,11 +7,11 @@ class BaseOutPortSettings;
 
 // The label of one output port in the output column of a node body: the
 // output's caption, right-aligned next to its port.
-class OutPortLabelNodeWidgetItem : public TextRowNodeWidgetItem
+class OutLabelNodeWidgetItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 public:
-    OutPortLabelNodeWidgetItem(int height, QSharedPointer<BaseOutPortSettings> settings);
+    OutLabelNodeWidgetItem(int height, QSharedPointer<BaseOutPortSettings> settings);
 
     QSharedPointer<BaseOutPortSettings> settings() const { return m_settings; }
     QString rightText() const override;

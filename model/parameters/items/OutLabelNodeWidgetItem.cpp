@@ -1,4 +1,4 @@
-#include "model/parameters/items/OutPortLabelNodeWidgetItem.h"
+#include "model/parameters/items/OutLabelNodeWidgetItem.h"
 
 #include "model/types/BaseOutPortSettings.h"
 
@@ -7,13 +7,12 @@ namespace {
 constexpr int kWidthHint = 10;
 } // namespace
 
-OutPortLabelNodeWidgetItem::OutPortLabelNodeWidgetItem(int height,
-                                                       QSharedPointer<BaseOutPortSettings> settings)
+OutLabelNodeWidgetItem::OutLabelNodeWidgetItem(int height, QSharedPointer<BaseOutPortSettings> settings)
     : TextRowNodeWidgetItem(QSize(kWidthHint, height), QString())
     , m_settings(std::move(settings))
 {}
 
-QString OutPortLabelNodeWidgetItem::rightText() const
+QString OutLabelNodeWidgetItem::rightText() const
 {
     return m_settings ? m_settings->caption() : QString();
 }

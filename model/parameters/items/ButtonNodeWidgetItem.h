@@ -4,11 +4,11 @@
 // A clickable row of a node body with the add icon in front of its text
 // ("Add operand"): a press and a release over it emit buttonClicked. A
 // disabled row ignores presses.
-class AddButtonNodeWidgetItem : public TextRowNodeWidgetItem
+class ButtonNodeWidgetItem : public TextRowNodeWidgetItem
 {
     Q_OBJECT
 public:
-    AddButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height);
+    ButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height);
 
     QString text() const { return m_text; }
     QString leftText() const override { return m_text; }
@@ -22,7 +22,7 @@ public:
                       QtNodes::NodeGraphicsObject& node, QMouseEvent* event) override;
 
 signals:
-    void buttonClicked(AddButtonNodeWidgetItem* item);
+    void buttonClicked(ButtonNodeWidgetItem* item);
 
 protected:
     int leadingWidth() const override;

@@ -1,4 +1,4 @@
-#include "model/parameters/items/AddButtonNodeWidgetItem.h"
+#include "model/parameters/items/ButtonNodeWidgetItem.h"
 
 #include <QPainter>
 
@@ -12,25 +12,25 @@ constexpr int kIconSide = 18;
 constexpr int kIconGap = 4;
 } // namespace
 
-AddButtonNodeWidgetItem::AddButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height)
+ButtonNodeWidgetItem::ButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height)
     : TextRowNodeWidgetItem(QSize(kWidthHint, height), toolTip)
     , m_text(text)
 {}
 
-void AddButtonNodeWidgetItem::click()
+void ButtonNodeWidgetItem::click()
 {
     emit buttonClicked(this);
 }
 
-bool AddButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                         QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
+bool ButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                      QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
 {
     m_pressed = _enabled;
     return m_pressed;
 }
 
-bool AddButtonNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                           QtNodes::NodeGraphicsObject&, QMouseEvent*)
+bool ButtonNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                        QtNodes::NodeGraphicsObject&, QMouseEvent*)
 {
     if (!m_pressed) {
         return false;
@@ -40,12 +40,12 @@ bool AddButtonNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes
     return true;
 }
 
-int AddButtonNodeWidgetItem::leadingWidth() const
+int ButtonNodeWidgetItem::leadingWidth() const
 {
     return kIconSide + kIconGap;
 }
 
-void AddButtonNodeWidgetItem::paintLeading(QPainter* painter, QRectF rect)
+void ButtonNodeWidgetItem::paintLeading(QPainter* painter, QRectF rect)
 {
     const qreal side = std::min<qreal>(kIconSide, rect.height()) - 8;
     const QPointF centre(rect.left() + kIconSide / 2.0, rect.center().y());
