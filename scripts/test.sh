@@ -6,5 +6,8 @@ build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$@"
 export QT_QPA_PLATFORM=offscreen
+# Only read by sanitizer builds: fontconfig keeps process-wide caches that the
+# leak checker would otherwise report at every exit.
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300
