@@ -1,6 +1,7 @@
 // Settings of the Sequence, Boolean and Integer parameter types: the three
 // serialised forms for the three parts, the byte layouts, the JSON reading
 // rules, short data, copying and comparing.
+#include "SettingsRoundTrip.h"
 #include "TestFixtures.h"
 
 #include "files/stream/BinaryStreamReader.h"
@@ -17,22 +18,13 @@
 
 namespace {
 
-using SettingsPtr = std::unique_ptr<BaseNodeParameterSettings>;
+using namespace settingsroundtrip;
 
 IntegerNodeParameterSettings* layerIndexSettings()
 {
     return new IntegerNodeParameterSettings(3, "Layer Index:", "layer", -1, "Index", -1, 2147483647, 1, "",
                                             "Current Layer", true, false);
 }
-
-struct SettingsType
-{
-    const char* name;
-    std::function<BaseNodeParameterSettings*()> makeDefault;
-    // Every field away from its default, so that a field that is not
-    // written or read shows up.
-    std::function<BaseNodeParameterSettings*()> makeFilled;
-};
 
 const SettingsType kTypes[] = {
     {"Sequence", [] { return new SequenceNodeParameterSettings(); },
@@ -46,113 +38,13 @@ const SettingsType kTypes[] = {
      }},
 };
 
-enum class Form
-{
-    Json,
-    Binary,
-    Stream
-};
-
-struct RoundTripCase
-{
-    const SettingsType* type;
-    Form form;
-    SettingsPart part;
-};
-
-std::string caseName(const testing::TestParamInfo<RoundTripCase>& info)
-{
-    static const char* forms[] = {"Json", "Binary", "Stream"};
-    static const char* parts[] = {"All", "Common", "TypeData"};
-    return std::string(info.param.type->name) + forms[int(info.param.form)] + parts[int(info.param.part)];
-}
-
-std::vector<RoundTripCase> allRoundTripCases()
-{
-    std::vector<RoundTripCase> cases;
-    for (const SettingsType& type : kTypes)
-        for (Form form : {Form::Json, Form::Binary, Form::Stream})
-            for (SettingsPart part : {SettingsPart::All, SettingsPart::Common, SettingsPart::TypeData})
-                cases.push_back({&type, form, part});
-    return cases;
-}
-
-class SettingsRoundTrip : public testing::TestWithParam<RoundTripCase>
-{
-};
-
-// Writes `original` in one form and part and reads it into a default object
-// of the same class; the reader must consume exactly what the writer wrote.
 TEST_P(SettingsRoundTrip, ReadsBackWhatThePartCarries)
 {
-    const RoundTripCase& c = GetParam();
-    SettingsPtr original(c.type->makeFilled());
-    SettingsPtr copy(c.type->makeDefault());
-    int typeRead = 12345;
-    bool ok = false;
-    switch (c.form) {
-    case Form::Json: {
-        QJsonObject json;
-        original->saveToJson(json, c.part);
-        ok = copy->loadFromJson(json, c.part, typeRead);
-        break;
-    }
-    case Form::Binary: {
-        QByteArray bytes;
-        // Type data alone is preceded by the type id, as its writers do.
-        if (c.part == SettingsPart::TypeData)
-            binary::appendInt32(bytes, original->type());
-        original->saveToBinData(bytes, c.part);
-        BinaryStreamReader reader(bytes);
-        ok = copy->loadFromBinData(reader, c.part, typeRead, 252);
-        EXPECT_EQ(reader.bytesLeft(), 0);
-        break;
-    }
-    case Form::Stream: {
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            if (c.part == SettingsPart::TypeData)
-                out << qint32(original->type());
-            original->saveToStream(out, c.part);
-        }
-        QDataStream in(bytes);
-        ok = copy->loadFromStream(in, c.part, typeRead, 252);
-        EXPECT_TRUE(in.atEnd());
-        EXPECT_EQ(in.status(), QDataStream::Ok);
-        break;
-    }
-    }
-    // Sequence has no type data, so its JSON type data is trivially read.
-    ASSERT_TRUE(ok);
-
-    // The index is never carried: it always comes from the creator.
-    EXPECT_EQ(copy->index, -1);
-    copy->index = original->index;
-
-    SettingsPtr expected;
-    SettingsPtr defaults(c.type->makeDefault());
-    if (c.part == SettingsPart::All) {
-        expected.reset(original->clone());
-    } else if (c.part == SettingsPart::Common) {
-        // Common fields of the original over the type data of a default.
-        expected.reset(c.type->makeDefault());
-        expected->BaseNodeParameterSettings::copyFrom(*original);
-    } else {
-        // Type data of the original over default common fields.
-        expected.reset(original->clone());
-        expected->BaseNodeParameterSettings::copyFrom(*defaults);
-        expected->index = original->index;
-    }
-    EXPECT_TRUE(copy->equals(*expected));
-    if (c.part == SettingsPart::TypeData)
-        EXPECT_EQ(typeRead, 12345) << "type data alone sets no type";
-    else
-        EXPECT_EQ(typeRead, original->type());
+    checkSettingsRoundTrip(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, SettingsRoundTrip, testing::ValuesIn(allRoundTripCases()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, SettingsRoundTrip,
+                         testing::ValuesIn(settingsRoundTripCases(kTypes)), caseName);
 
 struct GoldenCase
 {

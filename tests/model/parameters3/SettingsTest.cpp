@@ -2,6 +2,7 @@
 // types: the three forms for the three parts, the byte layouts, the JSON
 // reading rules, short data, copying and comparing.
 #include "Fixtures.h"
+#include "tests/model/parameters/SettingsRoundTrip.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using SettingsPtr = std::unique_ptr<BaseNodeParameterSettings>;
+using namespace settingsroundtrip;
 
 template<class T> T* checkedCopy(T* settings)
 {
@@ -26,14 +27,6 @@ template<class T> T* checkedCopy(T* settings)
     settings->checked = true;
     return settings;
 }
-
-struct SettingsType
-{
-    const char* name;
-    std::function<BaseNodeParameterSettings*()> makeDefault;
-    // Every field away from its default.
-    std::function<BaseNodeParameterSettings*()> makeFilled;
-};
 
 const SettingsType kTypes[] = {
     {"Action", [] { return new ActionNodeParameterSettings(); },
@@ -58,109 +51,15 @@ const SettingsType kTypes[] = {
      }},
 };
 
-enum class Form
-{
-    Json,
-    Binary,
-    Stream
-};
-
-struct RoundTripCase
-{
-    const SettingsType* type;
-    Form form;
-    SettingsPart part;
-};
-
-std::vector<RoundTripCase> allRoundTripCases()
-{
-    std::vector<RoundTripCase> cases;
-    for (const SettingsType& type : kTypes)
-        for (Form form : {Form::Json, Form::Binary, Form::Stream})
-            for (SettingsPart part : {SettingsPart::All, SettingsPart::Common, SettingsPart::TypeData})
-                cases.push_back({&type, form, part});
-    return cases;
-}
-
-std::string caseName(const testing::TestParamInfo<RoundTripCase>& info)
-{
-    static const char* forms[] = {"Json", "Binary", "Stream"};
-    static const char* parts[] = {"All", "Common", "TypeData"};
-    return std::string(info.param.type->name) + forms[int(info.param.form)] + parts[int(info.param.part)];
-}
-
-class SettingsRoundTrip : public testing::TestWithParam<RoundTripCase>
-{
-};
-
 } // namespace
 
-// Writes the filled settings in one form and part and reads them into a
-// default object; the reader consumes exactly what the writer wrote.
 TEST_P(SettingsRoundTrip, ReadsBackWhatThePartCarries)
 {
-    const RoundTripCase& c = GetParam();
-    SettingsPtr original(c.type->makeFilled());
-    SettingsPtr copy(c.type->makeDefault());
-    int typeRead = 12345;
-    bool ok = false;
-    switch (c.form) {
-    case Form::Json: {
-        QJsonObject json;
-        original->saveToJson(json, c.part);
-        ok = copy->loadFromJson(json, c.part, typeRead);
-        break;
-    }
-    case Form::Binary: {
-        QByteArray bytes;
-        // Type data alone is preceded by the type id, as its writers do.
-        if (c.part == SettingsPart::TypeData)
-            binary::appendInt32(bytes, original->type());
-        original->saveToBinData(bytes, c.part);
-        BinaryStreamReader reader(bytes);
-        ok = copy->loadFromBinData(reader, c.part, typeRead, 252);
-        EXPECT_EQ(reader.bytesLeft(), 0);
-        break;
-    }
-    case Form::Stream: {
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            if (c.part == SettingsPart::TypeData)
-                out << qint32(original->type());
-            original->saveToStream(out, c.part);
-        }
-        QDataStream in(bytes);
-        ok = copy->loadFromStream(in, c.part, typeRead, 252);
-        EXPECT_TRUE(in.atEnd());
-        EXPECT_EQ(in.status(), QDataStream::Ok);
-        break;
-    }
-    }
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(copy->index, -1) << "the index always comes from the creator";
-    copy->index = original->index;
-
-    SettingsPtr expected;
-    SettingsPtr defaults(c.type->makeDefault());
-    if (c.part == SettingsPart::All) {
-        expected.reset(original->clone());
-    } else if (c.part == SettingsPart::Common) {
-        expected.reset(c.type->makeDefault());
-        expected->BaseNodeParameterSettings::copyFrom(*original);
-    } else {
-        expected.reset(original->clone());
-        expected->BaseNodeParameterSettings::copyFrom(*defaults);
-        expected->index = original->index;
-    }
-    EXPECT_TRUE(copy->equals(*expected));
-    if (c.part != SettingsPart::TypeData) {
-        EXPECT_EQ(typeRead, original->type());
-    }
+    checkSettingsRoundTrip(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, SettingsRoundTrip, testing::ValuesIn(allRoundTripCases()),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, SettingsRoundTrip,
+                         testing::ValuesIn(settingsRoundTripCases(kTypes)), caseName);
 
 namespace {
 BaseNodeParameterSettings* filledOfType(int type)
