@@ -18,7 +18,7 @@ void appendBytes(QByteArray& out, const std::vector<uint8_t>& bytes)
     out.append(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-// Stream sizes of one stop: a colour stop is int32 type, QColor (one spec
+// Stream sizes of one stop: a colour stop is int32 type, QColor (one colour-model
 // byte and five uint16), float64 location, int32 midpoint; an opacity stop
 // three fields of 8, 8 and 4 bytes.
 constexpr qint64 kStreamColorStopSize = 4 + 11 + 8 + 4;
