@@ -43,90 +43,90 @@ void AbstractGraphModel::notifyUserCommentTextChanged(CommentId, const QString&,
 CommentId AbstractGraphModel::addComment(const CommentData& data, CommentId id)
 {
     if (id == InvalidCommentId) {
-        id = _nextCommentId++;
+        id = m_nextCommentId++;
     } else {
-        if (_comments.count(id) != 0)
+        if (m_comments.count(id) != 0)
             return InvalidCommentId;
         // Automatic ids are never reused while the model lives, so the counter
         // always stays above every id in use.
-        if (id >= _nextCommentId)
-            _nextCommentId = id + 1;
+        if (id >= m_nextCommentId)
+            m_nextCommentId = id + 1;
     }
-    _comments[id] = data;
-    Q_EMIT commentCreated(id);
+    m_comments[id] = data;
+    emit commentCreated(id);
     return id;
 }
 
 bool AbstractGraphModel::deleteComment(CommentId id)
 {
-    if (_comments.erase(id) == 0)
+    if (m_comments.erase(id) == 0)
         return false;
-    Q_EMIT commentDeleted(id);
+    emit commentDeleted(id);
     return true;
 }
 
 void AbstractGraphModel::clearComments()
 {
     const QList<CommentId> ids = allCommentIds();
-    _comments.clear();
-    _nextCommentId = 0;
+    m_comments.clear();
+    m_nextCommentId = 0;
     for (CommentId id : ids)
-        Q_EMIT commentDeleted(id);
+        emit commentDeleted(id);
 }
 
 CommentData AbstractGraphModel::commentData(CommentId id) const
 {
-    auto it = _comments.find(id);
-    return it == _comments.end() ? CommentData() : it->second;
+    auto it = m_comments.find(id);
+    return it == m_comments.end() ? CommentData() : it->second;
 }
 
 bool AbstractGraphModel::commentExists(CommentId id) const
 {
-    return _comments.count(id) != 0;
+    return m_comments.count(id) != 0;
 }
 
 QList<CommentId> AbstractGraphModel::allCommentIds() const
 {
     QList<CommentId> ids;
-    ids.reserve(static_cast<qsizetype>(_comments.size()));
-    for (const auto& entry : _comments)
+    ids.reserve(static_cast<qsizetype>(m_comments.size()));
+    for (const auto& entry : m_comments)
         ids.append(entry.first);
     return ids;
 }
 
 bool AbstractGraphModel::setCommentRect(CommentId id, const QRectF& rect)
 {
-    auto it = _comments.find(id);
-    if (it == _comments.end())
+    auto it = m_comments.find(id);
+    if (it == m_comments.end())
         return false;
     QRectF& stored = it->second.rect;
     if (stored.topLeft() == rect.topLeft() && stored.size() == rect.size())
         return false;
     stored = rect;
-    Q_EMIT commentUpdated(id);
+    emit commentUpdated(id);
     return true;
 }
 
 bool AbstractGraphModel::setCommentColor(CommentId id, const QColor& color)
 {
-    auto it = _comments.find(id);
-    if (it == _comments.end() || it->second.color == color)
+    auto it = m_comments.find(id);
+    if (it == m_comments.end() || it->second.color == color)
         return false;
     it->second.color = color;
-    Q_EMIT commentUpdated(id);
+    emit commentUpdated(id);
     return true;
 }
 
 bool AbstractGraphModel::setCommentText(CommentId id, const QString& title, const QString& html)
 {
-    auto it = _comments.find(id);
-    if (it == _comments.end())
+    auto it = m_comments.find(id);
+    if (it == m_comments.end())
         return false;
     if (it->second.title == title && it->second.html == html)
         return false;
     it->second.title = title;
     it->second.html = html;
-    Q_EMIT commentUpdated(id);
+    emit commentUpdated(id);
     return true;
 }
 
@@ -134,104 +134,104 @@ bool AbstractGraphModel::setCommentText(CommentId id, const QString& title, cons
 
 QList<QPointF> AbstractGraphModel::connectionWaypoints(ConnectionId connectionId) const
 {
-    auto it = _waypoints.find(connectionId);
-    return it == _waypoints.end() ? QList<QPointF>() : it->second;
+    auto it = m_waypoints.find(connectionId);
+    return it == m_waypoints.end() ? QList<QPointF>() : it->second;
 }
 
 bool AbstractGraphModel::hasConnectionWaypoints(ConnectionId connectionId) const
 {
-    auto it = _waypoints.find(connectionId);
-    return it != _waypoints.end() && !it->second.isEmpty();
+    auto it = m_waypoints.find(connectionId);
+    return it != m_waypoints.end() && !it->second.isEmpty();
 }
 
 void AbstractGraphModel::setConnectionWaypoints(ConnectionId connectionId, const QList<QPointF>& waypoints)
 {
-    auto it = _waypoints.find(connectionId);
+    auto it = m_waypoints.find(connectionId);
     if (waypoints.isEmpty()) {
-        if (it == _waypoints.end())
+        if (it == m_waypoints.end())
             return;
-        _waypoints.erase(it);
-        Q_EMIT connectionWaypointsChanged(connectionId);
+        m_waypoints.erase(it);
+        emit connectionWaypointsChanged(connectionId);
         return;
     }
-    if (it != _waypoints.end() && it->second == waypoints)
+    if (it != m_waypoints.end() && it->second == waypoints)
         return;
-    _waypoints[connectionId] = waypoints;
-    Q_EMIT connectionWaypointsChanged(connectionId);
+    m_waypoints[connectionId] = waypoints;
+    emit connectionWaypointsChanged(connectionId);
 }
 
 void AbstractGraphModel::insertConnectionWaypoint(ConnectionId connectionId, int index, QPointF point)
 {
-    QList<QPointF>& list = _waypoints[connectionId];
+    QList<QPointF>& list = m_waypoints[connectionId];
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(clamped, point);
-    Q_EMIT connectionWaypointsChanged(connectionId);
+    emit connectionWaypointsChanged(connectionId);
 }
 
 void AbstractGraphModel::moveConnectionWaypoint(ConnectionId connectionId, int index, QPointF point)
 {
-    auto it = _waypoints.find(connectionId);
-    if (it == _waypoints.end() || index < 0 || index >= it->second.size())
+    auto it = m_waypoints.find(connectionId);
+    if (it == m_waypoints.end() || index < 0 || index >= it->second.size())
         return;
     if (it->second[index] == point)
         return;
     it->second[index] = point;
-    Q_EMIT connectionWaypointsChanged(connectionId);
+    emit connectionWaypointsChanged(connectionId);
 }
 
 void AbstractGraphModel::removeConnectionWaypoint(ConnectionId connectionId, int index)
 {
-    auto it = _waypoints.find(connectionId);
-    if (it == _waypoints.end() || index < 0 || index >= it->second.size())
+    auto it = m_waypoints.find(connectionId);
+    if (it == m_waypoints.end() || index < 0 || index >= it->second.size())
         return;
     it->second.removeAt(index);
     if (it->second.isEmpty())
-        _waypoints.erase(it);
-    Q_EMIT connectionWaypointsChanged(connectionId);
+        m_waypoints.erase(it);
+    emit connectionWaypointsChanged(connectionId);
 }
 
 void AbstractGraphModel::clearConnectionWaypoints()
 {
-    _stash.clear();
+    m_stash.clear();
     QList<ConnectionId> had;
-    had.reserve(static_cast<qsizetype>(_waypoints.size()));
-    for (const auto& entry : _waypoints)
+    had.reserve(static_cast<qsizetype>(m_waypoints.size()));
+    for (const auto& entry : m_waypoints)
         had.append(entry.first);
-    _waypoints.clear();
+    m_waypoints.clear();
     for (const ConnectionId& id : had)
-        Q_EMIT connectionWaypointsChanged(id);
+        emit connectionWaypointsChanged(id);
 }
 
 QList<QPointF> AbstractGraphModel::stashedConnectionWaypoints(ConnectionId connectionId) const
 {
-    auto it = _stash.find(connectionId);
-    return it == _stash.end() ? QList<QPointF>() : it->second;
+    auto it = m_stash.find(connectionId);
+    return it == m_stash.end() ? QList<QPointF>() : it->second;
 }
 
 QList<QPointF> AbstractGraphModel::takeStashedConnectionWaypoints(ConnectionId connectionId)
 {
-    auto it = _stash.find(connectionId);
-    if (it == _stash.end())
+    auto it = m_stash.find(connectionId);
+    if (it == m_stash.end())
         return {};
     QList<QPointF> list = std::move(it->second);
-    _stash.erase(it);
+    m_stash.erase(it);
     return list;
 }
 
 void AbstractGraphModel::stashWaypointsOfDeletedConnection(ConnectionId connectionId)
 {
-    auto it = _waypoints.find(connectionId);
-    if (it == _waypoints.end()) {
-        _stash.erase(connectionId);
+    auto it = m_waypoints.find(connectionId);
+    if (it == m_waypoints.end()) {
+        m_stash.erase(connectionId);
         return;
     }
-    _stash[connectionId] = std::move(it->second);
-    _waypoints.erase(it);
+    m_stash[connectionId] = std::move(it->second);
+    m_waypoints.erase(it);
 }
 
 void AbstractGraphModel::rekeyWaypoints(ConnectionId oldConnectionId, ConnectionId newConnectionId)
 {
-    for (WaypointTable* table : {&_waypoints, &_stash}) {
+    for (WaypointTable* table : {&m_waypoints, &m_stash}) {
         auto it = table->find(oldConnectionId);
         if (it == table->end())
             continue;

@@ -211,7 +211,7 @@ public:
     QList<QPointF> stashedConnectionWaypoints(ConnectionId connectionId) const;
     QList<QPointF> takeStashedConnectionWaypoints(ConnectionId connectionId);
 
-Q_SIGNALS:
+signals:
     void commentCreated(QtNodes::CommentId commentId);
     void commentDeleted(QtNodes::CommentId commentId);
     void commentUpdated(QtNodes::CommentId commentId);
@@ -239,10 +239,10 @@ private:
 
     using WaypointTable = std::unordered_map<ConnectionId, QList<QPointF>, ConnectionIdHash>;
 
-    std::map<CommentId, CommentData> _comments;
-    CommentId _nextCommentId = 0;
-    WaypointTable _waypoints;
-    WaypointTable _stash;
+    std::map<CommentId, CommentData> m_comments;
+    CommentId m_nextCommentId = 0;
+    WaypointTable m_waypoints;
+    WaypointTable m_stash;
 };
 
 } // namespace QtNodes

@@ -10,13 +10,13 @@ AbstractNodeWidgetItem::~AbstractNodeWidgetItem() = default;
 
 void AbstractNodeWidgetItem::setSize(QSize size)
 {
-    _size = size;
+    m_size = size;
 }
 
 void AbstractNodeWidgetItem::setEnabled(bool enabled)
 {
-    if (_enabled != enabled)
-        _enabled = enabled;
+    if (m_enabled != enabled)
+        m_enabled = enabled;
 }
 
 bool AbstractNodeWidgetItem::hasEditor() const
@@ -31,7 +31,7 @@ QWidget* AbstractNodeWidgetItem::createEditor(QPointF&, QColor, EditorClosedCall
 
 void AbstractNodeWidgetItem::requestNodeUpdate()
 {
-    Q_EMIT needUpdateNode();
+    emit needUpdateNode();
 }
 
 } // namespace QtNodes

@@ -66,21 +66,21 @@ public:
                            QGraphicsSceneHoverEvent* event, QRectF itemRect, QPointF pos, QString& toolTip,
                            bool& toolTipChanged) = 0;
 
-    bool isEnabled() const { return _enabled; }
+    bool isEnabled() const { return m_enabled; }
     void requestNodeUpdate();
 
     // Invalid (-1, -1) until the node geometry sets it.
-    QSize size() const { return _size; }
+    QSize size() const { return m_size; }
 
-Q_SIGNALS:
+signals:
     void userValueChanged(QtNodes::AbstractNodeWidgetItem* widget);
     // The node must be re-measured and repainted.
     void needUpdateNode();
     void widgetSizeChanged();
 
 protected:
-    QSize _size{-1, -1};
-    bool _enabled = true;
+    QSize m_size{-1, -1};
+    bool m_enabled = true;
 };
 
 } // namespace QtNodes

@@ -33,66 +33,66 @@ bool endsValid(const ConnectionId& c)
 
 BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* parent)
     : QGraphicsScene(parent)
-    , _model(model)
+    , m_model(model)
 {
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    connect(&_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
-    connect(&_model, &AbstractGraphModel::connectionDeleted, this, &BasicGraphicsScene::onConnectionDeleted);
-    connect(&_model, &AbstractGraphModel::connectionCreated, this, &BasicGraphicsScene::onConnectionCreated);
-    connect(&_model, &AbstractGraphModel::connectionUpdated, this, &BasicGraphicsScene::onConnectionUpdated);
-    connect(&_model, &AbstractGraphModel::nodeDeleted, this, &BasicGraphicsScene::onNodeDeleted);
-    connect(&_model, &AbstractGraphModel::nodeCreated, this, &BasicGraphicsScene::onNodeCreated);
-    connect(&_model, &AbstractGraphModel::nodePositionUpdated, this,
+    connect(&m_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
+    connect(&m_model, &AbstractGraphModel::connectionDeleted, this, &BasicGraphicsScene::onConnectionDeleted);
+    connect(&m_model, &AbstractGraphModel::connectionCreated, this, &BasicGraphicsScene::onConnectionCreated);
+    connect(&m_model, &AbstractGraphModel::connectionUpdated, this, &BasicGraphicsScene::onConnectionUpdated);
+    connect(&m_model, &AbstractGraphModel::nodeDeleted, this, &BasicGraphicsScene::onNodeDeleted);
+    connect(&m_model, &AbstractGraphModel::nodeCreated, this, &BasicGraphicsScene::onNodeCreated);
+    connect(&m_model, &AbstractGraphModel::nodePositionUpdated, this,
             &BasicGraphicsScene::onNodePositionUpdated);
-    connect(&_model, &AbstractGraphModel::commentCreated, this, &BasicGraphicsScene::onCommentCreated);
-    connect(&_model, &AbstractGraphModel::commentDeleted, this, &BasicGraphicsScene::onCommentDeleted);
-    connect(&_model, &AbstractGraphModel::commentUpdated, this, &BasicGraphicsScene::onCommentUpdated);
-    connect(&_model, &AbstractGraphModel::portsAboutToBeDeleted, this,
+    connect(&m_model, &AbstractGraphModel::commentCreated, this, &BasicGraphicsScene::onCommentCreated);
+    connect(&m_model, &AbstractGraphModel::commentDeleted, this, &BasicGraphicsScene::onCommentDeleted);
+    connect(&m_model, &AbstractGraphModel::commentUpdated, this, &BasicGraphicsScene::onCommentUpdated);
+    connect(&m_model, &AbstractGraphModel::portsAboutToBeDeleted, this,
             &BasicGraphicsScene::onPortsAboutToBeDeleted);
-    connect(&_model, &AbstractGraphModel::portsDeleted, this, &BasicGraphicsScene::onPortsDeleted);
-    connect(&_model, &AbstractGraphModel::portsAboutToBeInserted, this,
+    connect(&m_model, &AbstractGraphModel::portsDeleted, this, &BasicGraphicsScene::onPortsDeleted);
+    connect(&m_model, &AbstractGraphModel::portsAboutToBeInserted, this,
             &BasicGraphicsScene::onPortsAboutToBeInserted);
-    connect(&_model, &AbstractGraphModel::portsInserted, this, &BasicGraphicsScene::onPortsInserted);
+    connect(&m_model, &AbstractGraphModel::portsInserted, this, &BasicGraphicsScene::onPortsInserted);
     populateFromModel();
 }
 
 BasicGraphicsScene::~BasicGraphicsScene()
 {
-    _constructionItems.clear();
-    _reactingNodes.clear();
-    _activeComment = nullptr;
-    _commentEditing = false;
-    _commentItems.clear();
-    _connectionItems.clear();
-    _nodeItems.clear();
-    _startList.clear();
+    m_constructionItems.clear();
+    m_reactingNodes.clear();
+    m_activeComment = nullptr;
+    m_commentEditing = false;
+    m_commentItems.clear();
+    m_connectionItems.clear();
+    m_nodeItems.clear();
+    m_startList.clear();
 }
 
 // --- building ------------------------------------------------------------------
 
 void BasicGraphicsScene::createNodeItem(NodeId nodeId)
 {
-    _nodeItems[nodeId].reset();
-    _nodeItems[nodeId] = std::make_unique<NodeGraphicsObject>(*this, nodeId);
+    m_nodeItems[nodeId].reset();
+    m_nodeItems[nodeId] = std::make_unique<NodeGraphicsObject>(*this, nodeId);
 }
 
 void BasicGraphicsScene::createConnectionItem(ConnectionId connectionId)
 {
-    _connectionItems[connectionId].reset();
-    _connectionItems[connectionId] = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
+    m_connectionItems[connectionId].reset();
+    m_connectionItems[connectionId] = std::make_unique<ConnectionGraphicsObject>(*this, connectionId, false);
 }
 
 void BasicGraphicsScene::createCommentItem(CommentId commentId)
 {
-    _commentItems[commentId].reset();
-    _commentItems[commentId] = std::make_unique<CommentGraphicsObject>(*this, commentId);
+    m_commentItems[commentId].reset();
+    m_commentItems[commentId] = std::make_unique<CommentGraphicsObject>(*this, commentId);
 }
 
 void BasicGraphicsScene::populateFromModel()
 {
     // Component by component, breadth first along output connections; every
     // connection once, from its out end, after all nodes; comments last.
-    NodeIdSet remaining = _model.allNodeIds();
+    NodeIdSet remaining = m_model.allNodeIds();
     QList<ConnectionId> connections;
     while (!remaining.empty()) {
         const NodeId first = *remaining.begin();
@@ -103,9 +103,9 @@ void BasicGraphicsScene::populateFromModel()
         while (!queue.isEmpty()) {
             const NodeId n = queue.dequeue();
             createNodeItem(n);
-            const unsigned outPorts = _model.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
+            const unsigned outPorts = m_model.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
             for (PortIndex i = 0; i < outPorts; ++i) {
-                for (const NodePort& peer : _model.connections(n, PortType::Out, i)) {
+                for (const NodePort& peer : m_model.connections(n, PortType::Out, i)) {
                     connections.append(ConnectionId{n, i, peer.first, peer.second});
                     if (!nodeGraphicsObject(peer.first) && queued.count(peer.first) == 0) {
                         queued.insert(peer.first);
@@ -118,7 +118,7 @@ void BasicGraphicsScene::populateFromModel()
     }
     for (const ConnectionId& c : connections)
         createConnectionItem(c);
-    for (CommentId k : _model.allCommentIds())
+    for (CommentId k : m_model.allCommentIds())
         createCommentItem(k);
 }
 
@@ -126,28 +126,28 @@ void BasicGraphicsScene::populateFromModel()
 
 NodeGraphicsObject* BasicGraphicsScene::nodeGraphicsObject(NodeId nodeId) const
 {
-    auto it = _nodeItems.find(nodeId);
-    return it == _nodeItems.end() ? nullptr : it->second.get();
+    auto it = m_nodeItems.find(nodeId);
+    return it == m_nodeItems.end() ? nullptr : it->second.get();
 }
 
 ConnectionGraphicsObject* BasicGraphicsScene::connectionGraphicsObject(ConnectionId connectionId) const
 {
-    auto it = _connectionItems.find(connectionId);
-    return it == _connectionItems.end() ? nullptr : it->second.get();
+    auto it = m_connectionItems.find(connectionId);
+    return it == m_connectionItems.end() ? nullptr : it->second.get();
 }
 
 CommentGraphicsObject* BasicGraphicsScene::commentGraphicsObject(CommentId commentId) const
 {
-    auto it = _commentItems.find(commentId);
-    return it == _commentItems.end() ? nullptr : it->second.get();
+    auto it = m_commentItems.find(commentId);
+    return it == m_commentItems.end() ? nullptr : it->second.get();
 }
 
 CommentId BasicGraphicsScene::commentAt(QPointF scenePos) const
 {
     CommentId best = InvalidCommentId;
     qreal bestArea = 0;
-    for (CommentId id : _model.allCommentIds()) {
-        const QRectF rect = _model.commentData(id).rect;
+    for (CommentId id : m_model.allCommentIds()) {
+        const QRectF rect = m_model.commentData(id).rect;
         if (!rect.contains(scenePos))
             continue;
         const qreal area = rect.width() * rect.height();
@@ -176,7 +176,7 @@ ConnectionSelectionList BasicGraphicsScene::connectionsAtPort(NodeId nodeId, Por
                                                               NodeId excludeNode, PortIndex excludePort) const
 {
     ConnectionSelectionList list;
-    for (const NodePort& peer : _model.connections(nodeId, portType, portIndex)) {
+    for (const NodePort& peer : m_model.connections(nodeId, portType, portIndex)) {
         if (peer.first == excludeNode && peer.second == excludePort)
             continue;
         const ConnectionId id = portType == PortType::Out
@@ -216,30 +216,30 @@ void BasicGraphicsScene::updateNodeGeometry(NodeId nodeId)
 
 QPointF BasicGraphicsScene::snapPoint(QPointF point) const
 {
-    if (!_snapToGrid)
+    if (!m_snapToGrid)
         return point;
     // std::round takes halves away from zero.
-    return QPointF(std::round(point.x() / _gridStep) * _gridStep,
-                   std::round(point.y() / _gridStep) * _gridStep);
+    return QPointF(std::round(point.x() / m_gridStep) * m_gridStep,
+                   std::round(point.y() / m_gridStep) * m_gridStep);
 }
 
 void BasicGraphicsScene::setActiveComment(CommentGraphicsObject* item, bool editing)
 {
-    _activeComment = item;
-    if (editing != _commentEditing) {
-        _commentEditing = editing;
-        Q_EMIT commentEditingChanged(editing);
+    m_activeComment = item;
+    if (editing != m_commentEditing) {
+        m_commentEditing = editing;
+        emit commentEditingChanged(editing);
     }
 }
 
 void BasicGraphicsScene::releaseActiveComment(CommentGraphicsObject* item)
 {
-    if (!item || item != _activeComment)
+    if (!item || item != m_activeComment)
         return;
-    _activeComment = nullptr;
-    if (_commentEditing) {
-        _commentEditing = false;
-        Q_EMIT commentEditingChanged(false);
+    m_activeComment = nullptr;
+    if (m_commentEditing) {
+        m_commentEditing = false;
+        emit commentEditingChanged(false);
     }
 }
 
@@ -254,19 +254,19 @@ void BasicGraphicsScene::repaintNode(NodeId nodeId)
 void BasicGraphicsScene::onModelFullyUpdated()
 {
     clearConstructionItems();
-    _connectionItems.clear();
-    _nodeItems.clear();
-    _commentItems.clear();
+    m_connectionItems.clear();
+    m_nodeItems.clear();
+    m_commentItems.clear();
     populateFromModel();
-    Q_EMIT modelFullReset();
+    emit modelFullReset();
 }
 
 void BasicGraphicsScene::onConnectionDeleted(ConnectionId connectionId)
 {
-    _connectionItems.erase(connectionId);
-    for (qsizetype i = 0; i < _constructionItems.size(); ++i) {
-        if (_constructionItems[i].first->connectionId() == connectionId) {
-            _constructionItems.removeAt(i);
+    m_connectionItems.erase(connectionId);
+    for (qsizetype i = 0; i < m_constructionItems.size(); ++i) {
+        if (m_constructionItems[i].first->connectionId() == connectionId) {
+            m_constructionItems.removeAt(i);
             break;
         }
     }
@@ -283,20 +283,20 @@ void BasicGraphicsScene::onConnectionCreated(ConnectionId connectionId)
 
 void BasicGraphicsScene::onConnectionUpdated(ConnectionId oldConnectionId, ConnectionId newConnectionId)
 {
-    auto it = _connectionItems.find(oldConnectionId);
-    if (it == _connectionItems.end())
+    auto it = m_connectionItems.find(oldConnectionId);
+    if (it == m_connectionItems.end())
         return;
     std::unique_ptr<ConnectionGraphicsObject> item = std::move(it->second);
-    _connectionItems.erase(it);
+    m_connectionItems.erase(it);
     item->setConnectionId(newConnectionId);
-    _connectionItems[newConnectionId] = std::move(item);
+    m_connectionItems[newConnectionId] = std::move(item);
 }
 
 void BasicGraphicsScene::onNodeDeleted(NodeId nodeId)
 {
     if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId)) {
-        _reactingNodes.erase(node);
-        _nodeItems.erase(nodeId);
+        m_reactingNodes.erase(node);
+        m_nodeItems.erase(nodeId);
     }
 }
 
@@ -310,7 +310,7 @@ void BasicGraphicsScene::onNodePositionUpdated(NodeId nodeId)
     NodeGraphicsObject* node = nodeGraphicsObject(nodeId);
     if (!node)
         return;
-    node->setPos(_model.nodeData(nodeId, NodeRole::Position).toPointF());
+    node->setPos(m_model.nodeData(nodeId, NodeRole::Position).toPointF());
     node->moveAllConnectionEnds();
     node->update();
 }
@@ -322,11 +322,11 @@ void BasicGraphicsScene::onCommentCreated(CommentId commentId)
 
 void BasicGraphicsScene::onCommentDeleted(CommentId commentId)
 {
-    auto it = _commentItems.find(commentId);
-    if (it == _commentItems.end())
+    auto it = m_commentItems.find(commentId);
+    if (it == m_commentItems.end())
         return;
     releaseActiveComment(it->second.get());
-    _commentItems.erase(it);
+    m_commentItems.erase(it);
 }
 
 void BasicGraphicsScene::onCommentUpdated(CommentId commentId)
@@ -366,7 +366,7 @@ void BasicGraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     // The interior of a comment's body is not part of its item, so a double
     // click there reaches the scene; it edits the smallest comment holding it.
-    if (event->button() == Qt::LeftButton && !_model.allCommentIds().isEmpty()) {
+    if (event->button() == Qt::LeftButton && !m_model.allCommentIds().isEmpty()) {
         const QList<QGraphicsView*> allViews = views();
         const QTransform transform = allViews.isEmpty() ? QTransform() : allViews.first()->transform();
         if (!itemAt(event->scenePos(), transform)) {
@@ -384,31 +384,31 @@ void BasicGraphicsScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 void BasicGraphicsScene::clearConstructionItems()
 {
-    for (NodeGraphicsObject* node : _reactingNodes)
+    for (NodeGraphicsObject* node : m_reactingNodes)
         node->nodeState().clearReactingConnection();
-    _reactingNodes.clear();
-    _constructionItems.clear();
+    m_reactingNodes.clear();
+    m_constructionItems.clear();
 }
 
 void BasicGraphicsScene::addReactingNode(NodeGraphicsObject* node, ConnectionGraphicsObject* construction)
 {
     node->reactToConnection(construction);
-    _reactingNodes.insert(node);
+    m_reactingNodes.insert(node);
 }
 
 void BasicGraphicsScene::startConstructionItems(const ConnectionSelectionList& entries, QPointF scenePos)
 {
-    _reactingNodes.clear();
-    _constructionItems.clear();
+    m_reactingNodes.clear();
+    m_constructionItems.clear();
     for (const ConnectionWithSelection& entry : entries) {
         std::shared_ptr<ConnectionGraphicsObject> item(new ConnectionGraphicsObject(*this, entry.first, true),
                                                        deleteConstructionItem);
         item->markLongConnectionStart(scenePos);
         item->setSelected(entry.second);
-        _constructionItems.append({item, entry.second});
+        m_constructionItems.append({item, entry.second});
     }
-    if (!_constructionItems.isEmpty())
-        _constructionItems.first().first->grabMouse();
+    if (!m_constructionItems.isEmpty())
+        m_constructionItems.first().first->grabMouse();
 }
 
 void BasicGraphicsScene::relinkConnections(const ConnectionSelectionList& group, PortType grabbedEnd,
@@ -439,8 +439,8 @@ void BasicGraphicsScene::relinkConnections(const ConnectionSelectionList& group,
             grabbedNode = nodeGraphicsObject(first.outNodeId);
     }
     ConnectionAttempt(grabbedNode, items, *this).detachConnections(grabbedEnd, scenePos, followMouse);
-    _model.collectLinkedNodes(fixedEnds, grabbedEnd == PortType::Out);
-    _startList = group;
+    m_model.collectLinkedNodes(fixedEnds, grabbedEnd == PortType::Out);
+    m_startList = group;
 }
 
 void BasicGraphicsScene::beginGroupPress(const QList<ConnectionId>& ids, PortType grabbedEnd,
@@ -467,75 +467,75 @@ void BasicGraphicsScene::clearGroupPress(const QList<ConnectionId>& ids)
 
 void BasicGraphicsScene::moveConstructionEnds(PortType side, QPointF scenePos)
 {
-    for (const ConstructionItem& item : _constructionItems)
+    for (const ConstructionItem& item : m_constructionItems)
         item.first->moveDanglingEnd(side, scenePos);
 }
 
 void BasicGraphicsScene::trackConstructionItems(QPointF scenePos, const QTransform& viewTransform)
 {
-    if (_constructionItems.isEmpty())
+    if (m_constructionItems.isEmpty())
         return;
     NodeGraphicsObject* node = locateNodeAt(scenePos, *this, viewTransform);
-    for (const ConstructionItem& item : _constructionItems)
+    for (const ConstructionItem& item : m_constructionItems)
         item.first->trackDanglingEnd(scenePos, node);
 }
 
 void BasicGraphicsScene::reportStartedLongConnection(NodeId fromNodeId, PortType fromPortType,
                                                      PortIndex fromPortIndex)
 {
-    Q_EMIT startedLongConnection(fromNodeId, fromPortType, fromPortIndex);
+    emit startedLongConnection(fromNodeId, fromPortType, fromPortIndex);
 }
 
 void BasicGraphicsScene::transferStashedWaypoints(ConnectionId from, ConnectionId to)
 {
     const QList<QPointF> list =
-        from == to ? _model.takeStashedConnectionWaypoints(from) : _model.stashedConnectionWaypoints(from);
+        from == to ? m_model.takeStashedConnectionWaypoints(from) : m_model.stashedConnectionWaypoints(from);
     if (!list.isEmpty())
-        _model.setConnectionWaypoints(to, list);
+        m_model.setConnectionWaypoints(to, list);
 }
 
 void BasicGraphicsScene::reportStartListDeleted()
 {
-    if (_startList.size() > 1)
-        _model.notifyUserConnectionsDeleted(_startList);
-    else if (_startList.size() == 1)
-        _model.notifyUserConnectionDeleted(_startList.first());
+    if (m_startList.size() > 1)
+        m_model.notifyUserConnectionsDeleted(m_startList);
+    else if (m_startList.size() == 1)
+        m_model.notifyUserConnectionDeleted(m_startList.first());
 }
 
 void BasicGraphicsScene::finishConnectionDrag(QPointF scenePos, QPoint screenPos, NodeGraphicsObject* node,
                                               bool shift)
 {
-    if (_constructionItems.isEmpty())
+    if (m_constructionItems.isEmpty())
         return;
     bool connected = false;
     if (node) {
         QList<ConnectionAttempt::Item> items;
-        for (const ConstructionItem& item : _constructionItems)
+        for (const ConstructionItem& item : m_constructionItems)
             items.append({item.first.get(), item.second});
         ConnectionSelectionList created, replaced;
         if (ConnectionAttempt(node, items, *this).tryConnect(shift, created, replaced)) {
             connected = true;
-            if (!created.isEmpty() && created.size() == _startList.size()) {
-                for (qsizetype i = 0; i < _startList.size(); ++i)
-                    transferStashedWaypoints(_startList[i].first, created[i].first);
+            if (!created.isEmpty() && created.size() == m_startList.size()) {
+                for (qsizetype i = 0; i < m_startList.size(); ++i)
+                    transferStashedWaypoints(m_startList[i].first, created[i].first);
             }
             for (const ConnectionWithSelection& entry : created)
                 if (entry.second)
                     if (ConnectionGraphicsObject* item = connectionGraphicsObject(entry.first))
                         item->setSelected(true);
-            const bool completeStart = !_startList.isEmpty() && endsValid(_startList.first().first);
+            const bool completeStart = !m_startList.isEmpty() && endsValid(m_startList.first().first);
             if (replaced.isEmpty())
-                _model.notifyUserConnectionsCreated(_startList, created);
+                m_model.notifyUserConnectionsCreated(m_startList, created);
             else if (!shift || !completeStart)
-                _model.notifyUserConnectionsReplaced(replaced, _startList, created);
+                m_model.notifyUserConnectionsReplaced(replaced, m_startList, created);
             else
                 reportSwap(created, replaced);
         }
     } else {
         ConnectionSelectionList offered;
-        for (const ConstructionItem& item : _constructionItems)
+        for (const ConstructionItem& item : m_constructionItems)
             offered.append({item.first->connectionId(), item.second});
-        connected = showConstructionDropMenu(scenePos, screenPos, _startList, offered);
+        connected = showConstructionDropMenu(scenePos, screenPos, m_startList, offered);
         clearConstructionItems();
     }
     if (!connected) {
@@ -547,7 +547,7 @@ void BasicGraphicsScene::finishConnectionDrag(QPointF scenePos, QPoint screenPos
 void BasicGraphicsScene::reportSwap(const ConnectionSelectionList& created,
                                     const ConnectionSelectionList& replaced)
 {
-    const ConnectionId s = _startList.first().first;
+    const ConnectionId s = m_startList.first().first;
     const ConnectionId c = created.first().first;
     const bool keepsOut = c.outNodeId == s.outNodeId && c.outPortIndex == s.outPortIndex;
     const PortType connecting = keepsOut ? PortType::In : PortType::Out;
@@ -560,7 +560,7 @@ void BasicGraphicsScene::reportSwap(const ConnectionSelectionList& created,
     }
     auto addSwapped = [&] {
         for (qsizetype i = 0; i < swapped.size(); ++i) {
-            _model.addConnection(swapped[i].first);
+            m_model.addConnection(swapped[i].first);
             if (swapped[i].second)
                 if (ConnectionGraphicsObject* item = connectionGraphicsObject(swapped[i].first))
                     item->setSelected(true);
@@ -579,13 +579,13 @@ void BasicGraphicsScene::reportSwap(const ConnectionSelectionList& created,
     }
     for (const ConnectionWithSelection& entry : swapped) {
         QList<ConnectionId> ignored;
-        if (!_model.connectionPossible(entry.first, connecting, true, &ignored, true)) {
-            _model.notifyUserConnectionsReplaced(replaced, _startList, created);
+        if (!m_model.connectionPossible(entry.first, connecting, true, &ignored, true)) {
+            m_model.notifyUserConnectionsReplaced(replaced, m_startList, created);
             return;
         }
     }
     addSwapped();
-    _model.notifyUserConnectionsSwapped(_startList, replaced, created, swapped);
+    m_model.notifyUserConnectionsSwapped(m_startList, replaced, created, swapped);
 }
 
 void BasicGraphicsScene::finishConnectionDragAt(QPointF scenePos, QPoint screenPos,
@@ -596,7 +596,7 @@ void BasicGraphicsScene::finishConnectionDragAt(QPointF scenePos, QPoint screenP
 
 void BasicGraphicsScene::cancelConstruction()
 {
-    if (_constructionItems.isEmpty())
+    if (m_constructionItems.isEmpty())
         return;
     clearConstructionItems();
     reportStartListDeleted();

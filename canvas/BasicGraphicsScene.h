@@ -33,7 +33,7 @@ public:
     BasicGraphicsScene(AbstractGraphModel& model, QObject* parent = nullptr);
     ~BasicGraphicsScene() override;
 
-    AbstractGraphModel& graphModel() const { return _model; }
+    AbstractGraphModel& graphModel() const { return m_model; }
 
     NodeGraphicsObject* nodeGraphicsObject(NodeId nodeId) const;
     ConnectionGraphicsObject* connectionGraphicsObject(ConnectionId connectionId) const;
@@ -51,20 +51,20 @@ public:
     void updateNodeGeometry(NodeId nodeId);
 
     QPointF snapPoint(QPointF point) const;
-    void setSnapToGrid(bool on) { _snapToGrid = on; }
-    bool snapToGrid() const { return _snapToGrid; }
-    double gridStep() const { return _gridStep; }
+    void setSnapToGrid(bool on) { m_snapToGrid = on; }
+    bool snapToGrid() const { return m_snapToGrid; }
+    double gridStep() const { return m_gridStep; }
 
     void setActiveComment(CommentGraphicsObject* item, bool editing);
     void releaseActiveComment(CommentGraphicsObject* item);
-    CommentGraphicsObject* activeComment() const { return _activeComment; }
-    bool commentEditing() const { return _commentEditing; }
+    CommentGraphicsObject* activeComment() const { return m_activeComment; }
+    bool commentEditing() const { return m_commentEditing; }
 
     // --- connection drag ------------------------------------------------------
     void startConstructionItems(const ConnectionSelectionList& entries, QPointF scenePos);
-    void setStartList(const ConnectionSelectionList& list) { _startList = list; }
-    const ConnectionSelectionList& startList() const { return _startList; }
-    const QList<ConstructionItem>& constructionItems() const { return _constructionItems; }
+    void setStartList(const ConnectionSelectionList& list) { m_startList = list; }
+    const ConnectionSelectionList& startList() const { return m_startList; }
+    const QList<ConstructionItem>& constructionItems() const { return m_constructionItems; }
     void relinkConnections(const ConnectionSelectionList& group, PortType grabbedEnd, QPointF scenePos,
                            bool followMouse);
     void beginGroupPress(const QList<ConnectionId>& ids, PortType grabbedEnd, QPointF scenePos);
@@ -104,7 +104,7 @@ public:
     virtual void showNodeContextMenu(NodeId nodeId, QPoint globalPos, bool& shown);
     virtual void showCommentContextMenu(CommentId commentId, QPoint screenPos);
 
-Q_SIGNALS:
+signals:
     void commentEditingChanged(bool active);
     void modelFullReset();
     void nodeMoved(QtNodes::NodeId nodeId, QPointF newLocation);
@@ -119,7 +119,7 @@ Q_SIGNALS:
     void startedLongConnection(QtNodes::NodeId fromNodeId, QtNodes::PortType fromPortType,
                                QtNodes::PortIndex fromPortIndex);
 
-public Q_SLOTS:
+public slots:
     void onModelFullyUpdated();
     void onConnectionDeleted(QtNodes::ConnectionId connectionId);
     void onConnectionCreated(QtNodes::ConnectionId connectionId);
@@ -152,18 +152,18 @@ private:
     void reportStartListDeleted();
     void reportSwap(const ConnectionSelectionList& created, const ConnectionSelectionList& replaced);
 
-    ConnectionSelectionList _startList;
-    std::unordered_set<NodeGraphicsObject*> _reactingNodes;
-    AbstractGraphModel& _model;
-    std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, IdHash> _nodeItems;
+    ConnectionSelectionList m_startList;
+    std::unordered_set<NodeGraphicsObject*> m_reactingNodes;
+    AbstractGraphModel& m_model;
+    std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, IdHash> m_nodeItems;
     std::unordered_map<ConnectionId, std::unique_ptr<ConnectionGraphicsObject>, ConnectionIdHash>
-        _connectionItems;
-    std::unordered_map<CommentId, std::unique_ptr<CommentGraphicsObject>, IdHash> _commentItems;
-    CommentGraphicsObject* _activeComment = nullptr;
-    bool _commentEditing = false;
-    bool _snapToGrid = false;
-    double _gridStep = 15.0;
-    QList<ConstructionItem> _constructionItems;
+        m_connectionItems;
+    std::unordered_map<CommentId, std::unique_ptr<CommentGraphicsObject>, IdHash> m_commentItems;
+    CommentGraphicsObject* m_activeComment = nullptr;
+    bool m_commentEditing = false;
+    bool m_snapToGrid = false;
+    double m_gridStep = 15.0;
+    QList<ConstructionItem> m_constructionItems;
 };
 
 } // namespace QtNodes

@@ -13,6 +13,11 @@
 
 namespace QtNodes {
 
+namespace {
+// How far raiseNodes lifts a node above its current stacking value.
+constexpr qreal RaiseStep = 2;
+} // namespace
+
 void BasicGraphicsScene::selectItems(const NodeIdSet& nodes, const ConnectionIdSet& connections)
 {
     for (NodeId id : nodes) {
@@ -49,7 +54,7 @@ void BasicGraphicsScene::selectNodesWithConnections(const NodeIdSet& nodes)
             continue;
         node->setSelected(true);
         node->setZValue(NodeZ);
-        selectConnections(_model.allConnectionIds(id));
+        selectConnections(m_model.allConnectionIds(id));
     }
 }
 
@@ -57,7 +62,7 @@ void BasicGraphicsScene::raiseNodes(const NodeIdSet& nodes)
 {
     for (NodeId id : nodes)
         if (NodeGraphicsObject* node = nodeGraphicsObject(id))
-            node->setZValue(node->zValue() + 2);
+            node->setZValue(node->zValue() + RaiseStep);
     update();
 }
 
@@ -84,7 +89,7 @@ NodeIdSet BasicGraphicsScene::selectedModifiableNodeIds() const
         if (item->type() != NodeItemType)
             continue;
         const NodeId id = static_cast<NodeGraphicsObject*>(item)->nodeId();
-        if (_model.nodeUserModifiable(id))
+        if (m_model.nodeUserModifiable(id))
             ids.insert(id);
     }
     return ids;
@@ -126,7 +131,7 @@ void BasicGraphicsScene::deleteSelection(bool nodesOnly)
                 break;
             case CommentItemType: {
                 const CommentId id = static_cast<CommentGraphicsObject*>(item)->commentId();
-                comments.append({id, _model.commentData(id)});
+                comments.append({id, m_model.commentData(id)});
                 break;
             }
             default:
@@ -142,19 +147,19 @@ void BasicGraphicsScene::deleteSelection(bool nodesOnly)
         return;
     }
     if (!comments.isEmpty()) {
-        _model.notifyUserCommentsDeleted(comments);
+        m_model.notifyUserCommentsDeleted(comments);
         for (const DeletedComment& comment : comments)
-            _model.deleteComment(comment.first);
+            m_model.deleteComment(comment.first);
     }
     if (!nodes.empty() || !connections.empty()) {
         // Reported before anything goes, so the receiver can still read it all;
         // the report lists every collected node, also those that stay.
-        _model.notifyUserSelectedObjectsDeleted(connections, nodes);
+        m_model.notifyUserSelectedObjectsDeleted(connections, nodes);
         for (const ConnectionId& id : connections)
-            _model.deleteConnection(id);
+            m_model.deleteConnection(id);
         for (NodeId id : nodes)
-            if (_model.nodeUserModifiable(id))
-                _model.deleteNode(id);
+            if (m_model.nodeUserModifiable(id))
+                m_model.deleteNode(id);
     }
 }
 
@@ -183,15 +188,15 @@ void BasicGraphicsScene::deleteSelectedWaypoints()
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.index > b.index; });
         removals += list;
     }
-    _model.notifyUserConnectionWaypointsRemoved(removals);
+    m_model.notifyUserConnectionWaypointsRemoved(removals);
     for (const ConnectionWaypointRemoval& r : removals)
-        _model.removeConnectionWaypoint(r.connectionId, r.index);
+        m_model.removeConnectionWaypoint(r.connectionId, r.index);
 }
 
 void BasicGraphicsScene::deleteNodeByUser(NodeId nodeId)
 {
-    _model.notifyUserSingleNodeDeleted(nodeId);
-    _model.deleteNode(nodeId);
+    m_model.notifyUserSingleNodeDeleted(nodeId);
+    m_model.deleteNode(nodeId);
 }
 
 } // namespace QtNodes

@@ -140,8 +140,8 @@ QIcon CommentEditToolbar::textColorIcon(const QColor& color)
 
 CommentEditToolbar::CommentEditToolbar(CommentGraphicsObject* comment, QGraphicsView* view)
     : QWidget(view ? view->viewport() : nullptr)
-    , _comment(comment)
-    , _view(view)
+    , m_comment(comment)
+    , m_view(view)
 {
     setObjectName(QStringLiteral("commentEditToolbar"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -152,84 +152,85 @@ CommentEditToolbar::CommentEditToolbar(CommentGraphicsObject* comment, QGraphics
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setSpacing(3);
 
-    _boldButton = makeToolButton(QStringLiteral("B"), tr("Bold"), true);
-    QFont boldFont = _boldButton->font();
+    m_boldButton = makeToolButton(QStringLiteral("B"), tr("Bold"), true);
+    QFont boldFont = m_boldButton->font();
     boldFont.setWeight(QFont::Bold);
-    _boldButton->setFont(boldFont);
-    _italicButton = makeToolButton(QStringLiteral("I"), tr("Italic"), true);
-    QFont italicFont = _italicButton->font();
+    m_boldButton->setFont(boldFont);
+    m_italicButton = makeToolButton(QStringLiteral("I"), tr("Italic"), true);
+    QFont italicFont = m_italicButton->font();
     italicFont.setItalic(true);
-    _italicButton->setFont(italicFont);
-    _underlineButton = makeToolButton(QStringLiteral("U"), tr("Underline"), true);
-    QFont underlineFont = _underlineButton->font();
+    m_italicButton->setFont(italicFont);
+    m_underlineButton = makeToolButton(QStringLiteral("U"), tr("Underline"), true);
+    QFont underlineFont = m_underlineButton->font();
     underlineFont.setUnderline(true);
-    _underlineButton->setFont(underlineFont);
-    layout->addWidget(_boldButton);
-    layout->addWidget(_italicButton);
-    layout->addWidget(_underlineButton);
+    m_underlineButton->setFont(underlineFont);
+    layout->addWidget(m_boldButton);
+    layout->addWidget(m_italicButton);
+    layout->addWidget(m_underlineButton);
     layout->addSpacing(4);
 
-    _fontSizeCombo = new QComboBox(this);
+    m_fontSizeCombo = new QComboBox(this);
     for (int size : FontSizes)
-        _fontSizeCombo->addItem(QString::number(size), size);
-    _fontSizeCombo->setToolTip(tr("Font size"));
-    _fontSizeCombo->setFocusPolicy(Qt::NoFocus);
-    _fontSizeCombo->setFixedSize(52, 22);
-    _fontSizeCombo->view()->setMinimumWidth(52);
-    layout->addWidget(_fontSizeCombo);
+        m_fontSizeCombo->addItem(QString::number(size), size);
+    m_fontSizeCombo->setToolTip(tr("Font size"));
+    m_fontSizeCombo->setFocusPolicy(Qt::NoFocus);
+    m_fontSizeCombo->setFixedSize(52, 22);
+    m_fontSizeCombo->view()->setMinimumWidth(52);
+    layout->addWidget(m_fontSizeCombo);
     layout->addSpacing(4);
 
-    _textColorButton = makeToolButton(QString(), tr("Text color"), false);
-    _textColorButton->setObjectName(QStringLiteral("textColorDropDown"));
-    _commentColorButton = makeToolButton(QString(), tr("Comment color"), false);
-    _commentColorButton->setObjectName(QStringLiteral("blockColorDropDown"));
-    for (QToolButton* button : {_textColorButton, _commentColorButton}) {
+    m_textColorButton = makeToolButton(QString(), tr("Text color"), false);
+    m_textColorButton->setObjectName(QStringLiteral("textColorDropDown"));
+    m_commentColorButton = makeToolButton(QString(), tr("Comment color"), false);
+    m_commentColorButton->setObjectName(QStringLiteral("blockColorDropDown"));
+    for (QToolButton* button : {m_textColorButton, m_commentColorButton}) {
         button->setFixedSize(40, 22);
         button->setIconSize(QSize(26, 14));
         button->setPopupMode(QToolButton::InstantPopup);
         layout->addWidget(button);
     }
-    _textColorButton->setIcon(textColorIcon(StyleSet::commentStyle().TextColor));
-    if (_comment) {
-        const AbstractGraphModel& model = _comment->graphicsScene()->graphModel();
-        _commentColorButton->setIcon(commentColorIcon(model.commentData(_comment->commentId()).color));
+    m_textColorButton->setIcon(textColorIcon(StyleSet::commentStyle().TextColor));
+    if (m_comment) {
+        const AbstractGraphModel& model = m_comment->graphicsScene()->graphModel();
+        m_commentColorButton->setIcon(commentColorIcon(model.commentData(m_comment->commentId()).color));
     }
     buildTextColorMenu();
     buildCommentColorMenu();
 
-    connect(_boldButton, &QToolButton::toggled, this, [this](bool checked) {
-        if (_updating)
+    connect(m_boldButton, &QToolButton::toggled, this, [this](bool checked) {
+        if (m_updating)
             return;
         QTextCharFormat format;
         format.setFontWeight(checked ? QFont::Bold : QFont::Normal);
         mergeFormat(format);
     });
-    connect(_italicButton, &QToolButton::toggled, this, [this](bool checked) {
-        if (_updating)
+    connect(m_italicButton, &QToolButton::toggled, this, [this](bool checked) {
+        if (m_updating)
             return;
         QTextCharFormat format;
         format.setFontItalic(checked);
         mergeFormat(format);
     });
-    connect(_underlineButton, &QToolButton::toggled, this, [this](bool checked) {
-        if (_updating)
+    connect(m_underlineButton, &QToolButton::toggled, this, [this](bool checked) {
+        if (m_updating)
             return;
         QTextCharFormat format;
         format.setFontUnderline(checked);
         mergeFormat(format);
     });
-    connect(_fontSizeCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        if (_updating)
+    connect(m_fontSizeCombo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        if (m_updating)
             return;
         QTextCharFormat format;
-        format.setFontPointSize(_fontSizeCombo->itemData(index).toDouble());
+        format.setFontPointSize(m_fontSizeCombo->itemData(index).toDouble());
         mergeFormat(format);
     });
-    if (_view) {
-        connect(_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+    if (m_view) {
+        connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 &CommentEditToolbar::reposition);
-        connect(_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommentEditToolbar::reposition);
-        if (auto* canvasView = qobject_cast<GraphicsView*>(_view.data()))
+        connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &CommentEditToolbar::reposition);
+        if (auto* canvasView = qobject_cast<GraphicsView*>(m_view.data()))
             connect(canvasView, &GraphicsView::scaled, this, &CommentEditToolbar::reposition);
     }
     adjustSize();
@@ -248,7 +249,7 @@ QToolButton* CommentEditToolbar::makeToolButton(const QString& text, const QStri
 
 void CommentEditToolbar::buildTextColorMenu()
 {
-    auto* menu = new QMenu(_textColorButton);
+    auto* menu = new QMenu(m_textColorButton);
     for (const QColor& color : textColorPresets()) {
         QAction* action = menu->addAction(swatchIcon(color), color.name(QColor::HexRgb));
         connect(action, &QAction::triggered, this, [this, color] { applyTextColor(color); });
@@ -256,12 +257,12 @@ void CommentEditToolbar::buildTextColorMenu()
     menu->addSeparator();
     connect(menu->addAction(tr("Custom...")), &QAction::triggered, this,
             &CommentEditToolbar::chooseCustomTextColor);
-    _textColorButton->setMenu(menu);
+    m_textColorButton->setMenu(menu);
 }
 
 void CommentEditToolbar::buildCommentColorMenu()
 {
-    auto* menu = new QMenu(_commentColorButton);
+    auto* menu = new QMenu(m_commentColorButton);
     for (const QColor& color : StyleSet::commentStyle().PresetColors) {
         QAction* action = menu->addAction(swatchIcon(color), color.name(QColor::HexRgb));
         connect(action, &QAction::triggered, this, [this, color] { applyCommentColor(color); });
@@ -269,14 +270,14 @@ void CommentEditToolbar::buildCommentColorMenu()
     menu->addSeparator();
     connect(menu->addAction(tr("Custom...")), &QAction::triggered, this,
             &CommentEditToolbar::chooseCustomCommentColor);
-    _commentColorButton->setMenu(menu);
+    m_commentColorButton->setMenu(menu);
 }
 
 void CommentEditToolbar::mergeFormat(const QTextCharFormat& format)
 {
-    if (!_comment)
+    if (!m_comment)
         return;
-    if (CommentEditorTextItem* editor = _comment->editor()) {
+    if (CommentEditorTextItem* editor = m_comment->editor()) {
         QTextCursor cursor = editor->textCursor();
         if (!cursor.hasSelection())
             cursor.select(QTextCursor::WordUnderCursor);
@@ -291,55 +292,55 @@ void CommentEditToolbar::applyTextColor(const QColor& color)
     QTextCharFormat format;
     format.setForeground(QBrush(color));
     mergeFormat(format);
-    _textColorButton->setIcon(textColorIcon(color));
+    m_textColorButton->setIcon(textColorIcon(color));
 }
 
 void CommentEditToolbar::applyCommentColor(const QColor& color)
 {
-    if (_comment)
-        _comment->applyColor(color);
-    _commentColorButton->setIcon(commentColorIcon(color));
+    if (m_comment)
+        m_comment->applyColor(color);
+    m_commentColorButton->setIcon(commentColorIcon(color));
 }
 
 void CommentEditToolbar::syncFromFormat()
 {
-    if (!_comment)
+    if (!m_comment)
         return;
-    const QTextCharFormat format = _comment->currentCharFormat();
-    _updating = true;
+    const QTextCharFormat format = m_comment->currentCharFormat();
+    m_updating = true;
     const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() : QFont::Normal;
-    _boldButton->setChecked(weight >= QFont::Bold);
-    _italicButton->setChecked(format.fontItalic());
-    _underlineButton->setChecked(format.fontUnderline());
+    m_boldButton->setChecked(weight >= QFont::Bold);
+    m_italicButton->setChecked(format.fontItalic());
+    m_underlineButton->setChecked(format.fontUnderline());
 
     double size = format.fontPointSize();
     if (size <= 0)
         size = QApplication::font().pointSizeF();
-    _fontSizeCombo->setCurrentIndex(_fontSizeCombo->findData(int(std::lround(size))));
+    m_fontSizeCombo->setCurrentIndex(m_fontSizeCombo->findData(int(std::lround(size))));
 
     const QBrush foreground = format.foreground();
     const QColor color =
         foreground.style() != Qt::NoBrush ? foreground.color() : StyleSet::commentStyle().TextColor;
-    _textColorButton->setIcon(textColorIcon(color));
-    _updating = false;
+    m_textColorButton->setIcon(textColorIcon(color));
+    m_updating = false;
 }
 
 void CommentEditToolbar::chooseCustomTextColor()
 {
-    const QBrush foreground = _comment ? _comment->currentCharFormat().foreground() : QBrush();
+    const QBrush foreground = m_comment ? m_comment->currentCharFormat().foreground() : QBrush();
     const QColor initial = foreground.style() != Qt::NoBrush ? foreground.color() : QColor(Qt::black);
-    const QColor chosen = pickColor(initial, _view ? _view->window() : nullptr, tr("Text color"), {});
+    const QColor chosen = pickColor(initial, m_view ? m_view->window() : nullptr, tr("Text color"), {});
     if (chosen.isValid())
         applyTextColor(chosen);
 }
 
 void CommentEditToolbar::chooseCustomCommentColor()
 {
-    if (!_comment)
+    if (!m_comment)
         return;
-    const AbstractGraphModel& model = _comment->graphicsScene()->graphModel();
-    const QColor initial = model.commentData(_comment->commentId()).color;
-    const QColor chosen = pickColor(initial, _view ? _view->window() : nullptr, tr("Comment color"),
+    const AbstractGraphModel& model = m_comment->graphicsScene()->graphModel();
+    const QColor initial = model.commentData(m_comment->commentId()).color;
+    const QColor chosen = pickColor(initial, m_view ? m_view->window() : nullptr, tr("Comment color"),
                                     QColorDialog::ShowAlphaChannel);
     if (chosen.isValid())
         applyCommentColor(chosen);
@@ -347,11 +348,11 @@ void CommentEditToolbar::chooseCustomCommentColor()
 
 void CommentEditToolbar::reposition()
 {
-    if (!_comment || !_view)
+    if (!m_comment || !m_view)
         return;
-    QPoint p = _view->mapFromScene(_comment->sceneBoundingRect().topLeft());
+    QPoint p = m_view->mapFromScene(m_comment->sceneBoundingRect().topLeft());
     p.ry() -= height() + 6;
-    const QWidget* viewport = _view->viewport();
+    const QWidget* viewport = m_view->viewport();
     const int x = std::max(2, std::min(p.x(), std::max(2, viewport->width() - width() - 2)));
     const int y = std::max(2, std::min(p.y(), std::max(2, viewport->height() - height() - 2)));
     move(x, y);

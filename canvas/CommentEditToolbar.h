@@ -43,12 +43,12 @@ public:
     static QIcon commentColorIcon(const QColor& color);
     static QIcon swatchIcon(const QColor& color);
 
-    QToolButton* boldButton() const { return _boldButton; }
-    QToolButton* italicButton() const { return _italicButton; }
-    QToolButton* underlineButton() const { return _underlineButton; }
-    QComboBox* fontSizeCombo() const { return _fontSizeCombo; }
-    QToolButton* textColorButton() const { return _textColorButton; }
-    QToolButton* commentColorButton() const { return _commentColorButton; }
+    QToolButton* boldButton() const { return m_boldButton; }
+    QToolButton* italicButton() const { return m_italicButton; }
+    QToolButton* underlineButton() const { return m_underlineButton; }
+    QComboBox* fontSizeCombo() const { return m_fontSizeCombo; }
+    QToolButton* textColorButton() const { return m_textColorButton; }
+    QToolButton* commentColorButton() const { return m_commentColorButton; }
 
     void chooseCustomTextColor();
     void chooseCustomCommentColor();
@@ -62,15 +62,15 @@ private:
     void applyCommentColor(const QColor& color);
 
     // Guarded: the bar is deleted later than the comment it edits.
-    QPointer<CommentGraphicsObject> _comment;
-    QPointer<QGraphicsView> _view;
-    QToolButton* _boldButton = nullptr;
-    QToolButton* _italicButton = nullptr;
-    QToolButton* _underlineButton = nullptr;
-    QComboBox* _fontSizeCombo = nullptr;
-    QToolButton* _textColorButton = nullptr;
-    QToolButton* _commentColorButton = nullptr;
-    bool _updating = false;
+    QPointer<CommentGraphicsObject> m_comment;
+    QPointer<QGraphicsView> m_view;
+    QToolButton* m_boldButton = nullptr;
+    QToolButton* m_italicButton = nullptr;
+    QToolButton* m_underlineButton = nullptr;
+    QComboBox* m_fontSizeCombo = nullptr;
+    QToolButton* m_textColorButton = nullptr;
+    QToolButton* m_commentColorButton = nullptr;
+    bool m_updating = false;
 };
 
 } // namespace QtNodes

@@ -13,13 +13,13 @@ CommentEditorTextItem::CommentEditorTextItem(QGraphicsItem* parent)
 void CommentEditorTextItem::setMinimumHeight(double height)
 {
     prepareGeometryChange();
-    _minimumHeight = height;
+    m_minimumHeight = height;
 }
 
 QRectF CommentEditorTextItem::boundingRect() const
 {
     QRectF rect = QGraphicsTextItem::boundingRect();
-    rect.setHeight(std::max(rect.height(), _minimumHeight));
+    rect.setHeight(std::max(rect.height(), m_minimumHeight));
     return rect;
 }
 

@@ -13,14 +13,14 @@ class CommentEditorTextItem : public QGraphicsTextItem
 public:
     explicit CommentEditorTextItem(QGraphicsItem* parent);
 
-    double minimumHeight() const { return _minimumHeight; }
+    double minimumHeight() const { return m_minimumHeight; }
     void setMinimumHeight(double height);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
 
 private:
-    double _minimumHeight = 0;
+    double m_minimumHeight = 0;
 };
 
 } // namespace QtNodes

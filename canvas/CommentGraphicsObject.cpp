@@ -36,6 +36,9 @@ constexpr double ButtonLod = 0.4;
 constexpr int ButtonCount = 2;
 constexpr int DeleteButton = 0;
 constexpr int MenuButton = 1;
+// Header buttons: square, right-aligned, one pitch apart from the right edge.
+constexpr double HeaderButtonSize = 14;
+constexpr double HeaderButtonPitch = 20;
 
 const CommentStyle& style()
 {
@@ -57,61 +60,61 @@ QPainterPath roundedPath(const QRectF& rect)
 } // namespace
 
 CommentGraphicsObject::CommentGraphicsObject(BasicGraphicsScene& scene, CommentId commentId)
-    : _scene(scene)
-    , _commentId(commentId)
+    : m_scene(scene)
+    , m_commentId(commentId)
 {
     setFlag(ItemIsSelectable, true);
     setFlag(ItemIsFocusable, true);
     setAcceptHoverEvents(true);
     setZValue(CommentZ);
     scene.addItem(this);
-    _document.setDefaultFont(QApplication::font());
-    _previewTimer.setSingleShot(true);
-    connect(&_previewTimer, &QTimer::timeout, this, &CommentGraphicsObject::showPreview);
+    m_document.setDefaultFont(QApplication::font());
+    m_previewTimer.setSingleShot(true);
+    connect(&m_previewTimer, &QTimer::timeout, this, &CommentGraphicsObject::showPreview);
     updateFromModel();
 }
 
 CommentGraphicsObject::~CommentGraphicsObject()
 {
-    _previewTimer.stop();
-    _preview.reset();
-    if (_toolbar)
-        _toolbar->deleteLater();
-    if (_editor) {
-        _editor->removeSceneEventFilter(this);
-        delete _editor;
-        _editor = nullptr;
+    m_previewTimer.stop();
+    m_preview.reset();
+    if (m_toolbar)
+        m_toolbar->deleteLater();
+    if (m_editor) {
+        m_editor->removeSceneEventFilter(this);
+        delete m_editor;
+        m_editor = nullptr;
     }
-    _scene.releaseActiveComment(this);
+    m_scene.releaseActiveComment(this);
 }
 
 AbstractGraphModel& CommentGraphicsObject::model() const
 {
-    return _scene.graphModel();
+    return m_scene.graphModel();
 }
 
 void CommentGraphicsObject::updateFromModel()
 {
-    if (_syncing)
+    if (m_syncing)
         return;
-    _syncing = true;
-    const CommentData data = model().commentData(_commentId);
-    _rect = data.rect;
-    _color = data.color;
-    _title = data.title;
-    _html = data.html;
+    m_syncing = true;
+    const CommentData data = model().commentData(m_commentId);
+    m_rect = data.rect;
+    m_color = data.color;
+    m_title = data.title;
+    m_html = data.html;
     prepareGeometryChange();
-    setPos(_rect.topLeft());
-    if (_html != _documentHtml) {
-        _documentHtml = _html;
-        _document.setHtml(_html);
+    setPos(m_rect.topLeft());
+    if (m_html != m_documentHtml) {
+        m_documentHtml = m_html;
+        m_document.setHtml(m_html);
     }
     const double textWidth = std::max(bodyRect().width() - 16, 10.0);
-    if (!fuzzyEqual(textWidth, _document.textWidth()))
-        _document.setTextWidth(textWidth);
-    if (_toolbar)
-        _toolbar->reposition();
-    _syncing = false;
+    if (!fuzzyEqual(textWidth, m_document.textWidth()))
+        m_document.setTextWidth(textWidth);
+    if (m_toolbar)
+        m_toolbar->reposition();
+    m_syncing = false;
     update();
 }
 
@@ -119,25 +122,25 @@ void CommentGraphicsObject::updateFromModel()
 
 QRectF CommentGraphicsObject::headerRect() const
 {
-    return QRectF(0, 0, _rect.width(), std::min<double>(style().HeaderHeight, _rect.height()));
+    return QRectF(0, 0, m_rect.width(), std::min<double>(style().HeaderHeight, m_rect.height()));
 }
 
 QRectF CommentGraphicsObject::bodyRect() const
 {
     const double hh = headerRect().height();
-    return QRectF(0, hh, _rect.width(), std::max(_rect.height() - hh, 0.0));
+    return QRectF(0, hh, m_rect.width(), std::max(m_rect.height() - hh, 0.0));
 }
 
 QRectF CommentGraphicsObject::boundingRect() const
 {
     const double grow = style().GripSize / 2.0 + 2;
-    return QRectF(0, 0, _rect.width(), _rect.height()).adjusted(-grow, -grow, grow, grow);
+    return QRectF(0, 0, m_rect.width(), m_rect.height()).adjusted(-grow, -grow, grow, grow);
 }
 
 QPainterPath CommentGraphicsObject::shape() const
 {
-    const double w = _rect.width();
-    const double h = _rect.height();
+    const double w = m_rect.width();
+    const double h = m_rect.height();
     const double hh = headerRect().height();
     QPainterPath path = roundedPath(QRectF(0, 0, w, h));
     // The body's interior belongs to what lies below the comment.
@@ -147,7 +150,7 @@ QPainterPath CommentGraphicsObject::shape() const
         hole.addRect(inner);
         path = path.subtracted(hole);
     }
-    for (int grip : {0, 2, 4, 6}) {
+    for (int grip : {TopLeftGrip, TopRightGrip, BottomRightGrip, BottomLeftGrip}) {
         QPainterPath corner;
         corner.addRect(gripRect(grip));
         path = path.united(corner);
@@ -157,26 +160,26 @@ QPainterPath CommentGraphicsObject::shape() const
 
 QRectF CommentGraphicsObject::gripRect(int grip) const
 {
-    const double w = _rect.width();
-    const double h = _rect.height();
+    const double w = m_rect.width();
+    const double h = m_rect.height();
     const double g = style().GripSize;
     const double e = EdgeGripWidth;
     switch (grip) {
-    case 0:
+    case TopLeftGrip:
         return QRectF(-g / 2, -g / 2, g, g);
-    case 1:
+    case TopGrip:
         return QRectF(g / 2, 0, std::max(w - g, 0.0), e);
-    case 2:
+    case TopRightGrip:
         return QRectF(w - g / 2, -g / 2, g, g);
-    case 3:
+    case RightGrip:
         return QRectF(w - e, g / 2, e, std::max(h - g, 0.0));
-    case 4:
+    case BottomRightGrip:
         return QRectF(w - g / 2, h - g / 2, g, g);
-    case 5:
+    case BottomGrip:
         return QRectF(g / 2, h - e, std::max(w - g, 0.0), e);
-    case 6:
+    case BottomLeftGrip:
         return QRectF(-g / 2, h - g / 2, g, g);
-    case 7:
+    case LeftGrip:
         return QRectF(0, g / 2, e, std::max(h - g, 0.0));
     default:
         return QRectF();
@@ -185,23 +188,25 @@ QRectF CommentGraphicsObject::gripRect(int grip) const
 
 int CommentGraphicsObject::gripAt(QPointF point) const
 {
-    for (int grip : {0, 2, 4, 6, 1, 3, 5, 7})
+    // Corners win where they overlap an edge.
+    for (int grip : {TopLeftGrip, TopRightGrip, BottomRightGrip, BottomLeftGrip, TopGrip, RightGrip,
+                     BottomGrip, LeftGrip})
         if (gripRect(grip).contains(point))
             return grip;
-    return -1;
+    return NoGrip;
 }
 
 Qt::CursorShape CommentGraphicsObject::gripCursor(int grip)
 {
     switch (grip) {
-    case 0:
-    case 4:
+    case TopLeftGrip:
+    case BottomRightGrip:
         return Qt::SizeFDiagCursor;
-    case 2:
-    case 6:
+    case TopRightGrip:
+    case BottomLeftGrip:
         return Qt::SizeBDiagCursor;
-    case 1:
-    case 5:
+    case TopGrip:
+    case BottomGrip:
         return Qt::SizeVerCursor;
     default:
         return Qt::SizeHorCursor;
@@ -211,12 +216,13 @@ Qt::CursorShape CommentGraphicsObject::gripCursor(int grip)
 QRectF CommentGraphicsObject::headerButtonRect(int button) const
 {
     const double hh = headerRect().height();
-    return QRectF(_rect.width() - 20 - 20 * button, hh / 2 - 7, 14, 14);
+    return QRectF(m_rect.width() - HeaderButtonPitch - HeaderButtonPitch * button,
+                  hh / 2 - HeaderButtonSize / 2, HeaderButtonSize, HeaderButtonSize);
 }
 
 int CommentGraphicsObject::headerButtonAt(QPointF point) const
 {
-    if (_interaction != CommentInteraction::Idle)
+    if (m_interaction != CommentInteraction::Idle)
         return -1;
     for (int button = 0; button < ButtonCount; ++button)
         if (headerButtonRect(button).contains(point))
@@ -228,20 +234,21 @@ int CommentGraphicsObject::headerButtonAt(QPointF point) const
 
 bool CommentGraphicsObject::hasBodyText() const
 {
-    return !_documentHtml.isEmpty() && !_document.isEmpty() && !_document.toPlainText().trimmed().isEmpty();
+    return !m_documentHtml.isEmpty() && !m_document.isEmpty() &&
+           !m_document.toPlainText().trimmed().isEmpty();
 }
 
 void CommentGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const CommentStyle& s = style();
     const double lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    const double w = _rect.width();
+    const double w = m_rect.width();
     const QRectF header = headerRect();
     const double hh = header.height();
     painter->setRenderHint(QPainter::Antialiasing, true);
 
-    const QPainterPath path = roundedPath(QRectF(0, 0, w, _rect.height()));
-    const QColor fill = _color.isValid() ? _color : s.DefaultColor;
+    const QPainterPath path = roundedPath(QRectF(0, 0, w, m_rect.height()));
+    const QColor fill = m_color.isValid() ? m_color : s.DefaultColor;
     painter->fillPath(path, fill);
 
     QColor band = fill;
@@ -262,22 +269,22 @@ void CommentGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsI
     painter->setPen(QPen(s.BorderColor, 1));
     painter->drawLine(QPointF(0, hh), QPointF(w, hh));
 
-    const bool buttons = _headerHovered && _interaction == CommentInteraction::Idle && lod >= ButtonLod;
-    if (_interaction != CommentInteraction::EditingTitle) {
-        if (lod >= TitleLod && !_title.isEmpty()) {
+    const bool buttons = m_headerHovered && m_interaction == CommentInteraction::Idle && lod >= ButtonLod;
+    if (m_interaction != CommentInteraction::EditingTitle) {
+        if (lod >= TitleLod && !m_title.isEmpty()) {
             QFont font = painter->font();
             font.setWeight(QFont::Bold);
             painter->setFont(font);
             painter->setPen(s.TitleColor);
             const double inset = buttons ? header.right() - headerButtonRect(MenuButton).left() + 4 : 8;
             const QString text =
-                painter->fontMetrics().elidedText(_title, Qt::ElideRight, int(header.width() - 8 - inset));
+                painter->fontMetrics().elidedText(m_title, Qt::ElideRight, int(header.width() - 8 - inset));
             painter->drawText(header.adjusted(8, 0, -inset, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         if (buttons)
             paintButtons(painter);
     }
-    if (_interaction != CommentInteraction::EditingText && lod >= BodyLod)
+    if (m_interaction != CommentInteraction::EditingText && lod >= BodyLod)
         paintBody(painter, lod);
 }
 
@@ -288,7 +295,7 @@ void CommentGraphicsObject::paintButtons(QPainter* painter) const
         const QRectF r = headerButtonRect(i);
         if (header.left() + 4 > r.left())
             break;
-        if (i == _hoveredButton) {
+        if (i == m_hoveredButton) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(QColor(255, 255, 255, 40));
             painter->drawRoundedRect(r.adjusted(-2, -2, 2, 2), 3, 3);
@@ -321,11 +328,11 @@ void CommentGraphicsObject::paintBody(QPainter* painter, double lod) const
         context.cursorPosition = -1;
         context.palette.setColor(QPalette::All, QPalette::Text, style().TextColor);
         context.clip = QRectF(0, 0, t.width(), t.height());
-        _document.documentLayout()->draw(painter, context);
+        m_document.documentLayout()->draw(painter, context);
         painter->restore();
         return;
     }
-    if (_interaction == CommentInteraction::Idle && lod >= ButtonLod && body.height() > 24) {
+    if (m_interaction == CommentInteraction::Idle && lod >= ButtonLod && body.height() > 24) {
         QColor hint = style().TextColor;
         hint.setAlpha(70);
         QFont font = QApplication::font();
@@ -346,7 +353,7 @@ void CommentGraphicsObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 void CommentGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     const QPointF pos = event->pos();
-    const bool idle = _interaction == CommentInteraction::Idle;
+    const bool idle = m_interaction == CommentInteraction::Idle;
     const int grip = idle ? gripAt(pos) : -1;
     bool inHeader = false;
     int button = -1;
@@ -355,7 +362,7 @@ void CommentGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         button = inHeader ? headerButtonAt(pos) : -1;
     }
     const bool editing =
-        _interaction == CommentInteraction::EditingTitle || _interaction == CommentInteraction::EditingText;
+        m_interaction == CommentInteraction::EditingTitle || m_interaction == CommentInteraction::EditingText;
     if (grip >= 0)
         setCursor(gripCursor(grip));
     else if (button >= 0)
@@ -366,9 +373,9 @@ void CommentGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         unsetCursor();
 
     const bool hovered = inHeader && idle;
-    if (hovered != _headerHovered || button != _hoveredButton) {
-        _headerHovered = hovered;
-        _hoveredButton = button;
+    if (hovered != m_headerHovered || button != m_hoveredButton) {
+        m_headerHovered = hovered;
+        m_hoveredButton = button;
         update();
     }
     setPreviewArmed(inHeader && button < 0);
@@ -378,14 +385,14 @@ void CommentGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 void CommentGraphicsObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     unsetCursor();
-    if (_previewArmed) {
-        _previewArmed = false;
-        _previewTimer.stop();
+    if (m_previewArmed) {
+        m_previewArmed = false;
+        m_previewTimer.stop();
         deletePreview();
     }
-    if (_headerHovered || _hoveredButton != -1) {
-        _headerHovered = false;
-        _hoveredButton = -1;
+    if (m_headerHovered || m_hoveredButton != -1) {
+        m_headerHovered = false;
+        m_hoveredButton = -1;
         update();
     }
     event->accept();
@@ -393,80 +400,80 @@ void CommentGraphicsObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void CommentGraphicsObject::setPreviewArmed(bool armed)
 {
-    if (armed == _previewArmed)
+    if (armed == m_previewArmed)
         return;
-    _previewArmed = armed;
+    m_previewArmed = armed;
     if (armed) {
-        if (_interaction == CommentInteraction::Idle && !_preview)
-            _previewTimer.start(style().HoverPreviewDelayMs);
+        if (m_interaction == CommentInteraction::Idle && !m_preview)
+            m_previewTimer.start(style().HoverPreviewDelayMs);
     } else {
-        _previewTimer.stop();
+        m_previewTimer.stop();
         deletePreview();
     }
 }
 
 void CommentGraphicsObject::deletePreview()
 {
-    _preview.reset();
+    m_preview.reset();
 }
 
 void CommentGraphicsObject::showPreview()
 {
-    if (_interaction != CommentInteraction::Idle || !_previewArmed || !scene() || _preview)
+    if (m_interaction != CommentInteraction::Idle || !m_previewArmed || !scene() || m_preview)
         return;
     QFont bold = QApplication::font();
     bold.setWeight(QFont::Bold);
     const QFontMetricsF metrics(bold);
-    const bool textEmpty = _documentHtml.isEmpty() || _document.toPlainText().trimmed().isEmpty();
-    const double titleWidth = metrics.horizontalAdvance(_title);
+    const bool textEmpty = m_documentHtml.isEmpty() || m_document.toPlainText().trimmed().isEmpty();
+    const double titleWidth = metrics.horizontalAdvance(m_title);
     const QRectF header = headerRect();
     const QRectF body = bodyRect();
-    const bool textClipped = !textEmpty && body.height() - 16 + 0.5 < _document.size().height();
+    const bool textClipped = !textEmpty && body.height() - 16 + 0.5 < m_document.size().height();
     if (!(titleWidth > header.width() - 16 || textClipped))
         return;
 
     QTextDocument measure;
     measure.setDefaultFont(QApplication::font());
-    measure.setHtml(_html);
+    measure.setHtml(m_html);
     measure.setTextWidth(-1);
     const double ideal = measure.idealWidth();
     const double width =
-        std::max({std::min(titleWidth + 16, 800.0), std::min(ideal + 16, 800.0), _rect.width()});
+        std::max({std::min(titleWidth + 16, 800.0), std::min(ideal + 16, 800.0), m_rect.width()});
     measure.setTextWidth(width - 16);
     const double docHeight = textEmpty ? 0.0 : measure.size().height();
-    const double height = std::max(docHeight + header.height() + 16, _rect.height());
+    const double height = std::max(docHeight + header.height() + 16, m_rect.height());
 
-    _preview = std::make_unique<CommentPreviewItem>(_rect, _color, _title, _html, QSizeF(width, height),
-                                                    header.height());
-    _preview->setZValue(CommentPreviewZ);
-    scene()->addItem(_preview.get());
-    _preview->setPos(_rect.topLeft());
+    m_preview = std::make_unique<CommentPreviewItem>(m_rect, m_color, m_title, m_html, QSizeF(width, height),
+                                                     header.height());
+    m_preview->setZValue(CommentPreviewZ);
+    scene()->addItem(m_preview.get());
+    m_preview->setPos(m_rect.topLeft());
 }
 
 // --- moving and resizing -----------------------------------------------------------
 
 void CommentGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    _previewTimer.stop();
+    m_previewTimer.stop();
     deletePreview();
     if (event->button() != Qt::LeftButton) {
         QGraphicsObject::mousePressEvent(event);
         return;
     }
-    if (_interaction == CommentInteraction::Idle) {
+    if (m_interaction == CommentInteraction::Idle) {
         const int button = headerButtonAt(event->pos());
         if (button >= 0) {
-            _pressedButton = button;
+            m_pressedButton = button;
             event->accept();
             return;
         }
     }
-    if (_interaction == CommentInteraction::EditingTitle || _interaction == CommentInteraction::EditingText)
+    if (m_interaction == CommentInteraction::EditingTitle || m_interaction == CommentInteraction::EditingText)
         commitEditing();
 
-    _startRect = _rect;
-    _dragCancelled = false;
-    _pressScenePos = event->scenePos();
+    m_startRect = m_rect;
+    m_dragCancelled = false;
+    m_pressScenePos = event->scenePos();
     setFocus(Qt::OtherFocusReason);
 
     const int grip = gripAt(event->pos());
@@ -477,59 +484,59 @@ void CommentGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
             event->accept();
             return;
         }
-        _activeGrip = -1;
-        if (_interaction != CommentInteraction::Moving) {
-            _interaction = CommentInteraction::Moving;
+        m_activeGrip = NoGrip;
+        if (m_interaction != CommentInteraction::Moving) {
+            m_interaction = CommentInteraction::Moving;
             newlySet = true;
         }
     } else {
-        _activeGrip = grip;
-        if (_interaction != CommentInteraction::Resizing) {
-            _interaction = CommentInteraction::Resizing;
+        m_activeGrip = grip;
+        if (m_interaction != CommentInteraction::Resizing) {
+            m_interaction = CommentInteraction::Resizing;
             newlySet = true;
         }
     }
     if (newlySet)
-        _scene.setActiveComment(this, false);
+        m_scene.setActiveComment(this, false);
     event->accept();
 }
 
 void CommentGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     const bool dragging =
-        _interaction == CommentInteraction::Moving || _interaction == CommentInteraction::Resizing;
+        m_interaction == CommentInteraction::Moving || m_interaction == CommentInteraction::Resizing;
     if (!(event->buttons() & Qt::LeftButton) || !dragging) {
         QGraphicsObject::mouseMoveEvent(event);
         return;
     }
-    const QPointF delta = event->scenePos() - _pressScenePos;
-    QRectF r = _startRect;
-    if (_interaction == CommentInteraction::Moving) {
+    const QPointF delta = event->scenePos() - m_pressScenePos;
+    QRectF r = m_startRect;
+    if (m_interaction == CommentInteraction::Moving) {
         r.translate(delta);
-        r.moveTopLeft(_scene.snapPoint(r.topLeft()));
+        r.moveTopLeft(m_scene.snapPoint(r.topLeft()));
     } else {
         const QSizeF min = style().MinSize;
-        const int g = _activeGrip;
-        if (g == 0 || g == 6 || g == 7)
+        const int g = m_activeGrip;
+        if (g == TopLeftGrip || g == BottomLeftGrip || g == LeftGrip)
             r.setLeft(std::min(r.left() + delta.x(), r.right() - min.width()));
-        if (g == 2 || g == 3 || g == 4)
+        if (g == TopRightGrip || g == RightGrip || g == BottomRightGrip)
             r.setRight(std::max(r.left() + min.width(), r.right() + delta.x()));
-        if (g == 0 || g == 1 || g == 2)
+        if (g == TopLeftGrip || g == TopGrip || g == TopRightGrip)
             r.setTop(std::min(r.top() + delta.y(), r.bottom() - min.height()));
-        if (g == 4 || g == 5 || g == 6)
+        if (g == BottomRightGrip || g == BottomGrip || g == BottomLeftGrip)
             r.setBottom(std::max(r.top() + min.height(), r.bottom() + delta.y()));
     }
-    model().setCommentRect(_commentId, r);
+    model().setCommentRect(m_commentId, r);
     event->accept();
 }
 
 void CommentGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (_pressedButton >= 0) {
-        const int button = _pressedButton;
-        _pressedButton = -1;
+    if (m_pressedButton >= 0) {
+        const int button = m_pressedButton;
+        m_pressedButton = -1;
         if (headerButtonRect(button).contains(event->pos())) {
-            _previewTimer.stop();
+            m_previewTimer.stop();
             deletePreview();
             if (button == MenuButton)
                 postContextMenu(event->screenPos());
@@ -540,31 +547,31 @@ void CommentGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsObject::mouseReleaseEvent(event);
-    if (_dragCancelled) {
-        _dragCancelled = false;
+    if (m_dragCancelled) {
+        m_dragCancelled = false;
         return;
     }
-    if (_interaction != CommentInteraction::Moving && _interaction != CommentInteraction::Resizing)
+    if (m_interaction != CommentInteraction::Moving && m_interaction != CommentInteraction::Resizing)
         return;
-    const bool changed = std::abs(_rect.x() - _startRect.x()) > ReportThreshold ||
-                         std::abs(_rect.y() - _startRect.y()) > ReportThreshold ||
-                         std::abs(_rect.width() - _startRect.width()) > ReportThreshold ||
-                         std::abs(_rect.height() - _startRect.height()) > ReportThreshold;
+    const bool changed = std::abs(m_rect.x() - m_startRect.x()) > ReportThreshold ||
+                         std::abs(m_rect.y() - m_startRect.y()) > ReportThreshold ||
+                         std::abs(m_rect.width() - m_startRect.width()) > ReportThreshold ||
+                         std::abs(m_rect.height() - m_startRect.height()) > ReportThreshold;
     if (changed) {
-        if (_interaction == CommentInteraction::Moving)
-            model().notifyUserCommentMoved(_commentId, _startRect, _rect);
+        if (m_interaction == CommentInteraction::Moving)
+            model().notifyUserCommentMoved(m_commentId, m_startRect, m_rect);
         else
-            model().notifyUserCommentResized(_commentId, _startRect, _rect);
+            model().notifyUserCommentResized(m_commentId, m_startRect, m_rect);
     }
-    _activeGrip = -1;
-    _interaction = CommentInteraction::Idle;
-    _scene.releaseActiveComment(this);
+    m_activeGrip = NoGrip;
+    m_interaction = CommentInteraction::Idle;
+    m_scene.releaseActiveComment(this);
 }
 
 void CommentGraphicsObject::postDeletion()
 {
-    BasicGraphicsScene* scene = &_scene;
-    const CommentId id = _commentId;
+    BasicGraphicsScene* scene = &m_scene;
+    const CommentId id = m_commentId;
     QMetaObject::invokeMethod(
         scene,
         [scene, id] {
@@ -579,8 +586,8 @@ void CommentGraphicsObject::postDeletion()
 
 void CommentGraphicsObject::postContextMenu(QPoint screenPos)
 {
-    BasicGraphicsScene* scene = &_scene;
-    const CommentId id = _commentId;
+    BasicGraphicsScene* scene = &m_scene;
+    const CommentId id = m_commentId;
     QMetaObject::invokeMethod(
         scene, [scene, id, screenPos] { scene->showCommentContextMenu(id, screenPos); },
         Qt::QueuedConnection);
@@ -588,7 +595,7 @@ void CommentGraphicsObject::postContextMenu(QPoint screenPos)
 
 void CommentGraphicsObject::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
-    _previewTimer.stop();
+    m_previewTimer.stop();
     deletePreview();
     postContextMenu(event->screenPos());
     event->accept();
@@ -596,18 +603,18 @@ void CommentGraphicsObject::contextMenuEvent(QGraphicsSceneContextMenuEvent* eve
 
 void CommentGraphicsObject::restoreDrag()
 {
-    _dragCancelled = true;
-    model().setCommentRect(_commentId, _startRect);
-    _activeGrip = -1;
-    _interaction = CommentInteraction::Idle;
-    _scene.releaseActiveComment(this);
+    m_dragCancelled = true;
+    model().setCommentRect(m_commentId, m_startRect);
+    m_activeGrip = NoGrip;
+    m_interaction = CommentInteraction::Idle;
+    m_scene.releaseActiveComment(this);
     ungrabMouse();
 }
 
 void CommentGraphicsObject::keyPressEvent(QKeyEvent* event)
 {
     const bool dragging =
-        _interaction == CommentInteraction::Moving || _interaction == CommentInteraction::Resizing;
+        m_interaction == CommentInteraction::Moving || m_interaction == CommentInteraction::Resizing;
     if (event->key() == Qt::Key_Escape && dragging) {
         restoreDrag();
         event->accept();
@@ -618,7 +625,7 @@ void CommentGraphicsObject::keyPressEvent(QKeyEvent* event)
 
 void CommentGraphicsObject::cancelInteraction()
 {
-    switch (_interaction) {
+    switch (m_interaction) {
     case CommentInteraction::Moving:
     case CommentInteraction::Resizing:
         restoreDrag();
@@ -643,10 +650,10 @@ void CommentGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* even
         QGraphicsObject::mouseDoubleClickEvent(event);
         return;
     }
-    _activeGrip = -1;
-    if (_interaction != CommentInteraction::Idle) {
-        _interaction = CommentInteraction::Idle;
-        _scene.releaseActiveComment(this);
+    m_activeGrip = NoGrip;
+    if (m_interaction != CommentInteraction::Idle) {
+        m_interaction = CommentInteraction::Idle;
+        m_scene.releaseActiveComment(this);
     }
     startTitleEditing();
     event->accept();
@@ -656,20 +663,20 @@ void CommentGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* even
 
 void CommentGraphicsObject::applyColor(const QColor& color)
 {
-    if (!color.isValid() || color == _color)
+    if (!color.isValid() || color == m_color)
         return;
-    const QColor old = _color;
-    model().setCommentColor(_commentId, color);
-    model().notifyUserCommentColorChanged(_commentId, old, color);
+    const QColor old = m_color;
+    model().setCommentColor(m_commentId, color);
+    model().notifyUserCommentColorChanged(m_commentId, old, color);
 }
 
 void CommentGraphicsObject::setRevealed(bool revealed)
 {
-    if (revealed == _revealed)
+    if (revealed == m_revealed)
         return;
-    if (revealed && _interaction != CommentInteraction::Idle)
+    if (revealed && m_interaction != CommentInteraction::Idle)
         return;
-    _revealed = revealed;
+    m_revealed = revealed;
     setZValue(revealed ? RevealedCommentZ : CommentZ);
     update();
 }

@@ -47,12 +47,27 @@ public:
         EditingText = 4,
     };
 
+    // The eight resize grips, clockwise from the top-left corner; corners have
+    // even numbers. Grip arguments and activeGrip() use these values.
+    enum Grip
+    {
+        NoGrip = -1,
+        TopLeftGrip = 0,
+        TopGrip = 1,
+        TopRightGrip = 2,
+        RightGrip = 3,
+        BottomRightGrip = 4,
+        BottomGrip = 5,
+        BottomLeftGrip = 6,
+        LeftGrip = 7,
+    };
+
     CommentGraphicsObject(BasicGraphicsScene& scene, CommentId commentId);
     ~CommentGraphicsObject() override;
 
     int type() const override { return CommentItemType; }
-    CommentId commentId() const { return _commentId; }
-    BasicGraphicsScene* graphicsScene() const { return &_scene; }
+    CommentId commentId() const { return m_commentId; }
+    BasicGraphicsScene* graphicsScene() const { return &m_scene; }
 
     // Copies the model's data of the comment and follows its rectangle.
     void updateFromModel();
@@ -71,16 +86,16 @@ public:
     static Qt::CursorShape gripCursor(int grip);
 
     // --- state ------------------------------------------------------------------
-    CommentInteraction interaction() const { return _interaction; }
-    int activeGrip() const { return _activeGrip; }
-    bool isRevealed() const { return _revealed; }
-    bool headerHovered() const { return _headerHovered; }
-    int hoveredButton() const { return _hoveredButton; }
-    const QTimer& previewTimer() const { return _previewTimer; }
-    CommentPreviewItem* preview() const { return _preview.get(); }
+    CommentInteraction interaction() const { return m_interaction; }
+    int activeGrip() const { return m_activeGrip; }
+    bool isRevealed() const { return m_revealed; }
+    bool headerHovered() const { return m_headerHovered; }
+    int hoveredButton() const { return m_hoveredButton; }
+    const QTimer& previewTimer() const { return m_previewTimer; }
+    CommentPreviewItem* preview() const { return m_preview.get(); }
     CommentEditToolbar* toolbar() const;
-    QRectF cachedRect() const { return _rect; }
-    QColor cachedColor() const { return _color; }
+    QRectF cachedRect() const { return m_rect; }
+    QColor cachedColor() const { return m_color; }
 
     // --- in-place editing ---------------------------------------------------------
     void startTitleEditing();
@@ -91,7 +106,7 @@ public:
     void closeEditor();
     // Posts one commitEditing to the event queue.
     void scheduleCommit();
-    CommentEditorTextItem* editor() const { return _editor; }
+    CommentEditorTextItem* editor() const { return m_editor; }
     // The character format at the editor's cursor; empty without an editor.
     QTextCharFormat currentCharFormat() const;
 
@@ -101,7 +116,7 @@ public:
     // Stores a new colour and reports it when it differs from the current one.
     void applyColor(const QColor& color);
 
-public Q_SLOTS:
+public slots:
     // The preview timer's slot: shows the preview when title or body is clipped.
     void showPreview();
 
@@ -130,32 +145,32 @@ private:
     void paintButtons(QPainter* painter) const;
     void paintBody(QPainter* painter, double lod) const;
 
-    BasicGraphicsScene& _scene;
-    CommentId _commentId;
-    QRectF _rect;
-    QColor _color;
-    QString _title;
-    QString _html;
-    QTextDocument _document;
-    QString _documentHtml;
-    CommentInteraction _interaction = CommentInteraction::Idle;
-    int _activeGrip = -1;
-    QRectF _startRect;
-    QPointF _pressScenePos;
-    bool _dragCancelled = false;
-    bool _syncing = false;
-    bool _previewArmed = false;
-    bool _revealed = false;
-    bool _headerHovered = false;
-    int _hoveredButton = -1;
-    int _pressedButton = -1;
-    QTimer _previewTimer;
-    std::unique_ptr<CommentPreviewItem> _preview;
-    CommentEditorTextItem* _editor = nullptr;
-    QString _editStartTitle;
-    QString _editStartHtml;
-    bool _finishQueued = false;
-    QPointer<CommentEditToolbar> _toolbar;
+    BasicGraphicsScene& m_scene;
+    CommentId m_commentId;
+    QRectF m_rect;
+    QColor m_color;
+    QString m_title;
+    QString m_html;
+    QTextDocument m_document;
+    QString m_documentHtml;
+    CommentInteraction m_interaction = CommentInteraction::Idle;
+    int m_activeGrip = NoGrip;
+    QRectF m_startRect;
+    QPointF m_pressScenePos;
+    bool m_dragCancelled = false;
+    bool m_syncing = false;
+    bool m_previewArmed = false;
+    bool m_revealed = false;
+    bool m_headerHovered = false;
+    int m_hoveredButton = -1;
+    int m_pressedButton = -1;
+    QTimer m_previewTimer;
+    std::unique_ptr<CommentPreviewItem> m_preview;
+    CommentEditorTextItem* m_editor = nullptr;
+    QString m_editStartTitle;
+    QString m_editStartHtml;
+    bool m_finishQueued = false;
+    QPointer<CommentEditToolbar> m_toolbar;
 };
 
 } // namespace QtNodes

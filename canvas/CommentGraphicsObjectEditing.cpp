@@ -35,61 +35,61 @@ void CommentGraphicsObject::startEditing(bool title)
         title ? CommentInteraction::EditingTitle : CommentInteraction::EditingText;
     const CommentInteraction other =
         title ? CommentInteraction::EditingText : CommentInteraction::EditingTitle;
-    if (_interaction == wanted)
+    if (m_interaction == wanted)
         return;
-    if (_interaction == other)
+    if (m_interaction == other)
         commitEditing();
 
-    _previewTimer.stop();
+    m_previewTimer.stop();
     deletePreview();
-    _revealed = false;
+    m_revealed = false;
 
     const CommentStyle& style = StyleSet::commentStyle();
-    _editor = new CommentEditorTextItem(this);
-    _editor->setCursor(Qt::IBeamCursor);
-    _editor->document()->setDocumentMargin(2);
+    m_editor = new CommentEditorTextItem(this);
+    m_editor->setCursor(Qt::IBeamCursor);
+    m_editor->document()->setDocumentMargin(2);
     if (title) {
         QFont font = QApplication::font();
         font.setWeight(QFont::Bold);
-        _editor->setFont(font);
-        _editor->setDefaultTextColor(style.TitleColor);
-        _editor->setPlainText(_title);
-        _editor->setTextWidth(std::max(headerRect().width() - 16, 20.0));
-        _editStartTitle = _title;
-        _editStartHtml = _html;
-        const double y = std::max((headerRect().height() - _editor->boundingRect().height()) / 2, 0.0);
-        _editor->setPos(6, y);
-        QTextCursor all(_editor->document());
+        m_editor->setFont(font);
+        m_editor->setDefaultTextColor(style.TitleColor);
+        m_editor->setPlainText(m_title);
+        m_editor->setTextWidth(std::max(headerRect().width() - 16, 20.0));
+        m_editStartTitle = m_title;
+        m_editStartHtml = m_html;
+        const double y = std::max((headerRect().height() - m_editor->boundingRect().height()) / 2, 0.0);
+        m_editor->setPos(6, y);
+        QTextCursor all(m_editor->document());
         all.select(QTextCursor::Document);
-        _editor->setTextCursor(all);
+        m_editor->setTextCursor(all);
     } else {
-        _editor->document()->setDefaultFont(QApplication::font());
-        _editor->setFont(QApplication::font());
-        _editor->setDefaultTextColor(style.TextColor);
-        if (_html.isEmpty())
-            _editor->setPlainText(QString());
+        m_editor->document()->setDefaultFont(QApplication::font());
+        m_editor->setFont(QApplication::font());
+        m_editor->setDefaultTextColor(style.TextColor);
+        if (m_html.isEmpty())
+            m_editor->setPlainText(QString());
         else
-            _editor->setHtml(_html);
-        _editor->setTextWidth(std::max(bodyRect().width() - 16, 20.0));
-        _editStartTitle = _title;
+            m_editor->setHtml(m_html);
+        m_editor->setTextWidth(std::max(bodyRect().width() - 16, 20.0));
+        m_editStartTitle = m_title;
         // The editor's own export, so that an untouched text compares equal
         // at commit time.
-        _editStartHtml = _html.isEmpty() ? QString() : _editor->toHtml();
-        _editor->setPos(bodyRect().topLeft() + QPointF(6, 6));
-        _editor->setMinimumHeight(bodyRect().height() - 12);
+        m_editStartHtml = m_html.isEmpty() ? QString() : m_editor->toHtml();
+        m_editor->setPos(bodyRect().topLeft() + QPointF(6, 6));
+        m_editor->setMinimumHeight(bodyRect().height() - 12);
     }
-    _editor->setTextInteractionFlags(Qt::TextEditorInteraction);
-    _editor->installSceneEventFilter(this);
-    _finishQueued = false;
+    m_editor->setTextInteractionFlags(Qt::TextEditorInteraction);
+    m_editor->installSceneEventFilter(this);
+    m_finishQueued = false;
     setZValue(EditedCommentZ);
 
-    if (_interaction != wanted) {
-        _interaction = wanted;
-        _scene.setActiveComment(this, true);
+    if (m_interaction != wanted) {
+        m_interaction = wanted;
+        m_scene.setActiveComment(this, true);
     }
     if (!title)
         showEditToolbar();
-    _editor->setFocus(Qt::OtherFocusReason);
+    m_editor->setFocus(Qt::OtherFocusReason);
     update();
 }
 
@@ -98,49 +98,49 @@ void CommentGraphicsObject::showEditToolbar()
     if (!scene() || scene()->views().isEmpty())
         return;
     QGraphicsView* view = scene()->views().first();
-    if (!_toolbar)
-        _toolbar = new CommentEditToolbar(this, view);
-    _toolbar->syncFromFormat();
-    _toolbar->reposition();
-    _toolbar->show();
-    _toolbar->raise();
+    if (!m_toolbar)
+        m_toolbar = new CommentEditToolbar(this, view);
+    m_toolbar->syncFromFormat();
+    m_toolbar->reposition();
+    m_toolbar->show();
+    m_toolbar->raise();
 }
 
 CommentEditToolbar* CommentGraphicsObject::toolbar() const
 {
-    return _toolbar.data();
+    return m_toolbar.data();
 }
 
 QTextCharFormat CommentGraphicsObject::currentCharFormat() const
 {
-    if (!_editor)
+    if (!m_editor)
         return QTextCharFormat();
-    return _editor->textCursor().charFormat();
+    return m_editor->textCursor().charFormat();
 }
 
 bool CommentGraphicsObject::sceneEventFilter(QGraphicsItem* watched, QEvent* event)
 {
-    if (!_editor || watched != _editor)
+    if (!m_editor || watched != m_editor)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             // A second Escape before the first has run must not close twice.
-            if (_finishQueued)
+            if (m_finishQueued)
                 return true;
-            _finishQueued = true;
+            m_finishQueued = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    _finishQueued = false;
+                    m_finishQueued = false;
                     closeEditor();
                 },
                 Qt::QueuedConnection);
             return true;
         }
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            _interaction == CommentInteraction::EditingTitle) {
+            m_interaction == CommentInteraction::EditingTitle) {
             scheduleCommit();
             return true;
         }
@@ -148,8 +148,8 @@ bool CommentGraphicsObject::sceneEventFilter(QGraphicsItem* watched, QEvent* eve
     }
     case QEvent::KeyRelease:
     case QEvent::GraphicsSceneMouseRelease:
-        if (_interaction == CommentInteraction::EditingText && _toolbar) {
-            QPointer<CommentEditToolbar> toolbar = _toolbar;
+        if (m_interaction == CommentInteraction::EditingText && m_toolbar) {
+            QPointer<CommentEditToolbar> toolbar = m_toolbar;
             QMetaObject::invokeMethod(
                 toolbar.data(),
                 [toolbar] {
@@ -174,13 +174,13 @@ bool CommentGraphicsObject::sceneEventFilter(QGraphicsItem* watched, QEvent* eve
 
 void CommentGraphicsObject::scheduleCommit()
 {
-    if (_finishQueued)
+    if (m_finishQueued)
         return;
-    _finishQueued = true;
+    m_finishQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            _finishQueued = false;
+            m_finishQueued = false;
             commitEditing();
         },
         Qt::QueuedConnection);
@@ -188,43 +188,44 @@ void CommentGraphicsObject::scheduleCommit()
 
 void CommentGraphicsObject::commitEditing()
 {
-    if (!_editor)
+    if (!m_editor)
         return;
-    QString newTitle = _editStartTitle;
-    QString newHtml = _editStartHtml;
-    if (_interaction == CommentInteraction::EditingTitle) {
-        newTitle = _editor->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
-    } else if (_interaction == CommentInteraction::EditingText) {
-        newHtml = _editor->toPlainText().trimmed().isEmpty() ? QString() : _editor->toHtml();
+    QString newTitle = m_editStartTitle;
+    QString newHtml = m_editStartHtml;
+    if (m_interaction == CommentInteraction::EditingTitle) {
+        newTitle = m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+    } else if (m_interaction == CommentInteraction::EditingText) {
+        newHtml = m_editor->toPlainText().trimmed().isEmpty() ? QString() : m_editor->toHtml();
     }
-    const QString oldTitle = _editStartTitle;
-    const QString oldHtml = _editStartHtml;
+    const QString oldTitle = m_editStartTitle;
+    const QString oldHtml = m_editStartHtml;
     closeEditor();
     if (newTitle == oldTitle && newHtml == oldHtml)
         return;
-    model().setCommentText(_commentId, newTitle, newHtml);
-    model().notifyUserCommentTextChanged(_commentId, oldTitle, oldHtml, newTitle, newHtml);
+    model().setCommentText(m_commentId, newTitle, newHtml);
+    model().notifyUserCommentTextChanged(m_commentId, oldTitle, oldHtml, newTitle, newHtml);
 }
 
 void CommentGraphicsObject::closeEditor()
 {
-    if (_editor) {
-        _editor->removeSceneEventFilter(this);
+    if (m_editor) {
+        m_editor->removeSceneEventFilter(this);
         // The editor is a child item: deleting it also takes it off the scene.
-        CommentEditorTextItem* editor = _editor;
-        _editor = nullptr;
+        CommentEditorTextItem* editor = m_editor;
+        m_editor = nullptr;
         delete editor;
     }
-    if (_toolbar) {
-        _toolbar->hide();
-        _toolbar->deleteLater();
-        _toolbar = nullptr;
+    if (m_toolbar) {
+        m_toolbar->hide();
+        m_toolbar->deleteLater();
+        m_toolbar = nullptr;
     }
-    _finishQueued = false;
-    if (_interaction == CommentInteraction::EditingTitle || _interaction == CommentInteraction::EditingText) {
+    m_finishQueued = false;
+    if (m_interaction == CommentInteraction::EditingTitle ||
+        m_interaction == CommentInteraction::EditingText) {
         setZValue(CommentZ);
-        _interaction = CommentInteraction::Idle;
-        _scene.releaseActiveComment(this);
+        m_interaction = CommentInteraction::Idle;
+        m_scene.releaseActiveComment(this);
     }
     update();
 }

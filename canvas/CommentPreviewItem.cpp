@@ -11,23 +11,23 @@ namespace QtNodes {
 
 CommentPreviewItem::CommentPreviewItem(const QRectF& rect, const QColor& color, const QString& title,
                                        const QString& html, QSizeF size, double headerHeight)
-    : _rect(rect)
-    , _color(color)
-    , _title(title)
-    , _html(html)
-    , _size(size)
-    , _headerHeight(headerHeight)
+    : m_rect(rect)
+    , m_color(color)
+    , m_title(title)
+    , m_html(html)
+    , m_size(size)
+    , m_headerHeight(headerHeight)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
-    _document.setDefaultFont(QApplication::font());
-    _document.setHtml(html);
-    _document.setTextWidth(size.width() - 2 * _margin);
+    m_document.setDefaultFont(QApplication::font());
+    m_document.setHtml(html);
+    m_document.setTextWidth(size.width() - 2 * m_margin);
 }
 
 QRectF CommentPreviewItem::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), _size).adjusted(-1, -1, 1, 1);
+    return QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1);
 }
 
 QPainterPath CommentPreviewItem::shape() const
@@ -45,34 +45,34 @@ void CommentPreviewItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const CommentStyle& style = StyleSet::commentStyle();
     painter->setRenderHint(QPainter::Antialiasing, true);
     QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(0, 0), _size), style.CornerRadius, style.CornerRadius);
-    QColor fill = _color.isValid() ? _color : style.DefaultColor;
+    path.addRoundedRect(QRectF(QPointF(0, 0), m_size), style.CornerRadius, style.CornerRadius);
+    QColor fill = m_color.isValid() ? m_color : style.DefaultColor;
     fill.setAlpha(235);
     painter->fillPath(path, fill);
 
     QColor header = fill;
     header.setAlpha(255);
     painter->save();
-    painter->setClipRect(QRectF(0, 0, _size.width(), _headerHeight));
+    painter->setClipRect(QRectF(0, 0, m_size.width(), m_headerHeight));
     painter->fillPath(path, header);
     painter->restore();
 
     painter->setPen(QPen(style.BorderColor, 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
-    painter->drawLine(QPointF(0, _headerHeight), QPointF(_size.width(), _headerHeight));
+    painter->drawLine(QPointF(0, m_headerHeight), QPointF(m_size.width(), m_headerHeight));
 
-    if (!_title.isEmpty()) {
+    if (!m_title.isEmpty()) {
         QFont font = QApplication::font();
         font.setWeight(QFont::Bold);
         painter->setFont(font);
         painter->setPen(style.TitleColor);
-        painter->drawText(QRectF(0, 0, _size.width(), _headerHeight).adjusted(_margin, 0, -_margin, 0),
-                          Qt::AlignLeft | Qt::AlignVCenter, _title);
+        painter->drawText(QRectF(0, 0, m_size.width(), m_headerHeight).adjusted(m_margin, 0, -m_margin, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter, m_title);
     }
 
-    const QRectF body(_margin, _margin + _headerHeight, _size.width() - 2 * _margin,
-                      _size.height() - _headerHeight - 2 * _margin);
+    const QRectF body(m_margin, m_margin + m_headerHeight, m_size.width() - 2 * m_margin,
+                      m_size.height() - m_headerHeight - 2 * m_margin);
     if (!body.isValid())
         return;
     painter->save();
@@ -80,7 +80,7 @@ void CommentPreviewItem::paint(QPainter* painter, const QStyleOptionGraphicsItem
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::All, QPalette::Text, style.TextColor);
     context.clip = QRectF(0, 0, body.width(), body.height());
-    _document.documentLayout()->draw(painter, context);
+    m_document.documentLayout()->draw(painter, context);
     painter->restore();
 }
 

@@ -22,20 +22,20 @@ public:
     bool contains(const QPointF& point) const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    QRectF rect() const { return _rect; }
-    QSizeF size() const { return _size; }
-    double headerHeight() const { return _headerHeight; }
-    QString title() const { return _title; }
+    QRectF rect() const { return m_rect; }
+    QSizeF size() const { return m_size; }
+    double headerHeight() const { return m_headerHeight; }
+    QString title() const { return m_title; }
 
 private:
-    QRectF _rect;
-    QColor _color;
-    QString _title;
-    QString _html;
-    QSizeF _size;
-    double _headerHeight;
-    double _margin = 8;
-    QTextDocument _document;
+    QRectF m_rect;
+    QColor m_color;
+    QString m_title;
+    QString m_html;
+    QSizeF m_size;
+    double m_headerHeight;
+    double m_margin = 8;
+    QTextDocument m_document;
 };
 
 } // namespace QtNodes

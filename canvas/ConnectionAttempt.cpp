@@ -21,32 +21,32 @@ ConnectionId completedConnection(ConnectionId id, NodeId nodeId, PortIndex portI
 }
 
 ConnectionAttempt::ConnectionAttempt(NodeGraphicsObject* node, QList<Item> items, BasicGraphicsScene& scene)
-    : _node(node)
-    , _items(std::move(items))
-    , _scene(scene)
+    : m_node(node)
+    , m_items(std::move(items))
+    , m_scene(scene)
 {}
 
 bool ConnectionAttempt::canConnect(PortIndex& portIndex, bool shift, QList<ConnectionId>& replace) const
 {
-    if (_items.isEmpty() || !_node)
+    if (m_items.isEmpty() || !m_node)
         return false;
-    ConnectionGraphicsObject* first = _items.first().first;
+    ConnectionGraphicsObject* first = m_items.first().first;
     const PortType side = first->itemState().requiredPort();
     if (side == PortType::None)
         return false;
     const QPointF looseEnd = first->mapToScene(first->endPoint(side));
-    const int port = _node->portAt(side, looseEnd, _node->sceneTransform());
+    const int port = m_node->portAt(side, looseEnd, m_node->sceneTransform());
     if (port < 0)
         return false;
     portIndex = static_cast<PortIndex>(port);
-    const NodeId nodeId = _node->nodeId();
-    for (const Item& item : _items) {
+    const NodeId nodeId = m_node->nodeId();
+    for (const Item& item : m_items) {
         const ConnectionId& id = item.first->connectionId();
         const NodeId attached = side == PortType::In ? id.outNodeId : id.inNodeId;
         if (attached == nodeId)
             return false; // a node is never connected to itself
         const ConnectionId candidate = completedConnection(id, nodeId, portIndex);
-        if (!_scene.graphModel().connectionPossible(candidate, side, shift, &replace, false))
+        if (!m_scene.graphModel().connectionPossible(candidate, side, shift, &replace, false))
             return false;
     }
     return true;
@@ -60,14 +60,14 @@ bool ConnectionAttempt::tryConnect(bool shift, ConnectionSelectionList& created,
     if (!canConnect(portIndex, shift, replace))
         return false;
     ConnectionSelectionList noted;
-    for (const Item& item : _items)
+    for (const Item& item : m_items)
         noted.append({item.first->connectionId(), item.second});
     qDebug() << "tryConnect()";
-    const NodeId nodeId = _node->nodeId();
-    _scene.clearConstructionItems();
-    AbstractGraphModel& model = _scene.graphModel();
+    const NodeId nodeId = m_node->nodeId();
+    m_scene.clearConstructionItems();
+    AbstractGraphModel& model = m_scene.graphModel();
     for (const ConnectionId& id : replace) {
-        if (ConnectionGraphicsObject* item = _scene.connectionGraphicsObject(id)) {
+        if (ConnectionGraphicsObject* item = m_scene.connectionGraphicsObject(id)) {
             replaced.append({id, item->isSelected()});
             model.deleteConnection(id);
         }
@@ -82,18 +82,18 @@ bool ConnectionAttempt::tryConnect(bool shift, ConnectionSelectionList& created,
 
 bool ConnectionAttempt::detachConnections(PortType grabbedSide, QPointF scenePos, bool followMouse)
 {
-    AbstractGraphModel& model = _scene.graphModel();
+    AbstractGraphModel& model = m_scene.graphModel();
     ConnectionSelectionList construction;
     QList<ConnectionId> detached;
     QList<QPointF> portPositions;
-    for (const Item& item : _items) {
+    for (const Item& item : m_items) {
         const ConnectionId id = item.first->connectionId();
         detached.append(id);
         model.deleteConnection(id);
         QPointF portPos = scenePos;
-        if (!followMouse && _node) {
+        if (!followMouse && m_node) {
             const PortIndex port = grabbedSide == PortType::Out ? id.outPortIndex : id.inPortIndex;
-            portPos = _node->mappedPortPosition(grabbedSide, port, _node->sceneTransform());
+            portPos = m_node->mappedPortPosition(grabbedSide, port, m_node->sceneTransform());
         }
         portPositions.append(portPos);
         ConnectionId open = id;
@@ -106,8 +106,8 @@ bool ConnectionAttempt::detachConnections(PortType grabbedSide, QPointF scenePos
         }
         construction.append({open, item.second});
     }
-    _scene.startConstructionItems(construction, scenePos);
-    const auto& items = _scene.constructionItems();
+    m_scene.startConstructionItems(construction, scenePos);
+    const auto& items = m_scene.constructionItems();
     for (qsizetype i = 0; i < items.size() && i < detached.size(); ++i) {
         ConnectionGraphicsObject* c = items[i].first.get();
         const QList<QPointF> stashed = model.stashedConnectionWaypoints(detached[i]);
@@ -117,7 +117,7 @@ bool ConnectionAttempt::detachConnections(PortType grabbedSide, QPointF scenePos
     }
     for (const ConnectionId& id : detached) {
         for (NodeId n : {id.outNodeId, id.inNodeId}) {
-            if (NodeGraphicsObject* node = _scene.nodeGraphicsObject(n))
+            if (NodeGraphicsObject* node = m_scene.nodeGraphicsObject(n))
                 node->update();
         }
     }

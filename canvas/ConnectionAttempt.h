@@ -32,9 +32,9 @@ public:
     bool detachConnections(PortType grabbedSide, QPointF scenePos, bool followMouse);
 
 private:
-    NodeGraphicsObject* _node;
-    QList<Item> _items;
-    BasicGraphicsScene& _scene;
+    NodeGraphicsObject* m_node;
+    QList<Item> m_items;
+    BasicGraphicsScene& m_scene;
 };
 
 // The id with its missing end filled with (node, port).

@@ -31,10 +31,10 @@ std::pair<QPointF, QPointF> segmentControls(const QList<QPointF>& points, const 
 
 ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, ConnectionId connectionId,
                                                    bool construction)
-    : _construction(construction)
-    , _connectionId(connectionId)
-    , _graphModel(scene.graphModel())
-    , _state(*this)
+    : m_construction(construction)
+    , m_connectionId(connectionId)
+    , m_graphModel(scene.graphModel())
+    , m_state(*this)
 {
     scene.addItem(this);
     setFlag(QGraphicsItem::ItemIsFocusable, true);
@@ -48,7 +48,7 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     }
     // An item with a missing end stands at the port of its attached end, so
     // that its loose end is placed relative to it.
-    const PortType missing = _state.requiredPort();
+    const PortType missing = m_state.requiredPort();
     if (missing != PortType::None) {
         const PortType attached = missing == PortType::In ? PortType::Out : PortType::In;
         const NodeId nodeId = attached == PortType::Out ? connectionId.outNodeId : connectionId.inNodeId;
@@ -59,11 +59,12 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     }
     updateEndPoints();
     if (!construction) {
-        connect(&_graphModel, &AbstractGraphModel::connectionWaypointsChanged, this, [this](ConnectionId id) {
-            if (id == _connectionId)
-                reloadWaypoints();
-        });
-        if (_graphModel.hasConnectionWaypoints(_connectionId))
+        connect(&m_graphModel, &AbstractGraphModel::connectionWaypointsChanged, this,
+                [this](ConnectionId id) {
+                    if (id == m_connectionId)
+                        reloadWaypoints();
+                });
+        if (m_graphModel.hasConnectionWaypoints(m_connectionId))
             reloadWaypoints();
     }
 }
@@ -77,21 +78,21 @@ BasicGraphicsScene* ConnectionGraphicsObject::graphicsScene() const
 
 QPointF ConnectionGraphicsObject::endPoint(PortType side) const
 {
-    return side == PortType::Out ? _outEnd : _inEnd;
+    return side == PortType::Out ? m_outEnd : m_inEnd;
 }
 
 void ConnectionGraphicsObject::setEndPoint(PortType side, QPointF point)
 {
     if (side == PortType::Out)
-        _outEnd = point;
+        m_outEnd = point;
     else if (side == PortType::In)
-        _inEnd = point;
+        m_inEnd = point;
 }
 
 void ConnectionGraphicsObject::recomputeEndPoint(PortType side)
 {
-    const NodeId nodeId = side == PortType::Out ? _connectionId.outNodeId : _connectionId.inNodeId;
-    const PortIndex port = side == PortType::Out ? _connectionId.outPortIndex : _connectionId.inPortIndex;
+    const NodeId nodeId = side == PortType::Out ? m_connectionId.outNodeId : m_connectionId.inNodeId;
+    const PortIndex port = side == PortType::Out ? m_connectionId.outPortIndex : m_connectionId.inPortIndex;
     if (nodeId == InvalidNodeId)
         return;
     BasicGraphicsScene* s = graphicsScene();
@@ -113,8 +114,8 @@ void ConnectionGraphicsObject::updateEndPoints()
 
 void ConnectionGraphicsObject::setConnectionId(ConnectionId connectionId)
 {
-    _connectionId = connectionId;
-    if (!_construction)
+    m_connectionId = connectionId;
+    if (!m_construction)
         reloadWaypoints();
     updateEndPoints();
 }
@@ -122,31 +123,31 @@ void ConnectionGraphicsObject::setConnectionId(ConnectionId connectionId)
 void ConnectionGraphicsObject::reloadWaypoints()
 {
     prepareGeometryChange();
-    _waypoints = _graphModel.connectionWaypoints(_connectionId);
+    m_waypoints = m_graphModel.connectionWaypoints(m_connectionId);
     syncWaypointHandles();
     update();
 }
 
 void ConnectionGraphicsObject::setConstructionWaypoints(const QList<QPointF>& waypoints)
 {
-    if (!_construction)
+    if (!m_construction)
         return;
     prepareGeometryChange();
-    _waypoints = waypoints;
+    m_waypoints = waypoints;
     update();
 }
 
 void ConnectionGraphicsObject::syncWaypointHandles()
 {
-    if (_construction)
+    if (m_construction)
         return;
-    while (_handles.size() > _waypoints.size())
-        delete _handles.takeLast();
-    while (_handles.size() < _waypoints.size())
-        _handles.append(new ConnectionWaypointGraphicsObject(*this, static_cast<int>(_handles.size())));
+    while (m_handles.size() > m_waypoints.size())
+        delete m_handles.takeLast();
+    while (m_handles.size() < m_waypoints.size())
+        m_handles.append(new ConnectionWaypointGraphicsObject(*this, static_cast<int>(m_handles.size())));
     const QTransform toItem = sceneTransform().inverted();
-    for (qsizetype i = 0; i < _handles.size(); ++i)
-        _handles[i]->setPosSilently(toItem.map(_waypoints[i]));
+    for (qsizetype i = 0; i < m_handles.size(); ++i)
+        m_handles[i]->setPosSilently(toItem.map(m_waypoints[i]));
 }
 
 void ConnectionGraphicsObject::moveDanglingEnd(PortType side, QPointF scenePos)
@@ -160,15 +161,15 @@ void ConnectionGraphicsObject::moveDanglingEnd(PortType side, QPointF scenePos)
 
 void ConnectionGraphicsObject::trackDanglingEnd(QPointF scenePos, NodeGraphicsObject* node)
 {
-    const PortType side = _state.requiredPort();
+    const PortType side = m_state.requiredPort();
     if (side == PortType::None)
         return;
     if (node) {
         if (BasicGraphicsScene* s = graphicsScene())
             s->addReactingNode(node, this);
-        _state.setLastHoveredNode(node->nodeId());
+        m_state.setLastHoveredNode(node->nodeId());
     } else {
-        _state.resetLastHoveredNode();
+        m_state.resetLastHoveredNode();
     }
     prepareGeometryChange();
     setEndPoint(side, sceneTransform().inverted().map(scenePos));
@@ -177,37 +178,37 @@ void ConnectionGraphicsObject::trackDanglingEnd(QPointF scenePos, NodeGraphicsOb
 
 void ConnectionGraphicsObject::markLongConnectionStart(QPointF scenePos)
 {
-    _longCandidate = true;
-    _longStart = scenePos;
+    m_longCandidate = true;
+    m_longStart = scenePos;
 }
 
 void ConnectionGraphicsObject::beginPress(QPointF scenePos, PortType side)
 {
-    _pressed = true;
-    _pressPoint = _currentPoint = scenePos;
-    _grabbedSide = side;
-    _segmentIndex = side == PortType::Out ? 0 : static_cast<int>(_waypoints.size());
-    _waypointIndex = -1;
+    m_pressed = true;
+    m_pressPoint = m_currentPoint = scenePos;
+    m_grabbedSide = side;
+    m_segmentIndex = side == PortType::Out ? 0 : static_cast<int>(m_waypoints.size());
+    m_waypointIndex = -1;
 }
 
 void ConnectionGraphicsObject::clearPress()
 {
-    _pressed = false;
+    m_pressed = false;
 }
 
 void ConnectionGraphicsObject::setPressDragPoint(QPointF point)
 {
-    if (!_pressed)
+    if (!m_pressed)
         return;
     prepareGeometryChange();
-    _currentPoint = point;
+    m_currentPoint = point;
     update();
 }
 
 std::pair<QPointF, QPointF> ConnectionGraphicsObject::controlPoints() const
 {
-    const QPointF o = _outEnd;
-    const QPointF i = _inEnd;
+    const QPointF o = m_outEnd;
+    const QPointF i = m_inEnd;
     const qreal dx = i.x() - o.x();
     qreal h = std::min<qreal>(200.0, std::abs(dx));
     qreal v = 0;
@@ -234,15 +235,15 @@ QList<QPointF> ConnectionGraphicsObject::localWaypoints() const
 {
     const QTransform toItem = sceneTransform().inverted();
     QList<QPointF> local;
-    local.reserve(_waypoints.size());
-    for (const QPointF& p : _waypoints)
+    local.reserve(m_waypoints.size());
+    for (const QPointF& p : m_waypoints)
         local.append(toItem.map(p));
     return local;
 }
 
 void ConnectionGraphicsObject::buildPathPoints(QList<QPointF>& points, QList<QPointF>& tangents) const
 {
-    points = QList<QPointF>{_outEnd} + localWaypoints() + QList<QPointF>{_inEnd};
+    points = QList<QPointF>{m_outEnd} + localWaypoints() + QList<QPointF>{m_inEnd};
     tangents = QList<QPointF>(points.size(), QPointF(1, 0));
     auto length = [](QPointF p) { return std::hypot(p.x(), p.y()); };
     for (qsizetype k = 1; k + 1 < points.size(); ++k) {
@@ -259,12 +260,12 @@ void ConnectionGraphicsObject::buildPathPoints(QList<QPointF>& points, QList<QPo
 
 QPainterPath ConnectionGraphicsObject::pathWithShift(int segment, bool shiftFirst, QPointF delta) const
 {
-    QPainterPath path(_outEnd);
-    if (_waypoints.isEmpty()) {
+    QPainterPath path(m_outEnd);
+    if (m_waypoints.isEmpty()) {
         auto [c1, c2] = controlPoints();
         if (segment == 0)
             (shiftFirst ? c1 : c2) += delta;
-        path.cubicTo(c1, c2, _inEnd);
+        path.cubicTo(c1, c2, m_inEnd);
         return path;
     }
     QList<QPointF> points, tangents;
@@ -285,12 +286,12 @@ QPainterPath ConnectionGraphicsObject::connectionPath() const
 
 QPainterPath ConnectionGraphicsObject::bentPath() const
 {
-    const QPointF delta = 2 * (_currentPoint - _pressPoint);
-    if (_waypoints.isEmpty())
-        return pathWithShift(0, _grabbedSide == PortType::Out, delta);
-    const int d = std::min(static_cast<int>(_waypoints.size()), _segmentIndex);
+    const QPointF delta = 2 * (m_currentPoint - m_pressPoint);
+    if (m_waypoints.isEmpty())
+        return pathWithShift(0, m_grabbedSide == PortType::Out, delta);
+    const int d = std::min(static_cast<int>(m_waypoints.size()), m_segmentIndex);
     const int w = std::max(d, 0);
-    const int e = _waypointIndex;
+    const int e = m_waypointIndex;
     // An end grab bends the segment at the grabbed end on its end side; a
     // waypoint grab bends the pressed segment on the side of the waypoint.
     const bool first = (e < 0 && d < 1) || (e >= 0 && w == e + 1);
@@ -299,7 +300,7 @@ QPainterPath ConnectionGraphicsObject::bentPath() const
 
 int ConnectionGraphicsObject::nearestSegment(QPointF point) const
 {
-    if (_waypoints.isEmpty())
+    if (m_waypoints.isEmpty())
         return 0;
     QList<QPointF> points, tangents;
     buildPathPoints(points, tangents);
@@ -323,13 +324,13 @@ int ConnectionGraphicsObject::nearestSegment(QPointF point) const
 QRectF ConnectionGraphicsObject::boundingRect() const
 {
     const auto [c1, c2] = controlPoints();
-    QRectF rect = QRectF(_outEnd, _inEnd).normalized() | QRectF(c1, c2).normalized();
-    if (!_waypoints.isEmpty())
+    QRectF rect = QRectF(m_outEnd, m_inEnd).normalized() | QRectF(c1, c2).normalized();
+    if (!m_waypoints.isEmpty())
         rect |= connectionPath().controlPointRect();
-    if (_pressed)
+    if (m_pressed)
         rect |= bentPath().controlPointRect();
     const qreal d = StyleSet::connectionStyle().pointDiameter();
-    const qreal e = _pressed ? d + 30 : d;
+    const qreal e = m_pressed ? d + 30 : d;
     return rect.adjusted(-d, -e, 2 * d, 2 * e);
 }
 

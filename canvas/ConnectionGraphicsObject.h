@@ -33,11 +33,11 @@ public:
 
     int type() const override { return ConnectionItemType; }
 
-    const ConnectionId& connectionId() const { return _connectionId; }
-    AbstractGraphModel& graphModel() const { return _graphModel; }
-    ConnectionItemState& itemState() { return _state; }
-    const ConnectionItemState& itemState() const { return _state; }
-    bool isConstruction() const { return _construction; }
+    const ConnectionId& connectionId() const { return m_connectionId; }
+    AbstractGraphModel& graphModel() const { return m_graphModel; }
+    ConnectionItemState& itemState() { return m_state; }
+    const ConnectionItemState& itemState() const { return m_state; }
+    bool isConstruction() const { return m_construction; }
     BasicGraphicsScene* graphicsScene() const;
 
     QPointF endPoint(PortType side) const;
@@ -48,25 +48,25 @@ public:
     void reloadWaypoints();
     void setConstructionWaypoints(const QList<QPointF>& waypoints);
     void syncWaypointHandles();
-    const QList<QPointF>& waypoints() const { return _waypoints; }
-    const QList<ConnectionWaypointGraphicsObject*>& waypointHandles() const { return _handles; }
+    const QList<QPointF>& waypoints() const { return m_waypoints; }
+    const QList<ConnectionWaypointGraphicsObject*>& waypointHandles() const { return m_handles; }
 
     void moveDanglingEnd(PortType side, QPointF scenePos);
     void trackDanglingEnd(QPointF scenePos, NodeGraphicsObject* node);
     void markLongConnectionStart(QPointF scenePos);
-    bool isLongConnectionCandidate() const { return _longCandidate; }
+    bool isLongConnectionCandidate() const { return m_longCandidate; }
 
     // Press state shared by the connections that move together with a pressed
     // one during an end grab.
     void beginPress(QPointF scenePos, PortType side);
     void clearPress();
     void setPressDragPoint(QPointF point);
-    bool pressed() const { return _pressed; }
-    PortType grabbedSide() const { return _grabbedSide; }
-    int segmentIndex() const { return _segmentIndex; }
-    int waypointIndex() const { return _waypointIndex; }
-    bool draggingWaypoint() const { return _draggingWaypoint; }
-    const ConnectionSelectionList& group() const { return _group; }
+    bool pressed() const { return m_pressed; }
+    PortType grabbedSide() const { return m_grabbedSide; }
+    int segmentIndex() const { return m_segmentIndex; }
+    int waypointIndex() const { return m_waypointIndex; }
+    bool draggingWaypoint() const { return m_draggingWaypoint; }
+    const ConnectionSelectionList& group() const { return m_group; }
 
     // Ends a waypoint drag through the body, moving the waypoint back; false
     // when no such drag runs.
@@ -107,25 +107,25 @@ private:
     void moveConstructionEnd(QGraphicsSceneMouseEvent* event);
     void finishConstructionRelease(QGraphicsSceneMouseEvent* event);
 
-    bool _pressed = false;
-    QPointF _pressPoint;
-    QPointF _currentPoint;
-    PortType _grabbedSide = PortType::None;
-    ConnectionSelectionList _group;
-    int _segmentIndex = -1;
-    int _waypointIndex = -1;
-    bool _draggingWaypoint = false;
-    QPointF _waypointDragStart;
-    bool _construction;
-    bool _longCandidate = false;
-    QPointF _longStart;
-    ConnectionId _connectionId;
-    AbstractGraphModel& _graphModel;
-    ConnectionItemState _state;
-    QPointF _outEnd;
-    QPointF _inEnd;
-    QList<QPointF> _waypoints;
-    QList<ConnectionWaypointGraphicsObject*> _handles;
+    bool m_pressed = false;
+    QPointF m_pressPoint;
+    QPointF m_currentPoint;
+    PortType m_grabbedSide = PortType::None;
+    ConnectionSelectionList m_group;
+    int m_segmentIndex = -1;
+    int m_waypointIndex = -1;
+    bool m_draggingWaypoint = false;
+    QPointF m_waypointDragStart;
+    bool m_construction;
+    bool m_longCandidate = false;
+    QPointF m_longStart;
+    ConnectionId m_connectionId;
+    AbstractGraphModel& m_graphModel;
+    ConnectionItemState m_state;
+    QPointF m_outEnd;
+    QPointF m_inEnd;
+    QList<QPointF> m_waypoints;
+    QList<ConnectionWaypointGraphicsObject*> m_handles;
 };
 
 // Runs an item's default release so that a plain click (press and release at

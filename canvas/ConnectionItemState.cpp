@@ -8,7 +8,7 @@ namespace QtNodes {
 
 PortType ConnectionItemState::requiredPort() const
 {
-    const ConnectionId& id = _item.connectionId();
+    const ConnectionId& id = m_item.connectionId();
     if (id.outNodeId == InvalidNodeId)
         return PortType::Out;
     if (id.inNodeId == InvalidNodeId)
@@ -18,19 +18,19 @@ PortType ConnectionItemState::requiredPort() const
 
 bool ConnectionItemState::requiresPort() const
 {
-    const ConnectionId& id = _item.connectionId();
+    const ConnectionId& id = m_item.connectionId();
     return id.outNodeId == InvalidNodeId || id.inNodeId == InvalidNodeId;
 }
 
 void ConnectionItemState::resetLastHoveredNode()
 {
-    if (_lastHoveredNode != InvalidNodeId) {
-        if (BasicGraphicsScene* scene = _item.graphicsScene()) {
-            if (NodeGraphicsObject* node = scene->nodeGraphicsObject(_lastHoveredNode))
+    if (m_lastHoveredNode != InvalidNodeId) {
+        if (BasicGraphicsScene* scene = m_item.graphicsScene()) {
+            if (NodeGraphicsObject* node = scene->nodeGraphicsObject(m_lastHoveredNode))
                 node->update();
         }
     }
-    _lastHoveredNode = InvalidNodeId;
+    m_lastHoveredNode = InvalidNodeId;
 }
 
 } // namespace QtNodes

@@ -12,7 +12,7 @@ class ConnectionItemState
 {
 public:
     explicit ConnectionItemState(ConnectionGraphicsObject& item)
-        : _item(item)
+        : m_item(item)
     {}
 
     // The side still missing in the connection id: Out when the out node is
@@ -20,18 +20,18 @@ public:
     PortType requiredPort() const;
     bool requiresPort() const;
 
-    void setHighlighted(bool on) { _highlighted = on; }
-    bool highlighted() const { return _highlighted; }
+    void setHighlighted(bool on) { m_highlighted = on; }
+    bool highlighted() const { return m_highlighted; }
 
-    void setLastHoveredNode(NodeId nodeId) { _lastHoveredNode = nodeId; }
-    NodeId lastHoveredNode() const { return _lastHoveredNode; }
+    void setLastHoveredNode(NodeId nodeId) { m_lastHoveredNode = nodeId; }
+    NodeId lastHoveredNode() const { return m_lastHoveredNode; }
     // Repaints the node last hovered, when its item still exists, and forgets it.
     void resetLastHoveredNode();
 
 private:
-    ConnectionGraphicsObject& _item;
-    bool _highlighted = false;
-    NodeId _lastHoveredNode = InvalidNodeId;
+    ConnectionGraphicsObject& m_item;
+    bool m_highlighted = false;
+    NodeId m_lastHoveredNode = InvalidNodeId;
 };
 
 } // namespace QtNodes

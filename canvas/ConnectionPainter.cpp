@@ -19,6 +19,12 @@ int wholePixels(double width)
     return static_cast<int>(width);
 }
 
+// Hit-test polyline: samples per path segment, and at most this many in all.
+constexpr qsizetype SamplesPerSegment = 20;
+constexpr qsizetype MaximumSamples = 200;
+// Width of the stroked hit-test shape.
+constexpr double ShapeWidth = 10;
+
 } // namespace
 
 NodeDataType connectionDataType(const ConnectionGraphicsObject& item)
@@ -39,7 +45,7 @@ QPainterPath reversedConnectionPath(const ConnectionGraphicsObject& item)
 
 int connectionShapeSamples(qsizetype waypointCount)
 {
-    return static_cast<int>(std::min<qsizetype>(200, 20 * (waypointCount + 1)));
+    return static_cast<int>(std::min<qsizetype>(MaximumSamples, SamplesPerSegment * (waypointCount + 1)));
 }
 
 QPainterPath connectionShape(const ConnectionGraphicsObject& item)
@@ -50,7 +56,7 @@ QPainterPath connectionShape(const ConnectionGraphicsObject& item)
     for (int i = 1; i <= n; ++i)
         polyline.lineTo(path.pointAtPercent(qreal(i) / n));
     QPainterPathStroker stroker;
-    stroker.setWidth(10);
+    stroker.setWidth(ShapeWidth);
     return stroker.createStroke(polyline);
 }
 

@@ -28,8 +28,8 @@ constexpr qreal MoveTolerance = 2.0;
 ConnectionWaypointGraphicsObject::ConnectionWaypointGraphicsObject(ConnectionGraphicsObject& connection,
                                                                    int index)
     : QGraphicsItem(&connection)
-    , _connection(connection)
-    , _index(index)
+    , m_connection(connection)
+    , m_index(index)
 {
     setFlag(ItemIsSelectable, true);
     setFlag(ItemIsFocusable, true);
@@ -45,9 +45,9 @@ qreal ConnectionWaypointGraphicsObject::radius() const
 
 void ConnectionWaypointGraphicsObject::setPosSilently(QPointF position)
 {
-    _silent = true;
+    m_silent = true;
     setPos(position);
-    _silent = false;
+    m_silent = false;
 }
 
 QRectF ConnectionWaypointGraphicsObject::boundingRect() const
@@ -66,7 +66,8 @@ QPainterPath ConnectionWaypointGraphicsObject::shape() const
 void ConnectionWaypointGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const ConnectionStyle& style = StyleSet::connectionStyle();
-    QColor color = style.useDataDefinedColors() ? connectionDataType(_connection).color : style.normalColor();
+    QColor color =
+        style.useDataDefinedColors() ? connectionDataType(m_connection).color : style.normalColor();
     if (isSelected())
         color = color.darker(200);
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -74,42 +75,42 @@ void ConnectionWaypointGraphicsObject::paint(QPainter* painter, const QStyleOpti
         isSelected() ? QPen(QBrush(style.selectedHaloColor()), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
                      : QPen(Qt::NoPen));
     painter->setBrush(color);
-    const qreal r = _hovered ? radius() * HoverGrowth : radius();
+    const qreal r = m_hovered ? radius() * HoverGrowth : radius();
     painter->drawEllipse(QPointF(0, 0), r, r);
 }
 
 QVariant ConnectionWaypointGraphicsObject::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemPositionHasChanged && !_silent && scene()) {
-        _connection.graphModel().moveConnectionWaypoint(_connection.connectionId(), _index,
-                                                        _connection.mapToScene(pos()));
+    if (change == ItemPositionHasChanged && !m_silent && scene()) {
+        m_connection.graphModel().moveConnectionWaypoint(m_connection.connectionId(), m_index,
+                                                         m_connection.mapToScene(pos()));
     }
     return QGraphicsItem::itemChange(change, value);
 }
 
 void ConnectionWaypointGraphicsObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    _hovered = true;
-    _connection.itemState().setHighlighted(true);
-    _connection.update();
+    m_hovered = true;
+    m_connection.itemState().setHighlighted(true);
+    m_connection.update();
     update();
     event->accept();
 }
 
 void ConnectionWaypointGraphicsObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
-    _hovered = false;
-    _connection.itemState().setHighlighted(false);
-    _connection.update();
+    m_hovered = false;
+    m_connection.itemState().setHighlighted(false);
+    m_connection.update();
     update();
     event->accept();
 }
 
 void ConnectionWaypointGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    _cancelled = false;
-    _pressPosition = _connection.mapToScene(pos());
-    _pressParentPos = pos();
+    m_cancelled = false;
+    m_pressPosition = m_connection.mapToScene(pos());
+    m_pressParentPos = pos();
     setFocus(Qt::OtherFocusReason);
     QGraphicsItem::mousePressEvent(event);
 }
@@ -123,29 +124,29 @@ void ConnectionWaypointGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* 
     // The handle keeps the offset it had from the mouse at the press. Scene
     // positions are used: the item-local press position Qt hands to later
     // events is not stable while the item itself moves.
-    setPos(_pressParentPos + _connection.mapFromScene(event->scenePos()) -
-           _connection.mapFromScene(event->buttonDownScenePos(Qt::LeftButton)));
+    setPos(m_pressParentPos + m_connection.mapFromScene(event->scenePos()) -
+           m_connection.mapFromScene(event->buttonDownScenePos(Qt::LeftButton)));
     event->accept();
 }
 
 void ConnectionWaypointGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
-    if (_cancelled) {
-        _cancelled = false;
+    if (m_cancelled) {
+        m_cancelled = false;
         return;
     }
-    const QPointF now = _connection.mapToScene(pos());
-    if (std::abs(now.x() - _pressPosition.x()) > MoveTolerance ||
-        std::abs(now.y() - _pressPosition.y()) > MoveTolerance)
-        _connection.graphModel().notifyUserConnectionWaypointMoved(_connection.connectionId(), _index,
-                                                                   _pressPosition, now);
+    const QPointF now = m_connection.mapToScene(pos());
+    if (std::abs(now.x() - m_pressPosition.x()) > MoveTolerance ||
+        std::abs(now.y() - m_pressPosition.y()) > MoveTolerance)
+        m_connection.graphModel().notifyUserConnectionWaypointMoved(m_connection.connectionId(), m_index,
+                                                                    m_pressPosition, now);
 }
 
 void ConnectionWaypointGraphicsObject::cancelDrag()
 {
-    _cancelled = true;
-    _connection.graphModel().moveConnectionWaypoint(_connection.connectionId(), _index, _pressPosition);
+    m_cancelled = true;
+    m_connection.graphModel().moveConnectionWaypoint(m_connection.connectionId(), m_index, m_pressPosition);
     ungrabMouse();
 }
 
@@ -165,11 +166,11 @@ void ConnectionWaypointGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouse
         QGraphicsItem::mouseDoubleClickEvent(event);
         return;
     }
-    _cancelled = true;
+    m_cancelled = true;
     // Removing the waypoint deletes this handle: it runs after the event.
-    AbstractGraphModel* model = &_connection.graphModel();
-    const ConnectionWaypointRemoval removal{_connection.connectionId(), _index,
-                                            _connection.mapToScene(pos())};
+    AbstractGraphModel* model = &m_connection.graphModel();
+    const ConnectionWaypointRemoval removal{m_connection.connectionId(), m_index,
+                                            m_connection.mapToScene(pos())};
     QMetaObject::invokeMethod(
         model,
         [model, removal] {

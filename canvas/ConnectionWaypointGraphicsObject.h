@@ -17,15 +17,15 @@ public:
 
     int type() const override { return WaypointHandleType; }
 
-    ConnectionGraphicsObject& connection() const { return _connection; }
-    int index() const { return _index; }
+    ConnectionGraphicsObject& connection() const { return m_connection; }
+    int index() const { return m_index; }
 
     // Places the handle without writing the move to the model.
     void setPosSilently(QPointF position);
     // Ends a drag of the handle (Escape): the waypoint goes back to where the
     // press found it and the release reports nothing.
     void cancelDrag();
-    bool hovered() const { return _hovered; }
+    bool hovered() const { return m_hovered; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -44,13 +44,13 @@ protected:
 private:
     qreal radius() const;
 
-    ConnectionGraphicsObject& _connection;
-    int _index;
-    bool _silent = false;
-    bool _hovered = false;
-    bool _cancelled = false;
-    QPointF _pressPosition;
-    QPointF _pressParentPos;
+    ConnectionGraphicsObject& m_connection;
+    int m_index;
+    bool m_silent = false;
+    bool m_hovered = false;
+    bool m_cancelled = false;
+    QPointF m_pressPosition;
+    QPointF m_pressParentPos;
 };
 
 } // namespace QtNodes

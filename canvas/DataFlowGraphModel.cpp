@@ -27,7 +27,7 @@ std::size_t DataFlowGraphModel::PortKeyHash::operator()(const PortKey& k) const 
 }
 
 DataFlowGraphModel::DataFlowGraphModel(std::shared_ptr<NodeDelegateModelRegistry> registry)
-    : _registry(std::move(registry))
+    : m_registry(std::move(registry))
 {}
 
 DataFlowGraphModel::~DataFlowGraphModel() = default;
@@ -35,7 +35,7 @@ DataFlowGraphModel::~DataFlowGraphModel() = default;
 NodeIdSet DataFlowGraphModel::allNodeIds() const
 {
     NodeIdSet ids;
-    for (const auto& entry : _models)
+    for (const auto& entry : m_models)
         ids.insert(entry.first);
     return ids;
 }
@@ -43,7 +43,7 @@ NodeIdSet DataFlowGraphModel::allNodeIds() const
 ConnectionIdSet DataFlowGraphModel::allConnectionIds(NodeId nodeId) const
 {
     ConnectionIdSet ids;
-    for (const auto& [key, peers] : _connectivity) {
+    for (const auto& [key, peers] : m_connectivity) {
         if (key.nodeId != nodeId)
             continue;
         for (const NodePort& peer : peers) {
@@ -58,26 +58,26 @@ ConnectionIdSet DataFlowGraphModel::allConnectionIds(NodeId nodeId) const
 
 NodePortSet DataFlowGraphModel::connections(NodeId nodeId, PortType portType, PortIndex index) const
 {
-    auto it = _connectivity.find(PortKey{nodeId, portType, index});
-    return it == _connectivity.end() ? NodePortSet() : it->second;
+    auto it = m_connectivity.find(PortKey{nodeId, portType, index});
+    return it == m_connectivity.end() ? NodePortSet() : it->second;
 }
 
 bool DataFlowGraphModel::connectionExists(ConnectionId c) const
 {
     // Both ends are compared: an out port with some other connection does not
     // make this one exist.
-    auto it = _connectivity.find(PortKey{c.outNodeId, PortType::Out, c.outPortIndex});
-    return it != _connectivity.end() && it->second.count(NodePort{c.inNodeId, c.inPortIndex}) != 0;
+    auto it = m_connectivity.find(PortKey{c.outNodeId, PortType::Out, c.outPortIndex});
+    return it != m_connectivity.end() && it->second.count(NodePort{c.inNodeId, c.inPortIndex}) != 0;
 }
 
 NodeId DataFlowGraphModel::addNode(const QString& nodeType)
 {
-    std::unique_ptr<NodeDelegateModel> model = _registry->create(nodeType, true);
+    std::unique_ptr<NodeDelegateModel> model = m_registry->create(nodeType, true);
     if (!model)
         return InvalidNodeId;
-    const NodeId id = _nextNodeId++;
-    _models[id] = std::move(model);
-    Q_EMIT nodeCreated(id);
+    const NodeId id = m_nextNodeId++;
+    m_models[id] = std::move(model);
+    emit nodeCreated(id);
     return id;
 }
 
@@ -113,22 +113,22 @@ bool DataFlowGraphModel::connectionPossible(ConnectionId c, PortType, bool, QLis
 
 void DataFlowGraphModel::addConnection(ConnectionId c)
 {
-    _connectivity[PortKey{c.outNodeId, PortType::Out, c.outPortIndex}].insert(
+    m_connectivity[PortKey{c.outNodeId, PortType::Out, c.outPortIndex}].insert(
         NodePort{c.inNodeId, c.inPortIndex});
-    _connectivity[PortKey{c.inNodeId, PortType::In, c.inPortIndex}].insert(
+    m_connectivity[PortKey{c.inNodeId, PortType::In, c.inPortIndex}].insert(
         NodePort{c.outNodeId, c.outPortIndex});
-    Q_EMIT connectionCreated(c);
+    emit connectionCreated(c);
 }
 
 bool DataFlowGraphModel::nodeExists(NodeId nodeId) const
 {
-    return _models.count(nodeId) != 0;
+    return m_models.count(nodeId) != 0;
 }
 
 NodeDelegateModel* DataFlowGraphModel::delegateModel(NodeId nodeId) const
 {
-    auto it = _models.find(nodeId);
-    return it == _models.end() ? nullptr : it->second.get();
+    auto it = m_models.find(nodeId);
+    return it == m_models.end() ? nullptr : it->second.get();
 }
 
 QVariant DataFlowGraphModel::nodeData(NodeId nodeId, NodeRole role) const
@@ -141,9 +141,9 @@ QVariant DataFlowGraphModel::nodeData(NodeId nodeId, NodeRole role) const
     case NodeRole::Type:
         return model->name();
     case NodeRole::Position:
-        return _geometry[nodeId].position;
+        return m_geometry[nodeId].position;
     case NodeRole::Size:
-        return _geometry[nodeId].size;
+        return m_geometry[nodeId].size;
     case NodeRole::CaptionVisible:
         return model->captionVisible();
     case NodeRole::Caption:
@@ -182,11 +182,11 @@ bool DataFlowGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant valu
     NodeDelegateModel* model = delegateModel(nodeId);
     switch (role) {
     case NodeRole::Position:
-        _geometry[nodeId].position = value.toPointF();
-        Q_EMIT nodePositionUpdated(nodeId);
+        m_geometry[nodeId].position = value.toPointF();
+        emit nodePositionUpdated(nodeId);
         return true;
     case NodeRole::Size:
-        _geometry[nodeId].size = value.toSize();
+        m_geometry[nodeId].size = value.toSize();
         return true;
     case NodeRole::NodeChecked:
         if (!model)
@@ -200,7 +200,7 @@ bool DataFlowGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant valu
         return true;
     case NodeRole::SetPositionInfo:
         // The item has already moved: store without telling anyone.
-        _geometry[nodeId].position = value.toPointF();
+        m_geometry[nodeId].position = value.toPointF();
         return true;
     default:
         break;
@@ -234,12 +234,12 @@ bool DataFlowGraphModel::setPortData(NodeId, PortType, PortIndex, const QVariant
 
 bool DataFlowGraphModel::removePeer(const PortKey& key, const NodePort& peer)
 {
-    auto it = _connectivity.find(key);
-    if (it == _connectivity.end())
+    auto it = m_connectivity.find(key);
+    if (it == m_connectivity.end())
         return false;
     it->second.erase(peer);
     if (it->second.empty())
-        _connectivity.erase(it);
+        m_connectivity.erase(it);
     return true;
 }
 
@@ -252,7 +252,7 @@ bool DataFlowGraphModel::deleteConnection(ConnectionId c)
     if (!outFound && !inFound)
         return false;
     // The abstract model's own receiver runs first and stashes the waypoints.
-    Q_EMIT connectionDeleted(c);
+    emit connectionDeleted(c);
     return true;
 }
 
@@ -261,9 +261,9 @@ bool DataFlowGraphModel::deleteNode(NodeId nodeId)
     // Receivers see the connections go while the node still exists.
     for (const ConnectionId& c : allConnectionIds(nodeId))
         deleteConnection(c);
-    _geometry.erase(nodeId);
-    _models.erase(nodeId);
-    Q_EMIT nodeDeleted(nodeId);
+    m_geometry.erase(nodeId);
+    m_models.erase(nodeId);
+    emit nodeDeleted(nodeId);
     return true;
 }
 
@@ -279,17 +279,17 @@ void DataFlowGraphModel::notifyUserNodesMoved(const QList<NodeId>& nodeIds,
                                               const QList<QPointF>& endPositions,
                                               const QList<ConnectionWaypointsMove>& waypointMoves)
 {
-    Q_EMIT userNodesMoved(nodeIds, startPositions, endPositions, waypointMoves);
+    emit userNodesMoved(nodeIds, startPositions, endPositions, waypointMoves);
 }
 
 void DataFlowGraphModel::notifyUserNodeResized(NodeId nodeId, QSize oldSize, QSize newSize)
 {
-    Q_EMIT userNodeResized(nodeId, oldSize, newSize);
+    emit userNodeResized(nodeId, oldSize, newSize);
 }
 
 void DataFlowGraphModel::notifyUserNodeAdded(NodeId nodeId, NodeType nodeType, const QString& libraryId)
 {
-    Q_EMIT userNodeAdded(nodeId, nodeType, libraryId);
+    emit userNodeAdded(nodeId, nodeType, libraryId);
 }
 
 void DataFlowGraphModel::notifyUserConnectedNodeAdded(NodeId nodeId, NodeType nodeType,
@@ -297,7 +297,7 @@ void DataFlowGraphModel::notifyUserConnectedNodeAdded(NodeId nodeId, NodeType no
                                                       const ConnectionSelectionList& startConnections,
                                                       const ConnectionSelectionList& endConnections)
 {
-    Q_EMIT userConnectedNodeAdded(nodeId, nodeType, libraryId, startConnections, endConnections);
+    emit userConnectedNodeAdded(nodeId, nodeType, libraryId, startConnections, endConnections);
 }
 
 void DataFlowGraphModel::notifyUserConnectionsCreated(const ConnectionSelectionList& startList,
@@ -307,28 +307,28 @@ void DataFlowGraphModel::notifyUserConnectionsCreated(const ConnectionSelectionL
     // ended where it started; a drag from a bare port creates.
     if (!startList.isEmpty() && endsValid(startList.first().first)) {
         if (startList != created)
-            Q_EMIT userConnectionsRelinked(startList, created);
+            emit userConnectionsRelinked(startList, created);
         return;
     }
-    Q_EMIT userConnectionsCreated(created);
+    emit userConnectionsCreated(created);
 }
 
 void DataFlowGraphModel::notifyUserConnectionDeleted(const ConnectionWithSelection& connection)
 {
     if (endsValid(connection.first))
-        Q_EMIT userConnectionDeleted(connection);
+        emit userConnectionDeleted(connection);
 }
 
 void DataFlowGraphModel::notifyUserConnectionsDeleted(const ConnectionSelectionList& connections)
 {
-    Q_EMIT userConnectionsDeleted(connections);
+    emit userConnectionsDeleted(connections);
 }
 
 void DataFlowGraphModel::notifyUserConnectionsReplaced(const ConnectionSelectionList& oldA,
                                                        const ConnectionSelectionList& oldB,
                                                        const ConnectionSelectionList& created)
 {
-    Q_EMIT userConnectionsReplaced(oldA, oldB, created);
+    emit userConnectionsReplaced(oldA, oldB, created);
 }
 
 void DataFlowGraphModel::notifyUserConnectionsSwapped(const ConnectionSelectionList& oldA,
@@ -336,7 +336,7 @@ void DataFlowGraphModel::notifyUserConnectionsSwapped(const ConnectionSelectionL
                                                       const ConnectionSelectionList& newA,
                                                       const ConnectionSelectionList& newB)
 {
-    Q_EMIT userConnectionsSwapped(oldA, oldB, newA, newB);
+    emit userConnectionsSwapped(oldA, oldB, newA, newB);
 }
 
 void DataFlowGraphModel::notifyUserNodeInsertedIntoConnection(NodeId nodeId,
@@ -346,79 +346,79 @@ void DataFlowGraphModel::notifyUserNodeInsertedIntoConnection(NodeId nodeId,
                                                               const QList<QPointF>& startPositions,
                                                               const QList<QPointF>& endPositions)
 {
-    Q_EMIT userNodeInsertedIntoConnection(nodeId, oldConnection, newConnections, movedNodes, startPositions,
-                                          endPositions);
+    emit userNodeInsertedIntoConnection(nodeId, oldConnection, newConnections, movedNodes, startPositions,
+                                        endPositions);
 }
 
 void DataFlowGraphModel::notifyUserSelectedObjectsDeleted(const ConnectionIdSet& connections,
                                                           const NodeIdSet& nodes)
 {
-    Q_EMIT userSelectedObjectsDeleted(connections, nodes);
+    emit userSelectedObjectsDeleted(connections, nodes);
 }
 
 void DataFlowGraphModel::notifyUserSingleNodeDeleted(NodeId nodeId)
 {
-    Q_EMIT userSingleNodeDeleted(nodeId);
+    emit userSingleNodeDeleted(nodeId);
 }
 
 void DataFlowGraphModel::notifyUserNodesCaptionChecked(const QList<NodeId>& nodeIds,
                                                        const QList<int>& previousValues, int newValue)
 {
-    Q_EMIT userNodesCaptionChecked(nodeIds, previousValues, newValue);
+    emit userNodesCaptionChecked(nodeIds, previousValues, newValue);
 }
 
 void DataFlowGraphModel::notifyUserNodeCaptionHeaderButtonClicked(NodeId nodeId, bool nodeSelected, int index)
 {
-    Q_EMIT userNodeCaptionHeaderButtonClicked(nodeId, nodeSelected, index);
+    emit userNodeCaptionHeaderButtonClicked(nodeId, nodeSelected, index);
 }
 
 void DataFlowGraphModel::notifyUserConnectionWaypointAdded(ConnectionId connectionId, int index,
                                                            QPointF scenePos)
 {
-    Q_EMIT userConnectionWaypointAdded(connectionId, index, scenePos);
+    emit userConnectionWaypointAdded(connectionId, index, scenePos);
 }
 
 void DataFlowGraphModel::notifyUserConnectionWaypointMoved(ConnectionId connectionId, int index,
                                                            QPointF startPos, QPointF endPos)
 {
-    Q_EMIT userConnectionWaypointMoved(connectionId, index, startPos, endPos);
+    emit userConnectionWaypointMoved(connectionId, index, startPos, endPos);
 }
 
 void DataFlowGraphModel::notifyUserConnectionWaypointsRemoved(const QList<ConnectionWaypointRemoval>& removed)
 {
-    Q_EMIT userConnectionWaypointsRemoved(removed);
+    emit userConnectionWaypointsRemoved(removed);
 }
 
 void DataFlowGraphModel::notifyUserCommentAdded(CommentId commentId)
 {
-    Q_EMIT userCommentAdded(commentId);
+    emit userCommentAdded(commentId);
 }
 
 void DataFlowGraphModel::notifyUserCommentsDeleted(const QList<DeletedComment>& deleted)
 {
-    Q_EMIT userCommentsDeleted(deleted);
+    emit userCommentsDeleted(deleted);
 }
 
 void DataFlowGraphModel::notifyUserCommentMoved(CommentId commentId, QRectF oldRect, QRectF newRect)
 {
-    Q_EMIT userCommentMoved(commentId, oldRect, newRect);
+    emit userCommentMoved(commentId, oldRect, newRect);
 }
 
 void DataFlowGraphModel::notifyUserCommentResized(CommentId commentId, QRectF oldRect, QRectF newRect)
 {
-    Q_EMIT userCommentResized(commentId, oldRect, newRect);
+    emit userCommentResized(commentId, oldRect, newRect);
 }
 
 void DataFlowGraphModel::notifyUserCommentColorChanged(CommentId commentId, QColor oldColor, QColor newColor)
 {
-    Q_EMIT userCommentColorChanged(commentId, oldColor, newColor);
+    emit userCommentColorChanged(commentId, oldColor, newColor);
 }
 
 void DataFlowGraphModel::notifyUserCommentTextChanged(CommentId commentId, const QString& oldTitle,
                                                       const QString& oldHtml, const QString& newTitle,
                                                       const QString& newHtml)
 {
-    Q_EMIT userCommentTextChanged(commentId, oldTitle, oldHtml, newTitle, newHtml);
+    emit userCommentTextChanged(commentId, oldTitle, oldHtml, newTitle, newHtml);
 }
 
 } // namespace QtNodes

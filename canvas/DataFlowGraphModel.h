@@ -26,7 +26,7 @@ public:
     explicit DataFlowGraphModel(std::shared_ptr<NodeDelegateModelRegistry> registry);
     ~DataFlowGraphModel() override;
 
-    std::shared_ptr<NodeDelegateModelRegistry> dataModelRegistry() const { return _registry; }
+    std::shared_ptr<NodeDelegateModelRegistry> dataModelRegistry() const { return m_registry; }
 
     NodeIdSet allNodeIds() const override;
     ConnectionIdSet allConnectionIds(NodeId nodeId) const override;
@@ -95,7 +95,7 @@ public:
     void notifyUserCommentTextChanged(CommentId commentId, const QString& oldTitle, const QString& oldHtml,
                                       const QString& newTitle, const QString& newHtml) override;
 
-Q_SIGNALS:
+signals:
     void userNodesMoved(const QList<QtNodes::NodeId>& nodeId_list, const QList<QPointF>& startPos_list,
                         const QList<QPointF>& endPos_list,
                         const QList<QtNodes::AbstractGraphModel::ConnectionWaypointsMove>& waypointMoves);
@@ -168,12 +168,12 @@ private:
     bool removePeer(const PortKey& key, const NodePort& peer);
     bool portVacant(NodeId nodeId, PortType portType, PortIndex index) const;
 
-    std::shared_ptr<NodeDelegateModelRegistry> _registry;
-    NodeId _nextNodeId = 0;
-    std::unordered_map<NodeId, std::unique_ptr<NodeDelegateModel>, IdHash> _models;
-    std::unordered_map<PortKey, NodePortSet, PortKeyHash> _connectivity;
+    std::shared_ptr<NodeDelegateModelRegistry> m_registry;
+    NodeId m_nextNodeId = 0;
+    std::unordered_map<NodeId, std::unique_ptr<NodeDelegateModel>, IdHash> m_models;
+    std::unordered_map<PortKey, NodePortSet, PortKeyHash> m_connectivity;
     // Reading Position or Size creates a default entry, hence mutable.
-    mutable std::unordered_map<NodeId, NodeGeometry, IdHash> _geometry;
+    mutable std::unordered_map<NodeId, NodeGeometry, IdHash> m_geometry;
 };
 
 } // namespace QtNodes

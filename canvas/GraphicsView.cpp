@@ -48,45 +48,45 @@ GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setCacheMode(QGraphicsView::CacheBackground);
 
-    _minimap = new NavigationMinimap(this, this);
-    _minimap->setScene(_scene);
-    _minimap->show();
-    _minimap->raise();
+    m_minimap = new NavigationMinimap(this, this);
+    m_minimap->setScene(m_scene);
+    m_minimap->show();
+    m_minimap->raise();
     placeMinimap();
 
-    _revealTimer.setSingleShot(true);
-    connect(&_revealTimer, &QTimer::timeout, this, &GraphicsView::onCommentRevealTimeout);
+    m_revealTimer.setSingleShot(true);
+    connect(&m_revealTimer, &QTimer::timeout, this, &GraphicsView::onCommentRevealTimeout);
 }
 
 GraphicsView::~GraphicsView() = default;
 
 void GraphicsView::setScene(BasicGraphicsScene* scene)
 {
-    if (_scene)
-        disconnect(_scene, nullptr, this, nullptr);
-    _scene = scene;
+    if (m_scene)
+        disconnect(m_scene, nullptr, this, nullptr);
+    m_scene = scene;
     QGraphicsView::setScene(scene);
-    if (!_clearSelectionAction) {
-        _clearSelectionAction = new QAction(QStringLiteral("Clear Selection"), this);
-        _clearSelectionAction->setShortcut(Qt::Key_Escape);
-        connect(_clearSelectionAction, &QAction::triggered, this, &GraphicsView::onClearSelectionShortcut);
-        addAction(_clearSelectionAction);
+    if (!m_clearSelectionAction) {
+        m_clearSelectionAction = new QAction(QStringLiteral("Clear Selection"), this);
+        m_clearSelectionAction->setShortcut(Qt::Key_Escape);
+        connect(m_clearSelectionAction, &QAction::triggered, this, &GraphicsView::onClearSelectionShortcut);
+        addAction(m_clearSelectionAction);
 
-        _deleteSelectionAction = new QAction(QStringLiteral("Delete Selection"), this);
-        _deleteSelectionAction->setShortcutContext(Qt::WidgetShortcut);
-        _deleteSelectionAction->setShortcut(QKeySequence::Delete);
-        connect(_deleteSelectionAction, &QAction::triggered, this, &GraphicsView::deleteSelectedObjects);
-        addAction(_deleteSelectionAction);
+        m_deleteSelectionAction = new QAction(QStringLiteral("Delete Selection"), this);
+        m_deleteSelectionAction->setShortcutContext(Qt::WidgetShortcut);
+        m_deleteSelectionAction->setShortcut(QKeySequence::Delete);
+        connect(m_deleteSelectionAction, &QAction::triggered, this, &GraphicsView::deleteSelectedObjects);
+        addAction(m_deleteSelectionAction);
     }
     if (scene) {
         connect(scene, &BasicGraphicsScene::startedLongConnection, this,
                 &GraphicsView::onStartedLongConnection);
         connect(scene, &BasicGraphicsScene::modelFullReset, this, &GraphicsView::onModelFullReset);
         connect(scene, &BasicGraphicsScene::commentEditingChanged, this,
-                [this](bool active) { _deleteSelectionAction->setEnabled(!active); });
+                [this](bool active) { m_deleteSelectionAction->setEnabled(!active); });
     }
-    if (_minimap)
-        _minimap->setScene(scene);
+    if (m_minimap)
+        m_minimap->setScene(scene);
 }
 
 const QList<double>& GraphicsView::zoomSteps()
@@ -100,7 +100,7 @@ void GraphicsView::setZoomPercent(double percent)
     const QTransform t = transform();
     const double s = percent / 100.0;
     setTransform(QTransform(s, t.m12(), t.m13(), t.m21(), s, t.m23(), t.m31(), t.m32(), t.m33()), false);
-    Q_EMIT scaled(percent);
+    emit scaled(percent);
 }
 
 void GraphicsView::scaleUp()
@@ -130,8 +130,8 @@ void GraphicsView::applyStyle()
 {
     const GraphicsViewStyle& style = StyleSet::graphicsViewStyle();
     setBackgroundBrush(style.BackgroundColor);
-    _fineGridColor = style.FineGridColor;
-    _coarseGridColor = style.CoarseGridColor;
+    m_fineGridColor = style.FineGridColor;
+    m_coarseGridColor = style.CoarseGridColor;
     resetCachedContent();
     viewport()->update();
 }
@@ -139,9 +139,9 @@ void GraphicsView::applyStyle()
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
-    painter->setPen(gridPen(_fineGridColor));
+    painter->setPen(gridPen(m_fineGridColor));
     drawGrid(painter, FineGridStep);
-    painter->setPen(gridPen(_coarseGridColor));
+    painter->setPen(gridPen(m_coarseGridColor));
     drawGrid(painter, CoarseGridStep);
 }
 
@@ -162,80 +162,80 @@ void GraphicsView::drawGrid(QPainter* painter, double step)
 
 void GraphicsView::deleteSelectedObjects()
 {
-    if (!_scene || _scene->commentEditing())
+    if (!m_scene || m_scene->commentEditing())
         return;
-    _scene->deleteSelection(false);
+    m_scene->deleteSelection(false);
 }
 
 void GraphicsView::onModelFullReset()
 {
-    _longConnectionActive = false;
-    _revealTimer.stop();
+    m_longConnectionActive = false;
+    m_revealTimer.stop();
     // The revealed comment's item went with the reset.
-    _revealedComment.clear();
+    m_revealedComment.clear();
 }
 
 void GraphicsView::onStartedLongConnection(NodeId, PortType, PortIndex)
 {
-    _longConnectionActive = true;
+    m_longConnectionActive = true;
 }
 
 CommentGraphicsObject* GraphicsView::revealedComment() const
 {
-    return _revealedComment.data();
+    return m_revealedComment.data();
 }
 
 void GraphicsView::hideRevealedComment()
 {
-    if (_revealedComment) {
-        _revealedComment->setRevealed(false);
-        _revealedComment.clear();
+    if (m_revealedComment) {
+        m_revealedComment->setRevealed(false);
+        m_revealedComment.clear();
     }
 }
 
 void GraphicsView::placeMinimap()
 {
-    if (!_minimap)
+    if (!m_minimap)
         return;
     const QRect r = viewport()->geometry();
-    const int w = _minimap->width();
-    const int h = _minimap->height();
-    if (_minimap->userPlaced()) {
+    const int w = m_minimap->width();
+    const int h = m_minimap->height();
+    if (m_minimap->userPlaced()) {
         const int x =
-            std::clamp(_minimap->x(), r.left() + MinimapEdgeGap,
+            std::clamp(m_minimap->x(), r.left() + MinimapEdgeGap,
                        std::max(r.left() + MinimapEdgeGap, r.left() + r.width() - w - MinimapEdgeGap));
         const int y =
-            std::clamp(_minimap->y(), r.top() + MinimapEdgeGap,
+            std::clamp(m_minimap->y(), r.top() + MinimapEdgeGap,
                        std::max(r.top() + MinimapEdgeGap, r.top() + r.height() - h - MinimapEdgeGap));
-        if (QPoint(x, y) != _minimap->pos())
-            _minimap->move(x, y);
+        if (QPoint(x, y) != m_minimap->pos())
+            m_minimap->move(x, y);
         return;
     }
-    _minimap->move(std::max(r.left() + MinimapEdgeGap, r.left() + r.width() - w - MinimapCornerGap),
-                   std::max(r.top() + MinimapEdgeGap, r.top() + r.height() - h - MinimapCornerGap));
+    m_minimap->move(std::max(r.left() + MinimapEdgeGap, r.left() + r.width() - w - MinimapCornerGap),
+                    std::max(r.top() + MinimapEdgeGap, r.top() + r.height() - h - MinimapCornerGap));
 }
 
 void GraphicsView::repaintMinimap()
 {
-    if (_minimap)
-        _minimap->update();
+    if (m_minimap)
+        m_minimap->update();
 }
 
 void GraphicsView::showEvent(QShowEvent* event)
 {
     QGraphicsView::showEvent(event);
-    if (_scene)
-        _scene->setSceneRect(0, 0, width(), height());
-    if (_fitSceneOnShow && _scene) {
+    if (m_scene)
+        m_scene->setSceneRect(0, 0, width(), height());
+    if (m_fitSceneOnShow && m_scene) {
         // A null rectangle lets the scene grow it from its items.
-        _scene->setSceneRect(QRectF());
-        const QRectF r = _scene->sceneRect();
+        m_scene->setSceneRect(QRectF());
+        const QRectF r = m_scene->sceneRect();
         if (r.width() > width() || r.height() > height())
             fitInView(r, Qt::KeepAspectRatio);
         centerOn(r.center());
     }
-    if (_minimap) {
-        _minimap->raise();
+    if (m_minimap) {
+        m_minimap->raise();
         placeMinimap();
     }
 }

@@ -33,7 +33,7 @@ public:
     ~GraphicsView() override;
 
     void setScene(BasicGraphicsScene* scene);
-    BasicGraphicsScene* graphicsScene() const { return _scene; }
+    BasicGraphicsScene* graphicsScene() const { return m_scene; }
 
     // The zoom table in percent, ascending.
     static const QList<double>& zoomSteps();
@@ -42,14 +42,14 @@ public:
     void setZoomPercent(double percent);
     double zoomPercent() const { return transform().m11() * 100.0; }
 
-    void setFitSceneOnShow(bool on) { _fitSceneOnShow = on; }
+    void setFitSceneOnShow(bool on) { m_fitSceneOnShow = on; }
     void applyStyle();
 
-    bool longConnectionActive() const { return _longConnectionActive; }
-    NavigationMinimap* minimap() const { return _minimap; }
-    QAction* clearSelectionAction() const { return _clearSelectionAction; }
-    QAction* deleteSelectionAction() const { return _deleteSelectionAction; }
-    const QTimer& commentRevealTimer() const { return _revealTimer; }
+    bool longConnectionActive() const { return m_longConnectionActive; }
+    NavigationMinimap* minimap() const { return m_minimap; }
+    QAction* clearSelectionAction() const { return m_clearSelectionAction; }
+    QAction* deleteSelectionAction() const { return m_deleteSelectionAction; }
+    const QTimer& commentRevealTimer() const { return m_revealTimer; }
     CommentGraphicsObject* revealedComment() const;
 
     void hideRevealedComment();
@@ -57,11 +57,11 @@ public:
     // Grid lines every step scene units over the visible part of the scene.
     void drawGrid(QPainter* painter, double step);
 
-Q_SIGNALS:
+signals:
     // The new zoom in percent (125 for 125 %).
     void scaled(double scale);
 
-public Q_SLOTS:
+public slots:
     void scaleUp();
     void scaleDown();
     void deleteSelectedObjects();
@@ -89,24 +89,24 @@ private:
     void repaintMinimap();
     NodeGraphicsObject* nodeItemAt(QPointF scenePos) const;
 
-    BasicGraphicsScene* _scene = nullptr;
-    bool _longConnectionActive = false;
-    NavigationMinimap* _minimap = nullptr;
-    QColor _fineGridColor;
-    QColor _coarseGridColor;
-    bool _captionPress = false;
-    bool _bodyItemPress = false;
-    NodeGraphicsObject* _pressedNode = nullptr;
-    int _rightMoveCount = 0;
-    bool _contextMenuAllowed = true;
-    bool _cursorChanged = false;
-    QCursor _savedCursor;
-    QAction* _clearSelectionAction = nullptr;
-    QAction* _deleteSelectionAction = nullptr;
-    QPointF _panStart;
-    bool _fitSceneOnShow = true;
-    QTimer _revealTimer;
-    QPointer<CommentGraphicsObject> _revealedComment;
+    BasicGraphicsScene* m_scene = nullptr;
+    bool m_longConnectionActive = false;
+    NavigationMinimap* m_minimap = nullptr;
+    QColor m_fineGridColor;
+    QColor m_coarseGridColor;
+    bool m_captionPress = false;
+    bool m_bodyItemPress = false;
+    NodeGraphicsObject* m_pressedNode = nullptr;
+    int m_rightMoveCount = 0;
+    bool m_contextMenuAllowed = true;
+    bool m_cursorChanged = false;
+    QCursor m_savedCursor;
+    QAction* m_clearSelectionAction = nullptr;
+    QAction* m_deleteSelectionAction = nullptr;
+    QPointF m_panStart;
+    bool m_fitSceneOnShow = true;
+    QTimer m_revealTimer;
+    QPointer<CommentGraphicsObject> m_revealedComment;
 };
 
 } // namespace QtNodes

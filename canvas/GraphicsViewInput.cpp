@@ -32,51 +32,51 @@ constexpr double ZoomOutGrowth = 0.2;
 
 NodeGraphicsObject* GraphicsView::nodeItemAt(QPointF scenePos) const
 {
-    QGraphicsItem* item = _scene ? _scene->itemAt(scenePos, QTransform()) : nullptr;
+    QGraphicsItem* item = m_scene ? m_scene->itemAt(scenePos, QTransform()) : nullptr;
     return item && item->type() == NodeItemType ? static_cast<NodeGraphicsObject*>(item) : nullptr;
 }
 
 void GraphicsView::mousePressEvent(QMouseEvent* event)
 {
     hideRevealedComment();
-    _revealTimer.stop();
-    _captionPress = false;
-    _bodyItemPress = false;
-    _pressedNode = nullptr;
+    m_revealTimer.stop();
+    m_captionPress = false;
+    m_bodyItemPress = false;
+    m_pressedNode = nullptr;
     const QPointF p = mapToScene(event->position().toPoint());
 
-    if (event->button() == Qt::LeftButton && _scene) {
-        if (_longConnectionActive) {
-            _scene->finishConnectionDragAt(p, event->globalPosition().toPoint(), transform(),
-                                           event->modifiers().testFlag(Qt::ShiftModifier));
-            _longConnectionActive = false;
+    if (event->button() == Qt::LeftButton && m_scene) {
+        if (m_longConnectionActive) {
+            m_scene->finishConnectionDragAt(p, event->globalPosition().toPoint(), transform(),
+                                            event->modifiers().testFlag(Qt::ShiftModifier));
+            m_longConnectionActive = false;
             return;
         }
         if (NodeGraphicsObject* node = nodeItemAt(p)) {
             QPointF q = node->mapFromScene(p);
             if (node->pressCaption(q)) {
-                _pressedNode = node;
-                _captionPress = true;
+                m_pressedNode = node;
+                m_captionPress = true;
                 return;
             }
             if (node->pressNodeMenu(q)) {
                 const QPoint anchor = viewport()->mapToGlobal(mapFromScene(node->mapToScene(q)));
                 bool shown = false;
-                _scene->showNodeContextMenu(node->nodeId(), anchor, shown);
+                m_scene->showNodeContextMenu(node->nodeId(), anchor, shown);
                 if (shown)
                     node->clearNodeMenuPress();
                 return;
             }
             if (node->pressBodyItem(event, node->mapFromScene(p))) {
-                _bodyItemPress = true;
-                _pressedNode = node;
+                m_bodyItemPress = true;
+                m_pressedNode = node;
                 return;
             }
         }
     } else if (NodeGraphicsObject* node = nodeItemAt(p)) {
         if (node->pressBodyItem(event, node->mapFromScene(p))) {
-            _bodyItemPress = true;
-            _pressedNode = node;
+            m_bodyItemPress = true;
+            m_pressedNode = node;
             return;
         }
     }
@@ -86,18 +86,18 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
         event->setModifiers(event->modifiers() | Qt::ControlModifier);
     }
     QGraphicsView::mousePressEvent(event);
-    _contextMenuAllowed = true;
-    _cursorChanged = false;
-    _rightMoveCount = 0;
-    if (_scene && _scene->mouseGrabberItem())
+    m_contextMenuAllowed = true;
+    m_cursorChanged = false;
+    m_rightMoveCount = 0;
+    if (m_scene && m_scene->mouseGrabberItem())
         return;
     if (event->button() == Qt::LeftButton) {
         setDragMode(QGraphicsView::RubberBandDrag);
     } else if (event->button() == Qt::RightButton) {
         setDragMode(QGraphicsView::NoDrag);
-        _panStart = p;
-        if (_minimap)
-            _minimap->freezeSceneBounds();
+        m_panStart = p;
+        if (m_minimap)
+            m_minimap->freezeSceneBounds();
     } else {
         setDragMode(QGraphicsView::NoDrag);
     }
@@ -106,74 +106,74 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     hideRevealedComment();
-    if (event->buttons() == Qt::NoButton && !_longConnectionActive)
-        _revealTimer.start(StyleSet::commentStyle().HoverRevealDelayMs);
+    if (event->buttons() == Qt::NoButton && !m_longConnectionActive)
+        m_revealTimer.start(StyleSet::commentStyle().HoverRevealDelayMs);
     else
-        _revealTimer.stop();
+        m_revealTimer.stop();
 
-    if (_bodyItemPress && _pressedNode) {
-        _pressedNode->moveBodyItem(event,
-                                   _pressedNode->mapFromScene(mapToScene(event->position().toPoint())));
+    if (m_bodyItemPress && m_pressedNode) {
+        m_pressedNode->moveBodyItem(event,
+                                    m_pressedNode->mapFromScene(mapToScene(event->position().toPoint())));
         return;
     }
-    if (_captionPress)
+    if (m_captionPress)
         return;
 
     QGraphicsView::mouseMoveEvent(event);
     const QPointF p = mapToScene(event->position().toPoint());
     if (event->buttons() == Qt::NoButton) {
-        if (_longConnectionActive && _scene)
-            _scene->trackConstructionItems(p, transform());
+        if (m_longConnectionActive && m_scene)
+            m_scene->trackConstructionItems(p, transform());
     } else if (event->buttons() == Qt::RightButton) {
-        if (_scene && _scene->mouseGrabberItem())
+        if (m_scene && m_scene->mouseGrabberItem())
             return;
-        ++_rightMoveCount;
-        if (_rightMoveCount > PanMoveCount && !_cursorChanged) {
-            _savedCursor = viewport()->cursor();
+        ++m_rightMoveCount;
+        if (m_rightMoveCount > PanMoveCount && !m_cursorChanged) {
+            m_savedCursor = viewport()->cursor();
             viewport()->setCursor(Qt::SizeAllCursor);
-            _cursorChanged = true;
+            m_cursorChanged = true;
         }
         // Keep the scene point grabbed at the press under the mouse.
-        setSceneRect(sceneRect().translated(_panStart - p));
+        setSceneRect(sceneRect().translated(m_panStart - p));
         repaintMinimap();
     }
 }
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (_pressedNode) {
-        NodeGraphicsObject* node = _pressedNode;
-        _pressedNode = nullptr;
-        if (_bodyItemPress) {
+    if (m_pressedNode) {
+        NodeGraphicsObject* node = m_pressedNode;
+        m_pressedNode = nullptr;
+        if (m_bodyItemPress) {
             node->releaseBodyItem(event);
-            _bodyItemPress = _captionPress = false;
+            m_bodyItemPress = m_captionPress = false;
             return;
         }
-        if (_captionPress) {
-            _bodyItemPress = _captionPress = false;
+        if (m_captionPress) {
+            m_bodyItemPress = m_captionPress = false;
             node->releaseCaption();
             return;
         }
     }
     QGraphicsView::mouseReleaseEvent(event);
-    if (_rightMoveCount > PanMoveCount)
-        _contextMenuAllowed = false;
+    if (m_rightMoveCount > PanMoveCount)
+        m_contextMenuAllowed = false;
     setDragMode(QGraphicsView::RubberBandDrag);
-    if (_cursorChanged)
-        viewport()->setCursor(_savedCursor);
-    if (event->button() == Qt::RightButton && _minimap)
-        _minimap->releaseSceneBounds();
-    if (_contextMenuAllowed && event->button() == Qt::RightButton && _longConnectionActive) {
-        _contextMenuAllowed = false;
-        if (_scene)
-            _scene->cancelConstruction();
-        _longConnectionActive = false;
+    if (m_cursorChanged)
+        viewport()->setCursor(m_savedCursor);
+    if (event->button() == Qt::RightButton && m_minimap)
+        m_minimap->releaseSceneBounds();
+    if (m_contextMenuAllowed && event->button() == Qt::RightButton && m_longConnectionActive) {
+        m_contextMenuAllowed = false;
+        if (m_scene)
+            m_scene->cancelConstruction();
+        m_longConnectionActive = false;
     }
 }
 
 void GraphicsView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (_captionPress || _bodyItemPress)
+    if (m_captionPress || m_bodyItemPress)
         return;
     QGraphicsView::mouseDoubleClickEvent(event);
 }
@@ -181,7 +181,7 @@ void GraphicsView::mouseDoubleClickEvent(QMouseEvent* event)
 void GraphicsView::wheelEvent(QWheelEvent* event)
 {
     hideRevealedComment();
-    _revealTimer.stop();
+    m_revealTimer.stop();
     QGraphicsView::wheelEvent(event);
     if (QGraphicsItem* item = itemAt(event->position().toPoint()); item && item->isWidget()) {
         // An embedded editor widget keeps the wheel.
@@ -213,19 +213,19 @@ void GraphicsView::contextMenuEvent(QContextMenuEvent* event)
         QGraphicsView::contextMenuEvent(event);
         return;
     }
-    if (_contextMenuAllowed && _scene)
-        _scene->showSceneContextMenu(mapToScene(event->pos()), event->globalPos());
+    if (m_contextMenuAllowed && m_scene)
+        m_scene->showSceneContextMenu(mapToScene(event->pos()), event->globalPos());
 }
 
 void GraphicsView::onClearSelectionShortcut()
 {
-    if (!_scene)
+    if (!m_scene)
         return;
-    if (CommentGraphicsObject* comment = _scene->activeComment()) {
+    if (CommentGraphicsObject* comment = m_scene->activeComment()) {
         comment->cancelInteraction();
         return;
     }
-    QGraphicsItem* grabber = _scene->mouseGrabberItem();
+    QGraphicsItem* grabber = m_scene->mouseGrabberItem();
     if (grabber && grabber->type() == WaypointHandleType) {
         static_cast<ConnectionWaypointGraphicsObject*>(grabber)->cancelDrag();
         return;
@@ -233,12 +233,12 @@ void GraphicsView::onClearSelectionShortcut()
     if (grabber && grabber->type() == ConnectionItemType &&
         static_cast<ConnectionGraphicsObject*>(grabber)->cancelWaypointDrag())
         return;
-    _scene->clearSelection();
+    m_scene->clearSelection();
 }
 
 void GraphicsView::onCommentRevealTimeout()
 {
-    if (!_scene)
+    if (!m_scene)
         return;
     const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
     if (!viewport()->rect().contains(at) || QGuiApplication::mouseButtons() != Qt::NoButton)
@@ -246,11 +246,11 @@ void GraphicsView::onCommentRevealTimeout()
     for (QGraphicsItem* item = itemAt(at); item; item = item->parentItem())
         if (item->type() == NodeItemType)
             return;
-    CommentGraphicsObject* comment = _scene->commentGraphicsObject(_scene->commentAt(mapToScene(at)));
+    CommentGraphicsObject* comment = m_scene->commentGraphicsObject(m_scene->commentAt(mapToScene(at)));
     if (!comment || comment->interaction() != CommentGraphicsObject::CommentInteraction::Idle)
         return;
     comment->setRevealed(true);
-    _revealedComment = comment;
+    m_revealedComment = comment;
 }
 
 } // namespace QtNodes

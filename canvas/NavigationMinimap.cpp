@@ -43,41 +43,41 @@ QPoint roundedGlobal(const QMouseEvent* event)
 
 NavigationMinimap::NavigationMinimap(QGraphicsView* view, QWidget* parent)
     : QWidget(parent)
-    , _view(view)
+    , m_view(view)
 {
     setAttribute(Qt::WA_NoMousePropagation, true);
     setAttribute(Qt::WA_MouseTracking, true);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
     resize(220, 160);
-    _structuralTimer.setSingleShot(true);
-    _structuralTimer.setInterval(StructuralDelayMs);
-    connect(&_structuralTimer, &QTimer::timeout, this, &NavigationMinimap::onStructuralTimer);
-    if (_view) {
-        if (_view->metaObject()->indexOfSignal("scaled(double)") >= 0)
-            connect(_view, SIGNAL(scaled(double)), this, SLOT(scheduleStructuralUpdate()));
-        connect(_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+    m_structuralTimer.setSingleShot(true);
+    m_structuralTimer.setInterval(StructuralDelayMs);
+    connect(&m_structuralTimer, &QTimer::timeout, this, &NavigationMinimap::onStructuralTimer);
+    if (m_view) {
+        if (m_view->metaObject()->indexOfSignal("scaled(double)") >= 0)
+            connect(m_view, SIGNAL(scaled(double)), this, SLOT(scheduleStructuralUpdate()));
+        connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 &NavigationMinimap::scheduleUpdate);
-        connect(_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 &NavigationMinimap::scheduleUpdate);
     }
 }
 
 void NavigationMinimap::setScene(BasicGraphicsScene* scene)
 {
-    if (_scene)
-        disconnect(_scene, nullptr, this, nullptr);
-    if (_model)
-        disconnect(_model, nullptr, this, nullptr);
-    _model = nullptr;
-    _scene = scene;
-    if (_scene) {
-        connect(_scene, &BasicGraphicsScene::nodeMoved, this, &NavigationMinimap::scheduleStructuralUpdate);
-        connect(_scene, &BasicGraphicsScene::modelFullReset, this,
+    if (m_scene)
+        disconnect(m_scene, nullptr, this, nullptr);
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = nullptr;
+    m_scene = scene;
+    if (m_scene) {
+        connect(m_scene, &BasicGraphicsScene::nodeMoved, this, &NavigationMinimap::scheduleStructuralUpdate);
+        connect(m_scene, &BasicGraphicsScene::modelFullReset, this,
                 &NavigationMinimap::scheduleStructuralUpdate);
-        connect(_scene, &QGraphicsScene::selectionChanged, this, &NavigationMinimap::scheduleUpdate);
-        AbstractGraphModel* model = &_scene->graphModel();
-        _model = model;
+        connect(m_scene, &QGraphicsScene::selectionChanged, this, &NavigationMinimap::scheduleUpdate);
+        AbstractGraphModel* model = &m_scene->graphModel();
+        m_model = model;
         for (auto signal : {&AbstractGraphModel::nodeCreated, &AbstractGraphModel::nodeDeleted,
                             &AbstractGraphModel::nodePositionUpdated})
             connect(model, signal, this, &NavigationMinimap::scheduleStructuralUpdate);
@@ -95,8 +95,8 @@ void NavigationMinimap::setScene(BasicGraphicsScene* scene)
 
 void NavigationMinimap::invalidate()
 {
-    _structureValid = false;
-    _mappingValid = false;
+    m_structureValid = false;
+    m_mappingValid = false;
 }
 
 void NavigationMinimap::scheduleUpdate()
@@ -107,8 +107,8 @@ void NavigationMinimap::scheduleUpdate()
 void NavigationMinimap::scheduleStructuralUpdate()
 {
     invalidate();
-    if (!_structuralTimer.isActive())
-        _structuralTimer.start();
+    if (!m_structuralTimer.isActive())
+        m_structuralTimer.start();
 }
 
 void NavigationMinimap::onStructuralTimer()
@@ -118,17 +118,17 @@ void NavigationMinimap::onStructuralTimer()
 
 void NavigationMinimap::freezeSceneBounds()
 {
-    if (_boundsFrozen)
+    if (m_boundsFrozen)
         return;
-    _frozenBounds = sceneBounds();
-    _boundsFrozen = true;
+    m_frozenBounds = sceneBounds();
+    m_boundsFrozen = true;
 }
 
 void NavigationMinimap::releaseSceneBounds()
 {
-    if (!_boundsFrozen)
+    if (!m_boundsFrozen)
         return;
-    _boundsFrozen = false;
+    m_boundsFrozen = false;
     invalidate();
     update();
 }
@@ -197,8 +197,8 @@ Qt::CursorShape NavigationMinimap::cursorForEdges(Qt::Edges edges)
 
 QRect NavigationMinimap::movementArea() const
 {
-    if (_view && _view->viewport())
-        return _view->viewport()->geometry();
+    if (m_view && m_view->viewport())
+        return m_view->viewport()->geometry();
     if (parentWidget())
         return parentWidget()->rect();
     return rect();
@@ -206,21 +206,21 @@ QRect NavigationMinimap::movementArea() const
 
 QRectF NavigationMinimap::visibleSceneRect() const
 {
-    if (!_view || !_view->viewport())
+    if (!m_view || !m_view->viewport())
         return QRectF();
-    return _view->mapToScene(_view->viewport()->rect()).boundingRect();
+    return m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
 }
 
 QRectF NavigationMinimap::sceneBounds() const
 {
-    if (_boundsFrozen)
-        return _frozenBounds;
-    if (!_scene)
+    if (m_boundsFrozen)
+        return m_frozenBounds;
+    if (!m_scene)
         return QRectF(0, 0, 1, 1);
     QRectF content;
-    const AbstractGraphModel& model = _scene->graphModel();
+    const AbstractGraphModel& model = m_scene->graphModel();
     for (NodeId nodeId : model.allNodeIds())
-        if (NodeGraphicsObject* node = _scene->nodeGraphicsObject(nodeId))
+        if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId))
             content = content.united(node->sceneBoundingRect());
     for (CommentId commentId : model.allCommentIds()) {
         const QRectF rect = model.commentData(commentId).rect;
@@ -232,7 +232,7 @@ QRectF NavigationMinimap::sceneBounds() const
     if (!content.isNull())
         bounds = visible.isEmpty() ? content : content.united(visible);
     else if (visible.isEmpty())
-        return _scene->sceneRect();
+        return m_scene->sceneRect();
     else
         bounds = visible;
     return bounds.adjusted(-ContentMargin, -ContentMargin, ContentMargin, ContentMargin);
@@ -242,40 +242,40 @@ QRectF NavigationMinimap::sceneBounds() const
 
 void NavigationMinimap::updateMapping()
 {
-    if (_mappingValid && _mappingFrozenState == _boundsFrozen)
+    if (m_mappingValid && m_mappingFrozenState == m_boundsFrozen)
         return;
     const QRectF bounds = sceneBounds();
     const QRectF a = mapArea();
     if (bounds.width() > 0 && bounds.height() > 0)
-        _mapScale = std::min(a.width() / bounds.width(), a.height() / bounds.height());
+        m_mapScale = std::min(a.width() / bounds.width(), a.height() / bounds.height());
     else
-        _mapScale = 1.0;
-    _mapOffsetX = a.left() + (a.width() - bounds.width() * _mapScale) / 2 - bounds.left() * _mapScale;
-    _mapOffsetY = a.top() + (a.height() - bounds.height() * _mapScale) / 2 - bounds.top() * _mapScale;
-    _mappingFrozenState = _boundsFrozen;
-    _mappedBounds = bounds;
-    _mappingValid = true;
+        m_mapScale = 1.0;
+    m_mapOffsetX = a.left() + (a.width() - bounds.width() * m_mapScale) / 2 - bounds.left() * m_mapScale;
+    m_mapOffsetY = a.top() + (a.height() - bounds.height() * m_mapScale) / 2 - bounds.top() * m_mapScale;
+    m_mappingFrozenState = m_boundsFrozen;
+    m_mappedBounds = bounds;
+    m_mappingValid = true;
 }
 
 double NavigationMinimap::mapScale()
 {
     updateMapping();
-    return _mapScale;
+    return m_mapScale;
 }
 
 QRectF NavigationMinimap::sceneToMap(const QRectF& rect)
 {
     updateMapping();
-    return QRectF(rect.left() * _mapScale + _mapOffsetX, rect.top() * _mapScale + _mapOffsetY,
-                  rect.width() * _mapScale, rect.height() * _mapScale);
+    return QRectF(rect.left() * m_mapScale + m_mapOffsetX, rect.top() * m_mapScale + m_mapOffsetY,
+                  rect.width() * m_mapScale, rect.height() * m_mapScale);
 }
 
 QPointF NavigationMinimap::mapToScenePos(QPointF point)
 {
     updateMapping();
-    if (_mapScale <= 0)
+    if (m_mapScale <= 0)
         return QPointF(0, 0);
-    return QPointF((point.x() - _mapOffsetX) / _mapScale, (point.y() - _mapOffsetY) / _mapScale);
+    return QPointF((point.x() - m_mapOffsetX) / m_mapScale, (point.y() - m_mapOffsetY) / m_mapScale);
 }
 
 // --- painting --------------------------------------------------------------------
@@ -298,7 +298,7 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
     painter.drawText(titleBarRect(), Qt::AlignCenter, QStringLiteral("Navigator"));
 
     const QRectF close = closeButtonRect();
-    if (_closeHovered) {
+    if (m_closeHovered) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(style.TitleBarColor.lighter(170));
         painter.drawRoundedRect(close.adjusted(3, 3, -3, -3), 4, 4);
@@ -311,15 +311,15 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
     painter.drawLine(cross.topRight(), cross.bottomLeft());
 
     renderStructure();
-    if (!_structure.isNull())
-        painter.drawPixmap(0, 0, _structure);
+    if (!m_structure.isNull())
+        painter.drawPixmap(0, 0, m_structure);
 
-    if (_scene) {
+    if (m_scene) {
         painter.setClipRect(mapArea(), Qt::IntersectClip);
         painter.setPen(Qt::NoPen);
         painter.setBrush(style.SelectedNodeColor);
-        for (NodeId nodeId : _scene->graphModel().allNodeIds()) {
-            NodeGraphicsObject* node = _scene->nodeGraphicsObject(nodeId);
+        for (NodeId nodeId : m_scene->graphModel().allNodeIds()) {
+            NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId);
             if (node && node->isSelected())
                 painter.drawRect(atLeastTwo(sceneToMap(node->sceneBoundingRect())));
         }
@@ -341,41 +341,41 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
 void NavigationMinimap::renderStructure()
 {
     updateMapping();
-    const bool sameBounds = qFuzzyCompare(_mappedBounds.left() + 1, _structureRect.left() + 1) &&
-                            qFuzzyCompare(_mappedBounds.top() + 1, _structureRect.top() + 1) &&
-                            qFuzzyCompare(_mappedBounds.width() + 1, _structureRect.width() + 1) &&
-                            qFuzzyCompare(_mappedBounds.height() + 1, _structureRect.height() + 1);
-    if (_structureValid && size() == _structureSize && sameBounds && !_structure.isNull())
+    const bool sameBounds = qFuzzyCompare(m_mappedBounds.left() + 1, m_structureRect.left() + 1) &&
+                            qFuzzyCompare(m_mappedBounds.top() + 1, m_structureRect.top() + 1) &&
+                            qFuzzyCompare(m_mappedBounds.width() + 1, m_structureRect.width() + 1) &&
+                            qFuzzyCompare(m_mappedBounds.height() + 1, m_structureRect.height() + 1);
+    if (m_structureValid && size() == m_structureSize && sameBounds && !m_structure.isNull())
         return;
     if (size().isEmpty()) {
-        _structure = QPixmap();
-        _structureValid = false;
+        m_structure = QPixmap();
+        m_structureValid = false;
         return;
     }
     const double ratio = devicePixelRatioF();
     const QSize pixels(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-    if (_structure.size() != pixels || !qFuzzyCompare(_structure.devicePixelRatio(), ratio)) {
-        _structure = QPixmap(pixels);
-        _structure.setDevicePixelRatio(ratio);
+    if (m_structure.size() != pixels || !qFuzzyCompare(m_structure.devicePixelRatio(), ratio)) {
+        m_structure = QPixmap(pixels);
+        m_structure.setDevicePixelRatio(ratio);
     }
-    _structure.fill(Qt::transparent);
-    if (_scene) {
-        QPainter painter(&_structure);
+    m_structure.fill(Qt::transparent);
+    if (m_scene) {
+        QPainter painter(&m_structure);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setClipRect(mapArea());
         paintComments(painter);
         paintConnections(painter);
         paintNodes(painter);
     }
-    _structureSize = size();
-    _structureRect = _mappedBounds;
-    _structureValid = true;
+    m_structureSize = size();
+    m_structureRect = m_mappedBounds;
+    m_structureValid = true;
 }
 
 void NavigationMinimap::paintComments(QPainter& painter)
 {
     const CommentStyle& style = StyleSet::commentStyle();
-    const AbstractGraphModel& model = _scene->graphModel();
+    const AbstractGraphModel& model = m_scene->graphModel();
     QPen pen(style.BorderColor, ThinPenWidth);
     pen.setCosmetic(true);
     QList<CommentId> ids = model.allCommentIds();
@@ -388,7 +388,8 @@ void NavigationMinimap::paintComments(QPainter& painter)
         QColor band = fill;
         band.setAlpha(std::min(fill.alpha() + style.HeaderAlphaBoost, 255));
         painter.fillRect(
-            QRectF(r.left(), r.top(), r.width(), std::min(style.HeaderHeight * _mapScale, r.height())), band);
+            QRectF(r.left(), r.top(), r.width(), std::min(style.HeaderHeight * m_mapScale, r.height())),
+            band);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
@@ -397,19 +398,19 @@ void NavigationMinimap::paintComments(QPainter& painter)
 
 void NavigationMinimap::paintConnections(QPainter& painter)
 {
-    const AbstractGraphModel& model = _scene->graphModel();
+    const AbstractGraphModel& model = m_scene->graphModel();
     QPen pen(StyleSet::minimapStyle().ConnectionColor, ThinPenWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
     for (NodeId nodeId : model.allNodeIds()) {
-        NodeGraphicsObject* outNode = _scene->nodeGraphicsObject(nodeId);
+        NodeGraphicsObject* outNode = m_scene->nodeGraphicsObject(nodeId);
         if (!outNode)
             continue;
         for (const ConnectionId& c : model.allConnectionIds(nodeId)) {
             // Drawn once, from the out end.
             if (c.outNodeId != nodeId)
                 continue;
-            NodeGraphicsObject* inNode = _scene->nodeGraphicsObject(c.inNodeId);
+            NodeGraphicsObject* inNode = m_scene->nodeGraphicsObject(c.inNodeId);
             if (!inNode)
                 continue;
             const QPointF from =
@@ -422,11 +423,11 @@ void NavigationMinimap::paintConnections(QPainter& painter)
 
 void NavigationMinimap::paintNodes(QPainter& painter)
 {
-    const AbstractGraphModel& model = _scene->graphModel();
+    const AbstractGraphModel& model = m_scene->graphModel();
     const NodeStyle& nodeStyle = model.nodeStyle();
     painter.setPen(Qt::NoPen);
     for (NodeId nodeId : model.allNodeIds()) {
-        NodeGraphicsObject* node = _scene->nodeGraphicsObject(nodeId);
+        NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId);
         if (!node)
             continue;
         QColor color = StyleSet::minimapStyle().NodeColor;
@@ -446,8 +447,8 @@ void NavigationMinimap::updateHover(QPoint point)
 {
     const Qt::Edges edges = edgesAt(point);
     const bool overClose = !edges && closeButtonRect().contains(point);
-    if (overClose != _closeHovered) {
-        _closeHovered = overClose;
+    if (overClose != m_closeHovered) {
+        m_closeHovered = overClose;
         update();
     }
     if (edges)
@@ -472,29 +473,29 @@ void NavigationMinimap::mousePressEvent(QMouseEvent* event)
     const Qt::Edges edges = edgesAt(pos);
     if (!edges && closeButtonRect().contains(pos)) {
         hide();
-        Q_EMIT closed();
+        emit closed();
         event->accept();
         return;
     }
-    _pressGlobalPos = roundedGlobal(event);
-    _pressPos = this->pos();
-    _pressSize = size();
+    m_pressGlobalPos = roundedGlobal(event);
+    m_pressPos = this->pos();
+    m_pressSize = size();
     if (edges) {
-        _dragMode = MinimapDrag::ResizeWidget;
-        _resizeEdges = edges;
+        m_dragMode = MinimapDrag::ResizeWidget;
+        m_resizeEdges = edges;
         setCursor(cursorForEdges(edges));
     } else if (titleBarRect().contains(pos)) {
-        _dragMode = MinimapDrag::MoveWidget;
+        m_dragMode = MinimapDrag::MoveWidget;
         setCursor(Qt::SizeAllCursor);
     } else if (sceneToMap(visibleSceneRect()).contains(pos)) {
         // Grabbing the viewport rectangle moves nothing until the pointer moves.
         freezeSceneBounds();
-        _dragMode = MinimapDrag::PanView;
+        m_dragMode = MinimapDrag::PanView;
         setCursor(Qt::ClosedHandCursor);
     } else if (mapArea().contains(pos)) {
         freezeSceneBounds();
         centerViewOn(event->position());
-        _dragMode = MinimapDrag::PanView;
+        m_dragMode = MinimapDrag::PanView;
         setCursor(Qt::ClosedHandCursor);
     }
     event->accept();
@@ -502,20 +503,20 @@ void NavigationMinimap::mousePressEvent(QMouseEvent* event)
 
 void NavigationMinimap::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint delta = roundedGlobal(event) - _pressGlobalPos;
+    const QPoint delta = roundedGlobal(event) - m_pressGlobalPos;
     const QRect area = movementArea();
-    switch (_dragMode) {
+    switch (m_dragMode) {
     case MinimapDrag::NoDrag:
         updateHover(event->position().toPoint());
         QWidget::mouseMoveEvent(event);
         return;
     case MinimapDrag::MoveWidget: {
-        const int x = std::clamp(_pressPos.x() + delta.x(), area.left() + 1,
+        const int x = std::clamp(m_pressPos.x() + delta.x(), area.left() + 1,
                                  std::max(area.left() + 1, area.left() + area.width() - width() - 1));
-        const int y = std::clamp(_pressPos.y() + delta.y(), area.top() + 1,
+        const int y = std::clamp(m_pressPos.y() + delta.y(), area.top() + 1,
                                  std::max(area.top() + 1, area.top() + area.height() - height() - 1));
         move(x, y);
-        _userPlaced = true;
+        m_userPlaced = true;
         break;
     }
     case MinimapDrag::ResizeWidget:
@@ -530,23 +531,23 @@ void NavigationMinimap::mouseMoveEvent(QMouseEvent* event)
 
 void NavigationMinimap::resizeFromPress(int dx, int dy, const QRect& area)
 {
-    QRect r(_pressPos, _pressSize);
+    QRect r(m_pressPos, m_pressSize);
     int left = r.left();
     int right = r.right();
     int top = r.top();
     int bottom = r.bottom();
     // The limits are applied last, so the minimum size wins over the area.
-    if (_resizeEdges & Qt::LeftEdge) {
-        left = std::max({_pressPos.x() + dx, area.left() + 1, right - (MaximumWidth - 1)});
+    if (m_resizeEdges & Qt::LeftEdge) {
+        left = std::max({m_pressPos.x() + dx, area.left() + 1, right - (MaximumWidth - 1)});
         left = std::min(left, right - (MinimumWidth - 1));
-    } else if (_resizeEdges & Qt::RightEdge) {
+    } else if (m_resizeEdges & Qt::RightEdge) {
         right = std::min({right + dx, area.right() - 1, left + (MaximumWidth - 1)});
         right = std::max(right, left + (MinimumWidth - 1));
     }
-    if (_resizeEdges & Qt::TopEdge) {
-        top = std::max({_pressPos.y() + dy, area.top() + 1, bottom - (MaximumHeight - 1)});
+    if (m_resizeEdges & Qt::TopEdge) {
+        top = std::max({m_pressPos.y() + dy, area.top() + 1, bottom - (MaximumHeight - 1)});
         top = std::min(top, bottom - (MinimumHeight - 1));
-    } else if (_resizeEdges & Qt::BottomEdge) {
+    } else if (m_resizeEdges & Qt::BottomEdge) {
         bottom = std::min({bottom + dy, area.bottom() - 1, top + (MaximumHeight - 1)});
         bottom = std::max(bottom, top + (MinimumHeight - 1));
     }
@@ -555,11 +556,11 @@ void NavigationMinimap::resizeFromPress(int dx, int dy, const QRect& area)
 
 void NavigationMinimap::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || _dragMode == MinimapDrag::NoDrag) {
+    if (event->button() != Qt::LeftButton || m_dragMode == MinimapDrag::NoDrag) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    _dragMode = MinimapDrag::NoDrag;
+    m_dragMode = MinimapDrag::NoDrag;
     releaseSceneBounds();
     updateHover(event->position().toPoint());
     event->accept();
@@ -567,10 +568,10 @@ void NavigationMinimap::mouseReleaseEvent(QMouseEvent* event)
 
 void NavigationMinimap::leaveEvent(QEvent* event)
 {
-    if (_dragMode == MinimapDrag::NoDrag)
+    if (m_dragMode == MinimapDrag::NoDrag)
         setCursor(Qt::ArrowCursor);
-    if (_closeHovered) {
-        _closeHovered = false;
+    if (m_closeHovered) {
+        m_closeHovered = false;
         update();
     }
     QWidget::leaveEvent(event);
@@ -578,7 +579,7 @@ void NavigationMinimap::leaveEvent(QEvent* event)
 
 void NavigationMinimap::wheelEvent(QWheelEvent* event)
 {
-    if (!_view) {
+    if (!m_view) {
         QWidget::wheelEvent(event);
         return;
     }
@@ -588,7 +589,7 @@ void NavigationMinimap::wheelEvent(QWheelEvent* event)
         return;
     }
     // One zoom step whatever the size of the delta.
-    QMetaObject::invokeMethod(_view, delta > 0 ? "scaleUp" : "scaleDown");
+    QMetaObject::invokeMethod(m_view, delta > 0 ? "scaleUp" : "scaleDown");
     event->accept();
 }
 
@@ -603,11 +604,11 @@ void NavigationMinimap::resizeEvent(QResizeEvent* event)
 
 void NavigationMinimap::centerViewOn(QPointF point)
 {
-    if (!_view)
+    if (!m_view)
         return;
     const QPointF target = mapToScenePos(point);
-    if (_view->sceneRect().isEmpty()) {
-        _view->centerOn(target);
+    if (m_view->sceneRect().isEmpty()) {
+        m_view->centerOn(target);
         update();
         return;
     }
@@ -624,14 +625,14 @@ void NavigationMinimap::centerViewOn(QPointF point)
     double dx = cx - v.center().x();
     double dy = cy - v.center().y();
     // Moves below one device pixel of the view are dropped per axis.
-    const double m = _view->transform().m11();
+    const double m = m_view->transform().m11();
     if (std::abs(m * dx) < 1)
         dx = 0;
     if (std::abs(m * dy) < 1)
         dy = 0;
     if (dx == 0 && dy == 0)
         return;
-    _view->setSceneRect(_view->sceneRect().translated(dx, dy));
+    m_view->setSceneRect(m_view->sceneRect().translated(dx, dy));
     update();
 }
 

@@ -50,7 +50,7 @@ public:
     // Kept around a pan of the view so that the map keeps its scale meanwhile.
     void freezeSceneBounds();
     void releaseSceneBounds();
-    bool userPlaced() const { return _userPlaced; }
+    bool userPlaced() const { return m_userPlaced; }
 
     // --- geometry and mapping ----------------------------------------------------
     QRect titleBarRect() const;
@@ -64,17 +64,17 @@ public:
     QPointF mapToScenePos(QPointF point);
     double mapScale();
 
-    MinimapDrag dragMode() const { return _dragMode; }
-    bool boundsFrozen() const { return _boundsFrozen; }
-    bool structureValid() const { return _structureValid; }
-    const QPixmap& structure() const { return _structure; }
-    const QTimer& structuralTimer() const { return _structuralTimer; }
+    MinimapDrag dragMode() const { return m_dragMode; }
+    bool boundsFrozen() const { return m_boundsFrozen; }
+    bool structureValid() const { return m_structureValid; }
+    const QPixmap& structure() const { return m_structure; }
+    const QTimer& structuralTimer() const { return m_structuralTimer; }
 
-Q_SIGNALS:
+signals:
     // The close button has hidden the panel.
     void closed();
 
-public Q_SLOTS:
+public slots:
     void scheduleUpdate();
     void scheduleStructuralUpdate();
     void onStructuralTimer();
@@ -100,29 +100,29 @@ private:
     QRect movementArea() const;
     void resizeFromPress(int dx, int dy, const QRect& area);
 
-    QPointer<QGraphicsView> _view;
-    QPointer<BasicGraphicsScene> _scene;
-    QPointer<AbstractGraphModel> _model;
-    MinimapDrag _dragMode = MinimapDrag::NoDrag;
-    Qt::Edges _resizeEdges;
-    QPoint _pressGlobalPos;
-    QPoint _pressPos;
-    QSize _pressSize;
-    bool _userPlaced = false;
-    bool _closeHovered = false;
-    bool _boundsFrozen = false;
-    QRectF _frozenBounds;
-    QPixmap _structure;
-    QRectF _structureRect;
-    QSize _structureSize;
-    bool _structureValid = false;
-    bool _mappingValid = false;
-    double _mapScale = 1.0;
-    double _mapOffsetX = 0.0;
-    double _mapOffsetY = 0.0;
-    QRectF _mappedBounds;
-    bool _mappingFrozenState = false;
-    QTimer _structuralTimer;
+    QPointer<QGraphicsView> m_view;
+    QPointer<BasicGraphicsScene> m_scene;
+    QPointer<AbstractGraphModel> m_model;
+    MinimapDrag m_dragMode = MinimapDrag::NoDrag;
+    Qt::Edges m_resizeEdges;
+    QPoint m_pressGlobalPos;
+    QPoint m_pressPos;
+    QSize m_pressSize;
+    bool m_userPlaced = false;
+    bool m_closeHovered = false;
+    bool m_boundsFrozen = false;
+    QRectF m_frozenBounds;
+    QPixmap m_structure;
+    QRectF m_structureRect;
+    QSize m_structureSize;
+    bool m_structureValid = false;
+    bool m_mappingValid = false;
+    double m_mapScale = 1.0;
+    double m_mapOffsetX = 0.0;
+    double m_mapOffsetY = 0.0;
+    QRectF m_mappedBounds;
+    bool m_mappingFrozenState = false;
+    QTimer m_structuralTimer;
 };
 
 } // namespace QtNodes

@@ -6,8 +6,8 @@
 namespace QtNodes {
 
 NodeDelegateModel::NodeDelegateModel()
-    : _nodeStyle(StyleSet::nodeStyle())
-    , _widgetsList(new NodeWidgetsList(this))
+    : m_nodeStyle(StyleSet::nodeStyle())
+    , m_widgetsList(new NodeWidgetsList(this))
 {}
 
 NodeDelegateModel::~NodeDelegateModel()
@@ -15,8 +15,8 @@ NodeDelegateModel::~NodeDelegateModel()
     // Holders of copies of the list are expected to release them first. Should
     // one still hold it, the list must not die with this object's children while
     // that pointer lives, so it leaves the parent before the pointer goes.
-    _widgetsList->setParent(nullptr);
-    _widgetsList.reset();
+    m_widgetsList->setParent(nullptr);
+    m_widgetsList.reset();
 }
 
 bool NodeDelegateModel::captionVisible() const
@@ -31,22 +31,22 @@ bool NodeDelegateModel::isCheckable() const
 
 int NodeDelegateModel::checkValue() const
 {
-    return _checkValue;
+    return m_checkValue;
 }
 
 void NodeDelegateModel::setCheckValue(int value)
 {
-    _checkValue = value;
+    m_checkValue = value;
 }
 
 bool NodeDelegateModel::isCheckDisabled() const
 {
-    return _checkDisabled;
+    return m_checkDisabled;
 }
 
 void NodeDelegateModel::setCheckDisabled(bool disabled)
 {
-    _checkDisabled = disabled;
+    m_checkDisabled = disabled;
 }
 
 bool NodeDelegateModel::portCaptionVisible(PortType, PortIndex) const
@@ -66,7 +66,7 @@ bool NodeDelegateModel::isCustomNode() const
 
 QSharedPointer<NodeWidgetsList> NodeDelegateModel::widgetsList() const
 {
-    return _widgetsList;
+    return m_widgetsList;
 }
 
 bool NodeDelegateModel::userModifiable() const
@@ -113,7 +113,7 @@ void NodeDelegateModel::outputConnectionDeleted(ConnectionId) {}
 
 void NodeDelegateModel::onNodeNeedUpdate()
 {
-    Q_EMIT needUpdateNode(_nodeId);
+    emit needUpdateNode(m_nodeId);
 }
 
 } // namespace QtNodes

@@ -59,29 +59,29 @@ public:
     QJsonObject save() const override;
     bool load(const QJsonObject& object) override;
 
-    const NodeId& nodeId() const { return _nodeId; }
-    void setNodeId(NodeId nodeId) { _nodeId = nodeId; }
+    const NodeId& nodeId() const { return m_nodeId; }
+    void setNodeId(NodeId nodeId) { m_nodeId = nodeId; }
 
-    const NodeStyle& nodeStyle() const { return _nodeStyle; }
+    const NodeStyle& nodeStyle() const { return m_nodeStyle; }
 
-public Q_SLOTS:
+public slots:
     virtual void inputConnectionCreated(QtNodes::ConnectionId connectionId);
     virtual void inputConnectionDeleted(QtNodes::ConnectionId connectionId);
     virtual void outputConnectionCreated(QtNodes::ConnectionId connectionId);
     virtual void outputConnectionDeleted(QtNodes::ConnectionId connectionId);
     virtual void onNodeNeedUpdate();
 
-Q_SIGNALS:
+signals:
     void needUpdateNode(QtNodes::NodeId nodeId);
 
 protected:
-    int _checkValue = 0;
-    bool _checkDisabled = false;
-    NodeStyle _nodeStyle;
+    int m_checkValue = 0;
+    bool m_checkDisabled = false;
+    NodeStyle m_nodeStyle;
 
 private:
-    NodeId _nodeId = InvalidNodeId;
-    QSharedPointer<NodeWidgetsList> _widgetsList;
+    NodeId m_nodeId = InvalidNodeId;
+    QSharedPointer<NodeWidgetsList> m_widgetsList;
 };
 
 } // namespace QtNodes

@@ -29,7 +29,7 @@ public:
     QStringList registeredNames() const;
 
 private:
-    std::map<QString, Creator> _creators;
+    std::map<QString, Creator> m_creators;
 };
 
 } // namespace QtNodes

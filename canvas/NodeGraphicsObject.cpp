@@ -32,12 +32,12 @@ QFont boldDefaultFont()
 } // namespace
 
 NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
-    : _nodeId(nodeId)
-    , _graphModel(scene.graphModel())
-    , _state(*this)
-    , _fontHeight(QFontMetrics(QFont()).height())
-    , _normalMetrics(QFont())
-    , _boldMetrics(boldDefaultFont())
+    : m_nodeId(nodeId)
+    , m_graphModel(scene.graphModel())
+    , m_state(*this)
+    , m_fontHeight(QFontMetrics(QFont()).height())
+    , m_normalMetrics(QFont())
+    , m_boldMetrics(boldDefaultFont())
 {
     scene.addItem(this);
     setFlag(ItemDoesntPropagateOpacityToChildren, true);
@@ -50,7 +50,7 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     setAcceptHoverEvents(true);
     setZValue(NodeZ);
     layoutNode();
-    setPos(_graphModel.nodeData(_nodeId, NodeRole::Position).toPointF());
+    setPos(m_graphModel.nodeData(m_nodeId, NodeRole::Position).toPointF());
 }
 
 NodeGraphicsObject::~NodeGraphicsObject()
@@ -76,7 +76,7 @@ void NodeGraphicsObject::paintBodyItems(QPainter* painter)
     if (!list)
         return;
     painter->save();
-    painter->setPen(_graphModel.nodeStyle().FontColor);
+    painter->setPen(m_graphModel.nodeStyle().FontColor);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     for (bool right : {false, true}) {
         const QList<QRectF> rows = bodyItemRows(right);
@@ -96,7 +96,7 @@ void NodeGraphicsObject::paintBodyItems(QPainter* painter)
 void NodeGraphicsObject::resizeTo(QSize size, bool force)
 {
     prepareGeometryChange();
-    _graphModel.setNodeData(_nodeId, NodeRole::Size, size);
+    m_graphModel.setNodeData(m_nodeId, NodeRole::Size, size);
     recalculateSize(force);
     update();
     moveAllConnectionEnds();
@@ -104,7 +104,7 @@ void NodeGraphicsObject::resizeTo(QSize size, bool force)
 
 void NodeGraphicsObject::setChecked(int value)
 {
-    _graphModel.setNodeData(_nodeId, NodeRole::NodeChecked, value);
+    m_graphModel.setNodeData(m_nodeId, NodeRole::NodeChecked, value);
     update(checkBoxRect());
 }
 
@@ -128,12 +128,12 @@ void NodeGraphicsObject::moveConnectionEnds(PortType side)
     if (!s)
         return;
     const NodeRole role = side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
-    const unsigned count = _graphModel.nodeData(_nodeId, role).toUInt();
+    const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
     for (PortIndex port = 0; port < count; ++port) {
-        for (const NodePort& peer : _graphModel.connections(_nodeId, side, port)) {
+        for (const NodePort& peer : m_graphModel.connections(m_nodeId, side, port)) {
             const ConnectionId id = side == PortType::Out
-                                        ? ConnectionId{_nodeId, port, peer.first, peer.second}
-                                        : ConnectionId{peer.first, peer.second, _nodeId, port};
+                                        ? ConnectionId{m_nodeId, port, peer.first, peer.second}
+                                        : ConnectionId{peer.first, peer.second, m_nodeId, port};
             if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(id))
                 item->updateEndPoints();
         }
@@ -142,7 +142,7 @@ void NodeGraphicsObject::moveConnectionEnds(PortType side)
 
 void NodeGraphicsObject::reactToConnection(ConnectionGraphicsObject* connection)
 {
-    _state.setReactingConnection(connection);
+    m_state.setReactingConnection(connection);
     update();
 }
 
@@ -161,19 +161,19 @@ void NodeGraphicsObject::createNodeWidget(AbstractNodeWidgetItem* item)
     proxy->setPos(position);
     if (scene())
         scene()->setFocusItem(proxy, Qt::OtherFocusReason);
-    _editorProxies[editor] = proxy;
+    m_editorProxies[editor] = proxy;
 }
 
 void NodeGraphicsObject::closeEditor(QWidget* editor)
 {
-    auto it = _editorProxies.find(editor);
-    if (it == _editorProxies.end())
+    auto it = m_editorProxies.find(editor);
+    if (it == m_editorProxies.end())
         return;
     // The body item may close its editor from inside the editor's own event
     // handling, so the proxy (and with it the widget) is deleted by the event
     // loop, never here.
     QGraphicsProxyWidget* proxy = it->second;
-    _editorProxies.erase(it);
+    m_editorProxies.erase(it);
     proxy->hide();
     proxy->deleteLater();
     update();
@@ -183,18 +183,18 @@ void NodeGraphicsObject::closeEditor(QWidget* editor)
 
 bool NodeGraphicsObject::pressCaption(QPointF point)
 {
-    if (!_graphModel.nodeUserModifiable(_nodeId))
+    if (!m_graphModel.nodeUserModifiable(m_nodeId))
         return false;
-    if (_graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool() && checkBoxRect().contains(point)) {
-        if (_graphModel.nodeData(_nodeId, NodeRole::NodeCheckDisabled).toBool())
+    if (m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool() && checkBoxRect().contains(point)) {
+        if (m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckDisabled).toBool())
             return true;
-        _state.setCheckBoxPressed(true);
+        m_state.setCheckBoxPressed(true);
         update(checkBoxRect());
         return true;
     }
     const int button = captionButtonAt(point);
     if (button >= 0) {
-        _state.setPressedCaptionButton(button);
+        m_state.setPressedCaptionButton(button);
         update();
         return true;
     }
@@ -204,12 +204,12 @@ bool NodeGraphicsObject::pressCaption(QPointF point)
 bool NodeGraphicsObject::releaseCaption()
 {
     bool result = false;
-    if (_state.checkBoxPressed()) {
+    if (m_state.checkBoxPressed()) {
         result = true;
-        const bool checkable = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool();
-        const bool disabled = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckDisabled).toBool();
+        const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
+        const bool disabled = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckDisabled).toBool();
         if (checkable && !disabled) {
-            const int newValue = _graphModel.nodeData(_nodeId, NodeRole::NodeChecked).toInt() == 0 ? 1 : 0;
+            const int newValue = m_graphModel.nodeData(m_nodeId, NodeRole::NodeChecked).toInt() == 0 ? 1 : 0;
             QList<NodeGraphicsObject*> targets;
             if (!isSelected() || !scene()) {
                 targets.append(this);
@@ -219,8 +219,8 @@ bool NodeGraphicsObject::releaseCaption()
                         continue;
                     auto* node = static_cast<NodeGraphicsObject*>(item);
                     const NodeId id = node->nodeId();
-                    if (_graphModel.nodeData(id, NodeRole::NodeCheckable).toBool() &&
-                        !_graphModel.nodeData(id, NodeRole::NodeCheckDisabled).toBool())
+                    if (m_graphModel.nodeData(id, NodeRole::NodeCheckable).toBool() &&
+                        !m_graphModel.nodeData(id, NodeRole::NodeCheckDisabled).toBool())
                         targets.append(node);
                 }
             }
@@ -228,24 +228,24 @@ bool NodeGraphicsObject::releaseCaption()
             QList<int> previous;
             for (NodeGraphicsObject* node : targets) {
                 ids.append(node->nodeId());
-                previous.append(_graphModel.nodeData(node->nodeId(), NodeRole::NodeChecked).toInt());
+                previous.append(m_graphModel.nodeData(node->nodeId(), NodeRole::NodeChecked).toInt());
             }
             for (NodeGraphicsObject* node : targets) {
-                _graphModel.setNodeData(node->nodeId(), NodeRole::NodeChecked, newValue);
-                node->_state.setCheckBoxPressed(false);
+                m_graphModel.setNodeData(node->nodeId(), NodeRole::NodeChecked, newValue);
+                node->m_state.setCheckBoxPressed(false);
                 node->update();
             }
-            _graphModel.notifyUserNodesCaptionChecked(ids, previous, newValue);
+            m_graphModel.notifyUserNodesCaptionChecked(ids, previous, newValue);
         }
-        _state.setCheckBoxPressed(false);
+        m_state.setCheckBoxPressed(false);
         update();
     }
-    if (_state.pressedCaptionButton() >= 0) {
-        const int button = _state.pressedCaptionButton();
-        _state.setPressedCaptionButton(-1);
+    if (m_state.pressedCaptionButton() >= 0) {
+        const int button = m_state.pressedCaptionButton();
+        m_state.setPressedCaptionButton(-1);
         result = true;
         update();
-        _graphModel.notifyUserNodeCaptionHeaderButtonClicked(_nodeId, isSelected(), button);
+        m_graphModel.notifyUserNodeCaptionHeaderButtonClicked(m_nodeId, isSelected(), button);
     }
     return result;
 }
@@ -256,25 +256,25 @@ bool NodeGraphicsObject::pressNodeMenu(QPointF& point)
         return false;
     const double d = portDiameter();
     point = QPointF(nodeSize().width() + d + 1, 15 - d);
-    _state.setNodeMenuPressed(true);
+    m_state.setNodeMenuPressed(true);
     update();
     return true;
 }
 
 void NodeGraphicsObject::clearNodeMenuPress()
 {
-    _state.setNodeMenuPressed(false);
+    m_state.setNodeMenuPressed(false);
     update();
 }
 
 bool NodeGraphicsObject::pressBodyItem(QMouseEvent* event, QPointF point)
 {
-    _pressedItem.reset();
+    m_pressedItem.reset();
     QRectF rect;
-    _pressedItem = bodyItemAt(point, rect);
-    if (!_pressedItem || !event || event->button() != Qt::LeftButton)
+    m_pressedItem = bodyItemAt(point, rect);
+    if (!m_pressedItem || !event || event->button() != Qt::LeftButton)
         return false;
-    if (!_pressedItem->mousePress(_graphModel, _nodeId, *this, event, rect, point))
+    if (!m_pressedItem->mousePress(m_graphModel, m_nodeId, *this, event, rect, point))
         return false;
     update();
     return true;
@@ -282,9 +282,9 @@ bool NodeGraphicsObject::pressBodyItem(QMouseEvent* event, QPointF point)
 
 bool NodeGraphicsObject::moveBodyItem(QMouseEvent* event, QPointF point)
 {
-    if (!_pressedItem)
+    if (!m_pressedItem)
         return false;
-    const bool repaint = _pressedItem->mouseMove(_graphModel, _nodeId, *this, event, point);
+    const bool repaint = m_pressedItem->mouseMove(m_graphModel, m_nodeId, *this, event, point);
     if (repaint)
         update();
     return repaint;
@@ -292,11 +292,11 @@ bool NodeGraphicsObject::moveBodyItem(QMouseEvent* event, QPointF point)
 
 bool NodeGraphicsObject::releaseBodyItem(QMouseEvent* event)
 {
-    if (!_pressedItem)
+    if (!m_pressedItem)
         return false;
-    const QSharedPointer<AbstractNodeWidgetItem> item = _pressedItem;
-    _pressedItem.reset();
-    const bool repaint = item->mouseRelease(_graphModel, _nodeId, *this, event);
+    const QSharedPointer<AbstractNodeWidgetItem> item = m_pressedItem;
+    m_pressedItem.reset();
+    const bool repaint = item->mouseRelease(m_graphModel, m_nodeId, *this, event);
     if (repaint)
         update();
     return repaint;

@@ -37,18 +37,25 @@ public:
     ~NodeGraphicsObject() override;
 
     int type() const override { return NodeItemType; }
-    NodeId nodeId() const { return _nodeId; }
-    AbstractGraphModel& graphModel() const { return _graphModel; }
+    NodeId nodeId() const { return m_nodeId; }
+    AbstractGraphModel& graphModel() const { return m_graphModel; }
     BasicGraphicsScene* graphicsScene() const;
-    NodeItemState& nodeState() { return _state; }
-    const NodeItemState& nodeState() const { return _state; }
+    NodeItemState& nodeState() { return m_state; }
+    const NodeItemState& nodeState() const { return m_state; }
 
     // --- geometry (node coordinates) -------------------------------------------
     int captionHeight() const;
     int captionTextWidth() const;
-    static QSize checkBoxSize() { return QSize(24, 24); }
-    static QRect checkBoxMargins() { return QRect(3, 0, 6, 0); }
-    static int buttonStripHeight() { return 14; }
+    // Side of the caption check box; its margins are CheckBoxLeftMargin on the
+    // left and CheckBoxMarginsWidth in all.
+    static constexpr int CheckBoxSide = 24;
+    static constexpr int CheckBoxLeftMargin = 3;
+    static constexpr int CheckBoxMarginsWidth = 6;
+    // Height of the strip of caption buttons above the caption text.
+    static constexpr int ButtonStripHeight = 14;
+    static QSize checkBoxSize() { return QSize(CheckBoxSide, CheckBoxSide); }
+    static QRect checkBoxMargins() { return QRect(CheckBoxLeftMargin, 0, CheckBoxMarginsWidth, 0); }
+    static int buttonStripHeight() { return ButtonStripHeight; }
     QRectF checkBoxRect() const;
     QPointF portPosition(PortType portType, PortIndex portIndex) const;
     QPointF mappedPortPosition(PortType portType, PortIndex portIndex, const QTransform& transform) const;
@@ -67,7 +74,7 @@ public:
     bool nodeMenuHit(QPointF point) const;
     // Rows of the body items, left column first (painting rectangles).
     QList<QRectF> bodyItemRows(bool rightColumn) const;
-    int fontHeight() const { return _fontHeight; }
+    int fontHeight() const { return m_fontHeight; }
     double portDiameter() const;
     QSharedPointer<NodeWidgetsList> widgetsList() const;
 
@@ -96,7 +103,7 @@ public:
     void moveConnectionEnds(PortType side);
     void reactToConnection(ConnectionGraphicsObject* connection);
 
-    // --- dropping a free node onto a connection (NodeConnectionDrop.cpp) -------
+    // --- dropping a free node onto a connection --------------------------------
     // Over the ports of the side carrying the data type: the smallest distance
     // of a port centre to the connection's path; port receives the index (-1
     // and the largest double when no port carries the type).
@@ -114,12 +121,12 @@ public:
     // reached node with its position and that position moved right by dx.
     void shiftDownstreamNodes(NodeId startNode, double dx, QList<NodeId>& ids, QList<QPointF>& oldPositions,
                               QList<QPointF>& newPositions) const;
-    bool insertionCandidateValid() const { return _candidateValid; }
-    const ConnectionId& insertionCandidate() const { return _candidate; }
+    bool insertionCandidateValid() const { return m_candidateValid; }
+    const ConnectionId& insertionCandidate() const { return m_candidate; }
     ConnectionGraphicsObject* insertionPreview(int index) const;
 
     // Open embedded editors (editor widget -> its proxy).
-    const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return _editorProxies; }
+    const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return m_editorProxies; }
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
@@ -148,38 +155,38 @@ private:
     void setToolTipForPosition(QPointF pos);
     void closeEditor(QWidget* editor);
 
-    NodeId _nodeId;
-    AbstractGraphModel& _graphModel;
-    NodeItemState _state;
-    bool _rightPressOnPort = false;
-    QPointF _rightPressPos;
-    QPointF _pressPos;
-    QList<QPointF> _startPositions;
-    std::unordered_set<ConnectionGraphicsObject*> _connectionsToRefresh;
-    std::vector<ConnectionGraphicsObject*> _waypointConnections;
-    std::vector<QList<QPointF>> _startWaypoints;
-    bool _mayInsert = false;
-    ConnectionId _candidate;
-    ConnectionId _firstNew;
-    ConnectionId _secondNew;
-    bool _candidateValid = false;
+    NodeId m_nodeId;
+    AbstractGraphModel& m_graphModel;
+    NodeItemState m_state;
+    bool m_rightPressOnPort = false;
+    QPointF m_rightPressPos;
+    QPointF m_pressPos;
+    QList<QPointF> m_startPositions;
+    std::unordered_set<ConnectionGraphicsObject*> m_connectionsToRefresh;
+    std::vector<ConnectionGraphicsObject*> m_waypointConnections;
+    std::vector<QList<QPointF>> m_startWaypoints;
+    bool m_mayInsert = false;
+    ConnectionId m_candidate;
+    ConnectionId m_firstNew;
+    ConnectionId m_secondNew;
+    bool m_candidateValid = false;
     // Dashed previews of the two new connections, owned by this item.
-    QPointer<ConnectionGraphicsObject> _previews[2];
-    QSharedPointer<AbstractNodeWidgetItem> _pressedItem;
-    QSharedPointer<AbstractNodeWidgetItem> _hoveredItem;
-    std::map<QWidget*, QGraphicsProxyWidget*> _editorProxies;
-    int _hoveredCaptionButton = -1;
+    QPointer<ConnectionGraphicsObject> m_previews[2];
+    QSharedPointer<AbstractNodeWidgetItem> m_pressedItem;
+    QSharedPointer<AbstractNodeWidgetItem> m_hoveredItem;
+    std::map<QWidget*, QGraphicsProxyWidget*> m_editorProxies;
+    int m_hoveredCaptionButton = -1;
 
     // Geometry caches.
-    int _fontHeight;
-    QFontMetrics _normalMetrics;
-    QFontMetrics _boldMetrics;
-    mutable bool _captionMeasured = false;
-    mutable QString _captionText;
-    mutable int _captionWidth = 0;
-    mutable int _captionHeight = 0;
-    mutable QSize _gripSize;
-    mutable QPainterPath _gripPath;
+    int m_fontHeight;
+    QFontMetrics m_normalMetrics;
+    QFontMetrics m_boldMetrics;
+    mutable bool m_captionMeasured = false;
+    mutable QString m_captionText;
+    mutable int m_captionWidth = 0;
+    mutable int m_captionHeight = 0;
+    mutable QSize m_gripSize;
+    mutable QPainterPath m_gripPath;
 };
 
 } // namespace QtNodes

@@ -9,12 +9,16 @@ namespace QtNodes {
 const QImage& NodeImages::checkBox(bool checked, bool pressed, bool disabled)
 {
     // Index: disabled (0, 1), pressed (2, 3), plain (4, 5); checked first.
-    static QImage images[6];
-    static bool tried[6] = {};
-    static const char* const names[6] = {":/check-checked-disabled.png", ":/check-unchecked-disabled.png",
-                                         ":/check-checked-pressed.png",  ":/check-unchecked-pressed.png",
-                                         ":/check-checked.png",          ":/check-unchecked.png"};
-    const int index = (disabled ? 0 : pressed ? 2 : 4) + (checked ? 0 : 1);
+    constexpr int ImageCount = 6;
+    constexpr int PressedIndex = 2;
+    constexpr int PlainIndex = 4;
+    static QImage images[ImageCount];
+    static bool tried[ImageCount] = {};
+    static const char* const names[ImageCount] = {
+        ":/check-checked-disabled.png", ":/check-unchecked-disabled.png",
+        ":/check-checked-pressed.png",  ":/check-unchecked-pressed.png",
+        ":/check-checked.png",          ":/check-unchecked.png"};
+    const int index = (disabled ? 0 : pressed ? PressedIndex : PlainIndex) + (checked ? 0 : 1);
     if (images[index].isNull() && !tried[index]) {
         Style::ensureResources();
         images[index].load(QString::fromLatin1(names[index]));

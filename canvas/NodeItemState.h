@@ -13,46 +13,46 @@ class NodeItemState
 {
 public:
     explicit NodeItemState(NodeGraphicsObject& item)
-        : _item(item)
+        : m_item(item)
     {}
 
-    NodeGraphicsObject& item() const { return _item; }
+    NodeGraphicsObject& item() const { return m_item; }
 
-    bool nodeMenuPressed() const { return _nodeMenuPressed; }
-    void setNodeMenuPressed(bool pressed) { _nodeMenuPressed = pressed; }
+    bool nodeMenuPressed() const { return m_nodeMenuPressed; }
+    void setNodeMenuPressed(bool pressed) { m_nodeMenuPressed = pressed; }
 
-    bool checkBoxPressed() const { return _checkBoxPressed; }
-    void setCheckBoxPressed(bool pressed) { _checkBoxPressed = pressed; }
+    bool checkBoxPressed() const { return m_checkBoxPressed; }
+    void setCheckBoxPressed(bool pressed) { m_checkBoxPressed = pressed; }
 
     // -1 when no caption button is pressed.
-    int pressedCaptionButton() const { return _pressedCaptionButton; }
-    void setPressedCaptionButton(int index) { _pressedCaptionButton = index; }
+    int pressedCaptionButton() const { return m_pressedCaptionButton; }
+    void setPressedCaptionButton(int index) { m_pressedCaptionButton = index; }
 
-    bool resizing() const { return _resizing; }
-    void setResizing(bool resizing) { _resizing = resizing; }
+    bool resizing() const { return m_resizing; }
+    void setResizing(bool resizing) { m_resizing = resizing; }
 
     // A construction item whose loose end is dragged over the node (not owned).
-    ConnectionGraphicsObject* reactingConnection() const { return _reactingConnection; }
-    void setReactingConnection(ConnectionGraphicsObject* connection) { _reactingConnection = connection; }
-    void clearReactingConnection() { _reactingConnection = nullptr; }
+    ConnectionGraphicsObject* reactingConnection() const { return m_reactingConnection; }
+    void setReactingConnection(ConnectionGraphicsObject* connection) { m_reactingConnection = connection; }
+    void clearReactingConnection() { m_reactingConnection = nullptr; }
 
-    QSize resizeStartSize() const { return _resizeStartSize; }
-    QPointF resizePressPosition() const { return _resizePressPosition; }
+    QSize resizeStartSize() const { return m_resizeStartSize; }
+    QPointF resizePressPosition() const { return m_resizePressPosition; }
     void beginResize(QPointF pressPosition, QSize startSize)
     {
-        _resizePressPosition = pressPosition;
-        _resizeStartSize = startSize;
+        m_resizePressPosition = pressPosition;
+        m_resizeStartSize = startSize;
     }
 
 private:
-    NodeGraphicsObject& _item;
-    bool _nodeMenuPressed = false;
-    bool _checkBoxPressed = false;
-    int _pressedCaptionButton = -1;
-    bool _resizing = false;
-    ConnectionGraphicsObject* _reactingConnection = nullptr;
-    QSize _resizeStartSize;
-    QPointF _resizePressPosition{0, 0};
+    NodeGraphicsObject& m_item;
+    bool m_nodeMenuPressed = false;
+    bool m_checkBoxPressed = false;
+    int m_pressedCaptionButton = -1;
+    bool m_resizing = false;
+    ConnectionGraphicsObject* m_reactingConnection = nullptr;
+    QSize m_resizeStartSize;
+    QPointF m_resizePressPosition{0, 0};
 };
 
 } // namespace QtNodes

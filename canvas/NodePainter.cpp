@@ -17,6 +17,23 @@ namespace {
 
 // Colour of the centre dot of ports that take many connections.
 const QColor ManyDotColor(45, 45, 45);
+// The centre dot's radius as a fraction of the port mark's.
+constexpr double ManyDotFraction = 0.4;
+// Angles in sixteenths of a degree, as QPainter takes them.
+constexpr int HalfTurn = 180 * 16;
+// A port mark's radius as a fraction of the style's port diameter.
+constexpr double PortMarkFraction = 0.6;
+// While a connection end is dragged, acceptable ports within GrowRadius of it
+// grow up to GrowMaximum times; refusing ports within ShrinkRadius shrink
+// towards nothing. The first acceptable port within HighlightTolerance port
+// diameters gets a ring whose outer radius is HighlightRing times the mark's.
+constexpr double GrowRadius = 40;
+constexpr double GrowMaximum = 1.8;
+constexpr double ShrinkRadius = 80;
+constexpr double HighlightTolerance = 1.5;
+constexpr double HighlightRing = 1.2;
+// Corner radius of the node frame.
+constexpr double FrameCornerRadius = 3;
 
 double diameter(const AbstractGraphModel& model)
 {
@@ -45,17 +62,17 @@ void drawPortMark(QPainter* painter, QPointF c, double r, const PortColors& colo
     painter->setBrush(colors.primary);
     const QRectF square(c.x() - r, c.y() - r, 2 * r, 2 * r);
     if (colors.twoTone) {
-        painter->drawPie(square, 0, 2880);
+        painter->drawPie(square, 0, HalfTurn);
         painter->setPen(colors.secondary);
         painter->setBrush(colors.secondary);
-        painter->drawPie(square, 0, -2880);
+        painter->drawPie(square, 0, -HalfTurn);
     } else {
         painter->drawEllipse(c, r, r);
     }
     if (policy == ConnectionPolicy::Many) {
         painter->setPen(ManyDotColor);
         painter->setBrush(ManyDotColor);
-        painter->drawEllipse(c, 0.4 * r, 0.4 * r);
+        painter->drawEllipse(c, ManyDotFraction * r, ManyDotFraction * r);
     }
 }
 
@@ -106,7 +123,8 @@ void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node)
 
     painter->setPen(QPen(QBrush(boundary), style.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(kind.background);
-    painter->drawRoundedRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d), 3, 3);
+    painter->drawRoundedRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d), FrameCornerRadius,
+                             FrameCornerRadius);
 
     if (!permanent) {
         painter->setPen(Qt::NoPen);
@@ -138,7 +156,9 @@ void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
         const bool disabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
         const bool pressed = node.nodeState().checkBoxPressed();
         const QImage& image = NodeImages::checkBox(checked, pressed, disabled);
-        painter->drawImage(QPointF(r.left() + 3, r.top() + (r.height() - 24) * 0.5), image);
+        painter->drawImage(QPointF(r.left() + NodeGraphicsObject::CheckBoxLeftMargin,
+                                   r.top() + (r.height() - NodeGraphicsObject::CheckBoxSide) * 0.5),
+                           image);
     }
 
     painter->setPen(style.FontColor);
@@ -177,7 +197,7 @@ void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
                 painter->drawRect(button.adjusted(-1, -1, 1, 1));
                 button.translate(1, 1);
             }
-            painter->drawImage(button, node.graphModel().captionButtonImage(i, QSize(10, 10)));
+            painter->drawImage(button, node.graphModel().captionButtonImage(i, button.size()));
         }
         QRect menu = node.nodeMenuButtonRect();
         if (node.nodeState().nodeMenuPressed()) {
@@ -218,21 +238,21 @@ void paintConnectionPoints(QPainter* painter, NodeGraphicsObject& node)
                 const QPointF loose = node.sceneTransform().inverted().map(looseScene);
                 const double dist = QLineF(c, loose).length();
                 if (model.connectionPossible(candidate)) {
-                    scale = dist < 40 ? 1.8 - 0.8 * dist / 40 : 1;
-                    if (!highlightedOne && dist < 1.5 * d) {
+                    scale = dist < GrowRadius ? GrowMaximum - (GrowMaximum - 1) * dist / GrowRadius : 1;
+                    if (!highlightedOne && dist < HighlightTolerance * d) {
                         highlight = true;
                         highlightedOne = true;
                     }
                 } else {
-                    scale = dist < 80 ? dist / 80 : 1;
+                    scale = dist < ShrinkRadius ? dist / ShrinkRadius : 1;
                 }
             }
-            double r = 0.6 * d * scale;
+            double r = PortMarkFraction * d * scale;
             if (highlight) {
                 painter->setPen(style.SelectedNodeBoundaryColor);
                 painter->setBrush(style.SelectedNodeBoundaryColor);
                 painter->drawEllipse(c, r, r);
-                r /= 1.2;
+                r /= HighlightRing;
             }
             drawPortMark(painter, c, r, colors, policy);
         }
@@ -245,7 +265,7 @@ void paintFilledConnectionPoints(QPainter* painter, NodeGraphicsObject& node)
     const AbstractGraphModel& model = node.graphModel();
     const NodeStyle& style = model.nodeStyle();
     const NodeId id = node.nodeId();
-    const double r = 0.6 * diameter(model);
+    const double r = PortMarkFraction * diameter(model);
     for (PortType side : {PortType::Out, PortType::In}) {
         const unsigned count = portCount(model, id, side);
         for (PortIndex k = 0; k < count; ++k) {

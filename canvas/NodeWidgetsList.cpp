@@ -13,52 +13,52 @@ NodeWidgetsList::NodeWidgetsList(NodeDelegateModel* parent)
 
 NodeWidgetsList::NodeWidgetsList(const NodeWidgetsList& other)
     : QObject(nullptr)
-    , _backgroundColor(other._backgroundColor)
-    , _leftDirty(true)
-    , _rightDirty(true)
-    , _items(other._items)
-    , _outputItems(other._outputItems)
+    , m_backgroundColor(other.m_backgroundColor)
+    , m_leftDirty(true)
+    , m_rightDirty(true)
+    , m_items(other.m_items)
+    , m_outputItems(other.m_outputItems)
 {}
 
 void NodeWidgetsList::appendItem(const Item& item)
 {
-    _items.append(item);
-    _leftDirty = true;
+    m_items.append(item);
+    m_leftDirty = true;
 }
 
 void NodeWidgetsList::insertItem(int index, const Item& item)
 {
-    _items.insert(std::clamp(index, 0, itemCount()), item);
-    _leftDirty = true;
+    m_items.insert(std::clamp(index, 0, itemCount()), item);
+    m_leftDirty = true;
 }
 
 bool NodeWidgetsList::removeItem(int index)
 {
     if (index < 0 || index >= itemCount())
         return false;
-    _items.removeAt(index);
-    _leftDirty = true;
+    m_items.removeAt(index);
+    m_leftDirty = true;
     return true;
 }
 
 void NodeWidgetsList::clearItems()
 {
-    _items.clear();
-    _leftDirty = true;
+    m_items.clear();
+    m_leftDirty = true;
 }
 
 void NodeWidgetsList::appendOutputItem(const Item& item)
 {
-    _outputItems.append(item);
-    _rightDirty = true;
+    m_outputItems.append(item);
+    m_rightDirty = true;
 }
 
 bool NodeWidgetsList::removeOutputItem(int index)
 {
     if (index < 0 || index >= outputItemCount())
         return false;
-    _outputItems.removeAt(index);
-    _rightDirty = true;
+    m_outputItems.removeAt(index);
+    m_rightDirty = true;
     return true;
 }
 
@@ -77,20 +77,20 @@ void NodeWidgetsList::measure(const QList<Item>& items, Column& column)
 
 const NodeWidgetsList::Column& NodeWidgetsList::left() const
 {
-    if (_leftDirty) {
-        measure(_items, _left);
-        _leftDirty = false;
+    if (m_leftDirty) {
+        measure(m_items, m_left);
+        m_leftDirty = false;
     }
-    return _left;
+    return m_left;
 }
 
 const NodeWidgetsList::Column& NodeWidgetsList::right() const
 {
-    if (_rightDirty) {
-        measure(_outputItems, _right);
-        _rightDirty = false;
+    if (m_rightDirty) {
+        measure(m_outputItems, m_right);
+        m_rightDirty = false;
     }
-    return _right;
+    return m_right;
 }
 
 unsigned NodeWidgetsList::totalHeight() const

@@ -33,12 +33,12 @@ public:
     void appendOutputItem(const Item& item);
     bool removeOutputItem(int index);
 
-    QList<Item>& items() { return _items; }
-    const QList<Item>& items() const { return _items; }
-    QList<Item>& outputItems() { return _outputItems; }
-    const QList<Item>& outputItems() const { return _outputItems; }
-    int itemCount() const { return static_cast<int>(_items.size()); }
-    int outputItemCount() const { return static_cast<int>(_outputItems.size()); }
+    QList<Item>& items() { return m_items; }
+    const QList<Item>& items() const { return m_items; }
+    QList<Item>& outputItems() { return m_outputItems; }
+    const QList<Item>& outputItems() const { return m_outputItems; }
+    int itemCount() const { return static_cast<int>(m_items.size()); }
+    int outputItemCount() const { return static_cast<int>(m_outputItems.size()); }
 
     unsigned totalHeight() const;
     unsigned outputTotalHeight() const;
@@ -47,15 +47,15 @@ public:
     unsigned preferredWidth() const;
     unsigned outputPreferredWidth() const;
 
-    int leftColumnWidth() const { return _leftColumnWidth; }
-    void setLeftColumnWidth(int width) { _leftColumnWidth = width; }
+    int leftColumnWidth() const { return m_leftColumnWidth; }
+    void setLeftColumnWidth(int width) { m_leftColumnWidth = width; }
 
-    void setBackgroundColor(const QColor& color) { _backgroundColor = color; }
-    QColor backgroundColor() const { return _backgroundColor; }
+    void setBackgroundColor(const QColor& color) { m_backgroundColor = color; }
+    QColor backgroundColor() const { return m_backgroundColor; }
 
     // Whether the next metrics getter of the column will recompute it.
-    bool leftDirty() const { return _leftDirty; }
-    bool rightDirty() const { return _rightDirty; }
+    bool leftDirty() const { return m_leftDirty; }
+    bool rightDirty() const { return m_rightDirty; }
 
 private:
     struct Column
@@ -69,14 +69,14 @@ private:
     const Column& right() const;
     static void measure(const QList<Item>& items, Column& column);
 
-    QColor _backgroundColor{83, 83, 83};
-    mutable bool _leftDirty = false;
-    mutable bool _rightDirty = false;
-    mutable Column _left;
-    mutable Column _right;
-    int _leftColumnWidth = 0;
-    QList<Item> _items;
-    QList<Item> _outputItems;
+    QColor m_backgroundColor{83, 83, 83};
+    mutable bool m_leftDirty = false;
+    mutable bool m_rightDirty = false;
+    mutable Column m_left;
+    mutable Column m_right;
+    int m_leftColumnWidth = 0;
+    QList<Item> m_items;
+    QList<Item> m_outputItems;
 };
 
 } // namespace QtNodes

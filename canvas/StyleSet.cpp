@@ -10,32 +10,32 @@ StyleSet& StyleSet::instance()
 
 NodeStyle& StyleSet::nodeStyle()
 {
-    return instance()._nodeStyle;
+    return instance().m_nodeStyle;
 }
 
 ConnectionStyle& StyleSet::connectionStyle()
 {
-    return instance()._connectionStyle;
+    return instance().m_connectionStyle;
 }
 
 GraphicsViewStyle& StyleSet::graphicsViewStyle()
 {
-    return instance()._graphicsViewStyle;
+    return instance().m_graphicsViewStyle;
 }
 
 MinimapStyle& StyleSet::minimapStyle()
 {
-    return instance()._minimapStyle;
+    return instance().m_minimapStyle;
 }
 
 CommentStyle& StyleSet::commentStyle()
 {
-    return instance()._commentStyle;
+    return instance().m_commentStyle;
 }
 
 void StyleSet::setNodeStyle(const NodeStyle& style)
 {
-    instance()._nodeStyle = style;
+    instance().m_nodeStyle = style;
 }
 
 } // namespace QtNodes

@@ -29,11 +29,11 @@ private:
     StyleSet() = default;
 
     // Constructed in this order.
-    NodeStyle _nodeStyle;
-    ConnectionStyle _connectionStyle;
-    GraphicsViewStyle _graphicsViewStyle;
-    MinimapStyle _minimapStyle;
-    CommentStyle _commentStyle;
+    NodeStyle m_nodeStyle;
+    ConnectionStyle m_connectionStyle;
+    GraphicsViewStyle m_graphicsViewStyle;
+    MinimapStyle m_minimapStyle;
+    CommentStyle m_commentStyle;
 };
 
 } // namespace QtNodes

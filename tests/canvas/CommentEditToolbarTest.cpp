@@ -134,7 +134,7 @@ TEST_F(CommentToolbar, OddSizeShowsNoSelectionAndChoosingOneApplies)
     EXPECT_EQ(bar->fontSizeCombo()->currentIndex(), -1);
     const int fourteen = bar->fontSizeCombo()->findText("14");
     bar->fontSizeCombo()->setCurrentIndex(fourteen);
-    Q_EMIT bar->fontSizeCombo()->activated(fourteen);
+    emit bar->fontSizeCombo()->activated(fourteen);
     EXPECT_EQ(formatAt(id, 3).fontPointSize(), 14);
     EXPECT_EQ(formatAt(id, 12).fontPointSize(), 0); // "rest" keeps the default size
     bar->syncFromFormat();

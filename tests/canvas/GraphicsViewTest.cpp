@@ -319,7 +319,7 @@ TEST_F(CanvasGraphicsView, LongConnectionStateFollowsTheScene)
     EXPECT_FALSE(view->longConnectionActive());
     scene->reportStartedLongConnection(1, PortType::Out, 0);
     EXPECT_TRUE(view->longConnectionActive());
-    Q_EMIT model.modelFullyUpdated();
+    emit model.modelFullyUpdated();
     EXPECT_FALSE(view->longConnectionActive());
 }
 

@@ -228,8 +228,8 @@ TEST_F(Minimap, ZoomAndModelResetAreStructural)
         std::function<void()> change;
     } cases[] = {
         {"zoom", [&] { view->scaleUp(); }},
-        {"reset", [&] { Q_EMIT model.modelFullyUpdated(); }},
-        {"node moved", [&] { Q_EMIT scene->nodeMoved(NodeId(0), QPointF()); }},
+        {"reset", [&] { emit model.modelFullyUpdated(); }},
+        {"node moved", [&] { emit scene->nodeMoved(NodeId(0), QPointF()); }},
     };
     for (const auto& c : cases) {
         minimap->grab();

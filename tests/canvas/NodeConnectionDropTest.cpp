@@ -207,7 +207,7 @@ TEST_F(CanvasNodeConnectionDrop, PreviewsGoWithTheNodeItem)
         QPointer<ConnectionGraphicsObject> second = node(free)->insertionPreview(1);
         ASSERT_TRUE(first && second);
         if (reset)
-            Q_EMIT model.modelFullyUpdated();
+            emit model.modelFullyUpdated();
         else
             model.deleteNode(free);
         EXPECT_TRUE(first.isNull()) << reset;

@@ -82,7 +82,7 @@ TEST_F(CanvasScene, FullResetRebuildsEverythingAndDropsTheDrag)
                                  QPointF(5, 5));
     int resets = 0;
     QObject::connect(&scene, &BasicGraphicsScene::modelFullReset, [&] { ++resets; });
-    Q_EMIT model.modelFullyUpdated();
+    emit model.modelFullyUpdated();
     EXPECT_EQ(resets, 1);
     EXPECT_TRUE(scene.constructionItems().isEmpty());
     EXPECT_TRUE(before.isNull()); // the old item was destroyed
@@ -128,9 +128,9 @@ TEST_F(CanvasScene, FollowsPositionAndRekeying)
         item->mapToScene(item->endPoint(PortType::Out)),
         scene.nodeGraphicsObject(a)->mapToScene(scene.nodeGraphicsObject(a)->portPosition(PortType::Out, 0)));
 
-    Q_EMIT model.connectionUpdated({7, 0, 8, 0}, {7, 1, 8, 1}); // no item: nothing
+    emit model.connectionUpdated({7, 0, 8, 0}, {7, 1, 8, 1}); // no item: nothing
     EXPECT_EQ(scene.connectionGraphicsObject({7, 1, 8, 1}), nullptr);
-    Q_EMIT model.connectionUpdated({a, 0, b, 0}, {a, 1, b, 1});
+    emit model.connectionUpdated({a, 0, b, 0}, {a, 1, b, 1});
     EXPECT_EQ(scene.connectionGraphicsObject({a, 0, b, 0}), nullptr);
     EXPECT_EQ(scene.connectionGraphicsObject({a, 1, b, 1}), item);
     EXPECT_EQ(item->connectionId(), (ConnectionId{a, 1, b, 1}));

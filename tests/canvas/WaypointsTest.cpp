@@ -148,13 +148,13 @@ TEST(CanvasWaypointStash, RekeyMovesTableAndStashEntries)
     const ConnectionId newB{2, 1, 3, 0};
     model.setConnectionWaypoints(oldA, TwoPoints);
     model.setConnectionWaypoints(newA, {QPointF(7, 7)});
-    Q_EMIT model.connectionUpdated(oldA, newA);
+    emit model.connectionUpdated(oldA, newA);
     EXPECT_FALSE(model.hasConnectionWaypoints(oldA));
     EXPECT_EQ(model.connectionWaypoints(newA), TwoPoints);
 
     // A stashed list follows the new id too.
     const ConnectionId real = stashedConnection(model, {QPointF(4, 4)});
-    Q_EMIT model.connectionUpdated(real, newB);
+    emit model.connectionUpdated(real, newB);
     EXPECT_TRUE(model.stashedConnectionWaypoints(real).isEmpty());
     EXPECT_EQ(model.stashedConnectionWaypoints(newB), (QList<QPointF>{QPointF(4, 4)}));
 }

@@ -61,7 +61,7 @@ void ActionNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
     QColor pen = m_found ? QColor(240, 240, 240) : QColor(240, 120, 120);
-    if (!_enabled)
+    if (!m_enabled)
         pen = QColor(140, 140, 140);
     painter->setPen(pen);
     const QRectF textRect = rect.adjusted(4, 0, -4, 0);

@@ -10,8 +10,8 @@ BaseNodeWidgetItem::BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings>
     : m_settings(std::move(settings))
     , m_checked(m_settings->checked)
 {
-    _size = size;
-    _enabled = !(m_settings->checkable && !m_settings->checked);
+    m_size = size;
+    m_enabled = !(m_settings->checkable && !m_settings->checked);
 }
 
 BaseNodeWidgetItem::~BaseNodeWidgetItem() = default;
@@ -34,12 +34,12 @@ QString BaseNodeWidgetItem::captionText() const
 
 int BaseNodeWidgetItem::width() const
 {
-    return _size.width();
+    return m_size.width();
 }
 
 int BaseNodeWidgetItem::height() const
 {
-    return _size.height();
+    return m_size.height();
 }
 
 int BaseNodeWidgetItem::labelWidth() const
@@ -81,7 +81,7 @@ QRectF BaseNodeWidgetItem::removeButtonRect() const
 void BaseNodeWidgetItem::paint(QPainter* painter, QRectF rect)
 {
     painter->save();
-    const QColor text = _enabled ? QColor(240, 240, 240) : QColor(140, 140, 140);
+    const QColor text = m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140);
     if (m_settings->checkable) {
         const QRectF box = checkBoxRect().translated(rect.topLeft()).adjusted(3, 3, -3, -3);
         painter->setPen(QColor(240, 240, 240));
@@ -123,7 +123,7 @@ bool BaseNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeI
         m_removePressed = true;
         return true;
     }
-    if (!_enabled || pos.x() < labelWidth())
+    if (!m_enabled || pos.x() < labelWidth())
         return false;
     return valuePressed(QPointF(pos.x() - labelWidth(), pos.y()));
 }

@@ -37,7 +37,7 @@ void BooleanNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
     const QRectF box(rect.right() - kButtonWidth + 3, rect.top() + 3, kButtonWidth - 6, rect.height() - 6);
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     painter->setBrush(m_state ? QColor(66, 114, 168) : Qt::NoBrush);
     painter->drawRect(box);
     painter->restore();

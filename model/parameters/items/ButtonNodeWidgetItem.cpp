@@ -25,7 +25,7 @@ void ButtonNodeWidgetItem::click()
 bool ButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
                                       QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
 {
-    m_pressed = _enabled;
+    m_pressed = m_enabled;
     return m_pressed;
 }
 

@@ -51,8 +51,8 @@ void ColorNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
     const QRectF swatch(rect.right() - kButtonWidth, rect.top() + 3, kButtonWidth - 3, rect.height() - 6);
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
-    painter->setBrush(_enabled ? m_color : QColor(Qt::lightGray));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setBrush(m_enabled ? m_color : QColor(Qt::lightGray));
     painter->drawRect(swatch);
     painter->drawText(rect.adjusted(4, 0, -kButtonWidth - 4, 0), Qt::AlignRight | Qt::AlignVCenter, m_name);
     painter->restore();

@@ -45,7 +45,7 @@ int FileNameNodeWidgetItem::preferredValueWidth() const
 void FileNameNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     const QRectF textRect = rect.adjusted(4, 0, -4, 0);
     const QString shown =
         painter->fontMetrics().elidedText(m_text, Qt::ElideLeft, static_cast<int>(textRect.width()));

@@ -49,7 +49,7 @@ void FontListNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
     QColor pen = m_missing ? QColor(240, 120, 120) : QColor(240, 240, 240);
-    if (!_enabled)
+    if (!m_enabled)
         pen = QColor(140, 140, 140);
     painter->setPen(pen);
     painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, m_font);

@@ -53,6 +53,6 @@ void GradientNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
         previewPainter.drawImage(0, 0, ramp);
     }
     painter->drawImage(target.topLeft(), m_preview);
-    if (!_enabled)
+    if (!m_enabled)
         painter->fillRect(target, QColor(83, 83, 83, 160));
 }

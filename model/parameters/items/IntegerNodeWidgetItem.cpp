@@ -48,7 +48,7 @@ int IntegerNodeWidgetItem::preferredValueWidth() const
 void IntegerNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, displayText());
     painter->restore();
 }

@@ -52,7 +52,7 @@ int ListNodeWidgetItem::preferredValueWidth() const
 void ListNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     painter->drawText(rect.adjusted(4, 0, -kButtonWidth, 0), Qt::AlignRight | Qt::AlignVCenter, m_caption);
     painter->drawText(QRectF(rect.right() - kButtonWidth, rect.top(), kButtonWidth, rect.height()),
                       Qt::AlignCenter, QStringLiteral("\u25BE"));

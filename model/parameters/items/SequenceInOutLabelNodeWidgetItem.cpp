@@ -37,7 +37,7 @@ int SequenceInOutLabelNodeWidgetItem::preferredValueWidth() const
 void SequenceInOutLabelNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, m_outputCaption);
     painter->restore();
 }

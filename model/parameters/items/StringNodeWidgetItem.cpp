@@ -49,7 +49,7 @@ int StringNodeWidgetItem::preferredValueWidth() const
 void StringNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     const QRectF textRect = rect.adjusted(4, 0, -4, 0);
     const QString shown =
         QFontMetrics(painter->font()).elidedText(m_text, Qt::ElideRight, int(textRect.width()));

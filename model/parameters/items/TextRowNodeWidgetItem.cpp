@@ -57,7 +57,7 @@ void TextRowNodeWidgetItem::paintLeading(QPainter*, QRectF) {}
 void TextRowNodeWidgetItem::paint(QPainter* painter, QRectF rect)
 {
     painter->save();
-    painter->setPen(_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
     const int leading = leadingWidth();
     if (leading > 0) {
         paintLeading(painter, QRectF(rect.left(), rect.top(), leading, rect.height()));

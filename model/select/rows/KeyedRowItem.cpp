@@ -43,7 +43,7 @@ void KeyedRowItem::paint(QPainter* painter, QRectF rect)
 {
     const QRectF keyRect(rect.left(), rect.top(), keyWidth(), rect.height());
     painter->save();
-    painter->setPen(_enabled ? QColor(255, 214, 120) : QColor(140, 140, 140));
+    painter->setPen(m_enabled ? QColor(255, 214, 120) : QColor(140, 140, 140));
     painter->drawText(keyRect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, keyText());
     painter->restore();
     if (m_wrapped)

@@ -7,10 +7,10 @@ namespace canvastest {
 FixedWidgetItem::FixedWidgetItem(int height, int labelWidth, int minimumValueWidth, int preferredValueWidth,
                                  QColor c)
     : color(c)
-    , _height(height)
-    , _labelWidth(labelWidth)
-    , _minimumValueWidth(minimumValueWidth)
-    , _preferredValueWidth(preferredValueWidth)
+    , m_height(height)
+    , m_labelWidth(labelWidth)
+    , m_minimumValueWidth(minimumValueWidth)
+    , m_preferredValueWidth(preferredValueWidth)
 {}
 
 void FixedWidgetItem::paint(QPainter* painter, QRectF rect)

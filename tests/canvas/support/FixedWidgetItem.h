@@ -16,11 +16,11 @@ public:
     FixedWidgetItem(int height, int labelWidth, int minimumValueWidth, int preferredValueWidth,
                     QColor color = QColor(10, 200, 30));
 
-    int width() const override { return _size.width(); }
-    int height() const override { return _height; }
-    int labelWidth() const override { return _labelWidth; }
-    int minimumValueWidth() const override { return _minimumValueWidth; }
-    int preferredValueWidth() const override { return _preferredValueWidth; }
+    int width() const override { return m_size.width(); }
+    int height() const override { return m_height; }
+    int labelWidth() const override { return m_labelWidth; }
+    int minimumValueWidth() const override { return m_minimumValueWidth; }
+    int preferredValueWidth() const override { return m_preferredValueWidth; }
     void paint(QPainter* painter, QRectF rect) override;
     bool mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&, QMouseEvent*,
                     QRectF itemRect, QPointF pos) override;
@@ -35,17 +35,17 @@ public:
     bool hoverMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
                    QGraphicsSceneHoverEvent*, QRectF, QPointF, QString&, bool&) override;
 
-    void setPreferredValueWidth(int width) { _preferredValueWidth = width; }
+    void setPreferredValueWidth(int width) { m_preferredValueWidth = width; }
 
     QColor color;
     QStringList events;
     QList<QRectF> paintedRects;
 
 private:
-    int _height;
-    int _labelWidth;
-    int _minimumValueWidth;
-    int _preferredValueWidth;
+    int m_height;
+    int m_labelWidth;
+    int m_minimumValueWidth;
+    int m_preferredValueWidth;
 };
 
 } // namespace canvastest

@@ -31,8 +31,8 @@ NodeDataType twoToneType()
 }
 
 PlaceholderNodeModel::PlaceholderNodeModel(PlaceholderSpec spec, bool withWidgets)
-    : _spec(std::move(spec))
-    , _withWidgets(withWidgets)
+    : m_spec(std::move(spec))
+    , m_withWidgets(withWidgets)
 {}
 
 QString PlaceholderNodeModel::portCaption(PortType portType, PortIndex index) const
@@ -46,9 +46,9 @@ unsigned PlaceholderNodeModel::nPorts(PortType portType) const
 {
     switch (portType) {
     case PortType::In:
-        return static_cast<unsigned>(_spec.inTypes.size());
+        return static_cast<unsigned>(m_spec.inTypes.size());
     case PortType::Out:
-        return static_cast<unsigned>(_spec.outTypes.size());
+        return static_cast<unsigned>(m_spec.outTypes.size());
     case PortType::None:
         break;
     }
@@ -57,7 +57,7 @@ unsigned PlaceholderNodeModel::nPorts(PortType portType) const
 
 NodeDataType PlaceholderNodeModel::dataType(PortType portType, PortIndex index) const
 {
-    const QList<NodeDataType>& types = portType == PortType::In ? _spec.inTypes : _spec.outTypes;
+    const QList<NodeDataType>& types = portType == PortType::In ? m_spec.inTypes : m_spec.outTypes;
     if (portType == PortType::None || index >= static_cast<PortIndex>(types.size()))
         return {};
     return types.at(static_cast<qsizetype>(index));

@@ -40,27 +40,27 @@ class PlaceholderNodeModel : public QtNodes::NodeDelegateModel
 public:
     PlaceholderNodeModel(PlaceholderSpec spec, bool withWidgets);
 
-    QString caption() const override { return _spec.caption; }
-    QString name() const override { return _spec.name; }
-    bool captionVisible() const override { return _spec.captionVisible; }
-    bool isCheckable() const override { return _spec.checkable; }
-    bool resizable() const override { return _spec.resizable; }
+    QString caption() const override { return m_spec.caption; }
+    QString name() const override { return m_spec.name; }
+    bool captionVisible() const override { return m_spec.captionVisible; }
+    bool isCheckable() const override { return m_spec.checkable; }
+    bool resizable() const override { return m_spec.resizable; }
     bool portCaptionVisible(QtNodes::PortType, QtNodes::PortIndex) const override { return true; }
     QString portCaption(QtNodes::PortType portType, QtNodes::PortIndex index) const override;
     unsigned nPorts(QtNodes::PortType portType) const override;
     QtNodes::NodeDataType dataType(QtNodes::PortType portType, QtNodes::PortIndex index) const override;
     QtNodes::ConnectionPolicy outPortConnectionPolicy(QtNodes::PortIndex) const override
     {
-        return _spec.outPolicy;
+        return m_spec.outPolicy;
     }
     std::shared_ptr<QtNodes::NodeData> outData(QtNodes::PortIndex) override { return nullptr; }
     QWidget* embeddedWidget() override { return nullptr; }
 
-    bool builtWithWidgets() const { return _withWidgets; }
+    bool builtWithWidgets() const { return m_withWidgets; }
 
 private:
-    PlaceholderSpec _spec;
-    bool _withWidgets;
+    PlaceholderSpec m_spec;
+    bool m_withWidgets;
 };
 
 // The placeholder types, by name:

@@ -17,7 +17,7 @@ TestGraphModel::TestGraphModel()
 
 void TestGraphModel::collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts)
 {
-    _linked.clear();
+    m_linked.clear();
     const NodeIdSet starts(startNodes.begin(), startNodes.end());
     QQueue<NodeId> queue;
     NodeIdSet seen = starts;
@@ -31,7 +31,7 @@ void TestGraphModel::collectLinkedNodes(const QList<NodeId>& startNodes, bool al
                 continue;
             const NodeId next = alongOutPorts ? c.inNodeId : c.outNodeId;
             if (seen.insert(next).second) {
-                _linked.insert(next);
+                m_linked.insert(next);
                 queue.enqueue(next);
             }
         }
@@ -40,7 +40,7 @@ void TestGraphModel::collectLinkedNodes(const QList<NodeId>& startNodes, bool al
 
 const QImage& TestGraphModel::captionButtonImage(int index, QSize size)
 {
-    QImage& image = _buttonImages[{index, {size.width(), size.height()}}];
+    QImage& image = m_buttonImages[{index, {size.width(), size.height()}}];
     if (image.isNull()) {
         image = QImage(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(index == 0 ? QColor(200, 40, 40) : QColor(40, 40, 200));
@@ -62,8 +62,8 @@ QVariant TestGraphModel::nodeData(NodeId nodeId, NodeRole role) const
         return model ? QVariant::fromValue(model->widgetsList()) : QVariant();
     }
     if (role == NodeRole::Tooltip) {
-        auto it = _tooltips.find(nodeId);
-        return it == _tooltips.end() ? QVariant() : QVariant(it->second);
+        auto it = m_tooltips.find(nodeId);
+        return it == m_tooltips.end() ? QVariant() : QVariant(it->second);
     }
     return DataFlowGraphModel::nodeData(nodeId, role);
 }
@@ -71,7 +71,7 @@ QVariant TestGraphModel::nodeData(NodeId nodeId, NodeRole role) const
 bool TestGraphModel::connectionPossible(ConnectionId c, PortType connectingEnd, bool forceReplace,
                                         QList<ConnectionId>* replaced, bool checkLoops) const
 {
-    if (!_replacing)
+    if (!m_replacing)
         return DataFlowGraphModel::connectionPossible(c, connectingEnd, forceReplace, replaced, checkLoops);
     if (c.outNodeId == c.inNodeId)
         return false;

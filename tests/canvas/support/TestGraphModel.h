@@ -20,11 +20,11 @@ public:
     TestGraphModel();
 
     void collectLinkedNodes(const QList<QtNodes::NodeId>& startNodes, bool alongOutPorts) override;
-    bool isLibraryNode(QtNodes::NodeId nodeId) const override { return _libraryNodes.count(nodeId) != 0; }
-    bool isCustomNode(QtNodes::NodeId nodeId) const override { return _customNodes.count(nodeId) != 0; }
+    bool isLibraryNode(QtNodes::NodeId nodeId) const override { return m_libraryNodes.count(nodeId) != 0; }
+    bool isCustomNode(QtNodes::NodeId nodeId) const override { return m_customNodes.count(nodeId) != 0; }
     bool nodeUserModifiable(QtNodes::NodeId nodeId) const override
     {
-        return _permanentNodes.count(nodeId) == 0;
+        return m_permanentNodes.count(nodeId) == 0;
     }
     int captionButtonCount() const override { return 2; }
     const QImage& captionButtonImage(int index, QSize size) override;
@@ -33,35 +33,35 @@ public:
     // Adds the WidgetsList and Tooltip roles, which the data-flow model leaves
     // to the application's model.
     QVariant nodeData(QtNodes::NodeId nodeId, QtNodes::NodeRole role) const override;
-    void setTooltip(QtNodes::NodeId nodeId, const QString& text) { _tooltips[nodeId] = text; }
+    void setTooltip(QtNodes::NodeId nodeId, const QString& text) { m_tooltips[nodeId] = text; }
 
     // In replacing mode the model answers like the editor's model: matching
     // types on two different nodes are possible, and the connections already at
     // the connected port are listed for replacement when that port takes one
     // connection or the replacement is forced.
-    void setReplacing(bool on) { _replacing = on; }
+    void setReplacing(bool on) { m_replacing = on; }
     bool connectionPossible(QtNodes::ConnectionId connectionId,
                             QtNodes::PortType connectingEnd = QtNodes::PortType::None,
                             bool forceReplace = false, QList<QtNodes::ConnectionId>* replaced = nullptr,
                             bool checkLoops = false) const override;
 
-    void markLibrary(QtNodes::NodeId nodeId) { _libraryNodes.insert(nodeId); }
-    void markCustom(QtNodes::NodeId nodeId) { _customNodes.insert(nodeId); }
-    void markPermanent(QtNodes::NodeId nodeId) { _permanentNodes.insert(nodeId); }
+    void markLibrary(QtNodes::NodeId nodeId) { m_libraryNodes.insert(nodeId); }
+    void markCustom(QtNodes::NodeId nodeId) { m_customNodes.insert(nodeId); }
+    void markPermanent(QtNodes::NodeId nodeId) { m_permanentNodes.insert(nodeId); }
 
-    const QtNodes::NodeIdSet& linkedNodes() const { return _linked; }
+    const QtNodes::NodeIdSet& linkedNodes() const { return m_linked; }
 
     // Adds a node of the type at the position (Position role) and returns its id.
     QtNodes::NodeId addNodeAt(const QString& type, QPointF position);
 
 private:
-    QtNodes::NodeIdSet _linked;
-    QtNodes::NodeIdSet _libraryNodes;
-    QtNodes::NodeIdSet _customNodes;
-    QtNodes::NodeIdSet _permanentNodes;
-    std::map<std::pair<int, std::pair<int, int>>, QImage> _buttonImages;
-    std::map<QtNodes::NodeId, QString> _tooltips;
-    bool _replacing = false;
+    QtNodes::NodeIdSet m_linked;
+    QtNodes::NodeIdSet m_libraryNodes;
+    QtNodes::NodeIdSet m_customNodes;
+    QtNodes::NodeIdSet m_permanentNodes;
+    std::map<std::pair<int, std::pair<int, int>>, QImage> m_buttonImages;
+    std::map<QtNodes::NodeId, QString> m_tooltips;
+    bool m_replacing = false;
 };
 
 } // namespace canvastest

@@ -8,16 +8,16 @@ namespace canvastest {
 
 void ViewDriver::send(int type, QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    QWidget* viewport = _view.viewport();
-    const QPointF local = _view.mapFromScene(scenePos);
+    QWidget* viewport = m_view.viewport();
+    const QPointF local = m_view.mapFromScene(scenePos);
     const QPointF global = viewport->mapToGlobal(local);
-    QMouseEvent event(static_cast<QEvent::Type>(type), local, local, global, button, _held, modifiers);
+    QMouseEvent event(static_cast<QEvent::Type>(type), local, local, global, button, m_held, modifiers);
     QApplication::sendEvent(viewport, &event);
 }
 
 void ViewDriver::press(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    _held |= button;
+    m_held |= button;
     send(QEvent::MouseButtonPress, scenePos, button, modifiers);
 }
 
@@ -28,7 +28,7 @@ void ViewDriver::move(QPointF scenePos, Qt::KeyboardModifiers modifiers)
 
 void ViewDriver::release(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
-    _held &= ~Qt::MouseButtons(button);
+    m_held &= ~Qt::MouseButtons(button);
     send(QEvent::MouseButtonRelease, scenePos, button, modifiers);
 }
 
@@ -41,7 +41,7 @@ void ViewDriver::click(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardMod
 void ViewDriver::doubleClick(QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
 {
     click(scenePos, button, modifiers);
-    _held |= button;
+    m_held |= button;
     send(QEvent::MouseButtonDblClick, scenePos, button, modifiers);
     release(scenePos, button, modifiers);
 }

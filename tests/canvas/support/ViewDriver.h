@@ -13,7 +13,7 @@ class ViewDriver
 {
 public:
     explicit ViewDriver(QGraphicsView& view)
-        : _view(view)
+        : m_view(view)
     {}
 
     void press(QPointF scenePos, Qt::MouseButton button = Qt::LeftButton,
@@ -34,8 +34,8 @@ public:
 private:
     void send(int type, QPointF scenePos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
-    QGraphicsView& _view;
-    Qt::MouseButtons _held = Qt::NoButton;
+    QGraphicsView& m_view;
+    Qt::MouseButtons m_held = Qt::NoButton;
 };
 
 } // namespace canvastest

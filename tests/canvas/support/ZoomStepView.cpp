@@ -20,7 +20,7 @@ void ZoomStepView::step(double deltaPercent)
     QTransform t = transform();
     t.setMatrix(percent / 100, t.m12(), t.m13(), t.m21(), percent / 100, t.m23(), t.m31(), t.m32(), t.m33());
     setTransform(t);
-    Q_EMIT scaled(percent);
+    emit scaled(percent);
 }
 
 } // namespace canvastest

@@ -17,10 +17,10 @@ public:
     int upSteps = 0;
     int downSteps = 0;
 
-Q_SIGNALS:
+signals:
     void scaled(double percent);
 
-public Q_SLOTS:
+public slots:
     void scaleUp();
     void scaleDown();
 

@@ -55,44 +55,44 @@ qreal distance(QPointF a, QPointF b)
 QList<ConnectionId> ConnectionGraphicsObject::groupIds() const
 {
     QList<ConnectionId> ids;
-    for (const ConnectionWithSelection& entry : _group)
+    for (const ConnectionWithSelection& entry : m_group)
         ids.append(entry.first);
     return ids;
 }
 
 void ConnectionGraphicsObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    if (_construction) {
+    if (m_construction) {
         event->ignore();
         return;
     }
-    _state.setHighlighted(true);
+    m_state.setHighlighted(true);
     update();
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->connectionHovered(_connectionId, event->screenPos());
+        emit s->connectionHovered(m_connectionId, event->screenPos());
     event->accept();
 }
 
 void ConnectionGraphicsObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
-    if (_construction) {
+    if (m_construction) {
         event->ignore();
         return;
     }
-    _state.setHighlighted(false);
+    m_state.setHighlighted(false);
     update();
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->connectionHoverLeft(_connectionId);
+        emit s->connectionHoverLeft(m_connectionId);
     event->accept();
 }
 
 void ConnectionGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (_construction) {
+    if (m_construction) {
         event->ignore();
         return;
     }
-    if (event->button() != Qt::LeftButton || _state.requiresPort()) {
+    if (event->button() != Qt::LeftButton || m_state.requiresPort()) {
         QGraphicsObject::mousePressEvent(event);
         return;
     }
@@ -105,38 +105,38 @@ void ConnectionGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
         if (a > 0 && a < n)
             b = distance(at, local[a]) < distance(at, local[a - 1]) ? a : a - 1;
         else if (a == n)
-            b = distance(at, local[n - 1]) < distance(at, _inEnd) ? n - 1 : -1;
+            b = distance(at, local[n - 1]) < distance(at, m_inEnd) ? n - 1 : -1;
         else
-            b = distance(at, local[0]) < distance(at, _outEnd) ? 0 : -1;
+            b = distance(at, local[0]) < distance(at, m_outEnd) ? 0 : -1;
     }
-    _pressed = true;
-    _pressPoint = _currentPoint = at;
+    m_pressed = true;
+    m_pressPoint = m_currentPoint = at;
     if (b >= 0) {
-        _grabbedSide = PortType::None;
-        _segmentIndex = a;
-        _waypointIndex = b;
-        _group.clear();
+        m_grabbedSide = PortType::None;
+        m_segmentIndex = a;
+        m_waypointIndex = b;
+        m_group.clear();
         event->accept();
         return;
     }
-    const PortType side = n == 0
-                              ? (distance(at, _outEnd) < distance(at, _inEnd) ? PortType::Out : PortType::In)
-                              : (a == 0 ? PortType::Out : PortType::In);
+    const PortType side =
+        n == 0 ? (distance(at, m_outEnd) < distance(at, m_inEnd) ? PortType::Out : PortType::In)
+               : (a == 0 ? PortType::Out : PortType::In);
     BasicGraphicsScene* s = graphicsScene();
     if (isSelected() && s) {
         // The other selected connections at the grabbed port come along; this
         // one is left out by naming its other end.
-        const ConnectionId& id = _connectionId;
-        _group = side == PortType::Out ? s->connectionsAtPort(id.outNodeId, PortType::Out, id.outPortIndex,
-                                                              true, id.inNodeId, id.inPortIndex)
-                                       : s->connectionsAtPort(id.inNodeId, PortType::In, id.inPortIndex, true,
-                                                              id.outNodeId, id.outPortIndex);
+        const ConnectionId& id = m_connectionId;
+        m_group = side == PortType::Out ? s->connectionsAtPort(id.outNodeId, PortType::Out, id.outPortIndex,
+                                                               true, id.inNodeId, id.inPortIndex)
+                                        : s->connectionsAtPort(id.inNodeId, PortType::In, id.inPortIndex,
+                                                               true, id.outNodeId, id.outPortIndex);
     } else {
-        _group = {{_connectionId, false}};
+        m_group = {{m_connectionId, false}};
     }
     QList<ConnectionId> pressing = groupIds();
-    if (!pressing.contains(_connectionId))
-        pressing.append(_connectionId);
+    if (!pressing.contains(m_connectionId))
+        pressing.append(m_connectionId);
     if (s)
         s->beginGroupPress(pressing, side, event->scenePos());
     else
@@ -147,21 +147,21 @@ void ConnectionGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void ConnectionGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     BasicGraphicsScene* s = graphicsScene();
-    if (_draggingWaypoint) {
-        _graphModel.moveConnectionWaypoint(_connectionId, _waypointIndex, event->scenePos());
-    } else if (_pressed) {
+    if (m_draggingWaypoint) {
+        m_graphModel.moveConnectionWaypoint(m_connectionId, m_waypointIndex, event->scenePos());
+    } else if (m_pressed) {
         prepareGeometryChange();
-        _currentPoint = event->pos();
-        const qreal moved = distance(_pressPoint, event->pos());
-        if (_waypointIndex < 0) {
+        m_currentPoint = event->pos();
+        const qreal moved = distance(m_pressPoint, event->pos());
+        if (m_waypointIndex < 0) {
             if (moved > DragThreshold && s) {
-                _pressed = false;
+                m_pressed = false;
                 s->clearGroupPress(groupIds());
-                ConnectionSelectionList relinked = _group;
-                if (!groupIds().contains(_connectionId))
-                    relinked.append({_connectionId, isSelected()});
-                _group.clear();
-                const PortType side = _grabbedSide;
+                ConnectionSelectionList relinked = m_group;
+                if (!groupIds().contains(m_connectionId))
+                    relinked.append({m_connectionId, isSelected()});
+                m_group.clear();
+                const PortType side = m_grabbedSide;
                 // Deleting the connection from the model destroys this item:
                 // nothing of it is touched after this call.
                 s->relinkConnections(relinked, side, event->scenePos(), true);
@@ -170,13 +170,13 @@ void ConnectionGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             }
             if (s)
                 s->setGroupDragPoint(groupIds(), event->scenePos());
-        } else if (moved > DragThreshold && _waypointIndex < _waypoints.size()) {
-            _pressed = false;
-            _draggingWaypoint = true;
-            _waypointDragStart = _waypoints[_waypointIndex];
-            _graphModel.moveConnectionWaypoint(_connectionId, _waypointIndex, event->scenePos());
+        } else if (moved > DragThreshold && m_waypointIndex < m_waypoints.size()) {
+            m_pressed = false;
+            m_draggingWaypoint = true;
+            m_waypointDragStart = m_waypoints[m_waypointIndex];
+            m_graphModel.moveConnectionWaypoint(m_connectionId, m_waypointIndex, event->scenePos());
         }
-    } else if (_construction && s) {
+    } else if (m_construction && s) {
         moveConstructionEnd(event);
     }
     update();
@@ -191,43 +191,44 @@ void ConnectionGraphicsObject::moveConstructionEnd(QGraphicsSceneMouseEvent* eve
     NodeGraphicsObject* node = locateNodeAt(event->scenePos(), s, viewTransformOf(event));
     if (node) {
         s.addReactingNode(node, this);
-        _state.setLastHoveredNode(node->nodeId());
+        m_state.setLastHoveredNode(node->nodeId());
     } else {
-        _state.resetLastHoveredNode();
+        m_state.resetLastHoveredNode();
     }
-    s.moveConstructionEnds(_state.requiredPort(), event->scenePos());
+    s.moveConstructionEnds(m_state.requiredPort(), event->scenePos());
 }
 
 void ConnectionGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (_draggingWaypoint) {
-        _draggingWaypoint = false;
-        const int index = _waypointIndex;
-        _segmentIndex = _waypointIndex = -1;
-        if (index >= 0 && index < _waypoints.size()) {
-            const QPointF now = _waypoints[index];
-            if (std::abs(now.x() - _waypointDragStart.x()) > WaypointMoveTolerance ||
-                std::abs(now.y() - _waypointDragStart.y()) > WaypointMoveTolerance)
-                _graphModel.notifyUserConnectionWaypointMoved(_connectionId, index, _waypointDragStart, now);
+    if (m_draggingWaypoint) {
+        m_draggingWaypoint = false;
+        const int index = m_waypointIndex;
+        m_segmentIndex = m_waypointIndex = -1;
+        if (index >= 0 && index < m_waypoints.size()) {
+            const QPointF now = m_waypoints[index];
+            if (std::abs(now.x() - m_waypointDragStart.x()) > WaypointMoveTolerance ||
+                std::abs(now.y() - m_waypointDragStart.y()) > WaypointMoveTolerance)
+                m_graphModel.notifyUserConnectionWaypointMoved(m_connectionId, index, m_waypointDragStart,
+                                                               now);
         }
         ungrabIfGrabber(this);
         event->accept();
         return;
     }
-    if (_pressed) {
+    if (m_pressed) {
         prepareGeometryChange();
         if (BasicGraphicsScene* s = graphicsScene())
             s->clearGroupPress(groupIds());
-        _group.clear();
-        _pressed = false;
-        _segmentIndex = _waypointIndex = -1;
+        m_group.clear();
+        m_pressed = false;
+        m_segmentIndex = m_waypointIndex = -1;
         ungrabIfGrabber(this);
     }
     releaseKeepingSelection(*this, event,
                             [this](QGraphicsSceneMouseEvent* e) { QGraphicsObject::mouseReleaseEvent(e); });
     ungrabIfGrabber(this);
     event->accept();
-    if (_construction && graphicsScene())
+    if (m_construction && graphicsScene())
         finishConstructionRelease(event);
 }
 
@@ -235,18 +236,18 @@ void ConnectionGraphicsObject::finishConstructionRelease(QGraphicsSceneMouseEven
 {
     BasicGraphicsScene& s = *graphicsScene();
     const QPointF at = event->scenePos();
-    if (_longCandidate && std::abs(at.x() - _longStart.x()) <= LongConnectionTolerance &&
-        std::abs(at.y() - _longStart.y()) <= LongConnectionTolerance) {
-        const ConnectionId& id = _connectionId;
+    if (m_longCandidate && std::abs(at.x() - m_longStart.x()) <= LongConnectionTolerance &&
+        std::abs(at.y() - m_longStart.y()) <= LongConnectionTolerance) {
+        const ConnectionId& id = m_connectionId;
         if (id.outNodeId == InvalidNodeId)
             s.reportStartedLongConnection(id.inNodeId, PortType::In, id.inPortIndex);
         else
             s.reportStartedLongConnection(id.outNodeId, PortType::Out, id.outPortIndex);
         qDebug() << "Started long connection!";
-        _longCandidate = false;
+        m_longCandidate = false;
         return;
     }
-    _longCandidate = false;
+    m_longCandidate = false;
     NodeGraphicsObject* node = locateNodeAt(at, s, viewTransformOf(event));
     // May drop the construction items; their destruction is deferred, so this
     // item stays valid until its handler has returned.
@@ -255,24 +256,24 @@ void ConnectionGraphicsObject::finishConstructionRelease(QGraphicsSceneMouseEven
 
 void ConnectionGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (_construction || _state.requiresPort() || event->button() != Qt::LeftButton) {
+    if (m_construction || m_state.requiresPort() || event->button() != Qt::LeftButton) {
         QGraphicsObject::mouseDoubleClickEvent(event);
         return;
     }
     const int a = nearestSegment(event->pos());
-    _graphModel.insertConnectionWaypoint(_connectionId, a, event->scenePos());
-    _graphModel.notifyUserConnectionWaypointAdded(_connectionId, a, event->scenePos());
+    m_graphModel.insertConnectionWaypoint(m_connectionId, a, event->scenePos());
+    m_graphModel.notifyUserConnectionWaypointAdded(m_connectionId, a, event->scenePos());
     event->accept();
 }
 
 bool ConnectionGraphicsObject::cancelWaypointDrag()
 {
-    if (!_draggingWaypoint)
+    if (!m_draggingWaypoint)
         return false;
-    _draggingWaypoint = false;
-    if (_waypointIndex >= 0 && _waypointIndex < _waypoints.size())
-        _graphModel.moveConnectionWaypoint(_connectionId, _waypointIndex, _waypointDragStart);
-    _segmentIndex = _waypointIndex = -1;
+    m_draggingWaypoint = false;
+    if (m_waypointIndex >= 0 && m_waypointIndex < m_waypoints.size())
+        m_graphModel.moveConnectionWaypoint(m_connectionId, m_waypointIndex, m_waypointDragStart);
+    m_segmentIndex = m_waypointIndex = -1;
     ungrabIfGrabber(this);
     return true;
 }

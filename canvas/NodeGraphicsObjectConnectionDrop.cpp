@@ -35,7 +35,7 @@ QString dataTypeId(const AbstractGraphModel& model, NodeId node, PortType side, 
 
 ConnectionGraphicsObject* NodeGraphicsObject::insertionPreview(int index) const
 {
-    return _previews[index].data();
+    return m_previews[index].data();
 }
 
 double NodeGraphicsObject::nearestPortToPath(PortType side, const QString& typeId,
@@ -46,11 +46,11 @@ double NodeGraphicsObject::nearestPortToPath(PortType side, const QString& typeI
     const QPainterPath path = connection.connectionPath();
     const QTransform toConnection = sceneTransform() * connection.sceneTransform().inverted();
     const unsigned count =
-        _graphModel
-            .nodeData(_nodeId, side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts)
+        m_graphModel
+            .nodeData(m_nodeId, side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts)
             .toUInt();
     for (PortIndex k = 0; k < count; ++k) {
-        if (dataTypeId(_graphModel, _nodeId, side, k) != typeId)
+        if (dataTypeId(m_graphModel, m_nodeId, side, k) != typeId)
             continue;
         const QPointF centre = toConnection.map(portPosition(side, k));
         double nearest = std::numeric_limits<double>::max();
@@ -69,20 +69,20 @@ bool NodeGraphicsObject::evaluateInsertion(const ConnectionGraphicsObject& conne
                                            ConnectionId& second, double& score) const
 {
     const ConnectionId& c = connection.connectionId();
-    const QString outType = dataTypeId(_graphModel, c.outNodeId, PortType::Out, c.outPortIndex);
-    const QString inType = dataTypeId(_graphModel, c.inNodeId, PortType::In, c.inPortIndex);
+    const QString outType = dataTypeId(m_graphModel, c.outNodeId, PortType::Out, c.outPortIndex);
+    const QString inType = dataTypeId(m_graphModel, c.inNodeId, PortType::In, c.inPortIndex);
     int a = -1;
     int b = -1;
     const double d1 = nearestPortToPath(PortType::In, outType, connection, a);
     const double d2 = nearestPortToPath(PortType::Out, inType, connection, b);
     if (a < 0 || b < 0)
         return false;
-    first = ConnectionId{c.outNodeId, c.outPortIndex, _nodeId, static_cast<PortIndex>(a)};
-    second = ConnectionId{_nodeId, static_cast<PortIndex>(b), c.inNodeId, c.inPortIndex};
+    first = ConnectionId{c.outNodeId, c.outPortIndex, m_nodeId, static_cast<PortIndex>(a)};
+    second = ConnectionId{m_nodeId, static_cast<PortIndex>(b), c.inNodeId, c.inPortIndex};
     // Each new connection may displace the candidate itself and nothing else.
     auto onlyDisplaces = [&](const ConnectionId& id, PortType side) {
         QList<ConnectionId> displaced;
-        if (!_graphModel.connectionPossible(id, side, false, &displaced, true))
+        if (!m_graphModel.connectionPossible(id, side, false, &displaced, true))
             return false;
         for (const ConnectionId& d : displaced)
             if (!(d == c))
@@ -98,7 +98,7 @@ bool NodeGraphicsObject::evaluateInsertion(const ConnectionGraphicsObject& conne
 void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
 {
     BasicGraphicsScene* s = graphicsScene();
-    if (!_mayInsert || event->modifiers().testFlag(Qt::AltModifier) || !s) {
+    if (!m_mayInsert || event->modifiers().testFlag(Qt::AltModifier) || !s) {
         clearInsertionCandidate();
         return;
     }
@@ -112,7 +112,7 @@ void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
         auto* connection = static_cast<ConnectionGraphicsObject*>(item);
         const ConnectionId& c = connection->connectionId();
         if (connection->isConstruction() || c.outNodeId == InvalidNodeId || c.inNodeId == InvalidNodeId ||
-            c.outNodeId == c.inNodeId || c.outNodeId == _nodeId || c.inNodeId == _nodeId)
+            c.outNodeId == c.inNodeId || c.outNodeId == m_nodeId || c.inNodeId == m_nodeId)
             continue;
         ConnectionId first, second;
         double score = 0;
@@ -130,14 +130,15 @@ void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
         return;
     }
     const ConnectionId candidate = best->connectionId();
-    if (_candidateValid && candidate == _candidate && bestFirst == _firstNew && bestSecond == _secondNew) {
-        for (ConnectionGraphicsObject* preview : _previews)
+    if (m_candidateValid && candidate == m_candidate && bestFirst == m_firstNew &&
+        bestSecond == m_secondNew) {
+        for (ConnectionGraphicsObject* preview : m_previews)
             if (preview)
                 preview->updateEndPoints();
         return;
     }
-    if (_candidateValid && !(candidate == _candidate)) {
-        if (ConnectionGraphicsObject* old = s->connectionGraphicsObject(_candidate)) {
+    if (m_candidateValid && !(candidate == m_candidate)) {
+        if (ConnectionGraphicsObject* old = s->connectionGraphicsObject(m_candidate)) {
             old->itemState().setHighlighted(false);
             old->update();
         }
@@ -146,73 +147,73 @@ void NodeGraphicsObject::findInsertionCandidate(QGraphicsSceneMouseEvent* event)
     best->update();
     const ConnectionId ids[2] = {bestFirst, bestSecond};
     for (int i = 0; i < 2; ++i) {
-        if (_previews[i]) {
-            _previews[i]->setConnectionId(ids[i]);
+        if (m_previews[i]) {
+            m_previews[i]->setConnectionId(ids[i]);
         } else {
-            _previews[i] = new ConnectionGraphicsObject(*s, ids[i], true);
-            _previews[i]->setZValue(PreviewZ);
+            m_previews[i] = new ConnectionGraphicsObject(*s, ids[i], true);
+            m_previews[i]->setZValue(PreviewZ);
         }
     }
-    _candidate = candidate;
-    _firstNew = bestFirst;
-    _secondNew = bestSecond;
-    _candidateValid = true;
+    m_candidate = candidate;
+    m_firstNew = bestFirst;
+    m_secondNew = bestSecond;
+    m_candidateValid = true;
 }
 
 void NodeGraphicsObject::clearInsertionCandidate()
 {
-    for (QPointer<ConnectionGraphicsObject>& preview : _previews) {
+    for (QPointer<ConnectionGraphicsObject>& preview : m_previews) {
         delete preview.data();
         preview.clear();
     }
-    if (_candidateValid) {
+    if (m_candidateValid) {
         if (BasicGraphicsScene* s = graphicsScene()) {
-            if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(_candidate)) {
+            if (ConnectionGraphicsObject* item = s->connectionGraphicsObject(m_candidate)) {
                 item->itemState().setHighlighted(false);
                 item->update();
             }
         }
     }
-    _candidate = _firstNew = _secondNew = ConnectionId();
-    _candidateValid = false;
+    m_candidate = m_firstNew = m_secondNew = ConnectionId();
+    m_candidateValid = false;
 }
 
 bool NodeGraphicsObject::insertIntoCandidate(QGraphicsSceneMouseEvent* event)
 {
-    if (!_candidateValid)
+    if (!m_candidateValid)
         return false;
     BasicGraphicsScene* s = graphicsScene();
-    const ConnectionId candidate = _candidate;
-    const ConnectionId first = _firstNew;
-    const ConnectionId second = _secondNew;
+    const ConnectionId candidate = m_candidate;
+    const ConnectionId first = m_firstNew;
+    const ConnectionId second = m_secondNew;
     ConnectionGraphicsObject* item = s ? s->connectionGraphicsObject(candidate) : nullptr;
     const bool existed = item != nullptr;
     const bool selected = item && item->isSelected();
     clearInsertionCandidate();
     if (event->modifiers().testFlag(Qt::AltModifier) || !existed ||
-        !_graphModel.connectionExists(candidate) || !_graphModel.nodeExists(candidate.outNodeId) ||
-        !_graphModel.nodeExists(candidate.inNodeId) || !_graphModel.allConnectionIds(_nodeId).empty())
+        !m_graphModel.connectionExists(candidate) || !m_graphModel.nodeExists(candidate.outNodeId) ||
+        !m_graphModel.nodeExists(candidate.inNodeId) || !m_graphModel.allConnectionIds(m_nodeId).empty())
         return false;
 
-    QList<NodeId> ids{_nodeId};
-    QList<QPointF> oldPositions{_pressPos};
+    QList<NodeId> ids{m_nodeId};
+    QList<QPointF> oldPositions{m_pressPos};
     QList<QPointF> newPositions{pos()};
-    const QPointF outPos = _graphModel.nodeData(candidate.outNodeId, NodeRole::Position).toPointF();
-    const QSize outSize = _graphModel.nodeData(candidate.outNodeId, NodeRole::Size).toSize();
-    const QPointF inPos = _graphModel.nodeData(candidate.inNodeId, NodeRole::Position).toPointF();
+    const QPointF outPos = m_graphModel.nodeData(candidate.outNodeId, NodeRole::Position).toPointF();
+    const QSize outSize = m_graphModel.nodeData(candidate.outNodeId, NodeRole::Size).toSize();
+    const QPointF inPos = m_graphModel.nodeData(candidate.inNodeId, NodeRole::Position).toPointF();
     const double gap = inPos.x() - (outPos.x() + outSize.width());
     const double needed = nodeSize().width() + InsertionRoom - gap;
     if (needed > 0)
         shiftDownstreamNodes(candidate.inNodeId, needed, ids, oldPositions, newPositions);
 
-    _graphModel.setNodeData(_nodeId, NodeRole::SetPositionInfo, pos());
-    _graphModel.deleteConnection(candidate);
-    _graphModel.addConnection(first);
-    _graphModel.addConnection(second);
+    m_graphModel.setNodeData(m_nodeId, NodeRole::SetPositionInfo, pos());
+    m_graphModel.deleteConnection(candidate);
+    m_graphModel.addConnection(first);
+    m_graphModel.addConnection(second);
     for (qsizetype i = 1; i < ids.size(); ++i)
-        _graphModel.setNodeData(ids[i], NodeRole::Position, newPositions[i]);
-    _graphModel.notifyUserNodeInsertedIntoConnection(
-        _nodeId, {candidate, selected}, {{first, false}, {second, false}}, ids, oldPositions, newPositions);
+        m_graphModel.setNodeData(ids[i], NodeRole::Position, newPositions[i]);
+    m_graphModel.notifyUserNodeInsertedIntoConnection(
+        m_nodeId, {candidate, selected}, {{first, false}, {second, false}}, ids, oldPositions, newPositions);
     return true;
 }
 
@@ -225,13 +226,13 @@ void NodeGraphicsObject::shiftDownstreamNodes(NodeId startNode, double dx, QList
     queue.enqueue(startNode);
     while (!queue.isEmpty()) {
         const NodeId n = queue.dequeue();
-        const QPointF at = _graphModel.nodeData(n, NodeRole::Position).toPointF();
+        const QPointF at = m_graphModel.nodeData(n, NodeRole::Position).toPointF();
         oldPositions.append(at);
         newPositions.append(at + QPointF(dx, 0));
         ids.append(n);
-        const unsigned outPorts = _graphModel.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
+        const unsigned outPorts = m_graphModel.nodeData(n, NodeRole::NumberOfOutPorts).toUInt();
         for (PortIndex k = 0; k < outPorts; ++k) {
-            for (const NodePort& peer : _graphModel.connections(n, PortType::Out, k)) {
+            for (const NodePort& peer : m_graphModel.connections(n, PortType::Out, k)) {
                 if (visited.insert(peer.first).second)
                     queue.enqueue(peer.first);
             }

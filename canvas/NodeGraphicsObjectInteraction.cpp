@@ -23,10 +23,11 @@ constexpr qreal PortClickTolerance = 3.0;
 
 void NodeGraphicsObject::setToolTipForPosition(QPointF pos)
 {
-    _hoveredCaptionButton = captionButtonAt(pos);
-    const QString text = _hoveredCaptionButton >= 0
-                             ? _graphModel.captionButtonToolTip(_nodeId, _hoveredCaptionButton, isSelected())
-                             : _graphModel.nodeData(_nodeId, NodeRole::Tooltip).toString();
+    m_hoveredCaptionButton = captionButtonAt(pos);
+    const QString text =
+        m_hoveredCaptionButton >= 0
+            ? m_graphModel.captionButtonToolTip(m_nodeId, m_hoveredCaptionButton, isSelected())
+            : m_graphModel.nodeData(m_nodeId, NodeRole::Tooltip).toString();
     QToolTip::hideText();
     setToolTip(text);
 }
@@ -39,16 +40,16 @@ void NodeGraphicsObject::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
     setZValue(HoveredNodeZ);
     update();
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->nodeHovered(_nodeId, event->screenPos());
+        emit s->nodeHovered(m_nodeId, event->screenPos());
     event->accept();
 
     QPointF point = event->pos();
     QRectF rect;
-    _hoveredItem = bodyItemAt(point, rect);
-    if (_hoveredItem) {
-        _hoveredCaptionButton = -1;
+    m_hoveredItem = bodyItemAt(point, rect);
+    if (m_hoveredItem) {
+        m_hoveredCaptionButton = -1;
         QString text;
-        if (_hoveredItem->hoverEnter(_graphModel, _nodeId, *this, event, rect, point, text))
+        if (m_hoveredItem->hoverEnter(m_graphModel, m_nodeId, *this, event, rect, point, text))
             update();
         QToolTip::hideText();
         setToolTip(text);
@@ -62,10 +63,10 @@ void NodeGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
     QPointF point = event->pos();
     QRectF rect;
     const QSharedPointer<AbstractNodeWidgetItem> item = bodyItemAt(point, rect);
-    if (item && item == _hoveredItem) {
+    if (item && item == m_hoveredItem) {
         QString text;
         bool show = false;
-        if (item->hoverMove(_graphModel, _nodeId, *this, event, rect, point, text, show))
+        if (item->hoverMove(m_graphModel, m_nodeId, *this, event, rect, point, text, show))
             update();
         if (show) {
             QToolTip::hideText();
@@ -74,16 +75,16 @@ void NodeGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         event->accept();
         return;
     }
-    if (item != _hoveredItem) {
-        if (_hoveredItem && _hoveredItem->hoverLeave(_graphModel, _nodeId, *this, event))
+    if (item != m_hoveredItem) {
+        if (m_hoveredItem && m_hoveredItem->hoverLeave(m_graphModel, m_nodeId, *this, event))
             update();
         QToolTip::hideText();
         setToolTip(QString());
-        _hoveredItem = item;
+        m_hoveredItem = item;
         if (item) {
-            _hoveredCaptionButton = -1;
+            m_hoveredCaptionButton = -1;
             QString text;
-            if (item->hoverEnter(_graphModel, _nodeId, *this, event, rect, point, text))
+            if (item->hoverEnter(m_graphModel, m_nodeId, *this, event, rect, point, text))
                 update();
             QToolTip::hideText();
             setToolTip(text);
@@ -92,12 +93,12 @@ void NodeGraphicsObject::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         }
         setToolTipForPosition(event->pos());
     }
-    const bool onGrip = _graphModel.nodeUserModifiable(_nodeId) && resizeGripPath().contains(event->pos());
+    const bool onGrip = m_graphModel.nodeUserModifiable(m_nodeId) && resizeGripPath().contains(event->pos());
     if (onGrip)
         setCursor(Qt::SizeHorCursor);
     else
         unsetCursor();
-    if (captionButtonAt(event->pos()) != _hoveredCaptionButton)
+    if (captionButtonAt(event->pos()) != m_hoveredCaptionButton)
         setToolTipForPosition(event->pos());
     event->accept();
 }
@@ -106,12 +107,12 @@ void NodeGraphicsObject::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     update();
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->nodeHoverLeft(_nodeId);
+        emit s->nodeHoverLeft(m_nodeId);
     event->accept();
-    if (_hoveredItem && _hoveredItem->hoverLeave(_graphModel, _nodeId, *this, event))
+    if (m_hoveredItem && m_hoveredItem->hoverLeave(m_graphModel, m_nodeId, *this, event))
         update();
-    _hoveredItem.reset();
-    _hoveredCaptionButton = -1;
+    m_hoveredItem.reset();
+    m_hoveredCaptionButton = -1;
     QToolTip::hideText();
     setToolTip(QString());
 }
@@ -137,11 +138,11 @@ void NodeGraphicsObject::pressPort(PortType side, int port, QGraphicsSceneMouseE
         return;
     const PortIndex k = static_cast<PortIndex>(port);
     const auto policy =
-        _graphModel.portData(_nodeId, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
+        m_graphModel.portData(m_nodeId, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
     ConnectionSelectionList entries;
-    for (const NodePort& peer : _graphModel.connections(_nodeId, side, k)) {
-        const ConnectionId id = side == PortType::Out ? ConnectionId{_nodeId, k, peer.first, peer.second}
-                                                      : ConnectionId{peer.first, peer.second, _nodeId, k};
+    for (const NodePort& peer : m_graphModel.connections(m_nodeId, side, k)) {
+        const ConnectionId id = side == PortType::Out ? ConnectionId{m_nodeId, k, peer.first, peer.second}
+                                                      : ConnectionId{peer.first, peer.second, m_nodeId, k};
         ConnectionGraphicsObject* item = s->connectionGraphicsObject(id);
         if (policy == ConnectionPolicy::Many) {
             if (item && item->isSelected())
@@ -153,10 +154,10 @@ void NodeGraphicsObject::pressPort(PortType side, int port, QGraphicsSceneMouseE
         }
     }
     if (entries.isEmpty()) {
-        _graphModel.collectLinkedNodes({_nodeId}, side == PortType::In);
+        m_graphModel.collectLinkedNodes({m_nodeId}, side == PortType::In);
         const ConnectionId id = side == PortType::In
-                                    ? ConnectionId{InvalidNodeId, InvalidPortIndex, _nodeId, k}
-                                    : ConnectionId{_nodeId, k, InvalidNodeId, InvalidPortIndex};
+                                    ? ConnectionId{InvalidNodeId, InvalidPortIndex, m_nodeId, k}
+                                    : ConnectionId{m_nodeId, k, InvalidNodeId, InvalidPortIndex};
         const ConnectionSelectionList start{{id, false}};
         s->startConstructionItems(start, event->scenePos());
         s->setStartList(start);
@@ -175,39 +176,39 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
     QGraphicsObject::mousePressEvent(event);
     BasicGraphicsScene* s = graphicsScene();
     if (isSelected() && s)
-        Q_EMIT s->nodeSelected(_nodeId);
-    _pressPos = pos();
-    _mayInsert = false;
-    _candidate = _firstNew = _secondNew = ConnectionId();
-    _candidateValid = false;
+        emit s->nodeSelected(m_nodeId);
+    m_pressPos = pos();
+    m_mayInsert = false;
+    m_candidate = m_firstNew = m_secondNew = ConnectionId();
+    m_candidateValid = false;
     if (!s)
         return;
     const QList<QGraphicsItem*> selection = s->selectedItems();
-    _mayInsert =
-        selection.size() == 1 && selection.first() == this && _graphModel.allConnectionIds(_nodeId).empty();
-    _startPositions.clear();
-    _connectionsToRefresh.clear();
-    _waypointConnections.clear();
-    _startWaypoints.clear();
+    m_mayInsert =
+        selection.size() == 1 && selection.first() == this && m_graphModel.allConnectionIds(m_nodeId).empty();
+    m_startPositions.clear();
+    m_connectionsToRefresh.clear();
+    m_waypointConnections.clear();
+    m_startWaypoints.clear();
     for (QGraphicsItem* item : selection) {
         if (item->type() == NodeItemType) {
             auto* node = static_cast<NodeGraphicsObject*>(item);
-            _startPositions.append(node->pos());
-            for (const ConnectionId& id : _graphModel.allConnectionIds(node->nodeId()))
+            m_startPositions.append(node->pos());
+            for (const ConnectionId& id : m_graphModel.allConnectionIds(node->nodeId()))
                 if (ConnectionGraphicsObject* c = s->connectionGraphicsObject(id))
-                    _connectionsToRefresh.insert(c);
+                    m_connectionsToRefresh.insert(c);
         } else if (item->type() == ConnectionItemType) {
             auto* c = static_cast<ConnectionGraphicsObject*>(item);
             const ConnectionId& id = c->connectionId();
             const NodeGraphicsObject* out = s->nodeGraphicsObject(id.outNodeId);
             const NodeGraphicsObject* in = s->nodeGraphicsObject(id.inNodeId);
             if (out && in && out->isSelected() && in->isSelected()) {
-                if (_graphModel.hasConnectionWaypoints(id)) {
-                    _waypointConnections.push_back(c);
-                    _startWaypoints.push_back(_graphModel.connectionWaypoints(id));
+                if (m_graphModel.hasConnectionWaypoints(id)) {
+                    m_waypointConnections.push_back(c);
+                    m_startWaypoints.push_back(m_graphModel.connectionWaypoints(id));
                 }
             } else {
-                _connectionsToRefresh.insert(c);
+                m_connectionsToRefresh.insert(c);
             }
         }
     }
@@ -216,11 +217,11 @@ void NodeGraphicsObject::prepareDrag(QGraphicsSceneMouseEvent* event)
 void NodeGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        _rightPressOnPort = false;
-        _mayInsert = false;
-        if (_graphModel.nodeUserModifiable(_nodeId) && resizeGripPath().contains(event->pos())) {
-            _state.setResizing(true);
-            _state.beginResize(event->pos(), nodeSize());
+        m_rightPressOnPort = false;
+        m_mayInsert = false;
+        if (m_graphModel.nodeUserModifiable(m_nodeId) && resizeGripPath().contains(event->pos())) {
+            m_state.setResizing(true);
+            m_state.beginResize(event->pos(), nodeSize());
             event->accept();
             return;
         }
@@ -236,8 +237,8 @@ void NodeGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->buttons() == Qt::RightButton) {
         PortType side = PortType::None;
         if (portAtAnySide(event->scenePos(), side) >= 0) {
-            _rightPressOnPort = true;
-            _rightPressPos = event->pos();
+            m_rightPressOnPort = true;
+            m_rightPressPos = event->pos();
             event->accept();
             return;
         }
@@ -247,12 +248,12 @@ void NodeGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void NodeGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    if (_state.resizing()) {
-        const QPointF delta = event->pos() - _state.resizePressPosition();
+    if (m_state.resizing()) {
+        const QPointF delta = event->pos() - m_state.resizePressPosition();
         const QSize wanted =
-            _state.resizeStartSize() + QSize(int(std::trunc(delta.x())), int(std::trunc(delta.y())));
+            m_state.resizeStartSize() + QSize(int(std::trunc(delta.x())), int(std::trunc(delta.y())));
         prepareGeometryChange();
-        _graphModel.setNodeData(_nodeId, NodeRole::Size, QSize(0, 0).expandedTo(wanted));
+        m_graphModel.setNodeData(m_nodeId, NodeRole::Size, QSize(0, 0).expandedTo(wanted));
         // Only the width follows the pointer; the height snaps back to the content.
         recalculateSize(true);
         update();
@@ -268,15 +269,15 @@ void NodeGraphicsObject::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
                     item->setPos(s->snapPoint(item->pos()));
             setPos(s->snapPoint(pos()));
         }
-        _graphModel.setNodeData(_nodeId, NodeRole::Position, pos());
-        const QPointF shift = pos() - _pressPos;
-        for (std::size_t i = 0; i < _waypointConnections.size(); ++i) {
-            QList<QPointF> moved = _startWaypoints[i];
+        m_graphModel.setNodeData(m_nodeId, NodeRole::Position, pos());
+        const QPointF shift = pos() - m_pressPos;
+        for (std::size_t i = 0; i < m_waypointConnections.size(); ++i) {
+            QList<QPointF> moved = m_startWaypoints[i];
             for (QPointF& p : moved)
                 p += shift;
-            _graphModel.setConnectionWaypoints(_waypointConnections[i]->connectionId(), moved);
+            m_graphModel.setConnectionWaypoints(m_waypointConnections[i]->connectionId(), moved);
         }
-        for (ConnectionGraphicsObject* c : _connectionsToRefresh)
+        for (ConnectionGraphicsObject* c : m_connectionsToRefresh)
             c->updateEndPoints();
         findInsertionCandidate(event);
     }
@@ -290,17 +291,17 @@ void NodeGraphicsObject::deleteConnectionsAtPressedPort()
     if (!s)
         return;
     PortType side = PortType::None;
-    const int port = portAtAnySide(mapToScene(_rightPressPos), side);
+    const int port = portAtAnySide(mapToScene(m_rightPressPos), side);
     if (port < 0)
         return;
     const PortIndex k = static_cast<PortIndex>(port);
     const auto policy =
-        _graphModel.portData(_nodeId, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
-    const NodePortSet peers = _graphModel.connections(_nodeId, side, k);
+        m_graphModel.portData(m_nodeId, side, k, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>();
+    const NodePortSet peers = m_graphModel.connections(m_nodeId, side, k);
     ConnectionSelectionList entries;
     for (const NodePort& peer : peers) {
-        const ConnectionId id = side == PortType::Out ? ConnectionId{_nodeId, k, peer.first, peer.second}
-                                                      : ConnectionId{peer.first, peer.second, _nodeId, k};
+        const ConnectionId id = side == PortType::Out ? ConnectionId{m_nodeId, k, peer.first, peer.second}
+                                                      : ConnectionId{peer.first, peer.second, m_nodeId, k};
         ConnectionGraphicsObject* item = s->connectionGraphicsObject(id);
         if (policy == ConnectionPolicy::One || peers.size() == 1) {
             if (item)
@@ -311,11 +312,11 @@ void NodeGraphicsObject::deleteConnectionsAtPressedPort()
             entries.append({id, true});
     }
     for (const ConnectionWithSelection& entry : entries)
-        _graphModel.deleteConnection(entry.first);
+        m_graphModel.deleteConnection(entry.first);
     if (entries.size() >= 2)
-        _graphModel.notifyUserConnectionsDeleted(entries);
+        m_graphModel.notifyUserConnectionsDeleted(entries);
     else if (entries.size() == 1)
-        _graphModel.notifyUserConnectionDeleted(entries.first());
+        m_graphModel.notifyUserConnectionDeleted(entries.first());
 }
 
 void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
@@ -325,23 +326,23 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
     BasicGraphicsScene* s = graphicsScene();
     if (event->button() == Qt::LeftButton) {
-        if (_state.resizing()) {
-            _state.setResizing(false);
+        if (m_state.resizing()) {
+            m_state.setResizing(false);
             const QSize now = nodeSize();
-            if (now != _state.resizeStartSize())
-                _graphModel.notifyUserNodeResized(_nodeId, _state.resizeStartSize(), now);
+            if (now != m_state.resizeStartSize())
+                m_graphModel.notifyUserNodeResized(m_nodeId, m_state.resizeStartSize(), now);
             return;
         }
-        for (ConnectionGraphicsObject* c : _connectionsToRefresh)
+        for (ConnectionGraphicsObject* c : m_connectionsToRefresh)
             c->updateEndPoints();
         if (s)
-            Q_EMIT s->nodeClicked(_nodeId);
+            emit s->nodeClicked(m_nodeId);
         if (insertIntoCandidate(event)) {
-            _pressPos = pos();
+            m_pressPos = pos();
             return;
         }
         // QPointF comparison is fuzzy.
-        const bool moved = pos() != _pressPos;
+        const bool moved = pos() != m_pressPos;
         if (moved && s) {
             QList<NodeId> ids;
             QList<QPointF> positions;
@@ -351,21 +352,21 @@ void NodeGraphicsObject::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 auto* node = static_cast<NodeGraphicsObject*>(item);
                 ids.append(node->nodeId());
                 positions.append(node->pos());
-                _graphModel.setNodeData(node->nodeId(), NodeRole::SetPositionInfo, node->pos());
+                m_graphModel.setNodeData(node->nodeId(), NodeRole::SetPositionInfo, node->pos());
             }
             QList<AbstractGraphModel::ConnectionWaypointsMove> waypointMoves;
-            for (std::size_t i = 0; i < _waypointConnections.size(); ++i) {
-                const ConnectionId id = _waypointConnections[i]->connectionId();
-                waypointMoves.append({_graphModel.connectionWaypoints(id), _startWaypoints[i], id});
+            for (std::size_t i = 0; i < m_waypointConnections.size(); ++i) {
+                const ConnectionId id = m_waypointConnections[i]->connectionId();
+                waypointMoves.append({m_graphModel.connectionWaypoints(id), m_startWaypoints[i], id});
             }
-            _graphModel.notifyUserNodesMoved(ids, _startPositions, positions, waypointMoves);
-            _pressPos = pos();
+            m_graphModel.notifyUserNodesMoved(ids, m_startPositions, positions, waypointMoves);
+            m_pressPos = pos();
         }
         return;
     }
-    if (event->button() == Qt::RightButton && _rightPressOnPort) {
-        _rightPressOnPort = false;
-        const QPointF d = event->pos() - _rightPressPos;
+    if (event->button() == Qt::RightButton && m_rightPressOnPort) {
+        m_rightPressOnPort = false;
+        const QPointF d = event->pos() - m_rightPressPos;
         if (std::abs(d.x()) <= PortClickTolerance && std::abs(d.y()) <= PortClickTolerance) {
             qDebug() << "Clicked on port!";
             deleteConnectionsAtPressedPort();
@@ -377,13 +378,13 @@ void NodeGraphicsObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsObject::mouseDoubleClickEvent(event);
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->nodeDoubleClicked(_nodeId);
+        emit s->nodeDoubleClicked(m_nodeId);
 }
 
 void NodeGraphicsObject::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
 {
     if (BasicGraphicsScene* s = graphicsScene())
-        Q_EMIT s->nodeContextMenu(_nodeId, mapToScene(event->pos()));
+        emit s->nodeContextMenu(m_nodeId, mapToScene(event->pos()));
 }
 
 } // namespace QtNodes

@@ -25,6 +25,22 @@ constexpr int MinCaptionTextHeight = 28;
 // Gap between body rows and around the columns.
 constexpr int BodyRowGap = 4;
 constexpr int ColumnGap = 10;
+// Left edge of the left body column; gap before the right column; gap
+// between the caption and the first body row.
+constexpr int LeftColumnX = 5;
+constexpr int RightColumnGap = 6;
+constexpr int BodyTopGap = 2;
+// Caption buttons: square, one pitch apart from the right edge, inset from
+// the top of the frame.
+constexpr int CaptionButtonSide = 10;
+constexpr int CaptionButtonPitch = 14;
+constexpr int CaptionButtonTop = 2;
+// Side of the square in the bottom-right corner that marks a resizable node.
+constexpr int ResizableMarkSide = 7;
+// A point hits a port within this many port diameters of its centre.
+constexpr double PortHitTolerance = 1.5;
+constexpr int Strip = NodeGraphicsObject::ButtonStripHeight;
+constexpr int CheckBox = NodeGraphicsObject::CheckBoxSide;
 } // namespace
 
 double NodeGraphicsObject::portDiameter() const
@@ -34,40 +50,40 @@ double NodeGraphicsObject::portDiameter() const
 
 QSize NodeGraphicsObject::nodeSize() const
 {
-    return _graphModel.nodeData(_nodeId, NodeRole::Size).toSize();
+    return m_graphModel.nodeData(m_nodeId, NodeRole::Size).toSize();
 }
 
 QSharedPointer<NodeWidgetsList> NodeGraphicsObject::widgetsList() const
 {
-    return _graphModel.nodeData(_nodeId, NodeRole::WidgetsList).value<QSharedPointer<NodeWidgetsList>>();
+    return m_graphModel.nodeData(m_nodeId, NodeRole::WidgetsList).value<QSharedPointer<NodeWidgetsList>>();
 }
 
 void NodeGraphicsObject::measureCaption() const
 {
-    const QString text = _graphModel.nodeData(_nodeId, NodeRole::Caption).toString();
-    if (_captionMeasured && text == _captionText)
+    const QString text = m_graphModel.nodeData(m_nodeId, NodeRole::Caption).toString();
+    if (m_captionMeasured && text == m_captionText)
         return;
-    const QRect bounds = _boldMetrics.boundingRect(text);
-    _captionText = text;
-    _captionWidth = bounds.width();
-    _captionHeight = std::max(bounds.height(), MinCaptionTextHeight) + buttonStripHeight();
-    _captionMeasured = true;
+    const QRect bounds = m_boldMetrics.boundingRect(text);
+    m_captionText = text;
+    m_captionWidth = bounds.width();
+    m_captionHeight = std::max(bounds.height(), MinCaptionTextHeight) + buttonStripHeight();
+    m_captionMeasured = true;
 }
 
 int NodeGraphicsObject::captionHeight() const
 {
-    if (!_graphModel.nodeData(_nodeId, NodeRole::CaptionVisible).toBool())
+    if (!m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool())
         return 0;
     measureCaption();
-    return _captionHeight;
+    return m_captionHeight;
 }
 
 int NodeGraphicsObject::captionTextWidth() const
 {
-    if (!_graphModel.nodeData(_nodeId, NodeRole::CaptionVisible).toBool())
+    if (!m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool())
         return 0;
     measureCaption();
-    return _captionWidth;
+    return m_captionWidth;
 }
 
 QRectF NodeGraphicsObject::checkBoxRect() const
@@ -75,8 +91,10 @@ QRectF NodeGraphicsObject::checkBoxRect() const
     const double d = portDiameter();
     const QSize s = nodeSize();
     const double capH = captionHeight();
-    return QRectF((s.width() - captionTextWidth() - 24 - 6) * 0.5 - d + 3, (capH - 24 - 14) * 0.5 + 14 - d,
-                  24, 24);
+    return QRectF((s.width() - captionTextWidth() - CheckBox - NodeGraphicsObject::CheckBoxMarginsWidth) *
+                          0.5 -
+                      d + NodeGraphicsObject::CheckBoxLeftMargin,
+                  (capH - CheckBox - Strip) * 0.5 + Strip - d, CheckBox, CheckBox);
 }
 
 QPointF NodeGraphicsObject::portPosition(PortType portType, PortIndex portIndex) const
@@ -86,14 +104,14 @@ QPointF NodeGraphicsObject::portPosition(PortType portType, PortIndex portIndex)
     const double d = portDiameter();
     const double w = nodeSize().width();
     const double capH = captionHeight();
-    const double row = _fontHeight + PortRowPadding;
+    const double row = m_fontHeight + PortRowPadding;
     const double x = portType == PortType::In ? -d : w + d;
     const double k = static_cast<double>(portIndex);
-    const bool checkable = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool();
+    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
     if (portType == PortType::In && checkable) {
         // The first in port shares the caption row with the check box.
         if (portIndex == 0)
-            return QPointF(x, (capH - 14) * 0.5 + 14 - d);
+            return QPointF(x, (capH - Strip) * 0.5 + Strip - d);
         return QPointF(x, capH + (k - 0.5) * row);
     }
     return QPointF(x, capH + (k + 0.5) * row);
@@ -117,8 +135,8 @@ int NodeGraphicsObject::portAt(PortType portType, QPointF scenePoint, const QTra
     if (portType == PortType::None)
         return -1;
     const NodeRole role = portType == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
-    const unsigned count = _graphModel.nodeData(_nodeId, role).toUInt();
-    const double tolerance = 1.5 * portDiameter();
+    const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
+    const double tolerance = PortHitTolerance * portDiameter();
     for (unsigned k = 0; k < count; ++k) {
         const QPointF centre = sceneTransform.map(portPosition(portType, k));
         if (QLineF(centre, scenePoint).length() < tolerance)
@@ -129,7 +147,7 @@ int NodeGraphicsObject::portAt(PortType portType, QPointF scenePoint, const QTra
 
 int NodeGraphicsObject::captionButtonAt(QPointF point) const
 {
-    if (!_graphModel.nodeUserModifiable(_nodeId) || captionHeight() == 0)
+    if (!m_graphModel.nodeUserModifiable(m_nodeId) || captionHeight() == 0)
         return -1;
     const double d = portDiameter();
     const double w = nodeSize().width();
@@ -137,7 +155,7 @@ int NodeGraphicsObject::captionButtonAt(QPointF point) const
     if (dy < 0 || dy > buttonStripHeight())
         return -1;
     const int i = static_cast<int>(std::trunc((d + w - point.x()) / buttonStripHeight()));
-    return i >= 0 && i < _graphModel.captionButtonCount() ? i : -1;
+    return i >= 0 && i < m_graphModel.captionButtonCount() ? i : -1;
 }
 
 QList<QRectF> NodeGraphicsObject::bodyItemRows(bool rightColumn) const
@@ -147,9 +165,9 @@ QList<QRectF> NodeGraphicsObject::bodyItemRows(bool rightColumn) const
     if (!list)
         return rows;
     const double left = list->leftColumnWidth();
-    const double x = rightColumn ? left + 6 : 5;
+    const double x = rightColumn ? left + RightColumnGap : LeftColumnX;
     const double width = rightColumn ? list->outputPreferredWidth() : left;
-    double y = captionHeight() + 2;
+    double y = captionHeight() + BodyTopGap;
     for (const auto& item : rightColumn ? list->outputItems() : list->items()) {
         rows.append(QRectF(x, y, width, item->height()));
         y += item->height() + BodyRowGap;
@@ -183,7 +201,7 @@ QSharedPointer<AbstractNodeWidgetItem> NodeGraphicsObject::bodyItemAt(QPointF& p
 QPainterPath NodeGraphicsObject::resizeGripPath() const
 {
     const QSize s = nodeSize();
-    if (s != _gripSize || _gripPath.isEmpty()) {
+    if (s != m_gripSize || m_gripPath.isEmpty()) {
         const double d = portDiameter();
         const double r = s.width() + d;
         const double b = s.height() + d;
@@ -191,31 +209,32 @@ QPainterPath NodeGraphicsObject::resizeGripPath() const
         path.arcTo(QRectF(r - 7, b - 7, 6, 6), 270, 90);
         path.lineTo(r - 1, b - 12);
         path.lineTo(r - 12, b - 1);
-        _gripPath = path;
-        _gripSize = s;
+        m_gripPath = path;
+        m_gripSize = s;
     }
-    return _gripPath;
+    return m_gripPath;
 }
 
 QRect NodeGraphicsObject::resizableMarkRect() const
 {
     const QSize s = nodeSize();
-    return QRect(s.width() - 7, s.height() - 7, 7, 7);
+    return QRect(s.width() - ResizableMarkSide, s.height() - ResizableMarkSide, ResizableMarkSide,
+                 ResizableMarkSide);
 }
 
 QRect NodeGraphicsObject::captionContentRect() const
 {
     const double d = portDiameter();
     const double w = nodeSize().width();
-    const bool checkable = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool();
+    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
     const double cw = (checkable ? CheckBoxWithMargins : 0) + captionTextWidth();
-    return QRect(int((w - cw) * 0.5 - d), int(14 - d), int(cw + 2 * d), captionHeight() - 14);
+    return QRect(int((w - cw) * 0.5 - d), int(Strip - d), int(cw + 2 * d), captionHeight() - Strip);
 }
 
 QRect NodeGraphicsObject::captionTextRect() const
 {
     QRect r = captionContentRect();
-    if (_graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool())
+    if (m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool())
         r.setLeft(r.left() + CheckBoxWithMargins);
     return r;
 }
@@ -224,25 +243,27 @@ QRect NodeGraphicsObject::captionButtonRect(int index) const
 {
     const double d = portDiameter();
     const double w = nodeSize().width();
-    return QRect(int(w + d + 1) - 14 * (index + 1), int(2 - d), 10, 10);
+    return QRect(int(w + d + 1) - CaptionButtonPitch * (index + 1), int(CaptionButtonTop - d),
+                 CaptionButtonSide, CaptionButtonSide);
 }
 
 QRect NodeGraphicsObject::nodeMenuButtonRect() const
 {
     const double d = portDiameter();
     const double w = nodeSize().width();
-    const int s = captionHeight() - 14;
+    const int s = captionHeight() - Strip;
     return QRect(int(w + d - s - 1), captionContentRect().top(), s, s);
 }
 
 bool NodeGraphicsObject::nodeMenuHit(QPointF point) const
 {
-    if (!_graphModel.nodeUserModifiable(_nodeId) || captionHeight() == 0)
+    if (!m_graphModel.nodeUserModifiable(m_nodeId) || captionHeight() == 0)
         return false;
     const double d = portDiameter();
     const double w = nodeSize().width();
-    const double s = captionHeight() - 14;
-    return point.x() >= w + d - s && point.x() <= w + d && point.y() >= 14 - d && point.y() <= 14 - d + s;
+    const double s = captionHeight() - Strip;
+    return point.x() >= w + d - s && point.x() <= w + d && point.y() >= Strip - d &&
+           point.y() <= Strip - d + s;
 }
 
 QRectF NodeGraphicsObject::boundingRect() const
@@ -263,7 +284,7 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds() const
 {
     const QSharedPointer<NodeWidgetsList> list = widgetsList();
     const int capH = captionHeight();
-    const bool checkable = _graphModel.nodeData(_nodeId, NodeRole::NodeCheckable).toBool();
+    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
     int bodyHeight = 0;
     if (list) {
         const int left =
@@ -272,17 +293,18 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds() const
                           BodyRowGap * (std::max(list->outputItemCount(), 1) - 1);
         bodyHeight = std::max(left, right);
     }
-    const int inPorts = static_cast<int>(_graphModel.nodeData(_nodeId, NodeRole::NumberOfInPorts).toUInt());
-    const int outPorts = static_cast<int>(_graphModel.nodeData(_nodeId, NodeRole::NumberOfOutPorts).toUInt());
+    const int inPorts = static_cast<int>(m_graphModel.nodeData(m_nodeId, NodeRole::NumberOfInPorts).toUInt());
+    const int outPorts =
+        static_cast<int>(m_graphModel.nodeData(m_nodeId, NodeRole::NumberOfOutPorts).toUInt());
     const int portRows = std::max(0, std::max(inPorts - (checkable ? 1 : 0), outPorts));
-    const int portsHeight = portRows * (_fontHeight + PortRowPadding);
-    const int captionRow = (checkable ? CheckBoxWithMargins : 0) + captionTextWidth() + 2 * (capH - 14);
+    const int portsHeight = portRows * (m_fontHeight + PortRowPadding);
+    const int captionRow = (checkable ? CheckBoxWithMargins : 0) + captionTextWidth() + 2 * (capH - Strip);
     return SizeNeeds{capH + std::max(bodyHeight, portsHeight), std::max(captionRow, 0)};
 }
 
 void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
 {
-    _graphModel.setNodeData(_nodeId, NodeRole::Size, size);
+    m_graphModel.setNodeData(m_nodeId, NodeRole::Size, size);
     if (!list)
         return;
     const int outWidth = static_cast<int>(list->outputPreferredWidth());
@@ -319,14 +341,14 @@ void NodeGraphicsObject::recalculateSize(bool force)
 QSize NodeGraphicsObject::adoptPainterFont(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    if (metrics == _normalMetrics)
+    if (metrics == m_normalMetrics)
         return nodeSize();
     QFont bold(font);
     bold.setWeight(QFont::Bold);
-    _normalMetrics = metrics;
-    _boldMetrics = QFontMetrics(bold);
-    _captionMeasured = false;
-    _captionText.clear();
+    m_normalMetrics = metrics;
+    m_boldMetrics = QFontMetrics(bold);
+    m_captionMeasured = false;
+    m_captionText.clear();
     recalculateSize(false);
     return nodeSize();
 }
