@@ -1,6 +1,7 @@
 #include "catalogue/core/NodeDescription.h"
 
 #include <set>
+#include <string>
 
 #include "catalogue/core/HelpText.h"
 #include "catalogue/core/NodeFlags.h"
@@ -125,7 +126,14 @@ std::string descriptionFault(const NodeDescription& description)
         return "a value node needs a compute callback";
     }
     std::set<std::string> keys;
-    for (const ParameterDeclaration& declaration : description.parameters) {
+    for (std::size_t position = 0; position < description.parameters.size(); ++position) {
+        const ParameterDeclaration& declaration = description.parameters[position];
+        // Callbacks read inputs by the index their enum gives; a declaration
+        // out of its place would make them read another input.
+        if (declaration.index != static_cast<std::int32_t>(position)) {
+            return "parameter \"" + declaration.key + "\" has index " + std::to_string(declaration.index) +
+                   " at position " + std::to_string(position);
+        }
         const std::string fault = parameterFault(declaration, keys);
         if (!fault.empty()) {
             return fault;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue/core/CatalogueNode.h"
+#include "catalogue/core/InputDeclaration.h"
 #include "catalogue/core/ParameterDeclaration.h"
 
 enum class NodeKind
@@ -85,6 +86,8 @@ struct NodeDescription
 
     NodeDescription& addParameter(ParameterDeclaration declaration);
     NodeDescription& addOutput(NeutralValueType type, const std::string& key, const std::string& caption);
+    // The output most value nodes have: key "result", caption "Result".
+    NodeDescription& addResult(NeutralValueType type) { return addOutput(type, "result", "Result"); }
     // helpText = makeHelpText(title, body).
     NodeDescription& setHelp(const std::string& title, const std::string& body);
 

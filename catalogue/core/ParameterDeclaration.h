@@ -4,6 +4,7 @@
 // default, range, units, list entries, dialog texts). Each node model turns it
 // into its own parameter settings, so keys and defaults agree on both sides.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ struct ListEntry
 struct ParameterDeclaration
 {
     NeutralParameterType type = NeutralParameterType::Boolean;
-    // Position among the node's parameters, as the factory numbers them.
+    // Position among the node's parameters: the node type's Input enumerator,
+    // which must equal the declaration's place in the description.
     std::int32_t index = -1;
     std::string caption;
     // The parameter's key: its input port name and its member name in every
@@ -60,16 +62,16 @@ struct ParameterDeclaration
 
     // Boolean.
     bool boolDefault = false;
-    // Integer: default, range, step.
+    // Integer: default, range, step; the range is open until declared.
     std::int32_t intDefault = 0;
-    std::int32_t intMinimum = 0;
-    std::int32_t intMaximum = 0;
+    std::int32_t intMinimum = std::numeric_limits<std::int32_t>::min();
+    std::int32_t intMaximum = std::numeric_limits<std::int32_t>::max();
     std::int32_t intStep = 1;
-    // Decimal: default, range, step.
+    // Decimal: default, range, step; the range is open until declared.
     double decimalDefault = 0.0;
-    double decimalMinimum = 0.0;
-    double decimalMaximum = 0.0;
-    double decimalStep = 1.0;
+    double decimalMinimum = std::numeric_limits<double>::lowest();
+    double decimalMaximum = std::numeric_limits<double>::max();
+    double decimalStep = 0.1;
     // Integer and Decimal: units suffix and the text shown at the minimum.
     std::string units;
     std::string specialValueText;
@@ -110,54 +112,6 @@ struct ParameterDeclaration
     // Sequence inputs have no neutral constant (std::monostate).
     NodeValue defaultValue() const;
 };
-
-// Declarations with the arguments, in order, of the catalogue's allocation
-// functions; none of them is checked, unless a Color input asks for it.
-ParameterDeclaration declareBooleanParameter(std::int32_t index, const std::string& caption,
-                                             const std::string& key, bool defaultValue,
-                                             const std::string& tooltip, bool checkable);
-ParameterDeclaration declareColorParameter(std::int32_t index, const std::string& caption,
-                                           const std::string& key, const Color& defaultColor,
-                                           const std::string& tooltip, bool checkable, bool checked);
-ParameterDeclaration declareDecimalParameter(std::int32_t index, const std::string& caption,
-                                             const std::string& key, double defaultValue,
-                                             const std::string& tooltip, double minimum, double maximum,
-                                             double step, const std::string& units,
-                                             const std::string& specialValueText, bool checkable);
-ParameterDeclaration declareStringParameter(std::int32_t index, const std::string& caption,
-                                            const std::string& key, const std::string& defaultText,
-                                            const std::string& tooltip, bool checkable);
-ParameterDeclaration declareIntegerParameter(std::int32_t index, const std::string& caption,
-                                             const std::string& key, std::int32_t defaultValue,
-                                             const std::string& tooltip, std::int32_t minimum,
-                                             std::int32_t maximum, std::int32_t step,
-                                             const std::string& units, const std::string& specialValueText,
-                                             bool checkable);
-ParameterDeclaration declareListParameter(std::int32_t index, const std::string& caption,
-                                          const std::string& key, std::int32_t defaultOption,
-                                          const std::vector<std::string>& captions,
-                                          const std::vector<std::int32_t>& separatorRows,
-                                          const std::string& tooltip, bool checkable,
-                                          const std::vector<std::int32_t>& values = {});
-ParameterDeclaration declareGradientParameter(std::int32_t index, const std::string& caption,
-                                              const std::string& key, const GradientData& defaultGradient,
-                                              const std::string& tooltip, bool checkable);
-// filters: entries separated by ";;", empty parts dropped.
-ParameterDeclaration declareFileNameParameter(std::int32_t index, const std::string& caption,
-                                              const std::string& key, const std::string& defaultFileName,
-                                              const std::string& dialogTitle, const std::string& filters,
-                                              bool isSaveDialog, const std::string& tooltip);
-ParameterDeclaration declarePathParameter(std::int32_t index, const std::string& caption,
-                                          const std::string& key, const std::string& tooltip,
-                                          const std::string& defaultPath, const std::string& dialogTitle);
-ParameterDeclaration declareFontListParameter(std::int32_t index, const std::string& caption,
-                                              const std::string& key, const std::string& tooltip,
-                                              const std::string& defaultFont);
-ParameterDeclaration declareActionParameter(std::int32_t index, const std::string& caption,
-                                            const std::string& key, const std::string& tooltip,
-                                            const ActionSelector& defaultAction);
-ParameterDeclaration declareSearchParameter(std::int32_t index, const std::string& caption,
-                                            const std::string& key, const std::string& tooltip);
 
 // The parts of a ";;"-separated filter text, empty parts dropped.
 std::vector<std::string> splitFileFilters(const std::string& filters);

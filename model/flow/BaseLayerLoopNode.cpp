@@ -20,15 +20,6 @@ enum LayerLoopOutput
     kCompletedOutput = 5,
 };
 
-// An option input: the items have no explicit values, so each option's
-// value is its position; the first option is the default.
-QSharedPointer<BaseNodeParameterSettings> optionInput(int index, const QString& caption, const QString& key,
-                                                      const QString& tooltip, const QStringList& options)
-{
-    return QSharedPointer<BaseNodeParameterSettings>(
-        newListNodeParameterSettings(index, caption, key, 0, options, {}, tooltip, false, {}));
-}
-
 } // namespace
 
 std::shared_ptr<QtNodes::NodeData> BaseLayerLoopNode::outData(QtNodes::PortIndex port)
@@ -117,28 +108,26 @@ void BaseLayerLoopNode::reenter()
 
 void BaseLayerLoopNode::addOrderAndTypeInputs(BaseNodeDataModel& node)
 {
-    node.addParameter(
-        optionInput(1, QStringLiteral("Order:"), QStringLiteral("order"),
-                    QStringLiteral("Sets the order in which the cycle goes through the layers"),
-                    {QStringLiteral("From bottom to top"), QStringLiteral("From top to bottom")}));
-    node.addParameter(optionInput(
-        2, QStringLiteral("Layers Type:"), QStringLiteral("type"),
-        QStringLiteral("Specifies the type of layer to be looped through"),
-        {QStringLiteral("Layers and Groups"), QStringLiteral("Layers Only"), QStringLiteral("Groups Only")}));
+    // Each option's value is its position; the first option is the default.
+    node.addParameter(listInput(1, "Order:", "order")
+                          .options({"From bottom to top", "From top to bottom"})
+                          .tooltip("Sets the order in which the cycle goes through the layers"));
+    node.addParameter(listInput(2, "Layers Type:", "type")
+                          .options({"Layers and Groups", "Layers Only", "Groups Only"})
+                          .tooltip("Specifies the type of layer to be looped through"));
 }
 
 void BaseLayerLoopNode::addBreakInput(BaseNodeDataModel& node)
 {
-    node.addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        kBreakInput, QStringLiteral("Break"), QStringLiteral("break"), false, QString(), false)));
+    node.addParameter(booleanInput(kBreakInput, "Break", "break"));
 }
 
 void BaseLayerLoopNode::addLayerLoopOutputs(BaseNodeDataModel& node)
 {
     addLoopBodyOutput(node);
-    node.addOutput(1, QStringLiteral("layer_id"), QStringLiteral("Layer ID"));
-    node.addOutput(1, QStringLiteral("layer_index"), QStringLiteral("Layer Index"));
-    node.addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
-    node.addOutput(1, QStringLiteral("count"), QStringLiteral("Count"));
+    node.addOutput(NeutralValueType::Integer, QStringLiteral("layer_id"), QStringLiteral("Layer ID"));
+    node.addOutput(NeutralValueType::Integer, QStringLiteral("layer_index"), QStringLiteral("Layer Index"));
+    node.addOutput(NeutralValueType::Integer, QStringLiteral("index"), QStringLiteral("Index"));
+    node.addOutput(NeutralValueType::Integer, QStringLiteral("count"), QStringLiteral("Count"));
     addLoopCompletedOutput(node);
 }

@@ -80,9 +80,8 @@ BranchNodeModel* Instantiate_BranchNode()
 {
     auto* node = new BranchNodeModel();
     node->setHelpFunction(&branchHelpText);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        0, QStringLiteral("Condition:"), QStringLiteral("condition"), true, QString(), false)));
-    node->addOutput(-1, QStringLiteral("true_out"), QStringLiteral("True"));
-    node->addOutput(-1, QStringLiteral("false_out"), QStringLiteral("False"));
+    node->addParameter(booleanInput(0, "Condition:", "condition").byDefault(true));
+    node->addOutput(NeutralValueType::Sequence, QStringLiteral("true_out"), QStringLiteral("True"));
+    node->addOutput(NeutralValueType::Sequence, QStringLiteral("false_out"), QStringLiteral("False"));
     return node;
 }

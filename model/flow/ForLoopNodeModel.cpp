@@ -27,13 +27,6 @@ QString forLoopHelpText()
         "<b>Completed</b> output."));
 }
 
-QSharedPointer<BaseNodeParameterSettings> indexInput(int index, const QString& caption, const QString& key)
-{
-    return QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
-        index, caption, key, 0, QString(), std::numeric_limits<std::int32_t>::min(),
-        std::numeric_limits<std::int32_t>::max(), 1, QString(), QString(), false));
-}
-
 } // namespace
 
 ForLoopNodeModel::ForLoopNodeModel(bool withWidgets)
@@ -81,14 +74,11 @@ ForLoopNodeModel* Instantiate_ForLoopNode()
 {
     auto* node = new ForLoopNodeModel(false);
     node->setHelpFunction(&forLoopHelpText);
-    node->addParameter(
-        indexInput(kFirstIndexInput, QStringLiteral("First Index:"), QStringLiteral("first_index")));
-    node->addParameter(
-        indexInput(kLastIndexInput, QStringLiteral("Last Index:"), QStringLiteral("last_index")));
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        kBreakInput, QStringLiteral("Break:"), QStringLiteral("break"), false, QString(), false)));
+    node->addParameter(integerInput(kFirstIndexInput, "First Index:", "first_index"));
+    node->addParameter(integerInput(kLastIndexInput, "Last Index:", "last_index"));
+    node->addParameter(booleanInput(kBreakInput, "Break:", "break"));
     addLoopBodyOutput(*node);
-    node->addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
+    node->addOutput(NeutralValueType::Integer, QStringLiteral("index"), QStringLiteral("Index"));
     addLoopCompletedOutput(*node);
     return node;
 }

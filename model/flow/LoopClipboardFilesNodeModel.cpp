@@ -120,20 +120,19 @@ LoopClipboardFilesNodeModel* Instantiate_LoopClipboardFilesNode()
 {
     auto* node = new LoopClipboardFilesNodeModel(false);
     node->setHelpFunction(&clipboardLoopHelpText);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newStringNodeParameterSettings(
-        kMaskInput, QStringLiteral("Mask:"), QStringLiteral("mask"), QString(),
-        QStringLiteral("A mask to filter file name. The following special characters can be used in the "
-                       "mask:<br> <b>?</b> - one any character;<br> <b>*</b> - any number of any "
-                       "characters.<br>You can also use the <b>|</b> character to combine multiple "
-                       "masks.<br>So, for example, if you write <b>*.bmp|*.jpeg</b> in the mask, it will "
-                       "filter the list of files only to those ending in <b>.bmp</b> or <b>.jpeg</b>."),
-        false)));
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        kBreakInput, QStringLiteral("Break"), QStringLiteral("break"), false, QString(), false)));
+    node->addParameter(
+        stringInput(kMaskInput, "Mask:", "mask")
+            .tooltip("A mask to filter file name. The following special characters can be used "
+                     "in the mask:<br> <b>?</b> - one any character;<br> <b>*</b> - any number "
+                     "of any characters.<br>You can also use the <b>|</b> character to combine "
+                     "multiple masks.<br>So, for example, if you write <b>*.bmp|*.jpeg</b> in "
+                     "the mask, it will filter the list of files only to those ending in "
+                     "<b>.bmp</b> or <b>.jpeg</b>."));
+    node->addParameter(booleanInput(kBreakInput, "Break", "break"));
     addLoopBodyOutput(*node);
-    node->addOutput(3, QStringLiteral("file_name"), QStringLiteral("File Name"));
-    node->addOutput(1, QStringLiteral("index"), QStringLiteral("Index"));
-    node->addOutput(1, QStringLiteral("count"), QStringLiteral("Count"));
+    node->addOutput(NeutralValueType::String, QStringLiteral("file_name"), QStringLiteral("File Name"));
+    node->addOutput(NeutralValueType::Integer, QStringLiteral("index"), QStringLiteral("Index"));
+    node->addOutput(NeutralValueType::Integer, QStringLiteral("count"), QStringLiteral("Count"));
     addLoopCompletedOutput(*node);
     return node;
 }

@@ -52,16 +52,16 @@ LoopGroupLayersNodeModel* Instantiate_LoopGroupLayersNode()
 {
     auto* node = new LoopGroupLayersNodeModel(false);
     node->setHelpFunction(&loopGroupLayersHelpText);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
-        0, QStringLiteral("Group ID"), QStringLiteral("group_id"), 0,
-        QStringLiteral("ID of the group for which you want to go through the layers in the cycle"), 0,
-        std::numeric_limits<std::int32_t>::max(), 1, QString(), QString(), false)));
+    node->addParameter(
+        integerInput(0, "Group ID", "group_id")
+            .range(0, std::numeric_limits<std::int32_t>::max())
+            .tooltip("ID of the group for which you want to go through the layers in the cycle"));
     BaseLayerLoopNode::addOrderAndTypeInputs(*node);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        3, QStringLiteral("In subgroups"), QStringLiteral("subgroups"), true,
-        QStringLiteral(
-            "If turned on, the cycle will also run through all subgroups within the specified group"),
-        false)));
+    node->addParameter(
+        booleanInput(3, "In subgroups", "subgroups")
+            .byDefault(true)
+            .tooltip(
+                "If turned on, the cycle will also run through all subgroups within the specified group"));
     BaseLayerLoopNode::addBreakInput(*node);
     BaseLayerLoopNode::addLayerLoopOutputs(*node);
     return node;

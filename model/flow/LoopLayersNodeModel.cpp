@@ -50,14 +50,12 @@ LoopLayersNodeModel* Instantiate_LoopLayersNode()
 {
     auto* node = new LoopLayersNodeModel(false);
     node->setHelpFunction(&loopLayersHelpText);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        0, QStringLiteral("Selected Only"), QStringLiteral("selected"), false,
-        QStringLiteral("If this property is turned on the cycle loops through selected layers only"),
-        false)));
+    node->addParameter(
+        booleanInput(0, "Selected Only", "selected")
+            .tooltip("If this property is turned on the cycle loops through selected layers only"));
     BaseLayerLoopNode::addOrderAndTypeInputs(*node);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        3, QStringLiteral("Top Layers Only"), QStringLiteral("top_layers"), false,
-        QStringLiteral("If turned on, the cycle will not go through layers in groups"), false)));
+    node->addParameter(booleanInput(3, "Top Layers Only", "top_layers")
+                           .tooltip("If turned on, the cycle will not go through layers in groups"));
     BaseLayerLoopNode::addBreakInput(*node);
     BaseLayerLoopNode::addLayerLoopOutputs(*node);
     return node;

@@ -4,10 +4,10 @@
 
 void addLoopBodyOutput(BaseNodeDataModel& node)
 {
-    node.addOutput(-1, QStringLiteral("loop_body"), QStringLiteral("Loop Body"));
+    node.addOutput(NeutralValueType::Sequence, QStringLiteral("loop_body"), QStringLiteral("Loop Body"));
 }
 
 void addLoopCompletedOutput(BaseNodeDataModel& node)
 {
-    node.addOutput(-1, QStringLiteral("loop_end"), QStringLiteral("Completed"));
+    node.addOutput(NeutralValueType::Sequence, QStringLiteral("loop_end"), QStringLiteral("Completed"));
 }

@@ -40,8 +40,7 @@ WhileLoopNodeModel* Instantiate_WhileLoopNode()
 {
     auto* node = new WhileLoopNodeModel(false);
     node->setHelpFunction(&whileLoopHelpText);
-    node->addParameter(QSharedPointer<BaseNodeParameterSettings>(newBooleanNodeParameterSettings(
-        0, QStringLiteral("Break:"), QStringLiteral("break"), false, QString(), false)));
+    node->addParameter(booleanInput(0, "Break:", "break"));
     addLoopBodyOutput(*node);
     addLoopCompletedOutput(*node);
     return node;

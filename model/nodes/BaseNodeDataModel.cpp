@@ -1,11 +1,13 @@
 #include "model/nodes/BaseNodeDataModel.h"
 
 #include <QMetaType>
+#include <stdexcept>
 
 #include "canvas/NodeStyle.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 #include "catalogue/core/ParameterDeclaration.h"
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -99,6 +101,15 @@ void BaseNodeDataModel::addParameter(QSharedPointer<BaseNodeParameterSettings> s
     }
     inputValueTypes->insert(valueTypeOfParameterType(settings->type()));
     parameterSettingsList.append(settings);
+}
+
+void BaseNodeDataModel::addParameter(const ParameterDeclaration& declaration)
+{
+    QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(declaration);
+    if (!settings) {
+        throw std::logic_error("no settings class for parameter \"" + declaration.key + "\"");
+    }
+    addParameter(settings);
 }
 
 int BaseNodeDataModel::parameterCount() const
@@ -437,7 +448,7 @@ void BaseNodeDataModel::execute(int entryPort, bool)
 
 void BaseNodeDataModel::reportExecuted(OSErr result)
 {
-    Q_EMIT nodeExecuted(this, result);
+    emit nodeExecuted(this, result);
 }
 
 void BaseNodeDataModel::inputConnected(int, std::shared_ptr<BaseNodeDataModel>, int) {}
@@ -594,12 +605,12 @@ void BaseNodeDataModel::insertParameterRow(int position, const QSharedPointer<Ba
 
 void BaseNodeDataModel::updateNodeGeometry()
 {
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
 }
 
 void BaseNodeDataModel::onWidgetResized()
 {
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
 }
 
 void BaseNodeDataModel::onCallExecutedNodeEvent()

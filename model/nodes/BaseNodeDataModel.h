@@ -16,6 +16,7 @@
 
 #include "canvas/NodeDelegateModel.h"
 #include "catalogue/core/CatalogueNode.h"
+#include "catalogue/core/InputDeclaration.h"
 // The parameters, settings and output settings the operations hand out.
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -70,6 +71,9 @@ public:
     QWidget* embeddedWidget() override;
 
     virtual void addParameter(QSharedPointer<BaseNodeParameterSettings> settings);
+    // The input a neutral declaration describes (integerInput(...) etc.).
+    // Throws std::logic_error for a parameter type without settings class.
+    void addParameter(const ParameterDeclaration& declaration);
     virtual int parameterCount() const;
     virtual QSharedPointer<BaseNodeParameterSettings> parameterSettings(int i) const;
     virtual void copyParameterSettingsFrom(BaseNodeDataModel& other);
@@ -77,6 +81,10 @@ public:
     virtual bool hasPortOfValueType(QtNodes::PortType type, int valueType) const;
     virtual int firstPortOfValueType(QtNodes::PortType type, int valueType) const;
     virtual void addOutput(int valueType, const QString& name, const QString& caption);
+    void addOutput(NeutralValueType valueType, const QString& name, const QString& caption)
+    {
+        addOutput(static_cast<int>(valueType), name, caption);
+    }
     virtual int outputCount() const;
     virtual QSharedPointer<BaseOutPortSettings> outputSettings(int i) const;
     virtual void copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets);
@@ -172,12 +180,12 @@ public:
     NodeValue declaredOutputValue(int index) const;
     void resetDeclaredOutput(int index);
 
-public Q_SLOTS:
+public slots:
     void updateNodeGeometry();
     void onCallExecutedNodeEvent();
     void updateNodeWidget();
 
-Q_SIGNALS:
+signals:
     void nodePortsChanged(BaseNodeDataModel* node, QByteArray nodePrevState, QByteArray nodeNewState,
                           PortChangeType portChangeType, QList<QtNodes::PortIndex> inPorts,
                           QList<QtNodes::PortIndex> outPorts);
@@ -185,7 +193,7 @@ Q_SIGNALS:
     void propertyChanged(BaseNodeDataModel* node, qint32 propIndex);
     void nodeExecuted(BaseNodeDataModel* node, OSErr result);
 
-private Q_SLOTS:
+private slots:
     void onWidgetResized();
 
 protected:

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/NeutralValueBridge.h"
 #include "model/nodes/NonSequenceNodeDataModel.h"
@@ -20,11 +21,16 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
+
 QJsonObject colorJson(const Color& color)
 {
-    return QJsonObject{{QStringLiteral("r"), color.red()},
-                       {QStringLiteral("g"), color.green()},
-                       {QStringLiteral("b"), color.blue()}};
+    return QJsonObject{{key(settingsKey::ColorRed), color.red()},
+                       {key(settingsKey::ColorGreen), color.green()},
+                       {key(settingsKey::ColorBlue), color.blue()}};
 }
 
 // The type data of a declaration in its settings class's JSON keys.
@@ -33,49 +39,49 @@ QJsonObject typeDataJson(const ParameterDeclaration& d)
     QJsonObject json;
     switch (d.type) {
     case NeutralParameterType::Boolean:
-        json.insert(QStringLiteral("bool_def"), d.boolDefault);
+        json.insert(key(settingsKey::BooleanDefault), d.boolDefault);
         break;
     case NeutralParameterType::Integer:
-        json.insert(QStringLiteral("int_def"), d.intDefault);
-        json.insert(QStringLiteral("int_min"), d.intMinimum);
-        json.insert(QStringLiteral("int_max"), d.intMaximum);
-        json.insert(QStringLiteral("int_inc"), d.intStep);
-        json.insert(QStringLiteral("int_units"), text(d.units));
-        json.insert(QStringLiteral("int_spec"), text(d.specialValueText));
+        json.insert(key(settingsKey::IntegerDefault), d.intDefault);
+        json.insert(key(settingsKey::IntegerMinimum), d.intMinimum);
+        json.insert(key(settingsKey::IntegerMaximum), d.intMaximum);
+        json.insert(key(settingsKey::IntegerStep), d.intStep);
+        json.insert(key(settingsKey::IntegerUnits), text(d.units));
+        json.insert(key(settingsKey::IntegerSpecialValue), text(d.specialValueText));
         break;
     case NeutralParameterType::Decimal:
-        json.insert(QStringLiteral("dbl_def"), d.decimalDefault);
-        json.insert(QStringLiteral("dbl_min"), d.decimalMinimum);
-        json.insert(QStringLiteral("dbl_max"), d.decimalMaximum);
-        json.insert(QStringLiteral("dbl_inc"), d.decimalStep);
-        json.insert(QStringLiteral("dbl_units"), text(d.units));
-        json.insert(QStringLiteral("dbl_spec"), text(d.specialValueText));
+        json.insert(key(settingsKey::DecimalDefault), d.decimalDefault);
+        json.insert(key(settingsKey::DecimalMinimum), d.decimalMinimum);
+        json.insert(key(settingsKey::DecimalMaximum), d.decimalMaximum);
+        json.insert(key(settingsKey::DecimalStep), d.decimalStep);
+        json.insert(key(settingsKey::DecimalUnits), text(d.units));
+        json.insert(key(settingsKey::DecimalSpecialValue), text(d.specialValueText));
         break;
     case NeutralParameterType::String:
-        json.insert(QStringLiteral("str_def"), text(d.textDefault));
-        json.insert(QStringLiteral("str_type"), d.textType);
+        json.insert(key(settingsKey::StringDefault), text(d.textDefault));
+        json.insert(key(settingsKey::StringTextType), d.textType);
         break;
     case NeutralParameterType::List: {
         QJsonArray items;
         for (const ListEntry& entry : d.listEntries()) {
-            QJsonObject item{{QStringLiteral("separator"), entry.isSeparator}};
+            QJsonObject item{{key(settingsKey::ListSeparator), entry.isSeparator}};
             if (!entry.isSeparator) {
-                item.insert(QStringLiteral("int_val"), entry.intValue);
-                item.insert(QStringLiteral("str_val"), text(entry.caption));
-                item.insert(QStringLiteral("default"), entry.isDefault);
+                item.insert(key(settingsKey::ListIntValue), entry.intValue);
+                item.insert(key(settingsKey::ListStringValue), text(entry.caption));
+                item.insert(key(settingsKey::ListDefault), entry.isDefault);
             }
             items.append(item);
         }
-        json.insert(QStringLiteral("list_items"), items);
+        json.insert(key(settingsKey::ListItems), items);
         break;
     }
     case NeutralParameterType::Color:
-        json.insert(QStringLiteral("color_def"), colorJson(d.colorDefault));
+        json.insert(key(settingsKey::ColorDefault), colorJson(d.colorDefault));
         break;
     case NeutralParameterType::Gradient: {
         QJsonObject gradient;
         gradientToJson(d.gradientDefault, gradient);
-        json.insert(QStringLiteral("gradient_def"), gradient);
+        json.insert(key(settingsKey::GradientDefault), gradient);
         break;
     }
     case NeutralParameterType::FileName: {
@@ -83,23 +89,23 @@ QJsonObject typeDataJson(const ParameterDeclaration& d)
         for (const std::string& filter : d.fileFilters) {
             filters.append(text(filter));
         }
-        json.insert(QStringLiteral("fn_def"), text(d.textDefault));
-        json.insert(QStringLiteral("fn_title"), text(d.dialogTitle));
-        json.insert(QStringLiteral("fn_is_save"), d.isSaveDialog);
-        json.insert(QStringLiteral("fn_filters"), filters);
+        json.insert(key(settingsKey::FileNameDefault), text(d.textDefault));
+        json.insert(key(settingsKey::FileNameTitle), text(d.dialogTitle));
+        json.insert(key(settingsKey::FileNameIsSave), d.isSaveDialog);
+        json.insert(key(settingsKey::FileNameFilters), filters);
         break;
     }
     case NeutralParameterType::Path:
-        json.insert(QStringLiteral("path_def"), text(d.textDefault));
-        json.insert(QStringLiteral("path_dlg_title"), text(d.dialogTitle));
+        json.insert(key(settingsKey::PathDefault), text(d.textDefault));
+        json.insert(key(settingsKey::PathDialogTitle), text(d.dialogTitle));
         break;
     case NeutralParameterType::FontList:
-        json.insert(QStringLiteral("default"), text(d.textDefault));
+        json.insert(key(settingsKey::FontListDefault), text(d.textDefault));
         break;
     case NeutralParameterType::Action: {
         QJsonObject action;
         actionSelectorToJson(d.actionDefault, action);
-        json.insert(QStringLiteral("default"), action);
+        json.insert(key(settingsKey::ActionDefault), action);
         break;
     }
     case NeutralParameterType::Search:

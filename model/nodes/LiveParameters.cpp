@@ -19,7 +19,7 @@ LiveParameters::Parameter LiveParameters::create(BaseNodeDataModel& owner,
         throw std::logic_error("no parameter class for parameter type " + std::to_string(definition->type()));
     }
     BaseNodeDataModel* node = &owner;
-    const auto relay = [node](int32_t index) { Q_EMIT node->propertyChanged(node, index); };
+    const auto relay = [node](int32_t index) { emit node->propertyChanged(node, index); };
     QObject::connect(parameter.data(), &BaseNodeParameter::nodePropertyChanged, node, relay);
     QObject::connect(parameter.data(), &BaseNodeParameter::nodePropertyCheckedChanged, node, relay);
     return parameter;

@@ -368,7 +368,7 @@ void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
     } else {
         return;
     }
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
 }
 
 void VariableParamsCountNodeModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
@@ -518,14 +518,14 @@ void VariableParamsCountNodeModel::addAlias(const QString& oldName, const QStrin
 
 void VariableParamsCountNodeModel::onNodePropertyChanged(qint32 propIndex)
 {
-    Q_EMIT propertyChanged(this, propIndex);
+    emit propertyChanged(this, propIndex);
 }
 
 void VariableParamsCountNodeModel::onAddOption(bool)
 {
     const int position = operandCount();
     addOperand(position, withWidgets);
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
     QByteArray previous;
     QByteArray next;
     {
@@ -536,7 +536,7 @@ void VariableParamsCountNodeModel::onAddOption(bool)
         QDataStream out(&next, QIODevice::WriteOnly);
         out << kInsertOperand << static_cast<qint32>(position) << false;
     }
-    Q_EMIT nodePortsChanged(this, previous, next, PortChangeType::PortsAdded, {}, {});
+    emit nodePortsChanged(this, previous, next, PortChangeType::PortsAdded, {}, {});
 }
 
 void VariableParamsCountNodeModel::onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam)
@@ -556,11 +556,11 @@ void VariableParamsCountNodeModel::onDeleteOption(QSharedPointer<BaseNodeParamet
         dynParam->saveToStream(out);
     }
     removeOperand(position);
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
     {
         QDataStream out(&next, QIODevice::WriteOnly);
         out << kRemoveOperand << static_cast<qint32>(position);
     }
     const QList<QtNodes::PortIndex> removedPorts{static_cast<QtNodes::PortIndex>(fixedCount() + position)};
-    Q_EMIT nodePortsChanged(this, previous, next, PortChangeType::PortsRemoved, removedPorts, {});
+    emit nodePortsChanged(this, previous, next, PortChangeType::PortsRemoved, removedPorts, {});
 }

@@ -87,7 +87,7 @@ public:
     // most: the binary forms count operands in 16 bits.
     static constexpr int kMaxOperands = 0xFFFF;
 
-public Q_SLOTS:
+public slots:
     void onNodePropertyChanged(qint32 propIndex);
     void onAddOption(bool checked = false);
     void onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam);

@@ -7,5 +7,5 @@ WidgetWithResizeSignal::WidgetWithResizeSignal(QWidget* parent)
 void WidgetWithResizeSignal::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    Q_EMIT widgetResized();
+    emit widgetResized();
 }

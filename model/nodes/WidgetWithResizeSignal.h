@@ -11,7 +11,7 @@ class WidgetWithResizeSignal : public QWidget
 public:
     explicit WidgetWithResizeSignal(QWidget* parent = nullptr);
 
-Q_SIGNALS:
+signals:
     void widgetResized();
 
 protected:

@@ -1,12 +1,13 @@
 #include "model/parameters/ActionNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
 
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("default");
+const QString kDefault = QString::fromLatin1(settingsKey::ActionDefault);
 
 std::string stringMember(const QJsonObject& object, const char* key)
 {

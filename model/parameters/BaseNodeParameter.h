@@ -85,6 +85,8 @@ public:
     bool isLinked() const { return m_source != nullptr; }
     std::shared_ptr<QtNodes::NodeDelegateModel> inputSource() const { return m_source; }
     int inputSourcePort() const { return m_sourcePort; }
+    // Stored as given and read by nothing here: kept because the node model
+    // interface names it.
     bool creationFlag() const { return m_creationFlag; }
     // The value type id of the constant (NodePortType).
     int valueType() const;

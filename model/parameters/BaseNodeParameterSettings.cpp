@@ -1,17 +1,18 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 
 #include <QJsonValue>
 
 namespace {
-const QString kType = QStringLiteral("type");
-const QString kId = QStringLiteral("id");
-const QString kCaption = QStringLiteral("caption");
-const QString kTooltip = QStringLiteral("tooltip");
-const QString kCheckable = QStringLiteral("checkable");
-const QString kChecked = QStringLiteral("checked");
+const QString kType = QString::fromLatin1(settingsKey::Type);
+const QString kId = QString::fromLatin1(settingsKey::Id);
+const QString kCaption = QString::fromLatin1(settingsKey::Caption);
+const QString kTooltip = QString::fromLatin1(settingsKey::Tooltip);
+const QString kCheckable = QString::fromLatin1(settingsKey::Checkable);
+const QString kChecked = QString::fromLatin1(settingsKey::Checked);
 } // namespace
 
 BaseNodeParameterSettings::BaseNodeParameterSettings(std::int32_t index, const QString& caption,

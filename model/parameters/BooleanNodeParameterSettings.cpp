@@ -1,11 +1,12 @@
 #include "model/parameters/BooleanNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
 
 namespace {
-const QString kBoolDef = QStringLiteral("bool_def");
+const QString kBoolDef = QString::fromLatin1(settingsKey::BooleanDefault);
 }
 
 BooleanNodeParameterSettings::BooleanNodeParameterSettings(std::int32_t index, const QString& caption,

@@ -1,5 +1,6 @@
 #include "model/parameters/ColorNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/types/NodePortType.h"
 
@@ -9,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-const QString kColorDef = QStringLiteral("color_def");
+const QString kColorDef = QString::fromLatin1(settingsKey::ColorDefault);
 
 int clampChannel(qint64 value)
 {
@@ -58,9 +59,9 @@ void ColorNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part)
     if (!partHasTypeData(part))
         return;
     QJsonObject color;
-    color.insert(QStringLiteral("r"), defaultColor.red());
-    color.insert(QStringLiteral("g"), defaultColor.green());
-    color.insert(QStringLiteral("b"), defaultColor.blue());
+    color.insert(QString::fromLatin1(settingsKey::ColorRed), defaultColor.red());
+    color.insert(QString::fromLatin1(settingsKey::ColorGreen), defaultColor.green());
+    color.insert(QString::fromLatin1(settingsKey::ColorBlue), defaultColor.blue());
     out.insert(kColorDef, color);
 }
 

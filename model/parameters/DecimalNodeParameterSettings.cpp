@@ -1,5 +1,6 @@
 #include "model/parameters/DecimalNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -7,12 +8,12 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("dbl_def");
-const QString kMinimum = QStringLiteral("dbl_min");
-const QString kMaximum = QStringLiteral("dbl_max");
-const QString kStep = QStringLiteral("dbl_inc");
-const QString kUnits = QStringLiteral("dbl_units");
-const QString kSpecial = QStringLiteral("dbl_spec");
+const QString kDefault = QString::fromLatin1(settingsKey::DecimalDefault);
+const QString kMinimum = QString::fromLatin1(settingsKey::DecimalMinimum);
+const QString kMaximum = QString::fromLatin1(settingsKey::DecimalMaximum);
+const QString kStep = QString::fromLatin1(settingsKey::DecimalStep);
+const QString kUnits = QString::fromLatin1(settingsKey::DecimalUnits);
+const QString kSpecial = QString::fromLatin1(settingsKey::DecimalSpecialValue);
 
 bool readNumber(const QJsonObject& in, const QString& key, double& field)
 {

@@ -1,5 +1,6 @@
 #include "model/parameters/FileNameNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -8,10 +9,10 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("fn_def");
-const QString kTitle = QStringLiteral("fn_title");
-const QString kIsSave = QStringLiteral("fn_is_save");
-const QString kFilters = QStringLiteral("fn_filters");
+const QString kDefault = QString::fromLatin1(settingsKey::FileNameDefault);
+const QString kTitle = QString::fromLatin1(settingsKey::FileNameTitle);
+const QString kIsSave = QString::fromLatin1(settingsKey::FileNameIsSave);
+const QString kFilters = QString::fromLatin1(settingsKey::FileNameFilters);
 } // namespace
 
 FileNameNodeParameterSettings::FileNameNodeParameterSettings(

@@ -1,5 +1,6 @@
 #include "model/parameters/FontListNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -7,7 +8,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("default");
+const QString kDefault = QString::fromLatin1(settingsKey::FontListDefault);
 } // namespace
 
 FontListNodeParameterSettings::FontListNodeParameterSettings(std::int32_t index, const QString& caption,

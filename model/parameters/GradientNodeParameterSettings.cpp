@@ -1,12 +1,13 @@
 #include "model/parameters/GradientNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
 
 #include <QJsonValue>
 
 namespace {
-const QString kGradientDef = QStringLiteral("gradient_def");
+const QString kGradientDef = QString::fromLatin1(settingsKey::GradientDefault);
 } // namespace
 
 GradientNodeParameterSettings::GradientNodeParameterSettings()

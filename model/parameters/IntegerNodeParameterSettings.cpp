@@ -1,5 +1,6 @@
 #include "model/parameters/IntegerNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -7,12 +8,12 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("int_def");
-const QString kMinimum = QStringLiteral("int_min");
-const QString kMaximum = QStringLiteral("int_max");
-const QString kStep = QStringLiteral("int_inc");
-const QString kUnits = QStringLiteral("int_units");
-const QString kSpecial = QStringLiteral("int_spec");
+const QString kDefault = QString::fromLatin1(settingsKey::IntegerDefault);
+const QString kMinimum = QString::fromLatin1(settingsKey::IntegerMinimum);
+const QString kMaximum = QString::fromLatin1(settingsKey::IntegerMaximum);
+const QString kStep = QString::fromLatin1(settingsKey::IntegerStep);
+const QString kUnits = QString::fromLatin1(settingsKey::IntegerUnits);
+const QString kSpecial = QString::fromLatin1(settingsKey::IntegerSpecialValue);
 
 // Reads a number member when present, keeping the low 32 bits as the stored
 // forms do; answers whether the member was there.

@@ -1,5 +1,6 @@
 #include "model/parameters/ListNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -10,11 +11,11 @@
 #include <algorithm>
 
 namespace {
-const QString kListItems = QStringLiteral("list_items");
-const QString kSeparator = QStringLiteral("separator");
-const QString kIntValue = QStringLiteral("int_val");
-const QString kStrValue = QStringLiteral("str_val");
-const QString kDefault = QStringLiteral("default");
+const QString kListItems = QString::fromLatin1(settingsKey::ListItems);
+const QString kSeparator = QString::fromLatin1(settingsKey::ListSeparator);
+const QString kIntValue = QString::fromLatin1(settingsKey::ListIntValue);
+const QString kStrValue = QString::fromLatin1(settingsKey::ListStringValue);
+const QString kDefault = QString::fromLatin1(settingsKey::ListDefault);
 
 ListItemData readJsonEntry(const QJsonObject& object)
 {

@@ -1,5 +1,6 @@
 #include "model/parameters/PathNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/FileNameNodeParameterSettings.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -8,8 +9,8 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("path_def");
-const QString kTitle = QStringLiteral("path_dlg_title");
+const QString kDefault = QString::fromLatin1(settingsKey::PathDefault);
+const QString kTitle = QString::fromLatin1(settingsKey::PathDialogTitle);
 } // namespace
 
 PathNodeParameterSettings::PathNodeParameterSettings(std::int32_t index, const QString& caption,

@@ -1,5 +1,6 @@
 #include "model/parameters/StringNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
@@ -7,8 +8,8 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QStringLiteral("str_def");
-const QString kTextType = QStringLiteral("str_type");
+const QString kDefault = QString::fromLatin1(settingsKey::StringDefault);
+const QString kTextType = QString::fromLatin1(settingsKey::StringTextType);
 } // namespace
 
 StringNodeParameterSettings::StringNodeParameterSettings(std::int32_t index, const QString& caption,

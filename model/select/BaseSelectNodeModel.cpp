@@ -338,7 +338,7 @@ void BaseSelectNodeModel::onIndexValueChanged(BaseOptionInfo* opInfo)
     for (int k = 0; k < optionCount(); ++k) {
         if (options.at(k).data() == opInfo) {
             invalidateLookup();
-            emit propertyChanged(this, -k - 2);
+            emit propertyChanged(this, optionIndexProperty(k));
             return;
         }
     }
@@ -356,7 +356,7 @@ void BaseSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, Node
     if (newPortType == oldPortType) {
         previousOptionType = optionType;
         optionType = newType;
-        emit propertyChanged(this, -1);
+        emit propertyChanged(this, kOptionTypeProperty);
         changeOptionType(newType, toInt(newPortType));
         emit nodeWidgetChanged(this, 0);
         return;

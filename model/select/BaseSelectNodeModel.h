@@ -72,7 +72,7 @@ public:
     QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return typesItem; }
     QSharedPointer<ButtonNodeWidgetItem> addOptionButton() const { return addButton; }
 
-public Q_SLOTS:
+public slots:
     void onIndexValueChanged(BaseOptionInfo* opInfo);
     void onNodePropertyChanged(int32_t propIndex);
     void onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,

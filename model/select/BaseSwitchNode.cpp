@@ -239,7 +239,7 @@ void BaseSwitchNode::onIndexValueChanged(BaseOutPortInfo* opInfo)
     for (int p = 0; p < conditions.size(); ++p) {
         if (conditions.at(p).data() == opInfo) {
             clearConditionLookup();
-            emit propertyChanged(this, -(p + 1));
+            emit propertyChanged(this, conditionIndexProperty(p));
             return;
         }
     }

@@ -22,6 +22,10 @@ public:
     explicit BaseSwitchNode(bool withWidgets);
     ~BaseSwitchNode() override;
 
+    // What propertyChanged reports for an edit of condition p's index value
+    // (settings indexes are 0 and up).
+    static constexpr int conditionIndexProperty(int condition) { return -(condition + 1); }
+
     QString caption() const override;
     QString name() const override;
     unsigned nPorts(QtNodes::PortType portType) const override;
@@ -71,7 +75,7 @@ public:
     // Positions out of range are ignored.
     void removeCondition(int position);
 
-public Q_SLOTS:
+public slots:
     void onIndexValueChanged(BaseOutPortInfo* opInfo);
     void onNodePropertyChanged(int32_t propIndex);
     void onAddCondition(bool checked);

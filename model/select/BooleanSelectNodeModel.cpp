@@ -3,6 +3,8 @@
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
+
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
@@ -54,12 +56,10 @@ void BooleanSelectNodeModel::initialize(bool withWidgets)
 {
     if (!selector) {
         // Not handed to addParameter: the node keeps no settings list.
-        QSharedPointer<BaseNodeParameterSettings> settings(newBooleanNodeParameterSettings(
-            0, QStringLiteral("Selector:"), QStringLiteral("selector"), false,
-            QStringLiteral(
-                "Specifies the number corresponding to which the option whose index matches the value of "
-                "this parameter is selected."),
-            false));
+        const QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(
+            booleanInput(0, "Selector:", "selector")
+                .tooltip("Specifies the number corresponding to which the option whose index matches the "
+                         "value of this parameter is selected."));
         selector = createNodeParameter(this, toInt(NodeParameterType::Boolean), withWidgets, settings);
         if (withWidgets) {
             QSharedPointer<BaseNodeWidgetItem> row = selector->bodyItem();
@@ -255,7 +255,7 @@ void BooleanSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, N
     if (newPortType == oldPortType) {
         previousOptionType = optionType;
         optionType = newType;
-        emit propertyChanged(this, -1);
+        emit propertyChanged(this, kOptionTypeProperty);
         changeOptionType(newType, toInt(newPortType));
         emit nodeWidgetChanged(this, 0);
         return;

@@ -54,7 +54,7 @@ public:
     int currentOptionType() const { return optionType; }
     QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return typesItem; }
 
-public Q_SLOTS:
+public slots:
     void onNodePropertyChanged(int32_t propIndex);
     void onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
                            NodeParameterType oldParamType, NodePortType oldPortType);

@@ -2,6 +2,8 @@
 
 #include "model/select/SelectNodeSupport.h"
 
+#include "model/nodes/DescribedNodePrototype.h"
+
 #include "model/parameters/IntegerNodeParameterSettings.h"
 
 #include <limits>
@@ -31,13 +33,11 @@ std::shared_ptr<BaseNodeDataModel> IntegerSelectNodeModel::clone(bool withWidget
 
 void IntegerSelectNodeModel::createIndexParameter()
 {
-    QSharedPointer<BaseNodeParameterSettings> settings(newIntegerNodeParameterSettings(
-        0, QStringLiteral("Index:"), QStringLiteral("index"), 0,
-        QStringLiteral(
-            "Specifies the number corresponding to which the option whose index matches the value of this "
-            "parameter is selected."),
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 1, QString(),
-        QString(), false));
+    const QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(
+        integerInput(0, "Index:", "index")
+            .tooltip(
+                "Specifies the number corresponding to which the option whose index matches the value of "
+                "this parameter is selected."));
     addParameter(settings);
     connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::Integer), withWidgets, settings));
 }

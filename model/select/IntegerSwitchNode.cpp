@@ -2,6 +2,8 @@
 
 #include "model/select/SwitchPrototypes.h"
 
+#include "catalogue/core/InputDeclaration.h"
+
 #include "model/parameters/IntegerNodeParameterSettings.h"
 
 #include <limits>
@@ -24,10 +26,6 @@ std::shared_ptr<BaseNodeDataModel> Instantiate_SwitchByIntegerNode()
 {
     auto prototype = std::make_shared<IntegerSwitchNode>(false);
     describeSwitchPrototype(*prototype, prototype->caption(), QStringLiteral("integer"),
-                            newIntegerNodeParameterSettings(
-                                1, QStringLiteral("Index"), QStringLiteral("index"), 0, QString(),
-                                std::numeric_limits<std::int32_t>::min(),
-                                std::numeric_limits<std::int32_t>::max(), 1, QString(), QString(), false),
-                            toInt(NodePortType::Integer));
+                            integerInput(1, "Index", "index"), toInt(NodePortType::Integer));
     return prototype;
 }

@@ -21,6 +21,14 @@ class NodeDelegateModel;
 // What the select nodes (and the value nodes that choose a parameter type in
 // their body) share.
 
+// What a select node's propertyChanged reports besides a settings index (0
+// and up): its option type changed, or the index value of option k.
+constexpr int kOptionTypeProperty = -1;
+constexpr int optionIndexProperty(int option)
+{
+    return -option - 2;
+}
+
 // A parameter of the given type on the settings, whose edits reach the node
 // as propertyChanged(node, settings index). Throws std::logic_error for a
 // type whose classes the registry cannot make (the forms check types read

@@ -2,6 +2,8 @@
 
 #include "model/select/SelectNodeSupport.h"
 
+#include "model/nodes/DescribedNodePrototype.h"
+
 #include "model/parameters/StringNodeParameterSettings.h"
 
 StringSelectNodeModel::StringSelectNodeModel(bool withWidgets)
@@ -30,12 +32,10 @@ std::shared_ptr<BaseNodeDataModel> StringSelectNodeModel::clone(bool withWidgets
 void StringSelectNodeModel::createIndexParameter()
 {
     // Text type 0, "Simple text".
-    QSharedPointer<BaseNodeParameterSettings> settings(newStringNodeParameterSettings(
-        0, QStringLiteral("Index:"), QStringLiteral("index"), QString(),
-        QStringLiteral(
-            "Specifies the text corresponding to which the option whose index value matches the value of "
-            "this parameter is selected."),
-        false));
+    const QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(
+        stringInput(0, "Index:", "index")
+            .tooltip("Specifies the text corresponding to which the option whose index value matches the "
+                     "value of this parameter is selected."));
     addParameter(settings);
     connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::String), withWidgets, settings));
 }

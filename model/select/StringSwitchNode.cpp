@@ -2,6 +2,8 @@
 
 #include "model/select/SwitchPrototypes.h"
 
+#include "catalogue/core/InputDeclaration.h"
+
 #include "model/parameters/StringNodeParameterSettings.h"
 
 StringSwitchNode::StringSwitchNode(bool withWidgets)
@@ -23,9 +25,6 @@ std::shared_ptr<BaseNodeDataModel> Instantiate_SwitchByStringNode()
     auto prototype = std::make_shared<StringSwitchNode>(false);
     // Text type 0, "Simple text".
     describeSwitchPrototype(*prototype, prototype->caption(), QStringLiteral("string"),
-                            newStringNodeParameterSettings(1, QStringLiteral("Index"),
-                                                           QStringLiteral("index"), QString(), QString(),
-                                                           false),
-                            toInt(NodePortType::String));
+                            stringInput(1, "Index", "index"), toInt(NodePortType::String));
     return prototype;
 }

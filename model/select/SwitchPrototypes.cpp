@@ -6,7 +6,7 @@
 #include "model/types/NodePortType.h"
 
 void describeSwitchPrototype(BaseNodeDataModel& prototype, const QString& caption, const QString& kind,
-                             BaseNodeParameterSettings* indexSettings, int indexValueType)
+                             const ParameterDeclaration& indexInput, int indexValueType)
 {
     const std::string title = caption.toStdString();
     const std::string body =
@@ -16,7 +16,7 @@ void describeSwitchPrototype(BaseNodeDataModel& prototype, const QString& captio
     prototype.setHelpFunction([title, body] { return QString::fromStdString(makeHelpText(title, body)); });
     prototype.addParameter(QSharedPointer<BaseNodeParameterSettings>(new SequenceNodeParameterSettings(
         0, QStringLiteral("Sequence"), QStringLiteral("seq_in"), QString(), false, false)));
-    prototype.addParameter(QSharedPointer<BaseNodeParameterSettings>(indexSettings));
+    prototype.addParameter(indexInput);
     prototype.addOutput(toInt(NodePortType::Sequence), QStringLiteral("seq_out"), QStringLiteral("Default"));
     prototype.addOutput(indexValueType, QStringLiteral("index"), QStringLiteral("Index"));
 }

@@ -100,6 +100,7 @@ public:
     BaseNodeParameterSettings* createParameterSettings(int parameterType) const;
     BaseNodeParameterEditor* createParameterEditor(int parameterType,
                                                    QSharedPointer<BaseNodeParameterSettings> settings) const;
+    // flag2 is ignored: kept because the registry's interface names it.
     BaseNodeParameter* createParameter(int parameterType, bool creationFlag,
                                        QSharedPointer<BaseNodeParameterSettings> settings,
                                        bool flag2 = true) const;

@@ -44,7 +44,7 @@ void BaseGetValueModel::refreshBeforeConstant()
 void BaseGetValueModel::announceRead()
 {
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
 }
 

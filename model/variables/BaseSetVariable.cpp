@@ -19,16 +19,6 @@ BaseSetVariable::BaseSetVariable(bool withWidgets, bool withSequenceOutput)
 
 BaseSetVariable::~BaseSetVariable() = default;
 
-void BaseSetVariable::describeValue(BaseNodeParameterSettings& settings)
-{
-    settings.index = 0;
-    settings.id = QStringLiteral("value");
-    settings.caption = QStringLiteral("Value:");
-    settings.tooltip = QString();
-    settings.checkable = false;
-    settings.checked = false;
-}
-
 void BaseSetVariable::createEmbeddedWidget()
 {
     VariableWriterNodeModel::createEmbeddedWidget();

@@ -29,9 +29,13 @@ public:
     bool load(const QJsonObject& object) override;
 
 protected:
-    // The value settings of every typed setter: index 0, key "value",
-    // caption "Value:", no tooltip, not checkable.
-    static void describeValue(BaseNodeParameterSettings& settings);
+    // The one input of every typed setter.
+    enum Input
+    {
+        Value,
+    };
+    static constexpr const char* kValueCaption = "Value:";
+    static constexpr const char* kValueKey = "value";
 
     // The native value the class stores: initial when the pull fails.
     template<typename T> QVariant pullAs(T initial) const

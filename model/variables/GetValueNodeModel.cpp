@@ -173,7 +173,7 @@ void GetValueNodeModel::onUserTypeChanged(NodeParameterType newParamType, NodePo
         // the old constant.
         m_previousParameterType = m_parameterType;
         m_parameterType = toInt(newParamType);
-        Q_EMIT propertyChanged(this, kTypeProperty);
+        emit propertyChanged(this, kTypeProperty);
         setValueType(toInt(newParamType), toInt(newPortType), true);
         return;
     }
@@ -182,7 +182,7 @@ void GetValueNodeModel::onUserTypeChanged(NodeParameterType newParamType, NodePo
         return;
     }
     const QByteArray after = valuechoice::typeChangeState(m_parameterType, nullptr);
-    Q_EMIT nodePortsChanged(this, before, after, PortChangeType::PortTypeChanged, {}, {kResultPort});
+    emit nodePortsChanged(this, before, after, PortChangeType::PortTypeChanged, {}, {kResultPort});
 }
 
 void GetValueNodeModel::applyPortUndo(const QByteArray& data)
@@ -278,7 +278,7 @@ bool GetValueNodeModel::readBinary(BinaryStreamReader& in, int)
     const bool result = constantParameter()->loadFromBinData(in);
     showSource();
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
     return result;
 }
@@ -301,7 +301,7 @@ bool GetValueNodeModel::read(QDataStream& in, int)
     const bool result = constantParameter()->loadFromStream(in) && in.status() == QDataStream::Ok;
     showSource();
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
     return result;
 }
@@ -324,7 +324,7 @@ void GetValueNodeModel::restoreUndoState(QDataStream& in)
     constantParameter()->loadFromStream(in);
     showSource();
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
 }
 

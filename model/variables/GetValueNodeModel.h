@@ -66,7 +66,7 @@ public:
 
     TypesListNodeWidgetItem* typesItem() const { return m_typesItem.data(); }
 
-public Q_SLOTS:
+public slots:
     void onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
                            NodeParameterType oldParamType, NodePortType oldPortType);
 

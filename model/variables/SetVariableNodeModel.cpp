@@ -201,13 +201,13 @@ void SetVariableNodeModel::rebuildValueParameter(int parameterType, int valueTyp
     }
     refreshValuesList();
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
 }
 
 void SetVariableNodeModel::onNodePropertyChanged(int32_t propIndex)
 {
-    Q_EMIT propertyChanged(this, propIndex);
+    emit propertyChanged(this, propIndex);
 }
 
 void SetVariableNodeModel::onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
@@ -221,7 +221,7 @@ void SetVariableNodeModel::onUserTypeChanged(NodeParameterType newParamType, Nod
         // the old value.
         m_previousParameterType = m_parameterType;
         m_parameterType = toInt(newParamType);
-        Q_EMIT propertyChanged(this, kTypeProperty);
+        emit propertyChanged(this, kTypeProperty);
         rebuildValueParameter(m_parameterType, toInt(newPortType));
         return;
     }
@@ -230,7 +230,7 @@ void SetVariableNodeModel::onUserTypeChanged(NodeParameterType newParamType, Nod
     m_valueType = toInt(newPortType);
     rebuildValueParameter(m_parameterType, m_valueType);
     const QByteArray after = valuechoice::typeChangeState(m_parameterType, nullptr);
-    Q_EMIT nodePortsChanged(this, before, after, PortChangeType::PortTypeChanged, {kValuePort}, {});
+    emit nodePortsChanged(this, before, after, PortChangeType::PortTypeChanged, {kValuePort}, {});
 }
 
 void SetVariableNodeModel::applyPortUndo(const QByteArray& data)
@@ -289,7 +289,7 @@ void SetVariableNodeModel::createEmbeddedWidget()
         widgetsList()->appendItem(m_typesItem);
         makeNameItem(QStringLiteral("Name:"));
     }
-    Q_EMIT nodeWidgetChanged(this, 0);
+    emit nodeWidgetChanged(this, 0);
 }
 
 void SetVariableNodeModel::saveParameterUndoState(QDataStream& out, int i)

@@ -64,7 +64,7 @@ public:
     // stays when the value type stays.
     void rebuildValueParameter(int parameterType, int valueType);
 
-public Q_SLOTS:
+public slots:
     void onNodePropertyChanged(int32_t propIndex);
     void onUserTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
                            NodeParameterType oldParamType, NodePortType oldPortType);

@@ -1,16 +1,5 @@
 #include "model/variables/TypedSetVariables.h"
 
-#include <limits>
-
-#include "model/parameters/ActionNodeParameterSettings.h"
-#include "model/parameters/BooleanNodeParameterSettings.h"
-#include "model/parameters/ColorNodeParameterSettings.h"
-#include "model/parameters/DecimalNodeParameterSettings.h"
-#include "model/parameters/GradientNodeParameterSettings.h"
-#include "model/parameters/IntegerNodeParameterSettings.h"
-#include "model/parameters/SearchNodeParameterSettings.h"
-#include "model/parameters/StringNodeParameterSettings.h"
-
 GradientData SetGradientVariable::initialValue()
 {
     GradientData gradient;
@@ -18,62 +7,44 @@ GradientData SetGradientVariable::initialValue()
     return gradient;
 }
 
-BaseNodeParameterSettings* SetActionVariable::newValueSettings()
+ParameterDeclaration SetActionVariable::valueInput()
 {
-    return new ActionNodeParameterSettings();
+    return actionInput(Value, kValueCaption, kValueKey);
 }
 
-BaseNodeParameterSettings* SetBooleanVariable::newValueSettings()
+ParameterDeclaration SetBooleanVariable::valueInput()
 {
-    auto* settings = new BooleanNodeParameterSettings();
-    settings->defaultValue = false;
-    return settings;
+    return booleanInput(Value, kValueCaption, kValueKey);
 }
 
-BaseNodeParameterSettings* SetColorVariable::newValueSettings()
+ParameterDeclaration SetColorVariable::valueInput()
 {
-    auto* settings = new ColorNodeParameterSettings();
-    settings->defaultColor = QColor(Qt::black);
-    return settings;
+    return colorInput(Value, kValueCaption, kValueKey).byDefault(Color(0, 0, 0));
 }
 
-BaseNodeParameterSettings* SetDecimalVariable::newValueSettings()
+ParameterDeclaration SetDecimalVariable::valueInput()
 {
-    auto* settings = new DecimalNodeParameterSettings();
-    settings->defaultValue = 0.0;
-    settings->minimum = std::numeric_limits<double>::lowest();
-    settings->maximum = std::numeric_limits<double>::max();
-    settings->step = 0.01;
-    return settings;
+    return decimalInput(Value, kValueCaption, kValueKey).step(0.01);
 }
 
-BaseNodeParameterSettings* SetGradientVariable::newValueSettings()
+ParameterDeclaration SetGradientVariable::valueInput()
 {
-    auto* settings = new GradientNodeParameterSettings();
-    settings->defaultGradient = initialValue();
-    return settings;
+    return gradientInput(Value, kValueCaption, kValueKey).byDefault(initialValue());
 }
 
-BaseNodeParameterSettings* SetIntegerVariable::newValueSettings()
+ParameterDeclaration SetIntegerVariable::valueInput()
 {
-    auto* settings = new IntegerNodeParameterSettings();
-    settings->defaultValue = 0;
-    settings->minimum = std::numeric_limits<std::int32_t>::min();
-    settings->maximum = std::numeric_limits<std::int32_t>::max();
-    settings->step = 1;
-    return settings;
+    return integerInput(Value, kValueCaption, kValueKey);
 }
 
-BaseNodeParameterSettings* SetStringVariable::newValueSettings()
+ParameterDeclaration SetStringVariable::valueInput()
 {
-    auto* settings = new StringNodeParameterSettings();
-    settings->textType = 0;
-    return settings;
+    return stringInput(Value, kValueCaption, kValueKey);
 }
 
-BaseNodeParameterSettings* SetSearchVariable::newValueSettings()
+ParameterDeclaration SetSearchVariable::valueInput()
 {
-    return new SearchNodeParameterSettings();
+    return searchInput(Value, kValueCaption, kValueKey);
 }
 
 BaseSetVariable* createSetActionVariableNode()

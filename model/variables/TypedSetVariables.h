@@ -31,9 +31,7 @@ public:
     static Typed* createPrototype()
     {
         auto* node = new Typed(false, true);
-        QSharedPointer<BaseNodeParameterSettings> settings(Typed::newValueSettings());
-        describeValue(*settings);
-        node->addParameter(settings);
+        node->addParameter(Typed::valueInput());
         return node;
     }
 
@@ -49,7 +47,7 @@ public:
     static constexpr const char* kCaption = "Set Action Variable";
     static constexpr NodePortType kValueType = NodePortType::Action;
     static ActionSelector initialValue() { return ActionSelector(); }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetBooleanVariable : public TypedSetVariable<SetBooleanVariable>
@@ -60,7 +58,7 @@ public:
     static constexpr const char* kCaption = "Set Boolean Variable";
     static constexpr NodePortType kValueType = NodePortType::Boolean;
     static bool initialValue() { return false; }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetColorVariable : public TypedSetVariable<SetColorVariable>
@@ -71,7 +69,7 @@ public:
     static constexpr const char* kCaption = "Set Color Variable";
     static constexpr NodePortType kValueType = NodePortType::Color;
     static QColor initialValue() { return QColor(Qt::black); }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetDecimalVariable : public TypedSetVariable<SetDecimalVariable>
@@ -82,7 +80,7 @@ public:
     static constexpr const char* kCaption = "Set Decimal Variable";
     static constexpr NodePortType kValueType = NodePortType::Decimal;
     static double initialValue() { return 0.0; }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetGradientVariable : public TypedSetVariable<SetGradientVariable>
@@ -93,7 +91,7 @@ public:
     static constexpr const char* kCaption = "Set Gradient Variable";
     static constexpr NodePortType kValueType = NodePortType::Gradient;
     static GradientData initialValue();
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetIntegerVariable : public TypedSetVariable<SetIntegerVariable>
@@ -104,7 +102,7 @@ public:
     static constexpr const char* kCaption = "Set Integer Variable";
     static constexpr NodePortType kValueType = NodePortType::Integer;
     static int32_t initialValue() { return 0; }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetStringVariable : public TypedSetVariable<SetStringVariable>
@@ -115,7 +113,7 @@ public:
     static constexpr const char* kCaption = "Set String Variable";
     static constexpr NodePortType kValueType = NodePortType::String;
     static QString initialValue() { return QString(); }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 class SetSearchVariable : public TypedSetVariable<SetSearchVariable>
@@ -127,7 +125,7 @@ public:
     static constexpr NodePortType kValueType = NodePortType::Search;
     // A new searcher with its default options.
     static Searcher initialValue() { return Searcher(); }
-    static BaseNodeParameterSettings* newValueSettings();
+    static ParameterDeclaration valueInput();
 };
 
 // The registry's prototypes (no widgets).

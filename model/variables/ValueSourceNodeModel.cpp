@@ -136,7 +136,7 @@ bool ValueSourceNodeModel::updateConstantItem(bool isConstant)
         changed = rows.removeItem(row);
     }
     if (changed) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
     return true;
 }
@@ -182,7 +182,7 @@ void ValueSourceNodeModel::onUserValueSelected(GetValueKind valueKind, QString v
     setSource(valueKind, valueName);
     updateConstantItem(valueKind == kConstantValue);
     if (m_sourceKind != m_previousSourceKind || m_sourceName != m_previousSourceName) {
-        Q_EMIT propertyChanged(this, kSourceProperty);
+        emit propertyChanged(this, kSourceProperty);
     }
 }
 
@@ -190,7 +190,7 @@ void ValueSourceNodeModel::onNodePropertyChanged(int32_t)
 {
     // The constant is the node's only parameter: whatever index its settings
     // give, it is property 1.
-    Q_EMIT propertyChanged(this, kConstantProperty);
+    emit propertyChanged(this, kConstantProperty);
 }
 
 void ValueSourceNodeModel::onVariableIdChanged(NodePortType type, QString old_id, QString new_id)

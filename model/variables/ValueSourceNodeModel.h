@@ -67,7 +67,7 @@ public:
     BaseSceneContext* sceneContext() const { return m_context; }
     bool hasWidgets() const { return m_withWidgets; }
 
-public Q_SLOTS:
+public slots:
     void onVariableIdChanged(NodePortType type, QString old_id, QString new_id);
     void onVariableRemoved(NodePortType type, QString id);
     void onParameterIdChanged(NodePortType type, QString old_id, QString new_id);

@@ -45,7 +45,7 @@ void ValuesListNodeWidgetItem::setSourceLists(const QStringList& variables, cons
     m_variables = variables;
     m_inputs = inputs;
     updateMissing();
-    Q_EMIT needUpdateNode();
+    emit needUpdateNode();
 }
 
 void ValuesListNodeWidgetItem::setCurrentValue(GetValueKind kind, const QString& name)
@@ -63,7 +63,7 @@ void ValuesListNodeWidgetItem::chooseValue(GetValueKind kind, const QString& nam
     m_kind = kind;
     m_name = kind == kConstantValue ? QString() : name;
     updateMissing();
-    Q_EMIT userItemSelected(m_kind, m_name);
+    emit userItemSelected(m_kind, m_name);
 }
 
 QList<QPair<GetValueKind, QString>> ValuesListNodeWidgetItem::entries() const

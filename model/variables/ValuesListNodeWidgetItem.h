@@ -53,7 +53,7 @@ public:
     // The choice in red when it is missing, elided to the row.
     void paint(QPainter* painter, QRectF rect) override;
 
-Q_SIGNALS:
+signals:
     void userItemSelected(GetValueKind valueKind, QString valueName);
 
 private:

@@ -84,7 +84,7 @@ void VariableWriterNodeModel::onUserValueSelected(GetValueKind, QString valueNam
     // choice at once instead of waiting for the next refresh.
     updateMissing();
     if (m_variableName != m_previousVariableName) {
-        Q_EMIT propertyChanged(this, kNameProperty);
+        emit propertyChanged(this, kNameProperty);
     }
 }
 
@@ -135,7 +135,7 @@ void VariableWriterNodeModel::attachContext(BaseSceneContext* context)
                 &VariableWriterNodeModel::onVariablesCleared, Qt::UniqueConnection);
     }
     if (hasWidgets()) {
-        Q_EMIT nodeWidgetChanged(this, 0);
+        emit nodeWidgetChanged(this, 0);
     }
 }
 

@@ -52,7 +52,7 @@ public:
     BaseSceneContext* sceneContext() const { return m_context; }
     bool hasWidgets() const { return appliesStyle(); }
 
-public Q_SLOTS:
+public slots:
     void onUserValueSelected(GetValueKind valueKind, QString valueName);
     void onVariableIdChanged(NodePortType type, QString old_id, QString new_id);
     void onVariableRemoved(NodePortType type, QString id);

@@ -15,7 +15,7 @@ void noExecute(CatalogueNode& node, bool)
 NodeDescription validPure()
 {
     NodeDescription d = describePureNode(noCompute, "Add", "AddIntegers");
-    d.addParameter(declareIntegerParameter(0, "A:", "a", 0, "", 0, 10, 1, "", "", false));
+    d.addParameter(integerInput(0, "A:", "a").byDefault(0).range(0, 10).step(1));
     d.addOutput(NeutralValueType::Integer, "result", "Result");
     return d;
 }
@@ -23,7 +23,7 @@ NodeDescription validPure()
 NodeDescription validOperands()
 {
     NodeDescription d = describeVariableOperandsNode(
-        noCompute, "Add", "AddIntegers", declareIntegerParameter(0, "", "", 0, "", 0, 10, 1, "", "", false),
+        noCompute, "Add", "AddIntegers", integerInput(0, "", "").byDefault(0).range(0, 10).step(1),
         [](int i) { return "op" + std::to_string(i + 1); },
         [](int i) { return "Op. " + std::to_string(i + 1) + ":"; }, [](int) { return std::string(); });
     d.operands.minimumCount = 2;
@@ -72,7 +72,7 @@ TEST(NodeDescription, BuildersSetKindFlagAndCallbacks)
 TEST(NodeDescription, OperandDeclarationsArePositional)
 {
     NodeDescription d = validOperands();
-    d.addParameter(declareIntegerParameter(0, "Base:", "base", 0, "", 0, 10, 1, "", "", false));
+    d.addParameter(integerInput(0, "Base:", "base").byDefault(0).range(0, 10).step(1));
     const ParameterDeclaration third = operandDeclaration(d, 2);
     EXPECT_EQ(third.index, 3);
     EXPECT_EQ(third.key, "op3");
@@ -102,21 +102,21 @@ TEST(NodeDescription, FaultsAreFound)
         {"duplicate parameter key",
          [] {
              NodeDescription d = validPure();
-             d.addParameter(declareBooleanParameter(1, "A", "a", false, "", false));
+             d.addParameter(booleanInput(1, "A", "a"));
              return d;
          },
          "parameter key \"a\" is used twice"},
         {"reserved parameter key",
          [] {
              NodeDescription d = validPure();
-             d.addParameter(declareBooleanParameter(1, "S", "sequence", false, "", false));
+             d.addParameter(booleanInput(1, "S", "sequence"));
              return d;
          },
          "parameter key \"sequence\" is reserved"},
         {"empty parameter key",
          [] {
              NodeDescription d = validPure();
-             d.addParameter(declareBooleanParameter(1, "S", "", false, "", false));
+             d.addParameter(booleanInput(1, "S", ""));
              return d;
          },
          "a parameter has no key"},
@@ -155,10 +155,24 @@ TEST(NodeDescription, FaultsAreFound)
              return d;
          },
          "operands need a minimum count of at least 1"},
+        {"a parameter out of its place",
+         [] {
+             NodeDescription d = validPure();
+             d.addParameter(booleanInput(0, "B", "b"));
+             return d;
+         },
+         "parameter \"b\" has index 0 at position 1"},
+        {"a parameter numbered past its place",
+         [] {
+             NodeDescription d = describePureNode(noCompute, "X", "X");
+             d.addParameter(booleanInput(1, "B", "b"));
+             return d;
+         },
+         "parameter \"b\" has index 1 at position 0"},
         {"operand name colliding with a fixed key",
          [] {
              NodeDescription d = validOperands();
-             d.addParameter(declareIntegerParameter(0, "", "op2", 0, "", 0, 1, 1, "", "", false));
+             d.addParameter(integerInput(0, "", "op2").byDefault(0).range(0, 1).step(1));
              return d;
          },
          "operand port name \"op2\" is empty, reserved or used twice"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include <limits>
+
+#include "catalogue/core/InputDeclaration.h"
 
 namespace {
 ListEntry option(std::int32_t value, const char* caption, bool isDefault = false)
@@ -75,8 +77,12 @@ const ListCase kListCases[] = {
 TEST(ParameterDeclaration, ListEntriesFollowRowsAndOptions)
 {
     for (const ListCase& c : kListCases) {
-        const ParameterDeclaration d = declareListParameter(3, "Type:", "type", c.defaultOption, c.captions,
-                                                            c.separatorRows, "tip", false, c.values);
+        const ParameterDeclaration d = listInput(3, "Type:", "type")
+                                           .options(c.captions)
+                                           .byDefault(c.defaultOption)
+                                           .separatorsAt(c.separatorRows)
+                                           .values(c.values)
+                                           .tooltip("tip");
         EXPECT_EQ(d.listEntries(), c.entries) << c.name;
         EXPECT_EQ(d.defaultValue(), NodeValue(c.defaultValue)) << c.name;
         EXPECT_EQ(d.valueType(), NeutralValueType::Integer) << c.name;
@@ -107,8 +113,14 @@ TEST(ParameterDeclaration, ParameterTypesCarryTheirValueTypes)
 
 TEST(ParameterDeclaration, DeclarationsKeepTheirArguments)
 {
-    const ParameterDeclaration integer =
-        declareIntegerParameter(2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true);
+    const ParameterDeclaration integer = integerInput(2, "Count:", "count")
+                                             .byDefault(5)
+                                             .range(-3, 40)
+                                             .step(2)
+                                             .units(" px")
+                                             .specialValueText("Auto")
+                                             .tooltip("How many")
+                                             .checkable();
     EXPECT_EQ(integer.type, NeutralParameterType::Integer);
     EXPECT_EQ(integer.index, 2);
     EXPECT_EQ(integer.caption, "Count:");
@@ -124,39 +136,68 @@ TEST(ParameterDeclaration, DeclarationsKeepTheirArguments)
     EXPECT_EQ(integer.defaultValue(), NodeValue(std::int32_t(5)));
 
     const ParameterDeclaration decimal =
-        declareDecimalParameter(0, "Angle:", "angle", 12.5, "", -180.0, 180.0, 0.1, "°", "", false);
+        decimalInput(0, "Angle:", "angle").byDefault(12.5).range(-180.0, 180.0).step(0.1).units("°");
     EXPECT_EQ(decimal.defaultValue(), NodeValue(12.5));
     EXPECT_DOUBLE_EQ(decimal.decimalMinimum, -180.0);
     EXPECT_DOUBLE_EQ(decimal.decimalMaximum, 180.0);
     EXPECT_DOUBLE_EQ(decimal.decimalStep, 0.1);
 
     const ParameterDeclaration color =
-        declareColorParameter(1, "Color:", "color", Color(10, 20, 30), "", true, true);
+        colorInput(1, "Color:", "color").byDefault(Color(10, 20, 30)).checkable(true);
     EXPECT_TRUE(color.checked);
     EXPECT_EQ(color.defaultValue(), NodeValue(Color(10, 20, 30)));
 
-    const ParameterDeclaration file = declareFileNameParameter(
-        0, "File:", "file", "/tmp/a.png", "Open Image", "PNG (*.png);;;;JPEG (*.jpg)", true, "Image file");
+    const ParameterDeclaration file = fileNameInput(0, "File:", "file")
+                                          .byDefault("/tmp/a.png")
+                                          .dialogTitle("Open Image")
+                                          .filters("PNG (*.png);;;;JPEG (*.jpg)")
+                                          .saveDialog()
+                                          .tooltip("Image file");
     EXPECT_EQ(file.fileFilters, (std::vector<std::string>{"PNG (*.png)", "JPEG (*.jpg)"}));
     EXPECT_TRUE(file.isSaveDialog);
     EXPECT_EQ(file.dialogTitle, "Open Image");
     EXPECT_FALSE(file.checkable);
     EXPECT_EQ(file.defaultValue(), NodeValue(std::string("/tmp/a.png")));
 
-    const ParameterDeclaration path = declarePathParameter(0, "Path", "path", "", "/home", "Select Path");
+    const ParameterDeclaration path =
+        pathInput(0, "Path", "path").byDefault("/home").dialogTitle("Select Path");
     EXPECT_EQ(path.type, NeutralParameterType::Path);
     EXPECT_EQ(path.defaultValue(), NodeValue(std::string("/home")));
     EXPECT_EQ(path.dialogTitle, "Select Path");
 
     const ParameterDeclaration action =
-        declareActionParameter(0, "Action:", "action", "Pick", ActionSelector("Set", "Act", 1, 2));
+        actionInput(0, "Action:", "action").byDefault(ActionSelector("Set", "Act", 1, 2)).tooltip("Pick");
     EXPECT_EQ(action.defaultValue(), NodeValue(ActionSelector("Set", "Act", 1, 2)));
 
-    EXPECT_EQ(declareSearchParameter(0, "Search:", "search", "").defaultValue(), NodeValue(std::monostate()));
-    EXPECT_EQ(declareFontListParameter(0, "Font:", "font", "", "").defaultValue(), NodeValue(std::string()));
-    EXPECT_EQ(declareBooleanParameter(0, "On", "on", true, "", false).defaultValue(), NodeValue(true));
-    EXPECT_EQ(declareStringParameter(0, "Text:", "text", "abc", "", false).defaultValue(),
+    EXPECT_EQ(searchInput(0, "Search:", "search").declaration().defaultValue(), NodeValue(std::monostate()));
+    EXPECT_EQ(fontListInput(0, "Font:", "font").declaration().defaultValue(), NodeValue(std::string()));
+    EXPECT_EQ(booleanInput(0, "On", "on").byDefault(true).declaration().defaultValue(), NodeValue(true));
+    EXPECT_EQ(stringInput(0, "Text:", "text").byDefault("abc").declaration().defaultValue(),
               NodeValue(std::string("abc")));
+}
+
+TEST(ParameterDeclaration, UndeclaredFieldsKeepTheSettingsDefaults)
+{
+    // A number input declared without range accepts every value, as a new
+    // settings object of its type does; nothing is ticked or checkable.
+    const ParameterDeclaration integer = integerInput(0, "N:", "n");
+    EXPECT_EQ(integer.intMinimum, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(integer.intMaximum, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(integer.intStep, 1);
+    const ParameterDeclaration decimal = decimalInput(1, "X:", "x");
+    EXPECT_EQ(decimal.decimalMinimum, std::numeric_limits<double>::lowest());
+    EXPECT_EQ(decimal.decimalMaximum, std::numeric_limits<double>::max());
+    EXPECT_FALSE(decimal.checkable);
+    EXPECT_FALSE(decimal.checked);
+    EXPECT_TRUE(decimal.tooltip.empty());
+    const ParameterDeclaration checkedColor = colorInput(2, "C:", "c").checkable(true);
+    EXPECT_TRUE(checkedColor.checkable);
+    EXPECT_TRUE(checkedColor.checked);
+    const ParameterDeclaration plainText = stringInput(3, "T:", "t").checkable();
+    EXPECT_TRUE(plainText.checkable);
+    EXPECT_FALSE(plainText.checked);
+    EXPECT_EQ(plainText.textType, 0);
+    EXPECT_EQ(stringInput(4, "S:", "s").script().declaration().textType, 1);
 }
 
 TEST(ParameterDeclaration, FileFiltersSplitOnDoubleSemicolons)

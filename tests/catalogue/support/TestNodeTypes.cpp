@@ -97,11 +97,18 @@ void computeDivide(CatalogueNode& node, int output)
 NodeDescription describeTestScaleIntegerNode()
 {
     NodeDescription d = describePureNode(computeScale, "Scale Integer", "TestScaleInteger");
-    d.addParameter(declareIntegerParameter(0, "Value:", "value", 3, "The number to scale", -1000, 1000, 1, "",
-                                           "", false));
-    d.addParameter(declareIntegerParameter(1, "Percent:", "percent", 200, "The scale in percent", -1000, 1000,
-                                           5, "%", "", false));
-    d.addParameter(declareBooleanParameter(2, "Round", "round", true, "Round instead of truncating", false));
+    d.addParameter(integerInput(0, "Value:", "value")
+                       .byDefault(3)
+                       .range(-1000, 1000)
+                       .step(1)
+                       .tooltip("The number to scale"));
+    d.addParameter(integerInput(1, "Percent:", "percent")
+                       .byDefault(200)
+                       .range(-1000, 1000)
+                       .step(5)
+                       .units("%")
+                       .tooltip("The scale in percent"));
+    d.addParameter(booleanInput(2, "Round", "round").byDefault(true).tooltip("Round instead of truncating"));
     d.addOutput(NeutralValueType::Integer, "result", "Result");
     d.addOutput(NeutralValueType::String, "text", "Text");
     d.setHelp("Scale Integer", "Scales <b>Value</b> by <b>Percent</b>.<br>Outputs the number and its text.");
@@ -111,10 +118,14 @@ NodeDescription describeTestScaleIntegerNode()
 NodeDescription describeTestTagCommandNode()
 {
     NodeDescription d = describeCommandNode(executeTag, "Tag", "TestTagCommand", true);
-    d.addParameter(declareListParameter(0, "Mode:", "mode", 1, {"Keep", "Replace", "Merge"}, {1},
-                                        "How to tag", false, {10, 20, 30}));
-    d.addParameter(declareStringParameter(1, "Label:", "label", "tag", "The label", true));
-    d.addParameter(declareColorParameter(2, "Tint:", "tint", Color(255, 0, 0), "The tint", false, false));
+    d.addParameter(listInput(0, "Mode:", "mode")
+                       .options({"Keep", "Replace", "Merge"})
+                       .byDefault(1)
+                       .separatorsAt({1})
+                       .values({10, 20, 30})
+                       .tooltip("How to tag"));
+    d.addParameter(stringInput(1, "Label:", "label").byDefault("tag").tooltip("The label").checkable());
+    d.addParameter(colorInput(2, "Tint:", "tint").byDefault(Color(255, 0, 0)).tooltip("The tint"));
     d.setHelp("Tag", "Tags the current layer.");
     return d;
 }
@@ -123,7 +134,7 @@ NodeDescription describeTestSumIntegersNode()
 {
     NodeDescription d = describeVariableOperandsNode(
         computeSum, "Sum Integers", "TestSumIntegers",
-        declareIntegerParameter(0, "", "", 0, "", -1000000, 1000000, 1, "", "", false),
+        integerInput(0, "", "").byDefault(0).range(-1000000, 1000000).step(1),
         [](int i) { return "op" + std::to_string(i + 1); },
         [](int i) { return "Op. " + std::to_string(i + 1) + ":"; }, [](int) { return std::string(); });
     d.operands.minimumCount = 2;
@@ -139,8 +150,8 @@ NodeDescription describeTestDivideIntegersNode()
 {
     NodeDescription d = describeCommandWithResultsNode(executeDivide, computeDivide, "Divide Integers",
                                                        "TestDivideIntegers", false);
-    d.addParameter(declareIntegerParameter(0, "Dividend:", "dividend", 7, "", -1000, 1000, 1, "", "", false));
-    d.addParameter(declareIntegerParameter(1, "Divisor:", "divisor", 2, "", -1000, 1000, 1, "", "", false));
+    d.addParameter(integerInput(0, "Dividend:", "dividend").byDefault(7).range(-1000, 1000).step(1));
+    d.addParameter(integerInput(1, "Divisor:", "divisor").byDefault(2).range(-1000, 1000).step(1));
     d.addOutput(NeutralValueType::Integer, "quotient", "Quotient");
     d.addOutput(NeutralValueType::Integer, "remainder", "Remainder");
     d.setHelp("Divide Integers", "Divides <b>Dividend</b> by <b>Divisor</b>.");

@@ -224,17 +224,23 @@ TEST_F(NeutralNodesInEditor, DeclarationsMakeWhatTheAllocationFunctionsMake)
         QSharedPointer<BaseNodeParameterSettings> expected;
     } cases[] = {
         {"integer",
-         declareIntegerParameter(2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true),
+         integerInput(2, "Count:", "count")
+             .byDefault(5)
+             .range(-3, 40)
+             .step(2)
+             .units(" px")
+             .specialValueText("Auto")
+             .tooltip("How many")
+             .checkable(),
          QSharedPointer<BaseNodeParameterSettings>(newIntegerNodeParameterSettings(
              2, "Count:", "count", 5, "How many", -3, 40, 2, " px", "Auto", true))},
-        {"integer full range",
-         declareIntegerParameter(0, "", "n", -1, "", INT32_MIN, INT32_MAX, 1, "", "", false),
+        {"integer full range", integerInput(0, "", "n").byDefault(-1).range(INT32_MIN, INT32_MAX).step(1),
          QSharedPointer<BaseNodeParameterSettings>(
              newIntegerNodeParameterSettings(0, "", "n", -1, "", INT32_MIN, INT32_MAX, 1, "", "", false))},
-        {"boolean", declareBooleanParameter(1, "Größe", "größe", true, "Ä", false),
+        {"boolean", booleanInput(1, "Größe", "größe").byDefault(true).tooltip("Ä"),
          QSharedPointer<BaseNodeParameterSettings>(
              newBooleanNodeParameterSettings(1, "Größe", QString::fromUtf8("größe"), true, "Ä", false))},
-        {"checkable boolean", declareBooleanParameter(3, "On", "on", false, "", true),
+        {"checkable boolean", booleanInput(3, "On", "on").checkable(),
          QSharedPointer<BaseNodeParameterSettings>(
              newBooleanNodeParameterSettings(3, "On", "on", false, "", true))},
     };

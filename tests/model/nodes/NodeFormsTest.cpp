@@ -23,8 +23,8 @@ void reportOk(CatalogueNode& node, bool)
 std::shared_ptr<BaseNodeDataModel> commandNode(bool checkable, const std::string& keyOfB = "b")
 {
     NodeDescription d = describeCommandNode(reportOk, "Command", "TestCommand", checkable);
-    d.addParameter(declareBooleanParameter(0, "A", "a", true, "", false));
-    d.addParameter(declareIntegerParameter(1, "B", keyOfB, 7, "", -1000, 1000, 1, "", "", false));
+    d.addParameter(booleanInput(0, "A", "a").byDefault(true));
+    d.addParameter(integerInput(1, "B", keyOfB).byDefault(7).range(-1000, 1000).step(1));
     return prototypeFromDescription(d)->clone(false);
 }
 

@@ -26,8 +26,8 @@ void reportOk(CatalogueNode& node, bool)
 NodeDescription commandDescription(bool checkable)
 {
     NodeDescription d = describeCommandNode(reportOk, "Command", "TestCommand", checkable);
-    d.addParameter(declareBooleanParameter(0, "A", "a", true, "", false));
-    d.addParameter(declareIntegerParameter(1, "B", "b", 7, "", 0, 100, 1, "", "", false));
+    d.addParameter(booleanInput(0, "A", "a").byDefault(true));
+    d.addParameter(integerInput(1, "B", "b").byDefault(7).range(0, 100).step(1));
     return d;
 }
 
@@ -99,14 +99,14 @@ TEST_F(NodePorts, PortValueTypesCountTheCheckStatusPort)
 TEST_F(NodePorts, IntegerLookupsFallBackToCheckStatus)
 {
     NodeDescription onlyBoolean = describeCommandNode(reportOk, "Flagged", "TestFlagged", true);
-    onlyBoolean.addParameter(declareBooleanParameter(0, "A", "a", true, "", false));
+    onlyBoolean.addParameter(booleanInput(0, "A", "a").byDefault(true));
     const auto checkable = prototypeFromDescription(onlyBoolean);
     EXPECT_EQ(checkable->firstPortOfValueType(PortType::In, 1), 0);
     EXPECT_TRUE(checkable->hasPortOfValueType(PortType::In, 1));
     EXPECT_EQ(checkable->portValueType(PortType::In, 0), 1);
 
     NodeDescription pure = describePureNode([](CatalogueNode&, int) {}, "Not", "TestNot");
-    pure.addParameter(declareBooleanParameter(0, "A", "a", true, "", false));
+    pure.addParameter(booleanInput(0, "A", "a").byDefault(true));
     pure.addOutput(NeutralValueType::Boolean, "result", "Result");
     const auto plain = prototypeFromDescription(pure);
     EXPECT_EQ(plain->firstPortOfValueType(PortType::In, 1), -1);
