@@ -9,6 +9,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/NeutralValueBridge.h"
 #include "model/nodes/NonSequenceNodeDataModel.h"
+#include "model/nodes/QtEditorServices.h"
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -214,6 +215,7 @@ QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const Paramete
 
 std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description)
 {
+    installQtEditorServices();
     // A command without execute callback would never report and stall every
     // run it is in: faulty descriptions are programming errors.
     const std::string fault = descriptionFault(description);
