@@ -6,24 +6,10 @@
 #include <string>
 #include <variant>
 
+#include "catalogue/core/TypeIds.h"
 #include "model/values/ActionSelector.h"
 #include "model/values/Color.h"
 #include "model/values/GradientData.h"
-
-// Value type identifiers; the numbers are those stored in every file form
-// ("type" of a value) and used by both node models.
-enum class NeutralValueType : std::int32_t
-{
-    Sequence = -1,
-    Boolean = 0,
-    Integer = 1,
-    Decimal = 2,
-    String = 3,
-    Color = 4,
-    Gradient = 5,
-    Action = 6,
-    Search = 7,
-};
 
 // One value of a port. std::monostate stands for "no value" (the Sequence
 // type carries none, and a Search value is not neutral: each side keeps its

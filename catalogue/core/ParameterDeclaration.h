@@ -10,26 +10,6 @@
 
 #include "catalogue/core/NodeValue.h"
 
-// Parameter type identifiers as every settings form stores them ("type" of a
-// settings object); they differ from the value type ids (a String parameter is
-// settings type 1 and value type 3).
-enum class NeutralParameterType : std::int32_t
-{
-    Sequence = -1,
-    Boolean = 0,
-    String = 1,
-    Integer = 2,
-    Decimal = 3,
-    List = 4,
-    Color = 5,
-    Gradient = 6,
-    FileName = 7,
-    Path = 8,
-    FontList = 9,
-    Action = 10,
-    Search = 11,
-};
-
 // The value type a parameter type carries (List is an Integer input, the file
 // name, path and font inputs are String inputs).
 NeutralValueType valueTypeOfParameter(NeutralParameterType type);

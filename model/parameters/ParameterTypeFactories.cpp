@@ -22,6 +22,17 @@
 
 #include "model/types/TypesRegistry.h"
 
+std::shared_ptr<TypesRegistry> TypesRegistry::instance()
+{
+    // Created on the first call, which must come from the GUI thread.
+    static const std::shared_ptr<TypesRegistry> shared = [] {
+        auto registry = std::make_shared<TypesRegistry>();
+        registerParameterTypeFactories(*registry);
+        return registry;
+    }();
+    return shared;
+}
+
 void registerParameterTypeFactories(TypesRegistry& registry)
 {
     registry.setParameterFactories(NodeParameterType::Boolean,

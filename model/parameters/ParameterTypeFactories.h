@@ -6,7 +6,6 @@ class TypesRegistry;
 // library (Sequence, Boolean, Integer): their settings, settings editors and
 // parameters are then made by type id. The registry already holds each
 // type's row (value type, editor name, flags); this plugs in the classes.
-// Called once at start-up, before the first parameter is made, with the
-// shared registry (TypesRegistry::instance()); calling it again changes
-// nothing.
+// The shared registry (TypesRegistry::instance()) calls it on first use; a
+// registry made by hand calls it itself. Calling it again changes nothing.
 void registerParameterTypeFactories(TypesRegistry& registry);

@@ -5,13 +5,6 @@
 #include "model/types/NodePortDataEditors.h"
 #include "model/types/OutPortSettings.h"
 
-std::shared_ptr<TypesRegistry> TypesRegistry::instance()
-{
-    // Created on the first call, which must come from the GUI thread.
-    static std::shared_ptr<TypesRegistry> shared = std::make_shared<TypesRegistry>();
-    return shared;
-}
-
 TypesRegistry::TypesRegistry()
     : m_defaultNodeDataType(BooleanNodeData().type())
 {

@@ -58,6 +58,10 @@ struct ParameterFactories
 class TypesRegistry
 {
 public:
+    // The shared registry, complete on first use: every parameter type with
+    // its factories. Defined with the parameter classes
+    // (model/parameters/ParameterTypeFactories.cpp), which fill them in, so
+    // whatever asks for the instance links them.
     static std::shared_ptr<TypesRegistry> instance();
 
     // A registry filled as instance() fills the shared one.

@@ -219,6 +219,18 @@ TEST(TypesRegistry, InstanceIsShared)
     EXPECT_EQ(TypesRegistry::instance().get(), TypesRegistry::instance().get());
 }
 
+TEST(TypesRegistry, TheSharedInstanceIsCompleteOnFirstUse)
+{
+    // Nothing here registers factories: the first use of the instance does.
+    const auto registry = TypesRegistry::instance();
+    for (int type = toInt(NodeParameterType::Sequence); type <= toInt(NodeParameterType::Search); ++type) {
+        EXPECT_TRUE(registry->hasParameterEditor(type)) << type;
+        std::unique_ptr<BaseNodeParameterSettings> settings(registry->createParameterSettings(type));
+        ASSERT_NE(settings, nullptr) << type;
+        EXPECT_EQ(settings->type(), type);
+    }
+}
+
 TEST(TypesRegistry, ParameterFactoriesPlugIntoTheirRow)
 {
     // A fresh registry holds the rows without classes; the parameter library
