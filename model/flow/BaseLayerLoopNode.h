@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/flow/BaseForLoopNode.h"
-#include "model/flow/LayerLoopCursor.h"
+#include "model/flow/core/LayerLoopCursor.h"
 
 // The loops over the layers of the open document: at the first entry they
 // collect a list of layer identifiers once (the subclass says which), then

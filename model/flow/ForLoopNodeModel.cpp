@@ -4,7 +4,7 @@
 
 #include "catalogue/core/HelpText.h"
 #include "model/flow/LoopPorts.h"
-#include "model/flow/LoopSteps.h"
+#include "model/flow/core/LoopSteps.h"
 #include "model/flow/ParameterPull.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"

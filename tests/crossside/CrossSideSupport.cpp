@@ -1,7 +1,6 @@
 #include "tests/crossside/CrossSideSupport.h"
 
-#include "model/values/LittleEndianWriter.h"
-#include "model/values/RapidJsonBridge.h"
+#include "catalogue/core/ValueRecord.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -11,42 +10,6 @@
 #include <rapidjson/writer.h>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-template<typename Value> rapidjson::Document pluginRecord(int32_t type, const Value& value)
-{
-    rapidjson::Document record;
-    record.SetObject();
-    record.AddMember("type", type, record.GetAllocator());
-    NeutralJson neutral = NeutralJson::makeObject();
-    value.serialize(neutral);
-    rapidjson::Value written;
-    writeNeutralJson(neutral, written, record.GetAllocator());
-    record.AddMember("value", written, record.GetAllocator());
-    return record;
-}
-
-template<typename Value> bool pluginRead(const rapidjson::Value& record, Value& value)
-{
-    if (!record.IsObject())
-        return false;
-    const auto member = record.FindMember("value");
-    if (member == record.MemberEnd() || !member->value.IsObject())
-        return false;
-    value.deserialize(toNeutralJson(member->value));
-    return true;
-}
-
-template<typename Value> std::vector<uint8_t> pluginBytes(int32_t type, const Value& value)
-{
-    std::vector<uint8_t> bytes;
-    LittleEndianWriter(bytes).writeInt32(type);
-    value.saveToBinData(bytes);
-    return bytes;
-}
-
-} // namespace
 
 QByteArray editorJsonText(const QJsonObject& object)
 {
@@ -81,47 +44,47 @@ rapidjson::Document pluginParsed(const QByteArray& text)
 
 rapidjson::Document pluginColorRecord(const Color& color)
 {
-    return pluginRecord(kColorType, color);
+    return valueRecordJson(NeutralValueType::Color, color);
 }
 
 rapidjson::Document pluginGradientRecord(const GradientData& gradient)
 {
-    return pluginRecord(kGradientType, gradient);
+    return valueRecordJson(NeutralValueType::Gradient, gradient);
 }
 
 rapidjson::Document pluginActionRecord(const ActionSelector& action)
 {
-    return pluginRecord(kActionType, action);
+    return valueRecordJson(NeutralValueType::Action, action);
 }
 
 bool pluginReadColor(const rapidjson::Value& record, Color& color)
 {
-    return pluginRead(record, color);
+    return readValueRecordJson(record, color);
 }
 
 bool pluginReadGradient(const rapidjson::Value& record, GradientData& gradient)
 {
-    return pluginRead(record, gradient);
+    return readValueRecordJson(record, gradient);
 }
 
 bool pluginReadAction(const rapidjson::Value& record, ActionSelector& action)
 {
-    return pluginRead(record, action);
+    return readValueRecordJson(record, action);
 }
 
 std::vector<uint8_t> pluginColorBytes(const Color& color)
 {
-    return pluginBytes(kColorType, color);
+    return valueRecordBytes(NeutralValueType::Color, color);
 }
 
 std::vector<uint8_t> pluginGradientBytes(const GradientData& gradient)
 {
-    return pluginBytes(kGradientType, gradient);
+    return valueRecordBytes(NeutralValueType::Gradient, gradient);
 }
 
 std::vector<uint8_t> pluginActionBytes(const ActionSelector& action)
 {
-    return pluginBytes(kActionType, action);
+    return valueRecordBytes(NeutralValueType::Action, action);
 }
 
 QByteArray toQByteArray(const std::vector<uint8_t>& bytes)

@@ -15,10 +15,10 @@
 #include <vector>
 
 // The two programs' ends of one value record. The editor's end is its own
-// port data classes; the plug-in's end does what the plug-in's port data do
-// with a record (an object with "type" and "value"; in binary an int32 type
-// id followed by the value's form) through the shared value classes, so that
-// every record one program writes is read here by the other program's code.
+// port data classes; the plug-in's end is catalogue/core/ValueRecord.h (an
+// object with "type" and "value"; in binary an int32 type id followed by the
+// value's form) over the shared value classes, so that every record one
+// program writes is read here by the other program's code.
 
 // Port type ids of the three shared values, as both programs store them.
 constexpr int32_t kColorType = 4;

@@ -1,4 +1,4 @@
-#include "model/flow/LayerLoopCursor.h"
+#include "model/flow/core/LayerLoopCursor.h"
 
 #include "photoshop/core/LayerLists.h"
 #include "tests/photoshop/core/HostTestSupport.h"

@@ -1,4 +1,4 @@
-#include "model/flow/LayerLoopCursor.h"
+#include "model/flow/core/LayerLoopCursor.h"
 
 #include "photoshop/core/DescriptorReaders.h"
 

@@ -1,4 +1,4 @@
-#include "model/flow/LoopSteps.h"
+#include "model/flow/core/LoopSteps.h"
 
 #include <gtest/gtest.h>
 
