@@ -2,7 +2,7 @@
 // the focus protocol of change reports, undo data replayed both ways, undo
 // texts, and the forwarding operations of the editor base.
 #include "SignalRecorder.h"
-#include "TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 #include "model/parameters/BooleanNodeParameterEditor.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"

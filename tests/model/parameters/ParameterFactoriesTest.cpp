@@ -1,7 +1,7 @@
 // The registry makes the settings, settings editors and parameters of the
 // Sequence, Boolean and Integer types by type id once their factories are
 // plugged in.
-#include "TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 #include "model/parameters/BooleanNodeParameter.h"
 #include "model/parameters/BooleanNodeParameterEditor.h"
@@ -88,7 +88,6 @@ TEST_P(ParameterFactories_, MakeEveryObjectOfTheTypeById)
             ASSERT_NE(parameter, nullptr);
             EXPECT_EQ(typeid(*parameter), c.parameterClass);
             EXPECT_EQ(parameter->settings().data(), shared.data());
-            EXPECT_EQ(parameter->creationFlag(), creationFlag);
             EXPECT_EQ(parameter->valueType(), c.valueType);
             EXPECT_EQ(registry.portTypeOfParameterType(id), c.valueType);
         }

@@ -2,7 +2,7 @@
 // serialised forms for the three parts, the byte layouts, the JSON reading
 // rules, short data, copying and comparing.
 #include "SettingsRoundTrip.h"
-#include "TestFixtures.h"
+#include "tests/model/parameters/TestFixtures.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"

@@ -2,9 +2,9 @@
 // check box, linking and the value pull, the typed reads, the three stored
 // forms, undo states, body-item edits and the run-parameters rows.
 #include "SignalRecorder.h"
-#include "TestApplication.h"
-#include "TestFixtures.h"
 #include "UpstreamNode.h"
+#include "tests/model/parameters/TestFixtures.h"
+#include "tests/support/TestApplication.h"
 
 #include "canvas/StyleSet.h"
 #include "files/stream/BinaryStreamReader.h"

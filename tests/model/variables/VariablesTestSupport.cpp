@@ -1,5 +1,7 @@
 #include "tests/model/variables/VariablesTestSupport.h"
 
+#include "tests/support/Fixtures.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -30,17 +32,14 @@ void ensureValueNodeTypes()
 
 QByteArray variablesHexFixture(const QString& name)
 {
-    return hexFixture(QStringLiteral("../variables/") + name);
+    return testdata::readHex(QStringLiteral("variables/") + name);
 }
 
+// Throws for a fixture that is not one JSON object.
 QJsonObject variablesJsonFixture(const QString& name)
 {
-    QFile file(QStringLiteral(BW_TEST_DATA_DIR "/variables/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("missing fixture " + name.toStdString());
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(testdata::readFile(QStringLiteral("variables/") + name));
     if (!document.isObject()) {
         throw std::runtime_error("fixture " + name.toStdString() + " is not a JSON object");
     }

@@ -1,5 +1,7 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+#include "tests/support/Fixtures.h"
+
 #include "tests/canvas/support/Application.h"
 
 #include <QCoreApplication>
@@ -35,16 +37,7 @@ void ensureParameterTypes()
 
 QByteArray hexFixture(const QString& name)
 {
-    QFile file(QStringLiteral(BW_TEST_DATA_DIR "/nodes/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("missing fixture " + name.toStdString());
-    }
-    QByteArray hex;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const int comment = line.indexOf('#');
-        hex += (comment < 0 ? line : line.left(comment)).simplified().replace(' ', QByteArray());
-    }
-    return QByteArray::fromHex(hex);
+    return testdata::readHex(QStringLiteral("nodes/") + name);
 }
 
 QByteArray binaryBlock(BaseNodeDataModel& node)

@@ -1,8 +1,8 @@
 // Settings of the Action, Search, FileName, Path and FontList parameter
 // types: the three forms for the three parts, the byte layouts, the JSON
 // reading rules, short data, copying and comparing.
-#include "Fixtures.h"
 #include "tests/model/parameters/SettingsRoundTrip.h"
+#include "tests/model/parameters/TestFixtures.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
@@ -53,12 +53,18 @@ const SettingsType kTypes[] = {
 
 } // namespace
 
-TEST_P(SettingsRoundTrip, ReadsBackWhatThePartCarries)
+namespace {
+class PickerSettingsRoundTrip : public SettingsRoundTrip
+{
+};
+} // namespace
+
+TEST_P(PickerSettingsRoundTrip, ReadsBackWhatThePartCarries)
 {
     checkSettingsRoundTrip(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, SettingsRoundTrip,
+INSTANTIATE_TEST_SUITE_P(AllTypesFormsAndParts, PickerSettingsRoundTrip,
                          testing::ValuesIn(settingsRoundTripCases(kTypes)), caseName);
 
 namespace {
@@ -79,18 +85,18 @@ struct GoldenCase
     std::function<BaseNodeParameterSettings*()> make;
 };
 
-class SettingsGoldenBytes : public testing::TestWithParam<GoldenCase>
+class PickerSettingsGoldenBytes : public testing::TestWithParam<GoldenCase>
 {
 };
 } // namespace
 
-TEST_P(SettingsGoldenBytes, WritesTheLayoutAndReadsItBack)
+TEST_P(PickerSettingsGoldenBytes, WritesTheLayoutAndReadsItBack)
 {
     const GoldenCase& c = GetParam();
     SettingsPtr settings(c.make());
     QByteArray bytes;
     settings->saveToBinData(bytes, SettingsPart::All);
-    const QByteArray golden = fixtures3::readHex(c.fixture);
+    const QByteArray golden = fixtures::readHex(c.fixture);
     EXPECT_EQ(bytes.toHex(' '), golden.toHex(' '));
 
     BinaryStreamReader reader(golden);
@@ -108,7 +114,7 @@ TEST_P(SettingsGoldenBytes, WritesTheLayoutAndReadsItBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, SettingsGoldenBytes,
+    Layouts, PickerSettingsGoldenBytes,
     testing::Values(
         GoldenCase{"action_settings_all.hex",
                    [] {
@@ -135,7 +141,7 @@ TEST(ActionSettingsJson, MissingIndexesReadAsMinusOne)
 {
     ActionNodeParameterSettings settings;
     int typeRead = 0;
-    ASSERT_TRUE(settings.loadFromJson(fixtures3::readJson("action_settings_names_only.json"),
+    ASSERT_TRUE(settings.loadFromJson(fixtures::readJson("action_settings_names_only.json"),
                                       SettingsPart::All, typeRead));
     EXPECT_EQ(settings.defaultAction.actionSetName, "Mine");
     EXPECT_EQ(settings.defaultAction.actionName, "Resize");
@@ -221,7 +227,7 @@ TEST(FileNameSettings, JsonKeysPerPart)
     FileNameNodeParameterSettings settings;
     int typeRead = 0;
     ASSERT_TRUE(
-        settings.loadFromJson(fixtures3::readJson("filename_settings.json"), SettingsPart::All, typeRead));
+        settings.loadFromJson(fixtures::readJson("filename_settings.json"), SettingsPart::All, typeRead));
     EXPECT_EQ(settings.defaultFileName, "a.png");
     EXPECT_EQ(settings.dialogTitle, "Open");
     EXPECT_TRUE(settings.isSaveDialog);

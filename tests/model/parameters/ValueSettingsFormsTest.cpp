@@ -1,4 +1,5 @@
-#include "Parameters2Support.h"
+#include "tests/model/parameters/TestFixtures.h"
+#include "tests/support/TestApplication.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
@@ -329,7 +330,7 @@ TEST(ColorSettings, BinaryTypeDataMatchesTheLayout)
     s.defaultColor = QColor(200, 16, 255);
     QByteArray bytes;
     s.saveToBinData(bytes, SettingsPart::TypeData);
-    EXPECT_EQ(bytes, fixtures2::readHex("color_settings_typedata.hex"));
+    EXPECT_EQ(bytes, fixtures::readHex("color_settings_typedata.hex"));
 }
 
 // ---- Decimal
@@ -339,7 +340,7 @@ TEST(DecimalSettings, DefaultTypeDataMatchesTheLayout)
     DecimalNodeParameterSettings s;
     QByteArray bytes;
     s.saveToBinData(bytes, SettingsPart::TypeData);
-    EXPECT_EQ(bytes, fixtures2::readHex("decimal_settings_default_typedata.hex"));
+    EXPECT_EQ(bytes, fixtures::readHex("decimal_settings_default_typedata.hex"));
 }
 
 TEST(DecimalSettings, JsonWithOnlyUnitsIsAcceptedAndKeepsTheRest)
@@ -380,7 +381,7 @@ class StringSettingsVersions : public ::testing::TestWithParam<StringVersionCase
 TEST_P(StringSettingsVersions, TextTypeIsReadOnlyAboveVersion220)
 {
     const StringVersionCase& c = GetParam();
-    const QByteArray bytes = fixtures2::readHex(c.fixture);
+    const QByteArray bytes = fixtures::readHex(c.fixture);
     StringNodeParameterSettings s;
     BinaryStreamReader reader(bytes);
     int typeRead = 0;

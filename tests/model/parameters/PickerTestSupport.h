@@ -4,6 +4,7 @@
 #include "model/pickers/FontLists.h"
 #include "model/pickers/InMemoryPhotoshopListsProvider.h"
 #include "model/pickers/ModalDialogs.h"
+#include "tests/support/TestApplication.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -71,18 +72,6 @@ protected:
     std::shared_ptr<InMemoryPhotoshopListsProvider> provider;
     std::shared_ptr<ScriptedDialogs> dialogs;
 };
-
-inline void sendFocusIn(QWidget* widget)
-{
-    QFocusEvent event(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(widget, &event);
-}
-
-inline void sendFocusOut(QWidget* widget)
-{
-    QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(widget, &event);
-}
 
 // The user opens the picker, moves to an action and presses Return.
 inline void pickAction(ActionsTreeComboBox* picker, int set, int action)

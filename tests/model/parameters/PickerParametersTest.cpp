@@ -1,7 +1,7 @@
 // Live parameters of the Action, Search, FileName, Path and FontList types:
 // prompt rows, stored values that Photoshop's lists lack, the refresh that
 // refills every picker, the dialogs, the body items and the value forms.
-#include "TestSupport.h"
+#include "tests/model/parameters/PickerTestSupport.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "model/parameters/ActionNodeParameter.h"

@@ -1,7 +1,7 @@
 // Settings editors of the Action, FileName, Path, FontList and Search types:
 // the field protocol (settings follow at once, a change is reported on
 // focus-out), the undo and redo data of every change kind, and the texts.
-#include "TestSupport.h"
+#include "tests/model/parameters/PickerTestSupport.h"
 
 #include "model/parameters/ActionNodeParameterEditor.h"
 #include "model/parameters/ActionNodeParameterSettings.h"

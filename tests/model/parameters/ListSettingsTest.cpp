@@ -1,4 +1,5 @@
-#include "Parameters2Support.h"
+#include "tests/model/parameters/TestFixtures.h"
+#include "tests/support/TestApplication.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
@@ -134,7 +135,7 @@ TEST(ListSettings, JsonEntriesFollowTheSeparatorRule)
 {
     ListNodeParameterSettings s;
     int typeRead = 0;
-    ASSERT_TRUE(s.loadFromJson(fixtures2::readJson("list_settings_items.json"), SettingsPart::All, typeRead));
+    ASSERT_TRUE(s.loadFromJson(fixtures::readJson("list_settings_items.json"), SettingsPart::All, typeRead));
     EXPECT_EQ(s.items(), (ListItemDataList{option(5, "Five", true), kSeparator, option(7, "X")}));
     EXPECT_EQ(s.itemValues(), (QList<std::int32_t>{5, 7}));
     EXPECT_EQ(s.separatorRows(), (QList<int>{1}));
@@ -171,7 +172,7 @@ TEST(ListSettings, BinaryTypeDataMatchesTheLayout)
     const auto s = abcWithSeparator({10, 20, 30}, 1);
     QByteArray bytes;
     s->saveToBinData(bytes, SettingsPart::TypeData);
-    EXPECT_EQ(bytes, fixtures2::readHex("list_settings_typedata.hex"));
+    EXPECT_EQ(bytes, fixtures::readHex("list_settings_typedata.hex"));
 }
 
 struct StoredDefaultCase
@@ -188,7 +189,7 @@ TEST_P(ListBinaryDefaultRow, OutOfRangeRowMakesTheFirstEntryDefault)
 {
     QByteArray bytes;
     binary::appendInt32(bytes, 4);
-    QByteArray typeData = fixtures2::readHex("list_settings_typedata.hex");
+    QByteArray typeData = fixtures::readHex("list_settings_typedata.hex");
     typeData.chop(4);
     binary::appendInt32(typeData, GetParam().storedRow);
     bytes += typeData;

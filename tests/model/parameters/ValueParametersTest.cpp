@@ -1,4 +1,5 @@
-#include "Parameters2Support.h"
+#include "tests/model/parameters/TestFixtures.h"
+#include "tests/support/TestApplication.h"
 
 #include "canvas/NodeDelegateModel.h"
 #include "model/editors/GradientSelectorWidget.h"

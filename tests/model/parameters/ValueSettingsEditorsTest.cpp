@@ -1,4 +1,5 @@
-#include "Parameters2Support.h"
+#include "tests/model/parameters/TestFixtures.h"
+#include "tests/support/TestApplication.h"
 
 #include "model/editors/GradientEditorWidget.h"
 #include "model/editors/GradientSelectDialog.h"
@@ -157,13 +158,13 @@ TEST(DecimalEditor, BoundsFollowEachOtherAndFocusReportsOnlyChanges)
     FocusDoubleSpinBox* max = editor.numberWidget(DecimalNodeParameterEditor::MaximumChange);
     FocusDoubleSpinBox* def = editor.numberWidget(DecimalNodeParameterEditor::DefaultChange);
 
-    focusIn(def);
-    focusOut(def);
+    sendFocusIn(def);
+    sendFocusOut(def);
     EXPECT_TRUE(host.steps.empty());
 
-    focusIn(min);
+    sendFocusIn(min);
     min->setValue(20);
-    focusOut(min);
+    sendFocusOut(min);
     EXPECT_DOUBLE_EQ(settings->minimum, 20);
     EXPECT_DOUBLE_EQ(settings->maximum, 20);
     ASSERT_EQ(host.steps.size(), 1u);
@@ -198,9 +199,9 @@ TEST(DecimalEditor, UnitsEditIsOneUndoStep)
     auto settings = QSharedPointer<DecimalNodeParameterSettings>::create();
     DecimalNodeParameterEditor editor(settings);
     EditorHost host(editor, false);
-    focusIn(editor.unitsWidget());
+    sendFocusIn(editor.unitsWidget());
     editor.unitsWidget()->setText("mm");
-    focusOut(editor.unitsWidget());
+    sendFocusOut(editor.unitsWidget());
     ASSERT_EQ(host.steps.size(), 1u);
     EXPECT_EQ(host.steps[0].id, DecimalNodeParameterEditor::UnitsChange);
     host.undo(0);
@@ -217,15 +218,15 @@ TEST(StringEditor, FieldsReportOnFocusOutAndUndo)
     StringNodeParameterEditor editor(settings);
     EditorHost host(editor);
     EXPECT_EQ(host.form->itemAt(0, QFormLayout::FieldRole)->widget(), editor.textTypeBox());
-    focusIn(editor.defaultEdit());
+    sendFocusIn(editor.defaultEdit());
     editor.defaultEdit()->setPlainText("a\nb");
     EXPECT_EQ(settings->defaultText, "a\nb");
-    focusOut(editor.defaultEdit());
-    focusIn(editor.textTypeBox());
-    focusOut(editor.textTypeBox());
-    focusIn(editor.textTypeBox());
+    sendFocusOut(editor.defaultEdit());
+    sendFocusIn(editor.textTypeBox());
+    sendFocusOut(editor.textTypeBox());
+    sendFocusIn(editor.textTypeBox());
     editor.textTypeBox()->setCurrentIndex(1);
-    focusOut(editor.textTypeBox());
+    sendFocusOut(editor.textTypeBox());
     ASSERT_EQ(host.steps.size(), 2u);
     EXPECT_EQ(host.steps[0].id, 0);
     EXPECT_EQ(host.steps[1].id, 1);
