@@ -1,0 +1,120 @@
+#include "model/parameters/NumberNodeParameter.h"
+
+#include "model/parameters/NumberNodeParameterSettings.h"
+#include "model/parameters/items/DecimalNodeWidgetItem.h"
+#include "model/parameters/items/IntegerNodeWidgetItem.h"
+#include "model/types/NodeDataClasses.h"
+#include "model/types/NodePortDataClasses.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+template<typename T> struct NumberTypes;
+
+template<> struct NumberTypes<std::int32_t>
+{
+    using PortData = IntegerNodePortData;
+    using NodeData = IntegerNodeData;
+    using Item = IntegerNodeWidgetItem;
+    static void configure(FocusSpinBox* box)
+    {
+        box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        box->setStyleSheet(QStringLiteral("QSpinBox { padding-right: 0px; }"));
+    }
+    static bool differ(std::int32_t a, std::int32_t b) { return a != b; }
+};
+
+template<> struct NumberTypes<double>
+{
+    using PortData = DecimalNodePortData;
+    using NodeData = DecimalNodeData;
+    using Item = DecimalNodeWidgetItem;
+    static void configure(FocusDoubleSpinBox* box)
+    {
+        box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+        box->setDecimals(6);
+        box->setStyleSheet(QStringLiteral("QDoubleSpinBox { padding-right: 0px; }"));
+    }
+    // A NaN on either side always shows again.
+    static bool differ(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
+};
+
+template<typename T>
+BaseNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+{
+    auto* holder = new typename NumberTypes<T>::PortData();
+    holder->setValue(settingsAs<NumberNodeParameterSettings<T>>(settings)->defaultValue);
+    return holder;
+}
+} // namespace
+
+template<typename T>
+NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
+                                            QSharedPointer<BaseNodeParameterSettings> settings)
+    : ValueNodeParameter(creationFlag, settings, holderWithDefault<T>(settings),
+                         holderWithDefault<T>(settings))
+{}
+
+template<typename T> T NumberNodeParameter<T>::currentValue() const
+{
+    T value = 0;
+    m_value->getValue(value);
+    return value;
+}
+
+template<typename T> void NumberNodeParameter<T>::storeValue(T value)
+{
+    m_value->setValue(value);
+}
+
+template<typename T> QHBoxLayout* NumberNodeParameter<T>::createRowWidgets()
+{
+    BaseNodeParameter::createRowWidgets();
+    const auto typed = settingsAs<NumberNodeParameterSettings<T>>(settings());
+    m_spinBox = new SpinBox(nullptr);
+    NumberTypes<T>::configure(m_spinBox);
+    m_spinBox->setMinimum(typed->minimum);
+    m_spinBox->setMaximum(typed->maximum);
+    m_spinBox->setValue(typed->defaultValue);
+    m_spinBox->setSingleStep(typed->step);
+    m_spinBox->setSuffix(typed->units);
+    // Shown in place of the minimum ("Current Layer" for -1).
+    m_spinBox->setSpecialValueText(typed->specialValueText);
+    QObject::connect(m_spinBox, qOverload<T>(&SpinBox::valueChanged), this, &NumberNodeParameter::storeValue);
+    return assembleRow(new QLabel(), m_spinBox);
+}
+
+template<typename T> void NumberNodeParameter<T>::refreshValueWidgets()
+{
+    if (!m_bodyItem && !m_spinBox)
+        return;
+    const T value = currentValue();
+    if (auto* item = static_cast<NumberNodeWidgetItem<T>*>(m_bodyItem.data());
+        item && NumberTypes<T>::differ(item->value(), value))
+        item->setValue(value);
+    if (m_spinBox)
+        m_spinBox->setValue(value);
+}
+
+template<typename T> QtNodes::NodeDataType NumberNodeParameter<T>::dataType() const
+{
+    return NumberTypes<T>::NodeData::nodeDataType();
+}
+
+template<typename T> QSharedPointer<BaseNodeWidgetItem> NumberNodeParameter<T>::createValueItem(int height)
+{
+    auto item = QSharedPointer<typename NumberTypes<T>::Item>::create(height, m_settings);
+    item->setValue(currentValue());
+    return item;
+}
+
+template<typename T> void NumberNodeParameter<T>::takeItemValue()
+{
+    storeValue(static_cast<NumberNodeWidgetItem<T>*>(m_bodyItem.data())->value());
+}
+
+template class NumberNodeParameter<std::int32_t>;
+template class NumberNodeParameter<double>;
