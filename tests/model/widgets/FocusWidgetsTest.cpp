@@ -6,6 +6,9 @@
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusPlainTextEdit.h"
 #include "model/widgets/FocusSpinBox.h"
+#include "model/widgets/FocusSplitter.h"
+#include "model/widgets/FocusTextEdit.h"
+#include "model/widgets/FocusWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,8 @@ const WidgetCase kWidgets[] = {
     {"FocusCheckBox", makeCounted<FocusCheckBox>},           {"FocusSpinBox", makeCounted<FocusSpinBox>},
     {"FocusDoubleSpinBox", makeCounted<FocusDoubleSpinBox>}, {"FocusLineEdit", makeCounted<FocusLineEdit>},
     {"FocusPlainTextEdit", makeCounted<FocusPlainTextEdit>}, {"FocusComboBox", makeCounted<FocusComboBox>},
+    {"FocusWidget", makeCounted<FocusWidget>},               {"FocusSplitter", makeCounted<FocusSplitter>},
+    {"FocusTextEdit", makeCounted<FocusTextEdit>},
 };
 
 class FocusWidgets : public testing::TestWithParam<WidgetCase>
