@@ -1,0 +1,185 @@
+#pragma once
+#include "editor/window/EditorMode.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointF>
+#include <QString>
+#include <QUndoStack>
+
+#include <memory>
+
+class ActionSceneContext;
+class DockTitleBar;
+class EditorGraphModel;
+class FocusLineEdit;
+class FocusTextEdit;
+class QAction;
+class QComboBox;
+class QDockWidget;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QTreeView;
+class QUndoCommand;
+class QVBoxLayout;
+
+namespace QtNodes {
+class BasicGraphicsScene;
+class GraphicsView;
+} // namespace QtNodes
+
+// The window in which one node graph is edited: an action, a custom node of
+// the action being edited, or a node of a custom-node library. It shows the
+// graph in the canvas view with zoom controls in the status bar, the node
+// catalogue and the document's info, variables and parameters (or inputs and
+// outputs) in docks, and keeps one undo stack for every edit.
+class BrindlewickEditor : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The dock panels, in the order they are built and listed in Panels.
+    enum Dock
+    {
+        NodesListDock,
+        InfoDock,
+        VariablesDock,
+        ParametersDock,
+        InputsDock,
+        OutputsDock,
+        DockCount
+    };
+
+    // The widgets of one dock: the dock, the content widget it carries, the
+    // body inside the content, the body's layout and the title bar. The list
+    // docks also have their add and clear buttons; their list editor goes at
+    // the end of the body layout.
+    struct DockParts
+    {
+        QDockWidget* dock = nullptr;
+        QWidget* content = nullptr;
+        QWidget* body = nullptr;
+        QVBoxLayout* bodyLayout = nullptr;
+        DockTitleBar* titleBar = nullptr;
+        QToolButton* addButton = nullptr;
+        QToolButton* clearButton = nullptr;
+    };
+
+    BrindlewickEditor(QWidget* parent, int mode, bool listCustomNodes, ActionSceneContext* sceneContext,
+                      QList<QString>* favorites);
+    ~BrindlewickEditor() override;
+
+    EditorMode mode() const { return m_mode; }
+    QUndoStack& undoStack() { return m_undoStack; }
+    EditorGraphModel& graphModel() const { return *m_graphModel; }
+    QtNodes::BasicGraphicsScene* scene() const { return m_scene; }
+    QtNodes::GraphicsView* view() const { return m_view; }
+    QComboBox* zoomComboBox() const { return m_zoomComboBox; }
+    const QList<double>& zoomSteps() const { return m_zoomSteps; }
+    const DockParts& dockParts(Dock dock) const { return m_docks[dock]; }
+    // The docks the mode has, in Panels order.
+    QList<Dock> modeDocks() const;
+    QLineEdit* nodesSearchField() const { return m_nodesSearch; }
+    QTreeView* nodesListView() const { return m_nodesListView; }
+    QMenu* customNodeMenu() const { return m_customNodeMenu.get(); }
+    QMenu* libraryNodeMenu() const { return m_libraryNodeMenu.get(); }
+    FocusLineEdit* infoLineEdit(const char* objectName) const;
+    FocusTextEdit* descriptionEdit() const { return m_descriptionEdit; }
+    // Puts a list dock's editor under its toolbar.
+    void setListEditor(Dock dock, QWidget* editor);
+    bool listCustomNodes() const { return m_listCustomNodes; }
+    QList<QString>* initialFavorites() const { return m_initialFavorites; }
+
+    // The geometry and dock layout, under the mode's settings keys.
+    void saveWindowSettings() const;
+    void restoreWindowSettings();
+
+signals:
+    void windowClosed();
+    void windowShowed();
+
+public slots:
+    void onZoomIn();
+    void onZoomOut();
+    void onZoom100();
+    void onScaled(double scale);
+    void onComboBoxSceneScaleIndexChanged(int index);
+    void onComboBoxSceneScaleEditFinished();
+    void onToggleNavigator(bool checked);
+    void onToggleSnapToGrid(bool checked);
+    void updateEditorStyle(bool isLibraryNode);
+    void onCloseDocument();
+    void onVariablesEditorNewUndoCommandAdded(QUndoCommand* command);
+    void onParametersEditorNewUndoCommandAdded(QUndoCommand* command);
+    void onInputsEditorNewUndoCommandAdded(QUndoCommand* command);
+    void onOutputsEditorNewUndoCommandAdded(QUndoCommand* command);
+    void onClipboardDataChanged();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createActionToolbar(QVBoxLayout* centralLayout);
+    void createDocks();
+    DockParts& createDock(Dock dock, Qt::DockWidgetArea area);
+    void fillNodesListDock(DockParts& parts);
+    void fillInfoDock(DockParts& parts);
+    void fillListDock(Dock dock, DockParts& parts);
+    void createNodesListMenus();
+    void createStatusBar();
+    void createView(QWidget* container);
+    void applyViewSettings();
+    void onDockTopLevelChanged(QDockWidget* dock, bool floating);
+    void applyScale(double percent);
+    void focusMenuBarThen(void (QUndoStack::*step)());
+
+    EditorMode m_mode;
+    bool m_listCustomNodes;
+    QList<QString>* m_initialFavorites;
+    QUndoStack m_undoStack;
+    // The caller's context in the node modes; in Action mode the window's own.
+    ActionSceneContext* m_sceneContext = nullptr;
+    std::unique_ptr<EditorGraphModel> m_graphModel;
+    QtNodes::BasicGraphicsScene* m_scene = nullptr;
+    QtNodes::GraphicsView* m_view = nullptr;
+    QList<double> m_zoomSteps;
+
+    QAction* m_actSave = nullptr;
+    QAction* m_actSaveAs = nullptr;
+    QAction* m_actSaveNode = nullptr;
+    QAction* m_actClose = nullptr;
+    QAction* m_actZoomIn = nullptr;
+    QAction* m_actZoomOut = nullptr;
+    QAction* m_actZoom100 = nullptr;
+    QAction* m_actNavigator = nullptr;
+    QAction* m_actSnapToGrid = nullptr;
+    QAction* m_actCut = nullptr;
+    QAction* m_actCopy = nullptr;
+    QAction* m_actPaste = nullptr;
+    QAction* m_actDuplicate = nullptr;
+    QAction* m_actAddComment = nullptr;
+    QAction* m_actUndo = nullptr;
+    QAction* m_actRedo = nullptr;
+    QAction* m_actPasteCustomNode = nullptr;
+    QAction* m_actPasteLibNode = nullptr;
+    QMenu* m_menuFile = nullptr;
+    QMenu* m_menuEdit = nullptr;
+    QMenu* m_menuView = nullptr;
+    QMenu* m_menuPanels = nullptr;
+    std::unique_ptr<QMenu> m_customNodeMenu;
+    std::unique_ptr<QMenu> m_libraryNodeMenu;
+
+    QWidget* m_centralFrameContainer = nullptr;
+    DockParts m_docks[DockCount];
+    bool m_showFloatingDock[DockCount];
+    QLineEdit* m_nodesSearch = nullptr;
+    QTreeView* m_nodesListView = nullptr;
+    FocusTextEdit* m_descriptionEdit = nullptr;
+    QComboBox* m_zoomComboBox = nullptr;
+};
