@@ -1,17 +1,53 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "editor/log/AsyncLogger.h"
+#include "editor/main/MainWindow.h"
+#include "editor/shell/ApplicationIdentity.h"
+#include "editor/shell/SingleInstance.h"
+#include "editor/shell/TerminationSignals.h"
+#include "editor/widgets/CustomToolTipManager.h"
+#include "editor/widgets/RoundedMenuProxyStyle.h"
 
-// The editor program. The application shell (single instance, main window,
-// link threads) is built on top of this entry point.
+#include <QApplication>
+
+#include <memory>
+
+// The editor program: a single instance that logs to its data folder, shows
+// the main window and, at exit, takes the process down in a fixed order.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Brindlewick Software"));
-    QCoreApplication::setApplicationName(QStringLiteral("Brindlewick"));
+    QApplication::setStyle(RoundedMenuProxyStyle::createApplicationStyle());
+    CustomToolTipManager::instance();
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Brindlewick"));
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Outcome::OtherInstanceRaised:
+        return 0;
+    case SingleInstance::Outcome::ListenFailed:
+        return -1;
+    case SingleInstance::Outcome::Listening:
+        break;
+    }
+
+    ApplicationIdentity::apply();
+    ApplicationIdentity::registerResultType();
+    ApplicationIdentity::ensureDataFolder();
+    AsyncLogger::instance().startLogging(ApplicationIdentity::logFilePath());
+    qInstallMessageHandler(logMessageHandler);
+
+    int result = 0;
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        instance.setWindow(window.get());
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
+        TerminationSignals termination;
+        QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
+        result = app.exec();
+    }
+
+    // What the shut-down still reports goes to standard error; everything
+    // queued so far is written before the close line.
+    qInstallMessageHandler(nullptr);
+    AsyncLogger::instance().stopLogging();
+    return result;
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+class QAction;
+class QTextEdit;
+class QToolBar;
+
+// The tool window that shows what actions print while they run and when runs
+// start and end. Output lines are text: markup in them is shown as written,
+// never interpreted. The program's own notices are HTML.
+class OutputWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OutputWindow(QWidget* parent = nullptr);
+
+    QTextEdit* textEdit() const { return m_textEdit; }
+    QAction* clearAction() const { return m_clearAction; }
+
+signals:
+    // The user closed the window.
+    void hide();
+
+public slots:
+    void onMarkAllLogOutdated();
+    void onNewMessage(const QString& message, bool writeTime);
+    void onNewSystemMessage(const QString& message);
+    void onClearLog();
+    void onClearLog(bool checked);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QToolBar* m_toolBar = nullptr;
+    QTextEdit* m_textEdit = nullptr;
+    QAction* m_clearAction = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "tests/editor/app/EditorProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QThread>
+
+EditorProcess::EditorProcess(const QString& root)
+    : m_root(root)
+{
+    QDir(root).mkpath(QStringLiteral("home/.config"));
+    QDir(root).mkpath(QStringLiteral("tmp"));
+    QDir(root).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/home/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/home/.local/share"));
+    env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    m_process.setProcessEnvironment(env);
+    m_process.setProgram(QStringLiteral(BW_EDITOR_PROGRAM));
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+EditorProcess::~EditorProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool EditorProcess::start()
+{
+    m_process.start();
+    return m_process.waitForStarted(5000);
+}
+
+QString EditorProcess::serverPath() const
+{
+    return m_root + QStringLiteral("/tmp/BrindlewickPSStartupServer");
+}
+
+QString EditorProcess::logFilePath() const
+{
+    return m_root + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick/Brindlewick.log");
+}
+
+bool EditorProcess::waitUntilShown(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs && m_process.state() == QProcess::Running) {
+        QLocalSocket probe;
+        probe.connectToServer(serverPath());
+        if (probe.waitForConnected(50)) {
+            probe.write("raise");
+            probe.flush();
+            while (timer.elapsed() < timeoutMs && probe.state() != QLocalSocket::UnconnectedState)
+                probe.waitForDisconnected(20);
+            return probe.state() == QLocalSocket::UnconnectedState;
+        }
+        QThread::msleep(5);
+    }
+    return false;
+}
+
+bool EditorProcess::terminate(int timeoutMs)
+{
+    m_process.terminate();
+    return waitForExit(timeoutMs);
+}
+
+bool EditorProcess::waitForExit(int timeoutMs)
+{
+    return m_process.waitForFinished(timeoutMs);
+}

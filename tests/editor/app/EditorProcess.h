@@ -1,0 +1,34 @@
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The real editor program started offscreen in a private home, configuration
+// and temporary folder, so that its local server, settings and log file never
+// meet those of another run.
+class EditorProcess
+{
+public:
+    // Starts in the given root (the folders of one user); a second process
+    // given the same root is a second start of the same user.
+    explicit EditorProcess(const QString& root);
+    ~EditorProcess();
+
+    bool start();
+    // Waits until the program serves its local server and has run its event
+    // loop (it drops a client only from there, after the window is shown).
+    bool waitUntilShown(int timeoutMs);
+    // Asks the program to close in order (SIGTERM) and waits for its exit.
+    bool terminate(int timeoutMs);
+    bool waitForExit(int timeoutMs);
+
+    QProcess& process() { return m_process; }
+    QString logFilePath() const;
+    QString serverPath() const;
+
+private:
+    QString m_root;
+    QProcess m_process;
+};

@@ -1,0 +1,87 @@
+// The real editor program: one instance per user, a second start raises the
+// first and exits with 0 leaving no trace, an orderly stop closes the log,
+// and a local server that cannot listen ends the program with -1.
+#include "tests/editor/app/EditorProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// The start and close lines of the log; the platform's own warnings in
+// between are left out.
+QStringList logLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (line.endsWith(QStringLiteral("] Brindlewick Started")) || line.endsWith(QStringLiteral("] Brindlewick Closed")))
+            lines << line;
+    return lines;
+}
+
+const QRegularExpression kStarted(QStringLiteral(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] Brindlewick Started$)"));
+const QRegularExpression kClosed(QStringLiteral(R"(^\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] Brindlewick Closed$)"));
+
+TEST(EditorProgram, SecondStartRaisesTheFirstAndExitsWithZero)
+{
+    QTemporaryDir root;
+    EditorProcess first(root.path());
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(first.waitUntilShown(20000));
+    const QStringList before = logLines(first.logFilePath());
+
+    EditorProcess second(root.path());
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(second.waitForExit(10000));
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0);
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+    // The running instance still answers, and the second start wrote nothing.
+    EXPECT_TRUE(first.waitUntilShown(5000));
+    EXPECT_EQ(logLines(first.logFilePath()), before);
+    EXPECT_EQ(before.size(), 1);
+
+    ASSERT_TRUE(first.terminate(10000));
+    EXPECT_EQ(first.process().exitCode(), 0);
+}
+
+TEST(EditorProgram, EachRunAppendsAStartAndACloseLine)
+{
+    QTemporaryDir root;
+    for (int run = 0; run < 2; ++run) {
+        EditorProcess editor(root.path());
+        ASSERT_TRUE(editor.start());
+        ASSERT_TRUE(editor.waitUntilShown(20000));
+        ASSERT_TRUE(editor.terminate(10000));
+        EXPECT_EQ(editor.process().exitStatus(), QProcess::NormalExit);
+    }
+    const QStringList lines = logLines(root.path() + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick/Brindlewick.log"));
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(kStarted.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_TRUE(kClosed.match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(kStarted.match(lines[2]).hasMatch());
+    EXPECT_TRUE(kClosed.match(lines[3]).hasMatch());
+}
+
+TEST(EditorProgram, ServerThatCannotListenEndsWithMinusOne)
+{
+    QTemporaryDir root;
+    EditorProcess editor(root.path());
+    // A folder where the server's socket should be cannot be removed as a
+    // stale server, so listening fails.
+    ASSERT_TRUE(QDir().mkpath(editor.serverPath() + QStringLiteral("/occupied")));
+    ASSERT_TRUE(editor.start());
+    ASSERT_TRUE(editor.waitForExit(20000));
+    EXPECT_EQ(editor.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.process().exitCode(), 255);
+    EXPECT_FALSE(QFile::exists(editor.logFilePath()));
+}
+
+} // namespace
