@@ -1,0 +1,240 @@
+#include "editor/main/ActionTreeItem.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+QHash<QString, QList<ActionTreeItem*>>& fileIndex()
+{
+    static QHash<QString, QList<ActionTreeItem*>> index;
+    return index;
+}
+
+int clampInt(int value, int low, int high)
+{
+    return std::max(low, std::min(value, high));
+}
+
+} // namespace
+
+ActionTreeItem::ActionTreeItem(qint64 id, bool isCategory, const QString& caption, const QString& fileName,
+                               const QKeySequence& shortcut, ActionTreeItem* parent, bool isPlaceholder)
+    : m_parent(parent)
+    , m_isPlaceholder(isPlaceholder)
+    , m_id(id)
+    , m_isCategory(isCategory)
+    , m_caption(caption)
+    , m_fileName(fileName)
+    , m_shortcut(shortcut)
+{}
+
+ActionTreeItem::~ActionTreeItem()
+{
+    qDeleteAll(m_categories);
+    qDeleteAll(m_actions);
+    unregisterFromFileIndex();
+}
+
+void ActionTreeItem::registerInFileIndex()
+{
+    if (m_fileName.isEmpty() || m_indexed || m_isPlaceholder)
+        return;
+    fileIndex()[m_fileName].append(this);
+    m_indexed = true;
+}
+
+void ActionTreeItem::unregisterFromFileIndex()
+{
+    if (!m_indexed)
+        return;
+    auto it = fileIndex().find(m_fileName);
+    if (it != fileIndex().end()) {
+        it->removeAll(this);
+        if (it->isEmpty())
+            fileIndex().erase(it);
+    }
+    m_indexed = false;
+}
+
+void ActionTreeItem::setFileName(const QString& fileName)
+{
+    const bool wasIndexed = m_indexed;
+    unregisterFromFileIndex();
+    m_fileName = fileName;
+    if (wasIndexed)
+        registerInFileIndex();
+}
+
+QList<ActionTreeItem*> ActionTreeItem::itemsForFile(const QString& fileName)
+{
+    return fileIndex().value(fileName);
+}
+
+bool ActionTreeItem::fileIndexed(const QString& fileName)
+{
+    return fileIndex().contains(fileName);
+}
+
+void ActionTreeItem::clearFileIndex()
+{
+    for (const QList<ActionTreeItem*>& items : fileIndex())
+        for (ActionTreeItem* item : items)
+            item->m_indexed = false;
+    fileIndex().clear();
+}
+
+ActionTreeItem* ActionTreeItem::appendCategory(qint64 id, const QString& caption)
+{
+    return insertCategory(int(m_categories.size()), id, caption);
+}
+
+ActionTreeItem* ActionTreeItem::insertCategory(int row, qint64 id, const QString& caption)
+{
+    auto* item = new ActionTreeItem(id, true, caption, QString(), QKeySequence(), this);
+    m_categories.insert(clampInt(row, 0, int(m_categories.size())), item);
+    return item;
+}
+
+ActionTreeItem* ActionTreeItem::appendAction(qint64 id, const QString& caption, const QString& fileName,
+                                             const QKeySequence& shortcut)
+{
+    return insertAction(childCount(), id, caption, fileName, shortcut);
+}
+
+ActionTreeItem* ActionTreeItem::insertAction(int row, qint64 id, const QString& caption, const QString& fileName,
+                                             const QKeySequence& shortcut)
+{
+    auto* item = new ActionTreeItem(id, false, caption, fileName, shortcut, this);
+    m_actions.insert(clampInt(row - categoryCount(), 0, int(m_actions.size())), item);
+    item->registerInFileIndex();
+    return item;
+}
+
+ActionTreeItem* ActionTreeItem::insertPlaceholder(int row, const QString& caption, const QKeySequence& shortcut)
+{
+    auto* item = new ActionTreeItem(-1, false, caption, QString(), shortcut, this, true);
+    m_actions.insert(clampInt(row - categoryCount(), 0, int(m_actions.size())), item);
+    return item;
+}
+
+void ActionTreeItem::insertEmptyPlaceholders(int row, int count)
+{
+    for (int i = 0; i < count; ++i)
+        insertPlaceholder(row + i, QString(), QKeySequence());
+}
+
+void ActionTreeItem::insertChild(int row, ActionTreeItem* item)
+{
+    item->m_parent = this;
+    if (item->m_isCategory)
+        m_categories.insert(clampInt(row, 0, int(m_categories.size())), item);
+    else
+        m_actions.insert(clampInt(row - categoryCount(), 0, int(m_actions.size())), item);
+}
+
+void ActionTreeItem::removeActions(int row, int count)
+{
+    const int first = clampInt(row - categoryCount(), 0, int(m_actions.size()));
+    const int last = clampInt(row - categoryCount() + count, 0, int(m_actions.size()));
+    for (int i = last - 1; i >= first; --i)
+        delete m_actions.takeAt(i);
+}
+
+void ActionTreeItem::removeCategories(int row, int count)
+{
+    const int first = clampInt(row, 0, int(m_categories.size()));
+    const int last = clampInt(row + count, 0, int(m_categories.size()));
+    for (int i = last - 1; i >= first; --i)
+        delete m_categories.takeAt(i);
+}
+
+void ActionTreeItem::moveRun(QList<ActionTreeItem*>& from, int first, int count, ActionTreeItem* destination,
+                             int at)
+{
+    first = clampInt(first, 0, int(from.size()));
+    count = clampInt(count, 0, int(from.size()) - first);
+    QList<ActionTreeItem*> run = from.mid(first, count);
+    from.remove(first, count);
+    QList<ActionTreeItem*>& to = destination->listOf(run.isEmpty() ? this : run.first());
+    // Within one list the target position shifts by the removed run.
+    if (&to == &from && at > first)
+        at -= count;
+    at = clampInt(at, 0, int(to.size()));
+    for (int i = 0; i < run.size(); ++i) {
+        run[i]->m_parent = destination;
+        to.insert(at + i, run[i]);
+    }
+}
+
+void ActionTreeItem::moveActions(int row, int count, ActionTreeItem* destination, int destinationRow)
+{
+    moveRun(m_actions, row - categoryCount(), count, destination, destinationRow - destination->categoryCount());
+}
+
+void ActionTreeItem::moveCategories(int row, int count, ActionTreeItem* destination, int destinationRow)
+{
+    moveRun(m_categories, row, count, destination, destinationRow);
+}
+
+void ActionTreeItem::detach()
+{
+    if (!m_parent)
+        return;
+    m_parent->listOf(this).removeAll(this);
+    m_parent = nullptr;
+}
+
+int ActionTreeItem::row() const
+{
+    if (!m_parent)
+        return 0;
+    if (m_isCategory)
+        return int(m_parent->m_categories.indexOf(const_cast<ActionTreeItem*>(this)));
+    const int position = int(m_parent->m_actions.indexOf(const_cast<ActionTreeItem*>(this)));
+    return position < 0 ? -1 : m_parent->categoryCount() + position;
+}
+
+ActionTreeItem* ActionTreeItem::child(int row) const
+{
+    if (row < 0 || row >= childCount())
+        return nullptr;
+    return row < categoryCount() ? m_categories[row] : m_actions[row - categoryCount()];
+}
+
+QVariant ActionTreeItem::data(int column) const
+{
+    switch (column) {
+    case 0:
+        return m_caption;
+    case 1:
+        return m_fileName;
+    case 2:
+        return m_id;
+    case 3:
+        return m_isCategory;
+    default:
+        return QVariant();
+    }
+}
+
+bool ActionTreeItem::setData(int column, const QVariant& value)
+{
+    switch (column) {
+    case 0:
+        m_caption = value.toString();
+        return true;
+    case 1:
+        setFileName(value.toString());
+        return true;
+    case 2:
+        m_id = value.toLongLong();
+        return true;
+    case 3:
+        m_isCategory = value.toBool();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,175 @@
+#include "editor/main/ActionsConfig.h"
+
+#include "editor/main/ActionTreeItem.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kCategories = QStringLiteral("categories");
+const QString kActions = QStringLiteral("actions");
+const QString kInfo = QStringLiteral("info");
+const QString kSelected = QStringLiteral("selected");
+const QString kId = QStringLiteral("id");
+const QString kName = QStringLiteral("name");
+const QString kCaption = QStringLiteral("caption");
+const QString kFileName = QStringLiteral("file_name");
+const QString kCategory = QStringLiteral("category");
+const QString kShortcut = QStringLiteral("shortcut");
+const qint64 kUncategorizedId = -1;
+
+qint64 idOf(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isDouble() ? qint64(value.toDouble()) : -1;
+}
+
+// Keeps a copy of a file that could not be read, under a name no later save
+// touches.
+QString keepDamagedCopy(const QString& path)
+{
+    const QString copy = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+} // namespace
+
+QString ActionsConfig::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/actions.config");
+}
+
+QString ActionsConfig::uncategorizedCaption()
+{
+    return QCoreApplication::translate("MainWindow", "<Uncategorized>");
+}
+
+ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
+{
+    Loaded loaded;
+    loaded.selected = selected;
+    loaded.root = std::make_unique<ActionTreeItem>(0, true, QString());
+    ActionTreeItem* uncategorized = loaded.root->appendCategory(kUncategorizedId, uncategorizedCaption());
+    uncategorized->setEditable(false);
+    qint64 counter = 0;
+
+    QFile file(path);
+    QJsonObject top;
+    if (file.exists()) {
+        bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+        if (ok) {
+            QJsonParseError error;
+            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            ok = error.error == QJsonParseError::NoError && document.isObject();
+            top = document.object();
+        }
+        if (!ok) {
+            loaded.damaged = true;
+            loaded.damagedCopy = keepDamagedCopy(path);
+        }
+    }
+
+    QHash<qint64, ActionTreeItem*> categories;
+    const QJsonValue categoryList = top.value(kCategories);
+    if (categoryList.isArray()) {
+        for (const QJsonValue& element : categoryList.toArray()) {
+            if (!element.isObject())
+                continue;
+            const QJsonObject object = element.toObject();
+            const qint64 id = idOf(object, kId);
+            if (id < 1 || categories.contains(id))
+                continue;
+            counter = std::max(counter, id);
+            categories.insert(id, loaded.root->appendCategory(id, object.value(kName).toString()));
+        }
+    }
+
+    QSet<qint64> usedActionIds;
+    QList<ActionTreeItem*> withoutId;
+    const QJsonValue actionList = top.value(kActions);
+    if (actionList.isArray()) {
+        for (const QJsonValue& element : actionList.toArray()) {
+            if (!element.isObject())
+                continue;
+            const QJsonObject object = element.toObject();
+            const QString fileName = object.value(kFileName).toString();
+            if (fileName.isEmpty())
+                continue;
+            qint64 id = idOf(object, kId);
+            if (id < 1 || usedActionIds.contains(id) || categories.contains(id))
+                id = -1;
+            counter = std::max(counter, id);
+            QKeySequence shortcut;
+            if (object.contains(kShortcut)) {
+                shortcut = QKeySequence::fromString(object.value(kShortcut).toString(), QKeySequence::PortableText);
+                loaded.shortcuts.append({fileName, shortcut});
+            }
+            ActionTreeItem* category = categories.value(idOf(object, kCategory), uncategorized);
+            ActionTreeItem* action = category->appendAction(id, object.value(kCaption).toString(), fileName, shortcut);
+            if (id == -1)
+                withoutId.append(action);
+            else
+                usedActionIds.insert(id);
+        }
+    }
+
+    const QJsonValue info = top.value(kInfo);
+    if (info.isObject() && info.toObject().value(kSelected).isDouble())
+        loaded.selected = info.toObject().value(kSelected).toInt();
+
+    ++counter;
+    for (ActionTreeItem* action : withoutId)
+        action->setId(counter++);
+    loaded.nextId = counter;
+    return loaded;
+}
+
+QByteArray ActionsConfig::toJson(const ActionTreeItem& root, int selected)
+{
+    QJsonArray categories;
+    QJsonArray actions;
+    for (const ActionTreeItem* category : root.categories()) {
+        if (category->id() != kUncategorizedId)
+            categories.append(QJsonObject{{kId, category->id()}, {kName, category->caption()}});
+        for (const ActionTreeItem* action : category->actions()) {
+            if (action->isPlaceholder())
+                continue;
+            QJsonObject object{{kId, action->id()},
+                               {kCaption, action->caption()},
+                               {kFileName, action->fileName()},
+                               {kCategory, category->id()}};
+            if (!action->shortcut().isEmpty())
+                object.insert(kShortcut, action->shortcut().toString(QKeySequence::PortableText));
+            actions.append(object);
+        }
+    }
+    const QJsonObject top{{kCategories, categories}, {kActions, actions}, {kInfo, QJsonObject{{kSelected, selected}}}};
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}
+
+bool ActionsConfig::save(const QString& path, const ActionTreeItem& root, int selected)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QByteArray bytes = toJson(root, selected);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}

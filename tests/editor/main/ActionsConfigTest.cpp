@@ -1,0 +1,138 @@
+// "actions.config": bad and repeated ids get fresh ones in file order, actions
+// without a file or a known category are handled as the format says, a write
+// after a read reproduces the tree, writes are atomic, and a damaged file is
+// kept aside and reported instead of being silently replaced.
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionsConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kMixed = QStringLiteral(BW_TEST_DATA_DIR "/editor/actions-mixed.config");
+
+struct ActionRow
+{
+    std::string category;
+    std::string caption;
+    qint64 id;
+};
+
+QList<ActionRow> rowsOf(const ActionTreeItem& root)
+{
+    QList<ActionRow> rows;
+    for (const ActionTreeItem* category : root.categories())
+        for (const ActionTreeItem* action : category->actions())
+            rows.append({category->caption().toStdString(), action->caption().toStdString(), action->id()});
+    return rows;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(ActionsConfig, ReadsWhatItCanAndGivesFreshIdsInFileOrder)
+{
+    ActionsConfig::Loaded loaded = ActionsConfig::load(kMixed);
+    ASSERT_TRUE(loaded.root);
+    EXPECT_FALSE(loaded.damaged);
+    const ActionTreeItem& root = *loaded.root;
+    ASSERT_EQ(root.categoryCount(), 3);
+    EXPECT_EQ(root.categories()[0]->id(), -1);
+    EXPECT_FALSE(root.categories()[0]->editable());
+    EXPECT_EQ(root.categories()[1]->caption(), QStringLiteral("Web"));
+    EXPECT_EQ(root.categories()[2]->caption(), QStringLiteral("Print"));
+
+    const ActionRow expected[] = {
+        {"<Uncategorized>", "Category id", 16}, {"<Uncategorized>", "No id", 17},
+        {"<Uncategorized>", "Unknown category", 13}, {"Web", "Resize", 10},
+        {"Print", "Repeated id", 15}, {"Print", "In print", 14},
+    };
+    const QList<ActionRow> rows = rowsOf(root);
+    ASSERT_EQ(rows.size(), int(std::size(expected)));
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].category, expected[i].category) << i;
+        EXPECT_EQ(rows[i].caption, expected[i].caption) << i;
+        EXPECT_EQ(rows[i].id, expected[i].id) << i;
+    }
+    EXPECT_EQ(loaded.nextId, 18);
+    EXPECT_EQ(loaded.selected, 2);
+    ASSERT_EQ(loaded.shortcuts.size(), 1);
+    EXPECT_EQ(loaded.shortcuts[0].first, QStringLiteral("/x/resize.bwf"));
+    EXPECT_EQ(loaded.shortcuts[0].second, QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+    EXPECT_EQ(root.categories()[1]->actions()[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+}
+
+TEST(ActionsConfig, WritingAfterReadingReproducesTheTree)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/actions.config"));
+    ActionsConfig::Loaded first = ActionsConfig::load(kMixed);
+    ASSERT_TRUE(ActionsConfig::save(path, *first.root, 1));
+    ActionsConfig::Loaded second = ActionsConfig::load(path);
+    EXPECT_EQ(ActionsConfig::toJson(*second.root, 1), ActionsConfig::toJson(*first.root, 1));
+    EXPECT_EQ(second.selected, 1);
+    EXPECT_EQ(second.nextId, 18);
+    const QJsonObject top = QJsonDocument::fromJson(ActionsConfig::toJson(*first.root, 1)).object();
+    // "<Uncategorized>" is never written as a category; its actions carry -1.
+    EXPECT_EQ(top.value(QStringLiteral("categories")).toArray().size(), 2);
+    const QJsonObject firstAction = top.value(QStringLiteral("actions")).toArray().first().toObject();
+    EXPECT_EQ(firstAction.value(QStringLiteral("category")).toInt(), -1);
+    EXPECT_FALSE(firstAction.contains(QStringLiteral("shortcut")));
+}
+
+TEST(ActionsConfig, MissingFileGivesOnlyUncategorized)
+{
+    QTemporaryDir dir;
+    ActionsConfig::Loaded loaded = ActionsConfig::load(dir.filePath(QStringLiteral("none.config")), -1);
+    EXPECT_FALSE(loaded.damaged);
+    EXPECT_EQ(loaded.root->childCount(), 1);
+    EXPECT_EQ(loaded.nextId, 1);
+    EXPECT_EQ(loaded.selected, -1);
+}
+
+TEST(ActionsConfig, DamagedFileIsKeptAsideAndReported)
+{
+    const QByteArray damaged[] = {QByteArray("{\"categories\": [ {\"id\": 3, \"na"), QByteArray("[1, 2]"),
+                                  QByteArray("\xff\xfe garbage")};
+    for (const QByteArray& bytes : damaged) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("actions.config"));
+        writeFile(path, bytes);
+        ActionsConfig::Loaded loaded = ActionsConfig::load(path);
+        EXPECT_TRUE(loaded.damaged) << bytes.constData();
+        EXPECT_EQ(loaded.root->childCount(), 1);
+        ASSERT_FALSE(loaded.damagedCopy.isEmpty());
+        QFile copy(loaded.damagedCopy);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), bytes);
+        // A later save replaces the file but the copy stays.
+        ASSERT_TRUE(ActionsConfig::save(path, *loaded.root, 0));
+        EXPECT_TRUE(QFile::exists(loaded.damagedCopy));
+    }
+}
+
+TEST(ActionsConfig, FailedWriteReportsAndLeavesNoPartialFile)
+{
+    QTemporaryDir dir;
+    // A folder where the file should be: the write cannot replace it.
+    const QString path = dir.filePath(QStringLiteral("actions.config"));
+    ASSERT_TRUE(QDir().mkpath(path));
+    writeFile(path + QStringLiteral("/keep.txt"), QByteArray("kept"));
+    ActionsConfig::Loaded loaded = ActionsConfig::load(kMixed);
+    EXPECT_FALSE(ActionsConfig::save(path, *loaded.root, 0));
+    EXPECT_TRUE(QFile::exists(path + QStringLiteral("/keep.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"actions.config"});
+}
+
+} // namespace
