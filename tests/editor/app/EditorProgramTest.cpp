@@ -35,7 +35,6 @@ TEST(EditorProgram, SecondStartRaisesTheFirstAndExitsWithZero)
     EditorProcess first(root.path());
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(first.waitUntilShown(20000));
-    const QStringList before = logLines(first.logFilePath());
 
     EditorProcess second(root.path());
     ASSERT_TRUE(second.start());
@@ -43,13 +42,16 @@ TEST(EditorProgram, SecondStartRaisesTheFirstAndExitsWithZero)
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0);
     EXPECT_EQ(first.process().state(), QProcess::Running);
-    // The running instance still answers, and the second start wrote nothing.
+    // The running instance still answers.
     EXPECT_TRUE(first.waitUntilShown(5000));
-    EXPECT_EQ(logLines(first.logFilePath()), before);
-    EXPECT_EQ(before.size(), 1);
 
     ASSERT_TRUE(first.terminate(10000));
     EXPECT_EQ(first.process().exitCode(), 0);
+    // The second start left no run of its own in the log.
+    const QStringList lines = logLines(first.logFilePath());
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(kStarted.match(lines[0]).hasMatch());
+    EXPECT_TRUE(kClosed.match(lines[1]).hasMatch());
 }
 
 TEST(EditorProgram, EachRunAppendsAStartAndACloseLine)
