@@ -397,7 +397,7 @@ void ActionTreeModel::showDragPlaceholders(const QModelIndex& categoryIndex, int
         return;
     row = std::clamp(row, category->categoryCount(), category->childCount());
     beginInsertRows(categoryIndex, row, row + int(m_draggedItems.size()) - 1);
-    for (int i = 0; i < m_draggedItems.size(); ++i)
+    for (int i = 0; i < int(m_draggedItems.size()); ++i)
         category->insertPlaceholder(row + i, m_draggedItems[i].second->caption(), m_draggedItems[i].second->shortcut());
     endInsertRows();
     m_placeholderRow = row;
@@ -413,13 +413,64 @@ void ActionTreeModel::removePlaceholdersAt(ActionTreeItem* category, const QMode
     endRemoveRows();
 }
 
+void ActionTreeModel::insertStartPlaceholders(ActionTreeItem* category, const QModelIndex& categoryIndex)
+{
+    for (const auto& entry : m_draggedItems) {
+        const int row = std::clamp(entry.first, category->categoryCount(), category->childCount());
+        beginInsertRows(categoryIndex, row, row);
+        category->insertPlaceholder(row, entry.second->caption(), entry.second->shortcut());
+        endInsertRows();
+    }
+}
+
+int ActionTreeModel::removeStartPlaceholders(ActionTreeItem* category, const QModelIndex& categoryIndex, int target)
+{
+    bool removedAbove = false;
+    for (int i = int(m_draggedItems.size()) - 1; i >= 0; --i) {
+        const int row = m_draggedItems[i].first;
+        ActionTreeItem* at = category->child(row);
+        if (!at || !at->isPlaceholder())
+            continue;
+        beginRemoveRows(categoryIndex, row, row);
+        category->removeActions(row, 1);
+        endRemoveRows();
+        if (row < target) {
+            --target;
+            removedAbove = true;
+        }
+    }
+    return removedAbove ? target + 1 : target;
+}
+
 void ActionTreeModel::leaveItemsDrag(const QModelIndex& categoryIndex)
 {
     ActionTreeItem* category = categoryItem(categoryIndex);
     if (!category || m_placeholderRow == -1)
         return;
     removePlaceholdersAt(category, categoryIndex, m_placeholderRow, int(m_draggedItems.size()));
+    insertStartPlaceholders(category, categoryIndex);
     m_placeholderRow = -1;
+}
+
+void ActionTreeModel::dragItemsOver(const QModelIndex& categoryIndex, int hoveredRow)
+{
+    ActionTreeItem* category = categoryItem(categoryIndex);
+    ActionTreeItem* hovered = category ? category->child(hoveredRow) : nullptr;
+    if (!hovered || hovered->isPlaceholder() || m_draggedItems.isEmpty())
+        return;
+    const int count = int(m_draggedItems.size());
+    int target = hoveredRow;
+    if (m_placeholderRow == -1) {
+        target = removeStartPlaceholders(category, categoryIndex, target);
+        showDragPlaceholders(categoryIndex, target);
+    } else if (target < m_placeholderRow) {
+        moveRows(categoryIndex, m_placeholderRow, count, categoryIndex, target);
+    } else {
+        removePlaceholdersAt(category, categoryIndex, m_placeholderRow, count);
+        target = hoveredRow - count + 1;
+        showDragPlaceholders(categoryIndex, target);
+    }
+    m_placeholderRow = target;
 }
 
 void ActionTreeModel::finishItemsDrag(const QModelIndex& categoryIndex)
@@ -427,23 +478,9 @@ void ActionTreeModel::finishItemsDrag(const QModelIndex& categoryIndex)
     ActionTreeItem* category = categoryItem(categoryIndex);
     if (!category)
         return;
-    // The placeholders that hold the starting rows, last first.
-    QList<QPair<int, ActionTreeItem*>> dragged = m_draggedItems;
-    int target = m_placeholderRow;
-    if (target != -1)
-        removePlaceholdersAt(category, categoryIndex, target, int(dragged.size()));
-    for (int i = int(dragged.size()) - 1; i >= 0; --i) {
-        const int row = dragged[i].first;
-        ActionTreeItem* at = category->child(row);
-        if (at && at->isPlaceholder()) {
-            beginRemoveRows(categoryIndex, row, row);
-            category->removeActions(row, 1);
-            endRemoveRows();
-            if (target != -1 && row < target)
-                --target;
-        }
-    }
-    if (target == -1) {
+    const QList<QPair<int, ActionTreeItem*>> dragged = m_draggedItems;
+    if (m_placeholderRow == -1) {
+        removeStartPlaceholders(category, categoryIndex, 0);
         for (const auto& entry : dragged) {
             const int row = std::clamp(entry.first, category->categoryCount(), category->childCount());
             beginInsertRows(categoryIndex, row, row);
@@ -451,7 +488,8 @@ void ActionTreeModel::finishItemsDrag(const QModelIndex& categoryIndex)
             endInsertRows();
         }
     } else {
-        target = std::clamp(target, category->categoryCount(), category->childCount());
+        removePlaceholdersAt(category, categoryIndex, m_placeholderRow, int(dragged.size()));
+        const int target = std::clamp(m_placeholderRow, category->categoryCount(), category->childCount());
         for (int i = 0; i < dragged.size(); ++i) {
             beginInsertRows(categoryIndex, target + i, target + i);
             category->insertChild(target + i, dragged[i].second);
@@ -460,6 +498,12 @@ void ActionTreeModel::finishItemsDrag(const QModelIndex& categoryIndex)
     }
     m_draggedItems.clear();
     m_placeholderRow = -1;
+}
+
+void ActionTreeModel::cancelItemsDrag(const QModelIndex& categoryIndex)
+{
+    leaveItemsDrag(categoryIndex);
+    finishItemsDrag(categoryIndex);
 }
 
 QList<ActionTreeItem*> ActionTreeModel::takeDraggedItems()

@@ -70,6 +70,11 @@ public:
     void showDragPlaceholders(const QModelIndex& categoryIndex, int row);
     void leaveItemsDrag(const QModelIndex& categoryIndex);
     void finishItemsDrag(const QModelIndex& categoryIndex);
+    // The pointer is over the hovered row: the placeholder block moves there
+    // (before it when moving up, ending at it when moving down).
+    void dragItemsOver(const QModelIndex& categoryIndex, int hoveredRow);
+    // The drag ended outside both lists: everything goes back.
+    void cancelItemsDrag(const QModelIndex& categoryIndex);
     void insertEmptyPlaceholders(const QModelIndex& categoryIndex, int row, int count);
     void appendItem(const QModelIndex& categoryIndex, ActionTreeItem* item);
     void insertItem(const QModelIndex& categoryIndex, int row, ActionTreeItem* item);
@@ -90,6 +95,10 @@ private:
     void writeRecord(QDataStream& out, const ActionTreeItem* item) const;
     // Reads one record and appends it under parent; false when the stream ran out.
     bool readRecord(QDataStream& in, ActionTreeItem* parent, const QModelIndex& parentIndex);
+    void insertStartPlaceholders(ActionTreeItem* category, const QModelIndex& categoryIndex);
+    // Removes the placeholders at the starting rows, last first, and returns
+    // the target row adjusted for the rows removed above it.
+    int removeStartPlaceholders(ActionTreeItem* category, const QModelIndex& categoryIndex, int target);
     void removePlaceholdersAt(ActionTreeItem* category, const QModelIndex& categoryIndex, int row, int count);
 
     ActionTreeItem* m_root;

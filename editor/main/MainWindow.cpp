@@ -1,27 +1,41 @@
 #include "editor/main/MainWindow.h"
 
 #include "editor/log/OutputWindow.h"
+#include "editor/main/ActionDelegate.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/ActionsConfig.h"
+#include "editor/main/CategoryDelegate.h"
 #include "model/editors/DarkStyleSheet.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kShowOutputWindowKey = QStringLiteral("main/ShowOutputWindow");
+const QString kActionOnDoubleClickKey = QStringLiteral("main/ActionOnDoubleClick");
+const QString kGroupPhotoshopActionsKey = QStringLiteral("main/GroupPhotoshopActions");
+const QSize kTileSize(138, 150);
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const QString& configPath)
     : QMainWindow(nullptr)
+    , m_configPath(configPath.isEmpty() ? ActionsConfig::defaultPath() : configPath)
 {
     setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
     resize(800, 600);
@@ -32,22 +46,82 @@ MainWindow::MainWindow()
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(2, 0, 2, 0);
     m_splitter = new QSplitter(Qt::Horizontal, central);
+    layout->addWidget(m_splitter);
+    setCentralWidget(central);
+
     m_categoriesPane = new QWidget(m_splitter);
     auto* categoriesLayout = new QVBoxLayout(m_categoriesPane);
     categoriesLayout->setSpacing(0);
     categoriesLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget* categoryBox = createToolBox(
+        "categoryToolBox", QStringLiteral("QWidget#categoryToolBox { background: rgb(83, 83, 83); border: 1px solid "
+                                          "rgb(52, 52, 52); border-bottom-width: 0px; }"));
+    categoriesLayout->addWidget(categoryBox);
+    m_categoriesView = new QListView(m_categoriesPane);
+    m_categoriesView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_categoriesView->setStyleSheet(QStringLiteral(
+        "QListView { background: rgb(50, 50, 50); border: 1px solid rgb(42, 42, 42); font: bold 9pt; outline: none; }"));
+    m_categoriesView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_categoriesView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_categoriesView->setMouseTracking(true);
+    categoriesLayout->addWidget(m_categoriesView);
+
     m_actionsPane = new QWidget(m_splitter);
     auto* actionsLayout = new QVBoxLayout(m_actionsPane);
     actionsLayout->setSpacing(0);
     actionsLayout->setContentsMargins(0, 0, 0, 0);
+    QWidget* actionBox = createToolBox(
+        "actionToolBox", QStringLiteral("QWidget#actionToolBox { background: rgb(83, 83, 83); border: 1px solid "
+                                        "rgb(52, 52, 52); border-bottom-width: 0px; }"));
+    actionsLayout->addWidget(actionBox);
+    m_actionsView = new QListView(m_actionsPane);
+    m_actionsView->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_actionsView->setStyleSheet(
+        QStringLiteral("QListView { background: rgb(50, 50, 50); border: 1px solid rgb(62, 62, 62); }"));
+    m_actionsView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_actionsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_actionsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_actionsView->setMovement(QListView::Snap);
+    m_actionsView->setFlow(QListView::LeftToRight);
+    m_actionsView->setWrapping(true);
+    m_actionsView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_actionsView->setGridSize(kTileSize);
+    m_actionsView->setViewMode(QListView::ListMode);
+    m_actionsView->setWordWrap(true);
+    m_actionsView->setResizeMode(QListView::Adjust);
+    m_actionsView->setMouseTracking(true);
+    actionsLayout->addWidget(m_actionsView);
+
     m_splitter->addWidget(m_categoriesPane);
     m_splitter->addWidget(m_actionsPane);
+
+    m_btnCategoryRemove = nullptr;
+    createMenus();
+    QToolButton* add = addToolButton(categoryBox, tr("Add category"), tr("Add new category"),
+                                     QStringLiteral(":/Icons/add_category-16.png"));
+    connect(add, &QToolButton::clicked, this, &MainWindow::onCategoryAdd);
+    m_btnCategoryRemove = addToolButton(categoryBox, QString(), tr("Remove selected category"),
+                                        QStringLiteral(":/Icons/remove_category-16.png"));
+    connect(m_btnCategoryRemove, &QToolButton::clicked, this, &MainWindow::onCategoryRemove);
+    m_btnCategoryUp = addToolButton(categoryBox, QString(), tr("Move selected category up"),
+                                    QStringLiteral(":/Icons/move_up-16.png"));
+    connect(m_btnCategoryUp, &QToolButton::clicked, this, &MainWindow::onCategoryMoveUp);
+    m_btnCategoryDown = addToolButton(categoryBox, QString(), tr("Move selected category down"),
+                                      QStringLiteral(":/Icons/move_down-16.png"));
+    connect(m_btnCategoryDown, &QToolButton::clicked, this, &MainWindow::onCategoryMoveDown);
+    static_cast<QHBoxLayout*>(categoryBox->layout())->addStretch();
+    QToolButton* remove = addToolButton(actionBox, tr("Delete actions"), tr("Delete selected actions"),
+                                        QStringLiteral(":/Icons/delete_action-16.png"));
+    connect(remove, &QToolButton::clicked, this, &MainWindow::onActionRemove);
+    static_cast<QHBoxLayout*>(actionBox->layout())->addStretch();
+    setStatusBar(new QStatusBar(this));
+
+    int selected = -1;
+    loadActionsConfig(selected);
     m_splitter->setStretchFactor(0, 25);
     m_splitter->setStretchFactor(1, 100);
-    layout->addWidget(m_splitter);
-    setCentralWidget(central);
-    createMenus();
-    setStatusBar(new QStatusBar(this));
+    m_actionsView->setAcceptDrops(true);
+    createModelAndViews(selected);
 
     m_outputWindow = new OutputWindow(this);
     m_outputWindow->setWindowTitle(tr("Output Window"));
@@ -57,9 +131,64 @@ MainWindow::MainWindow()
         m_outputWindow->show();
     connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
             [this] { m_actShowOutputWindow->setChecked(false); });
+
+    const QSettings settings;
+    m_actionDelegate->setDoubleClickMode(settings.value(kActionOnDoubleClickKey, 0).toInt());
+    m_groupPhotoshopActions = settings.value(kGroupPhotoshopActionsKey, false).toBool();
+
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(kSaveDelayMs);
+    connect(&m_saveTimer, &QTimer::timeout, this,
+            [this] { saveActionsConfig(m_categoriesView->currentIndex().row()); });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    m_saveTimer.stop();
+    saveActionsConfig(m_categoriesView->currentIndex().row());
+    m_categoriesView->setModel(nullptr);
+    m_actionsView->setModel(nullptr);
+    delete m_model;
+    m_model = nullptr;
+}
+
+QWidget* MainWindow::createToolBox(const char* objectName, const QString& styleSheet)
+{
+    auto* box = new QWidget(this);
+    box->setObjectName(QLatin1String(objectName));
+    box->setStyleSheet(styleSheet);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->setSpacing(2);
+    return box;
+}
+
+QToolButton* MainWindow::addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon)
+{
+    auto* button = new QToolButton(box);
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setIcon(QIcon(icon));
+    button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    box->layout()->addWidget(button);
+    return button;
+}
+
+QAction* MainWindow::addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
+                                const QString& toolTip, const QKeySequence& shortcut)
+{
+    auto* action = new QAction(text, view ? static_cast<QObject*>(view) : this);
+    action->setObjectName(QLatin1String(objectName));
+    action->setToolTip(toolTip);
+    action->setShortcut(shortcut);
+    // Shortcuts act only while their list has the focus.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    menu->addAction(action);
+    if (view)
+        view->addAction(action);
+    return action;
+}
 
 void MainWindow::createMenus()
 {
@@ -69,11 +198,227 @@ void MainWindow::createMenus()
     m_menuWindows = menuBar()->addMenu(tr("&Windows"));
     m_menuAbout = menuBar()->addMenu(tr("A&bout"));
 
+    QAction* add = addCommand(m_menuCategory, m_categoriesView, "actCategoryAdd", tr("&Add category"),
+                              tr("Add new category"), QKeySequence(QStringLiteral("Ctrl+A")));
+    connect(add, &QAction::triggered, this, &MainWindow::onCategoryAdd);
+    m_actCategoryRemove = addCommand(m_menuCategory, m_categoriesView, "actCategoryRemove", tr("&Remove"),
+                                     tr("Remove selected category"), QKeySequence(QKeySequence::Delete));
+    connect(m_actCategoryRemove, &QAction::triggered, this, &MainWindow::onCategoryRemove);
+    m_actCategoryRename = addCommand(m_menuCategory, m_categoriesView, "actCategoryRename", tr("Re&name..."),
+                                     tr("Rename selected category"), QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(m_actCategoryRename, &QAction::triggered, this, &MainWindow::onCategoryRename);
+    m_actCategoryUp = addCommand(m_menuCategory, m_categoriesView, "actCategoryUp", tr("Move &up"),
+                                 tr("Move selected category up"), QKeySequence(QStringLiteral("Ctrl+Up")));
+    connect(m_actCategoryUp, &QAction::triggered, this, &MainWindow::onCategoryMoveUp);
+    m_actCategoryDown = addCommand(m_menuCategory, m_categoriesView, "actCategoryDown", tr("Move &down"),
+                                   tr("Move selected category down"), QKeySequence(QStringLiteral("Ctrl+Down")));
+    connect(m_actCategoryDown, &QAction::triggered, this, &MainWindow::onCategoryMoveDown);
+
+    QAction* remove = addCommand(m_menuAction, m_actionsView, "actActionRemove", tr("&Delete actions"),
+                                 tr("Delete selected actions"), QKeySequence(QKeySequence::Delete));
+    remove->setIcon(QIcon(QStringLiteral(":/Icons/delete_action-16.png")));
+    connect(remove, &QAction::triggered, this, &MainWindow::onActionRemove);
+    QAction* rename = addCommand(m_menuAction, m_actionsView, "actActionRename", tr("&Rename action..."),
+                                 tr("Rename current action"), QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(rename, &QAction::triggered, this, &MainWindow::onActionRename);
+
     m_actShowOutputWindow = m_menuWindows->addAction(tr("&Output Window"));
+    m_actShowOutputWindow->setObjectName(QStringLiteral("actShowOutputWindow"));
     m_actShowOutputWindow->setCheckable(true);
     connect(m_actShowOutputWindow, &QAction::triggered, this, &MainWindow::onShowOutputWindow);
     m_actExit = m_menuApplication->addAction(tr("E&xit"));
+    m_actExit->setObjectName(QStringLiteral("actExit"));
     connect(m_actExit, &QAction::triggered, this, &MainWindow::onExit);
+}
+
+void MainWindow::loadActionsConfig(int& selected)
+{
+    ActionsConfig::Loaded loaded = ActionsConfig::load(m_configPath, selected);
+    selected = loaded.selected;
+    m_nextId = loaded.nextId;
+    if (m_model) {
+        m_categoriesView->setModel(nullptr);
+        m_actionsView->setModel(nullptr);
+        delete m_model;
+        m_model = nullptr;
+    }
+    m_model = new ActionTreeModel(loaded.root.release(), this);
+    if (loaded.damaged) {
+        const QString text =
+            loaded.damagedCopy.isEmpty()
+                ? tr("The actions list (%1) could not be read. It was left as it was; only what could be read is "
+                     "shown.")
+                      .arg(QDir::toNativeSeparators(m_configPath))
+                : tr("The actions list (%1) could not be read. A copy of it was kept as %2; only what could be "
+                     "read is shown.")
+                      .arg(QDir::toNativeSeparators(m_configPath), QDir::toNativeSeparators(loaded.damagedCopy));
+        qWarning("%s", qPrintable(text));
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+bool MainWindow::saveActionsConfig(int selected)
+{
+    if (!m_model)
+        return false;
+    const bool saved = ActionsConfig::save(m_configPath, *m_model->root(), selected);
+    if (!saved)
+        qWarning("The actions list could not be written to %s", qPrintable(QDir::toNativeSeparators(m_configPath)));
+    return saved;
+}
+
+void MainWindow::createModelAndViews(int selected)
+{
+    m_actionDelegate = new ActionDelegate(m_actionsView, kTileSize, this);
+    m_categoryDelegate = new CategoryDelegate(this);
+    m_actionsView->setItemDelegate(m_actionDelegate);
+    m_categoriesView->setItemDelegate(m_categoryDelegate);
+    m_categoriesView->setModel(m_model);
+    m_actionsView->setModel(m_model);
+    connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::onCategoriesViewCurrentRowChanged);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &MainWindow::scheduleSave);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, &MainWindow::scheduleSave);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &MainWindow::scheduleSave);
+    // Adding, removing or moving a category changes what the current one may do.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, [this](const QModelIndex& parent) {
+            if (!parent.isValid())
+                updateCategoryCommands();
+        });
+    connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { updateCategoryCommands(); });
+
+    const int categories = m_model->root()->categoryCount();
+    const int row = (selected < 0 || selected >= categories) ? 0 : selected;
+    m_categoriesView->setCurrentIndex(m_model->index(row, 0));
+}
+
+void MainWindow::scheduleSave()
+{
+    m_saveTimer.start();
+}
+
+int MainWindow::actionOnDoubleClick() const
+{
+    return m_actionDelegate->doubleClickMode();
+}
+
+QModelIndex MainWindow::currentCategory() const
+{
+    const QModelIndex index = m_categoriesView->currentIndex();
+    return m_model->isCategory(index) ? index.siblingAtColumn(0) : QModelIndex();
+}
+
+void MainWindow::onCategoriesViewCurrentRowChanged(const QModelIndex& current, const QModelIndex&)
+{
+    const QModelIndex category = current.siblingAtColumn(0);
+    if (m_model->rowCount(category) == 0)
+        m_actionsView->setCurrentIndex(QModelIndex());
+    m_actionsView->setRootIndex(category);
+    if (m_model->rowCount(category) > 0)
+        m_actionsView->selectionModel()->setCurrentIndex(m_model->index(0, 0, category), QItemSelectionModel::NoUpdate);
+    updateCategoryCommands();
+}
+
+void MainWindow::updateCategoryCommands()
+{
+    const QModelIndex category = currentCategory();
+    const int r = category.isValid() ? category.row() : -1;
+    const int n = m_model->root()->categoryCount();
+    const bool removable = r >= 1;
+    m_actCategoryRemove->setEnabled(removable);
+    m_actCategoryRename->setEnabled(removable);
+    m_actCategoryUp->setEnabled(r >= 2);
+    m_actCategoryDown->setEnabled(r >= 1 && r < n - 1);
+    m_btnCategoryRemove->setEnabled(removable);
+    m_btnCategoryUp->setEnabled(r >= 2);
+    m_btnCategoryDown->setEnabled(r >= 1 && r < n - 1);
+}
+
+void MainWindow::onCategoryAdd()
+{
+    ActionTreeItem* root = m_model->root();
+    const int row = root->categoryCount();
+    auto* item = new ActionTreeItem(m_nextId++, true, tr("New Category"));
+    m_model->insertItem(QModelIndex(), row, item);
+}
+
+void MainWindow::onCategoryRemove()
+{
+    const QModelIndex category = currentCategory();
+    if (!category.isValid() || category.row() < 1)
+        return;
+    m_model->removeRows(category.row(), 1);
+    onCategoriesViewCurrentRowChanged(m_categoriesView->currentIndex(), QModelIndex());
+}
+
+void MainWindow::onCategoryRename()
+{
+    const QModelIndex category = currentCategory();
+    if (!category.isValid() || category.row() < 1)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Rename category"), tr("New name:"), QLineEdit::Normal,
+                                               m_model->caption(category), &ok);
+    if (ok)
+        m_model->setData(category, name, Qt::EditRole);
+}
+
+void MainWindow::moveCurrentCategory(int delta)
+{
+    const QModelIndex category = currentCategory();
+    if (!category.isValid())
+        return;
+    const int row = category.row();
+    const int n = m_model->root()->categoryCount();
+    const int target = row + delta;
+    // Nothing moves onto or above "<Uncategorized>".
+    if (row < 1 || target < 1 || target >= n)
+        return;
+    m_model->moveRows(QModelIndex(), row, 1, QModelIndex(), delta < 0 ? target : target + 1);
+    m_categoriesView->setCurrentIndex(m_model->index(target, 0));
+}
+
+void MainWindow::onCategoryMoveUp()
+{
+    moveCurrentCategory(-1);
+}
+
+void MainWindow::onCategoryMoveDown()
+{
+    moveCurrentCategory(1);
+}
+
+void MainWindow::onActionRemove()
+{
+    const QModelIndex category = currentCategory();
+    QList<int> rows;
+    for (const QModelIndex& index : m_actionsView->selectionModel()->selectedIndexes())
+        if (index.parent() == category && !m_model->isCategory(index) && !rows.contains(index.row()))
+            rows.append(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int row : rows)
+        m_model->removeRows(row, 1, category);
+}
+
+void MainWindow::onActionRename()
+{
+    const QModelIndex index = m_actionsView->currentIndex();
+    if (!index.isValid() || m_model->isCategory(index))
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Rename action"), tr("New name:"), QLineEdit::Normal,
+                                               m_model->caption(index), &ok);
+    if (ok)
+        m_model->setData(index.siblingAtColumn(0), name, Qt::EditRole);
+}
+
+QAction* MainWindow::commandNamed(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
 }
 
 QMenu* MainWindow::menuNamed(const QString& title) const

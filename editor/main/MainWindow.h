@@ -1,47 +1,108 @@
 #pragma once
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QTimer>
 
+class ActionDelegate;
+class ActionTreeModel;
+class CategoryDelegate;
 class OutputWindow;
 class QAction;
+class QListView;
 class QMenu;
 class QSplitter;
+class QToolButton;
 class QWidget;
 
 // The editor's only main window: the user's actions as a categorised list
 // with the category and action commands, and the windows of the program.
+// The tree is kept in "actions.config", saved shortly after every change and
+// when the window goes, so a crash loses at most the last moment.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow();
+    // The configuration file defaults to the one of the application's folder.
+    explicit MainWindow(const QString& configPath = QString());
     ~MainWindow() override;
 
+    static constexpr int kSaveDelayMs = 500;
+
     OutputWindow* outputWindow() const { return m_outputWindow; }
+    ActionTreeModel* actionsModel() const { return m_model; }
+    QListView* categoriesView() const { return m_categoriesView; }
+    QListView* actionsView() const { return m_actionsView; }
+    ActionDelegate* actionDelegate() const { return m_actionDelegate; }
     QAction* showOutputWindowAction() const { return m_actShowOutputWindow; }
+    QAction* commandNamed(const QString& objectName) const;
     QMenu* menuNamed(const QString& title) const;
     QSplitter* splitter() const { return m_splitter; }
+    const QString& configPath() const { return m_configPath; }
+    qint64 nextId() const { return m_nextId; }
+    int actionOnDoubleClick() const;
+    bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
+
+    // Reads the tree from the configuration file; selected gets the stored
+    // category row (unchanged when none).
+    void loadActionsConfig(int& selected);
+    // Writes it now; false when it could not be written.
+    bool saveActionsConfig(int selected);
 
 public slots:
     // The plug-in has stopped: the window closes and the program ends.
     void onPluginClosed();
     void onShowOutputWindow(bool checked);
     void onExit();
+    void onCategoriesViewCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onCategoryAdd();
+    void onCategoryRemove();
+    void onCategoryRename();
+    void onCategoryMoveUp();
+    void onCategoryMoveDown();
+    void onActionRemove();
+    void onActionRename();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* createToolBox(const char* objectName, const QString& styleSheet);
+    QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);
+    QAction* addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
+                        const QString& toolTip, const QKeySequence& shortcut);
     void createMenus();
+    void createModelAndViews(int selected);
+    void scheduleSave();
+    // Remove, Rename, Move up and Move down by the current category's row.
+    void updateCategoryCommands();
+    void moveCurrentCategory(int delta);
+    QModelIndex currentCategory() const;
 
+    QString m_configPath;
+    qint64 m_nextId = 1;
+    bool m_groupPhotoshopActions = false;
     QSplitter* m_splitter = nullptr;
     QWidget* m_categoriesPane = nullptr;
     QWidget* m_actionsPane = nullptr;
+    QListView* m_categoriesView = nullptr;
+    QListView* m_actionsView = nullptr;
+    ActionTreeModel* m_model = nullptr;
+    ActionDelegate* m_actionDelegate = nullptr;
+    CategoryDelegate* m_categoryDelegate = nullptr;
+    QToolButton* m_btnCategoryRemove = nullptr;
+    QToolButton* m_btnCategoryUp = nullptr;
+    QToolButton* m_btnCategoryDown = nullptr;
     OutputWindow* m_outputWindow = nullptr;
     QMenu* m_menuApplication = nullptr;
     QMenu* m_menuCategory = nullptr;
     QMenu* m_menuAction = nullptr;
     QMenu* m_menuWindows = nullptr;
     QMenu* m_menuAbout = nullptr;
+    QAction* m_actCategoryRemove = nullptr;
+    QAction* m_actCategoryRename = nullptr;
+    QAction* m_actCategoryUp = nullptr;
+    QAction* m_actCategoryDown = nullptr;
     QAction* m_actShowOutputWindow = nullptr;
     QAction* m_actExit = nullptr;
+    QTimer m_saveTimer;
 };

@@ -197,34 +197,86 @@ TEST(ActionTreeModel, RemovingRowsDeletesCategoriesAndActions)
     EXPECT_FALSE(t.model->removeRows(0, 5));
 }
 
-TEST(ActionTreeModel, InternalDragMovesWithinTheCategory)
+// Five actions a..e in one category, for the drag cases.
+struct FiveActions : Tree
 {
-    Tree t;
-    const QModelIndex work = t.category(t.work);
-    t.model->startItemsDrag(work, {t.model->index(0, 0, work)});
-    EXPECT_EQ(t.captions(t.work), (QStringList{"[Resize]", "Crop", "Sharpen"}));
-    t.model->showDragPlaceholders(work, 3);
-    EXPECT_EQ(t.model->placeholderRow(), 3);
-    EXPECT_EQ(t.captions(t.work), (QStringList{"[Resize]", "Crop", "Sharpen", "[Resize]"}));
-    t.model->finishItemsDrag(work);
-    EXPECT_EQ(t.captions(t.work), (QStringList{"Crop", "Sharpen", "Resize"}));
+    FiveActions()
+    {
+        const QModelIndex index = category(other);
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            model->appendItem(index, new ActionTreeItem(0, false, QLatin1String(name)));
+    }
+};
+
+struct DragCase
+{
+    const char* name;
+    QList<int> dragged;
+    int hovered;
+    QStringList after;
+};
+
+class InternalDrag : public testing::TestWithParam<DragCase>
+{
+};
+
+TEST_P(InternalDrag, DropLandsWhereTheBlockIs)
+{
+    FiveActions t;
+    const QModelIndex other = t.category(t.other);
+    QModelIndexList dragged;
+    for (int row : GetParam().dragged)
+        dragged << t.model->index(row, 0, other);
+    t.model->startItemsDrag(other, dragged);
+    EXPECT_EQ(t.other->actionCount(), 5);
+    t.model->dragItemsOver(other, GetParam().hovered);
+    t.model->finishItemsDrag(other);
+    EXPECT_EQ(t.captions(t.other), GetParam().after);
     EXPECT_TRUE(t.model->draggedItems().isEmpty());
+    EXPECT_EQ(t.model->placeholderRow(), -1);
 }
 
-TEST(ActionTreeModel, CancelledDragRestoresEverything)
+const DragCase kDragCases[] = {
+    {"FirstTwoOntoTheLast", {0, 1}, 4, {"c", "d", "e", "a", "b"}},
+    {"UpOntoAnother", {3}, 1, {"a", "d", "b", "c", "e"}},
+    {"DownOntoTheNext", {1}, 2, {"a", "c", "b", "d", "e"}},
+    {"OntoItselfsNeighbourKeepsOrder", {2, 3}, 4, {"a", "b", "e", "c", "d"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, InternalDrag, testing::ValuesIn(kDragCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ActionTreeModel, BlockFollowsThePointerAndACancelRestoresEverything)
 {
-    Tree t;
-    const QModelIndex work = t.category(t.work);
-    t.model->startItemsDrag(work, {t.model->index(2, 0, work), t.model->index(0, 0, work)});
+    FiveActions t;
+    const QModelIndex other = t.category(t.other);
+    t.model->startItemsDrag(other, {t.model->index(3, 0, other), t.model->index(0, 0, other)});
     ASSERT_EQ(t.model->draggedItems().size(), 2);
     EXPECT_EQ(t.model->draggedItems()[0].first, 0);
-    t.model->showDragPlaceholders(work, 1);
-    t.model->leaveItemsDrag(work);
-    EXPECT_EQ(t.model->placeholderRow(), -1);
-    t.model->finishItemsDrag(work);
-    EXPECT_EQ(t.captions(t.work), (QStringList{"Resize", "Crop", "Sharpen"}));
-    EXPECT_EQ(t.work->actions()[0]->shortcut(), QKeySequence("Ctrl+1"));
-    EXPECT_EQ(t.work->actions()[0]->parent(), t.work);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"[a]", "b", "c", "[d]", "e"}));
+    t.model->dragItemsOver(other, 4);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"b", "c", "e", "[a]", "[d]"}));
+    t.model->dragItemsOver(other, 0);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"[a]", "[d]", "b", "c", "e"}));
+    // Hovering a placeholder changes nothing.
+    t.model->dragItemsOver(other, 1);
+    EXPECT_EQ(t.model->placeholderRow(), 0);
+    t.model->leaveItemsDrag(other);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"[a]", "b", "c", "[d]", "e"}));
+    t.model->cancelItemsDrag(other);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"a", "b", "c", "d", "e"}));
+    for (const ActionTreeItem* action : t.other->actions())
+        EXPECT_EQ(action->parent(), t.other);
+}
+
+TEST(ActionTreeModel, CancelWhileTheBlockIsShownRestoresEverything)
+{
+    FiveActions t;
+    const QModelIndex other = t.category(t.other);
+    t.model->startItemsDrag(other, {t.model->index(1, 0, other)});
+    t.model->dragItemsOver(other, 4);
+    t.model->cancelItemsDrag(other);
+    EXPECT_EQ(t.captions(t.other), (QStringList{"a", "b", "c", "d", "e"}));
 }
 
 TEST(ActionTreeModel, EmptyPlaceholdersAndItemInsertion)
