@@ -132,6 +132,7 @@ void ActionTreeItem::insertChild(int row, ActionTreeItem* item)
         m_categories.insert(clampInt(row, 0, int(m_categories.size())), item);
     else
         m_actions.insert(clampInt(row - categoryCount(), 0, int(m_actions.size())), item);
+    item->registerInFileIndex();
 }
 
 void ActionTreeItem::removeActions(int row, int count)

@@ -275,6 +275,7 @@ void MainWindow::createModelAndViews(int selected)
     m_categoryDelegate = new CategoryDelegate(this);
     m_actionsView->setItemDelegate(m_actionDelegate);
     m_categoriesView->setItemDelegate(m_categoryDelegate);
+    connect(m_actionDelegate, &ActionDelegate::captionChanged, this, &MainWindow::onActionCaptionChanged);
     m_categoriesView->setModel(m_model);
     m_actionsView->setModel(m_model);
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -3,7 +3,10 @@
 #include <QModelIndex>
 #include <QTimer>
 
+#include <functional>
+
 class ActionDelegate;
+class ActionTreeItem;
 class ActionTreeModel;
 class CategoryDelegate;
 class OutputWindow;
@@ -61,11 +64,44 @@ public slots:
     void onCategoryMoveDown();
     void onActionRemove();
     void onActionRename();
+    void onActionCaptionChanged(const QModelIndex& index);
+    void onActionOpenLocation();
+    // Files dragged from the system onto the actions list.
+    bool onDragAndDropFileAllowed(const QString& fileName) const;
+    void onDragAndDropAllowedFilesEnter(const QStringList& fileNames);
+    void onDragAndDropAllowedFilesMove(const QModelIndex& hovered);
+    void onDragAndDropAllowedFilesLeave();
+    void onDragAndDropFilesDropped(const QStringList& fileNames);
+
+public:
+    // The caption stored in an action file, or its file name.
+    QString readActionCaption(const QString& fileName) const;
+    void writeActionCaption(const QString& fileName, const QString& caption);
+    // Appends the files to the current category; a file shown in another
+    // category is moved here when the user agrees.
+    bool importActionFiles(const QStringList& fileNames);
+    // Places the files as one run at the row of the current category.
+    bool addDroppedActionFiles(const QStringList& fileNames, int row);
+    int fileDropRow() const { return m_fileDropRow; }
+    // How "show in file manager" opens a folder: the platform's file manager
+    // by default; tests replace it.
+    using FileManagerOpener = std::function<void(const QString& filePath)>;
+    static void setFileManagerOpener(FileManagerOpener opener);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class MoveAnswer
+    {
+        Move,
+        Skip
+    };
+    // Asks whether a file shown in another category moves here; remembers
+    // "to all" answers in the given state for the rest of one list.
+    MoveAnswer askToMove(const ActionTreeItem* existing, int listSize, int& toAll);
+    QModelIndex currentActionsCategory() const;
+    void removeFilePlaceholders();
     QWidget* createToolBox(const char* objectName, const QString& styleSheet);
     QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);
     QAction* addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
@@ -105,4 +141,7 @@ private:
     QAction* m_actShowOutputWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
+    int m_fileDropRow = -1;
+    int m_fileDropCount = 0;
+    bool m_captionUpdateInProgress = false;
 };

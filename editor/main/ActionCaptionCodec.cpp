@@ -1,0 +1,61 @@
+#include "editor/main/ActionCaptionCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+ActionCaptionCodec::ReadName& ActionCaptionCodec::reader()
+{
+    static ReadName read;
+    return read;
+}
+
+ActionCaptionCodec::WriteName& ActionCaptionCodec::writer()
+{
+    static WriteName write;
+    return write;
+}
+
+void ActionCaptionCodec::install(ReadName readName, WriteName writeName)
+{
+    reader() = std::move(readName);
+    writer() = std::move(writeName);
+}
+
+void ActionCaptionCodec::uninstall()
+{
+    install({}, {});
+}
+
+QString ActionCaptionCodec::readCaption(const QString& fileName)
+{
+    QString caption;
+    QFile file(fileName);
+    if (reader() && file.open(QIODevice::ReadOnly)) {
+        QString name;
+        if (reader()(fileName, file.readAll(), name))
+            caption = name;
+    }
+    return caption.isEmpty() ? QFileInfo(fileName).fileName() : caption;
+}
+
+bool ActionCaptionCodec::writeCaption(const QString& fileName, const QString& caption)
+{
+    if (!writer())
+        return false;
+    QFile source(fileName);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = source.readAll();
+    source.close();
+    if (!writer()(fileName, bytes, caption))
+        return false;
+    QSaveFile target(fileName);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}

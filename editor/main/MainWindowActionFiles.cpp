@@ -1,0 +1,225 @@
+#include "editor/main/MainWindow.h"
+
+#include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "model/editors/ModalDialogRunner.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QListView>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The "to all" memory of one list of files.
+enum ToAll
+{
+    NotChosen = 0,
+    YesToAll = 1,
+    NoToAll = 2
+};
+
+MainWindow::FileManagerOpener& fileManagerOpener()
+{
+    // Linux has no portable "select this file": the folder is opened.
+    static MainWindow::FileManagerOpener opener = [](const QString& filePath) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
+    };
+    return opener;
+}
+
+} // namespace
+
+void MainWindow::setFileManagerOpener(FileManagerOpener opener)
+{
+    fileManagerOpener() = std::move(opener);
+}
+
+QString MainWindow::readActionCaption(const QString& fileName) const
+{
+    return ActionCaptionCodec::readCaption(fileName);
+}
+
+void MainWindow::writeActionCaption(const QString& fileName, const QString& caption)
+{
+    ActionCaptionCodec::writeCaption(fileName, caption);
+}
+
+QModelIndex MainWindow::currentActionsCategory() const
+{
+    const QModelIndex root = m_actionsView->rootIndex();
+    return m_model->isCategory(root) ? root : QModelIndex();
+}
+
+MainWindow::MoveAnswer MainWindow::askToMove(const ActionTreeItem* existing, int listSize, int& toAll)
+{
+    if (toAll == YesToAll)
+        return MoveAnswer::Move;
+    if (toAll == NoToAll)
+        return MoveAnswer::Skip;
+    const QString category = existing->parent() ? existing->parent()->caption() : QString();
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    tr("The action file (%1) is already exists in category [%2].")
+                        .arg(QFileInfo(existing->fileName()).fileName(), category),
+                    listSize > 1 ? (QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::NoToAll)
+                                 : (QMessageBox::Yes | QMessageBox::No),
+                    this);
+    box.setInformativeText(tr("Do you want to move it to the current category?"));
+    box.setDefaultButton(QMessageBox::Yes);
+    const int answer = ModalDialogRunner::exec(box);
+    if (answer == QMessageBox::YesToAll)
+        toAll = YesToAll;
+    else if (answer == QMessageBox::NoToAll)
+        toAll = NoToAll;
+    return (answer == QMessageBox::Yes || answer == QMessageBox::YesToAll) ? MoveAnswer::Move : MoveAnswer::Skip;
+}
+
+bool MainWindow::importActionFiles(const QStringList& fileNames)
+{
+    const QModelIndex category = currentActionsCategory();
+    ActionTreeItem* target = m_model->itemFor(category);
+    if (!category.isValid())
+        return true;
+    int toAll = NotChosen;
+    for (const QString& path : fileNames) {
+        const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
+        if (existing.isEmpty()) {
+            auto* item = new ActionTreeItem(m_nextId++, false, readActionCaption(path), path);
+            m_model->appendItem(category, item);
+            continue;
+        }
+        ActionTreeItem* shown = existing.first();
+        if (shown->parent() && shown->parent()->id() == target->id())
+            continue;
+        if (askToMove(shown, int(fileNames.size()), toAll) == MoveAnswer::Skip)
+            continue;
+        const QModelIndex from = m_model->indexFor(shown);
+        m_model->moveRows(from.parent(), from.row(), 1, category, m_model->rowCount(category));
+    }
+    return true;
+}
+
+bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
+{
+    const QModelIndex category = currentActionsCategory();
+    ActionTreeItem* target = m_model->itemFor(category);
+    if (!category.isValid())
+        return true;
+    int at = std::clamp(row, target->categoryCount(), target->childCount());
+    int toAll = NotChosen;
+    for (const QString& path : fileNames) {
+        const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
+        if (existing.isEmpty()) {
+            m_model->insertItem(category, at, new ActionTreeItem(m_nextId++, false, readActionCaption(path), path));
+            ++at;
+            continue;
+        }
+        ActionTreeItem* shown = existing.first();
+        const QModelIndex from = m_model->indexFor(shown);
+        if (shown->parent() == target) {
+            if (from.row() >= at) {
+                m_model->moveRows(category, from.row(), 1, category, at);
+                ++at;
+            } else {
+                // Above the run: it joins just before the target row.
+                m_model->moveRows(category, from.row(), 1, category, at);
+            }
+            continue;
+        }
+        if (askToMove(shown, int(fileNames.size()), toAll) == MoveAnswer::Skip)
+            continue;
+        m_model->moveRows(from.parent(), from.row(), 1, category, at);
+        ++at;
+    }
+    return true;
+}
+
+void MainWindow::onActionCaptionChanged(const QModelIndex& index)
+{
+    if (m_captionUpdateInProgress)
+        return;
+    const QString path = m_model->fileName(index);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    QString caption = m_model->caption(index);
+    const QString fileName = QFileInfo(path).fileName();
+    if (caption == fileName)
+        caption.clear();
+    writeActionCaption(path, caption);
+    if (caption.isEmpty()) {
+        m_captionUpdateInProgress = true;
+        m_model->setData(index.siblingAtColumn(0), fileName, Qt::EditRole);
+        m_captionUpdateInProgress = false;
+    }
+}
+
+void MainWindow::onActionOpenLocation()
+{
+    const QString path = m_model->fileName(m_actionsView->currentIndex());
+    if (!path.isEmpty())
+        fileManagerOpener()(path);
+}
+
+bool MainWindow::onDragAndDropFileAllowed(const QString& fileName) const
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.compare(QLatin1String("bwf"), Qt::CaseInsensitive) == 0 ||
+           suffix.compare(QLatin1String("bwb"), Qt::CaseInsensitive) == 0;
+}
+
+void MainWindow::onDragAndDropAllowedFilesEnter(const QStringList& fileNames)
+{
+    const QModelIndex category = currentActionsCategory();
+    if (!category.isValid() || fileNames.isEmpty())
+        return;
+    m_fileDropRow = m_model->rowCount(category);
+    m_fileDropCount = int(fileNames.size());
+    m_model->insertEmptyPlaceholders(category, m_fileDropRow, m_fileDropCount);
+}
+
+void MainWindow::onDragAndDropAllowedFilesMove(const QModelIndex& hovered)
+{
+    const QModelIndex category = currentActionsCategory();
+    if (!hovered.isValid() || !category.isValid() || m_fileDropCount <= 0)
+        return;
+    const int row = hovered.row();
+    if (m_fileDropRow == -1) {
+        m_fileDropRow = row;
+        m_model->insertEmptyPlaceholders(category, row, m_fileDropCount);
+        return;
+    }
+    if (hovered.data(ActionTreeModel::PlaceholderRole).toBool())
+        return;
+    if (row < m_fileDropRow) {
+        m_model->moveRows(category, m_fileDropRow, m_fileDropCount, category, row);
+        m_fileDropRow = row;
+    } else {
+        m_model->removeRows(m_fileDropRow, m_fileDropCount, category);
+        m_fileDropRow = row - m_fileDropCount + 1;
+        m_model->insertEmptyPlaceholders(category, m_fileDropRow, m_fileDropCount);
+    }
+}
+
+void MainWindow::removeFilePlaceholders()
+{
+    const QModelIndex category = currentActionsCategory();
+    if (m_fileDropRow != -1 && category.isValid())
+        m_model->removeRows(m_fileDropRow, m_fileDropCount, category);
+}
+
+void MainWindow::onDragAndDropAllowedFilesLeave()
+{
+    removeFilePlaceholders();
+    m_fileDropRow = -1;
+}
+
+void MainWindow::onDragAndDropFilesDropped(const QStringList& fileNames)
+{
+    if (m_fileDropRow != -1) {
+        removeFilePlaceholders();
+        addDroppedActionFiles(fileNames, m_fileDropRow);
+    }
+    m_fileDropRow = -1;
+}

@@ -1,0 +1,220 @@
+// Action files in the actions list: captions read through the installed
+// codec (the file name without one), captions written through a temporary
+// file, import and drop with the move question and its "to all" answers, the
+// drop run order, and the file drop filter.
+#include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/ActionsConfig.h"
+#include "editor/main/MainWindow.h"
+#include "model/editors/ModalDialogRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// A stand-in format: the first line of the file is the caption.
+void installFirstLineCodec()
+{
+    ActionCaptionCodec::install(
+        [](const QString&, const QByteArray& bytes, QString& name) {
+            if (!bytes.startsWith("NAME:"))
+                return false;
+            name = QString::fromUtf8(bytes.mid(5, bytes.indexOf('\n') - 5));
+            return true;
+        },
+        [](const QString&, QByteArray& bytes, const QString& name) {
+            if (!bytes.startsWith("NAME:"))
+                return false;
+            bytes = "NAME:" + name.toUtf8() + bytes.mid(bytes.indexOf('\n'));
+            return true;
+        });
+}
+
+class ActionFiles : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installFirstLineCodec();
+        ActionTreeItem root(0, true, QString());
+        root.appendCategory(-1, QStringLiteral("<Uncategorized>"));
+        ActionTreeItem* work = root.appendCategory(1, QStringLiteral("Work"));
+        ActionTreeItem* other = root.appendCategory(2, QStringLiteral("Other"));
+        for (const char* name : {"a", "b", "c", "d"})
+            work->appendAction(0, QLatin1String(name), file(name), {});
+        for (const char* name : {"x", "y", "z"})
+            other->appendAction(0, QLatin1String(name), file(name), {});
+        ASSERT_TRUE(ActionsConfig::save(m_dir.filePath(QStringLiteral("actions.config")), root, 1));
+        m_window = std::make_unique<MainWindow>(m_dir.filePath(QStringLiteral("actions.config")));
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        ActionCaptionCodec::uninstall();
+    }
+    QString file(const char* name) const { return m_dir.filePath(QLatin1String(name) + QStringLiteral(".bwf")); }
+    QStringList captions(int categoryRow) const
+    {
+        QStringList list;
+        const ActionTreeItem* category = m_window->actionsModel()->root()->categories()[categoryRow];
+        for (const ActionTreeItem* action : category->actions())
+            list << action->caption();
+        return list;
+    }
+    void writeFile(const char* name, const QByteArray& bytes)
+    {
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+TEST_F(ActionFiles, CaptionIsTheStoredNameOrTheFileName)
+{
+    writeFile("named", "NAME:Resize for web\n{}");
+    writeFile("plain", "{}");
+    EXPECT_EQ(m_window->readActionCaption(file("named")), QStringLiteral("Resize for web"));
+    EXPECT_EQ(m_window->readActionCaption(file("plain")), QStringLiteral("plain.bwf"));
+    EXPECT_EQ(m_window->readActionCaption(file("missing")), QStringLiteral("missing.bwf"));
+    ActionCaptionCodec::uninstall();
+    EXPECT_EQ(m_window->readActionCaption(file("named")), QStringLiteral("named.bwf"));
+}
+
+TEST_F(ActionFiles, RenameInPlaceRewritesTheFileOrLeavesItAlone)
+{
+    writeFile("named", "NAME:Old\n{\"graph\": 1}");
+    EXPECT_TRUE(ActionCaptionCodec::writeCaption(file("named"), QStringLiteral("New")));
+    QFile named(file("named"));
+    ASSERT_TRUE(named.open(QIODevice::ReadOnly));
+    EXPECT_EQ(named.readAll(), QByteArray("NAME:New\n{\"graph\": 1}"));
+    writeFile("plain", "not ours");
+    EXPECT_FALSE(ActionCaptionCodec::writeCaption(file("plain"), QStringLiteral("New")));
+    QFile plain(file("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), QByteArray("not ours"));
+    // No temporary file is left behind.
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral("*.bwf*")}).size(), 2);
+}
+
+TEST_F(ActionFiles, ImportAddsNewFilesAndAsksOnceWithToAllAnswers)
+{
+    struct Case
+    {
+        const char* name;
+        int answer;
+        int asks;
+        QStringList work;
+        QStringList other;
+    };
+    const Case cases[] = {
+        {"NoToAll", QMessageBox::NoToAll, 1, {"a", "b", "c", "d"}, {"x", "y", "z"}},
+        {"YesToAll", QMessageBox::YesToAll, 1, {"a", "b", "c", "d", "x", "y", "z"}, {}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        int asks = 0;
+        ScopedModalDialogRunner runner([&](QDialog&) {
+            ++asks;
+            return c.answer;
+        });
+        m_window->importActionFiles({file("x"), file("y"), file("z")});
+        EXPECT_EQ(asks, c.asks) << c.name;
+        EXPECT_EQ(captions(1), c.work) << c.name;
+        EXPECT_EQ(captions(2), c.other) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(ActionFiles, ImportOfAFileAlreadyHereAsksNothingAndNewFilesGetIdsAndCaptions)
+{
+    writeFile("fresh", "NAME:Fresh one\n{}");
+    int asks = 0;
+    ScopedModalDialogRunner runner([&](QDialog&) {
+        ++asks;
+        return int(QMessageBox::Yes);
+    });
+    const qint64 nextId = m_window->nextId();
+    m_window->importActionFiles({file("b"), file("fresh")});
+    EXPECT_EQ(asks, 0);
+    EXPECT_EQ(captions(1), (QStringList{"a", "b", "c", "d", "Fresh one"}));
+    EXPECT_EQ(m_window->actionsModel()->root()->categories()[1]->actions().last()->id(), nextId);
+    EXPECT_TRUE(ActionTreeItem::fileIndexed(file("fresh")));
+}
+
+TEST_F(ActionFiles, DroppedFilesEndAsOneRunAtTheDropRow)
+{
+    ScopedModalDialogRunner runner([](QDialog&) { return int(QMessageBox::Yes); });
+    // a and b sit above the drop row 3 (before d): they join just before it.
+    m_window->addDroppedActionFiles({file("a"), file("b")}, 3);
+    EXPECT_EQ(captions(1), (QStringList{"c", "a", "b", "d"}));
+    // d at or below the target row moves up to it; x comes from the other
+    // category; fresh files are inserted.
+    writeFile("n1", "NAME:N1\n");
+    m_window->addDroppedActionFiles({file("d"), file("n1"), file("x")}, 0);
+    EXPECT_EQ(captions(1), (QStringList{"d", "N1", "x", "c", "a", "b"}));
+    EXPECT_EQ(captions(2), (QStringList{"y", "z"}));
+}
+
+TEST_F(ActionFiles, FileDropShowsPlaceholdersAndPlacesTheFiles)
+{
+    EXPECT_TRUE(m_window->onDragAndDropFileAllowed(QStringLiteral("/x/A.BWF")));
+    EXPECT_TRUE(m_window->onDragAndDropFileAllowed(QStringLiteral("/x/a.bwb")));
+    EXPECT_FALSE(m_window->onDragAndDropFileAllowed(QStringLiteral("/x/a.bwc")));
+    EXPECT_FALSE(m_window->onDragAndDropFileAllowed(QStringLiteral("/x/a.txt")));
+
+    writeFile("n1", "NAME:N1\n");
+    writeFile("n2", "NAME:N2\n");
+    ActionTreeModel* model = m_window->actionsModel();
+    const QModelIndex work = model->index(1, 0);
+    m_window->onDragAndDropAllowedFilesEnter({file("n1"), file("n2")});
+    EXPECT_EQ(model->rowCount(work), 6);
+    EXPECT_EQ(m_window->fileDropRow(), 4);
+    m_window->onDragAndDropAllowedFilesMove(model->index(1, 0, work));
+    EXPECT_EQ(m_window->fileDropRow(), 1);
+    EXPECT_TRUE(model->index(1, 0, work).data(ActionTreeModel::PlaceholderRole).toBool());
+    m_window->onDragAndDropFilesDropped({file("n1"), file("n2")});
+    EXPECT_EQ(captions(1), (QStringList{"a", "N1", "N2", "b", "c", "d"}));
+
+    m_window->onDragAndDropAllowedFilesEnter({file("n1")});
+    m_window->onDragAndDropAllowedFilesLeave();
+    EXPECT_EQ(model->rowCount(work), 6);
+    EXPECT_EQ(m_window->fileDropRow(), -1);
+}
+
+TEST_F(ActionFiles, InPlaceCaptionChangeWritesTheFileAndAnEmptyOneShowsTheFileName)
+{
+    writeFile("a", "NAME:a\n{}");
+    ActionTreeModel* model = m_window->actionsModel();
+    const QModelIndex a = model->index(0, 0, model->index(1, 0));
+    model->setData(a, QStringLiteral("Alpha"));
+    m_window->onActionCaptionChanged(a);
+    EXPECT_EQ(m_window->readActionCaption(file("a")), QStringLiteral("Alpha"));
+    model->setData(a, QString());
+    m_window->onActionCaptionChanged(a);
+    EXPECT_EQ(model->caption(a), QStringLiteral("a.bwf"));
+}
+
+TEST_F(ActionFiles, OpenLocationGoesThroughTheOpener)
+{
+    QString opened;
+    MainWindow::setFileManagerOpener([&](const QString& path) { opened = path; });
+    ActionTreeModel* model = m_window->actionsModel();
+    m_window->actionsView()->setCurrentIndex(model->index(2, 0, model->index(1, 0)));
+    m_window->onActionOpenLocation();
+    EXPECT_EQ(opened, file("c"));
+}
+
+} // namespace
