@@ -1,0 +1,20 @@
+#include "plugin/files/bytes/ByteArray.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+ByteArray::ByteArray(std::uint64_t size)
+    : m_size(size)
+{
+    if (size > std::numeric_limits<std::size_t>::max())
+        throw std::bad_alloc();
+    m_data = std::shared_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(size)]());
+}
+
+ByteArray::ByteArray(const std::uint8_t* data, std::uint64_t size)
+    : ByteArray(size)
+{
+    if (size)
+        std::memcpy(m_data.get(), data, static_cast<std::size_t>(size));
+}
