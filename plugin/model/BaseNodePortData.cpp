@@ -1,5 +1,7 @@
 #include "plugin/model/BaseNodePortData.h"
 
+namespace plugin {
+
 BaseNodePortData::BaseNodePortData(PortSettingsPtr settings)
     : m_settings(std::move(settings))
     , m_checked(m_settings && m_settings->isCheckable() && m_settings->isChecked())
@@ -38,3 +40,5 @@ const rapidjson::Value* BaseNodePortData::findJsonValue(const rapidjson::Value& 
     const auto found = object.FindMember(rapidjson::StringRef(id.c_str(), id.size()));
     return found == object.MemberEnd() ? nullptr : &found->value;
 }
+
+} // namespace plugin

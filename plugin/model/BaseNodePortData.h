@@ -18,6 +18,8 @@
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/NodeModelTypes.h"
 
+namespace plugin {
+
 class BaseNodePortData
 {
 public:
@@ -60,3 +62,5 @@ private:
 };
 
 using PortDataPtr = std::shared_ptr<BaseNodePortData>;
+
+} // namespace plugin

@@ -4,6 +4,8 @@
 
 #include "plugin/model/TypesRegistry.h"
 
+namespace plugin {
+
 namespace {
 
 const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
@@ -183,3 +185,5 @@ PortSettingsPtr readPortSettingsFromBinData(ByteArrayReader& reader, std::uint32
         return nullptr;
     return settings;
 }
+
+} // namespace plugin

@@ -18,6 +18,8 @@
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/NodeModelTypes.h"
 
+namespace plugin {
+
 class BaseNodePortSettings
 {
 public:
@@ -81,3 +83,5 @@ std::int32_t readJsonPortType(const rapidjson::Value& object);
 // record does not load. The binary form moves the reader as the load did.
 PortSettingsPtr readPortSettingsFromJson(const rapidjson::Value& record);
 PortSettingsPtr readPortSettingsFromBinData(ByteArrayReader& reader, std::uint32_t version);
+
+} // namespace plugin

@@ -7,6 +7,8 @@
 
 #include "plugin/files/bytes/ByteArrayReader.h"
 
+namespace plugin {
+
 // Value type ids as every file form stores them.
 enum class NodePortType : std::int32_t
 {
@@ -59,3 +61,5 @@ inline void raiseLifetime(NodeOutputCacheLifetime& running, NodeOutputCacheLifet
 using ValueHolder = std::any;
 
 using JsonAllocator = rapidjson::Document::AllocatorType;
+
+} // namespace plugin

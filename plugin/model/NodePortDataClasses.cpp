@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace plugin {
+
 namespace port_data_detail {
 
 void reportJsonError(const char* message)
@@ -80,3 +82,5 @@ bool SequenceNodePortData::loadFromBinData(ByteArrayReader& reader, std::uint32_
 {
     return reader.read<std::int32_t>() == typeId();
 }
+
+} // namespace plugin

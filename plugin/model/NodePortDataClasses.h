@@ -9,6 +9,8 @@
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/PortValueTraits.h"
 
+namespace plugin {
+
 namespace port_data_detail {
 // "Error: serialized port data is not an object." and the like, one line on
 // the standard error stream.
@@ -169,3 +171,5 @@ public:
     ValueHolder value() const override { return ValueHolder(); }
     bool equals(const BaseNodePortData& other) const override { return other.typeId() == typeId(); }
 };
+
+} // namespace plugin

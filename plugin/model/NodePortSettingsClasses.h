@@ -7,6 +7,8 @@
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/PortValueTraits.h"
 
+namespace plugin {
+
 template<class Traits> class TypedNodePortSettings : public BaseNodePortSettings
 {
 public:
@@ -85,3 +87,5 @@ using GradientNodePortSettings = TypedNodePortSettings<GradientPortTraits>;
 using ActionNodePortSettings = TypedNodePortSettings<ActionPortTraits>;
 using SearchNodePortSettings = UntypedNodePortSettings<NodePortType::Search>;
 using SequenceNodePortSettings = UntypedNodePortSettings<NodePortType::Sequence>;
+
+} // namespace plugin

@@ -9,6 +9,8 @@
 #include "model/values/NeutralJson.h"
 #include "model/values/RapidJsonBridge.h"
 
+namespace plugin {
+
 namespace {
 
 constexpr char kNotAnObject[] = "Error: value is not an object.";
@@ -111,3 +113,5 @@ GradientData zeroGradient()
 {
     return GradientData::makeDefault();
 }
+
+} // namespace plugin

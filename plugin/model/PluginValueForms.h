@@ -13,6 +13,8 @@ class Color;
 class GradientData;
 struct ActionSelector;
 
+namespace plugin {
+
 // Writes the value's JSON object into value (a non-object becomes one;
 // members of that name are replaced, others appended).
 bool serializeValue(const Color& color, rapidjson::Value& value, JsonAllocator& allocator);
@@ -41,3 +43,5 @@ bool loadValueFromBinData(ByteArrayReader& reader, ActionSelector& action);
 // default gradient (two colour stops, two opacity stops), an empty selector.
 Color zeroColor();
 GradientData zeroGradient();
+
+} // namespace plugin

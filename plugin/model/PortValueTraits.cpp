@@ -3,6 +3,8 @@
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/PluginValueForms.h"
 
+namespace plugin {
+
 namespace {
 
 const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
@@ -395,3 +397,5 @@ GradientData GradientPortTraits::zeroDefault()
 {
     return zeroGradient();
 }
+
+} // namespace plugin

@@ -14,6 +14,8 @@
 #include "plugin/files/search/Searcher.h"
 #include "plugin/model/NodeModelTypes.h"
 
+namespace plugin {
+
 // Parameter type ids as the settings records store them (file types).
 namespace FileType {
 constexpr std::int32_t Sequence = -1;
@@ -170,3 +172,5 @@ struct ActionPortTraits : SharedValuePortTraits<ActionSelector, ActionPortTraits
     static ActionSelector zeroDefault() { return ActionSelector(); }
     static ActionSelector zeroValue() { return ActionSelector(); }
 };
+
+} // namespace plugin

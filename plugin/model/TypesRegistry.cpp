@@ -3,6 +3,8 @@
 #include "plugin/model/NodePortDataClasses.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 
+namespace plugin {
+
 std::shared_ptr<TypesRegistry> TypesRegistry::instance()
 {
     // A function-local static is initialised exactly once, also when two
@@ -88,3 +90,5 @@ std::string TypesRegistry::portTypeName(std::int32_t portType) const
     const auto found = m_portTypes.find(portType);
     return found == m_portTypes.end() ? std::string() : found->second.name;
 }
+
+} // namespace plugin

@@ -18,6 +18,8 @@
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 
+namespace plugin {
+
 class TypesRegistry
 {
 public:
@@ -63,3 +65,5 @@ private:
     std::map<std::int32_t, std::vector<std::int32_t>> m_fileTypesOfPortType;
     std::set<std::int32_t> m_fileTypes;
 };
+
+} // namespace plugin

@@ -4,6 +4,8 @@
 #include <limits>
 #include <new>
 
+namespace plugin {
+
 ByteArray::ByteArray(std::uint64_t size)
     : m_size(size)
 {
@@ -18,3 +20,5 @@ ByteArray::ByteArray(const std::uint8_t* data, std::uint64_t size)
     if (size)
         std::memcpy(m_data.get(), data, static_cast<std::size_t>(size));
 }
+
+} // namespace plugin

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace plugin {
+
 class ByteArray
 {
 public:
@@ -21,3 +23,5 @@ private:
     std::shared_ptr<std::uint8_t[]> m_data;
     std::uint64_t m_size = 0;
 };
+
+} // namespace plugin

@@ -5,6 +5,8 @@
 
 #include "plugin/files/bytes/ByteArray.h"
 
+namespace plugin {
+
 ByteArrayReader::ByteArrayReader(const std::uint8_t* begin, std::uint64_t size)
     : m_begin(begin)
     , m_current(begin)
@@ -149,3 +151,5 @@ void ByteArrayReader::skip(std::uint64_t count)
 {
     seek(count, SeekFromCurrent);
 }
+
+} // namespace plugin

@@ -16,6 +16,8 @@
 
 #include "model/values/LittleEndianReader.h"
 
+namespace plugin {
+
 class ByteArray;
 
 // peekInt32 and the readers of records with a type id in front give this when
@@ -124,3 +126,5 @@ private:
     std::uint64_t m_remaining = 0;
     std::uint64_t m_size = 0;
 };
+
+} // namespace plugin

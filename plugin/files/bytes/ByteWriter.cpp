@@ -2,6 +2,8 @@
 
 #include "model/values/LittleEndianWriter.h"
 
+namespace plugin {
+
 void writeBinaryString(ByteVector& out, const std::string& text)
 {
     LittleEndianWriter(out).writeUInt32(static_cast<std::uint32_t>(text.size()));
@@ -59,3 +61,5 @@ void patchUInt32(ByteVector& out, std::size_t offset, std::uint32_t value)
     for (int i = 0; i < 4; ++i)
         out[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
+
+} // namespace plugin

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace plugin {
+
 using ByteVector = std::vector<std::uint8_t>;
 
 // The low 32 bits of the byte count, then the bytes.
@@ -22,3 +24,5 @@ void writeBinaryBytes(ByteVector& out, const std::uint8_t* data, std::size_t siz
 
 // Overwrites four bytes at offset with value (a size written after its block).
 void patchUInt32(ByteVector& out, std::size_t offset, std::uint32_t value);
+
+} // namespace plugin

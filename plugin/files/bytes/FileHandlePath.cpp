@@ -5,6 +5,8 @@
 
 #include "photoshop/core/SuiteAccess.h"
 
+namespace plugin {
+
 namespace {
 
 // The text before the first zero unit; all units but the last when there is
@@ -60,3 +62,5 @@ OSErr fileHandleToU16Path(Handle alias, std::u16string& path)
     path = textBeforeTerminator(buffer);
     return noErr;
 }
+
+} // namespace plugin

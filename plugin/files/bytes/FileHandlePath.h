@@ -6,8 +6,12 @@
 
 #include "platform/photoshop/ActionSuites.h"
 
+namespace plugin {
+
 // 0 and the path on success; a suite error is returned as it is and leaves
 // the path unchanged. A handle of 0 bytes that gives no path of its own is a
 // success that leaves the path unchanged. Suites that cannot be had throw
 // their OSErr (see SuiteAccess.h).
 OSErr fileHandleToU16Path(Handle alias, std::u16string& path);
+
+} // namespace plugin

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace plugin {
+
 namespace {
 
 bool isHighSurrogate(char16_t unit)
@@ -65,3 +67,5 @@ void Utf16CodePointIterator::readCurrent()
     const char16_t low = (*m_text)[m_position + 1];
     m_current = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
 }
+
+} // namespace plugin

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace plugin {
+
 class Utf16CodePointIterator
 {
 public:
@@ -36,3 +38,5 @@ private:
     std::uint64_t m_position = 0;
     std::int32_t m_current = 0;
 };
+
+} // namespace plugin

@@ -4,6 +4,8 @@
 
 #include <utf8.h>
 
+namespace plugin {
+
 std::string toUtf8(const std::u16string& text)
 {
     std::string out;
@@ -19,3 +21,5 @@ std::u16string toUtf16(const std::string& text)
     utf8::utf8to16(text.begin(), text.end(), std::back_inserter(out));
     return out;
 }
+
+} // namespace plugin

@@ -6,5 +6,9 @@
 // and writers turn into their error line.
 #include <string>
 
+namespace plugin {
+
 std::string toUtf8(const std::u16string& text);
 std::u16string toUtf16(const std::string& text);
+
+} // namespace plugin

@@ -6,6 +6,8 @@
 
 #include "platform/filesystem/HiddenFiles.h"
 
+namespace plugin {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -227,3 +229,5 @@ bool Searcher::passes(const fs::directory_entry& entry) const
     }
     return false;
 }
+
+} // namespace plugin

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace plugin {
+
 struct SearchOptions
 {
     bool caseSensitive = false;
@@ -88,3 +90,5 @@ private:
     std::string m_maskText;
     SearchOptions m_options;
 };
+
+} // namespace plugin

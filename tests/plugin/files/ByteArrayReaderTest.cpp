@@ -9,6 +9,8 @@
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "plugin/files/bytes/ByteWriter.h"
 
+using namespace plugin;
+
 namespace {
 
 ByteArrayReader readerOver(const std::vector<std::uint8_t>& bytes)

@@ -7,6 +7,8 @@
 #include "platform/memhost/MemHost.h"
 #include "plugin/files/bytes/FileHandlePath.h"
 
+using namespace plugin;
+
 namespace {
 
 class FileHandlePathTest : public ::testing::Test

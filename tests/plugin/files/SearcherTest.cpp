@@ -8,6 +8,8 @@
 #include "platform/filesystem/HiddenFiles.h"
 #include "plugin/files/search/Searcher.h"
 
+using namespace plugin;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "plugin/files/bytes/Utf16CodePointIterator.h"
 #include "plugin/files/bytes/Utf16Text.h"
 
+using namespace plugin;
+
 namespace {
 
 template<class Call> std::string thrownText(Call call)

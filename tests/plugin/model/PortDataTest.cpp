@@ -9,6 +9,8 @@
 #include "plugin/model/TypesRegistry.h"
 #include "tests/plugin/model/PluginModelTestSupport.h"
 
+using namespace plugin;
+
 namespace {
 
 PortDataPtr dataOf(std::int32_t portType, bool checkable = false, bool checked = false)

@@ -7,6 +7,8 @@
 #include "plugin/model/TypesRegistry.h"
 #include "tests/plugin/model/PluginModelTestSupport.h"
 
+using namespace plugin;
+
 namespace {
 
 PortSettingsPtr settingsOf(std::int32_t portType)

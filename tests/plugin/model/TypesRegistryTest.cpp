@@ -5,6 +5,8 @@
 
 #include "plugin/model/TypesRegistry.h"
 
+using namespace plugin;
+
 TEST(TypesRegistryTest, FileTypesMapOntoPortTypes)
 {
     const auto registry = TypesRegistry::instance();

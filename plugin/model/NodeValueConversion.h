@@ -1,0 +1,16 @@
+#pragma once
+// The node model's value holders against the neutral values of the shared
+// catalogue callbacks: the same values, except that text is UTF-16 in the
+// holders and UTF-8 in the neutral values.
+#include "catalogue/core/NodeValue.h"
+#include "plugin/model/NodeModelTypes.h"
+
+namespace plugin {
+
+// The holder's value as a neutral value of type; false when the holder does
+// not hold that type's class (a Search holder never converts).
+bool neutralFromHolder(const ValueHolder& holder, NeutralValueType type, NodeValue& value);
+// The neutral value in a holder (std::monostate gives an empty holder).
+ValueHolder holderFromNeutral(const NodeValue& value);
+
+} // namespace plugin
