@@ -13,7 +13,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include "catalogue/core/InputDeclaration.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -116,32 +116,32 @@ std::vector<SettingsCase> settingsCases()
     const GradientData gradient = sampleGradient();
     const ActionSelector action("Default Actions", "Vignette (selection)", 1, 4);
     std::vector<SettingsCase> cases = {
-        {"Boolean", declareBooleanParameter(0, "On:", "on", true, "", true), true, true},
-        {"Integer", declareIntegerParameter(1, "Count:", "count", -42, "", -100, 100, 1, "px", "", false),
+        {"Boolean", booleanInput(0, "On:", "on").byDefault(true).checkable(), true, true},
+        {"Integer", integerInput(1, "Count:", "count").byDefault(-42).range(-100, 100).units("px"),
          std::int32_t(-42), std::int32_t(-42)},
-        {"Decimal", declareDecimalParameter(2, "Amount:", "amount", 12.25, "", 0, 50, 0.5, "%", "", true), 12.25,
+        {"Decimal", decimalInput(2, "Amount:", "amount").byDefault(12.25).range(0, 50).step(0.5).units("%").checkable(), 12.25,
          12.25},
         // A whole decimal is written as an integer, which the plug-in's JSON
         // reader does not take as a default; the binary record carries it.
-        {"DecimalWhole", declareDecimalParameter(2, "Amount:", "amount", 5.0, "", 0, 50, 0.5, "", "", false),
+        {"DecimalWhole", decimalInput(2, "Amount:", "amount").byDefault(5.0).range(0, 50),
          0.0, 5.0},
-        {"String", declareStringParameter(3, "Text:", "text", "h\xC3\xA9llo", "", false),
+        {"String", stringInput(3, "Text:", "text").byDefault("h\xC3\xA9llo"),
          std::string("h\xC3\xA9llo"), std::string("h\xC3\xA9llo")},
-        {"List", declareListParameter(4, "Mode:", "mode", 2, {"A", "B", "C"}, {1}, "", false, {10, 20, 30}),
+        {"List", listInput(4, "Mode:", "mode").options({"A", "B", "C"}).byDefault(2).separatorsAt({1}).values({10, 20, 30}),
          std::int32_t(30), std::int32_t(30)},
         // The editor's binary colour default is three uint16 (no alpha); the
         // plug-in reads the colour's own four-channel form there, which the
         // record is too short for, so it keeps its zero default.
-        {"Color", declareColorParameter(5, "Color:", "color", Color(12, 34, 56), "", true, true), Color(12, 34, 56),
+        {"Color", colorInput(5, "Color:", "color").byDefault(Color(12, 34, 56)).checkable(true), Color(12, 34, 56),
          {}},
-        {"Gradient", declareGradientParameter(6, "Gradient:", "gradient", gradient, "", false), gradient, gradient},
-        {"FileName", declareFileNameParameter(7, "File:", "file", "c:/in.png", "Open", "PNG (*.png);;", false, ""),
+        {"Gradient", gradientInput(6, "Gradient:", "gradient").byDefault(gradient), gradient, gradient},
+        {"FileName", fileNameInput(7, "File:", "file").byDefault("c:/in.png").dialogTitle("Open").filters("PNG (*.png);;"),
          std::string("c:/in.png"), std::string("c:/in.png")},
-        {"Path", declarePathParameter(8, "Folder:", "folder", "", "c:/out", "Choose"), std::string("c:/out"),
+        {"Path", pathInput(8, "Folder:", "folder").byDefault("c:/out").dialogTitle("Choose"), std::string("c:/out"),
          std::string("c:/out")},
-        {"FontList", declareFontListParameter(9, "Font:", "font", "", "Arial"), std::string(), std::string()},
-        {"Action", declareActionParameter(10, "Action:", "action", "", action), action, action},
-        {"Search", declareSearchParameter(11, "Search:", "search", ""), {}, {}},
+        {"FontList", fontListInput(9, "Font:", "font").byDefault("Arial"), std::string(), std::string()},
+        {"Action", actionInput(10, "Action:", "action").byDefault(action), action, action},
+        {"Search", searchInput(11, "Search:", "search"), {}, {}},
     };
     ParameterDeclaration sequence;
     sequence.type = NeutralParameterType::Sequence;

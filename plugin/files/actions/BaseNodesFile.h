@@ -1,0 +1,111 @@
+#pragma once
+// The plug-in's one interface over its two action file formats: a file object
+// turns the bytes of a whole action file (or of a graph alone) into calls of
+// the caller's callbacks, and writes them back. It keeps only the action's
+// name and the waypoints and comments of the last graph read.
+//
+// The tables are ordered (by node id, by port point), so what is written from
+// them comes out in the same order every time.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plugin/files/actions/CustomNodeInfo.h"
+#include "plugin/files/actions/VariableData.h"
+#include "plugin/files/bytes/ByteArray.h"
+#include "plugin/model/BaseNodeDataModel.h"
+
+namespace plugin {
+
+struct ConnectionWaypoints
+{
+    ConnectionWaypoints(std::uint32_t outNode, std::uint32_t outPort, std::uint32_t inNode, std::uint32_t inPort,
+                        std::vector<std::pair<double, double>> waypoints)
+        : points(std::move(waypoints))
+        , inPortIndex(inPort)
+        , inNodeId(inNode)
+        , outPortIndex(outPort)
+        , outNodeId(outNode)
+    {}
+
+    std::vector<std::pair<double, double>> points;
+    std::uint32_t inPortIndex;
+    std::uint32_t inNodeId;
+    std::uint32_t outPortIndex;
+    std::uint32_t outNodeId;
+};
+
+struct CommentRecord
+{
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    // Alpha in the top byte, then red, green, blue.
+    std::uint32_t color = 0xFF000000u;
+    std::string title;
+    std::string html;
+};
+
+// A port of a node: node id and port index.
+struct PortPoint
+{
+    std::uint32_t nodeId = 0;
+    std::uint32_t portIndex = 0;
+    bool operator<(const PortPoint& other) const
+    {
+        return nodeId != other.nodeId ? nodeId < other.nodeId : portIndex < other.portIndex;
+    }
+    bool operator==(const PortPoint& other) const
+    {
+        return nodeId == other.nodeId && portIndex == other.portIndex;
+    }
+};
+
+using NodeTable = std::map<std::uint32_t, NodeModelPtr>;
+using SpecialNodeTable = std::map<std::string, std::pair<std::uint32_t, NodeModelPtr>>;
+using ConnectionTable = std::map<PortPoint, std::set<PortPoint>>;
+using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
+
+using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
+using VariableCallback = std::function<void(const VariableDataPtr&)>;
+using CustomNodeCallback = std::function<void(const CustomNodeInfoPtr&)>;
+using NodesCallback = std::function<void(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId)>;
+using ConnectionsCallback = std::function<void(const ConnectionTable& outToIn, const ConnectionTable& inToOut)>;
+
+// The format version the plug-in writes and the newest it reads.
+constexpr std::uint32_t kCurrentFormatVersion = 252;
+
+class BaseNodesFile
+{
+public:
+    virtual ~BaseNodesFile() = default;
+
+    virtual bool loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAlgorithm,
+                         const std::set<std::string>& specialNodeIds, const ParameterCallback& onParameter,
+                         const VariableCallback& onVariable, const CustomNodeCallback& onCustomNode,
+                         const NodesCallback& onNodes, const ConnectionsCallback& onConnections) = 0;
+    virtual bool loadAlgorithm(const std::shared_ptr<ByteArray>& bytes, CustomNodeTable& customNodes,
+                               const std::set<std::string>& specialNodeIds, const NodesCallback& onNodes,
+                               const ConnectionsCallback& onConnections) = 0;
+    virtual bool saveAll(std::shared_ptr<ByteArray>& out, const std::vector<VariableDataPtr>& parameters,
+                         const std::vector<VariableDataPtr>& variables, const CustomNodeTable& customNodes,
+                         const NodeTable& nodes, const ConnectionTable& outToIn) = 0;
+    virtual bool saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeTable& nodes,
+                               const ConnectionTable& outToIn) = 0;
+
+    std::u16string name;
+    std::vector<ConnectionWaypoints> waypoints;
+    std::vector<CommentRecord> comments;
+};
+
+// The first record of waypoints for that connection; null when none.
+const ConnectionWaypoints* findWaypoints(const std::vector<ConnectionWaypoints>& waypoints, const PortPoint& out,
+                                         const PortPoint& in);
+
+} // namespace plugin

@@ -1,0 +1,495 @@
+#include "plugin/files/actions/JsonNodesFile.h"
+
+#include <cstdio>
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "plugin/files/actions/BinaryNodesFile.h"
+#include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/custom/CustomNodeModel.h"
+#include "plugin/model/custom/InputsModel.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
+namespace plugin {
+
+namespace {
+
+constexpr double kWrittenGraphVersion = 2.52;
+constexpr std::uint32_t kOldestGraphVersion = 100;
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
+
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
+{
+    if (!object.IsObject())
+        return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+std::string stringOf(const rapidjson::Value* value)
+{
+    return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
+}
+
+rapidjson::Value text(const std::string& value, JsonAllocator& allocator)
+{
+    return rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator);
+}
+
+// Strict parse of the whole block; a leading byte-order mark is passed over.
+bool parse(const std::shared_ptr<ByteArray>& bytes, rapidjson::Document& document)
+{
+    if (!bytes)
+        return false;
+    const char* data = reinterpret_cast<const char*>(bytes->bytes());
+    std::size_t size = static_cast<std::size_t>(bytes->size());
+    if (size >= 3 && static_cast<unsigned char>(data[0]) == 0xEF && static_cast<unsigned char>(data[1]) == 0xBB &&
+        static_cast<unsigned char>(data[2]) == 0xBF) {
+        data += 3;
+        size -= 3;
+    }
+    // The default (strict) parse also refuses anything but white space after
+    // the root value.
+    document.Parse(data, size);
+    return !document.HasParseError() && document.IsObject();
+}
+
+std::shared_ptr<ByteArray> serialized(const rapidjson::Value& root)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    root.Accept(writer);
+    return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(buffer.GetString()), buffer.GetSize());
+}
+
+bool readPoint(const rapidjson::Value& element, std::pair<double, double>& point)
+{
+    if (!element.IsArray() || element.Size() != 2 || !element[0].IsNumber() || !element[1].IsNumber())
+        return false;
+    point = {element[0].GetDouble(), element[1].GetDouble()};
+    return true;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string colorToHexString(std::uint32_t argb)
+{
+    char buffer[10];
+    std::snprintf(buffer, sizeof buffer, "#%08x", argb);
+    return buffer;
+}
+
+std::uint32_t colorFromHexString(const std::string& value)
+{
+    if ((value.size() != 7 && value.size() != 9) || value[0] != '#')
+        return kOpaqueBlack;
+    std::uint32_t color = 0;
+    for (std::size_t i = 1; i < value.size(); ++i) {
+        const int digit = hexDigit(value[i]);
+        if (digit < 0)
+            return kOpaqueBlack;
+        color = (color << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return value.size() == 7 ? (kOpaqueBlack | color) : color;
+}
+
+void completeCustomNodeGraph(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId,
+                             const CustomNodeInfo& definition)
+{
+    const auto registry = BrindlewickRegistry::instance();
+    const auto findOrMake = [&](const char* typeId) -> NodeModelPtr {
+        const auto found = special.find(typeId);
+        if (found != special.end())
+            return found->second.second;
+        NodeModelPtr node = registry->createNode(typeId, false);
+        if (node) {
+            node->setId(++highestId);
+            nodes[node->id()] = node;
+        }
+        return node;
+    };
+    if (auto inputs = std::dynamic_pointer_cast<InputsModel>(findOrMake(kInputsNodeTypeId)))
+        inputs->setPorts(definition.inputPortsInfo());
+    if (auto outputs = std::dynamic_pointer_cast<OutputsModel>(findOrMake(kOutputsNodeTypeId)))
+        outputs->setPorts(definition.outputPortsInfo());
+}
+
+bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAlgorithm,
+                            const std::set<std::string>& specialNodeIds, const ParameterCallback& onParameter,
+                            const VariableCallback& onVariable, const CustomNodeCallback& onCustomNode,
+                            const NodesCallback& onNodes, const ConnectionsCallback& onConnections)
+{
+    rapidjson::Document document;
+    if (!parse(bytes, document))
+        return false;
+    if (const rapidjson::Value* info = member(document, "info")) {
+        if (const rapidjson::Value* infoName = member(*info, "name"); infoName && infoName->IsString())
+            name = toUtf16(stringOf(infoName));
+    }
+    if (const rapidjson::Value* parameters = member(document, "parameters"); parameters && parameters->IsArray()) {
+        for (const rapidjson::Value& entry : parameters->GetArray()) {
+            if (!entry.IsObject())
+                continue;
+            if (PortSettingsPtr settings = readPortSettingsFromJson(entry); settings && onParameter)
+                onParameter(settings);
+        }
+    }
+    if (const rapidjson::Value* variables = member(document, "variables"); variables && variables->IsArray()) {
+        for (const rapidjson::Value& entry : variables->GetArray()) {
+            auto variable = std::make_shared<VariableData>();
+            if (entry.IsObject() && variable->fromJson(entry) && onVariable)
+                onVariable(variable);
+        }
+    }
+
+    CustomNodeTable customNodes;
+    std::map<std::string, rapidjson::Value> algorithms;
+    if (const rapidjson::Value* definitions = member(document, "custom_nodes");
+        definitions && definitions->IsArray()) {
+        for (const rapidjson::Value& entry : definitions->GetArray()) {
+            if (!entry.IsObject())
+                continue;
+            auto definition = std::make_shared<CustomNodeInfo>();
+            rapidjson::Value algorithm(rapidjson::kObjectType);
+            if (!definition->fromJson(entry, document.GetAllocator(), algorithm))
+                continue;
+            customNodes[definition->name] = definition;
+            algorithms[definition->name] = std::move(algorithm);
+            if (onCustomNode)
+                onCustomNode(definition);
+        }
+    }
+    for (const auto& [definitionName, definition] : customNodes) {
+        JsonNodesFile inner;
+        NodeTable innerNodes;
+        ConnectionTable innerConnections;
+        inner.readAlgorithmObject(
+            algorithms[definitionName], customNodes, {kInputsNodeTypeId, kOutputsNodeTypeId},
+            [&](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
+                completeCustomNodeGraph(table, special, highestId, *definition);
+                innerNodes = table;
+            },
+            [&](const ConnectionTable& outToIn, const ConnectionTable&) { innerConnections = outToIn; });
+        BinaryNodesFile binary(kCurrentFormatVersion);
+        binary.waypoints = inner.waypoints;
+        binary.comments = inner.comments;
+        binary.saveAlgorithm(definition->algorithmData, innerNodes, innerConnections);
+        definition->algorithmVersion = kCurrentFormatVersion;
+    }
+
+    if (!withAlgorithm)
+        return true;
+    const rapidjson::Value* graph = member(document, "algorithm");
+    if (!graph || !graph->IsObject())
+        return false;
+    return readAlgorithmObject(*graph, customNodes, specialNodeIds, onNodes, onConnections);
+}
+
+bool JsonNodesFile::loadAlgorithm(const std::shared_ptr<ByteArray>& bytes, CustomNodeTable& customNodes,
+                                  const std::set<std::string>& specialNodeIds, const NodesCallback& onNodes,
+                                  const ConnectionsCallback& onConnections)
+{
+    rapidjson::Document document;
+    if (!parse(bytes, document))
+        return false;
+    return readAlgorithmObject(document, customNodes, specialNodeIds, onNodes, onConnections);
+}
+
+bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNodeTable& customNodes,
+                                        const std::set<std::string>& specialNodeIds, const NodesCallback& onNodes,
+                                        const ConnectionsCallback& onConnections)
+{
+    const auto registry = BrindlewickRegistry::instance();
+    std::uint32_t version = kOldestGraphVersion;
+    if (const rapidjson::Value* written = member(graph, "version"); written && written->IsDouble())
+        version = static_cast<std::uint32_t>(written->GetDouble() * 100.0 + 1e-9);
+
+    NodeTable nodes;
+    SpecialNodeTable special;
+    std::uint32_t highestId = 0;
+    if (const rapidjson::Value* entries = member(graph, "nodes"); entries && entries->IsArray()) {
+        for (const rapidjson::Value& entry : entries->GetArray()) {
+            const rapidjson::Value* idMember = member(entry, "id");
+            if (!idMember || !idMember->IsUint())
+                continue;
+            const std::uint32_t id = idMember->GetUint();
+            highestId = std::max(highestId, id);
+            const rapidjson::Value* typeMember = member(entry, "name");
+            if (nodes.count(id) || !typeMember || !typeMember->IsString())
+                continue;
+            const std::string typeId = stringOf(typeMember);
+            const rapidjson::Value* customMember = member(entry, "custom");
+            const bool custom = customMember && customMember->IsBool() && customMember->GetBool();
+            const rapidjson::Value* libraryMember = member(entry, "library_node");
+            const rapidjson::Value* libraryIdMember = member(entry, "library_id");
+            const bool library = libraryMember && libraryMember->IsBool() && libraryMember->GetBool() &&
+                                 libraryIdMember && libraryIdMember->IsString();
+            NodeModelPtr node;
+            if (library) {
+                node = registry->createLibraryNode(stringOf(libraryIdMember), typeId);
+            } else if (custom) {
+                const auto definition = customNodes.find(typeId);
+                if (definition != customNodes.end())
+                    node = std::make_shared<CustomNodeModel>(definition->second);
+            } else {
+                node = registry->createNode(typeId, false);
+            }
+            if (!node)
+                continue;
+            node->setId(id);
+            if (!node->loadFromJson(entry, version))
+                continue;
+            nodes[id] = node;
+            if (specialNodeIds.count(typeId))
+                special[typeId] = {id, node};
+        }
+    }
+    if (onNodes)
+        onNodes(nodes, special, highestId);
+
+    ConnectionTable outToIn;
+    ConnectionTable inToOut;
+    std::vector<ConnectionWaypoints> readWaypoints;
+    // The port of a connection end: its node and port index, checked.
+    const auto resolve = [&nodes](const rapidjson::Value& point, PortType kind, PortPoint& out) -> NodeModelPtr {
+        const rapidjson::Value* idMember = member(point, "id");
+        const rapidjson::Value* portMember = member(point, "port");
+        if (!idMember || !idMember->IsUint() || !portMember || !portMember->IsString())
+            return nullptr;
+        const auto node = nodes.find(idMember->GetUint());
+        if (node == nodes.end())
+            return nullptr;
+        const std::int32_t port = node->second->portIndex(kind, stringOf(portMember));
+        if (port < 0 || static_cast<unsigned>(port) >= node->second->portCount(kind))
+            return nullptr;
+        out = {idMember->GetUint(), static_cast<std::uint32_t>(port)};
+        return node->second;
+    };
+    if (const rapidjson::Value* entries = member(graph, "connections"); entries && entries->IsArray()) {
+        for (const rapidjson::Value& entry : entries->GetArray()) {
+            const rapidjson::Value* begin = member(entry, "begin_point");
+            const rapidjson::Value* ends = member(entry, "end_points");
+            if (!begin || !begin->IsObject() || !ends || !ends->IsArray())
+                continue;
+            PortPoint from;
+            const NodeModelPtr source = resolve(*begin, PortType::Out, from);
+            if (!source)
+                continue;
+            for (const rapidjson::Value& end : ends->GetArray()) {
+                PortPoint to;
+                const NodeModelPtr target = end.IsObject() ? resolve(end, PortType::In, to) : nullptr;
+                if (!target || source->portValueType(PortType::Out, from.portIndex) !=
+                                   target->portValueType(PortType::In, to.portIndex))
+                    continue;
+                outToIn[from].insert(to);
+                inToOut[to].insert(from);
+                std::vector<std::pair<double, double>> points;
+                if (const rapidjson::Value* list = member(end, "waypoints"); list && list->IsArray()) {
+                    for (const rapidjson::Value& element : list->GetArray()) {
+                        std::pair<double, double> point;
+                        if (readPoint(element, point))
+                            points.push_back(point);
+                    }
+                }
+                if (!points.empty())
+                    readWaypoints.emplace_back(from.nodeId, from.portIndex, to.nodeId, to.portIndex,
+                                               std::move(points));
+            }
+        }
+    }
+    if (onConnections)
+        onConnections(outToIn, inToOut);
+    waypoints = std::move(readWaypoints);
+
+    std::vector<CommentRecord> readComments;
+    if (const rapidjson::Value* entries = member(graph, "comments"); entries && entries->IsArray()) {
+        for (const rapidjson::Value& entry : entries->GetArray()) {
+            const rapidjson::Value* rect = member(entry, "rect");
+            if (!rect || !rect->IsArray() || rect->Size() != 4)
+                continue;
+            bool numbers = true;
+            for (const rapidjson::Value& value : rect->GetArray())
+                numbers = numbers && value.IsNumber();
+            if (!numbers)
+                continue;
+            CommentRecord comment;
+            comment.x = (*rect)[0].GetDouble();
+            comment.y = (*rect)[1].GetDouble();
+            comment.width = (*rect)[2].GetDouble();
+            comment.height = (*rect)[3].GetDouble();
+            if (comment.width <= 0 || comment.height <= 0)
+                continue;
+            comment.color = colorFromHexString(stringOf(member(entry, "color")));
+            comment.title = stringOf(member(entry, "title"));
+            comment.html = stringOf(member(entry, "html"));
+            readComments.push_back(std::move(comment));
+        }
+    }
+    comments = std::move(readComments);
+    return true;
+}
+
+bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator& allocator, const NodeTable& nodes,
+                                         const ConnectionTable& outToIn) const
+{
+    graph.SetObject();
+    graph.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
+    rapidjson::Value nodeArray(rapidjson::kArrayType);
+    for (const auto& [id, node] : nodes) {
+        rapidjson::Value entry = node->saveToJson(allocator);
+        entry.AddMember("id", rapidjson::Value(id), allocator);
+        entry.AddMember("name", text(node->name(), allocator), allocator);
+        if (node->isCustomNode())
+            entry.AddMember("custom", rapidjson::Value(true), allocator);
+        if (node->isLibraryNode()) {
+            entry.AddMember("library_node", rapidjson::Value(true), allocator);
+            entry.AddMember("library_id", text(node->libraryId(), allocator), allocator);
+        }
+        nodeArray.PushBack(entry, allocator);
+    }
+    graph.AddMember("nodes", nodeArray, allocator);
+
+    rapidjson::Value connectionArray(rapidjson::kArrayType);
+    for (const auto& [from, targets] : outToIn) {
+        rapidjson::Value begin(rapidjson::kObjectType);
+        begin.AddMember("id", rapidjson::Value(from.nodeId), allocator);
+        rapidjson::Value ends(rapidjson::kArrayType);
+        const auto source = nodes.find(from.nodeId);
+        if (source != nodes.end()) {
+            begin.AddMember("port", text(source->second->portName(PortType::Out, from.portIndex), allocator),
+                            allocator);
+            for (const PortPoint& to : targets) {
+                const auto target = nodes.find(to.nodeId);
+                if (target == nodes.end())
+                    continue;
+                rapidjson::Value end(rapidjson::kObjectType);
+                end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
+                end.AddMember("port", text(target->second->portName(PortType::In, to.portIndex), allocator),
+                              allocator);
+                const ConnectionWaypoints* record = findWaypoints(waypoints, from, to);
+                if (record && !record->points.empty()) {
+                    rapidjson::Value points(rapidjson::kArrayType);
+                    for (const auto& [x, y] : record->points) {
+                        rapidjson::Value point(rapidjson::kArrayType);
+                        point.PushBack(x, allocator).PushBack(y, allocator);
+                        points.PushBack(point, allocator);
+                    }
+                    end.AddMember("waypoints", points, allocator);
+                }
+                ends.PushBack(end, allocator);
+            }
+        }
+        rapidjson::Value connection(rapidjson::kObjectType);
+        connection.AddMember("begin_point", begin, allocator);
+        connection.AddMember("end_points", ends, allocator);
+        connectionArray.PushBack(connection, allocator);
+    }
+    graph.AddMember("connections", connectionArray, allocator);
+
+    rapidjson::Value commentArray(rapidjson::kArrayType);
+    for (const CommentRecord& comment : comments) {
+        if (comment.width <= 0 || comment.height <= 0)
+            continue;
+        rapidjson::Value entry(rapidjson::kObjectType);
+        rapidjson::Value rect(rapidjson::kArrayType);
+        rect.PushBack(comment.x, allocator)
+            .PushBack(comment.y, allocator)
+            .PushBack(comment.width, allocator)
+            .PushBack(comment.height, allocator);
+        entry.AddMember("rect", rect, allocator);
+        entry.AddMember("color", text(colorToHexString(comment.color), allocator), allocator);
+        entry.AddMember("title", text(comment.title, allocator), allocator);
+        entry.AddMember("html", text(comment.html, allocator), allocator);
+        commentArray.PushBack(entry, allocator);
+    }
+    if (!commentArray.Empty())
+        graph.AddMember("comments", commentArray, allocator);
+    return true;
+}
+
+bool JsonNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeTable& nodes,
+                                  const ConnectionTable& outToIn)
+{
+    rapidjson::Document root;
+    writeAlgorithmObject(root, root.GetAllocator(), nodes, outToIn);
+    out = serialized(root);
+    return true;
+}
+
+bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<VariableDataPtr>& parameters,
+                            const std::vector<VariableDataPtr>& variables, const CustomNodeTable& customNodes,
+                            const NodeTable& nodes, const ConnectionTable& outToIn)
+{
+    rapidjson::Document root;
+    root.SetObject();
+    JsonAllocator& allocator = root.GetAllocator();
+    rapidjson::Value info(rapidjson::kObjectType);
+    info.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
+    info.AddMember("name", text(toUtf8(name), allocator), allocator);
+    root.AddMember("info", info, allocator);
+
+    rapidjson::Value parameterArray(rapidjson::kArrayType);
+    for (const VariableDataPtr& parameter : parameters) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        if (const PortSettingsPtr settings = parameterSettingsOf(*parameter))
+            settings->saveToJson(entry, allocator);
+        parameterArray.PushBack(entry, allocator);
+    }
+    root.AddMember("parameters", parameterArray, allocator);
+    rapidjson::Value variableArray(rapidjson::kArrayType);
+    for (const VariableDataPtr& variable : variables) {
+        rapidjson::Value entry(rapidjson::kObjectType);
+        variable->toJson(entry, allocator);
+        variableArray.PushBack(entry, allocator);
+    }
+    root.AddMember("variables", variableArray, allocator);
+
+    rapidjson::Value definitions(rapidjson::kArrayType);
+    CustomNodeTable table = customNodes;
+    for (const auto& [definitionName, definition] : customNodes) {
+        if (!definition)
+            continue;
+        NodeTable innerNodes;
+        ConnectionTable innerConnections;
+        BinaryNodesFile binary(kCurrentFormatVersion);
+        if (definition->algorithmData) {
+            binary.loadAlgorithm(
+                definition->algorithmData, table, {kInputsNodeTypeId, kOutputsNodeTypeId},
+                [&](NodeTable& inner, const SpecialNodeTable& special, std::uint32_t highestId) {
+                    completeCustomNodeGraph(inner, special, highestId, *definition);
+                    innerNodes = inner;
+                },
+                [&](const ConnectionTable& inner, const ConnectionTable&) { innerConnections = inner; });
+        }
+        JsonNodesFile innerFile;
+        innerFile.waypoints = binary.waypoints;
+        innerFile.comments = binary.comments;
+        rapidjson::Value graph(rapidjson::kObjectType);
+        innerFile.writeAlgorithmObject(graph, allocator, innerNodes, innerConnections);
+        rapidjson::Value entry(rapidjson::kObjectType);
+        definition->toJson(entry, allocator, graph);
+        definitions.PushBack(entry, allocator);
+    }
+    root.AddMember("custom_nodes", definitions, allocator);
+
+    rapidjson::Value graph(rapidjson::kObjectType);
+    writeAlgorithmObject(graph, allocator, nodes, outToIn);
+    root.AddMember("algorithm", graph, allocator);
+    out = serialized(root);
+    return true;
+}
+
+} // namespace plugin

@@ -1,0 +1,30 @@
+#include "plugin/files/bytes/SizedBlock.h"
+
+#include <algorithm>
+
+namespace plugin {
+
+void readSizedBlock(ByteArrayReader& reader, const std::function<void(ByteArrayReader& block)>& read)
+{
+    readBlockOfSize(reader, reader.read<std::uint32_t>(), read);
+}
+
+void readBlockOfSize(ByteArrayReader& reader, std::uint64_t size,
+                     const std::function<void(ByteArrayReader& block)>& read)
+{
+    const std::uint64_t start = reader.position();
+    ByteArrayReader block(reader.current(), std::min(size, reader.remaining()));
+    if (read)
+        read(block);
+    reader.seek(start + size, SeekFromBegin);
+}
+
+void writeSizedBlock(ByteVector& out, const std::function<void(ByteVector& block)>& write)
+{
+    const std::size_t sizeAt = out.size();
+    writeBinaryUInt32(out, 0);
+    write(out);
+    patchUInt32(out, sizeAt, static_cast<std::uint32_t>(out.size() - sizeAt - 4));
+}
+
+} // namespace plugin

@@ -1,0 +1,387 @@
+#include "plugin/model/BaseNodeDataModel.h"
+
+#include <stdexcept>
+
+#include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/NodeValueConversion.h"
+#include "plugin/model/TypesRegistry.h"
+
+namespace plugin {
+
+namespace {
+
+const PortDataPtr kNoPortData;
+
+} // namespace
+
+BaseNodeDataModel::BaseNodeDataModel(bool hasCheckedValue)
+    : m_hasCheckedValue(hasCheckedValue)
+{}
+
+BaseNodeDataModel::~BaseNodeDataModel() = default;
+
+// ---- ports ----
+
+void BaseNodeDataModel::addPort(PortType kind, const PortSettingsPtr& settings)
+{
+    if (!settings)
+        return;
+    if (kind == PortType::In) {
+        m_inputs.push_back(settings);
+        m_inputNames[settings->id()] = static_cast<std::int32_t>(m_inputs.size() - 1);
+    } else if (kind == PortType::Out) {
+        m_outputs.push_back(settings);
+        m_outputNames[settings->id()] = static_cast<std::int32_t>(m_outputs.size() - 1);
+    }
+}
+
+void BaseNodeDataModel::addOutput(std::int32_t valueType, const std::string& id)
+{
+    addPort(PortType::Out, TypesRegistry::instance()->createPortSettings(valueType, id));
+}
+
+unsigned BaseNodeDataModel::portCount(PortType kind) const
+{
+    switch (kind) {
+    case PortType::In:
+        return inputPortCount();
+    case PortType::Out:
+        return outputCount();
+    }
+    return 0;
+}
+
+PortSettingsPtr BaseNodeDataModel::portSettings(PortType kind, PortIndex index) const
+{
+    const std::vector<PortSettingsPtr>* ports =
+        kind == PortType::In ? &m_inputs : (kind == PortType::Out ? &m_outputs : nullptr);
+    if (!ports || index >= ports->size())
+        return nullptr;
+    return (*ports)[index];
+}
+
+void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
+{
+    if (first < 0 || count <= 0)
+        return;
+    std::vector<PortSettingsPtr>& ports = kind == PortType::In ? m_inputs : m_outputs;
+    std::map<std::string, std::int32_t>& names = kind == PortType::In ? m_inputNames : m_outputNames;
+    std::vector<PortLink>& links = kind == PortType::In ? m_inputLinks : m_outputLinks;
+    if (kind != PortType::In && kind != PortType::Out)
+        return;
+    const std::size_t begin = std::min<std::size_t>(static_cast<std::size_t>(first), ports.size());
+    const std::size_t end = std::min<std::size_t>(begin + static_cast<std::size_t>(count), ports.size());
+    for (std::size_t i = begin; i < end; ++i)
+        names.erase(ports[i]->id());
+    if (kind == PortType::In && begin < m_inputData.size())
+        m_inputData.erase(m_inputData.begin() + begin, m_inputData.begin() + std::min(end, m_inputData.size()));
+    ports.erase(ports.begin() + begin, ports.begin() + end);
+    if (begin < links.size())
+        links.erase(links.begin() + begin, links.begin() + std::min(end, links.size()));
+}
+
+void BaseNodeDataModel::copyPortsFrom(PortType kind, const BaseNodeDataModel& other)
+{
+    if (&other == this)
+        return;
+    if (kind == PortType::In) {
+        m_inputs = other.m_inputs;
+        m_inputNames = other.m_inputNames;
+    } else if (kind == PortType::Out) {
+        m_outputs = other.m_outputs;
+        m_outputNames = other.m_outputNames;
+    }
+}
+
+void BaseNodeDataModel::createPortData()
+{
+    const auto registry = TypesRegistry::instance();
+    m_inputData.clear();
+    for (const PortSettingsPtr& settings : m_inputs)
+        m_inputData.push_back(registry->createPortData(settings));
+    m_inputLinks.resize(m_inputs.size());
+    m_outputLinks.resize(m_outputs.size());
+}
+
+std::int32_t BaseNodeDataModel::portValueType(PortType kind, PortIndex index) const
+{
+    const PortSettingsPtr settings = portSettings(kind, index);
+    return settings ? settings->typeId() : kNoPortTypeId;
+}
+
+std::string BaseNodeDataModel::portName(PortType kind, PortIndex index) const
+{
+    const PortSettingsPtr settings = portSettings(kind, index);
+    return settings ? settings->id() : std::string();
+}
+
+std::int32_t BaseNodeDataModel::portIndex(PortType kind, const std::string& id) const
+{
+    const std::map<std::string, std::int32_t>* names =
+        kind == PortType::In ? &m_inputNames : (kind == PortType::Out ? &m_outputNames : nullptr);
+    if (!names)
+        return -1;
+    const auto found = names->find(id);
+    return found == names->end() ? -1 : found->second;
+}
+
+const PortDataPtr& BaseNodeDataModel::inputPortData(PortIndex index) const
+{
+    return index < m_inputData.size() ? m_inputData[index] : kNoPortData;
+}
+
+// ---- run context ----
+
+void BaseNodeDataModel::setStopFlag(const std::shared_ptr<std::atomic<bool>>&) {}
+
+void BaseNodeDataModel::setSceneContext(BaseSceneContext*) {}
+
+// ---- links ----
+
+bool BaseNodeDataModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+{
+    if (!source || sourcePort >= source->portCount(PortType::Out) || inPort >= inputPortCount() ||
+        inPort >= m_inputLinks.size())
+        return false;
+    m_stepOfSource[source.get()] = static_cast<std::int32_t>(m_step);
+    m_inputLinks[inPort] = PortLink::to(source, sourcePort);
+    return true;
+}
+
+bool BaseNodeDataModel::disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+{
+    if (!source || sourcePort >= source->portCount(PortType::Out) || inPort >= inputPortCount() ||
+        inPort >= m_inputLinks.size())
+        return false;
+    m_stepOfSource.erase(source.get());
+    m_inputLinks[inPort].reset();
+    return true;
+}
+
+bool BaseNodeDataModel::connectOutput(const NodeModelPtr& target, PortIndex targetPort, PortIndex outPort)
+{
+    if (!target || targetPort >= target->portCount(PortType::In) || outPort >= outputCount() ||
+        outPort >= m_outputLinks.size())
+        return false;
+    m_outputLinks[outPort] = PortLink::to(target, targetPort);
+    return true;
+}
+
+bool BaseNodeDataModel::disconnectOutput(const NodeModelPtr& target, PortIndex targetPort, PortIndex outPort)
+{
+    if (!target || targetPort >= target->portCount(PortType::In) || outPort >= outputCount() ||
+        outPort >= m_outputLinks.size())
+        return false;
+    m_outputLinks[outPort].reset();
+    return true;
+}
+
+bool BaseNodeDataModel::connectCheckedValue(const NodeModelPtr& source, PortIndex sourcePort)
+{
+    if (!source || sourcePort >= source->portCount(PortType::Out))
+        return false;
+    m_stepOfSource[source.get()] = static_cast<std::int32_t>(m_step);
+    m_checkedValueLink = PortLink::to(source, sourcePort);
+    return true;
+}
+
+bool BaseNodeDataModel::disconnectCheckedValue()
+{
+    m_checkedValueLink.reset();
+    return true;
+}
+
+bool BaseNodeDataModel::hasInputLink(PortIndex index) const
+{
+    return index < m_inputLinks.size() && m_inputLinks[index].isLinked();
+}
+
+// ---- values ----
+
+bool BaseNodeDataModel::pullThroughLink(PortLink& link, std::map<const BaseNodeDataModel*, std::int32_t>& steps,
+                                        ValueHolder& value, NodeOutputCacheLifetime& lifetime)
+{
+    const bool cached = link.cache.has_value();
+    if (cached && link.lifetime == KeepUntilReset) {
+        value = link.cache;
+        lifetime = link.lifetime;
+        return true;
+    }
+    if (cached && link.lifetime == KeepForStep) {
+        const auto entry = steps.find(link.nodeAddress);
+        if (entry == steps.end() || entry->second == static_cast<std::int32_t>(m_step)) {
+            value = link.cache;
+            lifetime = link.lifetime;
+            return true;
+        }
+    }
+    const NodeModelPtr source = link.node.lock();
+    if (!source)
+        return false;
+    source->setStep(m_step);
+    ValueHolder computed;
+    NodeOutputCacheLifetime computedLifetime = KeepUntilReset;
+    if (!source->computeOutput(link.port, computed, computedLifetime))
+        return false;
+    link.cache = computed;
+    link.lifetime = computedLifetime;
+    value = std::move(computed);
+    lifetime = computedLifetime;
+    steps[link.nodeAddress] = static_cast<std::int32_t>(m_step);
+    return true;
+}
+
+bool BaseNodeDataModel::getInputValue(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime)
+{
+    if (index >= inputPortCount() || index >= m_inputLinks.size())
+        return false;
+    PortLink& link = m_inputLinks[index];
+    if (link.isLinked())
+        return pullThroughLink(link, m_stepOfSource, value, lifetime);
+    if (!link.cache.has_value()) {
+        const PortDataPtr& data = inputPortData(index);
+        if (!data)
+            return false;
+        link.cache = data->value();
+        link.lifetime = KeepUntilReset;
+    }
+    value = link.cache;
+    lifetime = KeepUntilReset;
+    return true;
+}
+
+bool BaseNodeDataModel::getInputValueChecked(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime,
+                                             bool& checked)
+{
+    if (!getInputValue(index, value, lifetime))
+        return false;
+    checked = isInputPortChecked(index);
+    return true;
+}
+
+bool BaseNodeDataModel::isInputPortChecked(PortIndex index) const
+{
+    const PortDataPtr& data = inputPortData(index + firstParameterInput());
+    return data && data->isChecked();
+}
+
+bool BaseNodeDataModel::computeOutput(PortIndex, ValueHolder&, NodeOutputCacheLifetime&)
+{
+    return false;
+}
+
+void BaseNodeDataModel::invalidateInputCaches()
+{
+    for (PortLink& link : m_inputLinks)
+        link.lifetime = RecomputeAlways;
+}
+
+std::int32_t BaseNodeDataModel::checkedValue()
+{
+    if (!m_checkedValueLink.isLinked())
+        return m_checkedValue;
+    ValueHolder value;
+    NodeOutputCacheLifetime lifetime = KeepUntilReset;
+    if (!pullThroughLink(m_checkedValueLink, m_stepOfSource, value, lifetime) || !value.has_value())
+        return 0;
+    return std::any_cast<std::int32_t>(value);
+}
+
+// ---- execution ----
+
+bool BaseNodeDataModel::execute(int inPort, bool)
+{
+    m_entryPort = inPort;
+    nodeExecuted(noErr);
+    return true;
+}
+
+void BaseNodeDataModel::nodeExecuted(OSErr result)
+{
+    if (m_executedHandler)
+        m_executedHandler(*this, result);
+}
+
+// ---- the neutral node interface ----
+
+std::string BaseNodeDataModel::captionText() const
+{
+    return toUtf8(caption());
+}
+
+int BaseNodeDataModel::inputCount() const
+{
+    const unsigned ports = portCount(PortType::In);
+    return ports > firstParameterInput() ? static_cast<int>(ports - firstParameterInput()) : 0;
+}
+
+bool BaseNodeDataModel::readInput(int index, NodeValue& value)
+{
+    if (index < 0 || index >= inputCount())
+        return false;
+    const NeutralValueType wanted = valueTypeOf(value);
+    const PortIndex port = static_cast<PortIndex>(index) + firstParameterInput();
+    if (portValueType(PortType::In, port) != static_cast<std::int32_t>(wanted))
+        return false;
+    ValueHolder holder;
+    NodeOutputCacheLifetime lifetime = KeepUntilReset;
+    // getInputValue of sequence models counts from the first parameter.
+    if (!getInputValue(static_cast<PortIndex>(index), holder, lifetime))
+        return false;
+    NodeValue read;
+    if (!neutralFromHolder(holder, wanted, read))
+        throw std::bad_any_cast();
+    value = std::move(read);
+    raiseLifetime(m_readLifetime, lifetime);
+    return true;
+}
+
+bool BaseNodeDataModel::isInputChecked(int index) const
+{
+    return index >= 0 && index < inputCount() && isInputPortChecked(static_cast<PortIndex>(index));
+}
+
+int BaseNodeDataModel::dialogValue() const
+{
+    return const_cast<BaseNodeDataModel*>(this)->checkedValue();
+}
+
+unsigned BaseNodeDataModel::firstDeclaredOutput() const
+{
+    const std::int32_t sequence = static_cast<std::int32_t>(NodePortType::Sequence);
+    return outputCount() > 0 && portValueType(PortType::Out, 0) == sequence ? 1 : 0;
+}
+
+int BaseNodeDataModel::declaredOutputCount() const
+{
+    return static_cast<int>(outputCount() - firstDeclaredOutput());
+}
+
+bool BaseNodeDataModel::setOutput(int index, const NodeValue& value)
+{
+    if (index < 0 || index >= declaredOutputCount())
+        return false;
+    const PortIndex port = static_cast<PortIndex>(index) + firstDeclaredOutput();
+    if (portValueType(PortType::Out, port) != static_cast<std::int32_t>(valueTypeOf(value)))
+        return false;
+    if (m_declaredOutputs.size() < static_cast<std::size_t>(declaredOutputCount()))
+        m_declaredOutputs.resize(static_cast<std::size_t>(declaredOutputCount()));
+    m_declaredOutputs[static_cast<std::size_t>(index)] = holderFromNeutral(value);
+    return true;
+}
+
+ValueHolder BaseNodeDataModel::declaredOutputValue(unsigned index) const
+{
+    if (index < m_declaredOutputs.size() && m_declaredOutputs[index].has_value())
+        return m_declaredOutputs[index];
+    const std::int32_t type = portValueType(PortType::Out, index + firstDeclaredOutput());
+    return holderFromNeutral(emptyValueOf(static_cast<NeutralValueType>(type)));
+}
+
+void BaseNodeDataModel::clearDeclaredOutput(unsigned index)
+{
+    if (index < m_declaredOutputs.size())
+        m_declaredOutputs[index].reset();
+}
+
+} // namespace plugin

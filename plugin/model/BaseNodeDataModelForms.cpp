@@ -1,0 +1,115 @@
+// The JSON and binary forms of BaseNodeDataModel.
+#include "plugin/model/BaseNodeDataModel.h"
+
+#include "plugin/files/bytes/SizedBlock.h"
+
+namespace plugin {
+
+namespace {
+
+constexpr bool kWithCheckedByte = true;
+
+} // namespace
+
+void BaseNodeDataModel::readParametersJson(const rapidjson::Value& value)
+{
+    const auto parameters = value.FindMember("parameters");
+    if (m_inputData.empty() || parameters == value.MemberEnd() || !parameters->value.IsObject())
+        return;
+    for (const PortDataPtr& data : m_inputData) {
+        if (data)
+            data->loadFromJson(parameters->value, true);
+    }
+}
+
+rapidjson::Value BaseNodeDataModel::parametersJson(JsonAllocator& allocator) const
+{
+    rapidjson::Value parameters(rapidjson::kObjectType);
+    for (const PortDataPtr& data : m_inputData) {
+        if (!data)
+            continue;
+        rapidjson::Value written(rapidjson::kObjectType);
+        if (!data->saveToJson(written, allocator))
+            continue;
+        const std::string id = data->id();
+        parameters.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
+                             written, allocator);
+    }
+    return parameters;
+}
+
+bool BaseNodeDataModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)
+{
+    if (!value.IsObject())
+        return true;
+    if (m_hasCheckedValue) {
+        const auto checked = value.FindMember("checked_value");
+        if (checked != value.MemberEnd() && checked->value.IsInt())
+            m_checkedValue = checked->value.GetInt();
+    }
+    readParametersJson(value);
+    return true;
+}
+
+rapidjson::Value BaseNodeDataModel::saveToJson(JsonAllocator& allocator) const
+{
+    rapidjson::Value object(rapidjson::kObjectType);
+    if (m_hasCheckedValue)
+        object.AddMember("checked_value", rapidjson::Value(m_checkedValue), allocator);
+    object.AddMember("parameters", parametersJson(allocator), allocator);
+    return object;
+}
+
+void BaseNodeDataModel::readInputBlocks(ByteArrayReader& reader, std::uint32_t version,
+                                        const std::map<std::string, std::string>* skippedIds)
+{
+    const std::uint16_t count = reader.read<std::uint16_t>();
+    for (std::uint16_t i = 0; i < count; ++i) {
+        std::string id;
+        reader >> id;
+        const std::int32_t input = portIndex(PortType::In, id);
+        const bool skipped = skippedIds && skippedIds->count(id);
+        readSizedBlock(reader, [&](ByteArrayReader& block) {
+            // A block the port data cannot read (cut short, of another type)
+            // is passed over like any other.
+            if (!skipped && input >= 0 && static_cast<std::size_t>(input) < m_inputs.size())
+                if (const PortDataPtr& data = inputPortData(static_cast<PortIndex>(input)))
+                    data->loadFromBinData(block, version, kWithCheckedByte);
+        });
+    }
+}
+
+void BaseNodeDataModel::writeInputBlocks(ByteVector& out) const
+{
+    writeBinaryUInt16(out, static_cast<std::uint16_t>(m_inputData.size()));
+    for (std::size_t i = 0; i < m_inputData.size(); ++i) {
+        const PortDataPtr& data = m_inputData[i];
+        writeBinaryString(out, data ? data->id() : m_inputs[i]->id());
+        writeSizedBlock(out, [&](ByteVector& block) {
+            if (data)
+                data->saveToBinData(block, kWithCheckedByte);
+        });
+    }
+}
+
+bool BaseNodeDataModel::loadFromBinData(ByteArrayReader& reader, std::uint32_t version)
+{
+    if (reader.readBool()) {
+        const std::int32_t value = reader.read<std::int32_t>();
+        if (m_hasCheckedValue)
+            m_checkedValue = value;
+    }
+    readInputBlocks(reader, version);
+    return true;
+}
+
+bool BaseNodeDataModel::saveToBinData(ByteVector& out) const
+{
+    writeBinaryBool(out, m_hasCheckedValue);
+    if (m_hasCheckedValue)
+        writeBinaryInt32(out, m_checkedValue);
+    writeInputBlocks(out);
+    return true;
+}
+
+} // namespace plugin

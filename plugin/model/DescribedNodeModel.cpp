@@ -1,0 +1,135 @@
+#include "plugin/model/DescribedNodeModel.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+#include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/NonSequenceNodeDataModel.h"
+#include "plugin/model/SequenceMultiOutputNodeDataModel.h"
+#include "plugin/model/SequenceNodeDataModel.h"
+#include "plugin/model/TypesRegistry.h"
+#include "plugin/model/VariableParamsCountNodeModel.h"
+
+namespace plugin {
+
+namespace {
+
+// A settings default holds text as UTF-8, unlike the port values.
+ValueHolder settingsDefaultFromNeutral(const NodeValue& value)
+{
+    return std::visit(
+        [](const auto& held) -> ValueHolder {
+            if constexpr (std::is_same<std::decay_t<decltype(held)>, std::monostate>::value)
+                return ValueHolder();
+            else
+                return held;
+        },
+        value);
+}
+
+// Runs the neutral compute for the declared output behind port and hands out
+// what it set.
+bool computeDescribed(const ::ComputeCallback& compute, BaseNodeDataModel& node, PortIndex port,
+                      ValueHolder& value, NodeOutputCacheLifetime& lifetime, bool freshEachRead)
+{
+    const unsigned first = node.firstDeclaredOutput();
+    if (port < first || port >= node.outputCount())
+        return false;
+    const unsigned output = port - first;
+    if (freshEachRead)
+        node.clearDeclaredOutput(output);
+    node.resetReadLifetime();
+    if (compute)
+        compute(node, static_cast<int>(output));
+    value = node.declaredOutputValue(output);
+    lifetime = node.readLifetime();
+    raiseLifetime(lifetime, KeepForStep);
+    return true;
+}
+
+ComputeCallback valueCompute(const ::ComputeCallback& compute)
+{
+    return [compute](BaseNodeDataModel& node, PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) {
+        return computeDescribed(compute, node, port, value, lifetime, true);
+    };
+}
+
+ComputeCallback resultCompute(const ::ComputeCallback& compute)
+{
+    return [compute](BaseNodeDataModel& node, PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) {
+        return computeDescribed(compute, node, port, value, lifetime, false);
+    };
+}
+
+ExecuteCallback executeDescribed(const ::ExecuteCallback& execute)
+{
+    return [execute](BaseNodeDataModel& node, bool flag) {
+        if (execute)
+            execute(node, flag);
+        else
+            node.nodeExecuted(noErr);
+        return true;
+    };
+}
+
+NodeModelPtr makeModel(const NodeDescription& d)
+{
+    const std::u16string caption = toUtf16(d.caption);
+    switch (d.kind) {
+    case NodeKind::Pure:
+        return std::make_shared<NonSequenceNodeDataModel>(valueCompute(d.compute), caption, d.identifier);
+    case NodeKind::Command:
+        return std::make_shared<SequenceNodeDataModel>(executeDescribed(d.execute), caption, d.identifier,
+                                                       d.hasCheckStatus, d.flag, d.withSequenceOutput);
+    case NodeKind::CommandWithResults:
+        return std::make_shared<SequenceMultiOutputNodeDataModel>(executeDescribed(d.execute),
+                                                                  resultCompute(d.compute), caption, d.identifier,
+                                                                  d.hasCheckStatus, d.withSequenceOutput);
+    case NodeKind::VariableOperands: {
+        const OperandDeclaration& operands = d.operands;
+        const OperandTextFunction portName = operands.portName;
+        auto node = std::make_shared<VariableParamsCountNodeModel>(
+            caption, d.identifier, valueCompute(d.compute),
+            [portName](const VariableParamsCountNodeModel&, std::int32_t position) {
+                return portName ? portName(position) : std::string();
+            });
+        node->setOperandTemplate(settingsFromDeclaration(operands.operandTemplate));
+        node->setInitialOperandCount(operands.minimumCount);
+        for (const auto& [oldId, operandId] : operands.aliases)
+            node->addAlias(oldId, operandId);
+        return node;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PortSettingsPtr settingsFromDeclaration(const ParameterDeclaration& declaration)
+{
+    const auto portType = static_cast<std::int32_t>(declaration.valueType());
+    PortSettingsPtr settings = TypesRegistry::instance()->createPortSettings(portType, declaration.key);
+    if (!settings)
+        return nullptr;
+    settings->setCheckable(declaration.checkable);
+    settings->setChecked(declaration.checked);
+    if (settings->hasDefaultValue())
+        settings->setDefaultValue(settingsDefaultFromNeutral(declaration.defaultValue()));
+    return settings;
+}
+
+NodeModelPtr modelFromDescription(const NodeDescription& description)
+{
+    const std::string fault = descriptionFault(description);
+    if (!fault.empty())
+        throw std::invalid_argument("node type \"" + description.identifier + "\": " + fault);
+    NodeModelPtr node = makeModel(description);
+    for (const ParameterDeclaration& parameter : description.parameters)
+        node->addInput(settingsFromDeclaration(parameter));
+    for (const OutputDeclaration& output : description.outputs)
+        node->addOutput(static_cast<std::int32_t>(output.type), output.key);
+    node->createPortData();
+    return node;
+}
+
+} // namespace plugin

@@ -1,0 +1,253 @@
+#include "plugin/model/VariableParamsCountNodeModel.h"
+
+#include <algorithm>
+
+#include "plugin/files/bytes/SizedBlock.h"
+#include "plugin/model/TypesRegistry.h"
+
+namespace plugin {
+
+namespace {
+
+constexpr bool kWithCheckedByte = true;
+
+rapidjson::Value portObjects(const std::vector<PortDataPtr>& ports, JsonAllocator& allocator)
+{
+    rapidjson::Value object(rapidjson::kObjectType);
+    for (const PortDataPtr& data : ports) {
+        if (!data)
+            continue;
+        rapidjson::Value written(rapidjson::kObjectType);
+        if (!data->saveToJson(written, allocator))
+            continue;
+        const std::string id = data->id();
+        object.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
+                         written, allocator);
+    }
+    return object;
+}
+
+} // namespace
+
+VariableParamsCountNodeModel::VariableParamsCountNodeModel(std::u16string caption, std::string typeId,
+                                                           ComputeCallback computeCallback,
+                                                           OperandNameCallback operandNameCallback)
+    : BaseNodeDataModel(false)
+    , m_typeId(std::move(typeId))
+    , m_typeCaption(std::move(caption))
+    , m_computeCallback(std::move(computeCallback))
+    , m_operandNameCallback(std::move(operandNameCallback))
+{}
+
+void VariableParamsCountNodeModel::addOperand(std::int32_t position)
+{
+    if (!m_operandTemplate)
+        return;
+    const auto count = static_cast<std::int32_t>(m_operands.size());
+    position = std::clamp(position, 0, count);
+    const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
+    PortSettingsPtr settings = m_operandTemplate->clone();
+    settings->setId(m_operandNameCallback ? m_operandNameCallback(*this, position) : std::string());
+    const PortDataPtr data = TypesRegistry::instance()->createPortData(settings);
+    if (position == count) {
+        m_operands.push_back(data);
+        m_inputNames[settings->id()] = fixed + count;
+        return;
+    }
+    m_operands.insert(m_operands.begin() + position, data);
+    const auto newCount = static_cast<std::int32_t>(m_operands.size());
+    for (std::int32_t k = position + 1; k < newCount; ++k) {
+        if (m_operands[k] && m_operandNameCallback)
+            m_operands[k]->settings()->setId(m_operandNameCallback(*this, k));
+    }
+    if (m_operands.back())
+        m_inputNames[m_operands.back()->id()] = fixed + newCount - 1;
+}
+
+void VariableParamsCountNodeModel::resizeOperands(std::size_t count)
+{
+    while (m_operands.size() > count) {
+        if (m_operands.back())
+            m_inputNames.erase(m_operands.back()->id());
+        m_operands.pop_back();
+    }
+    while (m_operands.size() < count && m_operandTemplate)
+        addOperand(static_cast<std::int32_t>(m_operands.size()));
+    m_operandLinks.resize(m_operands.size());
+}
+
+bool VariableParamsCountNodeModel::getOperandValue(std::uint32_t operand, ValueHolder& value,
+                                                   NodeOutputCacheLifetime& lifetime)
+{
+    if (operand >= m_operands.size() || operand >= m_operandLinks.size())
+        return false;
+    PortLink& link = m_operandLinks[operand];
+    if (link.isLinked())
+        return pullThroughLink(link, m_operandStepOfSource, value, lifetime);
+    if (!link.cache.has_value()) {
+        if (!m_operands[operand])
+            return false;
+        link.cache = m_operands[operand]->value();
+        link.lifetime = KeepUntilReset;
+    }
+    value = link.cache;
+    lifetime = KeepUntilReset;
+    return true;
+}
+
+unsigned VariableParamsCountNodeModel::portCount(PortType kind) const
+{
+    if (kind == PortType::In)
+        return fixedInputCount() + static_cast<unsigned>(m_operands.size());
+    return BaseNodeDataModel::portCount(kind);
+}
+
+PortSettingsPtr VariableParamsCountNodeModel::portSettings(PortType kind, PortIndex index) const
+{
+    if (kind != PortType::In || index < fixedInputCount())
+        return BaseNodeDataModel::portSettings(kind, index);
+    const std::size_t operand = index - fixedInputCount();
+    return operand < m_operands.size() && m_operands[operand] ? m_operands[operand]->settings() : nullptr;
+}
+
+std::int32_t VariableParamsCountNodeModel::portValueType(PortType kind, PortIndex index) const
+{
+    if (kind != PortType::In || index < fixedInputCount())
+        return BaseNodeDataModel::portValueType(kind, index);
+    if (index - fixedInputCount() >= m_operands.size() || !m_operandTemplate)
+        return kNoPortTypeId;
+    return m_operandTemplate->typeId();
+}
+
+std::string VariableParamsCountNodeModel::portName(PortType kind, PortIndex index) const
+{
+    if (kind != PortType::In || index < fixedInputCount())
+        return BaseNodeDataModel::portName(kind, index);
+    const std::size_t operand = index - fixedInputCount();
+    return operand < m_operands.size() && m_operands[operand] ? m_operands[operand]->id() : std::string();
+}
+
+void VariableParamsCountNodeModel::createPortData()
+{
+    BaseNodeDataModel::createPortData();
+    m_operandLinks.resize(m_operands.size());
+}
+
+bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+{
+    if (!source || sourcePort >= source->portCount(PortType::Out))
+        return false;
+    if (inPort < fixedInputCount())
+        return BaseNodeDataModel::connectInput(source, sourcePort, inPort);
+    const std::size_t operand = inPort - fixedInputCount();
+    if (operand >= m_operandLinks.size())
+        return false;
+    m_operandStepOfSource[source.get()] = static_cast<std::int32_t>(step());
+    m_operandLinks[operand] = PortLink::to(source, sourcePort);
+    return true;
+}
+
+bool VariableParamsCountNodeModel::disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+{
+    if (!source || sourcePort >= source->portCount(PortType::Out))
+        return false;
+    if (inPort < fixedInputCount())
+        return BaseNodeDataModel::disconnectInput(source, sourcePort, inPort);
+    const std::size_t operand = inPort - fixedInputCount();
+    if (operand >= m_operandLinks.size())
+        return false;
+    m_operandStepOfSource.erase(source.get());
+    m_operandLinks[operand].reset();
+    return true;
+}
+
+bool VariableParamsCountNodeModel::getInputValue(PortIndex index, ValueHolder& value,
+                                                 NodeOutputCacheLifetime& lifetime)
+{
+    if (index < fixedInputCount())
+        return BaseNodeDataModel::getInputValue(index, value, lifetime);
+    return getOperandValue(index - fixedInputCount(), value, lifetime);
+}
+
+void VariableParamsCountNodeModel::invalidateInputCaches()
+{
+    BaseNodeDataModel::invalidateInputCaches();
+    for (PortLink& link : m_operandLinks)
+        link.lifetime = RecomputeAlways;
+}
+
+bool VariableParamsCountNodeModel::computeOutput(PortIndex port, ValueHolder& value,
+                                                 NodeOutputCacheLifetime& lifetime)
+{
+    return m_computeCallback && m_computeCallback(*this, port, value, lifetime);
+}
+
+NodeModelPtr VariableParamsCountNodeModel::clone() const
+{
+    auto copy = std::make_shared<VariableParamsCountNodeModel>(m_typeCaption, m_typeId, m_computeCallback,
+                                                               m_operandNameCallback);
+    copy->copyPortsFrom(PortType::In, *this);
+    copy->copyPortsFrom(PortType::Out, *this);
+    copy->m_operandTemplate = m_operandTemplate;
+    copy->m_initialOperandCount = m_initialOperandCount;
+    for (std::int32_t i = 0; i < m_initialOperandCount; ++i)
+        copy->addOperand(i);
+    copy->m_aliases = m_aliases;
+    copy->createPortData();
+    return copy;
+}
+
+bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)
+{
+    if (!value.IsObject())
+        return true;
+    readParametersJson(value);
+    const auto operands = value.FindMember("dyn_parameters");
+    const auto count = value.FindMember("dyn_count");
+    if (operands == value.MemberEnd() || !operands->value.IsObject() || count == value.MemberEnd() ||
+        !count->value.IsInt())
+        return true;
+    resizeOperands(static_cast<std::size_t>(std::max(count->value.GetInt(), 1)));
+    for (const PortDataPtr& data : m_operands) {
+        if (data)
+            data->loadFromJson(operands->value, true);
+    }
+    return true;
+}
+
+rapidjson::Value VariableParamsCountNodeModel::saveToJson(JsonAllocator& allocator) const
+{
+    rapidjson::Value object(rapidjson::kObjectType);
+    object.AddMember("parameters", portObjects(m_inputData, allocator), allocator);
+    object.AddMember("dyn_parameters", portObjects(m_operands, allocator), allocator);
+    object.AddMember("dyn_count", rapidjson::Value(static_cast<std::int32_t>(m_operands.size())), allocator);
+    return object;
+}
+
+bool VariableParamsCountNodeModel::loadFromBinData(ByteArrayReader& reader, std::uint32_t version)
+{
+    readInputBlocks(reader, version, &m_aliases);
+    resizeOperands(reader.read<std::uint16_t>());
+    for (const PortDataPtr& data : m_operands) {
+        readSizedBlock(reader, [&](ByteArrayReader& block) {
+            if (data)
+                data->loadFromBinData(block, version, kWithCheckedByte);
+        });
+    }
+    return true;
+}
+
+bool VariableParamsCountNodeModel::saveToBinData(ByteVector& out) const
+{
+    writeInputBlocks(out);
+    writeBinaryUInt16(out, static_cast<std::uint16_t>(m_operands.size()));
+    for (const PortDataPtr& data : m_operands) {
+        writeSizedBlock(out, [&](ByteVector& block) {
+            if (data)
+                data->saveToBinData(block, kWithCheckedByte);
+        });
+    }
+    return true;
+}
+
+} // namespace plugin

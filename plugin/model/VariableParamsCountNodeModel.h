@@ -1,0 +1,78 @@
+#pragma once
+// A pure node with a variable number of operands of one value type after its
+// fixed inputs (sums, concatenations): the operands are made from one template
+// and named by position ("str1", "str2", ...); their forms store them apart
+// from the fixed inputs. Operand k is input port fixed count + k.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plugin/model/NonSequenceNodeDataModel.h"
+
+namespace plugin {
+
+class VariableParamsCountNodeModel;
+// The id of the operand at a position.
+using OperandNameCallback = std::function<std::string(const VariableParamsCountNodeModel& node, std::int32_t position)>;
+
+class VariableParamsCountNodeModel : public BaseNodeDataModel
+{
+public:
+    VariableParamsCountNodeModel(std::u16string caption, std::string typeId, ComputeCallback computeCallback,
+                                 OperandNameCallback operandNameCallback);
+
+    virtual void addOperand(std::int32_t position);
+    void setOperandTemplate(PortSettingsPtr settings) { m_operandTemplate = std::move(settings); }
+    void setInitialOperandCount(std::int32_t count) { m_initialOperandCount = count; }
+    void addAlias(const std::string& oldId, const std::string& operandId) { m_aliases[oldId] = operandId; }
+    std::size_t operandCount() const { return m_operands.size(); }
+    unsigned fixedInputCount() const { return static_cast<unsigned>(m_inputs.size()); }
+    const PortDataPtr& operandData(std::size_t operand) const { return m_operands.at(operand); }
+    bool getOperandValue(std::uint32_t operand, ValueHolder& value, NodeOutputCacheLifetime& lifetime);
+    // Shrinks or grows the operands to count (the readers).
+    void resizeOperands(std::size_t count);
+
+    template<class T> bool getVariableInput(std::uint32_t operand, T& out, NodeOutputCacheLifetime& lifetime)
+    {
+        ValueHolder value;
+        NodeOutputCacheLifetime read = KeepUntilReset;
+        if (!getOperandValue(operand, value, read))
+            return false;
+        raiseLifetime(lifetime, read);
+        out = std::any_cast<const T&>(value);
+        return true;
+    }
+
+    unsigned portCount(PortType kind) const override;
+    PortSettingsPtr portSettings(PortType kind, PortIndex index) const override;
+    std::int32_t portValueType(PortType kind, PortIndex index) const override;
+    std::string portName(PortType kind, PortIndex index) const override;
+    void createPortData() override;
+    bool connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort) override;
+    bool disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort) override;
+    bool getInputValue(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
+    void invalidateInputCaches() override;
+    bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
+    std::string name() const override { return m_typeId; }
+    std::u16string caption() const override { return m_typeCaption; }
+    NodeModelPtr clone() const override;
+    bool loadFromJson(const rapidjson::Value& value, std::uint32_t version) override;
+    rapidjson::Value saveToJson(JsonAllocator& allocator) const override;
+    bool loadFromBinData(ByteArrayReader& reader, std::uint32_t version) override;
+    bool saveToBinData(ByteVector& out) const override;
+
+private:
+    std::int32_t m_initialOperandCount = 1;
+    std::string m_typeId;
+    std::u16string m_typeCaption;
+    ComputeCallback m_computeCallback;
+    OperandNameCallback m_operandNameCallback;
+    std::map<std::string, std::string> m_aliases;
+    std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
+    PortSettingsPtr m_operandTemplate;
+    std::vector<PortDataPtr> m_operands;
+    std::vector<PortLink> m_operandLinks;
+};
+
+} // namespace plugin

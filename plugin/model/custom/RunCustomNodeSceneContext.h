@@ -1,0 +1,56 @@
+#pragma once
+// The nested run context of a custom node: it builds the definition's inner
+// graph (every inner node linked and attached, also those the Inputs node
+// does not reach), registers the definition's inputs and variables, and runs
+// the inner graph on a nested execution queue from an entry port of the
+// Inputs node until the flow reaches the Outputs node, ends, fails or is
+// stopped. An inner node that reports a non-zero result ends the inner run,
+// and the custom node reports that result.
+#include <functional>
+
+#include "plugin/files/actions/CustomNodeInfo.h"
+#include "plugin/model/BaseSceneContext.h"
+#include "plugin/model/custom/InputsModel.h"
+
+namespace plugin {
+
+class RunCustomNodeSceneContext : public BaseSceneContext
+{
+public:
+    RunCustomNodeSceneContext() = default;
+
+    // Set by the owner before loadCustomNode.
+    GetOutDataFunction getOutData;
+    // The inner flow reached the Outputs node through outPort; insideLoop: an
+    // inner loop is still pending.
+    std::function<void(PortIndex outPort, bool insideLoop)> customNodeExecutionEnded;
+    // The inner flow ended without reaching the Outputs node (result 0), was
+    // stopped (0), or an inner node failed (its result).
+    std::function<void(OSErr result)> customNodeExecutionFinished;
+
+    // Throws std::runtime_error when the graph cannot be read.
+    void loadCustomNode(const CustomNodeInfoPtr& definition);
+
+    void executeCustomNode(PortIndex entryPort, bool flag);
+    void continueExecution(bool flag);
+    bool getOutputValue(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime);
+
+    const std::shared_ptr<InputsModel>& inputsNode() const { return m_inputs; }
+    const std::shared_ptr<OutputsModel>& outputsNode() const { return m_outputs; }
+
+    bool continuesTo(const NodeModelPtr& next, int port) override;
+    bool continuesAfter(BaseNodeDataModel& node, OSErr result) override;
+
+private:
+    void runFrom(const NodeModelPtr& node, int port, bool flag);
+
+    CustomNodeInfoPtr m_definition;
+    std::shared_ptr<InputsModel> m_inputs;
+    std::shared_ptr<OutputsModel> m_outputs;
+    // How the last inner run ended.
+    bool m_reachedOutputs = false;
+    PortIndex m_outputsPort = 0;
+    OSErr m_failure = noErr;
+};
+
+} // namespace plugin

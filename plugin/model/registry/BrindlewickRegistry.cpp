@@ -1,0 +1,137 @@
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
+#include "plugin/model/DescribedNodeModel.h"
+#include "plugin/model/StartModel.h"
+#include "plugin/model/custom/CustomNodeModel.h"
+#include "plugin/model/custom/InputsModel.h"
+#include "plugin/model/flow/BranchNodeModel.h"
+#include "plugin/model/flow/GetValueNodeModel.h"
+#include "plugin/model/flow/LayerLoopNodeModels.h"
+#include "plugin/model/flow/LoopNodeModels.h"
+#include "plugin/model/flow/SelectNodeModels.h"
+#include "plugin/model/flow/SetVariableNodeModel.h"
+#include "plugin/model/flow/SwitchNodeModels.h"
+
+namespace plugin {
+
+namespace {
+
+constexpr char kFlowControlCategory[] = "Flow Control";
+constexpr char kSetVariableCategory[] = "Set Variable";
+constexpr char kGetValueCategory[] = "Get Value";
+constexpr char kUtilitiesCategory[] = "Utilities";
+
+} // namespace
+
+std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+{
+    static const std::shared_ptr<BrindlewickRegistry> registry(new BrindlewickRegistry());
+    return registry;
+}
+
+BrindlewickRegistry::BrindlewickRegistry()
+{
+    registerFlowControlPrototypes();
+}
+
+void BrindlewickRegistry::registerFlowControlPrototypes()
+{
+    registerNode(std::make_shared<StartModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<InputsModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<OutputsModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<SetVariableNodeModel>(), kSetVariableCategory);
+    registerNode(std::make_shared<GetValueNodeModel>(), kGetValueCategory);
+    registerNode(std::make_shared<IntegerSelectNodeModel>(), kUtilitiesCategory);
+    registerNode(std::make_shared<StringSelectNodeModel>(), kUtilitiesCategory);
+    registerNode(std::make_shared<BooleanSelectNodeModel>(), kUtilitiesCategory);
+    registerNode(std::make_shared<IntegerSwitchNode>(), kFlowControlCategory);
+    registerNode(std::make_shared<StringSwitchNode>(), kFlowControlCategory);
+    registerNode(std::make_shared<BranchNodeModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<WhileLoopNodeModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<ForLoopNodeModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<LoopLayersNodeModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<LoopGroupLayersNodeModel>(), kFlowControlCategory);
+    registerNode(std::make_shared<LoopClipboardFilesNodeModel>(), kFlowControlCategory);
+}
+
+void BrindlewickRegistry::registerNode(const NodeModelPtr& prototype, const std::string& category, bool hidden)
+{
+    if (!prototype)
+        return;
+    const std::string typeId = prototype->name();
+    if (!m_prototypes.count(typeId))
+        m_order.push_back(typeId);
+    m_prototypes[typeId] = prototype;
+    m_categories.insert(category);
+    if (!hidden)
+        m_categoryOf[typeId] = category;
+}
+
+void BrindlewickRegistry::registerDescription(const NodeDescription& description, const std::string& category)
+{
+    registerNode(modelFromDescription(description), category);
+}
+
+NodeModelPtr BrindlewickRegistry::createNode(const std::string& typeId, bool custom) const
+{
+    if (custom) {
+        std::lock_guard<std::mutex> lock(m_definitionsMutex);
+        const auto found = m_customNodes.find(typeId);
+        return found == m_customNodes.end() ? nullptr : std::make_shared<CustomNodeModel>(found->second);
+    }
+    const auto found = m_prototypes.find(typeId);
+    return found == m_prototypes.end() ? nullptr : found->second->clone();
+}
+
+NodeModelPtr BrindlewickRegistry::createLibraryNode(const std::string& libraryId, const std::string& nodeName) const
+{
+    std::lock_guard<std::mutex> lock(m_definitionsMutex);
+    const auto found = m_libraryNodes.find({libraryId, nodeName});
+    return found == m_libraryNodes.end() ? nullptr : std::make_shared<CustomNodeModel>(found->second);
+}
+
+void BrindlewickRegistry::addCustomNode(const CustomNodeInfoPtr& definition)
+{
+    if (!definition || definition->name.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_definitionsMutex);
+    m_customNodes[definition->name] = definition;
+}
+
+void BrindlewickRegistry::addLibraryNode(const CustomNodeInfoPtr& definition)
+{
+    if (!definition || definition->name.empty())
+        return;
+    std::lock_guard<std::mutex> lock(m_definitionsMutex);
+    m_libraryNodes[{definition->libraryId, definition->name}] = definition;
+}
+
+void BrindlewickRegistry::clearLibraryNodes()
+{
+    std::lock_guard<std::mutex> lock(m_definitionsMutex);
+    m_libraryNodes.clear();
+}
+
+bool BrindlewickRegistry::hasNodeType(const std::string& typeId) const
+{
+    return m_prototypes.count(typeId) != 0;
+}
+
+std::vector<std::string> BrindlewickRegistry::nodeTypeIds() const
+{
+    return m_order;
+}
+
+std::string BrindlewickRegistry::categoryOf(const std::string& typeId) const
+{
+    const auto found = m_categoryOf.find(typeId);
+    return found == m_categoryOf.end() ? std::string() : found->second;
+}
+
+NodeModelPtr BrindlewickRegistry::prototype(const std::string& typeId) const
+{
+    const auto found = m_prototypes.find(typeId);
+    return found == m_prototypes.end() ? nullptr : found->second;
+}
+
+} // namespace plugin

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugin/files/actions/BinaryNodesFile.h"
+#include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/model/custom/InputsModel.h"
+#include "tests/plugin/files/ActionFilesTestSupport.h"
+
+using namespace plugin;
+using namespace plugin::test;
+
+namespace {
+
+class JsonNodesFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerTestNodeTypes(); }
+};
+
+std::shared_ptr<ByteArray> textBlock(const std::string& text)
+{
+    return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+std::string textOf(const std::shared_ptr<ByteArray>& block)
+{
+    return std::string(reinterpret_cast<const char*>(block->bytes()), static_cast<std::size_t>(block->size()));
+}
+
+std::int32_t countOf(const NodeModelPtr& node)
+{
+    return std::any_cast<std::int32_t>(node->inputPortData(1)->value());
+}
+
+const std::string kGraph = R"({"version": 2.52, "nodes": [
+    {"id": 1, "name": "StartNode", "parameters": {}},
+    {"id": 5, "name": "TestCommand", "checked_value": 1,
+     "parameters": {"count": {"type": 1, "value": 11}}},
+    {"id": 5, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 99}}},
+    {"id": 6, "name": "TestText", "parameters": {}},
+    {"id": 9, "name": "NoSuchType"},
+    {"name": "TestCommand"}],
+  "connections": [
+    {"begin_point": {"id": 1, "port": "start"},
+     "end_points": [{"id": 5, "port": "sequence", "waypoints": [[1, 2], [3.5, 4], "x", [1]]},
+                    {"id": 5, "port": "checkStatus"}]},
+    {"begin_point": {"id": 6, "port": "text"}, "end_points": [{"id": 5, "port": "count"}]},
+    {"begin_point": {"id": 6, "port": "nothing"}, "end_points": [{"id": 5, "port": "sequence"}]}],
+  "comments": [
+    {"rect": [0, 0, 100, 50], "color": "#FF0000", "title": "a", "html": "b"},
+    {"rect": [0, 0, 0, 10], "color": "#FF0000"},
+    {"rect": [1, 1, 10, 10], "color": "#80FF0000"},
+    {"rect": [1, 1, 10, 10], "color": "red"}]})";
+
+} // namespace
+
+TEST_F(JsonNodesFileTest, GraphReadsNodesConnectionsWaypointsAndComments)
+{
+    JsonNodesFile file;
+    const LoadedGraph loaded = loadGraph(file, textBlock(kGraph));
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.highestId, 9u);
+    ASSERT_EQ(loaded.nodes.size(), 3u);
+    EXPECT_EQ(countOf(loaded.nodes.at(5)), 11);
+    EXPECT_EQ(loaded.nodes.at(5)->checkedValue(), 1);
+    EXPECT_EQ(loaded.outToIn, (ConnectionTable{{{1, 0}, {{5, 0}}}}));
+    ASSERT_EQ(file.waypoints.size(), 1u);
+    EXPECT_EQ(file.waypoints[0].points, (std::vector<std::pair<double, double>>{{1, 2}, {3.5, 4}}));
+    ASSERT_EQ(file.comments.size(), 3u);
+    EXPECT_EQ(file.comments[0].color, 0xFFFF0000u);
+    EXPECT_EQ(file.comments[1].color, 0x80FF0000u);
+    EXPECT_EQ(file.comments[2].color, 0xFF000000u);
+}
+
+TEST_F(JsonNodesFileTest, OnlyWhiteSpaceMayFollowTheRoot)
+{
+    struct Case
+    {
+        std::string text;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF{\"nodes\": []}", true},
+        {"{\"nodes\": []}  \n", true},
+        {"{\"nodes\": []} x", false},
+        {"{\"nodes\": [],}", false},
+        {"[1]", false},
+    };
+    for (const Case& c : cases) {
+        JsonNodesFile file;
+        EXPECT_EQ(loadGraph(file, textBlock(c.text)).result, c.loads) << c.text;
+    }
+    EXPECT_EQ(colorFromHexString("#ff00ff00"), 0xFF00FF00u);
+    EXPECT_EQ(colorToHexString(0x80FF0000u), "#80ff0000");
+}
+
+TEST_F(JsonNodesFileTest, CustomNodeGraphsBecomeBinaryBlocksWithInputsAndOutputs)
+{
+    const std::string file = R"({"info": {"name": "Act"}, "custom_nodes": [
+        {"info": {"name": "Empty"}, "outputs": [{"id": "w", "caption": "", "type": 1, "value": 3}]},
+        {"info": {"name": "Seven", "caption": "Sev\u00e9n"},
+         "inputs": [{"type": -1, "id": "in"}],
+         "algorithm": {"version": 2.52, "nodes": [{"id": 7, "name": "TestText"},
+                                                    {"id": 3, "name": "InputsNode"}]}}],
+      "algorithm": {"nodes": [{"id": 1, "name": "Seven", "custom": true, "parameters": {}},
+                              {"id": 2, "name": "Missing", "custom": true}]}})";
+    JsonNodesFile reader;
+    std::vector<CustomNodeInfoPtr> definitions;
+    LoadedGraph loaded;
+    ASSERT_TRUE(reader.loadAll(
+        textBlock(file), true, {}, nullptr, nullptr,
+        [&](const CustomNodeInfoPtr& definition) { definitions.push_back(definition); },
+        [&](NodeTable& nodes, const SpecialNodeTable&, std::uint32_t) { loaded.nodes = nodes; }, nullptr));
+    EXPECT_EQ(reader.name, u"Act");
+    ASSERT_EQ(definitions.size(), 2u);
+    ASSERT_EQ(loaded.nodes.size(), 1u);
+    EXPECT_TRUE(loaded.nodes.at(1)->isCustomNode());
+    EXPECT_EQ(loaded.nodes.at(1)->caption(), u"Sev\u00E9n");
+
+    // "Empty": an Inputs node with id 1 and an Outputs node with id 2.
+    BinaryNodesFile binary;
+    const LoadedGraph empty = loadGraph(binary, definitions[0]->algorithmData, {"InputsNode", "OutputsNode"});
+    ASSERT_TRUE(empty.result);
+    ASSERT_EQ(empty.nodes.size(), 2u);
+    EXPECT_EQ(empty.nodes.at(1)->name(), "InputsNode");
+    EXPECT_EQ(empty.nodes.at(2)->name(), "OutputsNode");
+    // "Seven": its own Inputs node 3 and a new Outputs node 8.
+    const LoadedGraph seven = loadGraph(binary, definitions[1]->algorithmData, {"InputsNode", "OutputsNode"});
+    ASSERT_TRUE(seven.result);
+    EXPECT_EQ(seven.nodes.at(3)->name(), "InputsNode");
+    EXPECT_EQ(seven.nodes.at(8)->name(), "OutputsNode");
+    EXPECT_EQ(definitions[1]->algorithmVersion, 252u);
+}
+
+TEST_F(JsonNodesFileTest, WithoutTheGraphOnlyTheHeaderPartsAreRead)
+{
+    JsonNodesFile file;
+    const LoadedGraph without = loadWholeFile(file, textBlock(R"({"info": {"name": "A"}})"), false);
+    EXPECT_TRUE(without.result);
+    EXPECT_EQ(without.nodeCalls, 0);
+    EXPECT_EQ(without.connectionCalls, 0);
+    EXPECT_FALSE(loadWholeFile(file, textBlock(R"({"info": {"name": "A"}})"), true).result);
+}
+
+TEST_F(JsonNodesFileTest, WhatTheWriterWritesTheReaderReadsBack)
+{
+    JsonNodesFile source;
+    const LoadedGraph first = loadGraph(source, textBlock(kGraph));
+    ASSERT_TRUE(first.result);
+    std::shared_ptr<ByteArray> written;
+    ASSERT_TRUE(source.saveAlgorithm(written, first.nodes, first.outToIn));
+    JsonNodesFile again;
+    const LoadedGraph second = loadGraph(again, written);
+    ASSERT_TRUE(second.result) << textOf(written);
+    ASSERT_EQ(second.nodes.size(), first.nodes.size());
+    for (const auto& [id, node] : first.nodes)
+        EXPECT_EQ(second.nodes.at(id)->name(), node->name());
+    EXPECT_EQ(countOf(second.nodes.at(5)), 11);
+    EXPECT_EQ(second.nodes.at(5)->checkedValue(), 1);
+    EXPECT_EQ(second.outToIn, first.outToIn);
+    ASSERT_EQ(again.waypoints.size(), 1u);
+    EXPECT_EQ(again.waypoints[0].points, source.waypoints[0].points);
+    ASSERT_EQ(again.comments.size(), 3u);
+    EXPECT_EQ(again.comments[1].color, 0x80FF0000u);
+
+    // A whole file: its name, parameters and custom nodes come back too.
+    auto parameter = std::make_shared<VariableData>();
+    parameter->setType(1);
+    parameter->id = "count";
+    parameter->value->setValue(std::int32_t(4));
+    auto definition = std::make_shared<CustomNodeInfo>();
+    definition->name = "Inner";
+    source.name = u"Whole";
+    std::shared_ptr<ByteArray> whole;
+    ASSERT_TRUE(source.saveAll(whole, {parameter}, {}, {{"Inner", definition}}, first.nodes, first.outToIn));
+    JsonNodesFile wholeReader;
+    std::vector<PortSettingsPtr> parameters;
+    std::vector<CustomNodeInfoPtr> definitions;
+    ASSERT_TRUE(wholeReader.loadAll(
+        whole, true, {}, [&](const PortSettingsPtr& settings) { parameters.push_back(settings); }, nullptr,
+        [&](const CustomNodeInfoPtr& read) { definitions.push_back(read); }, nullptr, nullptr))
+        << textOf(whole);
+    EXPECT_EQ(wholeReader.name, u"Whole");
+    ASSERT_EQ(parameters.size(), 1u);
+    EXPECT_EQ(parameters[0]->id(), "count");
+    EXPECT_EQ(std::any_cast<std::int32_t>(parameters[0]->defaultValue()), 4);
+    ASSERT_EQ(definitions.size(), 1u);
+    EXPECT_EQ(definitions[0]->name, "Inner");
+}

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/core/NodeDescription.h"
+#include "plugin/files/bytes/ByteWriter.h"
+#include "plugin/model/DescribedNodeModel.h"
+#include "plugin/model/SequenceMultiOutputNodeDataModel.h"
+#include "plugin/model/VariableParamsCountNodeModel.h"
+#include "tests/plugin/model/NodeTestSupport.h"
+
+using namespace plugin;
+using namespace plugin::test;
+
+namespace {
+
+// A prototype of "Concat" with operands "str1", "str2", ... and the alias
+// "string1" -> "str1".
+std::shared_ptr<VariableParamsCountNodeModel> concatPrototype()
+{
+    auto node = std::make_shared<VariableParamsCountNodeModel>(
+        u"Concat", "Concat", nullptr,
+        [](const VariableParamsCountNodeModel&, std::int32_t position) { return "str" + std::to_string(position + 1); });
+    node->setOperandTemplate(settingsOf(NodePortType::String, "operand"));
+    node->setInitialOperandCount(2);
+    node->addAlias("string1", "str1");
+    node->addOutput(static_cast<std::int32_t>(NodePortType::String), "result");
+    return node;
+}
+
+std::shared_ptr<VariableParamsCountNodeModel> concatNode()
+{
+    return std::static_pointer_cast<VariableParamsCountNodeModel>(concatPrototype()->clone());
+}
+
+std::vector<std::string> operandNames(const BaseNodeDataModel& node)
+{
+    std::vector<std::string> names;
+    for (PortIndex i = 0; i < node.portCount(PortType::In); ++i)
+        names.push_back(node.portName(PortType::In, i));
+    return names;
+}
+
+} // namespace
+
+TEST(VariadicNodeTest, ClonesStartWithTheInitialOperands)
+{
+    const auto prototype = concatPrototype();
+    EXPECT_EQ(prototype->portCount(PortType::In), 0u);
+    const auto node = concatNode();
+    EXPECT_EQ(operandNames(*node), (std::vector<std::string>{"str1", "str2"}));
+    EXPECT_EQ(node->portIndex(PortType::In, "str2"), 1);
+    EXPECT_EQ(node->portValueType(PortType::In, 1), 3);
+    EXPECT_EQ(node->portValueType(PortType::In, 2), kNoPortTypeId);
+
+    node->addOperand(0);
+    EXPECT_EQ(operandNames(*node), (std::vector<std::string>{"str1", "str2", "str3"}));
+    EXPECT_EQ(node->portIndex(PortType::In, "str3"), 2);
+}
+
+TEST(VariadicNodeTest, ReadersResizeTheOperands)
+{
+    struct Case
+    {
+        std::string json;
+        std::size_t operands;
+    };
+    const Case cases[] = {
+        {R"({"dyn_parameters": {}, "dyn_count": 0})", 1},
+        {R"({"dyn_parameters": {}, "dyn_count": -4})", 1},
+        {R"({"dyn_parameters": {"str3": {"type": 3, "value": "c"}}, "dyn_count": 3})", 3},
+        {R"({"dyn_count": 5})", 2},
+    };
+    for (const Case& c : cases) {
+        const auto node = concatNode();
+        rapidjson::Document document;
+        document.Parse(c.json.c_str());
+        ASSERT_TRUE(node->loadFromJson(document, 252));
+        EXPECT_EQ(node->operandCount(), c.operands) << c.json;
+    }
+
+    const auto five = concatNode();
+    five->resizeOperands(5);
+    five->resizeOperands(3);
+    EXPECT_EQ(five->portIndex(PortType::In, "str4"), -1);
+    EXPECT_EQ(five->portIndex(PortType::In, "str3"), 2);
+
+    ByteVector none;
+    writeBinaryUInt16(none, 0);
+    writeBinaryUInt16(none, 0);
+    ByteArrayReader reader(none.data(), none.size());
+    const auto empty = concatNode();
+    ASSERT_TRUE(empty->loadFromBinData(reader, 252));
+    EXPECT_EQ(empty->operandCount(), 0u);
+}
+
+TEST(VariadicNodeTest, BinaryAliasBlocksAreSkippedAndOperandsRoundTrip)
+{
+    const auto source = concatNode();
+    source->operandData(0)->setValue(std::u16string(u"one"));
+    source->operandData(1)->setValue(std::u16string(u"two"));
+    ByteVector bytes;
+    ASSERT_TRUE(source->saveToBinData(bytes));
+    const auto read = concatNode();
+    read->resizeOperands(4);
+    ByteArrayReader reader(bytes.data(), bytes.size());
+    ASSERT_TRUE(read->loadFromBinData(reader, 252));
+    EXPECT_EQ(read->operandCount(), 2u);
+    EXPECT_EQ(std::any_cast<std::u16string>(read->operandData(1)->value()), u"two");
+
+    // An old fixed block "string1" does not overwrite operand str1.
+    const auto stringBlock = [](const std::string& text) {
+        ByteVector block;
+        writeBinaryBool(block, false);
+        writeBinaryInt32(block, 3);
+        writeBinaryString(block, text);
+        return block;
+    };
+    const ByteVector old = stringBlock("old");
+    const ByteVector own = stringBlock("own");
+    ByteVector withAlias;
+    writeBinaryUInt16(withAlias, 1);
+    writeBinaryString(withAlias, "string1");
+    writeBinaryUInt32(withAlias, static_cast<std::uint32_t>(old.size()));
+    withAlias.insert(withAlias.end(), old.begin(), old.end());
+    writeBinaryUInt16(withAlias, 1);
+    writeBinaryUInt32(withAlias, static_cast<std::uint32_t>(own.size()));
+    withAlias.insert(withAlias.end(), own.begin(), own.end());
+    const auto aliased = concatNode();
+    ByteArrayReader aliasReader(withAlias.data(), withAlias.size());
+    ASSERT_TRUE(aliased->loadFromBinData(aliasReader, 252));
+    EXPECT_EQ(aliasReader.remaining(), 0u);
+    ASSERT_EQ(aliased->operandCount(), 1u);
+    EXPECT_EQ(std::any_cast<std::u16string>(aliased->operandData(0)->value()), u"own");
+}
+
+TEST(VariadicNodeTest, OperandsPullThroughTheirOwnLinks)
+{
+    CountingSource source(KeepForStep);
+    const auto node = concatNode();
+    ASSERT_TRUE(node->connectInput(source.node, 0, 1));
+    EXPECT_FALSE(node->connectInput(source.node, 0, 2));
+    ValueHolder value;
+    NodeOutputCacheLifetime lifetime = KeepUntilReset;
+    ASSERT_TRUE(node->getOperandValue(1, value, lifetime));
+    EXPECT_EQ(std::any_cast<std::int32_t>(value), 101);
+    EXPECT_EQ(lifetime, KeepForStep);
+    node->invalidateInputCaches();
+    node->setStep(9);
+    ASSERT_TRUE(node->getOperandValue(1, value, lifetime));
+    EXPECT_EQ(*source.computations, 2);
+}
+
+namespace {
+
+NodeDescription addDescription()
+{
+    NodeDescription d = describePureNode(
+        [](CatalogueNode& node, int) {
+            const std::int32_t a = node.inputOr<std::int32_t>(0, 0);
+            const std::int32_t b = node.inputOr<std::int32_t>(1, 0);
+            node.setOutput(0, NodeValue(a + b));
+        },
+        "Add", "AddIntegers");
+    d.addParameter(integerInput(0, "A:", "a").byDefault(2).range(-100, 100));
+    d.addParameter(integerInput(1, "B:", "b").byDefault(3).range(-100, 100));
+    d.addOutput(NeutralValueType::Integer, "result", "Result");
+    return d;
+}
+
+} // namespace
+
+TEST(DescribedNodeTest, NeutralCallbacksRunOnThePluginModel)
+{
+    const NodeModelPtr prototype = modelFromDescription(addDescription());
+    EXPECT_EQ(prototype->name(), "AddIntegers");
+    EXPECT_EQ(prototype->caption(), u"Add");
+    EXPECT_EQ(prototype->side(), NodeSide::Plugin);
+    const NodeModelPtr node = prototype->clone();
+    EXPECT_EQ(std::any_cast<std::int32_t>(node->inputPortData(0)->settings()->defaultValue()), 2);
+
+    // Port data start at zero; an upstream value arrives through the link.
+    CountingSource source(KeepForStep);
+    ASSERT_TRUE(link(source.node, 0, node, 1));
+    ValueHolder value;
+    NodeOutputCacheLifetime lifetime = KeepUntilReset;
+    ASSERT_TRUE(node->computeOutput(0, value, lifetime));
+    EXPECT_EQ(std::any_cast<std::int32_t>(value), 101);
+    EXPECT_EQ(lifetime, KeepForStep);
+    EXPECT_FALSE(node->computeOutput(1, value, lifetime));
+}
+
+TEST(DescribedNodeTest, CommandsWithResultsReportWhatTheExecutionSet)
+{
+    NodeDescription d = describeCommandWithResultsNode(
+        [](CatalogueNode& node, bool) {
+            node.setOutput(0, "done");
+            node.reportExecuted(noErr);
+        },
+        nullptr, "Do", "DoThing", true);
+    d.addOutput(NeutralValueType::String, "text", "Text");
+    const NodeModelPtr node = modelFromDescription(d)->clone();
+    EXPECT_TRUE(node->hasCheckedValue());
+    ValueHolder value;
+    NodeOutputCacheLifetime lifetime = KeepUntilReset;
+    ASSERT_TRUE(node->computeOutput(1, value, lifetime));
+    EXPECT_EQ(std::any_cast<std::u16string>(value), u"");
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](BaseNodeDataModel&, OSErr result) { reports.push_back(result); });
+    node->execute(0, false);
+    ASSERT_TRUE(node->computeOutput(1, value, lifetime));
+    EXPECT_EQ(std::any_cast<std::u16string>(value), u"done");
+    EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+}
