@@ -56,6 +56,8 @@ public:
     bool editable() const { return m_editable; }
     void setEditable(bool editable) { m_editable = editable; }
     bool isPlaceholder() const { return m_isPlaceholder; }
+    // A category being dragged paints as a placeholder.
+    void setPlaceholder(bool placeholder) { m_isPlaceholder = placeholder; }
     qint64 id() const { return m_id; }
     void setId(qint64 id) { m_id = id; }
     bool isCategory() const { return m_isCategory; }

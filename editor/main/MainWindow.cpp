@@ -315,6 +315,9 @@ QModelIndex MainWindow::currentCategory() const
 
 void MainWindow::onCategoriesViewCurrentRowChanged(const QModelIndex& current, const QModelIndex&)
 {
+    // The actions list keeps its category while one is dragged.
+    if (m_categoryDragInProgress)
+        return;
     const QModelIndex category = current.siblingAtColumn(0);
     if (m_model->rowCount(category) == 0)
         m_actionsView->setCurrentIndex(QModelIndex());

@@ -73,7 +73,22 @@ public slots:
     void onDragAndDropAllowedFilesLeave();
     void onDragAndDropFilesDropped(const QStringList& fileNames);
 
+    // Actions dragged inside the actions list or onto a category.
+    void onActionItemsStartedDragging(const QModelIndexList& indexes);
+    void onActionItemsDragMove(const QModelIndex& hovered);
+    void onActionItemsDragLeave();
+    void onActionsDropped(const QModelIndex& categoryIndex);
+    void onActionItemsDropped();
+    void onActionItemsEndedDragging();
+    // Categories dragged inside the categories list.
+    void onCategoryStartedDragging(const QModelIndex& index);
+    bool onCategoryDragMove(const QModelIndex& hovered);
+    void onCategoryDragLeave();
+    void onCategoryDropped();
+    void onCategoryEndedDragging();
+
 public:
+    bool categoryDragInProgress() const { return m_categoryDragInProgress; }
     // The caption stored in an action file, or its file name.
     QString readActionCaption(const QString& fileName) const;
     void writeActionCaption(const QString& fileName, const QString& caption);
@@ -141,7 +156,17 @@ private:
     QAction* m_actShowOutputWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
+    void moveDraggedCategory(int from, int to);
+
     int m_fileDropRow = -1;
+    bool m_actionItemsDropped = true;
+    bool m_actionsDroppedOnOtherCategory = false;
+    QModelIndex m_actionDragCategory;
+    bool m_categoryDragInProgress = false;
+    bool m_categoryDropHandled = true;
+    ActionTreeItem* m_draggedCategory = nullptr;
+    int m_draggedCategoryStartRow = -1;
+    int m_draggedCategoryRow = -1;
     int m_fileDropCount = 0;
     bool m_captionUpdateInProgress = false;
 };
