@@ -1,6 +1,9 @@
 #include "editor/main/MainWindow.h"
 
 #include "editor/log/OutputWindow.h"
+#include "editor/main/AboutDialog.h"
+#include "editor/main/OptionsWindow.h"
+#include "model/editors/ModalDialogRunner.h"
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
@@ -27,8 +30,6 @@
 namespace {
 
 const QString kShowOutputWindowKey = QStringLiteral("main/ShowOutputWindow");
-const QString kActionOnDoubleClickKey = QStringLiteral("main/ActionOnDoubleClick");
-const QString kGroupPhotoshopActionsKey = QStringLiteral("main/GroupPhotoshopActions");
 const QSize kTileSize(138, 150);
 
 } // namespace
@@ -132,9 +133,8 @@ MainWindow::MainWindow(const QString& configPath)
     connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
             [this] { m_actShowOutputWindow->setChecked(false); });
 
-    const QSettings settings;
-    m_actionDelegate->setDoubleClickMode(settings.value(kActionOnDoubleClickKey, 0).toInt());
-    m_groupPhotoshopActions = settings.value(kGroupPhotoshopActionsKey, false).toBool();
+    m_actionDelegate->setDoubleClickMode(OptionsWindow::storedDoubleClickMode());
+    m_groupPhotoshopActions = OptionsWindow::storedGroupPhotoshopActions();
 
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -226,6 +226,13 @@ void MainWindow::createMenus()
     m_actShowOutputWindow->setObjectName(QStringLiteral("actShowOutputWindow"));
     m_actShowOutputWindow->setCheckable(true);
     connect(m_actShowOutputWindow, &QAction::triggered, this, &MainWindow::onShowOutputWindow);
+    // The application menu offers Options above Exit.
+    QAction* options = m_menuApplication->addAction(tr("&Options..."));
+    options->setObjectName(QStringLiteral("actOptions"));
+    connect(options, &QAction::triggered, this, &MainWindow::onShowOptions);
+    QAction* about = m_menuAbout->addAction(tr("&About Brindlewick..."));
+    about->setObjectName(QStringLiteral("actAbout"));
+    connect(about, &QAction::triggered, this, &MainWindow::onActionAbout);
     m_actExit = m_menuApplication->addAction(tr("E&xit"));
     m_actExit->setObjectName(QStringLiteral("actExit"));
     connect(m_actExit, &QAction::triggered, this, &MainWindow::onExit);
@@ -431,6 +438,22 @@ QMenu* MainWindow::menuNamed(const QString& title) const
         if (action->menu() && action->text() == title)
             return action->menu();
     return nullptr;
+}
+
+void MainWindow::onShowOptions()
+{
+    OptionsWindow options(this);
+    if (ModalDialogRunner::exec(options) != QDialog::Accepted)
+        return;
+    m_actionDelegate->setDoubleClickMode(OptionsWindow::storedDoubleClickMode());
+    m_groupPhotoshopActions = OptionsWindow::storedGroupPhotoshopActions();
+}
+
+void MainWindow::onActionAbout()
+{
+    if (!m_aboutDialog)
+        m_aboutDialog = new AboutDialog(this);
+    ModalDialogRunner::exec(*m_aboutDialog);
 }
 
 void MainWindow::onPluginClosed()

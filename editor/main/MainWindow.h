@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class AboutDialog;
 class ActionDelegate;
 class ActionTreeItem;
 class ActionTreeModel;
@@ -44,6 +45,7 @@ public:
     qint64 nextId() const { return m_nextId; }
     int actionOnDoubleClick() const;
     bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
+    AboutDialog* aboutDialog() const { return m_aboutDialog; }
 
     // Reads the tree from the configuration file; selected gets the stored
     // category row (unchanged when none).
@@ -64,6 +66,8 @@ public slots:
     void onCategoryMoveDown();
     void onActionRemove();
     void onActionRename();
+    void onShowOptions();
+    void onActionAbout();
     void onActionCaptionChanged(const QModelIndex& index);
     void onActionOpenLocation();
     // Files dragged from the system onto the actions list.
@@ -158,6 +162,7 @@ private:
     QTimer m_saveTimer;
     void moveDraggedCategory(int from, int to);
 
+    AboutDialog* m_aboutDialog = nullptr;
     int m_fileDropRow = -1;
     bool m_actionItemsDropped = true;
     bool m_actionsDroppedOnOtherCategory = false;
