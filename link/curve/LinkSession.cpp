@@ -1,0 +1,107 @@
+#include "link/curve/LinkSession.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "link/curve/LinkPorts.h"
+#include "link/curve/ZapAuthenticator.h"
+
+namespace {
+
+constexpr int kIoThreads = 1;
+constexpr int kMaximumSockets = 1023;
+constexpr int kFullTime = 100; // percent
+
+int timePercentFromEnvironment()
+{
+    const char* text = std::getenv("BRINDLEWICK_LINK_TIME_PERCENT");
+    if (!text || text[0] == '\0')
+        return kFullTime;
+    char* end = nullptr;
+    const long percent = std::strtol(text, &end, 10);
+    return (*end == '\0' && percent > 0 && percent <= 10 * kFullTime) ? static_cast<int>(percent) : kFullTime;
+}
+
+} // namespace
+
+LinkSession::LinkSession(LinkSide side, std::optional<LinkKeys> keys, std::string whyNot, int portOffset)
+    : m_side(side)
+    , m_keys(std::move(keys))
+    , m_whyNot(std::move(whyNot))
+    , m_portOffset(portOffset)
+    , m_timePercent(timePercentFromEnvironment())
+{
+    // The results of the two options are ignored: the defaults work as well.
+    zmq_ctx_set(m_context.handle(), ZMQ_IO_THREADS, kIoThreads);
+    zmq_ctx_set(m_context.handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
+    if (m_keys)
+        m_authenticator = std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
+}
+
+LinkSession::~LinkSession()
+{
+    m_authenticator.reset();
+    // zmq::context_t's destructor terminates the context, repeating the call
+    // while it is interrupted.
+}
+
+std::unique_ptr<LinkSession> LinkSession::fromEnvironment(LinkSide side)
+{
+    std::string whyNot;
+    std::optional<LinkKeys> keys = LinkKeys::loadOrCreate(LinkKeys::defaultFolder(), whyNot);
+    return std::make_unique<LinkSession>(side, std::move(keys), whyNot, portOffsetFromEnvironment());
+}
+
+std::string LinkSession::endpoint(int port) const
+{
+    return loopbackEndpoint(port, m_portOffset);
+}
+
+int LinkSession::timeout(int milliseconds) const
+{
+    return std::max(1, static_cast<int>(static_cast<long long>(milliseconds) * m_timePercent / kFullTime));
+}
+
+void LinkSession::setTimePercent(int percent)
+{
+    m_timePercent = std::max(1, percent);
+}
+
+const CurveKeyPair& LinkSession::ownKeys() const
+{
+    return m_side == LinkSide::Editor ? m_keys->editor : m_keys->plugin;
+}
+
+const CurveKeyPair& LinkSession::peerKeys() const
+{
+    return m_side == LinkSide::Editor ? m_keys->plugin : m_keys->editor;
+}
+
+zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
+{
+    if (!m_keys)
+        throw std::runtime_error("the link is refused: " + m_whyNot);
+    zmq::socket_t socket(m_context, type);
+    socket.set(zmq::sockopt::zap_domain, ZapAuthenticator::domain());
+    socket.set(zmq::sockopt::curve_server, 1);
+    socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
+    return socket;
+}
+
+zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
+{
+    if (!m_keys)
+        throw std::runtime_error("the link is refused: " + m_whyNot);
+    zmq::socket_t socket(m_context, type);
+    socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
+    socket.set(zmq::sockopt::curve_publickey, ownKeys().publicKey);
+    socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
+    return socket;
+}
+
+void LinkSession::shutdown()
+{
+    m_shutDown = true;
+    zmq_ctx_shutdown(m_context.handle());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// One program's side of the link: its ZeroMQ context (1 I/O thread, at most
+// 1023 sockets), the keys it authenticates with, its port offset and its
+// time-out scale. Every socket of the program is made from the session's
+// context and set up as a CURVE server or client by the session:
+//
+// - a server (REP, PUB) uses its own program's key pair and, through the
+//   context's authentication handler, lets in only clients that present the
+//   other program's public key;
+// - a client knows the other program's public key as the server key and
+//   presents its own key pair.
+//
+// A peer without the keys gets no reply and changes nothing. A session whose
+// keys were refused makes no socket at all: the program does not link.
+#include <zmq.hpp>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "link/curve/LinkKeys.h"
+
+enum class LinkSide { Editor, Plugin };
+
+class ZapAuthenticator;
+
+class LinkSession
+{
+public:
+    // keys empty: the session refuses to link; whyNot says why (it is logged
+    // by every part that would have linked).
+    LinkSession(LinkSide side, std::optional<LinkKeys> keys, std::string whyNot, int portOffset);
+    ~LinkSession();
+    LinkSession(const LinkSession&) = delete;
+    LinkSession& operator=(const LinkSession&) = delete;
+
+    // A session of this side from the key file in the default data folder and
+    // the port offset of the environment.
+    static std::unique_ptr<LinkSession> fromEnvironment(LinkSide side);
+
+    LinkSide side() const { return m_side; }
+    zmq::context_t& context() { return m_context; }
+    bool canLink() const { return m_keys.has_value(); }
+    const std::string& whyNotLinked() const { return m_whyNot; }
+
+    std::string endpoint(int port) const;
+    int portOffset() const { return m_portOffset; }
+
+    // A time-out or interval in milliseconds as the program uses it: the given
+    // value scaled by the session's percentage (100 unless tests shorten it
+    // through BRINDLEWICK_LINK_TIME_PERCENT or setTimePercent), at least 1.
+    int timeout(int milliseconds) const;
+    void setTimePercent(int percent);
+
+    // Makes a socket of the context set up as this side's CURVE server or as a
+    // client of the other side. Throws std::runtime_error when the session
+    // cannot link.
+    zmq::socket_t makeServerSocket(zmq::socket_type type);
+    zmq::socket_t makeClientSocket(zmq::socket_type type);
+
+    // Ends every blocking call on the context's sockets with ETERM; the
+    // sockets must then be closed by their threads before the session goes.
+    void shutdown();
+    bool isShutDown() const { return m_shutDown.load(); }
+
+private:
+    const CurveKeyPair& ownKeys() const;
+    const CurveKeyPair& peerKeys() const;
+
+    LinkSide m_side;
+    std::optional<LinkKeys> m_keys;
+    std::string m_whyNot;
+    int m_portOffset;
+    std::atomic<int> m_timePercent;
+    std::atomic<bool> m_shutDown{false};
+    zmq::context_t m_context;
+    std::unique_ptr<ZapAuthenticator> m_authenticator;
+};

@@ -1,0 +1,81 @@
+#include "link/curve/ZapAuthenticator.h"
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+const char* const kZapEndpoint = "inproc://zeromq.zap.01";
+const char* const kZapVersion = "1.0";
+const char* const kMechanismCurve = "CURVE";
+const char* const kStatusAccepted = "200";
+const char* const kStatusRefused = "400";
+constexpr int kStopPollMilliseconds = 100;
+
+// Fields of a request, in order after the version and the request id.
+enum RequestFrame { Version, RequestId, Domain, Address, RoutingId, Mechanism, Credentials, FrameCount };
+
+} // namespace
+
+ZapAuthenticator::ZapAuthenticator(zmq::context_t& context, std::string allowedPublicKey)
+    : m_socket(context, zmq::socket_type::rep)
+    , m_allowedKey(std::move(allowedPublicKey))
+{
+    m_socket.set(zmq::sockopt::linger, 0);
+    // Bound here, before any server socket exists, so that no handshake can
+    // come before the handler listens.
+    m_socket.bind(kZapEndpoint);
+    m_thread = std::thread([this] { serve(); });
+}
+
+ZapAuthenticator::~ZapAuthenticator()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+const char* ZapAuthenticator::domain()
+{
+    return "brindlewick";
+}
+
+void ZapAuthenticator::serve()
+{
+    try {
+        zmq::pollitem_t item{m_socket.handle(), 0, ZMQ_POLLIN, 0};
+        while (!m_stop) {
+            if (zmq::poll(&item, 1, std::chrono::milliseconds(kStopPollMilliseconds)) > 0)
+                answer();
+        }
+    } catch (const zmq::error_t& error) {
+        if (error.num() != ETERM)
+            std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
+    }
+    m_socket.close();
+}
+
+void ZapAuthenticator::answer()
+{
+    std::vector<zmq::message_t> frames;
+    do {
+        zmq::message_t frame;
+        if (!m_socket.recv(frame, zmq::recv_flags::none))
+            return;
+        frames.push_back(std::move(frame));
+    } while (frames.back().more());
+
+    const auto text = [&frames](int index) {
+        return index < static_cast<int>(frames.size()) ? frames[index].to_string() : std::string();
+    };
+    const bool accepted = frames.size() >= FrameCount && text(Version) == kZapVersion
+                       && text(Domain) == domain() && text(Mechanism) == kMechanismCurve
+                       && text(Credentials) == m_allowedKey;
+
+    const std::string reply[] = {kZapVersion, text(RequestId), accepted ? kStatusAccepted : kStatusRefused,
+                                 accepted ? "OK" : "Unknown peer", "", ""};
+    for (std::size_t i = 0; i < std::size(reply); ++i) {
+        const bool last = i + 1 == std::size(reply);
+        m_socket.send(zmq::buffer(reply[i]), last ? zmq::send_flags::none : zmq::send_flags::sndmore);
+    }
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "link/curve/LinkPorts.h"
+#include "link/curve/LinkSession.h"
+#include "tests/link/support/LinkTestSupport.h"
+
+namespace {
+
+constexpr int kWaitMilliseconds = 700;
+
+// Sends "ping" from the client and gives what the server received, or the
+// empty text when nothing arrived in time.
+std::string exchange(zmq::socket_t& server, zmq::socket_t& client)
+{
+    server.set(zmq::sockopt::rcvtimeo, kWaitMilliseconds);
+    client.set(zmq::sockopt::rcvtimeo, kWaitMilliseconds);
+    client.set(zmq::sockopt::linger, 0);
+    client.send(zmq::str_buffer("ping"), zmq::send_flags::dontwait);
+    zmq::message_t request;
+    if (!server.recv(request))
+        return {};
+    server.send(zmq::str_buffer("pong"));
+    zmq::message_t reply;
+    if (!client.recv(reply))
+        return {};
+    return request.to_string() + "/" + reply.to_string();
+}
+
+class LinkSessionTest : public testing::Test
+{
+protected:
+    int offset = linktest::freePortOffset();
+    LinkKeys keys = linktest::testKeys();
+    std::unique_ptr<LinkSession> editor = linktest::makeSession(LinkSide::Editor, keys, offset);
+    std::unique_ptr<LinkSession> plugin = linktest::makeSession(LinkSide::Plugin, keys, offset);
+};
+
+TEST_F(LinkSessionTest, EachSideServesTheOther)
+{
+    struct Case
+    {
+        LinkSession* server;
+        LinkSession* client;
+        int port;
+    };
+    for (const Case& c : {Case{editor.get(), plugin.get(), kCommandServerPort},
+                          Case{plugin.get(), editor.get(), kStartRequestPort}}) {
+        zmq::socket_t server = c.server->makeServerSocket(zmq::socket_type::rep);
+        server.bind(c.server->endpoint(c.port));
+        zmq::socket_t client = c.client->makeClientSocket(zmq::socket_type::req);
+        client.connect(c.client->endpoint(c.port));
+        EXPECT_EQ(exchange(server, client), "ping/pong") << c.port;
+    }
+}
+
+TEST_F(LinkSessionTest, PeersWithoutTheKeysGetNothing)
+{
+    zmq::socket_t server = editor->makeServerSocket(zmq::socket_type::rep);
+    server.bind(editor->endpoint(kCommandServerPort));
+
+    // A plain client, one with keys of its own, one that knows the server's
+    // public key but not the plug-in's key pair, and the editor's own key pair
+    // talking to the editor.
+    zmq::socket_t plain(plugin->context(), zmq::socket_type::req);
+    auto stranger = linktest::makeStrangerSession(LinkSide::Plugin, offset);
+    zmq::socket_t strangerClient = stranger->makeClientSocket(zmq::socket_type::req);
+    LinkKeys leaked = LinkKeys::generate();
+    leaked.editor.publicKey = keys.editor.publicKey;
+    auto knowsServer = linktest::makeSession(LinkSide::Plugin, leaked, offset);
+    zmq::socket_t knowsServerClient = knowsServer->makeClientSocket(zmq::socket_type::req);
+    zmq::socket_t sameSide = editor->makeClientSocket(zmq::socket_type::req);
+    sameSide.set(zmq::sockopt::curve_serverkey, keys.editor.publicKey);
+
+    for (zmq::socket_t* client : {&plain, &strangerClient, &knowsServerClient, &sameSide}) {
+        client->connect(editor->endpoint(kCommandServerPort));
+        EXPECT_EQ(exchange(server, *client), "");
+        client->close();
+    }
+}
+
+TEST_F(LinkSessionTest, StatusPublisherReachesOnlyTheKeyedSubscriber)
+{
+    zmq::socket_t publisher = plugin->makeServerSocket(zmq::socket_type::pub);
+    publisher.bind(plugin->endpoint(kStatusPort));
+    zmq::socket_t subscriber = editor->makeClientSocket(zmq::socket_type::sub);
+    subscriber.set(zmq::sockopt::subscribe, "");
+    subscriber.set(zmq::sockopt::rcvtimeo, 50);
+    subscriber.connect(editor->endpoint(kStatusPort));
+    auto stranger = linktest::makeStrangerSession(LinkSide::Editor, offset);
+    zmq::socket_t strangerSubscriber = stranger->makeClientSocket(zmq::socket_type::sub);
+    strangerSubscriber.set(zmq::sockopt::subscribe, "");
+    strangerSubscriber.set(zmq::sockopt::rcvtimeo, 50);
+    strangerSubscriber.connect(stranger->endpoint(kStatusPort));
+
+    bool keyedHeard = false;
+    bool strangerHeard = false;
+    for (int round = 0; round < 20 && !keyedHeard; ++round) {
+        publisher.send(zmq::str_buffer("2"));
+        zmq::message_t message;
+        keyedHeard = subscriber.recv(message).has_value();
+        strangerHeard = strangerHeard || strangerSubscriber.recv(message).has_value();
+    }
+    EXPECT_TRUE(keyedHeard);
+    EXPECT_FALSE(strangerHeard);
+    strangerSubscriber.close();
+}
+
+TEST(LinkSession, RefusedKeysMakeNoSocket)
+{
+    LinkSession session(LinkSide::Editor, std::nullopt, "the key file is malformed", 0);
+    EXPECT_FALSE(session.canLink());
+    try {
+        session.makeServerSocket(zmq::socket_type::rep);
+        FAIL() << "a socket was made without keys";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("the key file is malformed"), std::string::npos);
+    }
+    EXPECT_THROW(session.makeClientSocket(zmq::socket_type::req), std::runtime_error);
+}
+
+TEST(LinkSession, ShutDownEndsABlockedReceiveWithContextTerminated)
+{
+    auto session = linktest::makeSession(LinkSide::Editor, linktest::testKeys(), linktest::freePortOffset());
+    zmq::socket_t server = session->makeServerSocket(zmq::socket_type::rep);
+    server.bind(session->endpoint(kCommandServerPort));
+    int errorNumber = 0;
+    std::thread receiver([&] {
+        try {
+            zmq::message_t message;
+            (void)server.recv(message);
+        } catch (const zmq::error_t& error) {
+            errorNumber = error.num();
+        }
+        server.close();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto before = std::chrono::steady_clock::now();
+    session->shutdown();
+    receiver.join();
+    EXPECT_EQ(errorNumber, ETERM);
+    EXPECT_TRUE(session->isShutDown());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+}
+
+TEST(LinkSession, TimeoutsScaleByOneSettingAndEndpointsByOneOffset)
+{
+    LinkSession session(LinkSide::Plugin, std::nullopt, "", 1000);
+    EXPECT_EQ(session.timeout(5000), 5000);
+    session.setTimePercent(10);
+    EXPECT_EQ(session.timeout(5000), 500);
+    EXPECT_EQ(session.timeout(5), 1);
+    EXPECT_EQ(session.endpoint(kCommandServerPort), "tcp://127.0.0.1:6558");
+    EXPECT_EQ(loopbackEndpoint(kStatusPort, 0), "tcp://127.0.0.1:5565");
+
+    setenv("BRINDLEWICK_PORT_OFFSET", "300", 1);
+    EXPECT_EQ(portOffsetFromEnvironment(), 300);
+    for (const char* bad : {"-1", "x", "70000", "12a"}) {
+        setenv("BRINDLEWICK_PORT_OFFSET", bad, 1);
+        EXPECT_EQ(portOffsetFromEnvironment(), 0) << bad;
+    }
+    unsetenv("BRINDLEWICK_PORT_OFFSET");
+}
+
+} // namespace

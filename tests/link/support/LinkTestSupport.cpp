@@ -1,0 +1,80 @@
+#include "tests/link/support/LinkTestSupport.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+
+#include "link/curve/LinkPorts.h"
+
+namespace linktest {
+
+namespace {
+
+bool portIsFree(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return free;
+}
+
+} // namespace
+
+int freePortOffset()
+{
+    std::random_device seed;
+    std::mt19937 random(seed() ^ static_cast<unsigned>(getpid()));
+    std::uniform_int_distribution<int> slot(0, 3000);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        // Offsets from 20000 in steps of 10 keep the test ports between
+        // 25556 and 55565, away from the real ones.
+        const int offset = 20000 + 10 * slot(random);
+        bool free = true;
+        for (int port : {kStartRequestPort, kInformationPort, kCommandServerPort, kCancelPort, kStatusPort})
+            free = free && portIsFree(port + offset);
+        if (free)
+            return offset;
+    }
+    throw std::runtime_error("no free test ports");
+}
+
+std::string makeTemporaryFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/bwlink.XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+LinkKeys testKeys()
+{
+    return LinkKeys::generate();
+}
+
+std::unique_ptr<LinkSession> makeSession(LinkSide side, const LinkKeys& keys, int portOffset, int timePercent)
+{
+    auto session = std::make_unique<LinkSession>(side, keys, std::string(), portOffset);
+    session->setTimePercent(timePercent);
+    return session;
+}
+
+std::unique_ptr<LinkSession> makeStrangerSession(LinkSide side, int portOffset)
+{
+    return makeSession(side, LinkKeys::generate(), portOffset);
+}
+
+} // namespace linktest
