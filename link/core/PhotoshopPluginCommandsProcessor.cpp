@@ -1,0 +1,186 @@
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "link/core/FileCommands.h"
+#include "link/core/LinkDiagnostics.h"
+#include "link/core/TextCommands.h"
+#include "link/curve/LinkPorts.h"
+#include "link/services/FileServices.h"
+
+namespace {
+
+enum HostCode : std::int32_t {
+    kScriptStarted = 0,
+    kScriptFinished = 1,
+    kNodeStarted = 2,
+    kPing = 3,
+    kLibrariesList = 256,
+    kLibrariesModified = 257,
+    kOutputLine = 258,
+    kClipboardHasFileList = 259,
+    kClipboardFileList = 260,
+    kClipboardFileName = 261,
+    kClipboardFileCount = 262,
+    kClipboardHasImage = 263,
+    kClipboardImageWidth = 264,
+    kClipboardImageHeight = 265,
+};
+
+constexpr std::int32_t kDone = 1;
+constexpr std::int32_t kErrorReply = 0;
+
+} // namespace
+
+PhotoshopPluginCommandsProcessor::PhotoshopPluginCommandsProcessor(EditorCommandServices& services,
+                                                                   QObject* parent, LinkSession& session)
+    : QThread(parent)
+    , m_services(services)
+    , m_session(session)
+{
+    registerHostCommands();
+    registerClipboardCommands();
+    registerTextCommands(m_commands);
+    registerFileCommands(m_commands);
+}
+
+void PhotoshopPluginCommandsProcessor::registerHostCommands()
+{
+    using Notification = void (PhotoshopPluginCommandsProcessor::*)(quint32, const QString&, const QString&);
+    for (const auto& [code, signal] :
+         {std::pair<std::int32_t, Notification>{kScriptStarted, &PhotoshopPluginCommandsProcessor::scriptStarted},
+          std::pair<std::int32_t, Notification>{kScriptFinished,
+                                                &PhotoshopPluginCommandsProcessor::scriptFinished}}) {
+        m_commands.add(code, [this, signal = signal](auto& request, auto& reply) {
+            std::int32_t id;
+            QString fileName, title;
+            request.readInt32(id).readText(fileName).readText(title);
+            emit(this->*signal)(static_cast<quint32>(id), fileName, title);
+            reply.appendInt32(kDone);
+        });
+    }
+    m_commands.add(kNodeStarted, [this](auto& request, auto& reply) {
+        std::int32_t id;
+        QString caption;
+        request.readInt32(id).readText(caption);
+        emit newNodeStarted(static_cast<quint32>(id), caption);
+        reply.appendInt32(kDone);
+    });
+    m_commands.add(kPing, [](auto&, auto& reply) { reply.appendInt32(kDone); });
+    m_commands.add(kLibrariesList, [this](auto&, auto& reply) {
+        const QString folder = m_services.librariesFolder();
+        const QStringList names = folder.isEmpty() ? QStringList() : m_services.libraryFileNames(folder);
+        reply.appendText(QDir::toNativeSeparators(folder)).appendTextList(names);
+    });
+    m_commands.add(kLibrariesModified,
+                   [this](auto&, auto& reply) { reply.appendFlag(m_services.librariesModified()); });
+    m_commands.add(kOutputLine, [this](auto& request, auto& reply) {
+        QString line;
+        bool writeTime;
+        request.readText(line).readFlag(writeTime);
+        m_services.writeOutputLine(line, writeTime);
+        reply.appendInt32(kDone);
+    });
+}
+
+void PhotoshopPluginCommandsProcessor::registerClipboardCommands()
+{
+    m_commands.add(kClipboardHasFileList,
+                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardHasUrls() ? 1 : 0); });
+    m_commands.add(kClipboardFileList, [this](auto& request, auto& reply) {
+        QString masks;
+        request.readText(masks);
+        QStringList paths = m_services.clipboardFilePaths();
+        if (!masks.isEmpty()) {
+            const QRegularExpression pattern(FileServices::wildcardMaskToPattern(masks));
+            paths.removeIf([&pattern](const QString& path) { return !pattern.match(path).hasMatch(); });
+        }
+        reply.appendTextList(paths);
+    });
+    m_commands.add(kClipboardFileName, [this](auto& request, auto& reply) {
+        std::int32_t index;
+        request.readInt32(index);
+        const QStringList paths = m_services.clipboardFilePaths();
+        reply.appendText(index >= 0 && index < paths.size() ? paths.at(index) : QString());
+    });
+    m_commands.add(kClipboardFileCount, [this](auto&, auto& reply) {
+        reply.appendInt32(static_cast<std::int32_t>(m_services.clipboardFilePaths().size()));
+    });
+    m_commands.add(kClipboardHasImage,
+                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardHasImage() ? 1 : 0); });
+    m_commands.add(kClipboardImageWidth,
+                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardImageSize().width()); });
+    m_commands.add(kClipboardImageHeight,
+                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardImageSize().height()); });
+}
+
+void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t value)
+{
+    try {
+        CommandReplyWriter writer;
+        writer.appendInt32(value);
+        (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()), zmq::send_flags::none);
+    } catch (...) {
+    }
+}
+
+void PhotoshopPluginCommandsProcessor::run()
+{
+    if (!reportLinkRefusal(m_session)) {
+        emit serverFailed(tr("The link to Photoshop is off: %1")
+                              .arg(QString::fromStdString(m_session.whyNotLinked())));
+        return;
+    }
+    zmq::socket_t socket;
+    const std::string endpoint = m_session.endpoint(kCommandServerPort);
+    try {
+        socket = m_session.makeServerSocket(zmq::socket_type::rep);
+        socket.bind(endpoint);
+    } catch (const zmq::error_t& error) {
+        // A port already taken (another editor, another program) is shown, not
+        // left to end the thread silently.
+        LinkDiagnostics::zmqError(error);
+        emit serverFailed(tr("The editor cannot serve Photoshop on %1: %2")
+                              .arg(QString::fromStdString(endpoint), QString::fromLocal8Bit(error.what())));
+        return;
+    }
+    for (;;) {
+        bool requestPending = false;
+        try {
+            zmq::message_t request;
+            if (!socket.recv(request)) {
+                LinkDiagnostics::line("Failed to receive command.");
+                continue;
+            }
+            requestPending = true;
+            CommandMessageReader reader(request.data(), request.size());
+            std::int32_t code;
+            reader.readInt32(code);
+            CommandReplyWriter writer;
+            if (const CommandHandler* handler = m_commands.find(code))
+                (*handler)(reader, writer);
+            else
+                writer.appendInt32(kErrorReply);
+            (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()),
+                              zmq::send_flags::none);
+        } catch (const zmq::error_t& error) {
+            if (error.num() == ETERM) {
+                LinkDiagnostics::line("ZeroMQ context was terminated. Exiting commandsReceiverThread loop.");
+                break;
+            }
+            LinkDiagnostics::line(std::string("ZeroMQ error: ") + error.what());
+            if (requestPending)
+                reply(socket, kErrorReply);
+        } catch (const std::exception& error) {
+            LinkDiagnostics::line(std::string("Standard exception: ") + error.what());
+            if (requestPending)
+                reply(socket, kErrorReply);
+        } catch (...) {
+            LinkDiagnostics::line("Unknown exception occurred.");
+            if (requestPending)
+                reply(socket, kErrorReply);
+        }
+    }
+    socket.close();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The editor's command server: one REP socket bound on port 5558, served by a
+// thread of its own, answering the plug-in's run notifications, output lines,
+// library questions, clipboard reads and text and file services, one request
+// at a time with exactly one reply each. Its loop ends when the messaging
+// context is shut down.
+#include <QThread>
+#include <cstdint>
+
+#include "link/core/CommandTable.h"
+#include "link/core/EditorCommandServices.h"
+#include "link/core/EditorLinkContext.h"
+
+class PhotoshopPluginCommandsProcessor : public QThread
+{
+    Q_OBJECT
+
+public:
+    PhotoshopPluginCommandsProcessor(EditorCommandServices& services, QObject* parent,
+                                     LinkSession& session = zmqContext());
+
+signals:
+    void scriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+    void scriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+    void newNodeStarted(quint32 scriptID, const QString& nodeCaption);
+    // The server could not start (the port is taken, the link is refused):
+    // the message is for the user.
+    void serverFailed(const QString& message);
+
+protected:
+    void run() override;
+
+private:
+    void registerHostCommands();
+    void registerClipboardCommands();
+    // The short int32 answer; a failure to send it is swallowed.
+    static void reply(zmq::socket_t& socket, std::int32_t value);
+
+    EditorCommandServices& m_services;
+    LinkSession& m_session;
+    CommandTable m_commands;
+};

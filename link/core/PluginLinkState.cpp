@@ -1,0 +1,3 @@
+#include "link/core/PluginLinkState.h"
+
+std::atomic<std::int32_t> PluginLinkState{kPluginLinkClosed};

@@ -1,0 +1,44 @@
+#pragma once
+// Follows the plug-in's status messages on port 5565 and keeps the link
+// state: 1 while the last status is at most 2 s old, 2 after a longer
+// silence, 0 when the plug-in announces that it stops (then pluginClosed).
+#include <QThread>
+#include <atomic>
+#include <cstdint>
+
+#include "link/core/EditorLinkContext.h"
+#include "link/core/PluginLinkState.h"
+
+namespace zmq_utils {
+
+class ServerStatusThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit ServerStatusThread(LinkSession& session = zmqContext(),
+                                std::atomic<std::int32_t>& state = PluginLinkState, QObject* parent = nullptr);
+
+    // The one status thread of the program: made and started when none runs.
+    static ServerStatusThread* startInstance();
+    // Stops the one status thread, waits for it without a time limit and
+    // deletes it; the loop notices the stop within one receive time-out.
+    static void stopInstance();
+
+    void requestStop() { m_stop = true; }
+
+signals:
+    void pluginClosed();
+
+protected:
+    void run() override;
+
+private:
+    void onStatus(std::int32_t status);
+
+    LinkSession& m_session;
+    std::atomic<std::int32_t>& m_state;
+    std::atomic<bool> m_stop{false};
+};
+
+} // namespace zmq_utils

@@ -1,0 +1,43 @@
+#pragma once
+// The command server's services in the running editor. Clipboard reads are
+// handed to the GUI thread and the server thread waits for their result; the
+// wait gives up when the messaging context shuts down, so a GUI thread that
+// has already left its event loop never holds the shut-down up. Output lines
+// leave through newLogMessage, which the shell connects to the UI log.
+#include <QObject>
+#include <functional>
+
+#include "link/core/EditorCommandServices.h"
+#include "link/curve/LinkSession.h"
+
+class GuiCommandServices : public QObject, public EditorCommandServices
+{
+    Q_OBJECT
+
+public:
+    explicit GuiCommandServices(LinkSession& session, QObject* parent = nullptr);
+
+    // The libraries' list reader and modified flag of the libraries window.
+    // Until they are set the editor has no libraries to offer.
+    void setLibraryListReader(std::function<QStringList(const QString& folder)> reader);
+    void setLibrariesModifiedFlag(std::function<bool()> flag);
+
+    QString librariesFolder() override;
+    QStringList libraryFileNames(const QString& folder) override;
+    bool librariesModified() override;
+    void writeOutputLine(const QString& line, bool writeTime) override;
+    bool clipboardHasUrls() override;
+    QStringList clipboardFilePaths() override;
+    bool clipboardHasImage() override;
+    QSize clipboardImageSize() override;
+
+signals:
+    void newLogMessage(const QString& message, bool writeTime);
+
+private:
+    template<typename T> T onGuiThread(std::function<T()> work);
+
+    LinkSession& m_session;
+    std::function<QStringList(const QString&)> m_libraryListReader;
+    std::function<bool()> m_librariesModified;
+};

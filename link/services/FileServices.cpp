@@ -1,0 +1,205 @@
+#include "link/services/FileServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace FileServices {
+
+namespace {
+
+const QString kDefaultExtension = QStringLiteral("tmp");
+
+using Transfer = bool (*)(const QString& source, const QString& destination);
+
+bool copyTransfer(const QString& source, const QString& destination)
+{
+    return QFile::copy(source, destination);
+}
+
+bool moveTransfer(const QString& source, const QString& destination)
+{
+    return QFile::rename(source, destination);
+}
+
+// Puts the backup back in place of whatever the failed transfer left.
+void restoreBackup(const QString& backup, const QString& destination)
+{
+    if (QFileInfo::exists(destination))
+        QFile::remove(destination);
+    QFile::rename(backup, destination);
+}
+
+// What copy and move share. A moved source exists nowhere else once the
+// transfer has worked, so from then on the destination is never removed: a
+// backup that cannot be removed is left beside it and the move still counts
+// as done. A copy's source is still there, so a copy whose backup cannot be
+// removed is undone instead.
+bool transferFile(const QString& source, const QString& destination, bool overwrite, Transfer transfer,
+                  bool sourceGoesAway)
+{
+    if (source.isEmpty() || destination.isEmpty() || !QFileInfo::exists(source))
+        return false;
+    if (!QFileInfo::exists(destination))
+        return transfer(source, destination);
+    if (!overwrite)
+        return false;
+    const QString backup = MakeUniqueFilePath(destination, QString());
+    if (backup.isEmpty() || !QFile::rename(destination, backup))
+        return false;
+    if (!transfer(source, destination)) {
+        restoreBackup(backup, destination);
+        return false;
+    }
+    if (QFile::remove(backup) || sourceGoesAway)
+        return true;
+    restoreBackup(backup, destination);
+    return false;
+}
+
+QString folderPart(const QString& path)
+{
+    return QFileInfo(path).path();
+}
+
+} // namespace
+
+bool createFolderPath(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+bool folderExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+bool pathExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString wildcardMaskToPattern(const QString& masks)
+{
+    QStringList wrapped;
+    for (const QString& piece : masks.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        QString escaped;
+        for (QChar c : piece) {
+            const char16_t u = c.unicode();
+            const bool plain = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
+                            || u == u'_';
+            if (plain)
+                escaped += c;
+            else if (u == 0)
+                escaped += QStringLiteral("\\0");
+            else
+                escaped += QLatin1Char('\\') + c;
+        }
+        escaped.replace(QStringLiteral("\\*"), QStringLiteral(".*"));
+        escaped.replace(QStringLiteral("\\?"), QStringLiteral("."));
+        wrapped << QStringLiteral("(?=") + escaped + QLatin1Char(')');
+    }
+    return wrapped.join(QLatin1Char('|'));
+}
+
+bool patternMatches(const QString& pattern, const QString& name)
+{
+    const QRegularExpression expression(pattern);
+    return expression.isValid() && expression.match(name).hasMatch();
+}
+
+DeleteResult deleteFile(const QString& path, bool toTrash)
+{
+    DeleteResult result;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        return result;
+    if (toTrash)
+        result.done = QFile::moveToTrash(path, &result.pathInTrash);
+    else
+        result.done = QFile::remove(path);
+    if (!result.done)
+        result.pathInTrash.clear();
+    return result;
+}
+
+bool copyFile(const QString& source, const QString& destination, bool overwrite)
+{
+    return transferFile(source, destination, overwrite, copyTransfer, false);
+}
+
+bool moveFile(const QString& source, const QString& destination, bool overwrite)
+{
+    return transferFile(source, destination, overwrite, moveTransfer, true);
+}
+
+QString MakeUniqueFilePath(const QString& filePath, const QString& extension)
+{
+    if (filePath.isEmpty())
+        return {};
+    const bool namesFolder = filePath.endsWith(QLatin1Char('/')) || filePath.endsWith(QLatin1Char('\\'));
+    QString folder = namesFolder ? QDir(filePath).absolutePath() : QFileInfo(filePath).absolutePath();
+    if (folder.isEmpty())
+        return {};
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    const QString suffix = QLatin1Char('.') + (extension.isEmpty() ? kDefaultExtension : extension);
+    QString candidate;
+    do {
+        candidate = folder + QUuid::createUuid().toString(QUuid::Id128) + suffix;
+    } while (QFileInfo::exists(candidate));
+    return candidate;
+}
+
+QString fileInformation(const QString& path, std::int32_t part)
+{
+    const QFileInfo info(path);
+    switch (part) {
+    case BaseName:
+        return info.completeBaseName();
+    case Extension:
+        return info.suffix();
+    case FileName:
+        return info.fileName();
+    default:
+        return info.path();
+    }
+}
+
+QStringList pathParts(const QString& path)
+{
+    QString slashed = path;
+    slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return slashed.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QString pathPart(const QString& path, std::int32_t index)
+{
+    const QStringList parts = pathParts(path);
+    const qsizetype position = index < 0 ? parts.size() + index : index;
+    return position >= 0 && position < parts.size() ? parts.at(position) : QString();
+}
+
+QString removeLastPathParts(const QString& path, std::int32_t count)
+{
+    const QStringList parts = pathParts(path);
+    const qsizetype removed = std::clamp<qsizetype>(count, 0, parts.size());
+    return parts.mid(0, parts.size() - removed).join(QLatin1Char('/'));
+}
+
+QString replaceFileName(const QString& path, const QString& newName)
+{
+    return folderPart(path) + QLatin1Char('/') + newName + QLatin1Char('.') + QFileInfo(path).suffix();
+}
+
+QString replaceExtension(const QString& path, const QString& newExtension)
+{
+    return folderPart(path) + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QLatin1Char('.')
+         + newExtension;
+}
+
+} // namespace FileServices

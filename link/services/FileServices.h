@@ -1,0 +1,59 @@
+#pragma once
+// Folder, file, mask and path operations as the editor computes them for the
+// plug-in. Paths use "/" in what they return. File operations report failure
+// only through their result; nothing is logged.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace FileServices {
+
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool createFolderPath(const QString& path);
+bool folderExists(const QString& path);
+bool pathExists(const QString& path);
+
+// The mask-list rule: '*.jpg|*.png' gives '(?=.*\.jpg)|(?=.*\.png)', empty
+// pieces are dropped, the empty list gives the empty pattern.
+QString wildcardMaskToPattern(const QString& masks);
+// Whether the pattern (Perl-compatible, no options) finds a match anywhere in
+// the name; an invalid pattern matches nothing.
+bool patternMatches(const QString& pattern, const QString& name);
+
+// Removes a file, or moves it to the system trash. Folders are never deleted.
+struct DeleteResult
+{
+    bool done = false;
+    QString pathInTrash; // empty unless moved to the trash
+};
+DeleteResult deleteFile(const QString& path, bool toTrash);
+
+// Copy and move never lose a file: with overwrite, the destination is kept
+// under a backup name until the source has arrived, and put back when the
+// transfer fails.
+bool copyFile(const QString& source, const QString& destination, bool overwrite);
+bool moveFile(const QString& source, const QString& destination, bool overwrite);
+
+// A free path in the folder of filePath: the folder, "/", 32 lower-case
+// hexadecimal digits of a new random UUID, ".", the extension ("tmp" when
+// empty). The empty text for an empty path.
+QString MakeUniqueFilePath(const QString& filePath, const QString& extension);
+
+// The parts that file information answers for (any other value: the folder).
+enum FilePart { BaseName = 1, Extension = 2, FileName = 3 };
+QString fileInformation(const QString& path, std::int32_t part);
+
+// Path parts: backslashes become "/", the path is split at "/" and empty
+// pieces are dropped; a drive and the file name are parts like any other.
+QStringList pathParts(const QString& path);
+// A negative index counts from the end; outside the parts: the empty text.
+QString pathPart(const QString& path, std::int32_t index);
+// The path without its last count parts, joined with "/". A count beyond the
+// parts gives the empty text, a negative count counts as 0.
+QString removeLastPathParts(const QString& path, std::int32_t count);
+
+// The folder part, "/", a name, ".", an extension.
+QString replaceFileName(const QString& path, const QString& newName);
+QString replaceExtension(const QString& path, const QString& newExtension);
+
+} // namespace FileServices

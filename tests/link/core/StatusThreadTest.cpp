@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+#include <chrono>
+#include <thread>
+
+#include "link/core/ServerStatusThread.h"
+#include "link/curve/LinkPorts.h"
+#include "tests/link/support/LinkTestSupport.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using zmq_utils::ServerStatusThread;
+
+// Time-outs at a tenth: the 2 s silence becomes 200 ms, the 200 ms receive
+// time-out 20 ms.
+constexpr int kTimePercent = 10;
+
+class StatusThreadTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        publisher = pluginSession->makeServerSocket(zmq::socket_type::pub);
+        publisher.bind(pluginSession->endpoint(kStatusPort));
+        QObject::connect(&thread, &ServerStatusThread::pluginClosed, &thread, [this] { ++closedSignals; },
+                         Qt::DirectConnection);
+        thread.start();
+    }
+
+    void TearDown() override
+    {
+        thread.requestStop();
+        EXPECT_TRUE(thread.wait(2000));
+        publisher.close();
+    }
+
+    void publish(std::int32_t status)
+    {
+        const std::int32_t raw = qToLittleEndian(status);
+        publisher.send(zmq::buffer(&raw, sizeof raw));
+    }
+
+    // Publishes the status until the state becomes the wanted one (the first
+    // messages may go out before the subscriber's handshake is done).
+    bool publishUntil(std::int32_t status, std::int32_t wanted)
+    {
+        for (int i = 0; i < 100; ++i) {
+            publish(status);
+            std::this_thread::sleep_for(10ms);
+            if (state.load() == wanted)
+                return true;
+        }
+        return false;
+    }
+
+    int offset = linktest::freePortOffset();
+    LinkKeys keys = linktest::testKeys();
+    std::unique_ptr<LinkSession> editorSession =
+        linktest::makeSession(LinkSide::Editor, keys, offset, kTimePercent);
+    std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
+    std::atomic<std::int32_t> state{kPluginLinkClosed};
+    std::atomic<int> closedSignals{0};
+    ServerStatusThread thread{*editorSession, state};
+    zmq::socket_t publisher;
+};
+
+TEST_F(StatusThreadTest, ConnectsOnStatusAndFallsToNotRespondingAfterMoreThanTheSilence)
+{
+    ASSERT_TRUE(publishUntil(1, kPluginLinkConnected));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(state.load(), kPluginLinkConnected) << "half the silence is not enough";
+    std::this_thread::sleep_for(250ms);
+    EXPECT_EQ(state.load(), kPluginLinkNotResponding);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(state.load(), kPluginLinkNotResponding) << "silence never closes the link";
+    ASSERT_TRUE(publishUntil(2, kPluginLinkConnected));
+    EXPECT_EQ(closedSignals.load(), 0);
+}
+
+TEST_F(StatusThreadTest, AnyMessageIsASignOfLifeButOnlyKnownStatusesChangeTheState)
+{
+    ASSERT_TRUE(publishUntil(2, kPluginLinkConnected));
+    // Value 7 and a two-byte message keep the link alive for longer than the
+    // silence and change nothing.
+    for (int i = 0; i < 40; ++i) {
+        if (i % 2)
+            publish(7);
+        else
+            publisher.send(zmq::str_buffer("ab"));
+        std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(state.load(), kPluginLinkConnected) << i;
+    }
+    // Empty messages count as silence.
+    for (int i = 0; i < 40 && state.load() == kPluginLinkConnected; ++i) {
+        publisher.send(zmq::message_t(), zmq::send_flags::none);
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(state.load(), kPluginLinkNotResponding);
+}
+
+TEST_F(StatusThreadTest, StoppingClosesTheLinkAndAlwaysSignals)
+{
+    ASSERT_TRUE(publishUntil(1, kPluginLinkConnected));
+    publish(3);
+    for (int i = 0; i < 100 && closedSignals.load() == 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(state.load(), kPluginLinkClosed);
+    EXPECT_EQ(closedSignals.load(), 1);
+    publish(3);
+    for (int i = 0; i < 100 && closedSignals.load() == 1; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(closedSignals.load(), 2) << "a stop while closed still signals";
+    EXPECT_EQ(state.load(), kPluginLinkClosed);
+}
+
+TEST(StatusThread, StopsWithinOneReceiveTimeOutWithoutAPlugin)
+{
+    auto session = linktest::makeSession(LinkSide::Editor, linktest::testKeys(), linktest::freePortOffset());
+    std::atomic<std::int32_t> state{kPluginLinkClosed};
+    ServerStatusThread thread(*session, state);
+    thread.start();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(state.load(), kPluginLinkClosed);
+    const auto before = std::chrono::steady_clock::now();
+    thread.requestStop();
+    ASSERT_TRUE(thread.wait(2000));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 450ms);
+}
+
+TEST(StatusThread, AStrangePublisherIsNotHeard)
+{
+    const int offset = linktest::freePortOffset();
+    auto editor = linktest::makeSession(LinkSide::Editor, linktest::testKeys(), offset);
+    auto stranger = linktest::makeStrangerSession(LinkSide::Plugin, offset);
+    zmq::socket_t publisher = stranger->makeServerSocket(zmq::socket_type::pub);
+    publisher.bind(stranger->endpoint(kStatusPort));
+    std::atomic<std::int32_t> state{kPluginLinkClosed};
+    std::atomic<int> closed{0};
+    ServerStatusThread thread(*editor, state);
+    QObject::connect(&thread, &ServerStatusThread::pluginClosed, &thread, [&closed] { ++closed; },
+                     Qt::DirectConnection);
+    thread.start();
+    for (int i = 0; i < 50; ++i) {
+        const std::int32_t status = qToLittleEndian<std::int32_t>(i % 2 ? 1 : 3);
+        publisher.send(zmq::buffer(&status, sizeof status));
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(state.load(), kPluginLinkClosed);
+    EXPECT_EQ(closed.load(), 0);
+    thread.requestStop();
+    EXPECT_TRUE(thread.wait(2000));
+    publisher.close();
+}
+
+} // namespace
