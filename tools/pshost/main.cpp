@@ -1,27 +1,105 @@
 // pshost: plays Photoshop's side for BrindlewickPSPlugin on machines without
-// Photoshop. It loads the plug-in as a shared library, as Photoshop would, and
-// calls its exported entries.
-#include <dlfcn.h>
-
-#include <cstdint>
+// Photoshop (see psHostHelp for what it does).
+#include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <memory>
+#include <pthread.h>
+
+#include "platform/memhost/HostFixture.h"
+#include "platform/memhost/MemHost.h"
+#include "tools/pshost/PlayLog.h"
+#include "tools/pshost/PluginHost.h"
+#include "tools/pshost/PsHostOptions.h"
+
+namespace {
+
+constexpr long kLogPollNanoseconds = 100'000'000; // the log catches up ten times a second
+
+// Waits for SIGTERM or SIGINT, writing the log as plays come in.
+void serveUntilSignal(const sigset_t& stopSignals, PlayLog& log)
+{
+    const timespec poll{0, kLogPollNanoseconds};
+    for (;;) {
+        const int signal = sigtimedwait(&stopSignals, nullptr, &poll);
+        if (signal == SIGTERM || signal == SIGINT)
+            return;
+        log.flush();
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    const char* path = argc > 1 ? argv[1] : BW_DEFAULT_PLUGIN;
-    void* plugin = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    if (!plugin) {
-        std::fprintf(stderr, "pshost: cannot load %s: %s\n", path, dlerror());
+    PsHostOptions options;
+    std::string error;
+    if (!parsePsHostOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "pshost: %s\n%s", error.c_str(), psHostHelp());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(psHostHelp(), stdout);
+        return 0;
+    }
+    if (options.pluginPath.empty())
+        options.pluginPath = BW_DEFAULT_PLUGIN;
+
+    // Blocked before any thread exists, so every thread of the plug-in
+    // inherits the mask and the signals reach only the wait below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::FILE* out = stdout;
+    if (!options.logPath.empty()) {
+        out = std::fopen(options.logPath.c_str(), "w");
+        if (!out) {
+            std::fprintf(stderr, "pshost: cannot write the log %s\n", options.logPath.c_str());
+            return 1;
+        }
+    }
+
+    MemHost host;
+    if (!options.fixturePath.empty() && !loadHostFixtureFile(host, options.fixturePath, error)) {
+        std::fprintf(stderr, "pshost: the fixture %s cannot be read: %s\n", options.fixturePath.c_str(),
+                     error.c_str());
         return 1;
     }
-    using AbiVersionProc = std::int32_t (*)();
-    auto abiVersion = reinterpret_cast<AbiVersionProc>(dlsym(plugin, "BrindlewickPluginAbiVersion"));
-    if (!abiVersion) {
-        std::fprintf(stderr, "pshost: %s is not a Brindlewick plug-in\n", path);
-        dlclose(plugin);
-        return 1;
+    PlayLog log(host, out);
+    int status = 0;
+    {
+        PluginHost plugin(host);
+        if (!plugin.load(options.pluginPath, error)) {
+            std::fprintf(stderr, "pshost: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("pshost: loaded %s\n", options.pluginPath.c_str());
+        std::fflush(stdout);
+        if (const std::int32_t started = plugin.startUp(); started != 0) {
+            std::fprintf(stderr, "pshost: the plug-in's start-up failed (%d)\n", static_cast<int>(started));
+            status = 1;
+        }
+        if (options.playFile) {
+            const std::int32_t played = plugin.replayStep(*options.playFile, options.playParameters, error);
+            if (!error.empty())
+                std::fprintf(stderr, "pshost: %s\n", error.c_str());
+            std::fprintf(out, "do-it %s result %d\n", options.playFile->c_str(), static_cast<int>(played));
+            host.waitUntilIdle(5000);
+            log.flush();
+        }
+        if (options.serve)
+            serveUntilSignal(stopSignals, log);
+        if (const std::int32_t stopped = plugin.shutDown(); stopped != 0) {
+            std::fprintf(stderr, "pshost: the plug-in's shut-down failed (%d)\n", static_cast<int>(stopped));
+            status = 1;
+        }
+        host.waitUntilIdle(5000);
+        log.flush(true);
     }
-    std::printf("pshost: loaded %s (ABI %d)\n", path, static_cast<int>(abiVersion()));
-    dlclose(plugin);
-    return 0;
+    if (out != stdout)
+        std::fclose(out);
+    return status;
 }

@@ -1,0 +1,34 @@
+#include "plugin/runner/InformationLists.h"
+
+#include <mutex>
+
+namespace {
+
+class EmptyInformationLists : public InformationLists
+{
+public:
+    std::vector<FontInfo> fonts() override { return {}; }
+    std::vector<ActionSetInfo> actionSets() override { return {}; }
+    std::vector<std::u16string> contourPresets() override { return {}; }
+    std::vector<std::u16string> patternPresets() override { return {}; }
+    std::vector<std::u16string> gradientPresets() override { return {}; }
+};
+
+std::mutex s_mutex;
+std::unique_ptr<InformationLists> s_lists;
+
+} // namespace
+
+InformationLists& informationLists()
+{
+    std::lock_guard lock(s_mutex);
+    if (!s_lists)
+        s_lists = std::make_unique<EmptyInformationLists>();
+    return *s_lists;
+}
+
+void setInformationLists(std::unique_ptr<InformationLists> lists)
+{
+    std::lock_guard lock(s_mutex);
+    s_lists = std::move(lists);
+}

@@ -1,0 +1,300 @@
+#include "plugin/runner/PluginSocketServers.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include "link/curve/LinkPorts.h"
+#include "platform/photoshop/TextUnits.h"
+#include "plugin/link/EditorLink.h"
+#include "plugin/link/EditorReplyReader.h"
+#include "plugin/link/EditorRequestWriter.h"
+#include "plugin/runner/InformationLists.h"
+#include "plugin/runner/RunnerLifecycle.h"
+#include "plugin/runner/ScriptParameters.h"
+#include "plugin/runner/ScriptRunner.h"
+#include "photoshop/core/SuiteAccess.h"
+
+std::atomic<bool> runnerRunning{false};
+
+namespace {
+
+enum PluginStatus : std::int32_t { kStatusStarted = 1, kStatusAlive = 2, kStatusStopping = 3 };
+enum CommandCode : std::int32_t { kStartScript = 0, kStopScript = 1 };
+enum InformationCode : std::int32_t { kFonts = 1, kActionSets = 2, kContours = 3, kPatterns = 4, kGradients = 5 };
+
+constexpr int kStatusIntervalMilliseconds = 1000;
+// A closing socket gives its last messages (the final status among them) at
+// most this long to leave, so that shut-down never waits for a gone peer.
+constexpr int kLingerMilliseconds = 1000;
+constexpr std::int32_t kListFollows = 0;
+constexpr std::int32_t kFailure = -1;
+constexpr std::int32_t kCancelled = 1;
+constexpr std::int32_t kCancelFailed = 0;
+const std::string kStarted = "started";
+const std::string kStopped = "stopped";
+const std::string kError = "error";
+
+using Bytes = std::vector<std::uint8_t>;
+
+void errorLine(const std::string& text)
+{
+    std::cerr << text << std::endl;
+}
+
+std::string zmqErrorText(const zmq::error_t& error)
+{
+    return std::string(error.what()) + " (errno: " + std::to_string(error.num()) + ")";
+}
+
+zmq::socket_t makeBoundServer(zmq::socket_type type, int port)
+{
+    zmq::socket_t socket = runnerContext->makeServerSocket(type);
+    socket.set(zmq::sockopt::linger, runnerContext->timeout(kLingerMilliseconds));
+    socket.bind(runnerContext->endpoint(port));
+    return socket;
+}
+
+void sendInt32(zmq::socket_t& socket, std::int32_t value)
+{
+    const Bytes bytes = EditorRequestWriter(value).bytes();
+    socket.send(zmq::buffer(bytes.data(), bytes.size()), zmq::send_flags::none);
+}
+
+// The reply procedures swallow every error of their own.
+void sendErrorReply(zmq::socket_t& socket)
+{
+    try {
+        socket.send(zmq::buffer(kError), zmq::send_flags::none);
+    } catch (...) {
+    }
+}
+
+void sendFailureReply(zmq::socket_t& socket)
+{
+    try {
+        sendInt32(socket, kFailure);
+    } catch (...) {
+    }
+}
+
+void sendZeroReply(zmq::socket_t& socket)
+{
+    try {
+        sendInt32(socket, kCancelFailed);
+    } catch (...) {
+    }
+}
+
+Bytes toBytes(const zmq::message_t& message)
+{
+    const auto* data = static_cast<const std::uint8_t*>(message.data());
+    return Bytes(data, data + message.size());
+}
+
+void appendNames(EditorRequestWriter& reply, const std::vector<std::u16string>& names)
+{
+    reply.int32(static_cast<std::int32_t>(names.size()));
+    for (const std::u16string& name : names)
+        reply.text(name);
+}
+
+// Runs one start request: the descriptor, "started", then the run on this
+// thread. Anything the run raises is swallowed here.
+void startScript(zmq::socket_t& socket, EditorReplyReader& request)
+{
+    const std::u16string path = request.text();
+    const std::u16string parameters = request.text();
+    PIActionDescriptor descriptor = nullptr;
+    if (OSErr error = makeScriptDescriptor(utf16ToUtf8(path), parameters, descriptor))
+        throw std::runtime_error("The start request's descriptor cannot be made (error " + std::to_string(error) +
+                                 ").");
+    try {
+        socket.send(zmq::buffer(kStarted), zmq::send_flags::none);
+    } catch (...) {
+        GetActionDescriptorSuite()->Free(descriptor);
+        throw;
+    }
+    try {
+        scriptRunner().executeRunner(descriptor);
+    } catch (...) {
+    }
+    GetActionDescriptorSuite()->Free(descriptor);
+}
+
+// The diagnostics of one server's loop.
+struct ServerMessages
+{
+    const char* terminated;
+    const char* zmqError;
+    const char* standardException;
+    const char* unknownException;
+    bool reportEmptyReceive;
+};
+
+// Receives requests while the runner runs and hands each to handle, which
+// sends its reply. A failure after a request came is answered with the
+// server's failure reply; the terminated context ends the loop.
+template<typename Handler>
+void serveRequests(zmq::socket_t& socket, const ServerMessages& messages, void (*failureReply)(zmq::socket_t&),
+                   Handler handle)
+{
+    while (runnerRunning) {
+        bool received = false;
+        try {
+            zmq::message_t message;
+            if (!socket.recv(message)) {
+                if (messages.reportEmptyReceive)
+                    errorLine("Failed to receive command.");
+                continue;
+            }
+            received = true;
+            handle(message);
+        } catch (const zmq::error_t& error) {
+            if (error.num() == ETERM) {
+                errorLine(messages.terminated);
+                break;
+            }
+            errorLine(messages.zmqError + zmqErrorText(error));
+            if (received)
+                failureReply(socket);
+        } catch (const std::exception& error) {
+            errorLine(messages.standardException + std::string(error.what()));
+            if (received)
+                failureReply(socket);
+        } catch (...) {
+            errorLine(messages.unknownException);
+            if (received)
+                failureReply(socket);
+        }
+    }
+}
+
+const ServerMessages kCommandMessages{"ZeroMQ context was terminated. Exiting commandsReceiverThread loop.",
+                                      "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
+                                      false};
+const ServerMessages kInformationMessages{"ZeroMQ context was terminated. Exiting getCommandsThread loop.",
+                                          "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
+                                          true};
+const ServerMessages kCancelMessages{"ZeroMQ context was terminated. Exiting cancelThread loop.",
+                                     "ZeroMQ error (cancel thread): ", "Standard exception (cancel thread): ",
+                                     "Unknown exception occurred (cancel thread).", false};
+
+} // namespace
+
+void statusPublisherThread()
+{
+    try {
+        zmq::socket_t socket = makeBoundServer(zmq::socket_type::pub, kStatusPort);
+        sendInt32(socket, kStatusStarted);
+        const auto interval = std::chrono::milliseconds(runnerContext->timeout(kStatusIntervalMilliseconds));
+        for (;;) {
+            if (!waitWhileRunning(std::chrono::steady_clock::now() + interval))
+                break;
+            sendInt32(socket, kStatusAlive);
+        }
+        sendInt32(socket, kStatusStopping);
+    } catch (const zmq::error_t& error) {
+        errorLine("ZeroMQ error: " + zmqErrorText(error));
+    } catch (const std::exception& error) {
+        errorLine(std::string("Standard exception: ") + error.what());
+    }
+}
+
+void commandsReceiverThread()
+{
+    zmq::socket_t socket;
+    try {
+        socket = makeBoundServer(zmq::socket_type::rep, kStartRequestPort);
+    } catch (const std::exception& error) {
+        errorLine(std::string("commandsThread bind failed: ") + error.what());
+        return;
+    }
+    serveRequests(socket, kCommandMessages, sendErrorReply, [&socket](zmq::message_t& message) {
+        const Bytes bytes = toBytes(message);
+        EditorReplyReader request(bytes);
+        const std::int32_t code = request.int32();
+        if (code == kStartScript) {
+            startScript(socket, request);
+        } else if (code == kStopScript) {
+            scriptRunner().releaseCurrentScene();
+            socket.send(zmq::buffer(kStopped), zmq::send_flags::none);
+        } else {
+            socket.send(zmq::buffer(kError), zmq::send_flags::none);
+        }
+    });
+}
+
+std::vector<std::uint8_t> informationReply(const std::vector<std::uint8_t>& request)
+{
+    if (request.size() < 4)
+        return EditorRequestWriter(kFailure).bytes();
+    const std::int32_t code = EditorReplyReader(request).int32();
+    InformationLists& lists = informationLists();
+    EditorRequestWriter reply(kListFollows);
+    switch (code) {
+    case kFonts: {
+        const std::vector<FontInfo> fonts = lists.fonts();
+        reply.int32(static_cast<std::int32_t>(fonts.size()));
+        for (const FontInfo& font : fonts) {
+            reply.text(font.familyName).int32(static_cast<std::int32_t>(font.styles.size()));
+            for (const FontStyleEntry& style : font.styles)
+                reply.text(style.styleName).text(style.postScriptName);
+        }
+        break;
+    }
+    case kActionSets: {
+        const std::vector<ActionSetInfo> sets = lists.actionSets();
+        reply.int32(static_cast<std::int32_t>(sets.size()));
+        for (const ActionSetInfo& set : sets) {
+            reply.text(set.name);
+            appendNames(reply, set.actions);
+        }
+        break;
+    }
+    case kContours:
+        appendNames(reply, lists.contourPresets());
+        break;
+    case kPatterns:
+        appendNames(reply, lists.patternPresets());
+        break;
+    case kGradients:
+        appendNames(reply, lists.gradientPresets());
+        break;
+    default:
+        return EditorRequestWriter(kFailure).bytes();
+    }
+    return reply.bytes();
+}
+
+void getCommandsThread()
+{
+    zmq::socket_t socket;
+    try {
+        socket = makeBoundServer(zmq::socket_type::rep, kInformationPort);
+    } catch (const std::exception& error) {
+        errorLine(std::string("getInfoThread bind failed: ") + error.what());
+        return;
+    }
+    serveRequests(socket, kInformationMessages, sendFailureReply, [&socket](zmq::message_t& message) {
+        const Bytes reply = informationReply(toBytes(message));
+        socket.send(zmq::buffer(reply.data(), reply.size()), zmq::send_flags::none);
+    });
+}
+
+void cancelThread()
+{
+    zmq::socket_t socket;
+    try {
+        socket = makeBoundServer(zmq::socket_type::rep, kCancelPort);
+    } catch (const std::exception& error) {
+        errorLine(std::string("Cancel thread bind failed: ") + error.what());
+        return;
+    }
+    serveRequests(socket, kCancelMessages, sendZeroReply, [&socket](zmq::message_t&) {
+        scriptRunner().cancelCurrentScene();
+        sendInt32(socket, kCancelled);
+    });
+}

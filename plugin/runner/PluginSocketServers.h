@@ -1,0 +1,26 @@
+#pragma once
+// The four socket threads of the started runner, each owning one socket made
+// in the runner's context as a CURVE server:
+//
+// - status publisher, PUB on 5565: 1 at start, 2 every second, 3 at the end;
+// - command receiver, REP on 5556: start a script ("started", then the run on
+//   this thread), stop ("stopped"), anything else "error";
+// - information server, REP on 5557: the lists of fonts (1), action sets (2),
+//   contours (3), patterns (4) and gradients (5), or int32 -1;
+// - cancel server, REP on 5559: cancels the current run, int32 1.
+//
+// Each loops while runnerRunning is set and leaves its loop when the context
+// is shut down.
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+extern std::atomic<bool> runnerRunning;
+
+void statusPublisherThread();
+void commandsReceiverThread();
+void getCommandsThread();
+void cancelThread();
+
+// The information server's reply to one request, as it is sent.
+std::vector<std::uint8_t> informationReply(const std::vector<std::uint8_t>& request);

@@ -1,0 +1,27 @@
+#pragma once
+// The seam between the runner's entries and servers and the script engine
+// that loads and runs an action file inside Photoshop. The engine installs
+// itself with setScriptRunner; until one is installed, a run request is
+// reported on the error stream and runs nothing.
+#include <memory>
+
+#include "platform/photoshop/PITypes.h"
+
+class ScriptRunner
+{
+public:
+    virtual ~ScriptRunner() = default;
+
+    // Runs the action file of the descriptor ('File' an alias, 'prmS' the
+    // parameters JSON) on the calling thread; the descriptor may be null.
+    virtual void executeRunner(PIActionDescriptor descriptor) = 0;
+    // The current run stops before its next node and is no longer current.
+    virtual void releaseCurrentScene() = 0;
+    // The current run stops before its next node; it stays current.
+    virtual void cancelCurrentScene() = 0;
+};
+
+// The installed runner; never null.
+ScriptRunner& scriptRunner();
+// Installs a runner (null puts the stand-in back).
+void setScriptRunner(std::unique_ptr<ScriptRunner> runner);

@@ -1,0 +1,37 @@
+#pragma once
+// The plug-in as the image editor holds it: the loaded library, its two
+// automation entries, and the calls the image editor makes to them.
+#include <cstdint>
+#include <string>
+
+#include "platform/photoshop/PluginEntry.h"
+
+class MemHost;
+
+class PluginHost
+{
+public:
+    explicit PluginHost(MemHost& host);
+    ~PluginHost();
+    PluginHost(const PluginHost&) = delete;
+    PluginHost& operator=(const PluginHost&) = delete;
+
+    // Loads the library and finds its entries; false with a message when it
+    // cannot be loaded or is not a Brindlewick plug-in.
+    bool load(const std::string& path, std::string& error);
+
+    // The runner's "SP Interface" selectors and "Do It" of a replayed step:
+    // the descriptor holds 'File' (an alias of the action file) and 'prmS'
+    // (the parameters text). Results are the entry's.
+    std::int32_t startUp();
+    std::int32_t shutDown();
+    std::int32_t replayStep(const std::string& actionFile, const std::string& parameters, std::string& error);
+
+private:
+    std::int32_t callRunner(const char* caller, const char* selector, PIActionParameters* parameters);
+
+    MemHost& m_host;
+    void* m_library = nullptr;
+    PIAutomationEntry m_runner = nullptr;
+    PIAutomationEntry m_launcher = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "tools/pshost/PsHostOptions.h"
+
+#include <cstring>
+
+namespace {
+const char* const kHelp =
+    "Usage: pshost [options] [plug-in]\n"
+    "\n"
+    "Plays the image editor (Photoshop) for the Brindlewick plug-in on this machine.\n"
+    "It loads the plug-in (BrindlewickPSPlugin, or the shared library given), keeps\n"
+    "an in-memory document and calls the plug-in's entries as the image editor does:\n"
+    "the runner's start-up selector at launch, \"Do It\" with 'File' and 'prmS' for a\n"
+    "replayed action step, and the shut-down selector on exit. Every event the plug-in\n"
+    "plays is written, with its descriptor and dialog options, to the log.\n"
+    "\n"
+    "Options:\n"
+    "  --fixture FILE      start from the documents described in FILE (JSON)\n"
+    "  --log FILE          write the played events to FILE instead of the standard output\n"
+    "  --play ACTION       replay an action step: run the action file ACTION\n"
+    "  --parameters JSON   the replayed step's parameters (an object in JSON text)\n"
+    "  --serve             stay running, serving the editor, until SIGTERM or SIGINT\n"
+    "  --help              show this text\n"
+    "\n"
+    "Without --serve, pshost starts the plug-in, replays the step when one is given,\n"
+    "shuts the plug-in down and exits. With --serve it ends cleanly on SIGTERM or\n"
+    "SIGINT: shut-down selector, the plug-in's threads joined, no port left open.\n"
+    "\n"
+    "The link's ports move by BRINDLEWICK_PORT_OFFSET; the link keys are the per-user\n"
+    "key file in the data folder.\n";
+} // namespace
+
+bool parsePsHostOptions(int argc, char* argv[], PsHostOptions& options, std::string& error)
+{
+    options.pluginPath.clear();
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = argument + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--serve") {
+            options.serve = true;
+        } else if (argument == "--fixture") {
+            if (!value(options.fixturePath))
+                return false;
+        } else if (argument == "--log") {
+            if (!value(options.logPath))
+                return false;
+        } else if (argument == "--play") {
+            std::string file;
+            if (!value(file))
+                return false;
+            options.playFile = file;
+        } else if (argument == "--parameters") {
+            if (!value(options.playParameters))
+                return false;
+        } else if (argument.rfind("--", 0) == 0) {
+            error = "unknown option " + argument;
+            return false;
+        } else if (options.pluginPath.empty()) {
+            options.pluginPath = argument;
+        } else {
+            error = "more than one plug-in given";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* psHostHelp()
+{
+    return kHelp;
+}
