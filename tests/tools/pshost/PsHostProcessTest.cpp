@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "link/curve/LinkPorts.h"
+#include "tests/link/support/LinkTestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A pshost process with its output in files; killed if a test leaves it.
+class PsHost
+{
+public:
+    PsHost(int portOffset, std::vector<std::string> arguments)
+    {
+        m_folder = linktest::makeTemporaryFolder();
+        setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(portOffset).c_str(), 1);
+        arguments.insert(arguments.begin(), BW_PSHOST_EXE);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, (m_folder + "/out").c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, (m_folder + "/err").c_str(), O_WRONLY | O_CREAT, 0600);
+        EXPECT_EQ(posix_spawn(&m_pid, BW_PSHOST_EXE, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        unsetenv("BRINDLEWICK_PORT_OFFSET");
+    }
+    ~PsHost()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // The exit status, or -1 when it did not end in time.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return -1;
+    }
+    void signal(int number) { kill(m_pid, number); }
+    std::string out() const { return readFile(m_folder + "/out"); }
+    std::string err() const { return readFile(m_folder + "/err"); }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_folder;
+};
+
+std::unique_ptr<LinkSession> editorSession(int offset)
+{
+    std::string whyNot;
+    auto keys = LinkKeys::loadOrCreate(LinkKeys::defaultFolder(), whyNot);
+    EXPECT_TRUE(keys) << whyNot;
+    return std::make_unique<LinkSession>(LinkSide::Editor, keys, whyNot, offset);
+}
+
+std::int32_t int32Of(const zmq::message_t& message)
+{
+    std::int32_t value = 0;
+    if (message.size() >= 4)
+        std::memcpy(&value, message.data(), 4);
+    return value;
+}
+
+// One request and its reply, or nothing within the wait.
+std::optional<std::string> ask(LinkSession& session, int port, const std::string& request,
+                               int waitMilliseconds = 3000)
+{
+    zmq::socket_t socket = session.makeClientSocket(zmq::socket_type::req);
+    socket.set(zmq::sockopt::rcvtimeo, waitMilliseconds);
+    socket.set(zmq::sockopt::linger, 0);
+    socket.connect(session.endpoint(port));
+    socket.send(zmq::buffer(request), zmq::send_flags::none);
+    zmq::message_t reply;
+    if (!socket.recv(reply))
+        return std::nullopt;
+    return reply.to_string();
+}
+
+std::string int32Bytes(std::int32_t value)
+{
+    return std::string(reinterpret_cast<const char*>(&value), 4);
+}
+
+// A start request: code 0, the path and the parameters as UTF-16 texts.
+std::string startRequest(const std::string& path)
+{
+    std::string bytes = int32Bytes(0) + int32Bytes(static_cast<std::int32_t>(path.size()));
+    for (char c : path)
+        bytes += std::string{c, '\0'};
+    return bytes + int32Bytes(0) + std::string(1, '\0');
+}
+
+// Waits until pshost answers on the cancel port.
+bool waitUntilServing(LinkSession& session)
+{
+    for (int i = 0; i < 50; ++i)
+        if (ask(session, kCancelPort, "x", 200))
+            return true;
+    return false;
+}
+
+TEST(PsHost, HelpSaysWhatItDoes)
+{
+    PsHost help(0, {"--help"});
+    EXPECT_EQ(help.waitForExit(5s), 0);
+    const std::string text = help.out();
+    for (const char* part : {"Usage: pshost", "--fixture", "--log", "--play", "--parameters", "--serve", "SIGTERM",
+                             "'File'", "'prmS'", "start-up", "shut-down", "BRINDLEWICK_PORT_OFFSET"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    PsHost wrong(0, {"--no-such-option"});
+    EXPECT_EQ(wrong.waitForExit(5s), 2);
+    EXPECT_NE(wrong.err().find("unknown option --no-such-option"), std::string::npos);
+}
+
+TEST(PsHost, PublishesItsStatusAboutEverySecondAndStopsOnSigterm)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    zmq::socket_t subscriber = session->makeClientSocket(zmq::socket_type::sub);
+    subscriber.set(zmq::sockopt::subscribe, "");
+    subscriber.set(zmq::sockopt::rcvtimeo, 3000);
+    subscriber.connect(session->endpoint(kStatusPort));
+    PsHost host(offset, {"--serve"});
+
+    std::vector<std::pair<std::int32_t, Clock::time_point>> statuses;
+    while (statuses.size() < 3) {
+        zmq::message_t message;
+        if (!subscriber.recv(message))
+            break;
+        statuses.emplace_back(int32Of(message), Clock::now());
+    }
+    ASSERT_EQ(statuses.size(), 3u) << host.err();
+    // The first status may go out before the subscription is made.
+    EXPECT_TRUE(statuses[0].first == 1 || statuses[0].first == 2);
+    EXPECT_EQ(statuses[1].first, 2);
+    EXPECT_EQ(statuses[2].first, 2);
+    const auto period = statuses[2].second - statuses[1].second;
+    EXPECT_GT(period, 800ms);
+    EXPECT_LT(period, 1500ms);
+
+    host.signal(SIGTERM);
+    bool stopping = false;
+    for (int i = 0; i < 5 && !stopping; ++i) {
+        zmq::message_t message;
+        if (subscriber.recv(message))
+            stopping = int32Of(message) == 3;
+    }
+    EXPECT_TRUE(stopping) << "status 3 before the sockets closed";
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+    EXPECT_NE(host.err().find("Exiting commandsReceiverThread loop."), std::string::npos);
+
+    // Nothing is left listening: a second pshost binds the same ports at once.
+    PsHost second(offset, {"--serve"});
+    EXPECT_TRUE(waitUntilServing(*session)) << second.err();
+    EXPECT_EQ(second.err().find("bind failed"), std::string::npos) << second.err();
+    second.signal(SIGINT);
+    EXPECT_EQ(second.waitForExit(5s), 0);
+    subscriber.close();
+}
+
+TEST(PsHost, ServersAnswerAsTheEditorExpects)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+
+    const struct
+    {
+        const char* name;
+        int port;
+        std::string request;
+        std::string reply;
+    } cases[] = {
+        {"cancel", kCancelPort, "anything", int32Bytes(1)},
+        {"stop", kStartRequestPort, int32Bytes(1), "stopped"},
+        {"unknown code", kStartRequestPort, int32Bytes(7), "error"},
+        {"three bytes", kStartRequestPort, std::string("\0\0\0", 3), "error"},
+        {"start without a path text", kStartRequestPort, int32Bytes(0) + "\x05", "error"},
+        {"start", kStartRequestPort, startRequest("/nowhere/a.bwf"), "started"},
+        {"fonts", kInformationPort, int32Bytes(1), int32Bytes(0) + int32Bytes(0)},
+        {"action sets", kInformationPort, int32Bytes(2), int32Bytes(0) + int32Bytes(0)},
+        {"gradients", kInformationPort, int32Bytes(5), int32Bytes(0) + int32Bytes(0)},
+        {"code 0", kInformationPort, int32Bytes(0), int32Bytes(-1)},
+        {"code 6", kInformationPort, int32Bytes(6), int32Bytes(-1)},
+        {"short", kInformationPort, "ab", int32Bytes(-1)},
+    };
+    for (const auto& c : cases) {
+        const auto reply = ask(*session, c.port, c.request);
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(*reply, c.reply) << c.name;
+    }
+
+    // A peer without the keys gets nothing, on every server.
+    auto stranger = linktest::makeStrangerSession(LinkSide::Editor, offset);
+    for (int port : {kStartRequestPort, kInformationPort, kCancelPort})
+        EXPECT_FALSE(ask(*stranger, port, int32Bytes(1), 500)) << port;
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0);
+    EXPECT_NE(host.err().find("\"/nowhere/a.bwf\""), std::string::npos) << host.err();
+}
+
+TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = folder + "/document.json";
+    std::ofstream(fixture) << R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
+                                  "layers": [{"name": "Background", "background": true}]}]})";
+    PsHost host(linktest::freePortOffset(),
+                {"--fixture", fixture, "--log", folder + "/plays.log", "--play", folder + "/step.bwf",
+                 "--parameters", R"({"a":1})"});
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    const std::string log = readFile(folder + "/plays.log");
+    EXPECT_NE(log.find("do-it " + folder + "/step.bwf result 0"), std::string::npos) << log;
+    EXPECT_NE(host.err().find("\"" + folder + "/step.bwf\""), std::string::npos) << host.err();
+
+    PsHost broken(linktest::freePortOffset(), {"--fixture", folder + "/missing.json"});
+    EXPECT_EQ(broken.waitForExit(5s), 1);
+    EXPECT_NE(broken.err().find("cannot be read"), std::string::npos);
+}
+
+} // namespace
