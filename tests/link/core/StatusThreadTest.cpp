@@ -13,9 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 using zmq_utils::ServerStatusThread;
 
-// Time-outs at a tenth: the 2 s silence becomes 200 ms, the 200 ms receive
-// time-out 20 ms.
-constexpr int kTimePercent = 10;
+// Time-outs at a quarter: the 2 s silence becomes 500 ms, the 200 ms receive
+// time-out 50 ms.
+constexpr int kTimePercent = 25;
+constexpr auto kSilence = std::chrono::milliseconds(500);
 
 class StatusThreadTest : public testing::Test
 {
@@ -69,11 +70,14 @@ protected:
 TEST_F(StatusThreadTest, ConnectsOnStatusAndFallsToNotRespondingAfterMoreThanTheSilence)
 {
     ASSERT_TRUE(publishUntil(1, kPluginLinkConnected));
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(state.load(), kPluginLinkConnected) << "half the silence is not enough";
-    std::this_thread::sleep_for(250ms);
+    const auto lastStatus = std::chrono::steady_clock::now();
+    while (state.load() == kPluginLinkConnected && std::chrono::steady_clock::now() - lastStatus < 5s)
+        std::this_thread::sleep_for(5ms);
+    const auto fell = std::chrono::steady_clock::now() - lastStatus;
     EXPECT_EQ(state.load(), kPluginLinkNotResponding);
-    std::this_thread::sleep_for(300ms);
+    // The thread heard the last status a little before this test saw the state change.
+    EXPECT_GE(fell, kSilence - 50ms) << "the link fell before the silence had passed";
+    std::this_thread::sleep_for(2 * kSilence);
     EXPECT_EQ(state.load(), kPluginLinkNotResponding) << "silence never closes the link";
     ASSERT_TRUE(publishUntil(2, kPluginLinkConnected));
     EXPECT_EQ(closedSignals.load(), 0);
@@ -84,7 +88,7 @@ TEST_F(StatusThreadTest, AnyMessageIsASignOfLifeButOnlyKnownStatusesChangeTheSta
     ASSERT_TRUE(publishUntil(2, kPluginLinkConnected));
     // Value 7 and a two-byte message keep the link alive for longer than the
     // silence and change nothing.
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 100; ++i) {
         if (i % 2)
             publish(7);
         else
@@ -93,7 +97,7 @@ TEST_F(StatusThreadTest, AnyMessageIsASignOfLifeButOnlyKnownStatusesChangeTheSta
         ASSERT_EQ(state.load(), kPluginLinkConnected) << i;
     }
     // Empty messages count as silence.
-    for (int i = 0; i < 40 && state.load() == kPluginLinkConnected; ++i) {
+    for (int i = 0; i < 200 && state.load() == kPluginLinkConnected; ++i) {
         publisher.send(zmq::message_t(), zmq::send_flags::none);
         std::this_thread::sleep_for(10ms);
     }

@@ -49,7 +49,7 @@ void ScriptedEditor::serve()
         if (!reply) {
             // Silence: answer only after the plug-in has given up, so the
             // late reply goes to a socket that is gone.
-            std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             reply = ByteArray();
         }
         m_socket.send(zmq::buffer(reply->data(), reply->size()), zmq::send_flags::none);

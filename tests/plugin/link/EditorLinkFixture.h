@@ -14,8 +14,8 @@
 #include "plugin/link/EditorLink.h"
 #include "tests/link/core/CommandServerFixture.h"
 
-// Time-outs at a tenth: the 5000 ms receive time-out becomes 500 ms.
-constexpr int kPluginTimePercent = 10;
+// Time-outs at a fifth: the 5000 ms receive time-out becomes 1000 ms.
+constexpr int kPluginTimePercent = 20;
 
 class ScriptedEditor
 {

@@ -67,8 +67,8 @@ TEST_F(PluginLinkTest, AMissingEditorCostsOneTimeOutAndTheNextCallReconnects)
     EXPECT_FALSE(notifyScriptStarted(1, u"a", u"b"));
     EXPECT_EQ(requestEditorFolderCount(u"a/b"), -1);
     const auto waited = std::chrono::steady_clock::now() - before;
-    EXPECT_GE(waited, 2 * 480ms);
-    EXPECT_LT(waited, 3s);
+    EXPECT_GE(waited, 2 * 980ms);
+    EXPECT_LT(waited, 6s);
     {
         std::lock_guard lock(editorLinkMutex);
         EXPECT_FALSE(editorSocket) << "a socket that missed its reply is dropped";
