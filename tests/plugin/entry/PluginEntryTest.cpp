@@ -47,6 +47,13 @@ protected:
     PIAutomationEntry launcher = nullptr;
 };
 
+TEST_F(PluginEntryTest, OnlyTheEntriesAreExported)
+{
+    for (const char* internal : {"runnerRunning", "runnerContext", "editorLinkMutex", "_Z11startRunnerv",
+                                 "_Z10stopRunnerv", "basicSuite"})
+        EXPECT_EQ(dlsym(library, internal), nullptr) << internal;
+}
+
 TEST_F(PluginEntryTest, AboutAndUnknownSelectorsDoNothing)
 {
     EXPECT_EQ(call(runner, kCallerSPInterface, kSelectorAbout), 0);
