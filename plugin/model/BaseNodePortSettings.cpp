@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "catalogue/core/ParameterSettingsKeys.h"
+
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -57,11 +59,11 @@ bool BaseNodePortSettings::saveToJson(rapidjson::Value& value, JsonAllocator& al
     if (fileTypes.empty())
         return false;
     const std::int32_t fileType = fileTypes.front();
-    appendMember(value, "type", rapidjson::Value(fileType), allocator);
-    appendMember(value, "id", rapidjson::Value(m_id.c_str(), allocator), allocator);
-    appendMember(value, "checkable", rapidjson::Value(m_checkable), allocator);
+    appendMember(value, settingsKey::Type, rapidjson::Value(fileType), allocator);
+    appendMember(value, settingsKey::Id, rapidjson::Value(m_id.c_str(), allocator), allocator);
+    appendMember(value, settingsKey::Checkable, rapidjson::Value(m_checkable), allocator);
     if (m_checkable)
-        appendMember(value, "checked", rapidjson::Value(m_checked), allocator);
+        appendMember(value, settingsKey::Checked, rapidjson::Value(m_checked), allocator);
     if (hasDefaultValue())
         saveDefaultToJson(fileType, value, allocator);
     return true;
@@ -71,23 +73,23 @@ bool BaseNodePortSettings::loadFromJson(const rapidjson::Value& value)
 {
     if (!value.IsObject())
         return false;
-    const rapidjson::Value* type = member(value, "type");
+    const rapidjson::Value* type = member(value, settingsKey::Type);
     if (!type || !type->IsInt())
         return false;
     const std::int32_t fileType = type->GetInt();
     if (TypesRegistry::instance()->typeIdForFileType(fileType) != typeId())
         return false;
-    const rapidjson::Value* id = member(value, "id");
+    const rapidjson::Value* id = member(value, settingsKey::Id);
     if (!id || !id->IsString())
         return false;
     bool checkable = false;
     bool checked = false;
-    if (const rapidjson::Value* checkableMember = member(value, "checkable")) {
+    if (const rapidjson::Value* checkableMember = member(value, settingsKey::Checkable)) {
         if (!checkableMember->IsBool())
             return false;
         checkable = checkableMember->GetBool();
         if (checkable) {
-            const rapidjson::Value* checkedMember = member(value, "checked");
+            const rapidjson::Value* checkedMember = member(value, settingsKey::Checked);
             if (!checkedMember || !checkedMember->IsBool())
                 return false;
             checked = checkedMember->GetBool();
@@ -155,7 +157,7 @@ std::int32_t readJsonPortType(const rapidjson::Value& object)
 {
     if (!object.IsObject())
         return kNoPortTypeId;
-    const rapidjson::Value* type = member(object, "type");
+    const rapidjson::Value* type = member(object, settingsKey::Type);
     if (!type)
         return 0;
     return type->IsInt() ? type->GetInt() : kNoPortTypeId;

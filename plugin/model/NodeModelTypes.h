@@ -5,23 +5,13 @@
 
 #include <rapidjson/document.h>
 
+#include "catalogue/core/TypeIds.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
 
 namespace plugin {
 
-// Value type ids as every file form stores them.
-enum class NodePortType : std::int32_t
-{
-    Sequence = -1,
-    Boolean = 0,
-    Integer = 1,
-    Decimal = 2,
-    String = 3,
-    Color = 4,
-    Gradient = 5,
-    Action = 6,
-    Search = 7,
-};
+// Value type ids as every file form stores them: the catalogue's enum.
+using NodePortType = NeutralValueType;
 
 // What port queries give for a port that does not exist, the port type of a
 // file type that is not registered, and what peeking a type id gives where

@@ -1,11 +1,17 @@
 #include "plugin/model/PortValueTraits.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
+
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/PluginValueForms.h"
 
 namespace plugin {
 
 namespace {
+
+// A List record's own default value, which the plug-in reads before the
+// default item of "list_items".
+constexpr char kListDefaultValue[] = "def_value";
 
 const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
 {
@@ -25,34 +31,34 @@ void putMember(rapidjson::Value& object, const char* name, rapidjson::Value valu
 const char* stringDefaultKey(std::int32_t fileType)
 {
     switch (fileType) {
-    case FileType::String:
-        return "str_def";
-    case FileType::FileName:
-        return "fn_def";
-    case FileType::Path:
-        return "path_def";
+    case fileTypeOf(NeutralParameterType::String):
+        return settingsKey::StringDefault;
+    case fileTypeOf(NeutralParameterType::FileName):
+        return settingsKey::FileNameDefault;
+    case fileTypeOf(NeutralParameterType::Path):
+        return settingsKey::PathDefault;
     default:
         return nullptr;
     }
 }
 
-// A List record's default: "def_value" when present (no fallback), else the
-// "int_val" of the first object of "list_items" marked "default" true with an
+// A List record's default: kListDefaultValue when present (no fallback), else the
+// settingsKey::ListIntValue of the first object of settingsKey::ListItems marked "default" true with an
 // integer value.
 bool loadListDefault(const rapidjson::Value& record, std::int32_t& value)
 {
-    if (const rapidjson::Value* explicitValue = member(record, "def_value")) {
+    if (const rapidjson::Value* explicitValue = member(record, kListDefaultValue)) {
         if (!explicitValue->IsInt())
             return false;
         value = explicitValue->GetInt();
         return true;
     }
-    const rapidjson::Value* items = member(record, "list_items");
+    const rapidjson::Value* items = member(record, settingsKey::ListItems);
     if (!items || !items->IsArray())
         return false;
     for (const rapidjson::Value& item : items->GetArray()) {
-        const rapidjson::Value* isDefault = member(item, "default");
-        const rapidjson::Value* itemValue = member(item, "int_val");
+        const rapidjson::Value* isDefault = member(item, settingsKey::ListDefault);
+        const rapidjson::Value* itemValue = member(item, settingsKey::ListIntValue);
         if (isDefault && isDefault->IsBool() && isDefault->GetBool() && itemValue && itemValue->IsInt()) {
             value = itemValue->GetInt();
             return true;
@@ -67,7 +73,7 @@ bool loadListDefault(const rapidjson::Value& record, std::int32_t& value)
 
 bool BooleanPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& record, Default& value)
 {
-    const rapidjson::Value* json = member(record, "bool_def");
+    const rapidjson::Value* json = member(record, settingsKey::BooleanDefault);
     if (!json || !json->IsBool())
         return false;
     value = json->GetBool();
@@ -77,7 +83,7 @@ bool BooleanPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& re
 bool BooleanPortTraits::saveDefaultJson(std::int32_t, rapidjson::Value& record, JsonAllocator& allocator,
                                         const Default& value)
 {
-    putMember(record, "bool_def", rapidjson::Value(value), allocator);
+    putMember(record, settingsKey::BooleanDefault, rapidjson::Value(value), allocator);
     return true;
 }
 
@@ -123,11 +129,11 @@ bool BooleanPortTraits::writeBinValue(ByteVector& out, const Value& value)
 
 bool IntegerPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::Value& record, Default& value)
 {
-    if (fileType == FileType::List)
+    if (fileType == fileTypeOf(NeutralParameterType::List))
         return loadListDefault(record, value);
-    if (fileType != FileType::Integer)
+    if (fileType != fileTypeOf(NeutralParameterType::Integer))
         return false;
-    const rapidjson::Value* json = member(record, "int_def");
+    const rapidjson::Value* json = member(record, settingsKey::IntegerDefault);
     if (!json || !json->IsInt())
         return false;
     value = json->GetInt();
@@ -137,12 +143,12 @@ bool IntegerPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::
 bool IntegerPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value& record, JsonAllocator& allocator,
                                         const Default& value)
 {
-    if (fileType == FileType::Integer) {
-        putMember(record, "int_def", rapidjson::Value(value), allocator);
+    if (fileType == fileTypeOf(NeutralParameterType::Integer)) {
+        putMember(record, settingsKey::IntegerDefault, rapidjson::Value(value), allocator);
         return true;
     }
-    if (fileType == FileType::List) {
-        putMember(record, "def_value", rapidjson::Value(value), allocator);
+    if (fileType == fileTypeOf(NeutralParameterType::List)) {
+        putMember(record, kListDefaultValue, rapidjson::Value(value), allocator);
         return true;
     }
     return false;
@@ -150,11 +156,11 @@ bool IntegerPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value&
 
 bool IntegerPortTraits::loadDefaultBin(std::int32_t fileType, ByteArrayReader& reader, Default& value)
 {
-    if (fileType == FileType::Integer) {
+    if (fileType == fileTypeOf(NeutralParameterType::Integer)) {
         value = reader.read<std::int32_t>();
         return true;
     }
-    if (fileType == FileType::List) {
+    if (fileType == fileTypeOf(NeutralParameterType::List)) {
         // The editor's List part: uint16 item count, then the int32 value of
         // the default item (-1 when there is none), then the items.
         reader.read<std::uint16_t>();
@@ -166,7 +172,7 @@ bool IntegerPortTraits::loadDefaultBin(std::int32_t fileType, ByteArrayReader& r
 
 bool IntegerPortTraits::saveDefaultBin(std::int32_t fileType, ByteVector& out, const Default& value)
 {
-    if (fileType != FileType::Integer)
+    if (fileType != fileTypeOf(NeutralParameterType::Integer))
         return false;
     writeBinaryInt32(out, value);
     return true;
@@ -202,7 +208,7 @@ bool IntegerPortTraits::writeBinValue(ByteVector& out, const Value& value)
 bool DecimalPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& record, Default& value)
 {
     // Only a number written with a fraction or an exponent is taken.
-    const rapidjson::Value* json = member(record, "dbl_def");
+    const rapidjson::Value* json = member(record, settingsKey::DecimalDefault);
     if (!json || !json->IsDouble())
         return false;
     value = json->GetDouble();
@@ -212,7 +218,7 @@ bool DecimalPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& re
 bool DecimalPortTraits::saveDefaultJson(std::int32_t, rapidjson::Value& record, JsonAllocator& allocator,
                                         const Default& value)
 {
-    putMember(record, "dbl_def", rapidjson::Value(value), allocator);
+    putMember(record, settingsKey::DecimalDefault, rapidjson::Value(value), allocator);
     return true;
 }
 

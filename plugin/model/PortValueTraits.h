@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/values/ActionSelector.h"
 #include "model/values/Color.h"
 #include "model/values/GradientData.h"
@@ -16,22 +17,11 @@
 
 namespace plugin {
 
-// Parameter type ids as the settings records store them (file types).
-namespace FileType {
-constexpr std::int32_t Sequence = -1;
-constexpr std::int32_t Boolean = 0;
-constexpr std::int32_t String = 1;
-constexpr std::int32_t Integer = 2;
-constexpr std::int32_t Decimal = 3;
-constexpr std::int32_t List = 4;
-constexpr std::int32_t Color = 5;
-constexpr std::int32_t Gradient = 6;
-constexpr std::int32_t FileName = 7;
-constexpr std::int32_t Path = 8;
-constexpr std::int32_t FontList = 9;
-constexpr std::int32_t Action = 10;
-constexpr std::int32_t Search = 11;
-} // namespace FileType
+// A file type: the parameter type id a settings record stores.
+constexpr std::int32_t fileTypeOf(NeutralParameterType type)
+{
+    return static_cast<std::int32_t>(type);
+}
 
 // Each traits struct: Default (settings) and Value (port data) types, their
 // zero values, the class names used in error lines, and
@@ -150,7 +140,7 @@ struct ColorPortTraits : SharedValuePortTraits<Color, ColorPortTraits>
 {
     static constexpr NodePortType type = NodePortType::Color;
     static constexpr const char* dataClass = "ColorNodePortData";
-    static constexpr const char* defaultKey = "color_def";
+    static constexpr const char* defaultKey = settingsKey::ColorDefault;
     static Color zeroDefault();
     static Color zeroValue() { return zeroDefault(); }
 };
@@ -159,7 +149,7 @@ struct GradientPortTraits : SharedValuePortTraits<GradientData, GradientPortTrai
 {
     static constexpr NodePortType type = NodePortType::Gradient;
     static constexpr const char* dataClass = "GradientNodePortData";
-    static constexpr const char* defaultKey = "gradient_def";
+    static constexpr const char* defaultKey = settingsKey::GradientDefault;
     static GradientData zeroDefault();
     static GradientData zeroValue() { return zeroDefault(); }
 };
@@ -168,7 +158,7 @@ struct ActionPortTraits : SharedValuePortTraits<ActionSelector, ActionPortTraits
 {
     static constexpr NodePortType type = NodePortType::Action;
     static constexpr const char* dataClass = "ActionNodePortData";
-    static constexpr const char* defaultKey = "default";
+    static constexpr const char* defaultKey = settingsKey::ActionDefault;
     static ActionSelector zeroDefault() { return ActionSelector(); }
     static ActionSelector zeroValue() { return ActionSelector(); }
 };

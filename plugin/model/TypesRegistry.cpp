@@ -25,19 +25,19 @@ TypesRegistry::TypesRegistry()
     registerNodePortType<SequenceNodePortData, SequenceNodePortSettings>(NodePortType::Sequence, "Sequence");
     registerNodePortType<StringNodePortData, StringNodePortSettings>(NodePortType::String, "String");
 
-    registerFileType(FileType::Boolean, NodePortType::Boolean);
-    registerFileType(FileType::Integer, NodePortType::Integer);
-    registerFileType(FileType::String, NodePortType::String);
-    registerFileType(FileType::List, NodePortType::Integer);
-    registerFileType(FileType::Decimal, NodePortType::Decimal);
-    registerFileType(FileType::Color, NodePortType::Color);
-    registerFileType(FileType::Gradient, NodePortType::Gradient);
-    registerFileType(FileType::FileName, NodePortType::String);
-    registerFileType(FileType::FontList, NodePortType::String);
-    registerFileType(FileType::Path, NodePortType::String);
-    registerFileType(FileType::Action, NodePortType::Action);
-    registerFileType(FileType::Search, NodePortType::Search);
-    registerFileType(FileType::Sequence, NodePortType::Sequence);
+    registerFileType(fileTypeOf(NeutralParameterType::Boolean), NodePortType::Boolean);
+    registerFileType(fileTypeOf(NeutralParameterType::Integer), NodePortType::Integer);
+    registerFileType(fileTypeOf(NeutralParameterType::String), NodePortType::String);
+    registerFileType(fileTypeOf(NeutralParameterType::List), NodePortType::Integer);
+    registerFileType(fileTypeOf(NeutralParameterType::Decimal), NodePortType::Decimal);
+    registerFileType(fileTypeOf(NeutralParameterType::Color), NodePortType::Color);
+    registerFileType(fileTypeOf(NeutralParameterType::Gradient), NodePortType::Gradient);
+    registerFileType(fileTypeOf(NeutralParameterType::FileName), NodePortType::String);
+    registerFileType(fileTypeOf(NeutralParameterType::FontList), NodePortType::String);
+    registerFileType(fileTypeOf(NeutralParameterType::Path), NodePortType::String);
+    registerFileType(fileTypeOf(NeutralParameterType::Action), NodePortType::Action);
+    registerFileType(fileTypeOf(NeutralParameterType::Search), NodePortType::Search);
+    registerFileType(fileTypeOf(NeutralParameterType::Sequence), NodePortType::Sequence);
 }
 
 void TypesRegistry::registerFileType(std::int32_t fileType, NodePortType portType)

@@ -1,6 +1,5 @@
 #include "plugin/model/flow/LayerLoopNodeModels.h"
 
-#include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/LayerLists.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 
@@ -8,8 +7,6 @@ namespace plugin {
 
 namespace {
 
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorKeyID kKeyItemIndex = fourCharCode("ItmI");
 // "order": 1 visits the layers top first.
 constexpr std::int32_t kOrderFromTop = 1;
 
@@ -64,15 +61,13 @@ OSErr BaseLayerLoopNode::loopStep()
             if (collect(ids, first, order, type, fourth) != noErr || ids.empty()) {
                 resetLoopState();
             } else {
-                m_layerIds = std::move(ids);
-                m_lastIndex = static_cast<std::int32_t>(m_layerIds.size()) - 1;
+                m_cursor.layerIds = std::move(ids);
+                m_lastIndex = static_cast<std::int32_t>(m_cursor.layerIds.size()) - 1;
             }
         }
         if (m_completed)
             return noErr;
-        m_layerCount = static_cast<std::int32_t>(m_layerIds.size());
-        if (m_layerCount > 0)
-            locateLayer();
+        m_cursor.start(m_loopIndex);
     } else {
         getTypedInput(4, m_breakRequested, lifetime);
         if (m_breakRequested) {
@@ -80,33 +75,15 @@ OSErr BaseLayerLoopNode::loopStep()
             return noErr;
         }
         ++m_loopIndex;
-        if (m_loopIndex >= m_layerCount) {
+        if (m_loopIndex >= m_cursor.count) {
             resetLoopState();
             return noErr;
         }
-        locateLayer();
+        m_cursor.seek(m_loopIndex);
     }
-    if (m_loopIndex >= m_layerCount)
+    if (m_loopIndex >= m_cursor.count)
         resetLoopState();
     return noErr;
-}
-
-void BaseLayerLoopNode::locateLayer()
-{
-    bool hasBackground = false;
-    if (PsHasBackgroundLayer(hasBackground) != noErr)
-        hasBackground = false;
-    while (m_loopIndex < m_layerCount) {
-        m_layerId = m_layerIds[static_cast<std::size_t>(m_loopIndex)];
-        std::int32_t itemIndex = 0;
-        const OSErr result = m_layerId < 0 ? GetPropertyOfTarget(kClassLayer, kKeyItemIndex, &itemIndex, nullptr)
-                                           : GetPropertyByID(m_layerId, kClassLayer, kKeyItemIndex, &itemIndex, nullptr);
-        if (result == noErr) {
-            m_layerIndex = hasBackground ? itemIndex - 1 : itemIndex;
-            return;
-        }
-        ++m_loopIndex;
-    }
 }
 
 bool BaseLayerLoopNode::computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime)
@@ -116,16 +93,16 @@ bool BaseLayerLoopNode::computeOutput(PortIndex port, ValueHolder& value, NodeOu
     case 5:
         return true;
     case 1:
-        setResultValue(value, m_layerId);
+        setResultValue(value, m_cursor.layerId);
         break;
     case 2:
-        setResultValue(value, m_layerIndex);
+        setResultValue(value, m_cursor.layerIndex);
         break;
     case 3:
         setResultValue(value, m_loopIndex);
         break;
     case 4:
-        setResultValue(value, m_layerCount);
+        setResultValue(value, m_cursor.count);
         break;
     default:
         return false;
@@ -137,18 +114,15 @@ bool BaseLayerLoopNode::computeOutput(PortIndex port, ValueHolder& value, NodeOu
 void BaseLayerLoopNode::resetLoopState()
 {
     BaseForLoopNode::resetLoopState();
-    m_layerIds.clear();
-    m_layerId = -1;
-    m_layerIndex = -1;
-    m_layerCount = 0;
+    m_cursor.clear();
 }
 
 void BaseLayerLoopNode::invalidateInputCaches()
 {
     BaseForLoopNode::invalidateInputCaches();
-    m_layerId = -1;
-    m_layerIndex = -1;
-    m_layerCount = 0;
+    m_cursor.layerId = -1;
+    m_cursor.layerIndex = -1;
+    m_cursor.count = 0;
 }
 
 LoopLayersNodeModel::LoopLayersNodeModel()

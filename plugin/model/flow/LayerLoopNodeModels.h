@@ -5,6 +5,7 @@
 // (item index, less 1 when the document has a background).
 #include <vector>
 
+#include "model/flow/core/LayerLoopCursor.h"
 #include "plugin/model/flow/BaseLoopNode.h"
 
 namespace plugin {
@@ -29,13 +30,9 @@ protected:
     virtual bool fourthFallback() const = 0;
 
 private:
-    // Moves loopIndex to the first layer from it whose item index reads.
-    void locateLayer();
-
-    std::vector<std::int32_t> m_layerIds;
-    std::int32_t m_layerId = -1;
-    std::int32_t m_layerIndex = -1;
-    std::int32_t m_layerCount = 0;
+    // The list of the pass and the current layer, walked as the editor's
+    // layer loops walk it.
+    LayerLoopCursor m_cursor;
 };
 
 class LoopLayersNodeModel : public BaseLayerLoopNode

@@ -1,5 +1,7 @@
 #include "plugin/model/flow/LoopNodeModels.h"
 
+#include "model/flow/core/LoopSteps.h"
+
 #include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/flow/EditorClipboard.h"
 
@@ -65,7 +67,7 @@ OSErr ForLoopNodeModel::loopStep()
         getTypedInput(0, m_firstIndex, lifetime);
         getTypedInput(1, m_lastIndex, lifetime);
         m_loopIndex = m_firstIndex;
-        m_indexStep = m_lastIndex < m_firstIndex ? -1 : 1;
+        m_indexStep = forLoopStep(m_firstIndex, m_lastIndex);
         return noErr;
     }
     m_breakRequested = readBreak(*this, 2, m_breakRequested);
@@ -73,8 +75,9 @@ OSErr ForLoopNodeModel::loopStep()
         resetLoopState();
         return noErr;
     }
-    m_loopIndex += m_indexStep;
-    if ((m_indexStep > 0 && m_loopIndex > m_lastIndex) || (m_indexStep <= 0 && m_loopIndex < m_lastIndex))
+    // The shared counting ends at the last index instead of stepping past
+    // it, so a range that ends at an int32 limit cannot wrap round.
+    if (!advanceLoopIndex(m_loopIndex, m_lastIndex, m_indexStep))
         resetLoopState();
     return noErr;
 }

@@ -1,5 +1,7 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+#include "tests/catalogue/support/PluginModelEvaluation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,5 +83,11 @@ void expectValueNodeCases(const std::vector<NodeDescription>& types, const std::
                 << (side == NodeSide::Editor ? "editor" : "plug-in") << ": " << describeValue(actual)
                 << ", expected " << describeValue(expected);
         }
+        // The same case through the plug-in's own node model.
+        const NodeValue expected = c.plugin ? *c.plugin : c.editor;
+        const NodeValue actual = evaluateInPluginModel(description, c.inputs);
+        EXPECT_TRUE(sameResult(actual, expected, c.tolerance))
+            << c.identifier << "(" << inputs << ") in the plug-in's node model: " << describeValue(actual)
+            << ", expected " << describeValue(expected);
     }
 }
