@@ -43,10 +43,9 @@ void SetVariableNodeModel::setValueType(std::int32_t valueType)
     } else {
         m_inputs.push_back(settings);
     }
-    if (m_inputData.size() > kValueInput)
-        m_inputData[kValueInput] = data;
-    else
-        m_inputData.resize(kValueInput + 1), m_inputData[kValueInput] = data;
+    if (m_inputData.size() <= kValueInput)
+        m_inputData.resize(kValueInput + 1);
+    m_inputData[kValueInput] = data;
     m_inputLinks.resize(m_inputs.size());
     m_inputNames[kValuePortId] = static_cast<std::int32_t>(kValueInput);
 }
