@@ -1,9 +1,9 @@
 #pragma once
 // The editor's prototypes of node types described in the catalogue's neutral
 // form: the description's kind picks the node model kind, its declarations
-// become parameter settings through the settings' own JSON keys (the keys the
-// files store, so both programs read the same defaults), and its callbacks
-// run on the node model through the neutral interface.
+// become parameter settings through the registry row of their type (each
+// settings class's applyDeclaration), and its callbacks run on the node model
+// through the neutral interface.
 #include <QSharedPointer>
 
 #include <memory>
@@ -13,8 +13,8 @@
 class BaseNodeDataModel;
 class BaseNodeParameterSettings;
 
-// The settings of one declaration; null for a parameter type without
-// settings class.
+// The settings of one declaration (TypesRegistry::createParameterSettings);
+// null for a parameter type without settings class.
 QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const ParameterDeclaration& declaration);
 
 // A prototype (built without widgets) of the described node type; the

@@ -1,5 +1,6 @@
 #include "model/parameters/ActionNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
@@ -111,4 +112,9 @@ bool ActionNodeParameterSettings::equals(const BaseNodeParameterSettings& other)
 {
     return BaseNodeParameterSettings::equals(other) &&
            defaultAction == static_cast<const ActionNodeParameterSettings&>(other).defaultAction;
+}
+
+void ActionNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultAction = declaration.actionDefault;
 }

@@ -23,6 +23,8 @@ public:
     // a missing or non-numeric index as -1.
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     // Also compares the default actions (positions equal, names equal
     // ignoring case).
     bool equals(const BaseNodeParameterSettings& other) const override;

@@ -1,5 +1,7 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
+
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -172,4 +174,14 @@ int BaseNodeParameterSettings::readJsonTypeId(const QJsonObject& json)
 QString BaseNodeParameterSettings::displayCaption() const
 {
     return caption.isEmpty() ? id : caption;
+}
+
+void BaseNodeParameterSettings::applyCommonDeclaration(const ParameterDeclaration& declaration)
+{
+    index = declaration.index;
+    caption = QString::fromStdString(declaration.caption);
+    id = QString::fromStdString(declaration.key);
+    tooltip = QString::fromStdString(declaration.tooltip);
+    checkable = declaration.checkable;
+    checked = declaration.checked;
 }

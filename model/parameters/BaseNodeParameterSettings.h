@@ -11,6 +11,7 @@
 #include <string>
 
 class BinaryStreamReader;
+struct ParameterDeclaration;
 
 // The definition of one node input: where it sits among the node's
 // parameters, its label, its key, its tooltip, whether it has a use-value
@@ -41,6 +42,13 @@ public:
     virtual bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead);
     virtual void copyFrom(const BaseNodeParameterSettings& other);
     virtual bool equals(const BaseNodeParameterSettings& other) const;
+    // The type data of a catalogue declaration: each class with type data
+    // has its own (the registry row of its type calls it); this one, for the
+    // types without, does nothing.
+    void applyDeclaration(const ParameterDeclaration&) {}
+    // The fields every type has, from a catalogue declaration: index,
+    // caption, key (id), tool tip, check box.
+    void applyCommonDeclaration(const ParameterDeclaration& declaration);
 
     // The type id of JSON settings without consuming them: "type" as an
     // integer, or JsonTypeMissing when it is absent or not a number.

@@ -1,5 +1,6 @@
 #include "model/parameters/BooleanNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -98,4 +99,9 @@ BooleanNodeParameterSettings* newBooleanNodeParameterSettings(int index, const Q
                                                               const QString& tooltip, bool checkable)
 {
     return new BooleanNodeParameterSettings(index, caption, id, defaultValue, tooltip, checkable, false);
+}
+
+void BooleanNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultValue = declaration.boolDefault;
 }

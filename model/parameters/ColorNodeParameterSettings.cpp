@@ -1,5 +1,6 @@
 #include "model/parameters/ColorNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/types/NodePortType.h"
@@ -125,4 +126,11 @@ ColorNodeParameterSettings* newColorNodeParameterSettings(int index, const QStri
                                                           bool checked)
 {
     return new ColorNodeParameterSettings(index, caption, id, defaultColor, tooltip, checkable, checked);
+}
+
+void ColorNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    // The settings keep red, green and blue; a default is opaque.
+    const Color& color = declaration.colorDefault;
+    defaultColor = QColor(color.red(), color.green(), color.blue());
 }

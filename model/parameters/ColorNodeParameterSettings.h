@@ -23,6 +23,8 @@ public:
     bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     bool equals(const BaseNodeParameterSettings& other) const override;
 
     QColor defaultColor = QColor(0, 0, 0);

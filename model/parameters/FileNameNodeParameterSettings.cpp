@@ -1,5 +1,6 @@
 #include "model/parameters/FileNameNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -151,4 +152,14 @@ bool FileNameNodeParameterSettings::equals(const BaseNodeParameterSettings& othe
     const auto& o = static_cast<const FileNameNodeParameterSettings&>(other);
     return defaultFileName == o.defaultFileName && dialogTitle == o.dialogTitle &&
            isSaveDialog == o.isSaveDialog && filters == o.filters;
+}
+
+void FileNameNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultFileName = QString::fromStdString(declaration.textDefault);
+    dialogTitle = QString::fromStdString(declaration.dialogTitle);
+    filters.clear();
+    for (const std::string& filter : declaration.fileFilters)
+        filters.append(QString::fromStdString(filter));
+    isSaveDialog = declaration.isSaveDialog;
 }

@@ -32,6 +32,8 @@ public:
     // present or "fn_filters" was an array.
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     bool equals(const BaseNodeParameterSettings& other) const override;
 
     // Reads a text member when present (a non-string reads as empty text);

@@ -1,5 +1,6 @@
 #include "model/parameters/FontListNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -92,4 +93,9 @@ bool FontListNodeParameterSettings::equals(const BaseNodeParameterSettings& othe
 {
     return BaseNodeParameterSettings::equals(other) &&
            defaultFont == static_cast<const FontListNodeParameterSettings&>(other).defaultFont;
+}
+
+void FontListNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultFont = QString::fromStdString(declaration.textDefault);
 }

@@ -23,6 +23,8 @@ public:
     // The type data needs "default".
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     bool equals(const BaseNodeParameterSettings& other) const override;
 
     static QString initialFont() { return QStringLiteral("Tahoma Regular"); }

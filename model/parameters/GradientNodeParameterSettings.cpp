@@ -1,5 +1,6 @@
 #include "model/parameters/GradientNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
@@ -108,4 +109,9 @@ GradientNodeParameterSettings* newGradientNodeParameterSettings(int index, const
                                                                 const QString& tooltip, bool checkable)
 {
     return new GradientNodeParameterSettings(index, caption, id, defaultGradient, tooltip, checkable, false);
+}
+
+void GradientNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultGradient = declaration.gradientDefault;
 }

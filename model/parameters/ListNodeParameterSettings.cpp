@@ -1,5 +1,6 @@
 #include "model/parameters/ListNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -324,4 +325,13 @@ newListNodeParameterSettings(int index, const QString& caption, const QString& i
 {
     return new ListNodeParameterSettings(index, caption, id, defaultOptionIndex, itemCaptions, separatorRows,
                                          tooltip, checkable, std::move(itemValues));
+}
+
+void ListNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    ListItemDataList entries;
+    for (const ListEntry& entry : declaration.listEntries())
+        entries.append(ListItemData{entry.isDefault, entry.isSeparator, entry.intValue,
+                                    QString::fromStdString(entry.caption)});
+    setItems(entries);
 }

@@ -1,5 +1,6 @@
 #include "model/parameters/NumberNodeParameterSettings.h"
 
+#include "catalogue/core/InputDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -212,6 +213,18 @@ template<typename T> bool NumberNodeParameterSettings<T>::equals(const BaseNodeP
     const auto& o = static_cast<const NumberNodeParameterSettings&>(other);
     return defaultValue == o.defaultValue && minimum == o.minimum && maximum == o.maximum && step == o.step &&
            units == o.units && specialValueText == o.specialValueText;
+}
+
+template<typename T>
+void NumberNodeParameterSettings<T>::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    using Fields = NumberFields<T>;
+    defaultValue = declaration.*Fields::defaultValue;
+    minimum = declaration.*Fields::minimum;
+    maximum = declaration.*Fields::maximum;
+    step = declaration.*Fields::step;
+    units = QString::fromStdString(declaration.units);
+    specialValueText = QString::fromStdString(declaration.specialValueText);
 }
 
 template class NumberNodeParameterSettings<std::int32_t>;

@@ -35,6 +35,8 @@ public:
     // one of the six keys was there.
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     // NaN never equals anything.
     bool equals(const BaseNodeParameterSettings& other) const override;
 

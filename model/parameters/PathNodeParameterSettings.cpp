@@ -1,5 +1,6 @@
 #include "model/parameters/PathNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/FileNameNodeParameterSettings.h"
@@ -105,4 +106,10 @@ bool PathNodeParameterSettings::equals(const BaseNodeParameterSettings& other) c
         return false;
     const auto& o = static_cast<const PathNodeParameterSettings&>(other);
     return defaultPath == o.defaultPath && dialogTitle == o.dialogTitle;
+}
+
+void PathNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultPath = QString::fromStdString(declaration.textDefault);
+    dialogTitle = QString::fromStdString(declaration.dialogTitle);
 }

@@ -24,6 +24,8 @@ public:
     // one of the two keys was there.
     bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
     void copyFrom(const BaseNodeParameterSettings& other) override;
+    // The type data of a catalogue declaration.
+    void applyDeclaration(const ParameterDeclaration& declaration);
     bool equals(const BaseNodeParameterSettings& other) const override;
 
     QString defaultPath; // "path_def"

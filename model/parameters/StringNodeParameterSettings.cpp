@@ -1,5 +1,6 @@
 #include "model/parameters/StringNodeParameterSettings.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
@@ -118,4 +119,10 @@ StringNodeParameterSettings* newStringNodeParameterSettings(int index, const QSt
                                                             const QString& tooltip, bool checkable)
 {
     return new StringNodeParameterSettings(index, caption, id, defaultText, tooltip, checkable, false);
+}
+
+void StringNodeParameterSettings::applyDeclaration(const ParameterDeclaration& declaration)
+{
+    defaultText = QString::fromStdString(declaration.textDefault);
+    textType = declaration.textType;
 }

@@ -1,5 +1,7 @@
 #include "model/types/TypesRegistry.h"
 
+#include "catalogue/core/ParameterDeclaration.h"
+
 #include "model/types/NodeDataClasses.h"
 #include "model/types/NodePortDataClasses.h"
 #include "model/types/NodePortDataEditors.h"
@@ -210,6 +212,14 @@ BaseNodeParameterSettings* TypesRegistry::createParameterSettings(int parameterT
 {
     const auto it = m_parameterFactories.constFind(parameterType);
     return it == m_parameterFactories.cend() ? nullptr : it->settings();
+}
+
+BaseNodeParameterSettings*
+TypesRegistry::createParameterSettings(const ParameterDeclaration& declaration) const
+{
+    const auto it = m_parameterFactories.constFind(static_cast<int>(declaration.type));
+    return it == m_parameterFactories.cend() || !it->fromDeclaration ? nullptr
+                                                                     : it->fromDeclaration(declaration);
 }
 
 BaseNodeParameterEditor*

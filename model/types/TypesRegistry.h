@@ -19,6 +19,7 @@ class BaseOutPortSettings;
 class BaseNodeParameterSettings;
 class BaseNodeParameterEditor;
 class BaseNodeParameter;
+struct ParameterDeclaration;
 
 // The three factories of one parameter type. A type whose classes are not
 // built yet has its row (value type, editor name, flags) without factories;
@@ -29,6 +30,8 @@ struct ParameterFactories
     std::function<BaseNodeParameterSettings*()> settings;
     std::function<BaseNodeParameterEditor*(QSharedPointer<BaseNodeParameterSettings>)> editor;
     std::function<BaseNodeParameter*(bool, QSharedPointer<BaseNodeParameterSettings>, bool)> parameter;
+    // New settings holding what a catalogue declaration of the type says.
+    std::function<BaseNodeParameterSettings*(const ParameterDeclaration&)> fromDeclaration;
 
     bool complete() const { return settings && editor && parameter; }
 
@@ -43,6 +46,12 @@ struct ParameterFactories
         };
         f.parameter = [](bool creationFlag, QSharedPointer<BaseNodeParameterSettings> s, bool) {
             return new Parameter(creationFlag, s.template staticCast<Settings>());
+        };
+        f.fromDeclaration = [](const ParameterDeclaration& declaration) {
+            auto* settings = new Settings();
+            settings->applyCommonDeclaration(declaration);
+            settings->applyDeclaration(declaration);
+            return settings;
         };
         return f;
     }
@@ -102,6 +111,9 @@ public:
     // Sequence).
     bool isValueEditor(int parameterType) const;
     BaseNodeParameterSettings* createParameterSettings(int parameterType) const;
+    // The settings a catalogue declaration describes (its type's row makes
+    // them); null for a type without classes.
+    BaseNodeParameterSettings* createParameterSettings(const ParameterDeclaration& declaration) const;
     BaseNodeParameterEditor* createParameterEditor(int parameterType,
                                                    QSharedPointer<BaseNodeParameterSettings> settings) const;
     // flag2 is ignored: kept because the registry's interface names it.
