@@ -43,7 +43,7 @@ void TypesRegistry::registerValueTypes()
         {NodePortType::Gradient, "SetGradientVariable"}, {NodePortType::Integer, "SetIntegerVariable"},
         {NodePortType::Search, "SetSearchVariable"},     {NodePortType::String, "SetStringVariable"}};
     for (const auto& [type, id] : setters)
-        m_setterNodeIds.insert(toInt(type), QString::fromLatin1(id));
+        m_portTypeRows[toInt(type)].setterNodeId = QString::fromLatin1(id);
 }
 
 void TypesRegistry::registerParameterTypes()
@@ -73,11 +73,11 @@ void TypesRegistry::registerParameterTypes()
 void TypesRegistry::addPortType(int type, const QString& name, const QtNodes::NodeDataType& dataType,
                                 PortTypeFactories f)
 {
-    m_nodeDataTypes.insert(type, dataType);
-    m_portTypeFactories.insert(type, std::move(f));
-    m_portTypeNames.insert(type, name);
+    PortTypeRow& row = m_portTypeRows[type];
+    row.name = name;
+    row.dataType = dataType;
+    row.factories = std::move(f);
     m_allPortTypes.append(type);
-    m_registeredPortTypes.insert(type);
     if (type != toInt(NodePortType::Sequence))
         m_portTypes.append(type);
 }
@@ -87,154 +87,167 @@ void TypesRegistry::registerNodeParameterType(NodeParameterType type, NodePortTy
                                               bool usableAsValueEditor, ParameterFactories factories)
 {
     const int p = toInt(type);
-    const int v = toInt(portType);
+    if (!m_parameterTypeRows.contains(p))
+        m_parameterTypeOrder.append(p);
+    ParameterTypeRow& row = m_parameterTypeRows[p];
+    row.portType = toInt(portType);
+    row.editorName = editorName;
+    row.hasEditorWidgets = hasEditorWidgets;
+    row.usableAsValueEditor = usableAsValueEditor;
     if (factories.complete())
-        m_parameterFactories.insert(p, std::move(factories));
-    m_parameterEditorNames.insert(p, editorName);
-    if (!m_portTypeOfParameter.contains(p))
-        m_parameterTypesByPortType[v].append(p);
-    m_portTypeOfParameter.insert(p, v);
-    m_hasEditorWidgets.insert(p, hasEditorWidgets);
-    m_usableAsValueEditor.insert(p, usableAsValueEditor);
-    if (usableAsValueEditor && !m_valueEditorTypesByPortType.value(v).contains(p))
-        m_valueEditorTypesByPortType[v].append(p);
+        row.factories = std::move(factories);
 }
 
 void TypesRegistry::setParameterFactories(NodeParameterType type, ParameterFactories factories)
 {
     const int p = toInt(type);
-    if (!m_portTypeOfParameter.contains(p))
+    const auto row = m_parameterTypeRows.find(p);
+    if (row == m_parameterTypeRows.end())
         throw std::out_of_range("factories for unregistered parameter type " + std::to_string(p));
     if (!factories.complete())
         throw std::invalid_argument("parameter type " + std::to_string(p) + " needs all three factories");
-    m_parameterFactories.insert(p, std::move(factories));
+    row->factories = std::move(factories);
 }
 
 QtNodes::NodeDataType TypesRegistry::nodeDataType(int portType) const
 {
-    return m_nodeDataTypes.value(portType, m_defaultNodeDataType);
+    const auto row = m_portTypeRows.constFind(portType);
+    return row == m_portTypeRows.cend() ? m_defaultNodeDataType : row->dataType;
 }
 
 QString TypesRegistry::portTypeName(int portType) const
 {
-    return m_portTypeNames.value(portType);
+    return m_portTypeRows.value(portType).name;
 }
 
 bool TypesRegistry::isPortType(int portType) const
 {
-    return portType != toInt(NodePortType::Sequence) && m_registeredPortTypes.contains(portType);
+    return portType != toInt(NodePortType::Sequence) && m_portTypeRows.contains(portType);
 }
 
 bool TypesRegistry::hasPortDataEditor(int portType) const
 {
-    return m_portTypeFactories.contains(portType);
+    const auto row = m_portTypeRows.constFind(portType);
+    return row != m_portTypeRows.cend() && row->factories.editor;
 }
 
 BaseNodePortData* TypesRegistry::createPortData(int portType) const
 {
-    const auto it = m_portTypeFactories.constFind(portType);
-    return it == m_portTypeFactories.cend() ? nullptr : it->portData();
+    const auto row = m_portTypeRows.constFind(portType);
+    return row == m_portTypeRows.cend() || !row->factories.portData ? nullptr : row->factories.portData();
 }
 
 BaseNodePortDataEditor* TypesRegistry::createPortDataEditor(int portType) const
 {
-    const auto it = m_portTypeFactories.constFind(portType);
-    return it == m_portTypeFactories.cend() ? nullptr : it->editor();
+    const auto row = m_portTypeRows.constFind(portType);
+    return row == m_portTypeRows.cend() || !row->factories.editor ? nullptr : row->factories.editor();
 }
 
 BaseOutPortSettings* TypesRegistry::createOutPortSettings(int portType, const QString& name,
                                                           const QString& caption) const
 {
-    const auto it = m_portTypeFactories.constFind(portType);
-    return it == m_portTypeFactories.cend() ? nullptr : it->outPortSettings(name, caption);
+    const auto row = m_portTypeRows.constFind(portType);
+    return row == m_portTypeRows.cend() || !row->factories.outPortSettings
+               ? nullptr
+               : row->factories.outPortSettings(name, caption);
 }
 
 QList<int> TypesRegistry::parameterTypesOfPortType(int portType) const
 {
-    return m_parameterTypesByPortType.value(portType);
+    QList<int> types;
+    for (int p : m_parameterTypeOrder)
+        if (m_parameterTypeRows.value(p).portType == portType)
+            types.append(p);
+    return types;
 }
 
 QList<int> TypesRegistry::valueEditorTypesOfPortType(int portType) const
 {
-    return m_valueEditorTypesByPortType.value(portType);
+    QList<int> types;
+    for (int p : m_parameterTypeOrder) {
+        const ParameterTypeRow row = m_parameterTypeRows.value(p);
+        if (row.portType == portType && row.usableAsValueEditor)
+            types.append(p);
+    }
+    return types;
 }
 
 QString TypesRegistry::setterNodeId(int portType) const
 {
-    return m_setterNodeIds.value(portType);
+    return m_portTypeRows.value(portType).setterNodeId;
 }
 
 QString TypesRegistry::parameterEditorName(int parameterType) const
 {
-    return m_parameterEditorNames.value(parameterType);
+    return m_parameterTypeRows.value(parameterType).editorName;
 }
 
 int TypesRegistry::portTypeOfParameterType(int parameterType) const
 {
-    return m_portTypeOfParameter.value(parameterType, toInt(NodePortType::Sequence));
+    const auto row = m_parameterTypeRows.constFind(parameterType);
+    return row == m_parameterTypeRows.cend() ? toInt(NodePortType::Sequence) : row->portType;
 }
 
 bool TypesRegistry::isParameterType(int parameterType) const
 {
-    return parameterType != toInt(NodeParameterType::Sequence) &&
-           m_portTypeOfParameter.contains(parameterType);
+    return parameterType != toInt(NodeParameterType::Sequence) && m_parameterTypeRows.contains(parameterType);
+}
+
+const ParameterFactories* TypesRegistry::factoriesOf(int parameterType) const
+{
+    const auto row = m_parameterTypeRows.constFind(parameterType);
+    return row != m_parameterTypeRows.cend() && row->factories.complete() ? &row->factories : nullptr;
 }
 
 bool TypesRegistry::hasParameterEditor(int parameterType) const
 {
-    return m_parameterFactories.contains(parameterType);
+    return factoriesOf(parameterType) != nullptr;
 }
 
-namespace {
-
-bool checkedFlag(const QMap<int, bool>& flags, int parameterType, const char* what)
+bool TypesRegistry::checkedFlag(int parameterType, bool ParameterTypeRow::*flag, const char* what) const
 {
-    const auto it = flags.constFind(parameterType);
-    if (it == flags.cend())
+    const auto row = m_parameterTypeRows.constFind(parameterType);
+    if (row == m_parameterTypeRows.cend())
         throw std::out_of_range(std::string(what) + " asked for unregistered parameter type " +
                                 std::to_string(parameterType));
-    return *it;
+    return (*row).*flag;
 }
-
-} // namespace
 
 bool TypesRegistry::hasEditorWidgets(int parameterType) const
 {
-    return checkedFlag(m_hasEditorWidgets, parameterType, "hasEditorWidgets");
+    return checkedFlag(parameterType, &ParameterTypeRow::hasEditorWidgets, "hasEditorWidgets");
 }
 
 bool TypesRegistry::isValueEditor(int parameterType) const
 {
-    return checkedFlag(m_usableAsValueEditor, parameterType, "isValueEditor");
+    return checkedFlag(parameterType, &ParameterTypeRow::usableAsValueEditor, "isValueEditor");
 }
 
 BaseNodeParameterSettings* TypesRegistry::createParameterSettings(int parameterType) const
 {
-    const auto it = m_parameterFactories.constFind(parameterType);
-    return it == m_parameterFactories.cend() ? nullptr : it->settings();
+    const ParameterFactories* factories = factoriesOf(parameterType);
+    return factories ? factories->settings() : nullptr;
 }
 
 BaseNodeParameterSettings*
 TypesRegistry::createParameterSettings(const ParameterDeclaration& declaration) const
 {
-    const auto it = m_parameterFactories.constFind(static_cast<int>(declaration.type));
-    return it == m_parameterFactories.cend() || !it->fromDeclaration ? nullptr
-                                                                     : it->fromDeclaration(declaration);
+    const ParameterFactories* factories = factoriesOf(static_cast<int>(declaration.type));
+    return factories && factories->fromDeclaration ? factories->fromDeclaration(declaration) : nullptr;
 }
 
 BaseNodeParameterEditor*
 TypesRegistry::createParameterEditor(int parameterType,
                                      QSharedPointer<BaseNodeParameterSettings> settings) const
 {
-    const auto it = m_parameterFactories.constFind(parameterType);
-    return it == m_parameterFactories.cend() ? nullptr : it->editor(std::move(settings));
+    const ParameterFactories* factories = factoriesOf(parameterType);
+    return factories ? factories->editor(std::move(settings)) : nullptr;
 }
 
 BaseNodeParameter* TypesRegistry::createParameter(int parameterType, bool creationFlag,
                                                   QSharedPointer<BaseNodeParameterSettings> settings,
                                                   bool flag2) const
 {
-    const auto it = m_parameterFactories.constFind(parameterType);
-    return it == m_parameterFactories.cend() ? nullptr
-                                             : it->parameter(creationFlag, std::move(settings), flag2);
+    const ParameterFactories* factories = factoriesOf(parameterType);
+    return factories ? factories->parameter(creationFlag, std::move(settings), flag2) : nullptr;
 }

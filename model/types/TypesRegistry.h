@@ -182,19 +182,34 @@ private:
     void registerValueTypes();
     void registerParameterTypes();
 
-    QMap<int, QtNodes::NodeDataType> m_nodeDataTypes;
-    QMap<int, PortTypeFactories> m_portTypeFactories;
-    QMap<int, QString> m_portTypeNames;
-    QMap<int, QString> m_setterNodeIds;
+    // One row per value type: its name, node data description, factories and
+    // the node that sets a variable of it.
+    struct PortTypeRow
+    {
+        QString name;
+        QtNodes::NodeDataType dataType;
+        PortTypeFactories factories;
+        QString setterNodeId;
+    };
+    // One row per parameter type; its factories stay empty until its classes
+    // plug in.
+    struct ParameterTypeRow
+    {
+        int portType = -1;
+        QString editorName;
+        bool hasEditorWidgets = false;
+        bool usableAsValueEditor = false;
+        ParameterFactories factories;
+    };
+
+    const ParameterFactories* factoriesOf(int parameterType) const;
+    bool checkedFlag(int parameterType, bool ParameterTypeRow::*flag, const char* what) const;
+
+    QMap<int, PortTypeRow> m_portTypeRows;
+    // Registration order, Sequence left out / included.
     QList<int> m_portTypes;
     QList<int> m_allPortTypes;
-    QSet<int> m_registeredPortTypes;
-    QMap<int, ParameterFactories> m_parameterFactories;
-    QMap<int, QString> m_parameterEditorNames;
-    QMap<int, int> m_portTypeOfParameter;
-    QMap<int, QList<int>> m_parameterTypesByPortType;
-    QMap<int, QList<int>> m_valueEditorTypesByPortType;
-    QMap<int, bool> m_hasEditorWidgets;
-    QMap<int, bool> m_usableAsValueEditor;
+    QMap<int, ParameterTypeRow> m_parameterTypeRows;
+    QList<int> m_parameterTypeOrder;
     QtNodes::NodeDataType m_defaultNodeDataType;
 };
