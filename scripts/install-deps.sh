@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libzmq3-dev cppzmq-dev rapidjson-dev libutfcpp-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev libxtst-dev xvfb
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "editor/shell/TerminationSignals.h"
 #include "editor/widgets/CustomToolTipManager.h"
 #include "editor/widgets/RoundedMenuProxyStyle.h"
+#include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
         result = app.exec();
+        // The hot-key filter goes first, before the window and its hot keys.
+        HotkeyBackend::shutDownChosen();
     }
 
     // What the shut-down still reports goes to standard error; everything

@@ -10,6 +10,7 @@
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/CategoryDelegate.h"
 #include "model/editors/DarkStyleSheet.h"
+#include "platform/hotkeys/GlobalHotkey.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,7 @@ MainWindow::~MainWindow()
 {
     m_saveTimer.stop();
     saveActionsConfig(m_categoriesView->currentIndex().row());
+    clearShortcuts();
     m_categoriesView->setModel(nullptr);
     m_actionsView->setModel(nullptr);
     delete m_model;
@@ -240,7 +242,10 @@ void MainWindow::createMenus()
 
 void MainWindow::loadActionsConfig(int& selected)
 {
+    clearShortcuts();
     ActionsConfig::Loaded loaded = ActionsConfig::load(m_configPath, selected);
+    for (const auto& entry : loaded.shortcuts)
+        registerShortcut(entry.first, entry.second);
     selected = loaded.selected;
     m_nextId = loaded.nextId;
     if (m_model) {
@@ -264,6 +269,35 @@ void MainWindow::loadActionsConfig(int& selected)
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
+}
+
+void MainWindow::registerShortcut(const QString& fileName, const QKeySequence& sequence)
+{
+    // An earlier hot key of the file would otherwise stay grabbed and play
+    // the action until exit with nothing left to remove it.
+    removeShortcut(fileName);
+    auto* hotkey = new GlobalHotkey(sequence, this);
+    connect(hotkey, &GlobalHotkey::activated, this, [this, fileName] { emit playActionByShortcut(fileName); });
+    hotkey->setRegistered(true);
+    m_shortcuts.insert(fileName, {sequence, hotkey});
+}
+
+void MainWindow::removeShortcut(const QString& fileName)
+{
+    const auto it = m_shortcuts.find(fileName);
+    if (it == m_shortcuts.end())
+        return;
+    GlobalHotkey* hotkey = it->second;
+    hotkey->setRegistered(false);
+    hotkey->disconnect(this);
+    delete hotkey;
+    m_shortcuts.erase(it);
+}
+
+void MainWindow::clearShortcuts()
+{
+    while (!m_shortcuts.isEmpty())
+        removeShortcut(m_shortcuts.firstKey());
 }
 
 bool MainWindow::saveActionsConfig(int selected)

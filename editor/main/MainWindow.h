@@ -1,11 +1,15 @@
 #pragma once
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QKeySequence>
+#include <QMap>
+#include <QPair>
 #include <QTimer>
 
 #include <functional>
 
 class AboutDialog;
+class GlobalHotkey;
 class ActionDelegate;
 class ActionTreeItem;
 class ActionTreeModel;
@@ -52,6 +56,17 @@ public:
     void loadActionsConfig(int& selected);
     // Writes it now; false when it could not be written.
     bool saveActionsConfig(int selected);
+
+    // The global shortcuts of the actions, by action file. Registering a
+    // file again replaces (and releases) its earlier hot key.
+    void registerShortcut(const QString& fileName, const QKeySequence& sequence);
+    void removeShortcut(const QString& fileName);
+    void clearShortcuts();
+    const QMap<QString, QPair<QKeySequence, GlobalHotkey*>>& shortcuts() const { return m_shortcuts; }
+
+signals:
+    // A global shortcut of the action file was pressed.
+    void playActionByShortcut(const QString& fileName);
 
 public slots:
     // The plug-in has stopped: the window closes and the program ends.
@@ -163,6 +178,7 @@ private:
     void moveDraggedCategory(int from, int to);
 
     AboutDialog* m_aboutDialog = nullptr;
+    QMap<QString, QPair<QKeySequence, GlobalHotkey*>> m_shortcuts;
     int m_fileDropRow = -1;
     bool m_actionItemsDropped = true;
     bool m_actionsDroppedOnOtherCategory = false;
