@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,10 +106,18 @@ bool startServer(QProcess& server, QString& display)
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!server.waitForStarted(3000))
             continue;
+        // The display is ours only when the server's lock file names our
+        // server: a display already served by another process makes this
+        // one exit, and probing it would reach the other.
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(display.mid(1));
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 5000 && server.state() == QProcess::Running) {
-            if (Display* probe = XOpenDisplay(display.toLocal8Bit().constData())) {
+            QFile lockFile(lock);
+            const bool ours = lockFile.open(QIODevice::ReadOnly) &&
+                              lockFile.readAll().trimmed().toLongLong() == server.processId();
+            Display* probe = ours ? XOpenDisplay(display.toLocal8Bit().constData()) : nullptr;
+            if (probe) {
                 XCloseDisplay(probe);
                 return true;
             }
