@@ -13,10 +13,10 @@ ActionStartRequester::ActionStartRequester(QByteArray request, QObject* parent, 
     : QThread(parent)
     , m_request(std::move(request))
     , m_session(session)
-{
-}
+{}
 
-QByteArray ActionStartRequester::makeStartRequest(const QString& path, const QString& parametersJson, bool group)
+QByteArray ActionStartRequester::makeStartRequest(const QString& path, const QString& parametersJson,
+                                                  bool group)
 {
     CommandReplyWriter writer;
     writer.appendInt32(kStartScriptCode).appendText(path).appendText(parametersJson).appendFlag(group);
@@ -43,7 +43,8 @@ void ActionStartRequester::run()
             (void)socket.send(zmq::buffer(m_request.constData(), m_request.size()), zmq::send_flags::none);
             zmq::message_t message;
             if (socket.recv(message)) {
-                reply = QByteArray(static_cast<const char*>(message.data()), static_cast<qsizetype>(message.size()));
+                reply = QByteArray(static_cast<const char*>(message.data()),
+                                   static_cast<qsizetype>(message.size()));
                 ok = true;
             }
         } catch (const std::exception&) {

@@ -13,8 +13,7 @@ constexpr std::size_t kUnitSize = 2;
 CommandMessageReader::CommandMessageReader(const void* data, std::size_t size)
     : m_position(static_cast<const unsigned char*>(data))
     , m_remaining(data ? size : 0)
-{
-}
+{}
 
 void CommandMessageReader::take(void* out, std::size_t count)
 {

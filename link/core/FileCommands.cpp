@@ -4,7 +4,8 @@
 
 namespace {
 
-enum FileCode : std::int32_t {
+enum FileCode : std::int32_t
+{
     kCreateFolderPath = 768,
     kFolderExists = 769,
     kPathExists = 770,
@@ -37,8 +38,9 @@ void registerFileCommands(CommandTable& table)
         // 1 when the folder exists afterwards, 0 when it could not be made.
         reply.appendInt32(FileServices::createFolderPath(path) ? 1 : 0);
     });
-    for (const auto& [code, test] : {std::pair<std::int32_t, PathTest>{kFolderExists, FileServices::folderExists},
-                                     std::pair<std::int32_t, PathTest>{kPathExists, FileServices::pathExists}}) {
+    for (const auto& [code, test] :
+         {std::pair<std::int32_t, PathTest>{kFolderExists, FileServices::folderExists},
+          std::pair<std::int32_t, PathTest>{kPathExists, FileServices::pathExists}}) {
         table.add(code, [test = test](auto& request, auto& reply) {
             QString path;
             request.readText(path);

@@ -11,7 +11,8 @@
 
 namespace {
 
-enum HostCode : std::int32_t {
+enum HostCode : std::int32_t
+{
     kScriptStarted = 0,
     kScriptFinished = 1,
     kNodeStarted = 2,
@@ -49,7 +50,8 @@ void PhotoshopPluginCommandsProcessor::registerHostCommands()
 {
     using Notification = void (PhotoshopPluginCommandsProcessor::*)(quint32, const QString&, const QString&);
     for (const auto& [code, signal] :
-         {std::pair<std::int32_t, Notification>{kScriptStarted, &PhotoshopPluginCommandsProcessor::scriptStarted},
+         {std::pair<std::int32_t, Notification>{kScriptStarted,
+                                                &PhotoshopPluginCommandsProcessor::scriptStarted},
           std::pair<std::int32_t, Notification>{kScriptFinished,
                                                 &PhotoshopPluginCommandsProcessor::scriptFinished}}) {
         m_commands.add(code, [this, signal = signal](auto& request, auto& reply) {
@@ -109,10 +111,12 @@ void PhotoshopPluginCommandsProcessor::registerClipboardCommands()
     });
     m_commands.add(kClipboardHasImage,
                    [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardHasImage() ? 1 : 0); });
-    m_commands.add(kClipboardImageWidth,
-                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardImageSize().width()); });
-    m_commands.add(kClipboardImageHeight,
-                   [this](auto&, auto& reply) { reply.appendInt32(m_services.clipboardImageSize().height()); });
+    m_commands.add(kClipboardImageWidth, [this](auto&, auto& reply) {
+        reply.appendInt32(m_services.clipboardImageSize().width());
+    });
+    m_commands.add(kClipboardImageHeight, [this](auto&, auto& reply) {
+        reply.appendInt32(m_services.clipboardImageSize().height());
+    });
 }
 
 void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t value)
@@ -120,7 +124,8 @@ void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t
     try {
         CommandReplyWriter writer;
         writer.appendInt32(value);
-        (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()), zmq::send_flags::none);
+        (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()),
+                          zmq::send_flags::none);
     } catch (...) {
     }
 }
@@ -128,8 +133,8 @@ void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t
 void PhotoshopPluginCommandsProcessor::run()
 {
     if (!reportLinkRefusal(m_session)) {
-        emit serverFailed(tr("The link to Photoshop is off: %1")
-                              .arg(QString::fromStdString(m_session.whyNotLinked())));
+        emit serverFailed(
+            tr("The link to Photoshop is off: %1").arg(QString::fromStdString(m_session.whyNotLinked())));
         return;
     }
     zmq::socket_t socket;

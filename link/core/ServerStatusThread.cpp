@@ -14,18 +14,23 @@ namespace {
 constexpr int kReceiveTimeoutMilliseconds = 200;
 constexpr int kSilenceMilliseconds = 2000;
 
-enum PluginStatus : std::int32_t { kStatusStarted = 1, kStatusAlive = 2, kStatusStopping = 3 };
+enum PluginStatus : std::int32_t
+{
+    kStatusStarted = 1,
+    kStatusAlive = 2,
+    kStatusStopping = 3
+};
 
 ServerStatusThread* s_instance = nullptr;
 
 } // namespace
 
-ServerStatusThread::ServerStatusThread(LinkSession& session, std::atomic<std::int32_t>& state, QObject* parent)
+ServerStatusThread::ServerStatusThread(LinkSession& session, std::atomic<std::int32_t>& state,
+                                       QObject* parent)
     : QThread(parent)
     , m_session(session)
     , m_state(state)
-{
-}
+{}
 
 ServerStatusThread* ServerStatusThread::startInstance()
 {

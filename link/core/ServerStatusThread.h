@@ -17,7 +17,8 @@ class ServerStatusThread : public QThread
 
 public:
     explicit ServerStatusThread(LinkSession& session = zmqContext(),
-                                std::atomic<std::int32_t>& state = PluginLinkState, QObject* parent = nullptr);
+                                std::atomic<std::int32_t>& state = PluginLinkState,
+                                QObject* parent = nullptr);
 
     // The one status thread of the program: made and started when none runs.
     static ServerStatusThread* startInstance();

@@ -6,7 +6,8 @@ namespace {
 
 using TextServices::CharacterClass;
 
-enum TextCode : std::int32_t {
+enum TextCode : std::int32_t
+{
     kIsDigit = 513, // 513 to 521 follow the order of CharacterClass
     kChangeCase = 522,
     kFind = 523,
@@ -21,9 +22,9 @@ enum TextCode : std::int32_t {
 constexpr std::uint8_t kToUpperMode = 1;
 
 const CharacterClass kClassesByCode[] = {
-    CharacterClass::Digit,      CharacterClass::Letter,      CharacterClass::LowerCase,
-    CharacterClass::UpperCase,  CharacterClass::WhiteSpace,  CharacterClass::Punctuation,
-    CharacterClass::Symbol,     CharacterClass::Mark,        CharacterClass::Printable,
+    CharacterClass::Digit,     CharacterClass::Letter,     CharacterClass::LowerCase,
+    CharacterClass::UpperCase, CharacterClass::WhiteSpace, CharacterClass::Punctuation,
+    CharacterClass::Symbol,    CharacterClass::Mark,       CharacterClass::Printable,
 };
 
 } // namespace
@@ -48,7 +49,11 @@ void registerTextCommands(CommandTable& table)
         QString haystack, needle;
         std::int64_t from;
         bool caseSensitive, backwards;
-        request.readText(haystack).readText(needle).readInt64(from).readFlag(caseSensitive).readFlag(backwards);
+        request.readText(haystack)
+            .readText(needle)
+            .readInt64(from)
+            .readFlag(caseSensitive)
+            .readFlag(backwards);
         reply.appendInt64(TextServices::find(haystack, needle, from, caseSensitive, backwards));
     });
     table.add(kStartsOrEndsWith, [](auto& request, auto& reply) {
@@ -69,7 +74,10 @@ void registerTextCommands(CommandTable& table)
         bool backwards;
         request.readText(text).readInt32(start).readFlag(backwards);
         const TextServices::ExtractedNumber number = TextServices::extractNumber(text, start, backwards);
-        reply.appendFlag(number.found).appendInt32(number.value).appendInt32(number.first).appendInt32(number.end);
+        reply.appendFlag(number.found)
+            .appendInt32(number.value)
+            .appendInt32(number.first)
+            .appendInt32(number.end);
     });
     table.add(kInsert, [](auto& request, auto& reply) {
         QString text, inserted;

@@ -20,6 +20,6 @@ const QEvent::Type kBlockedEvents[] = {
 
 bool UserInputBlocker::eventFilter(QObject*, QEvent* event)
 {
-    return std::find(std::begin(kBlockedEvents), std::end(kBlockedEvents), event->type())
-        != std::end(kBlockedEvents);
+    return std::find(std::begin(kBlockedEvents), std::end(kBlockedEvents), event->type()) !=
+           std::end(kBlockedEvents);
 }

@@ -15,12 +15,13 @@ namespace {
 
 constexpr std::size_t kKeyTextLength = 40; // Z85 form of a 32-byte key
 constexpr std::size_t kKeyByteLength = 32;
-constexpr off_t kMaximumFileSize = 4096;   // the real file is about 250 bytes
+constexpr off_t kMaximumFileSize = 4096; // the real file is about 250 bytes
 constexpr mode_t kPrivateFileMode = 0600;
 constexpr mode_t kPrivateFolderMode = 0700;
 constexpr mode_t kOthersAccess = 077;
 
-const char* const kHeader = "# Brindlewick link keys. Keep this file private: it lets programs join the link.\n";
+const char* const kHeader =
+    "# Brindlewick link keys. Keep this file private: it lets programs join the link.\n";
 
 struct KeyLine
 {
@@ -97,7 +98,12 @@ bool writeAll(int fd, const std::string& text)
     return true;
 }
 
-enum class ReadResult { Read, Missing, Refused };
+enum class ReadResult
+{
+    Read,
+    Missing,
+    Refused
+};
 
 ReadResult readKeyFile(const std::string& path, std::string& text, std::string& whyNot)
 {

@@ -4,11 +4,11 @@
 // runs never meet each other or a running editor.
 #include <string>
 
-constexpr int kStartRequestPort = 5556;   // editor REQ -> plug-in REP: start a script
-constexpr int kInformationPort = 5557;    // editor REQ -> plug-in REP: Photoshop lists
-constexpr int kCommandServerPort = 5558;  // plug-in REQ -> editor REP: notifications and services
-constexpr int kCancelPort = 5559;         // editor REQ -> plug-in REP: cancel the running script
-constexpr int kStatusPort = 5565;         // plug-in PUB -> editor SUB: plug-in status
+constexpr int kStartRequestPort = 5556;  // editor REQ -> plug-in REP: start a script
+constexpr int kInformationPort = 5557;   // editor REQ -> plug-in REP: Photoshop lists
+constexpr int kCommandServerPort = 5558; // plug-in REQ -> editor REP: notifications and services
+constexpr int kCancelPort = 5559;        // editor REQ -> plug-in REP: cancel the running script
+constexpr int kStatusPort = 5565;        // plug-in PUB -> editor SUB: plug-in status
 
 // The offset from BRINDLEWICK_PORT_OFFSET, 0 when it is unset or not a number
 // that keeps every port below 65536.

@@ -36,7 +36,8 @@ LinkSession::LinkSession(LinkSide side, std::optional<LinkKeys> keys, std::strin
     zmq_ctx_set(m_context.handle(), ZMQ_IO_THREADS, kIoThreads);
     zmq_ctx_set(m_context.handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
     if (m_keys)
-        m_authenticator = std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
+        m_authenticator =
+            std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
 }
 
 LinkSession::~LinkSession()

@@ -21,7 +21,11 @@
 
 #include "link/curve/LinkKeys.h"
 
-enum class LinkSide { Editor, Plugin };
+enum class LinkSide
+{
+    Editor,
+    Plugin
+};
 
 class ZapAuthenticator;
 

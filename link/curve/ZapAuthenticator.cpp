@@ -13,7 +13,17 @@ const char* const kStatusRefused = "400";
 constexpr int kStopPollMilliseconds = 100;
 
 // Fields of a request, in order after the version and the request id.
-enum RequestFrame { Version, RequestId, Domain, Address, RoutingId, Mechanism, Credentials, FrameCount };
+enum RequestFrame
+{
+    Version,
+    RequestId,
+    Domain,
+    Address,
+    RoutingId,
+    Mechanism,
+    Credentials,
+    FrameCount
+};
 
 } // namespace
 
@@ -68,12 +78,16 @@ void ZapAuthenticator::answer()
     const auto text = [&frames](int index) {
         return index < static_cast<int>(frames.size()) ? frames[index].to_string() : std::string();
     };
-    const bool accepted = frames.size() >= FrameCount && text(Version) == kZapVersion
-                       && text(Domain) == domain() && text(Mechanism) == kMechanismCurve
-                       && text(Credentials) == m_allowedKey;
+    const bool accepted = frames.size() >= FrameCount && text(Version) == kZapVersion &&
+                          text(Domain) == domain() && text(Mechanism) == kMechanismCurve &&
+                          text(Credentials) == m_allowedKey;
 
-    const std::string reply[] = {kZapVersion, text(RequestId), accepted ? kStatusAccepted : kStatusRefused,
-                                 accepted ? "OK" : "Unknown peer", "", ""};
+    const std::string reply[] = {kZapVersion,
+                                 text(RequestId),
+                                 accepted ? kStatusAccepted : kStatusRefused,
+                                 accepted ? "OK" : "Unknown peer",
+                                 "",
+                                 ""};
     for (std::size_t i = 0; i < std::size(reply); ++i) {
         const bool last = i + 1 == std::size(reply);
         m_socket.send(zmq::buffer(reply[i]), last ? zmq::send_flags::none : zmq::send_flags::sndmore);

@@ -26,8 +26,7 @@ const QMimeData* clipboardData()
 GuiCommandServices::GuiCommandServices(LinkSession& session, QObject* parent)
     : QObject(parent)
     , m_session(session)
-{
-}
+{}
 
 void GuiCommandServices::setLibraryListReader(std::function<QStringList(const QString&)> reader)
 {

@@ -90,8 +90,8 @@ QString wildcardMaskToPattern(const QString& masks)
         QString escaped;
         for (QChar c : piece) {
             const char16_t u = c.unicode();
-            const bool plain = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')
-                            || u == u'_';
+            const bool plain =
+                (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
             if (plain)
                 escaped += c;
             else if (u == 0)
@@ -198,8 +198,8 @@ QString replaceFileName(const QString& path, const QString& newName)
 
 QString replaceExtension(const QString& path, const QString& newExtension)
 {
-    return folderPart(path) + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QLatin1Char('.')
-         + newExtension;
+    return folderPart(path) + QLatin1Char('/') + QFileInfo(path).completeBaseName() + QLatin1Char('.') +
+           newExtension;
 }
 
 } // namespace FileServices

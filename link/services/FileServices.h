@@ -40,7 +40,12 @@ bool moveFile(const QString& source, const QString& destination, bool overwrite)
 QString MakeUniqueFilePath(const QString& filePath, const QString& extension);
 
 // The parts that file information answers for (any other value: the folder).
-enum FilePart { BaseName = 1, Extension = 2, FileName = 3 };
+enum FilePart
+{
+    BaseName = 1,
+    Extension = 2,
+    FileName = 3
+};
 QString fileInformation(const QString& path, std::int32_t part);
 
 // Path parts: backslashes become "/", the path is split at "/" and empty

@@ -20,7 +20,6 @@ bool isDigitUnit(QChar unit)
     return unit.category() == QChar::Number_DecimalDigit;
 }
 
-
 using ClassTest = bool (*)(char32_t codePoint, QChar::Category category);
 
 // One test per class, in the order of CharacterClass.
@@ -43,9 +42,9 @@ const ClassTest kClassTests[] = {
         return category >= QChar::Mark_NonSpacing && category <= QChar::Mark_Enclosing;
     },
     [](char32_t, QChar::Category category) {
-        return category != QChar::Other_Control && category != QChar::Other_Format
-            && category != QChar::Other_Surrogate && category != QChar::Other_PrivateUse
-            && category != QChar::Other_NotAssigned;
+        return category != QChar::Other_Control && category != QChar::Other_Format &&
+               category != QChar::Other_Surrogate && category != QChar::Other_PrivateUse &&
+               category != QChar::Other_NotAssigned;
     },
 };
 

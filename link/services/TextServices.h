@@ -8,7 +8,18 @@
 namespace TextServices {
 
 // The Unicode classes a code point can be tested for.
-enum class CharacterClass { Digit, Letter, LowerCase, UpperCase, WhiteSpace, Punctuation, Symbol, Mark, Printable };
+enum class CharacterClass
+{
+    Digit,
+    Letter,
+    LowerCase,
+    UpperCase,
+    WhiteSpace,
+    Punctuation,
+    Symbol,
+    Mark,
+    Printable
+};
 
 // Whether the code point (a Unicode scalar value) is of the class; values
 // outside 0 .. U+10FFFF are of no class.

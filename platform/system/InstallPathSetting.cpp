@@ -22,7 +22,8 @@ std::string configurationLocation()
 std::string settingsPath(const std::string& organisation, const std::string& application)
 {
     const std::string base = configurationLocation();
-    return base.empty() ? std::string() : base + "/" + organisation + "/" + application + "/" + kSettingsFileName;
+    return base.empty() ? std::string()
+                        : base + "/" + organisation + "/" + application + "/" + kSettingsFileName;
 }
 } // namespace
 
@@ -43,7 +44,8 @@ std::string readRegistryString(const std::string& organisation, const std::strin
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && line.compare(0, equals, valueName) == 0 && equals == valueName.size())
+        if (equals != std::string::npos && line.compare(0, equals, valueName) == 0 &&
+            equals == valueName.size())
             return line.substr(equals + 1);
     }
     return fallback;

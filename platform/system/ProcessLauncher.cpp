@@ -13,8 +13,8 @@ namespace {
 
 bool isBareDrive(const std::string& part)
 {
-    return part.size() == 2 && part[1] == ':'
-        && ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
+    return part.size() == 2 && part[1] == ':' &&
+           ((part[0] >= 'A' && part[0] <= 'Z') || (part[0] >= 'a' && part[0] <= 'z'));
 }
 
 std::string parentFolder(const std::string& path)

@@ -82,8 +82,8 @@ BW_PLUGIN_EXPORT std::int32_t AutoPluginMain(const char* caller, const char* sel
     try {
         auto* pluginMessage = static_cast<PIPluginMessage*>(message);
         s_launcherBasicSuite = pluginMessage ? pluginMessage->basic : nullptr;
-        if (isEqual(s_launcherBasicSuite, caller, kCallerPhotoshop)
-            && isEqual(s_launcherBasicSuite, selector, kSelectorDoIt))
+        if (isEqual(s_launcherBasicSuite, caller, kCallerPhotoshop) &&
+            isEqual(s_launcherBasicSuite, selector, kSelectorDoIt))
             launchEditor();
         return 0;
     } catch (const std::exception&) {

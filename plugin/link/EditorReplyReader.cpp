@@ -10,8 +10,7 @@ constexpr std::size_t kUnitSize = 2;
 
 EditorReplyReader::EditorReplyReader(const ByteArray& reply)
     : m_reply(reply)
-{
-}
+{}
 
 std::uint64_t EditorReplyReader::take(std::size_t byteCount)
 {

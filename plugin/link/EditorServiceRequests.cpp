@@ -11,7 +11,8 @@ std::vector<std::u16string> libraryFileNames;
 
 namespace {
 
-enum ServiceCode : std::int32_t {
+enum ServiceCode : std::int32_t
+{
     kLibraries = 256,
     kWriteOutput = 258,
     kClipboardHasFileList = 259,
@@ -177,19 +178,26 @@ std::u16string requestEditorChangeCase(const std::u16string& text, bool toUpper)
     return anyAnswerText(ask(EditorRequestWriter(kChangeCase).boolean(toUpper).text(text)));
 }
 
-std::int64_t requestEditorIndexOf(const std::u16string& text, const std::u16string& substring, std::int64_t from,
-                                  bool caseSensitive, bool backward)
+std::int64_t requestEditorIndexOf(const std::u16string& text, const std::u16string& substring,
+                                  std::int64_t from, bool caseSensitive, bool backward)
 {
-    const std::optional<ByteArray> reply = ask(
-        EditorRequestWriter(kIndexOf).text(text).text(substring).int64(from).boolean(caseSensitive).boolean(backward));
+    const std::optional<ByteArray> reply = ask(EditorRequestWriter(kIndexOf)
+                                                   .text(text)
+                                                   .text(substring)
+                                                   .int64(from)
+                                                   .boolean(caseSensitive)
+                                                   .boolean(backward));
     return reply && reply->size() >= kInt64Size ? EditorReplyReader(*reply).int64() : -1;
 }
 
-bool requestEditorStartsEndsWith(const std::u16string& text, const std::u16string& substring, bool caseSensitive,
-                                 bool startsWith)
+bool requestEditorStartsEndsWith(const std::u16string& text, const std::u16string& substring,
+                                 bool caseSensitive, bool startsWith)
 {
-    return int32Flag(ask(
-        EditorRequestWriter(kStartsEndsWith).text(text).text(substring).boolean(caseSensitive).boolean(startsWith)));
+    return int32Flag(ask(EditorRequestWriter(kStartsEndsWith)
+                             .text(text)
+                             .text(substring)
+                             .boolean(caseSensitive)
+                             .boolean(startsWith)));
 }
 
 bool requestEditorCompare(const std::u16string& a, const std::u16string& b, bool caseSensitive)
@@ -284,7 +292,8 @@ bool requestEditorFileRename(const std::u16string& source, const std::u16string&
     return byteFlag(ask(EditorRequestWriter(kFileRename).text(source).text(destination).boolean(overwrite)));
 }
 
-std::u16string requestEditorUniqueFileName(const std::u16string& path, const std::optional<std::u16string>& extension)
+std::u16string requestEditorUniqueFileName(const std::u16string& path,
+                                           const std::optional<std::u16string>& extension)
 {
     const std::u16string sent = extension && !extension->empty() ? *extension : kDefaultExtension;
     return textOfFourBytes(ask(EditorRequestWriter(kUniqueFileName).text(path).text(sent)));
@@ -315,7 +324,8 @@ std::u16string requestEditorReplaceFileName(const std::u16string& path, const st
     return textOfFourBytes(ask(EditorRequestWriter(kReplaceFileName).text(path).text(newName)));
 }
 
-std::u16string requestEditorReplaceFileExtension(const std::u16string& path, const std::u16string& newExtension)
+std::u16string requestEditorReplaceFileExtension(const std::u16string& path,
+                                                 const std::u16string& newExtension)
 {
     return textOfFourBytes(ask(EditorRequestWriter(kReplaceFileExtension).text(path).text(newExtension)));
 }

@@ -31,10 +31,10 @@ std::int32_t requestEditorClipboardImageHeight();
 // space, 518 punctuation, 519 symbol, 520 mark, 521 printable.
 bool requestEditorCharClass(std::int32_t codePoint, std::int32_t code);
 std::u16string requestEditorChangeCase(const std::u16string& text, bool toUpper);
-std::int64_t requestEditorIndexOf(const std::u16string& text, const std::u16string& substring, std::int64_t from,
-                                  bool caseSensitive, bool backward);
-bool requestEditorStartsEndsWith(const std::u16string& text, const std::u16string& substring, bool caseSensitive,
-                                 bool startsWith);
+std::int64_t requestEditorIndexOf(const std::u16string& text, const std::u16string& substring,
+                                  std::int64_t from, bool caseSensitive, bool backward);
+bool requestEditorStartsEndsWith(const std::u16string& text, const std::u16string& substring,
+                                 bool caseSensitive, bool startsWith);
 bool requestEditorCompare(const std::u16string& a, const std::u16string& b, bool caseSensitive);
 bool requestEditorExtractNumber(const std::u16string& text, std::int32_t shift, bool backward, bool& found,
                                 std::int32_t& number, std::int32_t& start, std::int32_t& end);
@@ -58,4 +58,5 @@ std::u16string requestEditorFolderFromPath(const std::u16string& path, std::int3
 std::int32_t requestEditorFolderCount(const std::u16string& path);
 std::u16string requestEditorRemoveLastFolders(const std::u16string& path, std::int32_t count);
 std::u16string requestEditorReplaceFileName(const std::u16string& path, const std::u16string& newName);
-std::u16string requestEditorReplaceFileExtension(const std::u16string& path, const std::u16string& newExtension);
+std::u16string requestEditorReplaceFileExtension(const std::u16string& path,
+                                                 const std::u16string& newExtension);

@@ -5,7 +5,12 @@
 
 namespace {
 
-enum NotificationCode : std::int32_t { kScriptStarted = 0, kScriptFinished = 1, kNodeStarted = 2 };
+enum NotificationCode : std::int32_t
+{
+    kScriptStarted = 0,
+    kScriptFinished = 1,
+    kNodeStarted = 2
+};
 
 bool acknowledged(const EditorRequestWriter& request)
 {
@@ -15,15 +20,18 @@ bool acknowledged(const EditorRequestWriter& request)
 
 } // namespace
 
-bool notifyScriptStarted(std::int32_t scriptNumber, const std::u16string& filePath, const std::u16string& actionName)
+bool notifyScriptStarted(std::int32_t scriptNumber, const std::u16string& filePath,
+                         const std::u16string& actionName)
 {
-    return acknowledged(EditorRequestWriter(kScriptStarted).int32(scriptNumber).text(filePath).text(actionName));
+    return acknowledged(
+        EditorRequestWriter(kScriptStarted).int32(scriptNumber).text(filePath).text(actionName));
 }
 
 bool notifyScriptFinished(std::int32_t scriptNumber, const std::u16string& filePath,
                           const std::u16string& actionName)
 {
-    return acknowledged(EditorRequestWriter(kScriptFinished).int32(scriptNumber).text(filePath).text(actionName));
+    return acknowledged(
+        EditorRequestWriter(kScriptFinished).int32(scriptNumber).text(filePath).text(actionName));
 }
 
 bool notifyNodeStarted(std::int32_t scriptNumber, const std::u16string& nodeCaption)

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-bool notifyScriptStarted(std::int32_t scriptNumber, const std::u16string& filePath, const std::u16string& actionName);
+bool notifyScriptStarted(std::int32_t scriptNumber, const std::u16string& filePath,
+                         const std::u16string& actionName);
 bool notifyScriptFinished(std::int32_t scriptNumber, const std::u16string& filePath,
                           const std::u16string& actionName);
 bool notifyNodeStarted(std::int32_t scriptNumber, const std::u16string& nodeCaption);

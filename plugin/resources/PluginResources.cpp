@@ -8,8 +8,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t fourCharCode(const char (&code)[5])
 {
-    return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16)
-         | (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
+    return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
+           (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
 }
 
 constexpr std::uint32_t kVendorPhotoshop = fourCharCode("8BIM");
@@ -53,12 +53,14 @@ struct PluginNames
     const char* suiteDescription;
 };
 
-const PluginNames kLauncher{"Brindlewick...",         "Brindlewick",           "Brindlewick",
-                            "AutoPluginMain",         fourCharCode("BwLk"),    fourCharCode("BwEv"),
-                            kLauncherResourceId,      "BrindlewickPSPluginMain", "Plugins creation tool"};
-const PluginNames kRunner{"Brindlewick Runner...",   "**Hidden**",            "Brindlewick Runner",
-                          "AutoPluginRunner",        fourCharCode("BWRn"),    fourCharCode("BWRe"),
-                          kRunnerResourceId,         "BrindlewickPSPluginRunner", "Brindlewick actions runner"};
+const PluginNames kLauncher{
+    "Brindlewick...",       "Brindlewick",        "Brindlewick",       "AutoPluginMain",
+    fourCharCode("BwLk"),   fourCharCode("BwEv"), kLauncherResourceId, "BrindlewickPSPluginMain",
+    "Plugins creation tool"};
+const PluginNames kRunner{
+    "Brindlewick Runner...",     "**Hidden**",         "Brindlewick Runner", "AutoPluginRunner",
+    fourCharCode("BWRn"),        fourCharCode("BWRe"), kRunnerResourceId,    "BrindlewickPSPluginRunner",
+    "Brindlewick actions runner"};
 
 const PluginNames& namesOf(AutomationPlugin plugin)
 {

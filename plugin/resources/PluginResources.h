@@ -14,7 +14,11 @@
 #include <cstdint>
 #include <vector>
 
-enum class AutomationPlugin { Launcher, Runner };
+enum class AutomationPlugin
+{
+    Launcher,
+    Runner
+};
 
 constexpr std::int16_t kLauncherResourceId = 16000;
 constexpr std::int16_t kRunnerResourceId = 16001;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "link/curve/LinkPorts.h"
+#include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/TextUnits.h"
 #include "plugin/link/EditorLink.h"
 #include "plugin/link/EditorReplyReader.h"
@@ -15,15 +16,30 @@
 #include "plugin/runner/RunnerLifecycle.h"
 #include "plugin/runner/ScriptParameters.h"
 #include "plugin/runner/ScriptRunner.h"
-#include "photoshop/core/SuiteAccess.h"
 
 std::atomic<bool> runnerRunning{false};
 
 namespace {
 
-enum PluginStatus : std::int32_t { kStatusStarted = 1, kStatusAlive = 2, kStatusStopping = 3 };
-enum CommandCode : std::int32_t { kStartScript = 0, kStopScript = 1 };
-enum InformationCode : std::int32_t { kFonts = 1, kActionSets = 2, kContours = 3, kPatterns = 4, kGradients = 5 };
+enum PluginStatus : std::int32_t
+{
+    kStatusStarted = 1,
+    kStatusAlive = 2,
+    kStatusStopping = 3
+};
+enum CommandCode : std::int32_t
+{
+    kStartScript = 0,
+    kStopScript = 1
+};
+enum InformationCode : std::int32_t
+{
+    kFonts = 1,
+    kActionSets = 2,
+    kContours = 3,
+    kPatterns = 4,
+    kGradients = 5
+};
 
 constexpr int kStatusIntervalMilliseconds = 1000;
 // A closing socket gives its last messages (the final status among them) at
@@ -109,8 +125,8 @@ void startScript(zmq::socket_t& socket, EditorReplyReader& request)
     const std::u16string parameters = request.text();
     PIActionDescriptor descriptor = nullptr;
     if (OSErr error = makeScriptDescriptor(utf16ToUtf8(path), parameters, descriptor))
-        throw std::runtime_error("The start request's descriptor cannot be made (error " + std::to_string(error) +
-                                 ").");
+        throw std::runtime_error("The start request's descriptor cannot be made (error " +
+                                 std::to_string(error) + ").");
     try {
         socket.send(zmq::buffer(kStarted), zmq::send_flags::none);
     } catch (...) {
@@ -138,8 +154,8 @@ struct ServerMessages
 // sends its reply. A failure after a request came is answered with the
 // server's failure reply; the terminated context ends the loop.
 template<typename Handler>
-void serveRequests(zmq::socket_t& socket, const ServerMessages& messages, void (*failureReply)(zmq::socket_t&),
-                   Handler handle)
+void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
+                   void (*failureReply)(zmq::socket_t&), Handler handle)
 {
     while (runnerRunning) {
         bool received = false;
@@ -175,9 +191,9 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages, void (
 const ServerMessages kCommandMessages{"ZeroMQ context was terminated. Exiting commandsReceiverThread loop.",
                                       "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
                                       false};
-const ServerMessages kInformationMessages{"ZeroMQ context was terminated. Exiting getCommandsThread loop.",
-                                          "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
-                                          true};
+const ServerMessages kInformationMessages{
+    "ZeroMQ context was terminated. Exiting getCommandsThread loop.",
+    "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.", true};
 const ServerMessages kCancelMessages{"ZeroMQ context was terminated. Exiting cancelThread loop.",
                                      "ZeroMQ error (cancel thread): ", "Standard exception (cancel thread): ",
                                      "Unknown exception occurred (cancel thread).", false};

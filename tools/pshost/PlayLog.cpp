@@ -23,8 +23,7 @@ std::string indented(const std::string& text)
 PlayLog::PlayLog(MemHost& host, std::FILE* out)
     : m_host(host)
     , m_out(out)
-{
-}
+{}
 
 void PlayLog::flush(bool all)
 {
@@ -34,10 +33,11 @@ void PlayLog::flush(bool all)
         if (!play.executed && !all)
             break;
         const std::string name = m_host.textOfId(play.event);
-        std::string line = "play " + std::to_string(m_written + 1) + " "
-                         + (name.empty() ? fourCharCodeText(play.event) : "\"" + name + "\"") + " dialog "
-                         + std::to_string(play.options) + (play.asynchronous ? " asynchronous" : " synchronous")
-                         + (play.executed ? " result " + std::to_string(play.result) : " pending") + "\n";
+        std::string line = "play " + std::to_string(m_written + 1) + " " +
+                           (name.empty() ? fourCharCodeText(play.event) : "\"" + name + "\"") + " dialog " +
+                           std::to_string(play.options) +
+                           (play.asynchronous ? " asynchronous" : " synchronous") +
+                           (play.executed ? " result " + std::to_string(play.result) : " pending") + "\n";
         if (play.hasDescriptor)
             line += indented(descriptorText(play.descriptor, &m_host));
         std::fputs(line.c_str(), m_out);

@@ -22,8 +22,7 @@ template<typename Suite> const Suite* acquire(SPBasicSuite* basic, const char* n
 
 PluginHost::PluginHost(MemHost& host)
     : m_host(host)
-{
-}
+{}
 
 PluginHost::~PluginHost()
 {
@@ -63,7 +62,8 @@ std::int32_t PluginHost::shutDown()
     return callRunner(kCallerSPInterface, kSelectorShutdown, nullptr);
 }
 
-std::int32_t PluginHost::replayStep(const std::string& actionFile, const std::string& parameters, std::string& error)
+std::int32_t PluginHost::replayStep(const std::string& actionFile, const std::string& parameters,
+                                    std::string& error)
 {
     SPBasicSuite* basic = m_host.basicSuite();
     const auto* descriptors =
@@ -84,10 +84,11 @@ std::int32_t PluginHost::replayStep(const std::string& actionFile, const std::st
     pathUnits.push_back(0);
     const std::u16string wideParameters = utf8ToUtf16(parameters);
     const std::vector<UTF16Unit> parameterUnits(wideParameters.begin(), wideParameters.end());
-    if (descriptors->Make(&descriptor) != noErr || aliases->MakeAliasFromWidePath(pathUnits.data(), &alias) != noErr
-        || descriptors->PutAlias(descriptor, kKeyFile, alias) != noErr
-        || zstrings->MakeFromUnicode(parameterUnits.data(), parameterUnits.size(), &text) != noErr
-        || descriptors->PutZString(descriptor, kKeyParameters, text) != noErr) {
+    if (descriptors->Make(&descriptor) != noErr ||
+        aliases->MakeAliasFromWidePath(pathUnits.data(), &alias) != noErr ||
+        descriptors->PutAlias(descriptor, kKeyFile, alias) != noErr ||
+        zstrings->MakeFromUnicode(parameterUnits.data(), parameterUnits.size(), &text) != noErr ||
+        descriptors->PutZString(descriptor, kKeyParameters, text) != noErr) {
         error = "the replayed step's descriptor cannot be made";
     }
     std::int32_t result = -1;

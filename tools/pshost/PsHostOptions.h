@@ -6,11 +6,11 @@
 struct PsHostOptions
 {
     std::string pluginPath;
-    std::string fixturePath;               // empty: no documents
-    std::string logPath;                   // empty: the standard output
-    std::optional<std::string> playFile;   // a replayed step's 'File'
-    std::string playParameters;            // its 'prmS'
-    bool serve = false;                    // stay until SIGTERM or SIGINT
+    std::string fixturePath;             // empty: no documents
+    std::string logPath;                 // empty: the standard output
+    std::optional<std::string> playFile; // a replayed step's 'File'
+    std::string playParameters;          // its 'prmS'
+    bool serve = false;                  // stay until SIGTERM or SIGINT
     bool help = false;
 };
 

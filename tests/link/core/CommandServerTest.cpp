@@ -15,21 +15,27 @@ TEST_F(HostCommandsTest, NotificationsPingAndUnknownCodes)
     std::vector<std::tuple<quint32, QString, QString>> started, finished;
     std::vector<std::pair<quint32, QString>> nodes;
     std::mutex mutex;
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
-                     [&](quint32 id, const QString& file, const QString& title) {
-                         std::lock_guard lock(mutex);
-                         started.emplace_back(id, file, title);
-                     }, Qt::DirectConnection);
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
-                     [&](quint32 id, const QString& file, const QString& title) {
-                         std::lock_guard lock(mutex);
-                         finished.emplace_back(id, file, title);
-                     }, Qt::DirectConnection);
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
-                     [&](quint32 id, const QString& caption) {
-                         std::lock_guard lock(mutex);
-                         nodes.emplace_back(id, caption);
-                     }, Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
+        [&](quint32 id, const QString& file, const QString& title) {
+            std::lock_guard lock(mutex);
+            started.emplace_back(id, file, title);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
+        [&](quint32 id, const QString& file, const QString& title) {
+            std::lock_guard lock(mutex);
+            finished.emplace_back(id, file, title);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
+        [&](quint32 id, const QString& caption) {
+            std::lock_guard lock(mutex);
+            nodes.emplace_back(id, caption);
+        },
+        Qt::DirectConnection);
 
     const QByteArray one = hex("01000000");
     const QByteArray zero = hex("00000000");
@@ -62,8 +68,12 @@ TEST_F(HostCommandsTest, LibrariesAndOutputLines)
     services.libraries = {QStringLiteral("0f1e.bnl"), QStringLiteral("77aa.bnl")};
     expectAll({
         {"libraries list", Request(256),
-         CommandReplyWriter().appendText("/cfg/Libraries/").appendUInt16(2).appendText("0f1e.bnl")
-             .appendText("77aa.bnl").bytes()},
+         CommandReplyWriter()
+             .appendText("/cfg/Libraries/")
+             .appendUInt16(2)
+             .appendText("0f1e.bnl")
+             .appendText("77aa.bnl")
+             .bytes()},
         {"not modified", Request(257), hex("00")},
         {"output line", Request(258).text("<b>done</b>").byte(5), hex("01000000")},
         {"output line without time", Request(258).text("plain").byte(0), hex("01000000")},
@@ -141,8 +151,9 @@ TEST(CommandServer, ABusyPortIsReportedNotSilent)
     RecordingServices services;
     PhotoshopPluginCommandsProcessor server(services, nullptr, *session);
     QString failure;
-    QObject::connect(&server, &PhotoshopPluginCommandsProcessor::serverFailed, &server,
-                     [&failure](const QString& message) { failure = message; }, Qt::DirectConnection);
+    QObject::connect(
+        &server, &PhotoshopPluginCommandsProcessor::serverFailed, &server,
+        [&failure](const QString& message) { failure = message; }, Qt::DirectConnection);
     testing::internal::CaptureStderr();
     server.start();
     ASSERT_TRUE(server.wait(3000));
@@ -158,8 +169,9 @@ TEST(CommandServer, RefusedKeysKeepTheServerOffAndSayWhy)
     RecordingServices services;
     PhotoshopPluginCommandsProcessor server(services, nullptr, session);
     QString failure;
-    QObject::connect(&server, &PhotoshopPluginCommandsProcessor::serverFailed, &server,
-                     [&failure](const QString& message) { failure = message; }, Qt::DirectConnection);
+    QObject::connect(
+        &server, &PhotoshopPluginCommandsProcessor::serverFailed, &server,
+        [&failure](const QString& message) { failure = message; }, Qt::DirectConnection);
     server.start();
     ASSERT_TRUE(server.wait(3000));
     EXPECT_TRUE(failure.contains(QStringLiteral("accessible to other users"))) << failure.toStdString();

@@ -130,11 +130,13 @@ TEST_F(FileCommandsTest, CopyAndMoveNeverLoseAFile)
     };
     for (const Case& c : cases) {
         for (const QString& name : entries())
-            QDir(path(name)).exists() ? (void)QDir(path(name)).removeRecursively() : (void)QFile::remove(path(name));
+            QDir(path(name)).exists() ? (void)QDir(path(name)).removeRecursively()
+                                      : (void)QFile::remove(path(name));
         write("src", "source");
         QDir(folder).mkdir("folder");
-        const bool destinationExists = QString(c.name).contains("onto") || QString(c.name).contains("failing")
-                                    || QString(c.name).contains("missing");
+        const bool destinationExists = QString(c.name).contains("onto") ||
+                                       QString(c.name).contains("failing") ||
+                                       QString(c.name).contains("missing");
         if (destinationExists)
             write("dst", "old");
         const auto reply = ask(Request(c.code).text(path(c.source)).text(path("dst")).byte(c.overwrite));

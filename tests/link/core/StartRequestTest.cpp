@@ -31,11 +31,10 @@ Outcome runRequester(LinkSession& session, const QByteArray& request)
     Outcome outcome;
     auto* requester = new ActionStartRequester(request, nullptr, session);
     QEventLoop loop;
-    QObject::connect(requester, &ActionStartRequester::replied, &loop,
-                     [&](bool ok, const QByteArray& reply) {
-                         outcome = {true, ok, reply};
-                         loop.quit();
-                     });
+    QObject::connect(requester, &ActionStartRequester::replied, &loop, [&](bool ok, const QByteArray& reply) {
+        outcome = {true, ok, reply};
+        loop.quit();
+    });
     QObject::connect(requester, &QThread::finished, requester, &QObject::deleteLater);
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     requester->start();
@@ -55,8 +54,8 @@ TEST(StartRequest, RequestBytesCarryPathParametersAndGroupFlag)
 TEST(StartRequest, OnlySevenLettersStartedCountAsAStartedRun)
 {
     EXPECT_TRUE(ActionStartRequester::isStarted("started"));
-    for (const QByteArray& other :
-         {QByteArray("stopped"), QByteArray("error"), QByteArray("started\0", 8), QByteArray("Started"), QByteArray()})
+    for (const QByteArray& other : {QByteArray("stopped"), QByteArray("error"), QByteArray("started\0", 8),
+                                    QByteArray("Started"), QByteArray()})
         EXPECT_FALSE(ActionStartRequester::isStarted(other)) << other.toHex().constData();
 }
 
@@ -91,7 +90,8 @@ TEST(StartRequest, APluginThatAnswersGetsTheExactRequest)
 TEST(StartRequest, NoPluginMeansNoReplyAfterTheTimeOut)
 {
     // 5000 ms scaled to 250 ms.
-    auto editor = linktest::makeSession(LinkSide::Editor, linktest::testKeys(), linktest::freePortOffset(), 5);
+    auto editor =
+        linktest::makeSession(LinkSide::Editor, linktest::testKeys(), linktest::freePortOffset(), 5);
     const auto before = std::chrono::steady_clock::now();
     const Outcome outcome = runRequester(*editor, ActionStartRequester::makeStartRequest("a", "", false));
     const auto waited = std::chrono::steady_clock::now() - before;
@@ -129,8 +129,8 @@ TEST(UserInputBlocker, SwallowsInputAndLetsEverythingElsePass)
     const QEvent::Type swallowed[] = {QEvent::Type(2),  QEvent::Type(3),  QEvent::Type(4),
                                       QEvent::Type(6),  QEvent::Type(7),  QEvent::Type(31),
                                       QEvent::Type(51), QEvent::Type(82), QEvent::Type(117)};
-    const QEvent::Type passed[] = {QEvent::Paint, QEvent::Timer, QEvent::MouseMove, QEvent::Show,
-                                   QEvent::Resize, QEvent::HoverMove, QEvent::FocusIn, QEvent::Close};
+    const QEvent::Type passed[] = {QEvent::Paint,  QEvent::Timer,     QEvent::MouseMove, QEvent::Show,
+                                   QEvent::Resize, QEvent::HoverMove, QEvent::FocusIn,   QEvent::Close};
     for (QEvent::Type type : swallowed) {
         QEvent event(type);
         EXPECT_TRUE(blocker.eventFilter(&target, &event)) << type;

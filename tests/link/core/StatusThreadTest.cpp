@@ -25,8 +25,9 @@ protected:
     {
         publisher = pluginSession->makeServerSocket(zmq::socket_type::pub);
         publisher.bind(pluginSession->endpoint(kStatusPort));
-        QObject::connect(&thread, &ServerStatusThread::pluginClosed, &thread, [this] { ++closedSignals; },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &ServerStatusThread::pluginClosed, &thread, [this] { ++closedSignals; },
+            Qt::DirectConnection);
         thread.start();
     }
 
@@ -143,8 +144,8 @@ TEST(StatusThread, AStrangePublisherIsNotHeard)
     std::atomic<std::int32_t> state{kPluginLinkClosed};
     std::atomic<int> closed{0};
     ServerStatusThread thread(*editor, state);
-    QObject::connect(&thread, &ServerStatusThread::pluginClosed, &thread, [&closed] { ++closed; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &thread, &ServerStatusThread::pluginClosed, &thread, [&closed] { ++closed; }, Qt::DirectConnection);
     thread.start();
     for (int i = 0; i < 50; ++i) {
         const std::int32_t status = qToLittleEndian<std::int32_t>(i % 2 ? 1 : 3);

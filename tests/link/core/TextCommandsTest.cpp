@@ -23,7 +23,12 @@ QByteArray textReply(const QString& text)
 
 QByteArray numberReply(bool found, std::int32_t value, std::int32_t first, std::int32_t end)
 {
-    return CommandReplyWriter().appendFlag(found).appendInt32(value).appendInt32(first).appendInt32(end).bytes();
+    return CommandReplyWriter()
+        .appendFlag(found)
+        .appendInt32(value)
+        .appendInt32(first)
+        .appendInt32(end)
+        .bytes();
 }
 
 TEST_F(TextCommandsTest, CharacterClasses)
@@ -35,13 +40,13 @@ TEST_F(TextCommandsTest, CharacterClasses)
         int answer;
     };
     const Case cases[] = {
-        {513, '7', 1},     {513, 0x0663, 1},   {513, 'x', 0},      {513, 0x00B2, 0}, // superscript two is No
-        {514, 'q', 1},     {514, 0x01C5, 1},   {514, 0x4E00, 1},   {514, '1', 0},
-        {515, 'q', 1},     {515, 'Q', 0},      {516, 'Q', 1},      {516, 0x01C5, 0}, // title case is neither
-        {517, '\t', 1},    {517, 0x0085, 1},   {517, 0x00A0, 1},   {517, 0x2029, 1}, {517, 0x200B, 0},
-        {518, '!', 1},     {518, '_', 1},      {518, '+', 0},      {519, '+', 1},    {519, '$', 1},
-        {519, 0x1F600, 1}, {520, 0x0301, 1},   {520, 'a', 0},      {521, 'a', 1},    {521, ' ', 1},
-        {521, 0x0007, 0},  {521, 0x200E, 0},   {521, 0xD800, 0},   {521, 0xE000, 0}, {521, 0x0378, 0},
+        {513, '7', 1},      {513, 0x0663, 1},   {513, 'x', 0},    {513, 0x00B2, 0}, // superscript two is No
+        {514, 'q', 1},      {514, 0x01C5, 1},   {514, 0x4E00, 1}, {514, '1', 0},    {515, 'q', 1},
+        {515, 'Q', 0},      {516, 'Q', 1},      {516, 0x01C5, 0}, // title case is neither
+        {517, '\t', 1},     {517, 0x0085, 1},   {517, 0x00A0, 1}, {517, 0x2029, 1}, {517, 0x200B, 0},
+        {518, '!', 1},      {518, '_', 1},      {518, '+', 0},    {519, '+', 1},    {519, '$', 1},
+        {519, 0x1F600, 1},  {520, 0x0301, 1},   {520, 'a', 0},    {521, 'a', 1},    {521, ' ', 1},
+        {521, 0x0007, 0},   {521, 0x200E, 0},   {521, 0xD800, 0}, {521, 0xE000, 0}, {521, 0x0378, 0},
         {514, 0x110000, 0}, {521, 0x110000, 0}, {513, -1, 0},
     };
     for (const Case& c : cases) {
@@ -59,7 +64,9 @@ TEST_F(TextCommandsTest, ChangeCaseHasTheExactBytes)
         {"lower for any other mode", Request(522).byte(2).text("ABC"), textReply("abc")},
         {"lower", Request(522).byte(0).text(QString::fromUtf8("\xC3\x89T\xC3\x89")),
          textReply(QString::fromUtf8("\xC3\xA9t\xC3\xA9"))},
-        {"sharp s upper", Request(522).byte(1).text(QString::fromUtf8("stra\xC3\x9F" "e")),
+        {"sharp s upper",
+         Request(522).byte(1).text(QString::fromUtf8("stra\xC3\x9F"
+                                                     "e")),
          textReply(QStringLiteral("STRASSE"))},
         {"empty", Request(522).byte(1).text(""), hex("00000000")},
     });
@@ -79,8 +86,10 @@ TEST_F(TextCommandsTest, FindForwardAndBackwards)
         {"backwards past the start", Request(523).text("banana").text("b").int64(6).byte(1).byte(1),
          int64Reply(-1)},
         {"huge from", Request(523).text("banana").text("a").int64(INT64_MAX).byte(1).byte(1), int64Reply(-1)},
-        {"case-sensitive miss", Request(523).text("Banana").text("b").int64(0).byte(1).byte(0), int64Reply(-1)},
-        {"case-insensitive hit", Request(523).text("Banana").text("b").int64(0).byte(0).byte(0), int64Reply(0)},
+        {"case-sensitive miss", Request(523).text("Banana").text("b").int64(0).byte(1).byte(0),
+         int64Reply(-1)},
+        {"case-insensitive hit", Request(523).text("Banana").text("b").int64(0).byte(0).byte(0),
+         int64Reply(0)},
         {"not there", Request(523).text("banana").text("x").int64(0).byte(0).byte(0), int64Reply(-1)},
     });
 }

@@ -108,7 +108,8 @@ TEST(LinkKeys, RefusesMalformedFilesAndSaysWhy)
     };
     const Case cases[] = {
         {"empty", "", "lacks editor-public"},
-        {"missing line", replaced("plugin-secret=" + keys.plugin.secretKey + "\n", ""), "lacks plugin-secret"},
+        {"missing line", replaced("plugin-secret=" + keys.plugin.secretKey + "\n", ""),
+         "lacks plugin-secret"},
         {"twice", good + "editor-public=" + keys.editor.publicKey + "\n", "twice"},
         {"short key", replaced(keys.editor.secretKey, keys.editor.secretKey.substr(1)), "not a key"},
         {"not z85", replaced(keys.plugin.publicKey, std::string(40, '"')), "not a key"},

@@ -20,7 +20,8 @@ LinkKeys testKeys();
 
 // A session of the given side with the given keys and port offset, with its
 // time-outs scaled to the given percentage.
-std::unique_ptr<LinkSession> makeSession(LinkSide side, const LinkKeys& keys, int portOffset, int timePercent = 100);
+std::unique_ptr<LinkSession> makeSession(LinkSide side, const LinkKeys& keys, int portOffset,
+                                         int timePercent = 100);
 
 // A session with keys of its own, unknown to the other side: an intruder.
 std::unique_ptr<LinkSession> makeStrangerSession(LinkSide side, int portOffset);

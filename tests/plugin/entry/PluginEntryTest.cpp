@@ -105,7 +105,8 @@ protected:
         std::filesystem::remove_all(folder);
         PluginEntryTest::TearDown();
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bwinstall-" + std::to_string(getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bwinstall-" + std::to_string(getpid()));
 };
 
 TEST_F(LauncherTest, StartsTheEditorBelowTheInstallPath)

@@ -20,17 +20,22 @@ TEST_F(PluginLinkTest, NotificationsReachTheEditorsSignals)
         std::lock_guard lock(mutex);
         events.push_back(event);
     };
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
-                     [&](quint32 id, const QString& file, const QString& title) {
-                         record(QString("started %1 %2 %3").arg(id).arg(file, title));
-                     }, Qt::DirectConnection);
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
-                     [&](quint32 id, const QString& caption) { record(QString("node %1 [%2]").arg(id).arg(caption)); },
-                     Qt::DirectConnection);
-    QObject::connect(server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
-                     [&](quint32 id, const QString& file, const QString& title) {
-                         record(QString("finished %1 %2 %3").arg(id).arg(file, title));
-                     }, Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
+        [&](quint32 id, const QString& file, const QString& title) {
+            record(QString("started %1 %2 %3").arg(id).arg(file, title));
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
+        [&](quint32 id, const QString& caption) { record(QString("node %1 [%2]").arg(id).arg(caption)); },
+        Qt::DirectConnection);
+    QObject::connect(
+        server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
+        [&](quint32 id, const QString& file, const QString& title) {
+            record(QString("finished %1 %2 %3").arg(id).arg(file, title));
+        },
+        Qt::DirectConnection);
 
     EXPECT_TRUE(notifyScriptStarted(3, u"/a/b.bwf", u"Resize"));
     EXPECT_TRUE(notifyNodeStarted(3, u""));
@@ -119,7 +124,8 @@ TEST_F(PluginLinkTest, ConcurrentCallersNeverInterleave)
                     c = static_cast<char16_t>(c - u'a' + u'A');
                 if (requestEditorChangeCase(text, true) != upper)
                     ++wrong;
-                if (requestEditorFolderCount(std::u16string(static_cast<std::size_t>(t + 1), u'/') + u"a/b") != 2)
+                if (requestEditorFolderCount(std::u16string(static_cast<std::size_t>(t + 1), u'/') +
+                                             u"a/b") != 2)
                     ++wrong;
             }
         });
@@ -133,7 +139,8 @@ TEST_F(PluginLinkTest, WithoutAContextTheLinkFailsInAnOrderlyWay)
 {
     runnerContext.reset();
     EXPECT_THROW(notifyScriptStarted(1, u"a", u"b"), std::runtime_error);
-    runnerContext = std::make_unique<LinkSession>(LinkSide::Plugin, std::nullopt, "malformed key file", offset);
+    runnerContext =
+        std::make_unique<LinkSession>(LinkSide::Plugin, std::nullopt, "malformed key file", offset);
     EXPECT_THROW(requestEditorFolderCount(u"a"), std::runtime_error);
 }
 

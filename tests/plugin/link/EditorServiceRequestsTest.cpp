@@ -43,8 +43,8 @@ struct ScriptedCase
 {
     const char* name;
     Call call;
-    const char* request;                // exact request bytes in hex
-    std::optional<const char*> reply;   // hex; none: the editor stays silent
+    const char* request;              // exact request bytes in hex
+    std::optional<const char*> reply; // hex; none: the editor stays silent
     std::string result;
 };
 
@@ -60,40 +60,45 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
          "0A020000 00 01000000 6100", "0100", "throws: Not enough data to read arithmetic type"},
         {"change case, no answer", [] { return utf8(requestEditorChangeCase(u"a", false)); },
          "0A020000 00 01000000 6100", std::nullopt, ""},
-        {"unique name, empty extension sends tmp", [] { return utf8(requestEditorUniqueFileName(u"/a/b", u"")); },
+        {"unique name, empty extension sends tmp",
+         [] { return utf8(requestEditorUniqueFileName(u"/a/b", u"")); },
          "08030000 04000000 2F00 6100 2F00 6200 03000000 7400 6D00 7000", "01000000 7800", "x"},
         {"unique name, no extension sends tmp", [] { return utf8(requestEditorUniqueFileName(u"")); },
          "08030000 00000000 03000000 7400 6D00 7000", "00000000", ""},
-        {"has file list, 3 bytes", [] { return b(requestEditorClipboardHasFileList()); }, "03010000", "010000",
-         "false"},
+        {"has file list, 3 bytes", [] { return b(requestEditorClipboardHasFileList()); }, "03010000",
+         "010000", "false"},
         {"file count, 3 bytes", [] { return std::to_string(requestEditorClipboardFileCount()); }, "06010000",
          "050000", "-1"},
         {"folder count, 3 bytes", [] { return std::to_string(requestEditorFolderCount(u"")); },
          "0B030000 00000000", "030000", "-1"},
-        {"path exists, 1 byte", [] { return b(requestEditorPathExists(u"p")); }, "01030000 01000000 7000", "05",
-         "true"},
-        {"path exists, empty reply", [] { return b(requestEditorPathExists(u"p")); }, "01030000 01000000 7000", "",
-         "false"},
+        {"path exists, 1 byte", [] { return b(requestEditorPathExists(u"p")); }, "01030000 01000000 7000",
+         "05", "true"},
+        {"path exists, empty reply", [] { return b(requestEditorPathExists(u"p")); },
+         "01030000 01000000 7000", "", "false"},
         {"file list, 2 bytes", [] { return describe(requestEditorClipboardFileList(u"")); },
          "04010000 00000000", "0300", "[]"},
-        {"file list, third text cut inside its units", [] { return describe(requestEditorClipboardFileList(u"*")); },
-         "04010000 01000000 2A00", "0300 01000000 6100 01000000 6200 02000000 6300", "[a,b]"},
-        {"file list, third text cut inside its count", [] { return describe(requestEditorClipboardFileList(u"")); },
-         "04010000 00000000", "0300 01000000 6100 01000000 6200 0200",
-         "throws: Not enough data to read arithmetic type"},
-        {"file list, ends after the second text", [] { return describe(requestEditorClipboardFileList(u"")); },
-         "04010000 00000000", "0300 01000000 6100 01000000 6200", "throws: Not enough data to read arithmetic type"},
-        {"index of, the editor's error reply", [] { return std::to_string(requestEditorIndexOf(u"a", u"b", 3, true, false)); },
+        {"file list, third text cut inside its units",
+         [] { return describe(requestEditorClipboardFileList(u"*")); }, "04010000 01000000 2A00",
+         "0300 01000000 6100 01000000 6200 02000000 6300", "[a,b]"},
+        {"file list, third text cut inside its count",
+         [] { return describe(requestEditorClipboardFileList(u"")); }, "04010000 00000000",
+         "0300 01000000 6100 01000000 6200 0200", "throws: Not enough data to read arithmetic type"},
+        {"file list, ends after the second text",
+         [] { return describe(requestEditorClipboardFileList(u"")); }, "04010000 00000000",
+         "0300 01000000 6100 01000000 6200", "throws: Not enough data to read arithmetic type"},
+        {"index of, the editor's error reply",
+         [] { return std::to_string(requestEditorIndexOf(u"a", u"b", 3, true, false)); },
          "0B020000 01000000 6100 01000000 6200 0300000000000000 01 00", "00000000", "-1"},
         {"extract number, 13 bytes",
          [] {
              bool found = false;
              std::int32_t number = 0, start = 0, end = 0;
              const bool ok = requestEditorExtractNumber(u"ab12", 0, false, found, number, start, end);
-             return b(ok) + " " + b(found) + " " + std::to_string(number) + " " + std::to_string(start) + " "
-                  + std::to_string(end);
+             return b(ok) + " " + b(found) + " " + std::to_string(number) + " " + std::to_string(start) +
+                    " " + std::to_string(end);
          },
-         "0E020000 04000000 6100 6200 3100 3200 00000000 00", "01 0C000000 02000000 04000000", "true true 12 2 4"},
+         "0E020000 04000000 6100 6200 3100 3200 00000000 00", "01 0C000000 02000000 04000000",
+         "true true 12 2 4"},
         {"extract number, the editor's error reply",
          [] {
              bool found;
@@ -109,7 +114,11 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
              return b(ok) + " " + b(found) + " " + std::to_string(n + s + e);
          },
          "0E020000 00000000 00000000 00", "01", "false true 24"},
-        {"delete, empty reply", [] { std::u16string t; return b(requestEditorFileDelete(u"f", true, t)); },
+        {"delete, empty reply",
+         [] {
+             std::u16string t;
+             return b(requestEditorFileDelete(u"f", true, t));
+         },
          "05030000 01000000 6600 01", "", "throws: Not enough data to read arithmetic type"},
         {"delete, the editor's error reply",
          [] {
@@ -118,8 +127,8 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
              return b(ok) + " [" + utf8(t) + "]";
          },
          "05030000 01000000 6600 00", "00000000", "throws: Not enough data to read arithmetic type"},
-        {"libraries, the editor's error reply", [] { return b(requestEditorLibraries()); }, "00010000", "00000000",
-         "throws: Not enough data to read arithmetic type"},
+        {"libraries, the editor's error reply", [] { return b(requestEditorLibraries()); }, "00010000",
+         "00000000", "throws: Not enough data to read arithmetic type"},
         {"replace, no answer keeps the text",
          [] {
              std::u16string text = u"abc";
@@ -127,16 +136,21 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
              return b(ok) + " " + utf8(text);
          },
          "10020000 03000000 6100 6200 6300 01000000 6200 01000000 7800 00", std::nullopt, "false abc"},
-        {"trim, answered", [] { std::u16string t = u" a "; const bool ok = requestEditorTrim(t, 1); return b(ok) + " [" + utf8(t) + "]"; },
+        {"trim, answered",
+         [] {
+             std::u16string t = u" a ";
+             const bool ok = requestEditorTrim(t, 1);
+             return b(ok) + " [" + utf8(t) + "]";
+         },
          "11020000 03000000 2000 6100 2000 01000000", "02000000 2000 6100", "true [ a]"},
         {"create path, 4 bytes whatever they say", [] { return b(requestEditorCreatePath(u"d")); },
          "00030000 01000000 6400", "00000000", "true"},
-        {"char class", [] { return b(requestEditorCharClass(0x1F600, 519)); }, "07020000 00F60100", "01000000",
-         "true"},
+        {"char class", [] { return b(requestEditorCharClass(0x1F600, 519)); }, "07020000 00F60100",
+         "01000000", "true"},
         {"write output", [] { return b(requestEditorWriteOutput(u"<i>x</i>", false)); },
          "02010000 08000000 3C00 6900 3E00 7800 3C00 2F00 6900 3E00 00", "01000000", "true"},
-        {"image height, no answer", [] { return std::to_string(requestEditorClipboardImageHeight()); }, "09010000",
-         std::nullopt, "-1"},
+        {"image height, no answer", [] { return std::to_string(requestEditorClipboardImageHeight()); },
+         "09010000", std::nullopt, "-1"},
     };
     for (const ScriptedCase& c : cases) {
         if (c.reply)
@@ -145,9 +159,10 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
         EXPECT_EQ(run(c.call), c.result) << c.name;
         const auto requests = scripted->requests();
         ASSERT_EQ(requests.size(), before + 1) << c.name;
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(requests.back().data()), int(requests.back().size()))
-                      .toHex(' '),
-                  hex(c.request).toHex(' '))
+        EXPECT_EQ(
+            QByteArray(reinterpret_cast<const char*>(requests.back().data()), int(requests.back().size()))
+                .toHex(' '),
+            hex(c.request).toHex(' '))
             << c.name;
     }
 }
@@ -194,9 +209,12 @@ TEST_F(RealEditorRequestsTest, CharactersAndStrings)
         {"upper", [] { return b(requestEditorCharClass('Q', 516)); }, "true"},
         {"space", [] { return b(requestEditorCharClass(0x00A0, 517)); }, "true"},
         {"change case", [] { return utf8(requestEditorChangeCase(u"MiXeD", false)); }, "mixed"},
-        {"index of forward", [] { return std::to_string(requestEditorIndexOf(u"banana", u"a", 2, true, false)); }, "3"},
-        {"index of backwards", [] { return std::to_string(requestEditorIndexOf(u"banana", u"a", 1, true, true)); }, "3"},
-        {"ends with", [] { return b(requestEditorStartsEndsWith(u"file.PSD", u".psd", false, false)); }, "true"},
+        {"index of forward",
+         [] { return std::to_string(requestEditorIndexOf(u"banana", u"a", 2, true, false)); }, "3"},
+        {"index of backwards",
+         [] { return std::to_string(requestEditorIndexOf(u"banana", u"a", 1, true, true)); }, "3"},
+        {"ends with", [] { return b(requestEditorStartsEndsWith(u"file.PSD", u".psd", false, false)); },
+         "true"},
         {"compare", [] { return b(requestEditorCompare(u"Abc", u"abc", true)); }, "false"},
         {"extract backwards",
          [] {
@@ -237,20 +255,33 @@ TEST_F(RealEditorRequestsTest, FilesMasksAndPaths)
         {"folder exists", [&] { return b(requestEditorPathExists(base + u"/x/y")); }, "true"},
         {"file exists", [&] { return b(requestEditorFileExists(base + u"/a.txt")); }, "true"},
         {"copy", [&] { return b(requestEditorFileCopy(base + u"/a.txt", base + u"/b.txt", false)); }, "true"},
-        {"copy onto without overwrite", [&] { return b(requestEditorFileCopy(base + u"/a.txt", base + u"/b.txt", false)); }, "false"},
-        {"rename with overwrite", [&] { return b(requestEditorFileRename(base + u"/b.txt", base + u"/a.txt", true)); }, "true"},
-        {"deleted", [&] { std::u16string t; return b(requestEditorFileDelete(base + u"/a.txt", false, t)) + "[" + utf8(t) + "]"; }, "true[]"},
+        {"copy onto without overwrite",
+         [&] { return b(requestEditorFileCopy(base + u"/a.txt", base + u"/b.txt", false)); }, "false"},
+        {"rename with overwrite",
+         [&] { return b(requestEditorFileRename(base + u"/b.txt", base + u"/a.txt", true)); }, "true"},
+        {"deleted",
+         [&] {
+             std::u16string t;
+             return b(requestEditorFileDelete(base + u"/a.txt", false, t)) + "[" + utf8(t) + "]";
+         },
+         "true[]"},
         {"gone", [&] { return b(requestEditorFileExists(base + u"/a.txt")); }, "false"},
-        {"mask", [] { return utf8(requestEditorMaskToPattern(u"*.jpg|*.png")); }, R"((?=.*\.jpg)|(?=.*\.png))"},
-        {"match", [] { return b(requestEditorMatchPattern(requestEditorMaskToPattern(u"*.png"), u"x.png")); }, "true"},
-        {"unique", [&] { return std::to_string(requestEditorUniqueFileName(base + u"/a.txt").size() - base.size()); }, std::to_string(1 + 32 + 4)},
+        {"mask", [] { return utf8(requestEditorMaskToPattern(u"*.jpg|*.png")); },
+         R"((?=.*\.jpg)|(?=.*\.png))"},
+        {"match", [] { return b(requestEditorMatchPattern(requestEditorMaskToPattern(u"*.png"), u"x.png")); },
+         "true"},
+        {"unique",
+         [&] { return std::to_string(requestEditorUniqueFileName(base + u"/a.txt").size() - base.size()); },
+         std::to_string(1 + 32 + 4)},
         {"file info", [] { return utf8(requestEditorFileInfo(u"C:/a/archive.tar.gz", 1)); }, "archive.tar"},
-        {"folder from path", [] { return utf8(requestEditorFolderFromPath(u"C:\\x\\y\\z.txt", -1)); }, "z.txt"},
+        {"folder from path", [] { return utf8(requestEditorFolderFromPath(u"C:\\x\\y\\z.txt", -1)); },
+         "z.txt"},
         {"folder count", [] { return std::to_string(requestEditorFolderCount(u"C:\\x\\y\\z.txt")); }, "4"},
         {"remove last", [] { return utf8(requestEditorRemoveLastFolders(u"C:\\a\\b\\c.txt", 1)); }, "C:/a/b"},
         {"remove beyond the parts", [] { return utf8(requestEditorRemoveLastFolders(u"C:/a", 7)); }, ""},
         {"replace name", [] { return utf8(requestEditorReplaceFileName(u"C:/a/readme", u"b")); }, "C:/a/b."},
-        {"replace extension", [] { return utf8(requestEditorReplaceFileExtension(u"C:/a/p.psd", u"png")); }, "C:/a/p.png"},
+        {"replace extension", [] { return utf8(requestEditorReplaceFileExtension(u"C:/a/p.psd", u"png")); },
+         "C:/a/p.png"},
     });
     QDir(QString::fromStdString(folder)).removeRecursively();
 }

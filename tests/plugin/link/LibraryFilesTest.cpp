@@ -70,8 +70,8 @@ TEST_F(LibraryFilesTest, DefinitionsAreFiledUnderTheLibraryAndAReadNameReplacesT
     EXPECT_TRUE(loadLibraryFile(write("none.bnl", library(u"lib-empty", {}))));
     EXPECT_TRUE(libraryNodeNames("lib-empty").empty());
 
-    const auto bytes = library(u"lib-1", {definition("Blur", u"first"), definition("Sharpen", u"S"),
-                                          definition("Blur", u"second")});
+    const auto bytes = library(
+        u"lib-1", {definition("Blur", u"first"), definition("Sharpen", u"S"), definition("Blur", u"second")});
     ASSERT_TRUE(loadLibraryFile(write("one.bnl", bytes)));
     EXPECT_EQ(libraryNodeNames("lib-1"), (std::vector<std::string>{"Blur", "Sharpen", "Blur"}));
     EXPECT_EQ(libraryContentHashes().at("lib-1"), 0u);

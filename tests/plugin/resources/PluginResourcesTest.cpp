@@ -54,10 +54,10 @@ TEST(PluginResources, LauncherPropertyList)
 {
     Expected e;
     e.hex("0100 00000000 09000000");
-    e.hex("4D494238 646E696B 00000000 04000000 5A494C38");                      // kind 8LIZ
+    e.hex("4D494238 646E696B 00000000 04000000 5A494C38");                           // kind 8LIZ
     e.hex("4D494238 656D616E 00000000 0F000000").pascal("Brindlewick...").hex("00"); // name
-    e.hex("4D494238 67746163 00000000 0C000000").pascal("Brindlewick");            // catg
-    e.hex("4D494238 73726576 00000000 04000000 00000100");                      // vers 1.0
+    e.hex("4D494238 67746163 00000000 0C000000").pascal("Brindlewick");              // catg
+    e.hex("4D494238 73726576 00000000 04000000 00000100");                           // vers 1.0
     e.hex("4D494238 74706D63 00000000 10000000 00011900").text("Brindlewick").hex("00");
     e.hex("4D494238 34363638 00000000 0F000000").text("AutoPluginMain").hex("00 00");
     e.hex("4D494238 6D747368 00000000 26000000 00000000 6B4C7742 76457742 803E")
@@ -100,7 +100,10 @@ TEST(PluginResources, TerminologiesNameTheFileAndParameterKeys)
         e.pascal("Brindlewick").pascal("No comment").hex(eventClass).hex(launcher ? "76457742" : "65525742");
         e.hex("6C6C756E 00 0000 526D4923 00 00B0 0200"); // reply 'null', direct '#ImR', 2 parameters
         e.pascal("file").hex("656C6946 20687450").pascal("Action's file name").hex("0080");
-        e.pascal("parameters").hex("536D7270 54584554").pascal("Action's parameters serialized in JSON format").hex("0080");
+        e.pascal("parameters")
+            .hex("536D7270 54584554")
+            .pascal("Action's parameters serialized in JSON format")
+            .hex("0080");
         e.hex("0000 0000 0000");
         EXPECT_EQ(dump(scriptingTerminology(plugin)), dump(e.bytes())) << launcher;
     }

@@ -141,8 +141,9 @@ TEST(PsHost, HelpSaysWhatItDoes)
     PsHost help(0, {"--help"});
     EXPECT_EQ(help.waitForExit(5s), 0);
     const std::string text = help.out();
-    for (const char* part : {"Usage: pshost", "--fixture", "--log", "--play", "--parameters", "--serve", "SIGTERM",
-                             "'File'", "'prmS'", "start-up", "shut-down", "BRINDLEWICK_PORT_OFFSET"})
+    for (const char* part :
+         {"Usage: pshost", "--fixture", "--log", "--play", "--parameters", "--serve", "SIGTERM", "'File'",
+          "'prmS'", "start-up", "shut-down", "BRINDLEWICK_PORT_OFFSET"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     PsHost wrong(0, {"--no-such-option"});
     EXPECT_EQ(wrong.waitForExit(5s), 2);
@@ -243,9 +244,8 @@ TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
     const std::string fixture = folder + "/document.json";
     std::ofstream(fixture) << R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
                                   "layers": [{"name": "Background", "background": true}]}]})";
-    PsHost host(linktest::freePortOffset(),
-                {"--fixture", fixture, "--log", folder + "/plays.log", "--play", folder + "/step.bwf",
-                 "--parameters", R"({"a":1})"});
+    PsHost host(linktest::freePortOffset(), {"--fixture", fixture, "--log", folder + "/plays.log", "--play",
+                                             folder + "/step.bwf", "--parameters", R"({"a":1})"});
     EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
     const std::string log = readFile(folder + "/plays.log");
     EXPECT_NE(log.find("do-it " + folder + "/step.bwf result 0"), std::string::npos) << log;
