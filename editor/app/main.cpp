@@ -5,6 +5,8 @@
 #include "editor/shell/TerminationSignals.h"
 #include "editor/widgets/CustomToolTipManager.h"
 #include "editor/widgets/RoundedMenuProxyStyle.h"
+#include "link/core/EditorLinkContext.h"
+#include "link/core/ServerStatusThread.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
@@ -35,17 +37,26 @@ int main(int argc, char* argv[])
     AsyncLogger::instance().startLogging(ApplicationIdentity::logFilePath());
     qInstallMessageHandler(logMessageHandler);
 
+    zmq_utils::ServerStatusThread* status = zmq_utils::ServerStatusThread::startInstance();
+
     int result = 0;
     {
         auto window = std::make_unique<MainWindow>();
+        if (status)
+            QObject::connect(status, &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
+                             &MainWindow::onPluginClosed, Qt::QueuedConnection);
         window->show();
         instance.setWindow(window.get());
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
         result = app.exec();
-        // The hot-key filter goes first, before the window and its hot keys.
+        // The hot-key filter goes first, then the status thread, then the
+        // messaging context (which ends every socket loop), and only then the
+        // window.
         HotkeyBackend::shutDownChosen();
+        zmq_utils::ServerStatusThread::stopInstance();
+        zmqContext().shutdown();
     }
 
     // What the shut-down still reports goes to standard error; everything
