@@ -103,7 +103,10 @@ bool startServer(QProcess& server, QString& display)
     for (int attempt = 0; attempt < 20; ++attempt) {
         display = QStringLiteral(":%1").arg(200 + (getpid() + attempt * 7) % 500);
         server.start(xvfb, {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            // The probe is the first client: without this the server
+                            // resets when it leaves, and the next client is refused.
+                            QStringLiteral("-noreset")});
         if (!server.waitForStarted(3000))
             continue;
         // The display is ours only when the server's lock file names our
