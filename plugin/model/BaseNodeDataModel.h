@@ -221,6 +221,13 @@ private:
     NodeOutputCacheLifetime m_readLifetime = KeepUntilReset;
 };
 
+// Reads one port value block (uint32 size, then the value with its checked
+// byte) into data and places the reader at the block's end. A block its port
+// data cannot read (cut short, of another type, or empty as the editor writes
+// a Sequence input's) is passed over: the block's size keeps the rest of the
+// record in step.
+void readPortDataBlock(ByteArrayReader& reader, const PortDataPtr& data, std::uint32_t version);
+
 // Result setters of compute callbacks.
 template<class T> void setResultValue(ValueHolder& holder, const T& value)
 {

@@ -3,6 +3,8 @@
 
 #include "plugin/files/bytes/SizedBlock.h"
 
+#include <exception>
+
 namespace plugin {
 
 namespace {
@@ -10,6 +12,18 @@ namespace {
 constexpr bool kWithCheckedByte = true;
 
 } // namespace
+
+void readPortDataBlock(ByteArrayReader& reader, const PortDataPtr& data, std::uint32_t version)
+{
+    readSizedBlock(reader, [&](ByteArrayReader& block) {
+        if (!data)
+            return;
+        try {
+            data->loadFromBinData(block, version, kWithCheckedByte);
+        } catch (const std::exception&) {
+        }
+    });
+}
 
 void BaseNodeDataModel::readParametersJson(const rapidjson::Value& value)
 {
@@ -69,13 +83,8 @@ void BaseNodeDataModel::readInputBlocks(ByteArrayReader& reader, std::uint32_t v
         reader >> id;
         const std::int32_t input = portIndex(PortType::In, id);
         const bool skipped = skippedIds && skippedIds->count(id);
-        readSizedBlock(reader, [&](ByteArrayReader& block) {
-            // A block the port data cannot read (cut short, of another type)
-            // is passed over like any other.
-            if (!skipped && input >= 0 && static_cast<std::size_t>(input) < m_inputs.size())
-                if (const PortDataPtr& data = inputPortData(static_cast<PortIndex>(input)))
-                    data->loadFromBinData(block, version, kWithCheckedByte);
-        });
+        const bool read = !skipped && input >= 0 && static_cast<std::size_t>(input) < m_inputs.size();
+        readPortDataBlock(reader, read ? inputPortData(static_cast<PortIndex>(input)) : nullptr, version);
     }
 }
 

@@ -228,12 +228,8 @@ bool VariableParamsCountNodeModel::loadFromBinData(ByteArrayReader& reader, std:
 {
     readInputBlocks(reader, version, &m_aliases);
     resizeOperands(reader.read<std::uint16_t>());
-    for (const PortDataPtr& data : m_operands) {
-        readSizedBlock(reader, [&](ByteArrayReader& block) {
-            if (data)
-                data->loadFromBinData(block, version, kWithCheckedByte);
-        });
-    }
+    for (const PortDataPtr& data : m_operands)
+        readPortDataBlock(reader, data, version);
     return true;
 }
 

@@ -243,12 +243,8 @@ template<class Traits> bool KeyedSelectNodeModel<Traits>::loadFromBinData(ByteAr
     if (!TypesRegistry::instance()->hasFileType(fileType))
         return true;
     setOptionCount(fileType, std::max<std::size_t>(count, 1));
-    for (const PortDataPtr& data : m_inputData) {
-        readSizedBlock(reader, [&](ByteArrayReader& block) {
-            if (data)
-                data->loadFromBinData(block, version, kWithCheckedByte);
-        });
-    }
+    for (const PortDataPtr& data : m_inputData)
+        readPortDataBlock(reader, data, version);
     for (Key& key : m_keys)
         Traits::readBinary(reader, key);
     resetKeyLookup();
@@ -335,12 +331,7 @@ rapidjson::Value BooleanSelectNodeModel::saveToJson(JsonAllocator& allocator) co
 
 bool BooleanSelectNodeModel::loadFromBinData(ByteArrayReader& reader, std::uint32_t version)
 {
-    const auto readInto = [&](PortIndex input) {
-        readSizedBlock(reader, [&](ByteArrayReader& block) {
-            if (const PortDataPtr& data = inputPortData(input))
-                data->loadFromBinData(block, version, kWithCheckedByte);
-        });
-    };
+    const auto readInto = [&](PortIndex input) { readPortDataBlock(reader, inputPortData(input), version); };
     readInto(0);
     const std::int32_t fileType = reader.read<std::int32_t>();
     if (TypesRegistry::instance()->hasFileType(fileType) && fileType != m_fileType)

@@ -149,11 +149,7 @@ bool SetVariableNodeModel::loadFromBinData(ByteArrayReader& reader, std::uint32_
     }
     std::string portId;
     reader >> portId;
-    readSizedBlock(reader, [&](ByteArrayReader& block) {
-        const PortDataPtr& data = inputPortData(kValueInput);
-        if (portId == kValuePortId && data)
-            data->loadFromBinData(block, version, kWithCheckedByte);
-    });
+    readPortDataBlock(reader, portId == kValuePortId ? inputPortData(kValueInput) : nullptr, version);
     reader >> m_variableName;
     checkVariable();
     return true;
