@@ -35,6 +35,11 @@ BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* paren
     : QGraphicsScene(parent)
     , m_model(model)
 {
+    // No BSP tree: the view keeps the scene's rectangle at its own size, so a
+    // tree would hold every item beyond it in a few border leaves. Qt then
+    // asks every item for its bounds on each frame, which the items answer
+    // from caches. Items still announce a change of their bounds
+    // (prepareGeometryChange) before making it.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(&m_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
     connect(&m_model, &AbstractGraphModel::connectionDeleted, this, &BasicGraphicsScene::onConnectionDeleted);
@@ -128,6 +133,15 @@ NodeGraphicsObject* BasicGraphicsScene::nodeGraphicsObject(NodeId nodeId) const
 {
     auto it = m_nodeItems.find(nodeId);
     return it == m_nodeItems.end() ? nullptr : it->second.get();
+}
+
+std::vector<NodeGraphicsObject*> BasicGraphicsScene::nodeGraphicsObjects() const
+{
+    std::vector<NodeGraphicsObject*> items;
+    items.reserve(m_nodeItems.size());
+    for (const auto& entry : m_nodeItems)
+        items.push_back(entry.second.get());
+    return items;
 }
 
 ConnectionGraphicsObject* BasicGraphicsScene::connectionGraphicsObject(ConnectionId connectionId) const

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace QtNodes {
 
@@ -36,6 +37,8 @@ public:
     AbstractGraphModel& graphModel() const { return m_model; }
 
     NodeGraphicsObject* nodeGraphicsObject(NodeId nodeId) const;
+    // Every node item, in no particular order.
+    std::vector<NodeGraphicsObject*> nodeGraphicsObjects() const;
     ConnectionGraphicsObject* connectionGraphicsObject(ConnectionId connectionId) const;
     CommentGraphicsObject* commentGraphicsObject(CommentId commentId) const;
 
@@ -155,7 +158,8 @@ private:
     ConnectionSelectionList m_startList;
     std::unordered_set<NodeGraphicsObject*> m_reactingNodes;
     AbstractGraphModel& m_model;
-    std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, IdHash> m_nodeItems;
+    // Node ids come from a counter: they hash to themselves.
+    std::unordered_map<NodeId, std::unique_ptr<NodeGraphicsObject>, SequentialIdHash> m_nodeItems;
     std::unordered_map<ConnectionId, std::unique_ptr<ConnectionGraphicsObject>, ConnectionIdHash>
         m_connectionItems;
     std::unordered_map<CommentId, std::unique_ptr<CommentGraphicsObject>, IdHash> m_commentItems;

@@ -99,11 +99,12 @@ void CommentGraphicsObject::updateFromModel()
         return;
     m_syncing = true;
     const CommentData data = model().commentData(m_commentId);
+    // Before the bounds change: the scene's index finds the item by them.
+    prepareGeometryChange();
     m_rect = data.rect;
     m_color = data.color;
     m_title = data.title;
     m_html = data.html;
-    prepareGeometryChange();
     setPos(m_rect.topLeft());
     if (m_html != m_documentHtml) {
         m_documentHtml = m_html;

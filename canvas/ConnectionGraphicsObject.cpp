@@ -14,8 +14,58 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace QtNodes {
+
+// Passes each waypoint change of a model on to the items of that connection
+// alone, so that a change costs the same however many connections the graph
+// holds. One per model, made with its first connection item and owned by the
+// model.
+class WaypointRelay : public QObject
+{
+public:
+    static WaypointRelay* of(AbstractGraphModel& model)
+    {
+        for (QObject* child : model.children())
+            if (auto* relay = dynamic_cast<WaypointRelay*>(child))
+                return relay;
+        return new WaypointRelay(model);
+    }
+
+    void add(const ConnectionId& id, ConnectionGraphicsObject* item) { m_items.emplace(id, item); }
+
+    void remove(const ConnectionId& id, ConnectionGraphicsObject* item)
+    {
+        auto [first, last] = m_items.equal_range(id);
+        for (auto it = first; it != last; ++it) {
+            if (it->second == item) {
+                m_items.erase(it);
+                return;
+            }
+        }
+    }
+
+private:
+    explicit WaypointRelay(AbstractGraphModel& model)
+        : QObject(&model)
+    {
+        connect(&model, &AbstractGraphModel::connectionWaypointsChanged, this, &WaypointRelay::deliver);
+    }
+
+    void deliver(ConnectionId id)
+    {
+        std::vector<ConnectionGraphicsObject*> targets;
+        auto [first, last] = m_items.equal_range(id);
+        for (auto it = first; it != last; ++it)
+            targets.push_back(it->second);
+        for (ConnectionGraphicsObject* item : targets)
+            item->reloadWaypoints();
+    }
+
+    std::unordered_multimap<ConnectionId, ConnectionGraphicsObject*, ConnectionIdHash> m_items;
+};
 
 namespace {
 // Control points of the cubic of path segment i (points i-1 to i): each end
@@ -59,17 +109,18 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     }
     updateEndPoints();
     if (!construction) {
-        connect(&m_graphModel, &AbstractGraphModel::connectionWaypointsChanged, this,
-                [this](ConnectionId id) {
-                    if (id == m_connectionId)
-                        reloadWaypoints();
-                });
+        m_relay = WaypointRelay::of(m_graphModel);
+        m_relay->add(m_connectionId, this);
         if (m_graphModel.hasConnectionWaypoints(m_connectionId))
             reloadWaypoints();
     }
 }
 
-ConnectionGraphicsObject::~ConnectionGraphicsObject() = default;
+ConnectionGraphicsObject::~ConnectionGraphicsObject()
+{
+    if (m_relay)
+        m_relay->remove(m_connectionId, this);
+}
 
 BasicGraphicsScene* ConnectionGraphicsObject::graphicsScene() const
 {
@@ -83,10 +134,14 @@ QPointF ConnectionGraphicsObject::endPoint(PortType side) const
 
 void ConnectionGraphicsObject::setEndPoint(PortType side, QPointF point)
 {
+    // The scene's index finds an item by its bounds, so it must hear of a
+    // change before the bounds move.
+    prepareGeometryChange();
     if (side == PortType::Out)
         m_outEnd = point;
     else if (side == PortType::In)
         m_inEnd = point;
+    m_boundsValid = false;
 }
 
 void ConnectionGraphicsObject::recomputeEndPoint(PortType side)
@@ -114,6 +169,10 @@ void ConnectionGraphicsObject::updateEndPoints()
 
 void ConnectionGraphicsObject::setConnectionId(ConnectionId connectionId)
 {
+    if (m_relay) {
+        m_relay->remove(m_connectionId, this);
+        m_relay->add(connectionId, this);
+    }
     m_connectionId = connectionId;
     if (!m_construction)
         reloadWaypoints();
@@ -124,6 +183,7 @@ void ConnectionGraphicsObject::reloadWaypoints()
 {
     prepareGeometryChange();
     m_waypoints = m_graphModel.connectionWaypoints(m_connectionId);
+    m_boundsValid = false;
     syncWaypointHandles();
     update();
 }
@@ -134,6 +194,7 @@ void ConnectionGraphicsObject::setConstructionWaypoints(const QList<QPointF>& wa
         return;
     prepareGeometryChange();
     m_waypoints = waypoints;
+    m_boundsValid = false;
     update();
 }
 
@@ -184,6 +245,7 @@ void ConnectionGraphicsObject::markLongConnectionStart(QPointF scenePos)
 
 void ConnectionGraphicsObject::beginPress(QPointF scenePos, PortType side)
 {
+    prepareGeometryChange();
     m_pressed = true;
     m_pressPoint = m_currentPoint = scenePos;
     m_grabbedSide = side;
@@ -193,6 +255,8 @@ void ConnectionGraphicsObject::beginPress(QPointF scenePos, PortType side)
 
 void ConnectionGraphicsObject::clearPress()
 {
+    if (m_pressed)
+        prepareGeometryChange();
     m_pressed = false;
 }
 
@@ -322,6 +386,23 @@ int ConnectionGraphicsObject::nearestSegment(QPointF point) const
 }
 
 QRectF ConnectionGraphicsObject::boundingRect() const
+{
+    // Qt asks every item for its bounds on every frame; an idle connection
+    // answers from its cache, a pressed or construction item afresh.
+    if (m_pressed || m_construction)
+        return computedBounds();
+    const qreal d = StyleSet::connectionStyle().pointDiameter();
+    const QTransform transform = sceneTransform();
+    if (!m_boundsValid || d != m_boundsDiameter || transform != m_boundsTransform) {
+        m_bounds = computedBounds();
+        m_boundsDiameter = d;
+        m_boundsTransform = transform;
+        m_boundsValid = true;
+    }
+    return m_bounds;
+}
+
+QRectF ConnectionGraphicsObject::computedBounds() const
 {
     const auto [c1, c2] = controlPoints();
     QRectF rect = QRectF(m_outEnd, m_inEnd).normalized() | QRectF(c1, c2).normalized();

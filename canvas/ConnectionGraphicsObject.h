@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsObject>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -19,6 +20,7 @@ class AbstractGraphModel;
 class BasicGraphicsScene;
 class ConnectionWaypointGraphicsObject;
 class NodeGraphicsObject;
+class WaypointRelay;
 
 // The item of one connection, or of a connection under construction whose
 // missing end follows the mouse. Ends are kept in item coordinates; the item
@@ -104,6 +106,7 @@ private:
     // segment shifted (a bent segment); segment -1 bends none.
     QPainterPath pathWithShift(int segment, bool shiftFirst, QPointF delta) const;
     QList<ConnectionId> groupIds() const;
+    QRectF computedBounds() const;
     void moveConstructionEnd(QGraphicsSceneMouseEvent* event);
     void finishConstructionRelease(QGraphicsSceneMouseEvent* event);
 
@@ -126,6 +129,15 @@ private:
     QPointF m_inEnd;
     QList<QPointF> m_waypoints;
     QList<ConnectionWaypointGraphicsObject*> m_handles;
+    // Hands this item the waypoint changes of its own connection (model
+    // connections only; owned by the model).
+    QPointer<WaypointRelay> m_relay;
+    // Bounds of the idle item, valid while its ends, waypoints, transform and
+    // the style's point diameter stay as they were when computed.
+    mutable bool m_boundsValid = false;
+    mutable QRectF m_bounds;
+    mutable qreal m_boundsDiameter = 0;
+    mutable QTransform m_boundsTransform;
 };
 
 // Runs an item's default release so that a plain click (press and release at

@@ -109,6 +109,7 @@ void ConnectionGraphicsObject::mousePressEvent(QGraphicsSceneMouseEvent* event)
         else
             b = distance(at, local[0]) < distance(at, m_outEnd) ? 0 : -1;
     }
+    prepareGeometryChange();
     m_pressed = true;
     m_pressPoint = m_currentPoint = at;
     if (b >= 0) {

@@ -67,6 +67,14 @@ struct IdHash
     std::size_t operator()(std::uint32_t id) const noexcept { return static_cast<std::size_t>(hashId(id)); }
 };
 
+// For tables private to one class whose ids come from a counter: the id
+// itself, so consecutive ids land in consecutive buckets and hashing costs
+// nothing. Tables that others may rely on use IdHash.
+struct SequentialIdHash
+{
+    std::size_t operator()(std::uint32_t id) const noexcept { return static_cast<std::size_t>(id); }
+};
+
 struct ConnectionIdHash
 {
     std::size_t operator()(const ConnectionId& c) const noexcept

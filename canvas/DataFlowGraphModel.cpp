@@ -42,18 +42,8 @@ NodeIdSet DataFlowGraphModel::allNodeIds() const
 
 ConnectionIdSet DataFlowGraphModel::allConnectionIds(NodeId nodeId) const
 {
-    ConnectionIdSet ids;
-    for (const auto& [key, peers] : m_connectivity) {
-        if (key.nodeId != nodeId)
-            continue;
-        for (const NodePort& peer : peers) {
-            if (key.portType == PortType::Out)
-                ids.insert(ConnectionId{nodeId, key.portIndex, peer.first, peer.second});
-            else
-                ids.insert(ConnectionId{peer.first, peer.second, nodeId, key.portIndex});
-        }
-    }
-    return ids;
+    auto it = m_nodeConnections.find(nodeId);
+    return it == m_nodeConnections.end() ? ConnectionIdSet() : it->second;
 }
 
 NodePortSet DataFlowGraphModel::connections(NodeId nodeId, PortType portType, PortIndex index) const
@@ -117,6 +107,8 @@ void DataFlowGraphModel::addConnection(ConnectionId c)
         NodePort{c.inNodeId, c.inPortIndex});
     m_connectivity[PortKey{c.inNodeId, PortType::In, c.inPortIndex}].insert(
         NodePort{c.outNodeId, c.outPortIndex});
+    m_nodeConnections[c.outNodeId].insert(c);
+    m_nodeConnections[c.inNodeId].insert(c);
     emit connectionCreated(c);
 }
 
@@ -243,6 +235,16 @@ bool DataFlowGraphModel::removePeer(const PortKey& key, const NodePort& peer)
     return true;
 }
 
+void DataFlowGraphModel::forgetNodeConnection(NodeId nodeId, const ConnectionId& connectionId)
+{
+    auto it = m_nodeConnections.find(nodeId);
+    if (it == m_nodeConnections.end())
+        return;
+    it->second.erase(connectionId);
+    if (it->second.empty())
+        m_nodeConnections.erase(it);
+}
+
 bool DataFlowGraphModel::deleteConnection(ConnectionId c)
 {
     const bool outFound =
@@ -251,6 +253,8 @@ bool DataFlowGraphModel::deleteConnection(ConnectionId c)
         removePeer(PortKey{c.inNodeId, PortType::In, c.inPortIndex}, NodePort{c.outNodeId, c.outPortIndex});
     if (!outFound && !inFound)
         return false;
+    forgetNodeConnection(c.outNodeId, c);
+    forgetNodeConnection(c.inNodeId, c);
     // The abstract model's own receiver runs first and stashes the waypoints.
     emit connectionDeleted(c);
     return true;

@@ -166,12 +166,16 @@ private:
     // Removes peer from the set under key (dropping an emptied key); whether the
     // key was present.
     bool removePeer(const PortKey& key, const NodePort& peer);
+    void forgetNodeConnection(NodeId nodeId, const ConnectionId& connectionId);
     bool portVacant(NodeId nodeId, PortType portType, PortIndex index) const;
 
     std::shared_ptr<NodeDelegateModelRegistry> m_registry;
     NodeId m_nextNodeId = 0;
     std::unordered_map<NodeId, std::unique_ptr<NodeDelegateModel>, IdHash> m_models;
     std::unordered_map<PortKey, NodePortSet, PortKeyHash> m_connectivity;
+    // Every connection under each node it touches, kept with the port table so
+    // that per-node questions cost that node's connections only.
+    std::unordered_map<NodeId, ConnectionIdSet, SequentialIdHash> m_nodeConnections;
     // Reading Position or Size creates a default entry, hence mutable.
     mutable std::unordered_map<NodeId, NodeGeometry, IdHash> m_geometry;
 };

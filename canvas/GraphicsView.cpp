@@ -249,7 +249,22 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
 
 void GraphicsView::scrollContentsBy(int dx, int dy)
 {
+    // Qt moves the viewport's pixels rather than repainting it all only when
+    // no visible sibling lies over it, and the minimap does. So the minimap
+    // counts as hidden while the pixels move (no events, no repaint: the
+    // flag is restored at once), and afterwards the viewport repaints where
+    // the minimap stands and where its moved pixels landed, besides the
+    // uncovered strips that the scroll itself repaints.
+    const bool overlay = m_minimap && m_minimap->isVisible();
+    if (overlay)
+        m_minimap->setAttribute(Qt::WA_WState_Visible, false);
     QGraphicsView::scrollContentsBy(dx, dy);
+    if (overlay) {
+        m_minimap->setAttribute(Qt::WA_WState_Visible, true);
+        const QRect drawn(viewport()->mapFrom(this, m_minimap->pos()), m_minimap->size());
+        viewport()->update(drawn);
+        viewport()->update(drawn.translated(isRightToLeft() ? -dx : dx, dy));
+    }
     repaintMinimap();
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace QtNodes {
 
@@ -219,9 +220,8 @@ QRectF NavigationMinimap::sceneBounds() const
         return QRectF(0, 0, 1, 1);
     QRectF content;
     const AbstractGraphModel& model = m_scene->graphModel();
-    for (NodeId nodeId : model.allNodeIds())
-        if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId))
-            content = content.united(node->sceneBoundingRect());
+    for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects())
+        content = content.united(node->sceneBoundingRect());
     for (CommentId commentId : model.allCommentIds()) {
         const QRectF rect = model.commentData(commentId).rect;
         if (rect.isValid())
@@ -318,11 +318,11 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
         painter.setClipRect(mapArea(), Qt::IntersectClip);
         painter.setPen(Qt::NoPen);
         painter.setBrush(style.SelectedNodeColor);
-        for (NodeId nodeId : m_scene->graphModel().allNodeIds()) {
-            NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId);
-            if (node && node->isSelected())
-                painter.drawRect(atLeastTwo(sceneToMap(node->sceneBoundingRect())));
-        }
+        // The scene keeps its selection, so a repaint costs the selected items
+        // rather than the whole graph.
+        for (QGraphicsItem* item : m_scene->selectedItems())
+            if (item->type() == NodeItemType)
+                painter.drawRect(atLeastTwo(sceneToMap(item->sceneBoundingRect())));
         const QRectF v = sceneToMap(visibleSceneRect()).intersected(QRectF(mapArea()));
         painter.fillRect(v, style.ViewportFillColor);
         QPen viewportPen(style.ViewportBorderColor, 1.2);
@@ -402,23 +402,26 @@ void NavigationMinimap::paintConnections(QPainter& painter)
     QPen pen(StyleSet::minimapStyle().ConnectionColor, ThinPenWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    for (NodeId nodeId : model.allNodeIds()) {
-        NodeGraphicsObject* outNode = m_scene->nodeGraphicsObject(nodeId);
-        if (!outNode)
-            continue;
-        for (const ConnectionId& c : model.allConnectionIds(nodeId)) {
-            // Drawn once, from the out end.
-            if (c.outNodeId != nodeId)
+    // Every node's centre in the map once, then one line per connection from
+    // its out end, all drawn in one call: linear in nodes and connections.
+    const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
+    std::unordered_map<NodeId, QPointF, SequentialIdHash> centres;
+    centres.reserve(nodes.size());
+    for (NodeGraphicsObject* node : nodes)
+        centres.emplace(node->nodeId(),
+                        sceneToMap(QRectF(node->sceneBoundingRect().center(), QSizeF())).topLeft());
+    QList<QLineF> lines;
+    for (NodeGraphicsObject* node : nodes) {
+        const QPointF from = centres[node->nodeId()];
+        for (const ConnectionId& c : model.allConnectionIds(node->nodeId())) {
+            if (c.outNodeId != node->nodeId())
                 continue;
-            NodeGraphicsObject* inNode = m_scene->nodeGraphicsObject(c.inNodeId);
-            if (!inNode)
-                continue;
-            const QPointF from =
-                sceneToMap(QRectF(outNode->sceneBoundingRect().center(), QSizeF())).topLeft();
-            const QPointF to = sceneToMap(QRectF(inNode->sceneBoundingRect().center(), QSizeF())).topLeft();
-            painter.drawLine(from, to);
+            auto to = centres.find(c.inNodeId);
+            if (to != centres.end())
+                lines.append(QLineF(from, to->second));
         }
     }
+    painter.drawLines(lines);
 }
 
 void NavigationMinimap::paintNodes(QPainter& painter)
@@ -426,10 +429,8 @@ void NavigationMinimap::paintNodes(QPainter& painter)
     const AbstractGraphModel& model = m_scene->graphModel();
     const NodeStyle& nodeStyle = model.nodeStyle();
     painter.setPen(Qt::NoPen);
-    for (NodeId nodeId : model.allNodeIds()) {
-        NodeGraphicsObject* node = m_scene->nodeGraphicsObject(nodeId);
-        if (!node)
-            continue;
+    for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects()) {
+        const NodeId nodeId = node->nodeId();
         QColor color = StyleSet::minimapStyle().NodeColor;
         if (!model.nodeUserModifiable(nodeId))
             color = nodeStyle.PermanentNodeBackgroundColor;

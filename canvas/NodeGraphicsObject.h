@@ -27,7 +27,8 @@ class ConnectionGraphicsObject;
 class NodeWidgetsList;
 
 // The item of one node: shows the node (geometry and painting are computed from
-// the model on every call) and turns mouse work on it into model calls.
+// the model on every call, except the bounds Qt asks for on every frame, which
+// are cached) and turns mouse work on it into model calls.
 class NodeGraphicsObject : public QGraphicsObject
 {
     Q_OBJECT
@@ -64,7 +65,11 @@ public:
     int captionButtonAt(QPointF point) const;
     QSharedPointer<AbstractNodeWidgetItem> bodyItemAt(QPointF& point, QRectF& rect) const;
     QSize nodeSize() const;
+    // The grip triangle in node coordinates; painting draws the shared shape
+    // (resizeGripShape) moved to resizeGripCorner instead.
     QPainterPath resizeGripPath() const;
+    QPointF resizeGripCorner() const;
+    static const QPainterPath& resizeGripShape();
     QRect resizableMarkRect() const;
     // Caption content rectangle R (a tab centred in the frame).
     QRect captionContentRect() const;
@@ -146,8 +151,13 @@ private:
     };
     SizeNeeds sizeNeeds() const;
     void storeSize(QSize size, const NodeWidgetsList* list);
+    void storeSizeOnly(QSize size, const NodeWidgetsList* list);
     void measureCaption() const;
     bool insideFrame(QPointF point) const;
+    QRectF computedBounds() const;
+    // Stores the bounds for the current size and port diameter, telling the
+    // scene first when they change.
+    void refreshBounds();
     int portAtAnySide(QPointF scenePoint, PortType& side) const;
     void pressPort(PortType side, int port, QGraphicsSceneMouseEvent* event);
     void prepareDrag(QGraphicsSceneMouseEvent* event);
@@ -185,8 +195,10 @@ private:
     mutable QString m_captionText;
     mutable int m_captionWidth = 0;
     mutable int m_captionHeight = 0;
-    mutable QSize m_gripSize;
-    mutable QPainterPath m_gripPath;
+    // Bounds for the size last stored through this item, and the port
+    // diameter they were computed with (negative until the first layout).
+    QRectF m_bounds;
+    double m_boundsDiameter = -1;
 };
 
 } // namespace QtNodes

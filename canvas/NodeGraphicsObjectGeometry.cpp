@@ -1,4 +1,5 @@
-// Geometry of a node item (members of NodeGraphicsObject). Everything is
+// Geometry of a node item (members of NodeGraphicsObject). Everything but the
+// bounding rectangle (cached, refreshed whenever the item stores a size) is
 // recomputed from the model's node data on every call, in node coordinates:
 // origin at the item's position, W and H the Size role, D the style's
 // ConnectionPointDiameter, capH the caption height and fh the font height.
@@ -37,6 +38,14 @@ constexpr int CaptionButtonPitch = 14;
 constexpr int CaptionButtonTop = 2;
 // Side of the square in the bottom-right corner that marks a resizable node.
 constexpr int ResizableMarkSide = 7;
+// The resize grip: a triangle GripLength along each edge from the frame's
+// bottom-right corner, inset by GripInset, its corner rounded by an arc of
+// a GripArcSize square.
+constexpr double GripLength = 12;
+constexpr double GripInset = 1;
+constexpr double GripArcSize = 6;
+constexpr double GripArcStart = 270;
+constexpr double GripArcSweep = 90;
 // A point hits a port within this many port diameters of its centre.
 constexpr double PortHitTolerance = 1.5;
 constexpr int Strip = NodeGraphicsObject::ButtonStripHeight;
@@ -198,21 +207,31 @@ QSharedPointer<AbstractNodeWidgetItem> NodeGraphicsObject::bodyItemAt(QPointF& p
     return {};
 }
 
+const QPainterPath& NodeGraphicsObject::resizeGripShape()
+{
+    // One path for every node: Qt keeps a converted copy beside each path it
+    // draws, which per node would cost more than the node itself.
+    static const QPainterPath shape = [] {
+        QPainterPath path(QPointF(-GripLength, -GripInset));
+        path.arcTo(QRectF(-GripInset - GripArcSize, -GripInset - GripArcSize, GripArcSize, GripArcSize),
+                   GripArcStart, GripArcSweep);
+        path.lineTo(-GripInset, -GripLength);
+        path.lineTo(-GripLength, -GripInset);
+        return path;
+    }();
+    return shape;
+}
+
+QPointF NodeGraphicsObject::resizeGripCorner() const
+{
+    const double d = portDiameter();
+    const QSize s = nodeSize();
+    return QPointF(s.width() + d, s.height() + d);
+}
+
 QPainterPath NodeGraphicsObject::resizeGripPath() const
 {
-    const QSize s = nodeSize();
-    if (s != m_gripSize || m_gripPath.isEmpty()) {
-        const double d = portDiameter();
-        const double r = s.width() + d;
-        const double b = s.height() + d;
-        QPainterPath path(QPointF(r - 12, b - 1));
-        path.arcTo(QRectF(r - 7, b - 7, 6, 6), 270, 90);
-        path.lineTo(r - 1, b - 12);
-        path.lineTo(r - 12, b - 1);
-        m_gripPath = path;
-        m_gripSize = s;
-    }
-    return m_gripPath;
+    return resizeGripShape().translated(resizeGripCorner());
 }
 
 QRect NodeGraphicsObject::resizableMarkRect() const
@@ -266,11 +285,33 @@ bool NodeGraphicsObject::nodeMenuHit(QPointF point) const
            point.y() <= Strip - d + s;
 }
 
-QRectF NodeGraphicsObject::boundingRect() const
+QRectF NodeGraphicsObject::computedBounds() const
 {
     const double d = portDiameter();
     const QSize s = nodeSize();
     return QRectF(-2 * d, -2 * d, s.width() + 4 * d, s.height() + 4 * d);
+}
+
+QRectF NodeGraphicsObject::boundingRect() const
+{
+    // Qt asks every item for its bounds on every frame, so they come from the
+    // cache that each size change made through this item refreshes; a style
+    // with another port diameter is answered afresh until the next refresh.
+    if (portDiameter() == m_boundsDiameter)
+        return m_bounds;
+    return computedBounds();
+}
+
+void NodeGraphicsObject::refreshBounds()
+{
+    const QRectF bounds = computedBounds();
+    const double d = portDiameter();
+    if (d == m_boundsDiameter && bounds.x() == m_bounds.x() && bounds.y() == m_bounds.y() &&
+        bounds.width() == m_bounds.width() && bounds.height() == m_bounds.height())
+        return;
+    prepareGeometryChange();
+    m_bounds = bounds;
+    m_boundsDiameter = d;
 }
 
 bool NodeGraphicsObject::insideFrame(QPointF p) const
@@ -302,7 +343,7 @@ NodeGraphicsObject::SizeNeeds NodeGraphicsObject::sizeNeeds() const
     return SizeNeeds{capH + std::max(bodyHeight, portsHeight), std::max(captionRow, 0)};
 }
 
-void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
+void NodeGraphicsObject::storeSizeOnly(QSize size, const NodeWidgetsList* list)
 {
     m_graphModel.setNodeData(m_nodeId, NodeRole::Size, size);
     if (!list)
@@ -313,6 +354,12 @@ void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
         item->setSize(QSize(list->leftColumnWidth(), item->height()));
     for (const auto& item : list->outputItems())
         item->setSize(QSize(outWidth, item->height()));
+}
+
+void NodeGraphicsObject::storeSize(QSize size, const NodeWidgetsList* list)
+{
+    storeSizeOnly(size, list);
+    refreshBounds();
 }
 
 void NodeGraphicsObject::layoutNode()
@@ -335,7 +382,10 @@ void NodeGraphicsObject::recalculateSize(bool force)
     const int minWidth = std::max(body, needs.captionRowWidth);
     const QSize current = nodeSize();
     if (force || minWidth != current.width() || needs.height != current.height())
-        storeSize(QSize(std::max(minWidth, current.width()), needs.height), list.data());
+        storeSizeOnly(QSize(std::max(minWidth, current.width()), needs.height), list.data());
+    // Also after a size written to the model from outside, as the scene's
+    // setNodeSize does.
+    refreshBounds();
 }
 
 QSize NodeGraphicsObject::adoptPainterFont(const QFont& font)

@@ -129,7 +129,10 @@ void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node)
     if (!permanent) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(style.ResizeGripColor);
-        painter->drawPath(node.resizeGripPath());
+        painter->save();
+        painter->translate(node.resizeGripCorner());
+        painter->drawPath(NodeGraphicsObject::resizeGripShape());
+        painter->restore();
     }
 }
 

@@ -210,4 +210,64 @@ TEST_F(CanvasConnectionGeometry, ShapeFollowsThePathWithinFiveUnits)
     EXPECT_FALSE(shape.contains(path.pointAtPercent(0.5) + QPointF(0, 15)));
 }
 
+TEST_F(CanvasConnectionGeometry, WaypointChangesReachTheItemsOfTheirConnectionOnly)
+{
+    const ConnectionId otherId{9, 0, 10, 1};
+    auto other = std::make_unique<ConnectionGraphicsObject>(*scene, otherId, false);
+    // A second item of the same connection, as a relink makes for a moment.
+    auto twin = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
+    const QList<QPointF> two{QPointF(10, 20), QPointF(30, 40)};
+
+    model.setConnectionWaypoints(id, two);
+    EXPECT_EQ(item->waypoints(), two);
+    EXPECT_EQ(twin->waypoints(), two);
+    EXPECT_EQ(item->waypointHandles().size(), 2);
+    EXPECT_TRUE(other->waypoints().isEmpty());
+
+    model.setConnectionWaypoints(otherId, {QPointF(5, 5)});
+    EXPECT_EQ(other->waypoints(), (QList<QPointF>{QPointF(5, 5)}));
+    EXPECT_EQ(item->waypoints(), two);
+
+    twin.reset();
+    model.moveConnectionWaypoint(id, 0, QPointF(11, 22));
+    EXPECT_EQ(item->waypoints().first(), QPointF(11, 22));
+
+    // A re-keyed item follows its new id and no longer the old one.
+    const ConnectionId moved{7, 0, 8, 1};
+    item->setConnectionId(moved);
+    model.setConnectionWaypoints(id, {QPointF(1, 1)});
+    EXPECT_TRUE(item->waypoints().isEmpty());
+    model.setConnectionWaypoints(moved, {QPointF(2, 2), QPointF(3, 3), QPointF(4, 4)});
+    EXPECT_EQ(item->waypoints().size(), 3);
+    EXPECT_EQ(item->waypointHandles().size(), 3);
+    EXPECT_EQ(other->waypoints().size(), 1);
+}
+
+TEST_F(CanvasConnectionGeometry, BoundsFollowEndsWaypointsAndPlacement)
+{
+    ConnectionStyle().makeDefault();
+    const auto expectBounds = [&](const char* step) {
+        // The path's own extent, widened by the point diameter.
+        const auto [c1, c2] = item->controlPoints();
+        QRectF rect = QRectF(item->endPoint(PortType::Out), item->endPoint(PortType::In)).normalized() |
+                      QRectF(c1, c2).normalized();
+        if (!item->waypoints().isEmpty())
+            rect |= item->connectionPath().controlPointRect();
+        const qreal d = StyleSet::connectionStyle().pointDiameter();
+        EXPECT_EQ(item->boundingRect(), rect.adjusted(-d, -d, 2 * d, 2 * d)) << step;
+    };
+    setEnds({0, 0}, {300, 50});
+    expectBounds("ends set");
+    setEnds({-400, 200}, {100, -900});
+    expectBounds("ends moved, input to the right and above");
+    model.setConnectionWaypoints(id, {QPointF(2000, 0), QPointF(0, 3000)});
+    expectBounds("waypoints far out");
+    model.removeConnectionWaypoint(id, 0);
+    expectBounds("one waypoint gone");
+    item->setPos(500, 500);
+    expectBounds("item moved, waypoints stay in the scene");
+    model.setConnectionWaypoints(id, {});
+    expectBounds("waypoints cleared");
+}
+
 } // namespace

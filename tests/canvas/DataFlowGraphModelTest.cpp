@@ -303,3 +303,79 @@ TEST(CanvasDataFlowFlags, ResizableFollowsTheNodeModel)
 }
 
 } // namespace
+
+// --- per-node lookups after the graph has changed ---------------------------------
+
+namespace {
+
+// Every connection touching the node, read from the port table one port at a
+// time: the answer allConnectionIds must give.
+ConnectionIdSet connectionsFromPorts(const TestGraphModel& model, NodeId id)
+{
+    ConnectionIdSet found;
+    for (PortType side : {PortType::In, PortType::Out}) {
+        const NodeRole role = side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
+        const unsigned ports = model.nodeData(id, role).toUInt();
+        for (PortIndex k = 0; k < ports; ++k)
+            for (const NodePort& peer : model.connections(id, side, k))
+                found.insert(side == PortType::Out ? ConnectionId{id, k, peer.first, peer.second}
+                                                   : ConnectionId{peer.first, peer.second, id, k});
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(CanvasDataFlowNodeLookups, FollowAdditionsAndDeletionsOfNodesAndConnections)
+{
+    TestGraphModel model;
+    QList<NodeId> relays;
+    for (int i = 0; i < 12; ++i)
+        relays.append(model.addNodeAt("Relay", QPointF(i * 200.0, 0)));
+    // A chain, a few long jumps and one node feeding itself.
+    QList<ConnectionId> all;
+    for (int i = 1; i < 12; ++i)
+        all.append({relays[i - 1], 0, relays[i], 0});
+    for (int i = 0; i + 5 < 12; i += 2)
+        all.append({relays[i], 0, relays[i + 5], 1});
+    all.append({relays[11], 0, relays[11], 1});
+    for (const ConnectionId& c : all)
+        model.addConnection(c);
+    model.setConnectionWaypoints(all[2], {QPointF(10, 10), QPointF(20, 30)});
+    model.setConnectionWaypoints(all[12], {QPointF(5, 5)});
+    model.addComment(CommentData{QRectF(0, 0, 300, 200), QColor(), "c", ""});
+
+    const auto expectIndexMatchesPorts = [&](const char* step) {
+        for (NodeId id : model.allNodeIds())
+            EXPECT_EQ(model.allConnectionIds(id), connectionsFromPorts(model, id)) << step << " node " << id;
+    };
+    expectIndexMatchesPorts("built");
+    EXPECT_EQ(model.allConnectionIds(relays[11]).size(), 3U); // in, long jump from 6, itself
+
+    // A deleted connection goes from both of its ends.
+    EXPECT_TRUE(model.deleteConnection(all[0]));
+    EXPECT_FALSE(model.connectionExists(all[0]));
+    expectIndexMatchesPorts("connection deleted");
+
+    // A deleted node takes exactly its own connections, stashing their
+    // waypoints, and answers nothing afterwards.
+    const ConnectionIdSet touching = model.allConnectionIds(relays[2]);
+    ASSERT_EQ(touching.size(), 3U);
+    EXPECT_TRUE(model.deleteNode(relays[2]));
+    EXPECT_TRUE(model.allConnectionIds(relays[2]).empty());
+    for (const ConnectionId& c : touching)
+        EXPECT_FALSE(model.connectionExists(c));
+    EXPECT_EQ(model.stashedConnectionWaypoints(all[2]), (QList<QPointF>{QPointF(10, 10), QPointF(20, 30)}));
+    EXPECT_TRUE(model.deleteNode(relays[11]));
+    expectIndexMatchesPorts("nodes deleted");
+
+    // A new node never inherits the connections of a deleted id, and a
+    // connection added again is found from both ends once.
+    const NodeId fresh = model.addNodeAt("Relay", QPointF(0, 500));
+    EXPECT_TRUE(model.allConnectionIds(fresh).empty());
+    model.addConnection({relays[5], 0, fresh, 0});
+    model.addConnection({relays[5], 0, fresh, 0});
+    EXPECT_EQ(model.allConnectionIds(fresh), (ConnectionIdSet{{relays[5], 0, fresh, 0}}));
+    expectIndexMatchesPorts("re-added");
+    EXPECT_EQ(model.allCommentIds().size(), 1);
+}

@@ -3,10 +3,14 @@
 #include "canvas/StyleSet.h"
 
 #include "tests/canvas/ConnectionTestFixture.h"
+#include "tests/canvas/support/PaintedArea.h"
+#include "tests/canvas/support/ViewSetup.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 
 #include <cmath>
@@ -399,6 +403,41 @@ TEST_F(CanvasGraphicsView, ShowFitsALargeSceneAndCentresIt)
     const QPointF expected = scene->sceneRect().center();
     EXPECT_NEAR(centre.x(), expected.x(), 10);
     EXPECT_NEAR(centre.y(), expected.y(), 10);
+}
+
+TEST_F(CanvasGraphicsView, PanUnderTheMinimapMovesPixelsAndLeavesNoTrace)
+{
+    for (int i = 0; i < 24; ++i) {
+        const NodeId a = model.addNodeAt("Relay", QPointF((i % 6) * 220.0, (i / 6) * 200.0 + 20));
+        if (i > 0)
+            model.addConnection({a - 1, 0, a, 0});
+    }
+    show();
+    // A scene rectangle a little larger than the viewport, as a framed view
+    // gets when shown: its pans scroll (a rectangle that fits the viewport
+    // exactly is re-aligned and repainted whole by Qt).
+    view->setSceneRect(0, 0, 1202, 902);
+    auto* minimap = view->findChild<NavigationMinimap*>();
+    ASSERT_TRUE(minimap && minimap->isVisible());
+    canvastest::flushPosted();
+    QWidget* window = view->window();
+    const QRect viewport = view->viewport()->rect();
+    for (int dx : {-300, 300, -120, 45}) {
+        canvastest::PaintedArea painted(view->viewport());
+        view->setSceneRect(view->sceneRect().translated(dx, 0));
+        canvastest::flushPosted();
+        // Only the uncovered strip and the minimap's old and new places.
+        const double expected =
+            double(std::abs(dx)) * viewport.height() + 2.0 * minimap->width() * minimap->height();
+        EXPECT_LE(painted.pixels, expected) << dx;
+        const QImage afterPan = window->screen()->grabWindow(window->winId()).toImage();
+        view->viewport()->repaint();
+        minimap->repaint();
+        const QImage repainted = window->screen()->grabWindow(window->winId()).toImage();
+        ASSERT_FALSE(afterPan.isNull());
+        EXPECT_EQ(afterPan, repainted) << dx;
+    }
+    EXPECT_TRUE(minimap->isVisible());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QMap>
 #include <QtCore/QThread>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
@@ -596,6 +597,84 @@ TEST(MinimapInCanvasView, WheelStepsTheViewsZoomTable)
         EXPECT_DOUBLE_EQ(view.zoomPercent(), s.percent) << s.delta;
     }
     EXPECT_FALSE(minimap->structureValid()); // zoom is structural
+}
+
+// --- the miniature after the graph changed ------------------------------------------
+
+// What the same graph looks like when it is built directly: a second view
+// and minimap placed as the fixture's.
+struct DirectlyBuilt
+{
+    explicit DirectlyBuilt(QSize size)
+    {
+        scene = std::make_unique<BasicGraphicsScene>(model);
+        view = std::make_unique<ZoomStepView>(scene.get());
+        minimap = new NavigationMinimap(view.get(), view.get());
+        minimap->setScene(scene.get());
+        minimap->move(10, 10);
+        canvastest::showPlainView(*view, size);
+        minimap->show();
+    }
+    TestGraphModel model;
+    std::unique_ptr<BasicGraphicsScene> scene;
+    std::unique_ptr<ZoomStepView> view;
+    NavigationMinimap* minimap = nullptr;
+};
+
+TEST_F(Minimap, PictureAfterDeletionsEqualsTheGraphBuiltDirectly)
+{
+    // Two rows of relays, each taking the previous one's output, every second
+    // one also the output of the node above; waypoints on some connections
+    // and two comments. Then the first node of the bottom row and two of the
+    // top row go, with their connections, and one more connection.
+    const auto at = [](int i) { return QPointF((i % 6) * 300.0 - 800, (i / 6) * 500.0 - 300); };
+    const auto build = [&](TestGraphModel& m, const QList<int>& keep,
+                           const QList<std::pair<int, int>>& skip) {
+        QMap<int, NodeId> ids;
+        for (int i : keep)
+            ids[i] = m.addNodeAt("Relay", at(i));
+        for (int i = 1; i < 12; ++i) {
+            const QList<std::pair<int, PortIndex>> inputs = {{i - 1, 0}, {i - 6, 1}};
+            for (const auto& [from, port] : inputs) {
+                if (from < 0 || (port == 1 && i % 2) || !ids.contains(from) || !ids.contains(i) ||
+                    skip.contains({from, i}))
+                    continue;
+                const ConnectionId c{ids[from], 0, ids[i], port};
+                m.addConnection(c);
+                if ((from + i) % 3 == 0)
+                    m.setConnectionWaypoints(c, {at(from) + QPointF(150, 250)});
+            }
+        }
+        m.addComment(CommentData{QRectF(-900, -400, 700, 300), QColor(), "a", ""});
+        m.addComment(CommentData{QRectF(200, 100, 500, 400), QColor(90, 140, 90, 60), "b", ""});
+        return ids;
+    };
+    QList<int> everyNode;
+    for (int i = 0; i < 12; ++i)
+        everyNode.append(i);
+    const QMap<int, NodeId> ids = build(model, everyNode, {});
+    for (int gone : {6, 2, 3})
+        ASSERT_TRUE(model.deleteNode(ids[gone]));
+    ASSERT_TRUE(model.deleteConnection({ids[9], 0, ids[10], 0}));
+    minimap->grab();
+
+    DirectlyBuilt direct(ViewSize);
+    const QMap<int, NodeId> twins = build(direct.model, {0, 1, 4, 5, 7, 8, 9, 10, 11}, {{9, 10}});
+    direct.minimap->grab();
+
+    EXPECT_EQ(minimap->sceneBounds(), direct.minimap->sceneBounds());
+    EXPECT_EQ(minimap->structure().toImage(), direct.minimap->structure().toImage());
+
+    // The selection overlay too, over the kept picture.
+    for (int i : {1, 8, 11}) {
+        scene->nodeGraphicsObject(ids[i])->setSelected(true);
+        direct.scene->nodeGraphicsObject(twins[i])->setSelected(true);
+    }
+    const QImage shown = minimap->grab().toImage();
+    EXPECT_EQ(shown, direct.minimap->grab().toImage());
+    const QPoint selected =
+        minimap->sceneToMap(scene->nodeGraphicsObject(ids[8])->sceneBoundingRect()).center().toPoint();
+    EXPECT_EQ(shown.pixelColor(selected).rgb(), StyleSet::minimapStyle().SelectedNodeColor.rgb());
 }
 
 } // namespace

@@ -273,4 +273,33 @@ TEST_F(CanvasNodeGeometry, GripPathFollowsTheSize)
     EXPECT_TRUE(node->resizeGripPath().contains(QPointF(s.width() + 50 + d - 3, s.height() + d - 3)));
 }
 
+TEST_F(CanvasNodeGeometry, BoundsFollowEverySizeChangeAndThePortDiameter)
+{
+    NodeGraphicsObject* node = show("Sizable", {item(22, 10, 10, 10)});
+    const auto expectBounds = [&](const char* step) {
+        const double d = StyleSet::nodeStyle().ConnectionPointDiameter;
+        const QSize s = model.nodeData(id, NodeRole::Size).toSize();
+        EXPECT_EQ(node->boundingRect(), QRectF(-2 * d, -2 * d, s.width() + 4 * d, s.height() + 4 * d))
+            << step;
+        EXPECT_EQ(node->sceneBoundingRect(), node->boundingRect().translated(node->pos())) << step;
+    };
+    expectBounds("shown");
+    scene->setNodeSize(id, QSize(500, 10), true);
+    expectBounds("set by the scene");
+    model.setNodeData(id, NodeRole::Size, QSize(260, 400));
+    node->recalculateSize(false);
+    expectBounds("written to the model, then recalculated");
+    scene->updateNodeGeometry(id);
+    expectBounds("laid out again");
+
+    NodeStyle& style = StyleSet::nodeStyle();
+    const float saved = style.ConnectionPointDiameter;
+    style.ConnectionPointDiameter = saved + 7;
+    expectBounds("style changed");
+    scene->setNodeSize(id, QSize(300, 10), true);
+    expectBounds("resized under the new style");
+    style.ConnectionPointDiameter = saved;
+    expectBounds("style restored");
+}
+
 } // namespace

@@ -73,6 +73,8 @@ QList<PlaceholderSpec> placeholderSpecs()
                   {integerType()},
                   ConnectionPolicy::One});
     specs.append({QStringLiteral("Sink"), QStringLiteral("Sink"), {integerType(), stringType()}, {}});
+    specs.append(
+        {QStringLiteral("Relay"), QStringLiteral("Relay"), {integerType(), integerType()}, {integerType()}});
     PlaceholderSpec pass{QStringLiteral("Pass"), QStringLiteral("Pass"), {integerType()}, {integerType()}};
     pass.checkable = true;
     specs.append(pass);

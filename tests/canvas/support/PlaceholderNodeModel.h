@@ -67,6 +67,7 @@ private:
 //   "Source"     no input; outputs Integer, String (policy Many)
 //   "OneSource"  no input; output Integer (policy One)
 //   "Sink"       inputs Integer, String; no output
+//   "Relay"      inputs Integer, Integer; output Integer (policy Many)
 //   "Pass"       input Integer; output Integer; checkable
 //   "Sizable"    input String; output String; resizable
 //   "Bare"       input Integer; output Integer; caption hidden
