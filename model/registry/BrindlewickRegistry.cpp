@@ -1,0 +1,260 @@
+#include "model/registry/BrindlewickRegistry.h"
+
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/registry/CatalogueRegistration.h"
+
+#include <QHash>
+
+std::shared_ptr<BrindlewickRegistry> makeBrindlewickRegistry()
+{
+    return std::make_shared<BrindlewickRegistry>();
+}
+
+std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+{
+    static std::shared_ptr<BrindlewickRegistry> registry;
+    if (!registry) {
+        registry = makeBrindlewickRegistry();
+        registerCatalogue(*registry);
+    }
+    return registry;
+}
+
+BrindlewickRegistry::BrindlewickRegistry() = default;
+
+BrindlewickRegistry::~BrindlewickRegistry() = default;
+
+void BrindlewickRegistry::registerNode(BaseNodeDataModel* prototype, const QString& category, bool hidden)
+{
+    registerNode(std::shared_ptr<BaseNodeDataModel>(prototype), category, hidden);
+}
+
+void BrindlewickRegistry::registerNode(std::shared_ptr<BaseNodeDataModel> prototype, const QString& category,
+                                       bool hidden)
+{
+    if (!prototype)
+        return;
+    const QString id = prototype->name();
+    m_categories.insert(category);
+    m_captions[id] = prototype->caption();
+    if (prototype->userCreatable() && !hidden)
+        m_nodeCategories[id] = category;
+    m_prototypes[id] = std::move(prototype);
+}
+
+std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidget, const QString& id,
+                                                                   bool custom) const
+{
+    if (custom)
+        return createCustomModel(withWidget, m_customNodes.value(id));
+    const auto it = m_prototypes.constFind(id);
+    if (it == m_prototypes.constEnd())
+        return nullptr;
+    return (*it)->clone(withWidget);
+}
+
+std::shared_ptr<BaseNodeDataModel>
+BrindlewickRegistry::createCustomModel(bool withWidget,
+                                       const QSharedPointer<CustomNodeInfo>& definition) const
+{
+    if (!definition || !m_customNodeModelFactory)
+        return nullptr;
+    std::shared_ptr<BaseNodeDataModel> model = m_customNodeModelFactory(withWidget, definition);
+    if (model && withWidget)
+        model->createEmbeddedWidget();
+    return model;
+}
+
+const QString& BrindlewickRegistry::caption(const QString& id) const
+{
+    const auto it = m_captions.constFind(id);
+    return it == m_captions.constEnd() ? m_emptyText : *it;
+}
+
+bool BrindlewickRegistry::nodeHasPortOfType(const QString& id, bool custom, QtNodes::PortType portType,
+                                            int valueType) const
+{
+    if (portType == QtNodes::PortType::None || valueType == kNoPortValueType)
+        return true;
+    if (custom) {
+        const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(id);
+        return definition && definition->hasPortOfType(portType, valueType);
+    }
+    const auto it = m_prototypes.constFind(id);
+    return it != m_prototypes.constEnd() && (*it)->hasPortOfValueType(portType, valueType);
+}
+
+void BrindlewickRegistry::numberInputs(const CustomNodeInfo& definition)
+{
+    for (qsizetype i = 0; i < definition.inputs.size(); ++i)
+        definition.inputs[i]->index = static_cast<std::int32_t>(i);
+}
+
+void BrindlewickRegistry::registerCustomNode(const QSharedPointer<CustomNodeInfo>& definition)
+{
+    if (!definition)
+        return;
+    numberInputs(*definition);
+    m_customNodes[definition->name] = definition;
+}
+
+QString BrindlewickRegistry::customNodeHelpText(const QString& name) const
+{
+    const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(name);
+    if (!definition)
+        return QString();
+    const QString description = definition->description.trimmed();
+    if (description.isEmpty())
+        return QString();
+    return QStringLiteral("<b><font color='#6ab4ff'>&#8505;&nbsp;&nbsp;%1</font></b><hr color='#4272a8'>"
+                          "<font color='#c8cdd8'>%2</font>")
+        .arg(definition->caption, description);
+}
+
+void BrindlewickRegistry::clearLibraries()
+{
+    m_libraryNodes.clear();
+    m_libraryNodeNames.clear();
+    m_libraries.clear();
+    m_libraryCaptions.clear();
+    m_libraryHashCache.clear();
+}
+
+void BrindlewickRegistry::addLibrary(const QString& libraryId, const QString& caption)
+{
+    m_libraries.append(qMakePair(libraryId, caption));
+    m_libraryCaptions[libraryId] = caption;
+    m_libraryHashCache[libraryId] = 0;
+}
+
+bool BrindlewickRegistry::renameLibrary(const QString& libraryId, const QString& caption)
+{
+    const qsizetype position = libraryIndex(libraryId);
+    if (position < 0)
+        return false;
+    m_libraries[position].second = caption;
+    m_libraryCaptions[libraryId] = caption;
+    return true;
+}
+
+qsizetype BrindlewickRegistry::libraryIndex(const QString& libraryId) const
+{
+    if (!m_libraryCaptions.contains(libraryId))
+        return -1;
+    for (qsizetype i = 0; i < m_libraries.size(); ++i) {
+        if (m_libraries[i].first == libraryId)
+            return i;
+    }
+    return -1;
+}
+
+const QString& BrindlewickRegistry::library(qsizetype index) const
+{
+    return index < 0 || index >= m_libraries.size() ? m_emptyText : m_libraries[index].first;
+}
+
+const QString& BrindlewickRegistry::libraryCaption(qsizetype index) const
+{
+    return index < 0 || index >= m_libraries.size() ? m_emptyText : m_libraries[index].second;
+}
+
+const QString& BrindlewickRegistry::libraryCaptionById(const QString& libraryId) const
+{
+    const auto it = m_libraryCaptions.constFind(libraryId);
+    return it == m_libraryCaptions.constEnd() ? m_emptyText : *it;
+}
+
+void BrindlewickRegistry::addLibraryNode(const QString& libraryId,
+                                         const QSharedPointer<CustomNodeInfo>& definition)
+{
+    if (!definition)
+        return;
+    numberInputs(*definition);
+    m_libraryNodes[qMakePair(libraryId, definition->name)] = definition;
+    m_libraryNodeNames[libraryId].append(definition->name);
+    m_libraryHashCache[libraryId] = 0;
+    emit libraryNodeCreated(definition);
+}
+
+bool BrindlewickRegistry::modifyLibraryNode(const QString& libraryId,
+                                            const QSharedPointer<CustomNodeInfo>& definition)
+{
+    if (!definition)
+        return false;
+    const auto it = m_libraryNodes.constFind(qMakePair(libraryId, definition->name));
+    if (it == m_libraryNodes.constEnd())
+        return false;
+    const QSharedPointer<CustomNodeInfo> stored = *it;
+    const CustomNodeInfo::ModificationTypes mask = definition->compare(stored);
+    stored->applyModification(definition, mask);
+    if (mask & CustomNodeInfo::CaptionModified)
+        m_libraryHashCache[libraryId] = 0;
+    emit libraryNodeModified(stored, mask);
+    return true;
+}
+
+bool BrindlewickRegistry::removeLibraryNode(const QString& libraryId, const QString& nodeName)
+{
+    if (m_libraryNodes.remove(qMakePair(libraryId, nodeName)) == 0)
+        return false;
+    m_libraryNodeNames[libraryId].removeOne(nodeName);
+    m_libraryHashCache[libraryId] = 0;
+    return true;
+}
+
+qsizetype BrindlewickRegistry::libraryNodesCount(const QString& libraryId) const
+{
+    const auto it = m_libraryNodeNames.constFind(libraryId);
+    return it == m_libraryNodeNames.constEnd() ? 0 : it->size();
+}
+
+const QString& BrindlewickRegistry::libraryNodeName(const QString& libraryId, qsizetype index) const
+{
+    const auto it = m_libraryNodeNames.constFind(libraryId);
+    if (it == m_libraryNodeNames.constEnd() || index < 0 || index >= it->size())
+        return m_emptyText;
+    return it->at(index);
+}
+
+QSharedPointer<CustomNodeInfo> BrindlewickRegistry::libraryNode(const QString& libraryId,
+                                                                const QString& nodeName) const
+{
+    return m_libraryNodes.value(qMakePair(libraryId, nodeName));
+}
+
+bool BrindlewickRegistry::libraryNodeHasPortOfType(const QString& libraryId, const QString& nodeName,
+                                                   QtNodes::PortType portType, int valueType) const
+{
+    if (portType == QtNodes::PortType::None || valueType == kNoPortValueType)
+        return true;
+    const QSharedPointer<CustomNodeInfo> definition = libraryNode(libraryId, nodeName);
+    return definition && definition->hasPortOfType(portType, valueType);
+}
+
+std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createLibraryNode(bool withWidget,
+                                                                          const QString& libraryId,
+                                                                          const QString& nodeName) const
+{
+    return createCustomModel(withWidget, libraryNode(libraryId, nodeName));
+}
+
+std::size_t& BrindlewickRegistry::libraryHash(const QString& libraryId)
+{
+    std::size_t& cached = m_libraryHashCache[libraryId];
+    if (cached != 0)
+        return cached;
+    QString text = libraryId;
+    for (const QString& name : m_libraryNodeNames.value(libraryId)) {
+        const QSharedPointer<CustomNodeInfo> definition = m_libraryNodes.value(qMakePair(libraryId, name));
+        if (definition)
+            text += name + definition->caption;
+    }
+    cached = qHash(text, 0);
+    return cached;
+}
+
+void BrindlewickRegistry::setCustomNodeModelFactory(CustomNodeModelFactory factory)
+{
+    m_customNodeModelFactory = std::move(factory);
+}

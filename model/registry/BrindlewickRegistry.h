@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "canvas/Definitions.h"
+#include "model/customnodes/CustomNodeInfo.h"
+
+class BaseNodeDataModel;
+
+// The editor's single catalogue of node types. It keeps one prototype node
+// model per node id with the id's caption and category path and creates node
+// models by id; it keeps the custom-node definitions the action editor has
+// announced, and the library nodes of every loaded library with the list of
+// libraries. GUI thread only, no locks; absent ids, names and positions give
+// null, false, -1, 0 or the empty text.
+//
+// Definitions are shared, never copied: a model made from a stored definition
+// sees every later change to it.
+class BrindlewickRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Makes the node model of a custom node over its shared definition
+    // (applyStyle, definition). Installed by the custom node model's library;
+    // without one, custom and library nodes cannot be created.
+    using CustomNodeModelFactory =
+        std::function<std::shared_ptr<BaseNodeDataModel>(bool, QSharedPointer<CustomNodeInfo>)>;
+
+    // The one registry, created and filled with the catalogue on first use.
+    static std::shared_ptr<BrindlewickRegistry> instance();
+
+    BrindlewickRegistry();
+    ~BrindlewickRegistry() override;
+
+    // Catalogue. registerNode takes ownership of the prototype; a second
+    // registration of an id replaces the first.
+    void registerNode(BaseNodeDataModel* prototype, const QString& category, bool hidden);
+    void registerNode(std::shared_ptr<BaseNodeDataModel> prototype, const QString& category, bool hidden);
+    std::shared_ptr<BaseNodeDataModel> createNode(bool withWidget, const QString& id, bool custom) const;
+    const QString& caption(const QString& id) const;
+    const QSet<QString>& categories() const { return m_categories; }
+    const QMap<QString, QString>& nodeCategories() const { return m_nodeCategories; }
+    bool nodeHasPortOfType(const QString& id, bool custom, QtNodes::PortType portType, int valueType) const;
+
+    // Custom nodes of the edited action.
+    void registerCustomNode(const QSharedPointer<CustomNodeInfo>& definition);
+    const CustomNodesMap& customNodes() const { return m_customNodes; }
+    QString customNodeHelpText(const QString& name) const;
+
+    // Libraries.
+    void clearLibraries();
+    void addLibrary(const QString& libraryId, const QString& caption);
+    bool renameLibrary(const QString& libraryId, const QString& caption);
+    qsizetype libraryIndex(const QString& libraryId) const;
+    qsizetype librariesCount() const { return m_libraries.size(); }
+    const QString& library(qsizetype index) const;
+    const QString& libraryCaption(qsizetype index) const;
+    const QString& libraryCaptionById(const QString& libraryId) const;
+    void addLibraryNode(const QString& libraryId, const QSharedPointer<CustomNodeInfo>& definition);
+    bool modifyLibraryNode(const QString& libraryId, const QSharedPointer<CustomNodeInfo>& definition);
+    bool removeLibraryNode(const QString& libraryId, const QString& nodeName);
+    qsizetype libraryNodesCount(const QString& libraryId) const;
+    const QString& libraryNodeName(const QString& libraryId, qsizetype index) const;
+    QSharedPointer<CustomNodeInfo> libraryNode(const QString& libraryId, const QString& nodeName) const;
+    bool libraryNodeHasPortOfType(const QString& libraryId, const QString& nodeName,
+                                  QtNodes::PortType portType, int valueType) const;
+    std::shared_ptr<BaseNodeDataModel> createLibraryNode(bool withWidget, const QString& libraryId,
+                                                         const QString& nodeName) const;
+    // The cached hash of the library's node names and captions, computed
+    // first when not cached (0 marks "not computed").
+    std::size_t& libraryHash(const QString& libraryId);
+
+    void setCustomNodeModelFactory(CustomNodeModelFactory factory);
+
+signals:
+    void libraryNodeCreated(QSharedPointer<CustomNodeInfo> newNode);
+    void libraryNodeModified(QSharedPointer<CustomNodeInfo> node,
+                             CustomNodeInfo::ModificationTypes modificationFlags);
+
+private:
+    using LibraryNodeKey = QPair<QString, QString>;
+
+    std::shared_ptr<BaseNodeDataModel>
+    createCustomModel(bool withWidget, const QSharedPointer<CustomNodeInfo>& definition) const;
+    static void numberInputs(const CustomNodeInfo& definition);
+
+    QMap<QString, std::shared_ptr<BaseNodeDataModel>> m_prototypes;
+    QSet<QString> m_categories;
+    QMap<QString, QString> m_nodeCategories;
+    QMap<QString, QString> m_captions;
+    const QString m_emptyText;
+    CustomNodesMap m_customNodes;
+    QMap<LibraryNodeKey, QSharedPointer<CustomNodeInfo>> m_libraryNodes;
+    QMap<QString, QStringList> m_libraryNodeNames;
+    QList<QPair<QString, QString>> m_libraries;
+    QMap<QString, QString> m_libraryCaptions;
+    QMap<QString, std::size_t> m_libraryHashCache;
+    CustomNodeModelFactory m_customNodeModelFactory;
+};
+
+// A new registry with all tables empty (the catalogue is not filled).
+std::shared_ptr<BrindlewickRegistry> makeBrindlewickRegistry();
