@@ -56,6 +56,17 @@ void BinaryStreamReader::failRest()
     m_stream.setStatus(QDataStream::ReadPastEnd);
 }
 
+QByteArray BinaryStreamReader::takeBytes(quint64 n)
+{
+    if (failed() || n > static_cast<quint64>(bytesLeft())) {
+        failRest();
+        throw std::runtime_error(kArithmeticError);
+    }
+    const QByteArray bytes = m_buffer.data().mid(pos(), static_cast<qsizetype>(n));
+    m_buffer.seek(pos() + static_cast<qint64>(n));
+    return bytes;
+}
+
 bool BinaryStreamReader::readString(std::string& out)
 {
     quint32 count = 0;

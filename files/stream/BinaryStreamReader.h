@@ -44,6 +44,10 @@ public:
     // Resizes out to n characters (zero bytes where the resize adds them) and
     // reads up to n bytes into it; false when fewer were there.
     bool readRawBytes(std::string& out, int n);
+    // The next n bytes. When fewer remain, the rest is consumed, the stream
+    // stays failed and "Not enough data to read arithmetic type" is thrown;
+    // no buffer larger than the remaining data is ever made.
+    QByteArray takeBytes(quint64 n);
     // uint32 byte count, then that many UTF-8 bytes. A count of 0 empties out.
     bool readString(std::string& out);
     // readString decoded as UTF-8; false (out unchanged) when the bytes run out.

@@ -47,7 +47,7 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidg
                                                                    bool custom) const
 {
     if (custom)
-        return createCustomModel(withWidget, m_customNodes.value(id));
+        return createCustomNodeModel(withWidget, m_customNodes.value(id));
     const auto it = m_prototypes.constFind(id);
     if (it == m_prototypes.constEnd())
         return nullptr;
@@ -55,7 +55,7 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidg
 }
 
 std::shared_ptr<BaseNodeDataModel>
-BrindlewickRegistry::createCustomModel(bool withWidget,
+BrindlewickRegistry::createCustomNodeModel(bool withWidget,
                                        const QSharedPointer<CustomNodeInfo>& definition) const
 {
     if (!definition || !m_customNodeModelFactory)
@@ -236,7 +236,7 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createLibraryNode(bool w
                                                                           const QString& libraryId,
                                                                           const QString& nodeName) const
 {
-    return createCustomModel(withWidget, libraryNode(libraryId, nodeName));
+    return createCustomNodeModel(withWidget, libraryNode(libraryId, nodeName));
 }
 
 std::size_t& BrindlewickRegistry::libraryHash(const QString& libraryId)

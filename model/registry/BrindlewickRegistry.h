@@ -83,6 +83,10 @@ public:
     std::size_t& libraryHash(const QString& libraryId);
 
     void setCustomNodeModelFactory(CustomNodeModelFactory factory);
+    // A custom node model over the given (shared) definition, with its node
+    // body when withWidget is set; null without a factory or a definition.
+    std::shared_ptr<BaseNodeDataModel> createCustomNodeModel(bool withWidget,
+                                                             const QSharedPointer<CustomNodeInfo>& definition) const;
 
 signals:
     void libraryNodeCreated(QSharedPointer<CustomNodeInfo> newNode);
