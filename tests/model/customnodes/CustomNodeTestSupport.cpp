@@ -1,5 +1,7 @@
 #include "tests/model/customnodes/CustomNodeTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "files/stream/BinaryStreamReader.h"
 #include "model/context/VariableData.h"
 #include "model/parameters/StringNodeParameterSettings.h"
@@ -54,3 +56,17 @@ QSharedPointer<CustomNodeInfo> readBinary(const QByteArray& bytes, bool parseVar
 }
 
 } // namespace customtest
+
+namespace {
+
+// Every test of the program finds the parameter types registered, also one
+// that reads a definition before it builds one.
+class ParameterTypesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { ensureParameterTypes(); }
+};
+
+const auto* const kParameterTypes = ::testing::AddGlobalTestEnvironment(new ParameterTypesEnvironment);
+
+} // namespace
