@@ -134,12 +134,15 @@ bool ParameterData::readUndoState(QDataStream& in, qint32 mode, bool refresh, qi
     qint32 type = 0;
     in.startTransaction();
     in >> type;
+    const bool typeRead = in.status() == QDataStream::Ok;
     in.rollbackTransaction();
-    if (!isKnownType(type))
+    // A rollback leaves the status at ReadPastEnd even after a whole read.
+    in.resetStatus();
+    if (!typeRead || !isKnownType(type))
         return false;
     setType(static_cast<NodeParameterType>(type));
-    int typeRead = 0;
-    return m_editor->loadFromStream(in, static_cast<SettingsPart>(mode), typeRead, refresh, version);
+    int typeFound = 0;
+    return m_editor->loadFromStream(in, static_cast<SettingsPart>(mode), typeFound, refresh, version);
 }
 
 bool ParameterData::setSettings(const QSharedPointer<BaseNodeParameterSettings>& settings)

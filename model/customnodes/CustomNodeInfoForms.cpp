@@ -370,6 +370,8 @@ bool CustomNodeInfo::readBinaryOld(QDataStream& in, int version)
             sub.startTransaction();
             sub >> type;
             sub.rollbackTransaction();
+            // A rollback leaves the status at ReadPastEnd; the stream is whole.
+            sub.resetStatus();
             QSharedPointer<BaseNodeParameterSettings> settings(
                 TypesRegistry::instance()->createParameterSettings(type));
             if (!settings)

@@ -56,7 +56,7 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidg
 
 std::shared_ptr<BaseNodeDataModel>
 BrindlewickRegistry::createCustomNodeModel(bool withWidget,
-                                       const QSharedPointer<CustomNodeInfo>& definition) const
+                                           const QSharedPointer<CustomNodeInfo>& definition) const
 {
     if (!definition || !m_customNodeModelFactory)
         return nullptr;
@@ -136,6 +136,28 @@ bool BrindlewickRegistry::renameLibrary(const QString& libraryId, const QString&
     m_libraries[position].second = caption;
     m_libraryCaptions[libraryId] = caption;
     return true;
+}
+
+void BrindlewickRegistry::removeLibrary(const QString& libraryId)
+{
+    for (const QString& name : m_libraryNodeNames.take(libraryId))
+        m_libraryNodes.remove(qMakePair(libraryId, name));
+    for (qsizetype i = m_libraries.size() - 1; i >= 0; --i) {
+        if (m_libraries[i].first == libraryId)
+            m_libraries.removeAt(i);
+    }
+    m_libraryCaptions.remove(libraryId);
+    m_libraryHashCache.remove(libraryId);
+}
+
+void BrindlewickRegistry::moveLibraryNodeName(const QString& libraryId, qsizetype from, qsizetype to)
+{
+    const auto it = m_libraryNodeNames.find(libraryId);
+    if (it == m_libraryNodeNames.end() || from == to || from < 0 || to < 0 || from >= it->size() ||
+        to >= it->size())
+        return;
+    it->move(from, to);
+    m_libraryHashCache[libraryId] = 0;
 }
 
 qsizetype BrindlewickRegistry::libraryIndex(const QString& libraryId) const

@@ -63,6 +63,12 @@ public:
     void clearLibraries();
     void addLibrary(const QString& libraryId, const QString& caption);
     bool renameLibrary(const QString& libraryId, const QString& caption);
+    // Takes the library out of the list, the caption map and the hash cache,
+    // and its nodes out of the library node tables.
+    void removeLibrary(const QString& libraryId);
+    // Moves a name in the library's node-name list (the library's nodes were
+    // reordered); the cached hash is dropped.
+    void moveLibraryNodeName(const QString& libraryId, qsizetype from, qsizetype to);
     qsizetype libraryIndex(const QString& libraryId) const;
     qsizetype librariesCount() const { return m_libraries.size(); }
     const QString& library(qsizetype index) const;
@@ -85,8 +91,8 @@ public:
     void setCustomNodeModelFactory(CustomNodeModelFactory factory);
     // A custom node model over the given (shared) definition, with its node
     // body when withWidget is set; null without a factory or a definition.
-    std::shared_ptr<BaseNodeDataModel> createCustomNodeModel(bool withWidget,
-                                                             const QSharedPointer<CustomNodeInfo>& definition) const;
+    std::shared_ptr<BaseNodeDataModel>
+    createCustomNodeModel(bool withWidget, const QSharedPointer<CustomNodeInfo>& definition) const;
 
 signals:
     void libraryNodeCreated(QSharedPointer<CustomNodeInfo> newNode);

@@ -9,7 +9,7 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/TypesRegistry.h"
-#include "model/variables/BaseSceneContext.h"
+#include "model/context/BaseSceneContext.h"
 #include "model/variables/ValueTypeChoice.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 

@@ -8,7 +8,7 @@
 
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/types/NodePortType.h"
-#include "model/variables/BaseSceneContext.h"
+#include "model/context/BaseSceneContext.h"
 #include "model/variables/GetValueKind.h"
 
 class BaseNodeParameterSettings;

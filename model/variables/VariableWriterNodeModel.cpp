@@ -7,7 +7,7 @@
 #include "files/stream/BinaryStreamReader.h"
 #include "model/nodes/NodeForms.h"
 #include "model/types/TypesRegistry.h"
-#include "model/variables/BaseSceneContext.h"
+#include "model/context/BaseSceneContext.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 
 namespace {

@@ -157,12 +157,13 @@ TEST(CustomNodeForms, AVariablesBlockIsReadWithinItsStatedSize)
     // takes the algorithm from where the size says.
     auto blur = blurDefinition();
     QByteArray bytes = binaryOf(*blur);
-    const int blockSizeAt = bytes.size() - 12 - 27 - 4;
+    const int algorithmPart = 4 + int(blur->algorithm.size());
+    const int blockSizeAt = bytes.size() - algorithmPart - 27 - 4;
     QByteArray padded = bytes.left(blockSizeAt);
     binary::appendUInt32(padded, 27 + 3);
     padded += bytes.mid(blockSizeAt + 4, 27);
     padded += QByteArray(3, '\x7f');
-    padded += bytes.right(12);
+    padded += bytes.right(algorithmPart);
     auto parsed = readBinary(padded, true);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->variables.size(), 1);

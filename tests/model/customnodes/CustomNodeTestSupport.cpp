@@ -31,7 +31,7 @@ QSharedPointer<CustomNodeInfo> blurDefinition()
     flag->value()->setValue(true);
     info->variables.append(flag);
     info->variablesParsed = true;
-    info->algorithm = QByteArray("ALG0\xfc\x00\x00\x00", 8);
+    info->algorithm = QByteArray("ALG0\xfc\x00\x00\x00", 8) + QByteArray(22, '\0');
     return info;
 }
 

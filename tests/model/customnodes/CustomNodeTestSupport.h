@@ -9,7 +9,7 @@ namespace customtest {
 
 // The definition that tests/data/files/customnodes/blur_definition.hex holds:
 // String input "text", Integer output "n" (3), Boolean variable "flag"
-// (true), algorithm "ALG0" + version 252. Variables parsed.
+// (true), algorithm an empty graph block. Variables parsed.
 QSharedPointer<CustomNodeInfo> blurDefinition();
 QByteArray binaryOf(CustomNodeInfo& info);
 // Reads the current binary form; null when the read threw or refused.

@@ -192,3 +192,21 @@ TEST_F(LibraryTablesTest, CreateLibraryNodeUsesTheStoredDefinition)
     EXPECT_EQ(registry->createLibraryNode(false, kLib, QStringLiteral("Absent")), nullptr);
     EXPECT_EQ(registry->createLibraryNode(false, QStringLiteral("lib-2"), QStringLiteral("A")), nullptr);
 }
+
+TEST_F(LibraryTablesTest, RemoveLibraryAndMoveNodeNames)
+{
+    registry->addLibraryNode(kLib, definition(QStringLiteral("A"), QStringLiteral("a")));
+    registry->addLibraryNode(kLib, definition(QStringLiteral("B"), QStringLiteral("b")));
+    const std::size_t before = registry->libraryHash(kLib);
+    registry->moveLibraryNodeName(kLib, 1, 0);
+    EXPECT_EQ(registry->libraryNodeName(kLib, 0), QStringLiteral("B"));
+    EXPECT_NE(registry->libraryHash(kLib), before);
+    EXPECT_EQ(registry->libraryHash(kLib), qHash(kLib + QStringLiteral("BbAa"), 0));
+
+    registry->removeLibrary(kLib);
+    EXPECT_EQ(registry->libraryIndex(kLib), -1);
+    EXPECT_EQ(registry->librariesCount(), 1);
+    EXPECT_EQ(registry->library(0), QStringLiteral("lib-2"));
+    EXPECT_EQ(registry->libraryNodesCount(kLib), 0);
+    EXPECT_FALSE(registry->libraryNode(kLib, QStringLiteral("A")));
+}

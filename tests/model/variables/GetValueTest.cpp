@@ -12,7 +12,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 #include "model/variables/GetValueNodeModel.h"
-#include "model/variables/InMemorySceneContext.h"
+#include "tests/model/variables/TestSceneContext.h"
 #include "model/variables/ValueTypeChoice.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -55,7 +55,7 @@ protected:
         return data ? data->value() : -1;
     }
 
-    InMemorySceneContext context;
+    TestSceneContext context;
     std::shared_ptr<GetValueNodeModel> node;
 };
 
@@ -84,7 +84,7 @@ struct SourceCase
     GetValueKind kind;
     const char* source;
     int first;
-    std::function<void(InMemorySceneContext&)> change;
+    std::function<void(TestSceneContext&)> change;
     int second;
 };
 
@@ -110,22 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SourceCase{
             "VariableChanged", kVariableValue, "count", 5,
-            [](InMemorySceneContext& c) { c.setVariableValue(kIntegerType, QStringLiteral("count"), 9); }, 9},
+            [](TestSceneContext& c) { c.setVariableValue(kIntegerType, QStringLiteral("count"), 9); }, 9},
         SourceCase{"VariableRemoved", kVariableValue, "count", 5,
-                   [](InMemorySceneContext& c) { c.removeVariable(kIntegerType, QStringLiteral("count")); },
+                   [](TestSceneContext& c) { c.removeVariable(kIntegerType, QStringLiteral("count")); },
                    0},
         SourceCase{"VariablesCleared", kVariableValue, "count", 5,
-                   [](InMemorySceneContext& c) { c.clearVariables(); }, 0},
+                   [](TestSceneContext& c) { c.clearVariables(); }, 0},
         SourceCase{"InputChanged", kInputValue, "width", 640,
-                   [](InMemorySceneContext& c) { c.setInputValue(QStringLiteral("width"), 800); }, 800},
+                   [](TestSceneContext& c) { c.setInputValue(QStringLiteral("width"), 800); }, 800},
+        // A context keeps the input values it was given: the Integer value
+        // stays until the run is prepared again, the Decimal one is filed
+        // beside it.
         SourceCase{"InputRetypedToDecimal", kInputValue, "width", 640,
-                   [](InMemorySceneContext& c) { c.retypeInput(QStringLiteral("width"), 3, 1.5); }, 0},
+                   [](TestSceneContext& c) { c.retypeInput(QStringLiteral("width"), 3, 1.5); }, 640},
         SourceCase{
             "ConstantIgnoresTheContext", kConstantValue, "", 11,
-            [](InMemorySceneContext& c) { c.setVariableValue(kIntegerType, QStringLiteral("count"), 9); },
+            [](TestSceneContext& c) { c.setVariableValue(kIntegerType, QStringLiteral("count"), 9); },
             11},
         SourceCase{"VariableOfAnotherValueType", kVariableValue, "ratio", 0,
-                   [](InMemorySceneContext& c) { c.addVariable(kIntegerType, QStringLiteral("ratio"), 4); },
+                   [](TestSceneContext& c) { c.addVariable(kIntegerType, QStringLiteral("ratio"), 4); },
                    4}),
     [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
@@ -146,7 +149,7 @@ struct RenameCase
     const char* name;
     GetValueKind kind;
     const char* source;
-    std::function<void(InMemorySceneContext&)> rename;
+    std::function<void(TestSceneContext&)> rename;
     const char* expectedName;
     int expectedValue;
 };
@@ -169,24 +172,24 @@ TEST_P(GetValueRenames, FollowsOnlyItsOwnSource)
 INSTANTIATE_TEST_SUITE_P(
     Renames, GetValueRenames,
     ::testing::Values(RenameCase{"OwnVariable", kVariableValue, "count",
-                                 [](InMemorySceneContext& c) {
+                                 [](TestSceneContext& c) {
                                      c.renameVariable(kIntegerType, QStringLiteral("count"),
                                                       QStringLiteral("total"));
                                  },
                                  "total", 5},
                       RenameCase{"VariableOfAnotherValueType", kVariableValue, "count",
-                                 [](InMemorySceneContext& c) {
+                                 [](TestSceneContext& c) {
                                      c.renameVariable(kDecimalType, QStringLiteral("count"),
                                                       QStringLiteral("total"));
                                  },
                                  "count", 5},
                       RenameCase{"OwnInput", kInputValue, "width",
-                                 [](InMemorySceneContext& c) {
+                                 [](TestSceneContext& c) {
                                      c.renameInput(QStringLiteral("width"), QStringLiteral("w"));
                                  },
                                  "w", 640},
                       RenameCase{"InputWhileReadingAVariable", kVariableValue, "width",
-                                 [](InMemorySceneContext& c) {
+                                 [](TestSceneContext& c) {
                                      c.addVariable(kIntegerType, QStringLiteral("width"), 3);
                                      c.renameInput(QStringLiteral("width"), QStringLiteral("w"));
                                  },

@@ -9,7 +9,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 #include "model/variables/GetValueNodeModel.h"
-#include "model/variables/InMemorySceneContext.h"
+#include "tests/model/variables/TestSceneContext.h"
 #include "model/variables/SetVariableNodeModel.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -71,7 +71,7 @@ protected:
         return value.toInt();
     }
 
-    InMemorySceneContext context;
+    TestSceneContext context;
     std::shared_ptr<SetVariableNodeModel> node;
 };
 
@@ -126,7 +126,7 @@ struct FailureCase
     const char* name;
     bool attach;
     const char* variable;
-    std::function<void(InMemorySceneContext&)> change;
+    std::function<void(TestSceneContext&)> change;
     const char* logged;
 };
 
@@ -158,20 +158,20 @@ TEST_P(SetVariableFailures, ReportParmAndLogInsteadOfSuccess)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, SetVariableFailures,
-    ::testing::Values(FailureCase{"NoContext", false, "count", [](InMemorySceneContext&) {}, "count"},
-                      FailureCase{"UnknownVariable", true, "total", [](InMemorySceneContext&) {}, "total"},
+    ::testing::Values(FailureCase{"NoContext", false, "count", [](TestSceneContext&) {}, "count"},
+                      FailureCase{"UnknownVariable", true, "total", [](TestSceneContext&) {}, "total"},
                       FailureCase{"VariableOfAnotherType", true, "total",
-                                  [](InMemorySceneContext& c) {
+                                  [](TestSceneContext& c) {
                                       c.addVariable(kBooleanType, QStringLiteral("total"), true);
                                   },
                                   "total"},
                       FailureCase{"VariableRemoved", true, "count",
-                                  [](InMemorySceneContext& c) {
+                                  [](TestSceneContext& c) {
                                       c.removeVariable(kIntegerType, QStringLiteral("count"));
                                   },
                                   "count"},
                       FailureCase{"VariablesCleared", true, "count",
-                                  [](InMemorySceneContext& c) { c.clearVariables(); }, "count"}),
+                                  [](TestSceneContext& c) { c.clearVariables(); }, "count"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SetVariable, MissingMarkFollowsEveryChoiceAndTheList)

@@ -10,7 +10,7 @@
 #include "files/stream/BinaryStreamReader.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/TypesRegistry.h"
-#include "model/variables/InMemorySceneContext.h"
+#include "tests/model/variables/TestSceneContext.h"
 #include "model/variables/TypedGetValueModels.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -101,7 +101,7 @@ protected:
 
     std::unique_ptr<BaseGetValueModel> prototype;
     std::shared_ptr<BaseGetValueModel> node;
-    InMemorySceneContext context;
+    TestSceneContext context;
 };
 
 TEST_F(IntegerGetter, ReadsItsOwnValueTypeOnly)

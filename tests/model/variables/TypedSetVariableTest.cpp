@@ -8,7 +8,7 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/TypesRegistry.h"
 #include "model/variables/GetValueNodeModel.h"
-#include "model/variables/InMemorySceneContext.h"
+#include "tests/model/variables/TestSceneContext.h"
 #include "model/variables/TypedSetVariables.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -94,7 +94,7 @@ protected:
     }
 
     std::shared_ptr<BaseSetVariable> node;
-    InMemorySceneContext context;
+    TestSceneContext context;
 };
 
 TEST_F(IntegerSetter, CloneHasThePrototypesSettingsAndNoName)

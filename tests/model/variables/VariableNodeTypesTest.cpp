@@ -11,7 +11,7 @@
 #include "model/types/ValueMetaTypes.h"
 #include "model/variables/BaseGetValueModel.h"
 #include "model/variables/BaseSetVariable.h"
-#include "model/variables/InMemorySceneContext.h"
+#include "tests/model/variables/TestSceneContext.h"
 #include "model/variables/VariableNodeTypes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/variables/VariablesTestSupport.h"
@@ -103,7 +103,7 @@ protected:
 TEST_P(VariableRoundTrips, SetterStoresWhatTheGetterHandsOut)
 {
     const RoundCase& c = GetParam();
-    InMemorySceneContext context;
+    TestSceneContext context;
     context.addVariable(c.valueType, QStringLiteral("v"), QVariant());
     const auto setter = std::dynamic_pointer_cast<BaseSetVariable>(
         nodeOf(TypesRegistry::instance()->setterNodeId(c.valueType)));

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include "files/actions/ActionFileTables.h"
+#include "model/customnodes/CustomNodeInfo.h"
+
+class ParameterData;
+class VariableData;
+
+// A file form of a graph. It builds nothing itself: a load reports what it
+// read through the graph signals, and a save takes the caller's tables.
+// Waypoints and comments to save are handed over with setWaypoints and
+// setComments first.
+//
+// A failed operation returns false and leaves in errorString what stopped it
+// (the reader's message for damaged bytes).
+class BaseNodesFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BaseNodesFile(QObject* parent = nullptr);
+    ~BaseNodesFile() override;
+
+    virtual bool load(const QByteArray& bytes, bool readGraph, bool withWidgets, bool withPositions,
+                      bool withSizes, const QSet<QString>& specialNames) = 0;
+    virtual bool loadAlgorithm(const QByteArray& bytes, const CustomNodesMap& customNodes, bool withWidgets,
+                               bool withPositions, bool withSizes, const QSet<QString>& specialNames) = 0;
+    virtual bool save(QByteArray& out, const QList<QSharedPointer<ParameterData>>& parameters,
+                      const QList<QSharedPointer<VariableData>>& variables, const CustomNodesMap& customNodes,
+                      const NodesMap& nodes, const PositionsMap& positions, const SizesMap& sizes,
+                      const ConnectionsMap& outConnections) = 0;
+    virtual bool saveAlgorithm(QByteArray& out, bool withPositions, bool withSizes, const NodesMap& nodes,
+                               const PositionsMap& positions, const SizesMap& sizes,
+                               const ConnectionsMap& outConnections) = 0;
+
+    void setWaypoints(WaypointsList list) { waypoints = std::move(list); }
+    void setComments(CommentsList list) { comments = std::move(list); }
+
+    const QString& errorString() const { return m_errorString; }
+
+    // Read only by the save operations.
+    WaypointsList waypoints;
+    CommentsList comments;
+
+signals:
+    void nodesLoaded(NodesMap& nodes, PositionsMap& positions, SizesMap& sizes, SpecialNodesMap specialNodes,
+                     QtNodes::NodeId maxNodeId);
+    void connectionsLoaded(ConnectionsMap outConnections, ConnectionsMap inConnections);
+    void waypointsLoaded(WaypointsList waypoints);
+    void commentsLoaded(CommentsList comments);
+
+protected:
+    bool fail(const QString& message);
+    void clearError() { m_errorString.clear(); }
+
+private:
+    QString m_errorString;
+};

@@ -1,0 +1,427 @@
+// The "ALG0" graph block of BinaryNodesFileNew.
+//
+// Block: "ALG0", uint32 version, uint8 positions flag, uint8 sizes flag (from
+// version 240), uint32 count and the library node records, uint32 count and
+// the plain node records, uint32 count and the connection groups, uint32
+// count and the waypoint entries (from 251), uint32 count and the comments
+// (from 252). A block without the magic is version 100 from its first byte.
+#include "files/actions/BinaryNodesFileNew.h"
+
+#include "files/actions/GraphBlockContent.h"
+
+#include "files/stream/BinaryStreamReader.h"
+#include "files/stream/BinaryWriting.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/registry/BrindlewickRegistry.h"
+
+namespace {
+
+using namespace graphblock;
+using QtNodes::NodeId;
+using QtNodes::PortIndex;
+using QtNodes::PortType;
+
+QString readText(BinaryStreamReader& in)
+{
+    QString text;
+    if (!in.readString(text))
+        BinaryStreamReader::throwStringError();
+    return text;
+}
+
+// A node model's block, read within its frame. A block the model refuses,
+// or whose reading throws inside the frame, is refused; the frame says where
+// the record goes on.
+bool readNodeBlock(BaseNodeDataModel& model, const QByteArray& block, quint32 version)
+{
+    BinaryStreamReader sub(block);
+    try {
+        return model.readBinary(sub, static_cast<int>(version));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+class GraphBlockReader
+{
+public:
+    GraphBlockReader(const QByteArray& bytes, const CustomNodesMap& customNodes, bool withWidgets,
+                     bool withPositions, bool withSizes, const QSet<QString>& specialNames)
+        : m_in(bytes)
+        , m_customNodes(customNodes)
+        , m_withWidgets(withWidgets)
+        , m_withPositions(withPositions)
+        , m_withSizes(withSizes)
+        , m_specialNames(specialNames)
+        , m_registry(BrindlewickRegistry::instance())
+    {}
+
+    // False with a reason for a block that breaks a limit; throws the
+    // reader's messages for damaged bytes.
+    bool read(GraphContent& content, QString& reason)
+    {
+        m_content = &content;
+        readHeader();
+        if (!readLibraryNodes(reason) || !readPlainNodes(reason) || !readConnections(reason))
+            return false;
+        if (m_version >= BinaryNodesFileNew::kWaypointsVersion && !readWaypoints(reason))
+            return false;
+        if (m_version >= BinaryNodesFileNew::kCommentsVersion && !readComments(reason))
+            return false;
+        return true;
+    }
+
+    quint32 version() const { return m_version; }
+
+private:
+    void readHeader()
+    {
+        std::string magic;
+        if (m_in.readRawBytes(magic, 4) && magic == BinaryNodesFileNew::kGraphMagic) {
+            qint32 raw = 0;
+            m_in.readInt32(raw);
+            m_version = static_cast<quint32>(raw);
+        } else {
+            // No magic: the first byte is already the positions flag. (A block
+            // of fewer than four bytes is too short for any graph; its failed
+            // read makes the next one throw.)
+            m_in.seek(0);
+            m_version = BinaryNodesFileNew::kUnmarkedGraphVersion;
+        }
+        m_in.readBool(m_positionsFlag);
+        if (m_version >= BinaryNodesFileNew::kSizesFlagVersion)
+            m_in.readBool(m_sizesFlag);
+    }
+
+    // The position and size behind a record whose block was accepted.
+    void readPlacement(NodeId id, bool keep)
+    {
+        if (m_positionsFlag) {
+            QPointF position;
+            m_in.readPointF(position);
+            if (keep && m_withPositions)
+                m_content->positions.insert(id, position);
+        }
+        if (m_sizesFlag) {
+            QSize size;
+            m_in.readSize(size);
+            if (keep && m_withSizes)
+                m_content->sizes.insert(id, size);
+        }
+    }
+
+    // Files the model under its id, lets it read its block and reads or
+    // drops the placement. The model stays in the table also when it
+    // refused its block.
+    void placeModel(NodeId id, const std::shared_ptr<BaseNodeDataModel>& model, const QByteArray& block)
+    {
+        model->setNodeId(id);
+        const bool accepted = readNodeBlock(*model, block, m_version);
+        m_content->nodes.insert(id, model);
+        readPlacement(id, accepted);
+    }
+
+    void noteId(NodeId id) { m_content->maxNodeId = std::max(m_content->maxNodeId, id); }
+
+    bool readLibraryNodes(QString& reason)
+    {
+        quint32 count = 0;
+        m_in.readUInt32(count);
+        if (count >= BinaryNodesFileNew::kMaxNodeCount)
+            return fail(reason, QStringLiteral("Too many library nodes: %1").arg(count));
+        const bool framed = m_version >= BinaryNodesFileNew::kLibraryBlockSizeVersion;
+        for (quint32 i = 0; i < count; ++i) {
+            quint32 id = 0;
+            m_in.readUInt32(id);
+            const QString libraryId = readText(m_in);
+            const QString nodeName = readText(m_in);
+            quint32 blockSize = 0;
+            if (framed) {
+                m_in.readUInt32(blockSize);
+                if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
+                    return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
+            }
+            noteId(id);
+            std::shared_ptr<BaseNodeDataModel> model;
+            if (!m_content->nodes.contains(id))
+                model = m_registry->createLibraryNode(m_withWidgets, libraryId, nodeName);
+            if (!framed) {
+                // Without a frame the model reads the file itself, and a
+                // record it cannot read cannot be stepped over.
+                if (!model)
+                    return fail(reason, QStringLiteral("Library node %1 cannot be read").arg(nodeName));
+                model->setNodeId(id);
+                if (!model->readBinary(m_in, static_cast<int>(m_version)))
+                    return fail(reason, QStringLiteral("Library node %1 cannot be read").arg(nodeName));
+                m_content->nodes.insert(id, model);
+                readPlacement(id, true);
+                continue;
+            }
+            const QByteArray block = m_in.takeBytes(blockSize);
+            if (model)
+                placeModel(id, model, block);
+            else
+                readPlacement(id, false);
+        }
+        return true;
+    }
+
+    std::shared_ptr<BaseNodeDataModel> createPlainModel(const QString& typeName, bool custom) const
+    {
+        if (!custom)
+            return m_registry->createNode(m_withWidgets, typeName, false);
+        const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(typeName);
+        if (definition)
+            return m_registry->createCustomNodeModel(m_withWidgets, definition);
+        return m_registry->createNode(m_withWidgets, typeName, true);
+    }
+
+    bool readPlainNodes(QString& reason)
+    {
+        quint32 count = 0;
+        m_in.readUInt32(count);
+        if (count >= BinaryNodesFileNew::kMaxNodeCount)
+            return fail(reason, QStringLiteral("Too many nodes: %1").arg(count));
+        for (quint32 i = 0; i < count; ++i) {
+            quint32 id = 0;
+            m_in.readUInt32(id);
+            const QString typeName = readText(m_in);
+            bool custom = false;
+            m_in.readBool(custom);
+            quint32 blockSize = 0;
+            m_in.readUInt32(blockSize);
+            if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
+                return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
+            noteId(id);
+            const QByteArray block = m_in.takeBytes(blockSize);
+            std::shared_ptr<BaseNodeDataModel> model;
+            if (!m_content->nodes.contains(id))
+                model = createPlainModel(typeName, custom);
+            if (!model) {
+                readPlacement(id, false);
+                continue;
+            }
+            if (m_specialNames.contains(typeName))
+                m_content->specialNodes.insert(typeName, qMakePair(id, model));
+            placeModel(id, model, block);
+        }
+        return true;
+    }
+
+    bool readConnections(QString& reason)
+    {
+        quint32 groups = 0;
+        m_in.readUInt32(groups);
+        if (groups > BinaryNodesFileNew::kMaxGroupCount)
+            return fail(reason, QStringLiteral("Too many connection groups: %1").arg(groups));
+        for (quint32 g = 0; g < groups; ++g) {
+            StoredGroup group;
+            m_in.readUInt32(group.outId);
+            group.outName = readText(m_in);
+            quint32 targets = 0;
+            m_in.readUInt32(targets);
+            for (quint32 t = 0; t < targets; ++t) {
+                quint32 inId = 0;
+                m_in.readUInt32(inId);
+                group.targets.append(qMakePair(NodeId(inId), readText(m_in)));
+            }
+            m_content->groups.append(group);
+        }
+        return true;
+    }
+
+    bool readWaypoints(QString& reason)
+    {
+        quint32 entries = 0;
+        m_in.readUInt32(entries);
+        if (entries > BinaryNodesFileNew::kMaxGroupCount)
+            return fail(reason, QStringLiteral("Too many waypoint entries: %1").arg(entries));
+        for (quint32 e = 0; e < entries; ++e) {
+            StoredWaypoints entry;
+            m_in.readUInt32(entry.outId);
+            entry.outName = readText(m_in);
+            m_in.readUInt32(entry.inId);
+            entry.inName = readText(m_in);
+            quint32 points = 0;
+            m_in.readUInt32(points);
+            if (points > BinaryNodesFileNew::kMaxPointCount)
+                return fail(reason, QStringLiteral("Too many waypoints: %1").arg(points));
+            for (quint32 p = 0; p < points; ++p) {
+                QPointF point;
+                m_in.readPointF(point);
+                entry.points.append(point);
+            }
+            m_content->storedWaypoints.append(entry);
+        }
+        return true;
+    }
+
+    bool readComments(QString& reason)
+    {
+        quint32 count = 0;
+        m_in.readUInt32(count);
+        if (count > BinaryNodesFileNew::kMaxCommentCount)
+            return fail(reason, QStringLiteral("Too many comments: %1").arg(count));
+        for (quint32 c = 0; c < count; ++c) {
+            double x = 0, y = 0, width = 0, height = 0;
+            m_in.readDouble(x).readDouble(y).readDouble(width).readDouble(height);
+            quint32 rgba = 0;
+            m_in.readUInt32(rgba);
+            QtNodes::CommentData comment;
+            comment.title = readText(m_in);
+            comment.html = readText(m_in);
+            if (!(width > 0) || !(height > 0))
+                continue;
+            comment.rect = QRectF(x, y, width, height);
+            comment.color = QColor::fromRgba(rgba);
+            m_content->comments.append(comment);
+        }
+        return true;
+    }
+
+    static bool fail(QString& reason, const QString& text)
+    {
+        reason = text;
+        return false;
+    }
+
+    BinaryStreamReader m_in;
+    const CustomNodesMap& m_customNodes;
+    bool m_withWidgets;
+    bool m_withPositions;
+    bool m_withSizes;
+    const QSet<QString>& m_specialNames;
+    std::shared_ptr<BrindlewickRegistry> m_registry;
+    GraphContent* m_content = nullptr;
+    quint32 m_version = BinaryNodesFileNew::kUnmarkedGraphVersion;
+    bool m_positionsFlag = false;
+    bool m_sizesFlag = false;
+};
+
+void appendPlacement(QByteArray& out, NodeId id, bool withPositions, bool withSizes,
+                     const PositionsMap& positions, const SizesMap& sizes)
+{
+    if (withPositions)
+        binary::appendPointF(out, positions.value(id, QPointF(0, 0)));
+    if (withSizes)
+        binary::appendSize(out, sizes.value(id, QSize(-1, -1)));
+}
+
+} // namespace
+
+bool BinaryNodesFileNew::loadAlgorithm(const QByteArray& bytes, const CustomNodesMap& customNodes,
+                                       bool withWidgets, bool withPositions, bool withSizes,
+                                       const QSet<QString>& specialNames)
+{
+    clearError();
+    GraphContent content;
+    GraphBlockReader reader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames);
+    try {
+        QString reason;
+        if (!reader.read(content, reason))
+            return fail(reason);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
+    // The whole block was read: now it is reported.
+    report(*this, content, reader.version() >= kWaypointsVersion, reader.version() >= kCommentsVersion);
+    return true;
+}
+
+bool BinaryNodesFileNew::saveAlgorithm(QByteArray& out, bool withPositions, bool withSizes,
+                                       const NodesMap& nodes, const PositionsMap& positions,
+                                       const SizesMap& sizes, const ConnectionsMap& outConnections)
+{
+    clearError();
+    QByteArray libraryRecords;
+    QByteArray plainRecords;
+    quint32 libraryCount = 0;
+    quint32 plainCount = 0;
+    for (auto it = nodes.constBegin(); it != nodes.constEnd(); ++it) {
+        BaseNodeDataModel& model = **it;
+        QByteArray block;
+        model.writeBinary(block);
+        QByteArray& records = model.isLibraryNode() ? libraryRecords : plainRecords;
+        binary::appendUInt32(records, it.key());
+        if (model.isLibraryNode()) {
+            binary::appendString(records, model.libraryNodeId());
+            binary::appendString(records, model.name());
+            ++libraryCount;
+        } else {
+            binary::appendString(records, model.name());
+            binary::appendBool(records, model.isCustomNode());
+            ++plainCount;
+        }
+        binary::appendUInt32(records, static_cast<quint32>(block.size()));
+        records.append(block);
+        appendPlacement(records, it.key(), withPositions, withSizes, positions, sizes);
+    }
+
+    QByteArray bytes;
+    bytes.append(kGraphMagic, 4);
+    binary::appendUInt32(bytes, kCurrentVersion);
+    binary::appendBool(bytes, withPositions);
+    binary::appendBool(bytes, withSizes);
+    binary::appendUInt32(bytes, libraryCount);
+    bytes.append(libraryRecords);
+    binary::appendUInt32(bytes, plainCount);
+    bytes.append(plainRecords);
+
+    binary::appendUInt32(bytes, static_cast<quint32>(outConnections.size()));
+    for (auto it = outConnections.constBegin(); it != outConnections.constEnd(); ++it) {
+        const auto source = nodes.constFind(it.key().first);
+        if (source == nodes.constEnd())
+            return fail(QStringLiteral("A connection starts at node %1, which is not in the graph")
+                            .arg(it.key().first));
+        binary::appendUInt32(bytes, it.key().first);
+        binary::appendString(bytes, (*source)->outPortName(static_cast<int>(it.key().second)));
+        binary::appendUInt32(bytes, static_cast<quint32>(it->size()));
+        for (const PortRef& target : *it) {
+            const auto sink = nodes.constFind(target.first);
+            if (sink == nodes.constEnd())
+                return fail(QStringLiteral("A connection ends at node %1, which is not in the graph")
+                                .arg(target.first));
+            binary::appendUInt32(bytes, target.first);
+            binary::appendString(bytes, (*sink)->inPortName(static_cast<int>(target.second)));
+        }
+    }
+
+    QByteArray entries;
+    quint32 entryCount = 0;
+    for (const WaypointsEntry& entry : waypoints) {
+        const auto source = nodes.constFind(entry.outNodeId);
+        const auto sink = nodes.constFind(entry.inNodeId);
+        if (entry.points.isEmpty() || source == nodes.constEnd() || sink == nodes.constEnd())
+            continue;
+        binary::appendUInt32(entries, entry.outNodeId);
+        binary::appendString(entries, (*source)->outPortName(static_cast<int>(entry.outPort)));
+        binary::appendUInt32(entries, entry.inNodeId);
+        binary::appendString(entries, (*sink)->inPortName(static_cast<int>(entry.inPort)));
+        binary::appendUInt32(entries, static_cast<quint32>(entry.points.size()));
+        for (const QPointF& point : entry.points)
+            binary::appendPointF(entries, point);
+        ++entryCount;
+    }
+    binary::appendUInt32(bytes, entryCount);
+    bytes.append(entries);
+
+    QByteArray commentRecords;
+    quint32 commentCount = 0;
+    for (const QtNodes::CommentData& comment : comments) {
+        if (!(comment.rect.width() > 0) || !(comment.rect.height() > 0))
+            continue;
+        binary::appendDouble(commentRecords, comment.rect.x());
+        binary::appendDouble(commentRecords, comment.rect.y());
+        binary::appendDouble(commentRecords, comment.rect.width());
+        binary::appendDouble(commentRecords, comment.rect.height());
+        binary::appendUInt32(commentRecords, comment.color.rgba());
+        binary::appendString(commentRecords, comment.title);
+        binary::appendString(commentRecords, comment.html);
+        ++commentCount;
+    }
+    binary::appendUInt32(bytes, commentCount);
+    bytes.append(commentRecords);
+
+    out = bytes;
+    return true;
+}

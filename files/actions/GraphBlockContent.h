@@ -1,0 +1,63 @@
+#pragma once
+// What a graph reader has read of a graph before it reports it: the nodes
+// with their placement, and the connections and waypoints still by port
+// name, so that the receivers of nodesLoaded can complete the nodes (give the
+// Inputs and Outputs nodes their ports) before names are resolved.
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "files/actions/ActionFileTables.h"
+#include "files/actions/BaseNodesFile.h"
+
+namespace graphblock {
+
+using QtNodes::NodeId;
+
+// A connection group, waypoint entry as stored: ports by name.
+struct StoredGroup
+{
+    NodeId outId = 0;
+    QString outName;
+    QList<QPair<NodeId, QString>> targets;
+};
+
+struct StoredWaypoints
+{
+    NodeId outId = 0;
+    QString outName;
+    NodeId inId = 0;
+    QString inName;
+    QList<QPointF> points;
+};
+
+// What one graph block holds once read; reported only when all of it was.
+// The connections and waypoints stay by port name until the receivers of
+// nodesLoaded have seen (and may have completed) the nodes.
+struct GraphContent
+{
+    QList<StoredGroup> groups;
+    QList<StoredWaypoints> storedWaypoints;
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    SpecialNodesMap specialNodes;
+    NodeId maxNodeId = 0;
+    ConnectionsMap outConnections;
+    ConnectionsMap inConnections;
+    WaypointsList waypoints;
+    CommentsList comments;
+};
+
+// Resolves the stored connections against the node table: unknown nodes and
+// ports, and ports of different data types, are dropped.
+void resolveConnections(GraphContent& content);
+// Keeps the stored waypoint entries whose nodes and ports resolve.
+void resolveWaypoints(GraphContent& content);
+
+// Reports a whole read graph on file: nodesLoaded, then, with the names
+// resolved against the node table, connectionsLoaded, and waypointsLoaded and
+// commentsLoaded when the form has them.
+void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool withComments);
+
+} // namespace graphblock

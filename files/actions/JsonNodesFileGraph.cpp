@@ -1,0 +1,366 @@
+// The graph object of JsonNodesFile, and the conversion of custom-node graphs
+// between the JSON object and the binary graph block.
+#include "files/actions/JsonNodesFile.h"
+
+#include "files/actions/BinaryNodesFileNew.h"
+#include "model/customnodes/InputsModel.h"
+#include "model/customnodes/OutputsModel.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/registry/BrindlewickRegistry.h"
+
+#include <QJsonArray>
+
+namespace {
+
+using QtNodes::NodeId;
+using QtNodes::PortIndex;
+using QtNodes::PortType;
+
+const QString kVersion = QStringLiteral("version");
+const QString kNodes = QStringLiteral("nodes");
+const QString kConnections = QStringLiteral("connections");
+const QString kComments = QStringLiteral("comments");
+const QString kId = QStringLiteral("id");
+const QString kName = QStringLiteral("name");
+const QString kPort = QStringLiteral("port");
+const QString kPosition = QStringLiteral("position");
+const QString kSize = QStringLiteral("size");
+const QString kBeginPoint = QStringLiteral("begin_point");
+const QString kEndPoints = QStringLiteral("end_points");
+const QString kWaypoints = QStringLiteral("waypoints");
+const QString kInputsNode = QStringLiteral("InputsNode");
+const QString kOutputsNode = QStringLiteral("OutputsNode");
+
+// "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
+NodeId nodeIdOf(const QJsonValue& value)
+{
+    return static_cast<NodeId>(static_cast<quint64>(value.toInteger(0)));
+}
+
+QJsonObject pointObject(const PortRef& end, const QString& portName)
+{
+    return QJsonObject{{kId, qint64(end.first)}, {kPort, portName}};
+}
+
+struct GraphContent
+{
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    SpecialNodesMap specialNodes;
+    NodeId maxNodeId = 0;
+    ConnectionsMap outConnections;
+    ConnectionsMap inConnections;
+    WaypointsList waypoints;
+    CommentsList comments;
+};
+
+std::shared_ptr<BaseNodeDataModel> createModel(const QJsonObject& element, const QString& typeName,
+                                               const CustomNodesMap& customNodes, bool withWidgets)
+{
+    auto registry = BrindlewickRegistry::instance();
+    const QJsonValue library = element.value(QStringLiteral("library_node"));
+    const QJsonValue libraryId = element.value(QStringLiteral("library_id"));
+    if (library.isBool() && libraryId.isString() && library.toBool())
+        return registry->createLibraryNode(withWidgets, libraryId.toString(), typeName);
+    const QJsonValue custom = element.value(QStringLiteral("custom"));
+    if (custom.isBool() && custom.toBool())
+        return registry->createCustomNodeModel(withWidgets, customNodes.value(typeName));
+    return registry->createNode(withWidgets, typeName, false);
+}
+
+void readNodes(const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
+               bool withPositions, bool withSizes, const QSet<QString>& specialNames, GraphContent& content)
+{
+    for (const QJsonValue value : graph.value(kNodes).toArray()) {
+        if (!value.isObject() || !value.toObject().contains(kId))
+            continue;
+        const QJsonObject element = value.toObject();
+        const NodeId id = nodeIdOf(element.value(kId));
+        content.maxNodeId = std::max(content.maxNodeId, id);
+        const QJsonValue name = element.value(kName);
+        if (content.nodes.contains(id) || !name.isString())
+            continue;
+        const QString typeName = name.toString();
+        const std::shared_ptr<BaseNodeDataModel> model =
+            createModel(element, typeName, customNodes, withWidgets);
+        if (!model)
+            continue;
+        model->setNodeId(id);
+        if (!model->load(element))
+            continue;
+        content.nodes.insert(id, model);
+        if (specialNames.contains(typeName))
+            content.specialNodes.insert(typeName, qMakePair(id, model));
+        const QJsonValue position = element.value(kPosition);
+        if (withPositions && position.isObject()) {
+            const QJsonObject p = position.toObject();
+            if (p.value("X").isDouble() && p.value("Y").isDouble())
+                content.positions.insert(id, QPointF(p.value("X").toDouble(), p.value("Y").toDouble()));
+        }
+        const QJsonValue size = element.value(kSize);
+        if (withSizes && size.isObject()) {
+            const QJsonObject s = size.toObject();
+            if (s.value("W").isDouble() && s.value("H").isDouble())
+                content.sizes.insert(id, QSize(s.value("W").toInt(0), s.value("H").toInt(0)));
+        }
+    }
+}
+
+// An end point or begin point: {"id": number, "port": string}.
+bool readPoint(const QJsonValue& value, NodeId& id, QString& port)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject point = value.toObject();
+    if (!point.value(kId).isDouble() || !point.value(kPort).isString())
+        return false;
+    id = nodeIdOf(point.value(kId));
+    port = point.value(kPort).toString();
+    return true;
+}
+
+void readConnections(const QJsonObject& graph, GraphContent& content)
+{
+    for (const QJsonValue value : graph.value(kConnections).toArray()) {
+        const QJsonObject connection = value.toObject();
+        NodeId outId = 0;
+        QString outName;
+        if (!connection.value(kEndPoints).isArray() ||
+            !readPoint(connection.value(kBeginPoint), outId, outName))
+            continue;
+        const std::shared_ptr<BaseNodeDataModel> source = content.nodes.value(outId);
+        if (!source)
+            continue;
+        const int outPort = source->outPortIndex(outName);
+        if (outPort < 0 || unsigned(outPort) >= source->nPorts(PortType::Out))
+            continue;
+        const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
+        for (const QJsonValue end : connection.value(kEndPoints).toArray()) {
+            NodeId inId = 0;
+            QString inName;
+            if (!readPoint(end, inId, inName))
+                continue;
+            const std::shared_ptr<BaseNodeDataModel> sink = content.nodes.value(inId);
+            if (!sink)
+                continue;
+            const int inPort = sink->inPortIndex(inName);
+            const unsigned inPorts = sink->nPorts(PortType::In) + (sink->isCheckable() ? 1u : 0u);
+            if (inPort < 0 || unsigned(inPort) >= inPorts ||
+                sink->dataType(PortType::In, PortIndex(inPort)).id != outType)
+                continue;
+            const PortRef out(outId, PortIndex(outPort));
+            const PortRef in(inId, PortIndex(inPort));
+            content.outConnections[out].insert(in);
+            content.inConnections[in].insert(out);
+            QList<QPointF> points;
+            for (const QJsonValue point : end.toObject().value(kWaypoints).toArray()) {
+                const QJsonArray pair = point.toArray();
+                if (point.isArray() && pair.size() == 2 && pair[0].isDouble() && pair[1].isDouble())
+                    points.append(QPointF(pair[0].toDouble(), pair[1].toDouble()));
+            }
+            if (!points.isEmpty())
+                content.waypoints.append(
+                    WaypointsEntry{outId, PortIndex(outPort), inId, PortIndex(inPort), points});
+        }
+    }
+}
+
+void readComments(const QJsonObject& graph, GraphContent& content)
+{
+    for (const QJsonValue value : graph.value(kComments).toArray()) {
+        const QJsonObject element = value.toObject();
+        const QJsonArray rect = element.value(QStringLiteral("rect")).toArray();
+        if (!value.isObject() || rect.size() != 4)
+            continue;
+        const QRectF area(rect[0].toDouble(0), rect[1].toDouble(0), rect[2].toDouble(0), rect[3].toDouble(0));
+        if (!(area.width() > 0) || !(area.height() > 0))
+            continue;
+        QtNodes::CommentData comment;
+        comment.rect = area;
+        if (element.contains(QStringLiteral("color")))
+            comment.color = QColor(element.value(QStringLiteral("color")).toString());
+        comment.title = element.value(QStringLiteral("title")).toString();
+        comment.html = element.value(QStringLiteral("html")).toString();
+        content.comments.append(comment);
+    }
+}
+
+// Collects what a reader reports and, inside nodesLoaded (before the
+// reader resolves connections by port name), completes a custom node's graph
+// with the Inputs and Outputs nodes carrying the definition's ports.
+struct CustomGraphCollector
+{
+    CustomGraphCollector(BaseNodesFile& reader, const CustomNodeInfo& definition)
+    {
+        QObject::connect(&reader, &BaseNodesFile::nodesLoaded,
+                         [this, &definition](NodesMap& n, PositionsMap& p, SizesMap& s,
+                                             SpecialNodesMap special, NodeId maxNodeId) {
+                             nodes = n;
+                             positions = p;
+                             sizes = s;
+                             complete(definition, special, maxNodeId);
+                         });
+        QObject::connect(&reader, &BaseNodesFile::connectionsLoaded,
+                         [this](ConnectionsMap out, ConnectionsMap) { outConnections = out; });
+        QObject::connect(&reader, &BaseNodesFile::waypointsLoaded,
+                         [this](WaypointsList w) { waypoints = w; });
+        QObject::connect(&reader, &BaseNodesFile::commentsLoaded, [this](CommentsList c) { comments = c; });
+    }
+
+    std::shared_ptr<BaseNodeDataModel> ensureNode(const QString& name, const SpecialNodesMap& special,
+                                                  NodeId id, QPointF position)
+    {
+        if (special.contains(name))
+            return special.value(name).second;
+        auto model = BrindlewickRegistry::instance()->createNode(false, name, false);
+        if (!model)
+            return nullptr;
+        model->setNodeId(id);
+        nodes.insert(id, model);
+        positions.insert(id, position);
+        sizes.insert(id, QSize(10, 10));
+        return model;
+    }
+
+    void complete(const CustomNodeInfo& definition, const SpecialNodesMap& special, NodeId maxNodeId)
+    {
+        const NodeId inputsId = maxNodeId + 1;
+        const bool inputsAdded = !special.contains(kInputsNode);
+        auto inputs = ensureNode(kInputsNode, special, inputsId, QPointF(0, 0));
+        auto outputs =
+            ensureNode(kOutputsNode, special, inputsAdded ? maxNodeId + 2 : maxNodeId + 1, QPointF(100, 0));
+        if (auto* model = dynamic_cast<InputsModel*>(inputs.get()))
+            model->setPorts(definition.inputPortsInfo());
+        if (auto* model = dynamic_cast<OutputsModel*>(outputs.get()))
+            model->setPorts(definition.outputPortsInfo());
+    }
+
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    ConnectionsMap outConnections;
+    WaypointsList waypoints;
+    CommentsList comments;
+};
+
+const QSet<QString> kPortNodeNames{kInputsNode, kOutputsNode};
+
+} // namespace
+
+bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap& customNodes,
+                                  bool withWidgets, bool withPositions, bool withSizes,
+                                  const QSet<QString>& specialNames)
+{
+    GraphContent content;
+    readNodes(graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
+    emit nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
+                     content.maxNodeId);
+    readConnections(graph, content);
+    emit connectionsLoaded(content.outConnections, content.inConnections);
+    if (!content.waypoints.isEmpty())
+        emit waypointsLoaded(content.waypoints);
+    readComments(graph, content);
+    if (!content.comments.isEmpty())
+        emit commentsLoaded(content.comments);
+    return true;
+}
+
+bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool withSizes,
+                                   const NodesMap& nodes, const PositionsMap& positions,
+                                   const SizesMap& sizes, const ConnectionsMap& outConnections)
+{
+    graph.insert(kVersion, kFormatVersion);
+    QJsonArray nodeArray;
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
+        QJsonObject object = (*it)->save();
+        object.insert(kId, qint64(it.key()));
+        if (withPositions && positions.contains(it.key())) {
+            const QPointF p = positions.value(it.key());
+            object.insert(kPosition, QJsonObject{{"X", p.x()}, {"Y", p.y()}});
+        }
+        if (withSizes && sizes.contains(it.key())) {
+            const QSize s = sizes.value(it.key());
+            object.insert(kSize, QJsonObject{{"W", s.width()}, {"H", s.height()}});
+        }
+        nodeArray.append(object);
+    }
+    graph.insert(kNodes, nodeArray);
+
+    QMap<QPair<PortRef, PortRef>, QList<QPointF>> waypointIndex;
+    for (const WaypointsEntry& entry : waypoints) {
+        if (!entry.points.isEmpty())
+            waypointIndex.insert(
+                qMakePair(PortRef(entry.outNodeId, entry.outPort), PortRef(entry.inNodeId, entry.inPort)),
+                entry.points);
+    }
+    QJsonArray connectionArray;
+    for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it) {
+        const std::shared_ptr<BaseNodeDataModel> source = nodes.value(it.key().first);
+        if (!source)
+            continue;
+        QJsonArray ends;
+        for (const PortRef& end : *it) {
+            const std::shared_ptr<BaseNodeDataModel> sink = nodes.value(end.first);
+            if (!sink)
+                continue;
+            QJsonObject point = pointObject(end, sink->inPortName(static_cast<int>(end.second)));
+            const QList<QPointF> points = waypointIndex.value(qMakePair(it.key(), end));
+            if (!points.isEmpty()) {
+                QJsonArray pairs;
+                for (const QPointF& p : points)
+                    pairs.append(QJsonArray{p.x(), p.y()});
+                point.insert(kWaypoints, pairs);
+            }
+            ends.append(point);
+        }
+        connectionArray.append(QJsonObject{
+            {kBeginPoint, pointObject(it.key(), source->outPortName(static_cast<int>(it.key().second)))},
+            {kEndPoints, ends}});
+    }
+    graph.insert(kConnections, connectionArray);
+
+    QJsonArray commentArray;
+    for (const QtNodes::CommentData& comment : comments) {
+        if (!(comment.rect.width() > 0) || !(comment.rect.height() > 0))
+            continue;
+        commentArray.append(QJsonObject{{"rect", QJsonArray{comment.rect.x(), comment.rect.y(),
+                                                            comment.rect.width(), comment.rect.height()}},
+                                        {"color", comment.color.name(QColor::HexArgb)},
+                                        {"title", comment.title},
+                                        {"html", comment.html}});
+    }
+    if (!commentArray.isEmpty())
+        graph.insert(kComments, commentArray);
+    return true;
+}
+
+bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject& graph,
+                             const CustomNodesMap& customNodes, QByteArray& block)
+{
+    JsonNodesFile reader;
+    CustomGraphCollector collected(reader, definition);
+    reader.readAlgorithm(graph, customNodes, false, true, true, kPortNodeNames);
+    BinaryNodesFileNew writer;
+    writer.setWaypoints(collected.waypoints);
+    writer.setComments(collected.comments);
+    return writer.saveAlgorithm(block, true, true, collected.nodes, collected.positions, collected.sizes,
+                                collected.outConnections);
+}
+
+bool customNodeGraphToJson(const CustomNodeInfo& definition, const QByteArray& block,
+                           const CustomNodesMap& customNodes, QJsonObject& graph)
+{
+    BinaryNodesFileNew reader;
+    CustomGraphCollector collected(reader, definition);
+    // A definition without a graph is written as an empty one; a graph that
+    // is there but cannot be read is refused, so that a save never replaces
+    // it with nothing.
+    if (!block.isEmpty() && !reader.loadAlgorithm(block, customNodes, false, true, true, kPortNodeNames))
+        return false;
+    JsonNodesFile writer;
+    writer.setWaypoints(collected.waypoints);
+    writer.setComments(collected.comments);
+    return writer.writeAlgorithm(graph, true, true, collected.nodes, collected.positions, collected.sizes,
+                                 collected.outConnections);
+}

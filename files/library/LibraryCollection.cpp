@@ -1,0 +1,350 @@
+#include "files/library/LibraryCollection.h"
+
+#include "files/library/LibrariesConfig.h"
+#include "files/library/LibraryFile.h"
+#include "files/stream/BinaryStreamReader.h"
+#include "model/registry/BrindlewickRegistry.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QUuid>
+#include <QtDebug>
+
+namespace {
+
+// Drawing a free file name or id gives up after this many tries.
+constexpr int kMaxDraws = 1000;
+
+QString unnamedLibraryName(int& counter)
+{
+    return QStringLiteral("<Unnamed Library %1>").arg(counter++);
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// A whole library file read into memory: header and nodes; false with the
+// reason for a file that is not a library or is damaged.
+bool readLibraryFile(const QString& path, LibraryFileHeader& header,
+                     QList<QSharedPointer<CustomNodeInfo>>& nodes,
+                     const std::function<QString(const LibraryFileHeader&)>& idFor, QString& reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        BinaryStreamReader in(bytes);
+        if (!libraryfile::readHeader(in, header)) {
+            reason = QStringLiteral("not a library file");
+            return false;
+        }
+        nodes = libraryfile::readNodes(in, header, idFor(header));
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LibraryCollection::LibraryCollection(const QString& folder)
+    : m_folder(folder.isEmpty() ? librariesFolderPath() : folder)
+{}
+
+void LibraryCollection::addToRegistry(const Library& library) const
+{
+    auto registry = BrindlewickRegistry::instance();
+    registry->addLibrary(library.id, library.name);
+    for (const auto& node : library.nodes)
+        registry->addLibraryNode(library.id, node);
+}
+
+void LibraryCollection::loadLibraries()
+{
+    rows.clear();
+    savedOrder.clear();
+    libraries.clear();
+    BrindlewickRegistry::instance()->clearLibraries();
+    LibraryConfigEntries entries;
+    readLibrariesConfig(m_folder, entries);
+    int unnamed = 1;
+    for (const auto& entry : entries) {
+        LibraryFileHeader header;
+        QList<QSharedPointer<CustomNodeInfo>> nodes;
+        QString reason;
+        if (!readLibraryFile(
+                m_folder + entry.first, header, nodes, [](const LibraryFileHeader& h) { return h.id; },
+                reason)) {
+            qWarning().noquote() << "Library file" << entry.first << "skipped:" << reason;
+            continue;
+        }
+        savedOrder.append(header.id);
+        auto library = QSharedPointer<Library>::create();
+        library->id = header.id;
+        library->fileName = entry.first;
+        library->name = !entry.second.isEmpty()  ? entry.second
+                        : !header.name.isEmpty() ? header.name
+                                                 : unnamedLibraryName(unnamed);
+        library->description = header.description;
+        library->author = header.author;
+        library->authorContacts = header.authorContacts;
+        for (const auto& node : nodes)
+            library->appendNode(node);
+        library->modified = false;
+        // A later file with the same id takes the entry over.
+        if (libraries.contains(library->id)) {
+            rows.removeAll(library->id);
+        }
+        libraries.insert(library->id, library);
+        rows.append(library->id);
+        addToRegistry(*library);
+    }
+    importAutoImportFolder();
+}
+
+void LibraryCollection::importAutoImportFolder()
+{
+    const QString folder = m_folder + kAutoImportFolder;
+    if (!QDir(folder).exists())
+        return;
+    int unnamed = 1;
+    QDirIterator files(folder, {QStringLiteral("*.bnl")}, QDir::Files | QDir::Hidden | QDir::Readable);
+    while (files.hasNext())
+        importLibraryFile(files.next(), unnamed, -1, int(ImportLibExistsAction::MergeReplace));
+    QDir(folder).removeRecursively();
+}
+
+QString LibraryCollection::newFileName() const
+{
+    for (int i = 0; i < kMaxDraws; ++i) {
+        const QString name = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".bnl");
+        if (!QFileInfo::exists(m_folder + name))
+            return name;
+    }
+    return {};
+}
+
+QString LibraryCollection::newLibraryId() const
+{
+    QString id;
+    do {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    } while (libraries.contains(id));
+    return id;
+}
+
+bool LibraryCollection::needsSave() const
+{
+    if (rows != savedOrder)
+        return true;
+    for (const auto& library : libraries) {
+        if (library->modified)
+            return true;
+    }
+    return false;
+}
+
+bool LibraryCollection::saveLibraries()
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    bool complete = true;
+    LibraryConfigEntries entries;
+    QStringList listed;
+    for (const QString& id : rows) {
+        const QSharedPointer<Library> library = libraries.value(id);
+        if (!library)
+            continue;
+        QString fileName = library->fileName;
+        const bool isNew = fileName.isEmpty();
+        if (isNew)
+            fileName = newFileName();
+        if (fileName.isEmpty()) {
+            qWarning() << "No free file name for library" << library->name;
+            complete = false;
+            continue;
+        }
+        if (isNew || library->modified) {
+            LibraryFileHeader header;
+            header.id = library->id;
+            header.name = library->name;
+            header.description = library->description;
+            header.author = library->author;
+            header.authorContacts = library->authorContacts;
+            if (writeWhole(m_folder + fileName, libraryfile::write(header, library->nodes))) {
+                library->fileName = fileName;
+                library->modified = false;
+            } else {
+                qWarning() << "Library file" << fileName << "could not be written";
+                complete = false;
+                if (isNew)
+                    continue;
+            }
+        }
+        entries.append(qMakePair(library->fileName, library->name));
+        listed.append(id);
+    }
+    if (!writeWhole(m_folder + QStringLiteral("libs.cfg"), librariesConfigDocument(entries)))
+        return false;
+    savedOrder = listed;
+    return complete;
+}
+
+int LibraryCollection::chooseExistsAction(int existsAction, const QString& importedName, const QString& path,
+                                          const QString& listedName) const
+{
+    if (existsAction != int(ImportLibExistsAction::Ask))
+        return existsAction;
+    QSettings settings;
+    const QVariant stored = settings.value(kExistsActionSetting);
+    bool isNumber = false;
+    const int storedAction = stored.toInt(&isNumber);
+    if (stored.isValid() && isNumber && storedAction != int(ImportLibExistsAction::Ask))
+        return storedAction;
+    if (!m_question)
+        return int(ImportLibExistsAction::Skip);
+    bool doNotAskAgain = false;
+    const int answer = m_question(importedName, QFileInfo(path).fileName(), listedName, doNotAskAgain);
+    if (doNotAskAgain)
+        settings.setValue(kExistsActionSetting, answer);
+    return answer;
+}
+
+bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
+                                          int existsAction)
+{
+    if (!QDir().mkpath(m_folder))
+        return false;
+    const QString targetName = newFileName();
+    const QString target = m_folder + targetName;
+    if (targetName.isEmpty() || !QFile::copy(path, target))
+        return false;
+
+    LibraryFileHeader header;
+    QList<QSharedPointer<CustomNodeInfo>> nodes;
+    QString reason;
+    // The nodes are flagged with the id they are filed under below.
+    QString id;
+    if (!readLibraryFile(
+            target, header, nodes, [](const LibraryFileHeader& h) { return h.id; }, reason)) {
+        qWarning().noquote() << "Library file" << path << "not imported:" << reason;
+        QFile::remove(target);
+        return false;
+    }
+    id = header.id;
+    if (header.name.isEmpty())
+        header.name = unnamedLibraryName(unnamedCounter);
+
+    int choice = -2;
+    if (libraries.contains(id)) {
+        choice = chooseExistsAction(existsAction, header.name, path, libraries.value(id)->name);
+        switch (static_cast<ImportLibExistsAction>(choice)) {
+        case ImportLibExistsAction::Replace:
+            break;
+        case ImportLibExistsAction::AddDuplicate:
+            id = newLibraryId();
+            break;
+        case ImportLibExistsAction::MergeSkip:
+        case ImportLibExistsAction::MergeReplace: {
+            const QSharedPointer<Library> listed = libraries.value(id);
+            auto registry = BrindlewickRegistry::instance();
+            for (const auto& node : nodes) {
+                const QSharedPointer<CustomNodeInfo> existing = listed->findNode(node->name);
+                if (!existing) {
+                    // Registered at once, so the merged node can be used
+                    // without reloading the libraries. A listener of the
+                    // registry may append it to the library itself.
+                    registry->addLibraryNode(listed->id, node);
+                    if (listed->findNode(node->name) != node)
+                        listed->appendNode(node);
+                } else if (choice == int(ImportLibExistsAction::MergeReplace)) {
+                    existing->applyModification(node,
+                                                CustomNodeInfo::ModificationTypes(CustomNodeInfo::kAllParts));
+                    listed->modified = true;
+                }
+            }
+            QFile::remove(target);
+            setLibrariesModified(true);
+            return true;
+        }
+        default:
+            QFile::remove(target);
+            return false;
+        }
+    }
+
+    auto library = QSharedPointer<Library>::create();
+    library->id = id;
+    library->fileName = targetName;
+    library->setName(header.name);
+    library->setDescription(header.description);
+    library->setAuthor(header.author);
+    library->setAuthorContacts(header.authorContacts);
+    for (const auto& node : nodes) {
+        node->libraryId = id;
+        library->appendNode(node);
+    }
+    if (choice != int(ImportLibExistsAction::AddDuplicate))
+        library->modified = false;
+
+    if (choice == int(ImportLibExistsAction::Replace)) {
+        const qsizetype row = rows.indexOf(id);
+        if (row >= 0 && row < savedOrder.size() && savedOrder[row] == id)
+            savedOrder[row].clear();
+        removeLibrary(id);
+    }
+    addToRegistry(*library);
+    libraries.insert(id, library);
+    if (position < 0 || position > rows.size())
+        rows.append(id);
+    else
+        rows.insert(position, id);
+    setLibrariesModified(true);
+    return true;
+}
+
+bool LibraryCollection::exportLibrary(const QString& libraryId, const QString& displayName,
+                                      const QString& path) const
+{
+    const QSharedPointer<Library> library = libraries.value(libraryId);
+    if (!library)
+        return false;
+    LibraryFileHeader header;
+    header.id = library->id;
+    header.name = displayName;
+    header.description = library->description;
+    header.author = library->author;
+    header.authorContacts = library->authorContacts;
+    return writeWhole(path, libraryfile::write(header, library->nodes));
+}
+
+void LibraryCollection::removeLibrary(const QString& libraryId)
+{
+    const QSharedPointer<Library> library = libraries.take(libraryId);
+    if (!library)
+        return;
+    if (!library->fileName.isEmpty())
+        QFile::remove(m_folder + library->fileName);
+    auto registry = BrindlewickRegistry::instance();
+    for (const auto& node : library->nodes)
+        registry->removeLibraryNode(libraryId, node->name);
+    registry->removeLibrary(libraryId);
+    rows.removeAll(libraryId);
+}

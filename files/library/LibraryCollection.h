@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "files/library/Library.h"
+
+// What to do with an imported library whose id is already listed.
+enum class ImportLibExistsAction : int
+{
+    Ask = -1,
+    Skip = 0,
+    Replace = 1,
+    AddDuplicate = 2,
+    MergeSkip = 3,
+    MergeReplace = 4,
+};
+
+// The libraries of the editor with their files: loading every library listed
+// in "libs.cfg" (and the "AUTOIMPORT/" folder after it), saving the modified
+// ones and the list, importing and exporting library files. The registry's
+// library tables follow every change. The Libraries window shows and edits
+// this collection; its list order is rows.
+//
+// Files are written whole and atomically, so a crash during a save leaves
+// the previous file. A library file that cannot be read is skipped with a
+// logged reason and the others load.
+class LibraryCollection
+{
+public:
+    // Asks which ImportLibExistsAction to take for an imported library whose
+    // id is listed: (imported name, imported file name, listed name, out "do
+    // not ask again") -> the action (0..4).
+    using ExistsQuestion = std::function<int(const QString&, const QString&, const QString&, bool&)>;
+
+    static inline const QString kExistsActionSetting =
+        QStringLiteral("librariesWindow/importLibExistsAction");
+    static inline const QString kAutoImportFolder = QStringLiteral("AUTOIMPORT/");
+
+    // The folder ends in a separator; librariesFolderPath() by default.
+    explicit LibraryCollection(const QString& folder = QString());
+
+    void setExistsQuestion(ExistsQuestion question) { m_question = std::move(question); }
+    const QString& folder() const { return m_folder; }
+
+    void loadLibraries();
+    // Writes the modified libraries and "libs.cfg"; false when something could
+    // not be written (the libraries not written stay modified).
+    bool saveLibraries();
+    // True when a library was added or merged. position < 0 appends.
+    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
+    // Writes the library's file to path under the given display name.
+    bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path) const;
+    // Deletes the library's file and drops it from the list and the registry.
+    void removeLibrary(const QString& libraryId);
+    // Whether the list order or a library changed since the last load or save.
+    bool needsSave() const;
+
+    QMap<QString, QSharedPointer<Library>> libraries;
+    // Library ids in display order.
+    QStringList rows;
+    // The ids in list order as last loaded or saved.
+    QStringList savedOrder;
+
+private:
+    QString newFileName() const;
+    QString newLibraryId() const;
+    int chooseExistsAction(int existsAction, const QString& importedName, const QString& path,
+                           const QString& listedName) const;
+    void addToRegistry(const Library& library) const;
+    void importAutoImportFolder();
+
+    QString m_folder;
+    ExistsQuestion m_question;
+};

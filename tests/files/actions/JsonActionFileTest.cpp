@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "files/actions/ActionFiles.h"
+#include "files/actions/BinaryNodesFileNew.h"
+#include "files/actions/JsonNodesFile.h"
+#include "model/customnodes/InputsModel.h"
+#include "model/customnodes/OutputsModel.h"
+#include "model/parameters/BaseNodeParameterEditor.h"
+#include "model/types/TypesRegistry.h"
+#include "tests/files/actions/GraphReceiver.h"
+#include "tests/files/support/FileFixtures.h"
+#include "tests/files/support/TestGraphNodes.h"
+
+using filefixtures::hexFile;
+using filefixtures::TestValueNode;
+using filetest::GraphReceiver;
+
+namespace {
+
+class JsonActionFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { filefixtures::ensureTestNodeTypes(); }
+};
+
+QByteArray json(const char* text)
+{
+    return QByteArray(text);
+}
+
+QJsonObject object(const QByteArray& bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+// A ".bwb" fixture loaded and saved as JSON.
+QByteArray jsonOf(const QByteArray& binary, const WaypointsList& extraWaypoints = {})
+{
+    BinaryNodesFileNew reader;
+    GraphReceiver got(reader);
+    EXPECT_TRUE(reader.load(binary, true, false, true, true, {}));
+    JsonNodesFile writer;
+    writer.name = reader.name;
+    writer.setWaypoints(got.waypoints + extraWaypoints);
+    writer.setComments(got.comments);
+    CustomNodesMap definitions;
+    for (const auto& d : got.customNodes)
+        definitions.insert(d->name, d);
+    QByteArray out;
+    EXPECT_TRUE(writer.save(out, got.parameters, got.variables, definitions, got.nodes, got.positions,
+                            got.sizes, got.outConnections));
+    return out;
+}
+
+QJsonObject graphOf(const QByteArray& block)
+{
+    BinaryNodesFileNew reader;
+    GraphReceiver got(reader);
+    EXPECT_TRUE(reader.loadAlgorithm(block, {}, false, true, true, {}));
+    JsonNodesFile writer;
+    writer.setWaypoints(got.waypoints);
+    writer.setComments(got.comments);
+    QJsonObject graph;
+    writer.writeAlgorithm(graph, true, true, got.nodes, got.positions, got.sizes, got.outConnections);
+    return graph;
+}
+
+} // namespace
+
+TEST_F(JsonActionFileTest, GraphObjectKeyForKey)
+{
+    const QJsonObject graph = graphOf(hexFile("actions/two_values.alg0.hex"));
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "version": 2.52,
+        "nodes": [
+            {"name": "TestValue", "value": 42, "id": 3, "position": {"X": 1.5, "Y": -2}, "size": {"W": 80, "H": 40}},
+            {"name": "TestValue", "value": 5, "id": 7, "position": {"X": 200, "Y": 0}, "size": {"W": 80, "H": 40}}],
+        "connections": [
+            {"begin_point": {"id": 3, "port": "out"},
+             "end_points": [{"id": 7, "port": "in", "waypoints": [[50, 10], [60, 20]]}]}],
+        "comments": [{"rect": [0, 0, 300, 100], "color": "#80ff0000", "title": "Note", "html": "<b>hi</b>"}]
+    })")
+                                     .object();
+    EXPECT_EQ(graph, expected) << QJsonDocument(graph).toJson().toStdString();
+}
+
+TEST_F(JsonActionFileTest, JsonToBinaryToJsonGivesTheSameDocument)
+{
+    const QJsonObject graph = graphOf(hexFile("actions/two_values.alg0.hex"));
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.readAlgorithm(graph, {}, false, true, true, {}));
+    BinaryNodesFileNew binary;
+    binary.setWaypoints(got.waypoints);
+    binary.setComments(got.comments);
+    QByteArray block;
+    ASSERT_TRUE(
+        binary.saveAlgorithm(block, true, true, got.nodes, got.positions, got.sizes, got.outConnections));
+    EXPECT_EQ(block.toHex(' '), hexFile("actions/two_values.alg0.hex").toHex(' '));
+    EXPECT_EQ(graphOf(block), graph);
+}
+
+TEST_F(JsonActionFileTest, FixtureActionsRoundTripThroughJson)
+{
+    for (const char* fixture : {"actions/minimal_action.bwb.hex", "actions/custom_node_action.bwb.hex"}) {
+        const QByteArray first = jsonOf(hexFile(fixture));
+        JsonNodesFile reader;
+        GraphReceiver got(reader);
+        ASSERT_TRUE(reader.load(first, true, false, true, true, {}))
+            << fixture << reader.errorString().toStdString();
+        JsonNodesFile writer;
+        writer.name = reader.name;
+        writer.setWaypoints(got.waypoints);
+        writer.setComments(got.comments);
+        CustomNodesMap definitions;
+        for (const auto& d : got.customNodes)
+            definitions.insert(d->name, d);
+        QByteArray second;
+        ASSERT_TRUE(writer.save(second, got.parameters, got.variables, definitions, got.nodes, got.positions,
+                                got.sizes, got.outConnections));
+        EXPECT_EQ(object(second), object(first)) << fixture;
+    }
+}
+
+TEST_F(JsonActionFileTest, WholeActionRoundTrip)
+{
+    QList<QSharedPointer<ParameterData>> parameters;
+    for (int type = 0; type <= toInt(NodeParameterType::Search); ++type) {
+        if (!ParameterData::isKnownType(type))
+            continue;
+        auto parameter = QSharedPointer<ParameterData>::create(static_cast<NodeParameterType>(type));
+        parameter->setId(QStringLiteral("p%1").arg(type));
+        parameters.append(parameter);
+    }
+    QList<QSharedPointer<VariableData>> variables;
+    for (int type : TypesRegistry::instance()->allPortTypes()) {
+        auto variable = QSharedPointer<VariableData>::create(static_cast<NodePortType>(type));
+        variable->setId(QStringLiteral("v%1").arg(type));
+        variables.append(variable);
+    }
+    JsonNodesFile writer;
+    writer.name = "N";
+    writer.description = "D";
+    writer.category = "C";
+    writer.author = "A";
+    writer.authorContacts = "AC";
+    writer.tags = "T";
+    QByteArray bytes;
+    ASSERT_TRUE(
+        writer.save(bytes, parameters, variables, {}, {{2, std::make_shared<TestValueNode>()}}, {}, {}, {}));
+    EXPECT_EQ(object(bytes).value("info").toObject().value("version"), QJsonValue(2.52));
+
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.load(bytes, true, false, true, true, {}));
+    EXPECT_EQ(reader.authorContacts, QStringLiteral("AC"));
+    EXPECT_EQ(reader.tags, QStringLiteral("T"));
+    ASSERT_EQ(got.parameters.size(), parameters.size());
+    for (qsizetype i = 0; i < parameters.size(); ++i)
+        EXPECT_TRUE(got.parameters[i]->editor()->equals(*parameters[i]->editor())) << i;
+    ASSERT_EQ(got.variables.size(), variables.size());
+    for (qsizetype i = 0; i < variables.size(); ++i)
+        EXPECT_TRUE(got.variables[i]->equals(*variables[i])) << i;
+    EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{2}));
+    QStringList expectedOrder;
+    for (qsizetype i = 0; i < parameters.size(); ++i)
+        expectedOrder << "parameter";
+    for (qsizetype i = 0; i < variables.size(); ++i)
+        expectedOrder << "variable";
+    expectedOrder << "nodes"
+                  << "connections";
+    EXPECT_EQ(got.order, expectedOrder);
+}
+
+TEST_F(JsonActionFileTest, CustomNodeGraphsAreConvertedWithTheirPortNodes)
+{
+    const char* document = R"({"info": {"name": "A"}, "algorithm": {"nodes": []},
+        "custom_nodes": [
+          {"info": {"name": "Bare"}, "inputs": [{"type": 2, "id": "count", "int_def": 1}],
+           "outputs": [{"type": 1, "id": "total"}],
+           "algorithm": {"nodes": [{"id": 4, "name": "TestValue"}]}},
+          {"info": {"name": "HalfDone"},
+           "algorithm": {"nodes": [{"id": 2, "name": "InputsNode"}, {"id": 5, "name": "TestValue"}]}}]})";
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.load(json(document), true, false, true, true, {}));
+    ASSERT_EQ(got.customNodes.size(), 2);
+
+    const auto bare = got.customNodes[0];
+    BinaryNodesFileNew inner;
+    GraphReceiver graph(inner);
+    ASSERT_TRUE(inner.loadAlgorithm(bare->algorithm, {}, false, true, true, {"InputsNode", "OutputsNode"}));
+    EXPECT_EQ(graph.nodes.keys(), (QList<QtNodes::NodeId>{4, 5, 6}));
+    EXPECT_EQ(graph.nodes.value(5)->name(), QStringLiteral("InputsNode"));
+    EXPECT_EQ(graph.positions.value(5), QPointF(0, 0));
+    EXPECT_EQ(graph.nodes.value(6)->name(), QStringLiteral("OutputsNode"));
+    EXPECT_EQ(graph.positions.value(6), QPointF(100, 0));
+    EXPECT_EQ(graph.sizes.value(6), QSize(10, 10));
+
+    const auto half = got.customNodes[1];
+    ASSERT_TRUE(inner.loadAlgorithm(half->algorithm, {}, false, true, true, {}));
+    EXPECT_EQ(graph.nodes.keys(), (QList<QtNodes::NodeId>{2, 5, 6}));
+    EXPECT_EQ(graph.nodes.value(6)->name(), QStringLiteral("OutputsNode"));
+}
+
+TEST_F(JsonActionFileTest, ConnectionsToPortNodesResolveThroughTheDefinitionsPorts)
+{
+    // The Inputs node has no ports of its own in the file: the conversion
+    // gives it the definition's before the connection is resolved.
+    const char* document = R"({"info": {"name": "A"}, "algorithm": {},
+        "custom_nodes": [{"info": {"name": "C"}, "inputs": [{"type": 2, "id": "count", "int_def": 1}],
+           "algorithm": {"nodes": [{"id": 1, "name": "InputsNode"}, {"id": 2, "name": "TestValue"}],
+                         "connections": [{"begin_point": {"id": 1, "port": "count"},
+                                          "end_points": [{"id": 2, "port": "in"}]}]}}]})";
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.load(json(document), false, false, true, true, {}));
+    BinaryNodesFileNew inner;
+    GraphReceiver graph(inner);
+    QObject::connect(&inner, &BaseNodesFile::nodesLoaded,
+                     [&](NodesMap& nodes, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
+                         if (auto* inputs = dynamic_cast<InputsModel*>(nodes.value(1).get()))
+                             inputs->setPorts(got.customNodes[0]->inputPortsInfo());
+                     });
+    ASSERT_TRUE(inner.loadAlgorithm(got.customNodes[0]->algorithm, {}, false, true, true, {}));
+    EXPECT_EQ(graph.outConnections, (ConnectionsMap{{PortRef(1, 0), {PortRef(2, 0)}}}));
+}
+
+TEST_F(JsonActionFileTest, GraphReadingRules)
+{
+    const char* graph = R"({"version": 2.52, "nodes": [
+            {"id": 3, "name": "TestValue"},
+            {"id": 3, "name": "TestValue", "position": {"X": 9, "Y": 9}},
+            {"name": "TestValue"},
+            {"id": 40, "name": "NoSuchType"},
+            {"id": 5, "name": "TestValue", "position": {"X": "1", "Y": 2}, "size": {"W": 3.5, "H": 4}},
+            "not an object"],
+        "connections": [
+            {"begin_point": {"id": 3, "port": "nowhere"}, "end_points": [{"id": 5, "port": "in"}]},
+            {"begin_point": {"id": 3, "port": "out"},
+             "end_points": [{"id": 5, "port": "ratio"}, {"id": 5, "port": "in",
+                             "waypoints": [[1, 2], [3], "x", [5, 6]]}]}],
+        "comments": [{"rect": [0, 0, 0, 5], "title": "flat"}, {"rect": [1, 1, 2, 2], "color": "#ff00ff00"}]})";
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.loadAlgorithm(json(graph), {}, false, true, true, {}));
+    EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{3, 5}));
+    EXPECT_EQ(got.maxNodeId, 40u);
+    EXPECT_FALSE(got.positions.contains(3));
+    EXPECT_FALSE(got.positions.contains(5));
+    EXPECT_EQ(got.sizes.value(5), QSize(0, 4));
+    EXPECT_EQ(got.outConnections, (ConnectionsMap{{PortRef(3, 0), {PortRef(5, 0)}}}));
+    ASSERT_EQ(got.waypoints.size(), 1);
+    EXPECT_EQ(got.waypoints[0].points, (QList<QPointF>{{1, 2}, {5, 6}}));
+    ASSERT_EQ(got.comments.size(), 1);
+    EXPECT_EQ(got.comments[0].color, QColor(0, 255, 0));
+}
+
+TEST_F(JsonActionFileTest, AGraphWithoutNodesStillReports)
+{
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.loadAlgorithm(json("{}"), {}, false, true, true, {}));
+    EXPECT_EQ(got.order, (QStringList{"nodes", "connections"}));
+    EXPECT_EQ(got.maxNodeId, 0u);
+}
+
+TEST_F(JsonActionFileTest, MalformedDocumentsFailCleanly)
+{
+    QByteArray deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += '[';
+    QByteArray hugeArray = "{\"nodes\": [";
+    for (int i = 0; i < 200000; ++i)
+        hugeArray += "1,";
+    hugeArray += "1]}";
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), false},
+        {"broken", json("{\"info\": "), false},
+        {"an array", json("[1, 2]"), false},
+        {"deep nesting", deep, false},
+        {"wrong types everywhere",
+         json(
+             R"({"info": [], "parameters": {}, "variables": 5, "custom_nodes": "x", "algorithm": {"nodes": {}}})"),
+         true},
+        {"no graph", json(R"({"info": {"name": "x"}})"), false},
+        {"huge array of non-nodes", hugeArray, false},
+    };
+    for (const Case& c : cases) {
+        JsonNodesFile file;
+        GraphReceiver got(file);
+        EXPECT_EQ(file.load(c.bytes, true, false, true, true, {}), c.loads) << c.what;
+        if (!c.loads) {
+            EXPECT_TRUE(got.order.isEmpty()) << c.what;
+        }
+        JsonNodesFile names;
+        names.name = "kept";
+        QByteArray bytes = c.bytes;
+        if (!QJsonDocument::fromJson(c.bytes).isObject()) {
+            EXPECT_FALSE(names.readName(c.bytes)) << c.what;
+            EXPECT_FALSE(names.writeName(bytes)) << c.what;
+            EXPECT_EQ(bytes, c.bytes) << c.what;
+            EXPECT_FALSE(file.errorString().isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST_F(JsonActionFileTest, InfoTextsAndNames)
+{
+    JsonNodesFile file;
+    file.description = "before";
+    ASSERT_TRUE(file.load(json(R"({"info": {"name": "N", "tags": ["a"]}, "algorithm": {}})"), false, false,
+                          false, false, {}));
+    EXPECT_EQ(file.name, QStringLiteral("N"));
+    EXPECT_EQ(file.tags, QString());
+    EXPECT_EQ(file.description, QStringLiteral("before"));
+
+    const QByteArray stored = json(R"({"info": {"name": "Same"}, "algorithm": {}})");
+    QByteArray bytes = stored;
+    file.name = "Same";
+    EXPECT_TRUE(file.writeName(bytes));
+    EXPECT_EQ(bytes, stored);
+    file.name = "Other";
+    EXPECT_TRUE(file.writeName(bytes));
+    JsonNodesFile reader;
+    ASSERT_TRUE(reader.readName(bytes));
+    EXPECT_EQ(reader.name, QStringLiteral("Other"));
+    QByteArray noInfo = json(R"({"algorithm": {}})");
+    EXPECT_TRUE(file.writeName(noInfo));
+    EXPECT_EQ(object(noInfo).value("info").toObject(), (QJsonObject{{"name", "Other"}}));
+}
+
+TEST_F(JsonActionFileTest, SaveRefusesToLoseACustomNodesGraph)
+{
+    auto damaged = QSharedPointer<CustomNodeInfo>::create();
+    damaged->name = "Damaged";
+    damaged->algorithm = QByteArray("ALG0\xfc\x00\x00\x00", 8); // cut short after the version
+    auto unnamed = QSharedPointer<CustomNodeInfo>::create();
+    JsonNodesFile writer;
+    QByteArray out("unchanged");
+    EXPECT_FALSE(writer.save(out, {}, {}, {{"Damaged", damaged}}, {}, {}, {}, {}));
+    EXPECT_EQ(out, QByteArray("unchanged"));
+    ASSERT_TRUE(writer.save(out, {}, {}, {{"", unnamed}}, {}, {}, {}, {}));
+    EXPECT_TRUE(object(out).value("custom_nodes").toArray().isEmpty());
+}
+
+TEST(ActionFiles, TheSuffixChoosesTheClass)
+{
+    struct Case
+    {
+        const char* path;
+        const char* reader;
+        const char* saver;
+        bool text;
+    };
+    const Case cases[] = {
+        {"a/b.bwb", "BinaryNodesFileNew", "BinaryNodesFileNew", false},
+        {"a/b.BWB", "BinaryNodesFileNew", "BinaryNodesFileNew", false},
+        {"a/b.bwc", "BinaryNodesFile", "JsonNodesFile", false},
+        {"a/b.BwC", "BinaryNodesFile", "JsonNodesFile", false},
+        {"a/b.bwf", "JsonNodesFile", "JsonNodesFile", true},
+        {"a/noSuffix", "JsonNodesFile", "JsonNodesFile", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(actionFileForReading(c.path)->metaObject()->className(), c.reader) << c.path;
+        EXPECT_STREQ(actionFileForSaving(c.path)->metaObject()->className(), c.saver) << c.path;
+        EXPECT_EQ(bool(actionFileOpenMode(c.path, QIODevice::ReadOnly) & QIODevice::Text), c.text) << c.path;
+    }
+}

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "files/library/LibrariesConfig.h"
+#include "files/library/LibraryCollection.h"
+#include "files/library/LibraryFile.h"
+#include "files/stream/BinaryStreamReader.h"
+#include "model/registry/BrindlewickRegistry.h"
+#include "tests/files/support/FileFixtures.h"
+#include "tests/files/support/TestGraphNodes.h"
+
+using filefixtures::hexFile;
+
+namespace {
+
+QSharedPointer<CustomNodeInfo> node(const QString& name, const QString& caption)
+{
+    auto info = QSharedPointer<CustomNodeInfo>::create();
+    info->name = name;
+    info->caption = caption;
+    info->variablesParsed = true;
+    return info;
+}
+
+// A library file with the given id, name and nodes.
+QByteArray libraryBytes(const QString& id, const QString& name,
+                        const QList<QSharedPointer<CustomNodeInfo>>& nodes)
+{
+    LibraryFileHeader header;
+    header.id = id;
+    header.name = name;
+    return libraryfile::write(header, nodes);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class LibraryCollectionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        filefixtures::ensureTestNodeTypes();
+        QSettings().remove(LibraryCollection::kExistsActionSetting);
+        folder = dir.path() + QStringLiteral("/Libraries/");
+        QDir().mkpath(folder);
+        setLibrariesModified(true);
+    }
+
+    // Lists the files in "libs.cfg" with their captions.
+    void writeConfig(const LibraryConfigEntries& entries)
+    {
+        writeFile(folder + "libs.cfg", librariesConfigDocument(entries));
+        setLibrariesModified(true);
+    }
+
+    QString captionsInRegistry() const
+    {
+        auto registry = BrindlewickRegistry::instance();
+        QStringList captions;
+        for (qsizetype i = 0; i < registry->librariesCount(); ++i)
+            captions << registry->libraryCaption(i);
+        return captions.join(',');
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+} // namespace
+
+TEST_F(LibraryCollectionTest, LoadRegistersLibrariesAndNamesTheUnnamed)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "Stored A", {node("N1", "One"), node("N2", "Two")}));
+    writeFile(folder + "b.bnl", libraryBytes("id-b", "", {}));
+    writeFile(folder + "c.bnl", libraryBytes("id-c", "", {}));
+    writeConfig({{"a.bnl", ""}, {"b.bnl", ""}, {"c.bnl", "Listed C"}, {"missing.bnl", "gone"}});
+
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_EQ(collection.rows, (QStringList{"id-a", "id-b", "id-c"}));
+    EXPECT_EQ(collection.savedOrder, collection.rows);
+    EXPECT_EQ(collection.libraries.value("id-a")->name, QStringLiteral("Stored A"));
+    EXPECT_EQ(collection.libraries.value("id-b")->name, QStringLiteral("<Unnamed Library 1>"));
+    EXPECT_EQ(collection.libraries.value("id-c")->name, QStringLiteral("Listed C"));
+    EXPECT_FALSE(collection.needsSave());
+    EXPECT_EQ(captionsInRegistry(), QStringLiteral("Stored A,<Unnamed Library 1>,Listed C"));
+    auto registry = BrindlewickRegistry::instance();
+    EXPECT_EQ(registry->libraryNode("id-a", "N2").data(),
+              collection.libraries.value("id-a")->findNode("N2").data());
+    EXPECT_EQ(registry->libraryNodesCount("id-a"), 2);
+}
+
+TEST_F(LibraryCollectionTest, ABrokenLibraryIsSkippedAndTheOthersLoad)
+{
+    const QByteArray good = libraryBytes("id-good", "Good", {node("N", "n")});
+    writeFile(folder + "good.bnl", good);
+    writeFile(folder + "cut.bnl", libraryBytes("id-cut", "Cut", {node("M", "m")}).chopped(3));
+    QByteArray notALibrary = good;
+    notALibrary[4] = 'X';
+    writeFile(folder + "magic.bnl", notALibrary);
+    writeConfig({{"cut.bnl", ""}, {"magic.bnl", ""}, {"good.bnl", ""}});
+
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_EQ(collection.rows, (QStringList{"id-good"}));
+    EXPECT_EQ(captionsInRegistry(), QStringLiteral("Good"));
+    EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("id-cut", "M"));
+}
+
+TEST_F(LibraryCollectionTest, SaveWritesModifiedLibrariesOnlyAndTheList)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N1", "One")}));
+    writeConfig({{"a.bnl", "A"}});
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+
+    auto fresh = QSharedPointer<Library>::create();
+    fresh->id = QStringLiteral("id-new");
+    fresh->name = QStringLiteral("New");
+    fresh->appendNode(node("X", "x"));
+    collection.libraries.insert(fresh->id, fresh);
+    collection.rows.prepend(fresh->id);
+    EXPECT_TRUE(collection.needsSave());
+
+    const QDateTime untouched = QFileInfo(folder + "a.bnl").lastModified();
+    const QByteArray aBytes = [&] {
+        QFile f(folder + "a.bnl");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    ASSERT_TRUE(collection.saveLibraries());
+    EXPECT_FALSE(collection.needsSave());
+    EXPECT_FALSE(fresh->fileName.isEmpty());
+    EXPECT_TRUE(QFileInfo(fresh->fileName).completeBaseName().contains(QRegularExpression("^[0-9a-f]{32}$")));
+    QFile a(folder + "a.bnl");
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), aBytes);
+    EXPECT_EQ(QFileInfo(folder + "a.bnl").lastModified(), untouched);
+
+    setLibrariesModified(true);
+    LibraryConfigEntries entries;
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    EXPECT_EQ(entries, (LibraryConfigEntries{{fresh->fileName, "New"}, {"a.bnl", "A"}}));
+
+    // Loaded back, the new library holds its node.
+    LibraryCollection again(folder);
+    setLibrariesModified(true);
+    again.loadLibraries();
+    ASSERT_TRUE(again.libraries.contains("id-new"));
+    EXPECT_EQ(again.libraries.value("id-new")->nodes.size(), 1);
+    EXPECT_EQ(again.rows, (QStringList{"id-new", "id-a"}));
+}
+
+TEST_F(LibraryCollectionTest, ImportUnderEveryChoice)
+{
+    struct Case
+    {
+        const char* what;
+        int choice;
+        bool result;
+        int libraries;
+        QStringList nodesOfListed;
+        QString captionOfShared;
+    };
+    const Case cases[] = {
+        {"skip", 0, false, 1, {"Shared", "Own"}, "old"},
+        {"an unknown code skips", 9, false, 1, {"Shared", "Own"}, "old"},
+        {"replace", 1, true, 1, {"Shared", "Incoming"}, "new"},
+        {"add duplicate", 2, true, 2, {"Shared", "Own"}, "old"},
+        {"merge skip", 3, true, 1, {"Shared", "Own", "Incoming"}, "old"},
+        {"merge replace", 4, true, 1, {"Shared", "Own", "Incoming"}, "new"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir caseDir;
+        const QString caseFolder = caseDir.path() + "/Libraries/";
+        writeFile(caseFolder + "listed.bnl",
+                  libraryBytes("id-x", "Listed", {node("Shared", "old"), node("Own", "o")}));
+        writeFile(caseFolder + "libs.cfg", librariesConfigDocument({{"listed.bnl", "Listed"}}));
+        setLibrariesModified(true);
+        const QString incoming = caseDir.path() + "/incoming.bnl";
+        writeFile(incoming,
+                  libraryBytes("id-x", "Incoming lib", {node("Shared", "new"), node("Incoming", "i")}));
+
+        LibraryCollection collection(caseFolder);
+        collection.loadLibraries();
+        int unnamed = 1;
+        EXPECT_EQ(collection.importLibraryFile(incoming, unnamed, -1, c.choice), c.result) << c.what;
+        EXPECT_EQ(collection.libraries.size(), c.libraries) << c.what;
+        ASSERT_TRUE(collection.libraries.contains("id-x")) << c.what;
+        const auto listed = collection.libraries.value("id-x");
+        QStringList names;
+        for (const auto& n : listed->nodes)
+            names << n->name;
+        EXPECT_EQ(names, c.nodesOfListed) << c.what;
+        EXPECT_EQ(listed->findNode("Shared")->caption, c.captionOfShared) << c.what;
+        // The registry holds what the collection holds.
+        for (const auto& n : listed->nodes)
+            EXPECT_EQ(BrindlewickRegistry::instance()->libraryNode("id-x", n->name).data(), n.data())
+                << c.what;
+        // Only an added library keeps its copy in the folder.
+        const int copies = QDir(caseFolder).entryList({"*.bnl"}, QDir::Files).size();
+        const bool copyKept = c.choice == 1 || c.choice == 2;
+        EXPECT_EQ(copies, copyKept ? (c.choice == 1 ? 1 : 2) : 1) << c.what;
+        if (c.choice == 2) {
+            QString other;
+            for (const QString& id : collection.libraries.keys())
+                if (id != "id-x")
+                    other = id;
+            EXPECT_TRUE(collection.libraries.value(other)->modified) << c.what;
+            EXPECT_EQ(collection.libraries.value(other)->nodes.first()->libraryId, other) << c.what;
+        }
+    }
+}
+
+TEST_F(LibraryCollectionTest, AskedChoiceIsStoredWhenAskedNotToAskAgain)
+{
+    writeFile(folder + "listed.bnl", libraryBytes("id-x", "Listed", {node("A", "a")}));
+    writeConfig({{"listed.bnl", "Listed"}});
+    const QString incoming = dir.path() + "/in.bnl";
+    writeFile(incoming, libraryBytes("id-x", "", {node("B", "b")}));
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    QStringList asked;
+    collection.setExistsQuestion(
+        [&](const QString& imported, const QString& file, const QString& listed, bool& dontAsk) {
+            asked << imported + "|" + file + "|" + listed;
+            dontAsk = true;
+            return 3;
+        });
+    int unnamed = 1;
+    EXPECT_TRUE(collection.importLibraryFile(incoming, unnamed, -1, -1));
+    EXPECT_EQ(asked, (QStringList{"<Unnamed Library 1>|in.bnl|Listed"}));
+    EXPECT_EQ(unnamed, 2);
+    EXPECT_EQ(QSettings().value(LibraryCollection::kExistsActionSetting).toInt(), 3);
+    // The stored choice answers from now on.
+    EXPECT_TRUE(collection.importLibraryFile(incoming, unnamed, -1, -1));
+    EXPECT_EQ(asked.size(), 1);
+    QSettings().setValue(LibraryCollection::kExistsActionSetting, "not a number");
+    collection.importLibraryFile(incoming, unnamed, -1, -1);
+    EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(LibraryCollectionTest, ExportedLibraryImportsBackAsTheSameId)
+{
+    writeFile(folder + "listed.bnl", libraryBytes("id-x", "Listed", {node("A", "a")}));
+    writeConfig({{"listed.bnl", "Listed"}});
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    const QString exported = dir.path() + "/export.bnl";
+    ASSERT_TRUE(collection.exportLibrary("id-x", "Shown name", exported));
+    QFile file(exported);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    BinaryStreamReader in(bytes);
+    LibraryFileHeader header;
+    ASSERT_TRUE(libraryfile::readHeader(in, header));
+    EXPECT_EQ(header.id, QStringLiteral("id-x"));
+    EXPECT_EQ(header.name, QStringLiteral("Shown name"));
+    EXPECT_EQ(header.nodeCount, 1);
+    int unnamed = 1;
+    EXPECT_FALSE(collection.importLibraryFile(exported, unnamed, -1, 0));
+}
+
+TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
+{
+    // The real tool moves the files into the import folder of the editor's
+    // configuration location.
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindlewick Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindlewick"));
+    const QString libraries = librariesFolderPath();
+    QDir(libraries).removeRecursively();
+    QDir().mkpath(libraries);
+    writeFile(libraries + "listed.bnl", libraryBytes("id-x", "Listed", {node("Shared", "old")}));
+    writeFile(libraries + "libs.cfg", librariesConfigDocument({{"listed.bnl", "Listed"}}));
+    setLibrariesModified(true);
+
+    QTemporaryDir drop;
+    writeFile(drop.path() + "/update.bnl",
+              libraryBytes("id-x", "Listed", {node("Shared", "new"), node("Extra", "e")}));
+    writeFile(drop.path() + "/other.bnl", libraryBytes("id-y", "Other", {node("Y", "y")}));
+    writeFile(drop.path() + "/broken.bnl", QByteArray("BWLI"));
+    QProcess tool;
+    tool.start(QStringLiteral(BW_AUTOIMPORT_EXE), {drop.path()});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    ASSERT_EQ(tool.exitCode(), 0);
+    ASSERT_TRUE(QFileInfo::exists(libraries + LibraryCollection::kAutoImportFolder + "update.bnl"));
+
+    LibraryCollection collection;
+    collection.loadLibraries();
+    EXPECT_FALSE(QFileInfo::exists(libraries + LibraryCollection::kAutoImportFolder));
+    ASSERT_EQ(collection.libraries.size(), 2);
+    const auto listed = collection.libraries.value("id-x");
+    EXPECT_EQ(listed->findNode("Shared")->caption, QStringLiteral("new"));
+    EXPECT_TRUE(listed->findNode("Extra"));
+    EXPECT_TRUE(BrindlewickRegistry::instance()->libraryNode("id-x", "Extra"));
+    EXPECT_TRUE(collection.libraries.contains("id-y"));
+    EXPECT_TRUE(librariesModified());
+}
