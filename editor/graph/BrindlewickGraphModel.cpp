@@ -1,0 +1,439 @@
+#include "editor/graph/BrindlewickGraphModel.h"
+
+#include "canvas/NodeStyle.h"
+#include "canvas/NodeWidgetsList.h"
+#include "canvas/StyleSet.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/registry/BrindlewickRegistry.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonDocument>
+#include <QtWidgets/QWidget>
+
+using namespace QtNodes;
+
+namespace {
+
+// The caption-button images, by button index.
+const char* const kButtonImageFiles[BrindlewickGraphModel::CaptionButtonCount] = {
+    ":/Icons/delete-100.png",
+    ":/Icons/duplicate-100.png",
+};
+
+} // namespace
+
+std::size_t BrindlewickGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
+{
+    std::uint64_t seed = 0;
+    seed = hashCombine(seed, k.nodeId);
+    seed = hashCombine(seed, static_cast<std::uint32_t>(k.portType));
+    seed = hashCombine(seed, k.portIndex);
+    return static_cast<std::size_t>(seed);
+}
+
+BrindlewickGraphModel::BrindlewickGraphModel(std::shared_ptr<BrindlewickRegistry> registry)
+    : DataFlowGraphModel(nullptr)
+    , m_registry(std::move(registry))
+{
+    for (int i = 0; i < CaptionButtonCount; ++i)
+        m_buttonImages[static_cast<std::size_t>(i)] = QImage(QString::fromLatin1(kButtonImageFiles[i]));
+}
+
+BrindlewickGraphModel::~BrindlewickGraphModel() = default;
+
+// --- lookup cache ------------------------------------------------------------------
+
+BaseNodeDataModel* BrindlewickGraphModel::peekModel(NodeId nodeId) const
+{
+    if (nodeId == InvalidNodeId)
+        return nullptr;
+    if (m_cache.first == nodeId)
+        return m_cache.second;
+    auto it = m_nodes.find(nodeId);
+    return it == m_nodes.end() ? nullptr : it->second.get();
+}
+
+BaseNodeDataModel* BrindlewickGraphModel::cachedModel(NodeId nodeId) const
+{
+    if (nodeId == InvalidNodeId)
+        return nullptr;
+    if (m_cache.first == nodeId)
+        return m_cache.second;
+    auto it = m_nodes.find(nodeId);
+    if (it == m_nodes.end())
+        return nullptr;
+    m_cache = {nodeId, it->second.get()};
+    return m_cache.second;
+}
+
+void BrindlewickGraphModel::forgetCached(NodeId nodeId)
+{
+    if (m_cache.first == nodeId)
+        m_cache = {InvalidNodeId, nullptr};
+}
+
+// --- queries -------------------------------------------------------------------------
+
+NodeIdSet BrindlewickGraphModel::allNodeIds() const
+{
+    NodeIdSet ids;
+    ids.reserve(m_nodes.size());
+    for (const auto& entry : m_nodes)
+        ids.insert(entry.first);
+    return ids;
+}
+
+bool BrindlewickGraphModel::nodeExists(NodeId nodeId) const
+{
+    return m_nodes.count(nodeId) != 0;
+}
+
+BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::nodeModel(NodeId nodeId) const
+{
+    auto it = m_nodes.find(nodeId);
+    return it == m_nodes.end() ? nullptr : it->second;
+}
+
+std::unordered_set<BrindlewickGraphModel::NodeModelPtr>
+BrindlewickGraphModel::nodeModelsOfType(const char* typeName) const
+{
+    const QString type = QString::fromUtf8(typeName);
+    std::unordered_set<NodeModelPtr> models;
+    for (const auto& [id, model] : m_nodes)
+        if (model->name() == type)
+            models.insert(model);
+    return models;
+}
+
+NodeIdSet BrindlewickGraphModel::customNodeIdsOfType(const QString& typeName) const
+{
+    return m_customNodeIds.value(typeName);
+}
+
+bool BrindlewickGraphModel::nodeUserModifiable(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = cachedModel(nodeId);
+    return !model || model->userModifiable();
+}
+
+bool BrindlewickGraphModel::isCustomNode(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = cachedModel(nodeId);
+    return model && model->isCustomNode();
+}
+
+bool BrindlewickGraphModel::isLibraryNode(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = cachedModel(nodeId);
+    return model && model->isLibraryNode();
+}
+
+NodeFlags BrindlewickGraphModel::nodeFlags(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = peekModel(nodeId);
+    return model && model->resizable() ? NodeFlags(Resizable) : NodeFlags(NoFlags);
+}
+
+unsigned BrindlewickGraphModel::inPortCount(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = peekModel(nodeId);
+    if (!model)
+        return 0;
+    // The caption check box is an extra first input ("checkStatus").
+    return model->nPorts(PortType::In) + (model->isCheckable() ? 1U : 0U);
+}
+
+unsigned BrindlewickGraphModel::outPortCount(NodeId nodeId) const
+{
+    const BaseNodeDataModel* model = peekModel(nodeId);
+    return model ? model->nPorts(PortType::Out) : 0U;
+}
+
+QVariant BrindlewickGraphModel::nodeData(NodeId nodeId, NodeRole role) const
+{
+    BaseNodeDataModel* model = cachedModel(nodeId);
+    if (!model)
+        return {};
+
+    switch (role) {
+    case NodeRole::Type:
+        return model->name();
+    case NodeRole::Position:
+        return m_geometry[nodeId].position;
+    case NodeRole::Size:
+        return m_geometry[nodeId].size;
+    case NodeRole::CaptionVisible:
+        return model->captionVisible();
+    case NodeRole::Caption:
+        return model->caption();
+    case NodeRole::Style:
+        // The same default style for every node: made once.
+        if (!m_styleCache.isValid())
+            m_styleCache = NodeStyle(StyleSet::nodeStyle()).toJson().toVariant();
+        return m_styleCache;
+    case NodeRole::NumberOfInPorts:
+        return inPortCount(nodeId);
+    case NodeRole::NumberOfOutPorts:
+        return model->nPorts(PortType::Out);
+    case NodeRole::Widget:
+        return QVariant::fromValue(model->embeddedWidget());
+    case NodeRole::NodeCheckable:
+        return model->isCheckable();
+    case NodeRole::NodeChecked:
+        return model->checkValue();
+    case NodeRole::NodeCheckDisabled:
+        return model->isCheckDisabled();
+    case NodeRole::SetPositionInfo:
+        return {};
+    case NodeRole::WidgetsList:
+        return QVariant::fromValue(model->widgetsList());
+    case NodeRole::Tooltip:
+        return model->helpText();
+    }
+    return {};
+}
+
+bool BrindlewickGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant value)
+{
+    switch (role) {
+    case NodeRole::Position:
+        m_geometry[nodeId].position = value.canConvert<QPointF>() ? value.toPointF() : QPointF();
+        emit nodePositionUpdated(nodeId);
+        return true;
+    case NodeRole::Size:
+        m_geometry[nodeId].size = value.canConvert<QSize>() ? value.toSize() : QSize(-1, -1);
+        return true;
+    case NodeRole::NodeChecked:
+        if (BaseNodeDataModel* model = cachedModel(nodeId)) {
+            model->setCheckValue(value.toBool() ? 1 : 0);
+            return true;
+        }
+        return false;
+    case NodeRole::NodeCheckDisabled:
+        if (BaseNodeDataModel* model = cachedModel(nodeId)) {
+            model->setCheckDisabled(value.toBool());
+            return true;
+        }
+        return false;
+    case NodeRole::SetPositionInfo:
+        // The item has moved already: store without telling anyone.
+        m_geometry[nodeId].position = value.canConvert<QPointF>() ? value.toPointF() : QPointF();
+        return true;
+    default:
+        break;
+    }
+    return false;
+}
+
+QVariant BrindlewickGraphModel::portData(NodeId nodeId, PortType portType, PortIndex index, PortRole role) const
+{
+    const BaseNodeDataModel* model = cachedModel(nodeId);
+    if (!model)
+        return {};
+    switch (role) {
+    case PortRole::DataType:
+        return QVariant::fromValue(model->dataType(portType, index));
+    case PortRole::ConnectionPolicyRole:
+        return QVariant::fromValue(portType == PortType::Out ? model->outPortConnectionPolicy(index)
+                                                             : model->inPortConnectionPolicy(index));
+    case PortRole::CaptionVisible:
+        return model->portCaptionVisible(portType, index);
+    case PortRole::Caption:
+        return model->portCaption(portType, index);
+    }
+    return {};
+}
+
+// --- caption buttons -------------------------------------------------------------------
+
+int BrindlewickGraphModel::captionButtonCount() const
+{
+    return CaptionButtonCount;
+}
+
+QImage BrindlewickGraphModel::loadButtonImage(int index, QSize size) const
+{
+    const QImage file(QString::fromLatin1(kButtonImageFiles[index]));
+    return file.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+const QImage& BrindlewickGraphModel::captionButtonImage(int index, QSize size)
+{
+    if (index < 0 || index >= CaptionButtonCount)
+        return m_noImage;
+    QImage& image = m_buttonImages[static_cast<std::size_t>(index)];
+    if (image.size() != size)
+        image = loadButtonImage(index, size);
+    return image;
+}
+
+QString BrindlewickGraphModel::captionButtonToolTip(NodeId, int index, bool nodeSelected) const
+{
+    switch (index) {
+    case DeleteButton:
+        return nodeSelected ? tr("Delete selected node(s)") : tr("Delete node");
+    case DuplicateButton:
+        return nodeSelected ? tr("Duplicate selected node(s)") : tr("Duplicate node");
+    default:
+        return {};
+    }
+}
+
+// --- node creation and deletion ---------------------------------------------------------
+
+AbstractGraphModel::NodeType BrindlewickGraphModel::kindOfModel(const BaseNodeDataModel& model)
+{
+    if (model.isLibraryNode())
+        return LibraryNode;
+    return model.isCustomNode() ? CustomNode : RegularNode;
+}
+
+BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::makeModel(const QString& typeName, NodeType kind,
+                                                                     const QString& libraryId) const
+{
+    if (!m_registry)
+        return nullptr;
+    switch (kind) {
+    case RegularNode:
+        return m_registry->createNode(true, typeName, false);
+    case CustomNode:
+        return m_registry->createNode(true, typeName, true);
+    case LibraryNode:
+        return m_registry->createLibraryNode(true, libraryId, typeName);
+    }
+    return nullptr;
+}
+
+void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, NodeType kind,
+                                      const QString& typeName)
+{
+    model->setNodeId(id);
+    m_nodes[id] = model;
+    if (kind == CustomNode)
+        m_customNodeIds[typeName].insert(id);
+    else if (kind == LibraryNode)
+        m_libraryNodeIds.insert(id);
+    forgetCached(id);
+}
+
+NodeId BrindlewickGraphModel::addNode(const QString& nodeType)
+{
+    return addNode(nodeType, false, RegularNode, QString());
+}
+
+NodeId BrindlewickGraphModel::addNode(const QString& typeName, bool createWidget, NodeType kind,
+                                      const QString& libraryId)
+{
+    NodeModelPtr model = makeModel(typeName, kind, libraryId);
+    if (!model)
+        return InvalidNodeId;
+    const NodeId id = m_nextNodeId++;
+    model->setNodeId(id);
+    if (createWidget)
+        model->createEmbeddedWidget();
+    enterNode(id, model, kind, typeName);
+    announceNode(id, model);
+    return id;
+}
+
+bool BrindlewickGraphModel::addNodeWithId(const QString& typeName, NodeId id, NodeType kind,
+                                          const QString& libraryId, bool announce)
+{
+    if (id == InvalidNodeId || nodeExists(id))
+        return false;
+    NodeModelPtr model = makeModel(typeName, kind, libraryId);
+    if (!model)
+        return false;
+    enterNode(id, model, kind, typeName);
+    if (announce)
+        announceNode(id, model);
+    return true;
+}
+
+void BrindlewickGraphModel::announceNode(NodeId id, const NodeModelPtr& model)
+{
+    emit nodeCreated(id);
+    emit nodeDataModelCreated(id, model);
+}
+
+void BrindlewickGraphModel::removeNode(NodeId nodeId)
+{
+    auto it = m_nodes.find(nodeId);
+    if (it == m_nodes.end())
+        return;
+    const NodeModelPtr model = it->second;
+    if (model->isLibraryNode()) {
+        m_libraryNodeIds.erase(nodeId);
+    } else if (model->isCustomNode()) {
+        auto custom = m_customNodeIds.find(model->name());
+        if (custom != m_customNodeIds.end())
+            custom->erase(nodeId);
+    }
+    m_geometry.erase(nodeId);
+    m_nodes.erase(it);
+    forgetCached(nodeId);
+    emit nodeDeleted(nodeId);
+}
+
+bool BrindlewickGraphModel::deleteNode(NodeId nodeId)
+{
+    const NodeModelPtr model = nodeModel(nodeId);
+    if (!model || !model->userModifiable())
+        return false;
+    return forceDeleteNode(nodeId);
+}
+
+bool BrindlewickGraphModel::forceDeleteNode(NodeId nodeId)
+{
+    if (!nodeExists(nodeId))
+        return false;
+    for (const ConnectionId& c : allConnectionIds(nodeId))
+        deleteConnection(c);
+    removeNode(nodeId);
+    return true;
+}
+
+void BrindlewickGraphModel::deleteNodes(const NodeIdSet& nodes, const ConnectionIdSet& connections)
+{
+    if (nodes.empty())
+        return;
+    ConnectionIdSet pending = connections;
+    for (NodeId id : nodes) {
+        if (!nodeExists(id))
+            continue;
+        for (const ConnectionId& c : allConnectionIds(id))
+            if (deleteConnectionEx(c, true))
+                pending.erase(c);
+        removeNode(id);
+    }
+    for (const ConnectionId& c : pending)
+        deleteConnectionEx(c, true);
+}
+
+// --- clearing and the loaders' seam ----------------------------------------------------------
+
+void BrindlewickGraphModel::resetTables()
+{
+    m_connectivity.clear();
+    m_nodes.clear();
+    m_customNodeIds.clear();
+    m_libraryNodeIds.clear();
+    m_geometry.clear();
+    m_nextNodeId = 0;
+    m_cache = {InvalidNodeId, nullptr};
+}
+
+void BrindlewickGraphModel::clear()
+{
+    resetTables();
+    clearConnectionWaypoints();
+    clearComments();
+    emit modelFullyUpdated();
+}
+
+void BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
+{
+    if (!model || id == InvalidNodeId)
+        return;
+    enterNode(id, model, kindOfModel(*model), model->name());
+}

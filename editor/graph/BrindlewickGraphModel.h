@@ -1,0 +1,220 @@
+#pragma once
+
+#include "canvas/DataFlowGraphModel.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDataStream>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+class BaseNodeDataModel;
+class BrindlewickRegistry;
+
+// The graph behind every editor view: an action, a custom node's inner graph
+// or a library node's inner graph. It keeps its own node, connectivity and
+// geometry tables (the data-flow base is built without a registry and its
+// tables stay empty); comments and waypoints live in the canvas base.
+//
+// Connection rule: an output and an input whose data type ids are equal,
+// never closing a cycle (a node to itself included); a port whose policy is
+// One gives up its connection to the new one. Nodes whose model is not user
+// modifiable (Start, Inputs, Outputs) are permanent: deleteNode refuses them.
+//
+// Node ids come from a counter that starts at 0 and only moves forward until
+// clear or a loader sets it back; only undo and the editor's node rebuilds put
+// an id back, through addNodeWithId. Failures are reported by return values.
+class BrindlewickGraphModel : public QtNodes::DataFlowGraphModel
+{
+    Q_OBJECT
+
+public:
+    using NodeId = QtNodes::NodeId;
+    using PortIndex = QtNodes::PortIndex;
+    using PortType = QtNodes::PortType;
+    using ConnectionId = QtNodes::ConnectionId;
+    using NodeIdSet = QtNodes::NodeIdSet;
+    using ConnectionIdSet = QtNodes::ConnectionIdSet;
+    using NodeModelPtr = std::shared_ptr<BaseNodeDataModel>;
+    using CommentRecord = std::pair<QtNodes::CommentId, QtNodes::CommentData>;
+    using CommentRecords = QList<CommentRecord>;
+    using NodePortList = QList<QtNodes::NodePort>;
+
+    // Index of each caption button.
+    enum CaptionButton
+    {
+        DeleteButton = 0,
+        DuplicateButton = 1,
+        CaptionButtonCount = 2,
+    };
+
+    explicit BrindlewickGraphModel(std::shared_ptr<BrindlewickRegistry> registry);
+    ~BrindlewickGraphModel() override;
+
+    std::shared_ptr<BrindlewickRegistry> registry() const { return m_registry; }
+
+    // --- the canvas's graph interface ---------------------------------------
+
+    NodeIdSet allNodeIds() const override;
+    ConnectionIdSet allConnectionIds(NodeId nodeId) const override;
+    // alongOutPorts true walks downstream (the missing end of the dragged
+    // connection is an output), false upstream.
+    void collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts) override;
+    QtNodes::NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
+    bool connectionExists(ConnectionId connectionId) const override;
+    // A catalogue node without its widget.
+    NodeId addNode(const QString& nodeType) override;
+    bool nodeUserModifiable(NodeId nodeId) const override;
+    bool isCustomNode(NodeId nodeId) const override;
+    bool isLibraryNode(NodeId nodeId) const override;
+    // side: the end the user attaches; listAll: list the attached port's
+    // connections whatever its policy; fullSearch: walk the graph for cycles
+    // instead of asking the set collectLinkedNodes filled.
+    bool connectionPossible(ConnectionId connectionId, PortType side = PortType::None, bool listAll = false,
+                            QList<ConnectionId>* replaced = nullptr, bool fullSearch = false) const override;
+    void addConnection(ConnectionId connectionId) override;
+    bool nodeExists(NodeId nodeId) const override;
+    QVariant nodeData(NodeId nodeId, QtNodes::NodeRole role) const override;
+    int captionButtonCount() const override;
+    const QImage& captionButtonImage(int index, QSize size) override;
+    QString captionButtonToolTip(NodeId nodeId, int index, bool nodeSelected) const override;
+    QtNodes::NodeFlags nodeFlags(NodeId nodeId) const override;
+    bool setNodeData(NodeId nodeId, QtNodes::NodeRole role, QVariant value) override;
+    QVariant portData(NodeId nodeId, PortType portType, PortIndex index, QtNodes::PortRole role) const override;
+    bool deleteConnection(ConnectionId connectionId) override;
+    bool deleteNode(NodeId nodeId) override;
+    void reservedUserNotification() override {}
+
+    // --- nodes ----------------------------------------------------------------
+
+    // Makes a node through the registry under the next id and announces it;
+    // InvalidNodeId (counter unchanged) when no model could be made.
+    NodeId addNode(const QString& typeName, bool createWidget, NodeType kind, const QString& libraryId);
+    // Makes a node under a given, free id; the counter is not changed.
+    bool addNodeWithId(const QString& typeName, NodeId id, NodeType kind, const QString& libraryId,
+                       bool announce);
+    // nodeCreated, then nodeDataModelCreated.
+    void announceNode(NodeId id, const NodeModelPtr& model);
+    NodeModelPtr nodeModel(NodeId nodeId) const;
+    std::unordered_set<NodeModelPtr> nodeModelsOfType(const char* typeName) const;
+    NodeIdSet customNodeIdsOfType(const QString& typeName) const;
+    // Without the permanent-node check.
+    bool forceDeleteNode(NodeId nodeId);
+    // Deletes the nodes with their connections, then those of the given
+    // connections still left; nothing at all for an empty node set.
+    void deleteNodes(const NodeIdSet& nodes, const ConnectionIdSet& connections);
+    // Empties the graph; one modelFullyUpdated, no per-item signals.
+    void clear();
+
+    // The kind a node was made as, from its model.
+    static NodeType kindOfModel(const BaseNodeDataModel& model);
+
+    // --- connections ----------------------------------------------------------
+
+    // notifyModels false leaves the node models untold (a port change whose
+    // node already has its new ports).
+    bool deleteConnectionEx(ConnectionId connectionId, bool notifyModels);
+    void deleteConnections(const ConnectionIdSet& connections);
+    // Removes one end of the connection from the table, silently; whether
+    // that port had an entry.
+    bool eraseConnectionEnd(ConnectionId connectionId, PortType side);
+    // Puts the waypoint lists back by position in the lists; empty lists are
+    // passed over.
+    void restoreWaypointsOfConnections(const QtNodes::ConnectionSelectionList& connections,
+                                       const QList<QList<QPointF>>& waypoints);
+
+    // --- connections that follow port changes -----------------------------------
+
+    // One block of the node's connections keyed by port names.
+    void saveNodeConnections(NodeId nodeId, QDataStream& out) const;
+    // Reads one block and makes again the connections whose names and types
+    // still fit.
+    void restoreNodeConnections(NodeId nodeId, QDataStream& in);
+    // After the node dropped ports (numbered as before the removal) and their
+    // connections were erased: the remaining connections move down.
+    void remapPortConnections(NodeId nodeId, const QList<PortIndex>& removedIn,
+                              const QList<PortIndex>& removedOut);
+    // After the node has its ports back: connections move up again and the
+    // given ones that fit are made again.
+    void reinsertPortConnections(NodeId nodeId, const ConnectionIdSet& connections,
+                                 const QList<PortIndex>& insertedIn, const QList<PortIndex>& insertedOut);
+
+    // --- what the graph loaders fill ------------------------------------------
+
+    // Empties the node, connectivity and geometry tables and the id sets, sets
+    // the counter to 0, without any signal.
+    void resetTables();
+    NodeId nextNodeId() const { return m_nextNodeId; }
+    void setNextNodeId(NodeId id) { m_nextNodeId = id; }
+    // Enters a loaded model under its id (custom and library sets from the
+    // model's kind), without announcing it.
+    void storeNode(NodeId id, const NodeModelPtr& model);
+    // Enters a loaded connection at both ends and tells both models, without
+    // connectionCreated; both nodes must be stored.
+    void storeConnection(ConnectionId connectionId);
+
+signals:
+    void nodeDataModelCreated(QtNodes::NodeId nodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel);
+
+private:
+    struct PortKey
+    {
+        NodeId nodeId;
+        PortType portType;
+        PortIndex portIndex;
+        bool operator==(const PortKey& o) const
+        {
+            return nodeId == o.nodeId && portType == o.portType && portIndex == o.portIndex;
+        }
+    };
+    struct PortKeyHash
+    {
+        std::size_t operator()(const PortKey& k) const noexcept;
+    };
+    struct NodeGeometry
+    {
+        QSize size{-1, -1};
+        QPointF position{0, 0};
+    };
+    using Connectivity = std::unordered_map<PortKey, QtNodes::NodePortSet, PortKeyHash>;
+
+    // The model through the one-entry cache, filling it on a miss.
+    BaseNodeDataModel* cachedModel(NodeId nodeId) const;
+    // The model through the cache without filling it.
+    BaseNodeDataModel* peekModel(NodeId nodeId) const;
+    void forgetCached(NodeId nodeId);
+    NodeModelPtr makeModel(const QString& typeName, NodeType kind, const QString& libraryId) const;
+    void enterNode(NodeId id, const NodeModelPtr& model, NodeType kind, const QString& typeName);
+    void removeNode(NodeId nodeId);
+    unsigned inPortCount(NodeId nodeId) const;
+    unsigned outPortCount(NodeId nodeId) const;
+    void enterConnection(const ConnectionId& c);
+    void tellConnected(const ConnectionId& c);
+    // Whether target is reached from start along ports of the given kind.
+    bool reaches(NodeId start, NodeId target, PortType along) const;
+    // Moves the connections stored at (node, side, from) to (node, side, to).
+    void movePortConnections(NodeId nodeId, PortType side, PortIndex from, PortIndex to);
+    QImage loadButtonImage(int index, QSize size) const;
+
+    std::shared_ptr<BrindlewickRegistry> m_registry;
+    std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> m_nodes;
+    Connectivity m_connectivity;
+    // Reading Position or Size creates the default entry.
+    mutable std::unordered_map<NodeId, NodeGeometry, QtNodes::IdHash> m_geometry;
+    NodeId m_nextNodeId = 0;
+    NodeIdSet m_libraryNodeIds;
+    QHash<QString, NodeIdSet> m_customNodeIds;
+    NodeIdSet m_linkedNodes;
+    mutable std::pair<NodeId, BaseNodeDataModel*> m_cache{QtNodes::InvalidNodeId, nullptr};
+    std::array<QImage, CaptionButtonCount> m_buttonImages;
+    QImage m_noImage;
+    mutable QVariant m_styleCache;
+};
