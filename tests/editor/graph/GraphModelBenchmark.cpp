@@ -1,4 +1,4 @@
-// Building and tearing down a graph: N nodes and 1.25 N connections, each
+// Building and tearing down a graph: N nodes and about 1.25 N connections, each
 // connection checked for cycles with the full walk before it is added, then
 // every node deleted with its connections. Run by hand with the counts 200
 // and 2,000: the time per node should stay about the same.
@@ -12,27 +12,28 @@ namespace {
 
 constexpr auto Plain = AbstractGraphModel::RegularNode;
 
-// Node i feeds node i + 1 (value input), and every fourth node also feeds
-// the percent input of the node three places on: the graph grows as an
-// editor's graph does, each new connection into a node added later.
+// Each node is connected as it is added, as an editor's graph grows: node
+// i - 1 feeds its value input and, for every fourth node, node i - 3 its
+// percent input (N - 1 + N / 4 connections). The full cycle walk starts at
+// the new node, downstream.
 void buildGraph(BrindlewickGraphModel& model, int nodes, std::vector<NodeId>& ids)
 {
     ids.clear();
-    for (int i = 0; i < nodes; ++i) {
-        const NodeId id = model.addNode(QStringLiteral("TestScaleInteger"), false, Plain, QString());
-        model.setNodeData(id, NodeRole::Position, QPointF(i * 10.0, 0));
-        ids.push_back(id);
-    }
     QList<ConnectionId> replaced;
     auto connect = [&](NodeId from, NodeId to, PortIndex port) {
         const ConnectionId c{from, 0, to, port};
         if (model.connectionPossible(c, PortType::In, false, &replaced, true))
             model.addConnection(c);
     };
-    for (int i = 0; i + 1 < nodes; ++i)
-        connect(ids[i], ids[i + 1], 0);
-    for (int i = 0; i + 3 < nodes; i += 4)
-        connect(ids[i], ids[i + 3], 1);
+    for (int i = 0; i < nodes; ++i) {
+        const NodeId id = model.addNode(QStringLiteral("TestScaleInteger"), false, Plain, QString());
+        model.setNodeData(id, NodeRole::Position, QPointF(i * 10.0, 0));
+        ids.push_back(id);
+        if (i >= 1)
+            connect(ids[i - 1], id, 0);
+        if (i % 4 == 3)
+            connect(ids[i - 3], id, 1);
+    }
 }
 
 void BM_AddNodesAndConnections(benchmark::State& state)

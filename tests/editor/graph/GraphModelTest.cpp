@@ -305,6 +305,7 @@ TEST_F(GraphModel, WaveOneGraphIsBuiltConnectedAndCleared)
         return InvalidPortIndex;
     };
     int made = 0;
+    NodeId lastReached = InvalidNodeId;
     for (std::size_t i = 0; i + 1 < std::size(types); ++i) {
         const NodeId from = ids[QString::fromLatin1(types[i])];
         const NodeId to = ids[QString::fromLatin1(types[i + 1])];
@@ -317,10 +318,12 @@ TEST_F(GraphModel, WaveOneGraphIsBuiltConnectedAndCleared)
         ASSERT_TRUE(model->connectionPossible(c, PortType::In, false, &replaced, true)) << types[i];
         model->addConnection(c);
         ++made;
+        lastReached = to;
     }
     EXPECT_GE(made, 4);
     // Closing the chain back to the Branch is a cycle.
-    const NodeId last = ids[QStringLiteral("SetVariable")];
+    const NodeId last = lastReached;
+    ASSERT_NE(last, InvalidNodeId);
     const NodeId branch = ids[QStringLiteral("Branch")];
     EXPECT_FALSE(model->connectionPossible(
         ConnectionId{last, firstPortOf(last, PortType::Out), branch, firstPortOf(branch, PortType::In)},

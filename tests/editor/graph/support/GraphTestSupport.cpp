@@ -41,6 +41,9 @@ QStringList& eventLog()
 
 namespace {
 
+// The test value nodes compute nothing: their outputs read as empty values.
+void computeNothing(CatalogueNode&, int) {}
+
 ParameterDeclaration declare(NeutralParameterType type, int index, const std::string& key)
 {
     ParameterDeclaration d;
@@ -55,7 +58,7 @@ ParameterDeclaration declare(NeutralParameterType type, int index, const std::st
 
 NodeDescription describeFourIntegers()
 {
-    NodeDescription d = describePureNode(nullptr, "Four Integers", kFourIntegers);
+    NodeDescription d = describePureNode(computeNothing, "Four Integers", kFourIntegers);
     int index = 0;
     for (const char* key : {"a", "b", "c", "d"})
         d.addParameter(declare(NeutralParameterType::Integer, index++, key));
@@ -66,7 +69,7 @@ NodeDescription describeFourIntegers()
 
 NodeDescription describeDecimal()
 {
-    NodeDescription d = describePureNode(nullptr, "Decimal", kDecimal);
+    NodeDescription d = describePureNode(computeNothing, "Decimal", kDecimal);
     d.addParameter(declare(NeutralParameterType::Decimal, 0, "x"));
     d.addOutput(NeutralValueType::Decimal, "y", "Y");
     d.addOutput(NeutralValueType::Integer, "rounded", "Rounded");
@@ -76,7 +79,7 @@ NodeDescription describeDecimal()
 // "TestReordered": Integer inputs "c", "a"; Integer output "sum".
 NodeDescription describeReordered()
 {
-    NodeDescription d = describePureNode(nullptr, "Reordered", kReordered);
+    NodeDescription d = describePureNode(computeNothing, "Reordered", kReordered);
     d.addParameter(declare(NeutralParameterType::Integer, 0, "c"));
     d.addParameter(declare(NeutralParameterType::Integer, 1, "a"));
     d.addOutput(NeutralValueType::Integer, "sum", "Sum");
@@ -86,7 +89,7 @@ NodeDescription describeReordered()
 // "TestRetyped": Decimal inputs "a" to "d"; Decimal output "sum".
 NodeDescription describeRetyped()
 {
-    NodeDescription d = describePureNode(nullptr, "Retyped", kRetyped);
+    NodeDescription d = describePureNode(computeNothing, "Retyped", kRetyped);
     int index = 0;
     for (const char* key : {"a", "b", "c", "d"})
         d.addParameter(declare(NeutralParameterType::Decimal, index++, key));
@@ -97,7 +100,7 @@ NodeDescription describeRetyped()
 // "TestUnicode": Integer input and output named in characters Latin-1 lacks.
 NodeDescription describeUnicode()
 {
-    NodeDescription d = describePureNode(nullptr, "Unicode", kUnicode);
+    NodeDescription d = describePureNode(computeNothing, "Unicode", kUnicode);
     d.addParameter(declare(NeutralParameterType::Integer, 0, kUnicodeInput));
     d.addOutput(NeutralValueType::Integer, kUnicodeOutput, "Out");
     return d;
