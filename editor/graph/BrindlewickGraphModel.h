@@ -147,6 +147,59 @@ public:
     void reinsertPortConnections(NodeId nodeId, const ConnectionIdSet& connections,
                                  const QList<PortIndex>& insertedIn, const QList<PortIndex>& insertedOut);
 
+    // --- graph fragments: copy, cut, paste, duplicate ---------------------------
+
+    using IdMap = std::unordered_map<NodeId, NodeId, QtNodes::IdHash>;
+
+    // The clipboard formats: the fragment bytes, and the comment count as
+    // decimal digits.
+    static const char* const kNodesMimeType;
+    static const char* const kCommentsCountMimeType;
+
+    // The records of the existing comments among the ids, in their order.
+    CommentRecords copyCommentRecords(const QList<QtNodes::CommentId>& ids) const;
+    // The top-left corner of the leftmost comment (the topmost among equal
+    // x); (0, 0) for none.
+    static QPointF commentsTopLeft(const CommentRecords& comments);
+
+    // Connections among the nodes (from their output end) and those that
+    // cross the set's border.
+    void splitNodeConnections(const NodeIdSet& nodes, ConnectionIdSet& inner, ConnectionIdSet& boundary) const;
+    void innerConnections(const NodeIdSet& nodes, ConnectionIdSet& inner) const;
+    // The border of a selection: its inputs fed from outside and its outputs
+    // feeding outside, nodes ordered by y, ports ascending, each port once.
+    void collectSelectionBoundary(const NodeIdSet& nodes, ConnectionIdSet& inner, ConnectionIdSet& boundary,
+                                  NodePortList& inputs, NodePortList& outputs) const;
+
+    // Writes the nodes, the given connections and the comments relative to
+    // the reference point: the anchor's position when it is one of the nodes,
+    // else the leftmost (then topmost) node, else the comments' top-left.
+    void writeFragment(QDataStream& out, const NodeIdSet& nodes, const ConnectionIdSet& connections,
+                       NodeId anchor, const CommentRecords& comments) const;
+    // Makes the fragment's items with the offset added to every position.
+    // keepIds puts nodes and comments back under their ids where those are
+    // free, and lets connections name nodes outside the fragment; without
+    // it, every item gets a new id and only connections among the fragment's
+    // nodes are made. False, making nothing, for a damaged fragment.
+    bool readFragment(QDataStream& in, NodeIdSet& nodesOut, ConnectionIdSet& connectionsOut, QPointF offset,
+                      bool keepIds, IdMap* idMap = nullptr, QList<QtNodes::CommentId>* commentsOut = nullptr);
+
+    // Puts the nodes with their inner connections and the comments on the
+    // clipboard (nothing when both are empty); the number of nodes.
+    int writeFragmentToClipboard(const NodeIdSet& nodes, ConnectionIdSet& inner, ConnectionIdSet& boundary,
+                                 NodeId anchor, const CommentRecords& comments);
+    int copyNodes(const NodeIdSet& nodes, NodeId anchor, const CommentRecords& comments);
+    // As copy, then nodesCutted while everything exists, then the deletion.
+    int cutNodes(const NodeIdSet& nodes, NodeId anchor, const CommentRecords& comments);
+    // Reads the clipboard's fragment with its reference point at position.
+    // False when the clipboard holds no fragment or a damaged one: nothing
+    // is made then.
+    bool pasteNodes(NodeIdSet& nodesOut, ConnectionIdSet& connectionsOut, QPointF position,
+                    QList<QtNodes::CommentId>* pastedComments = nullptr);
+    // Copies of the nodes (with their inner connections) and the comments,
+    // 20 to the right of and 20 above the originals.
+    void duplicateNodes(const NodeIdSet& nodes, bool needToSelect, const CommentRecords& comments);
+
     // --- what the graph loaders fill ------------------------------------------
 
     // Empties the node, connectivity and geometry tables and the id sets, sets
@@ -163,6 +216,13 @@ public:
 
 signals:
     void nodeDataModelCreated(QtNodes::NodeId nodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel);
+    // Emitted while the cut items still exist, before they are deleted.
+    void nodesCutted(QtNodes::NodeIdSet nodes, QtNodes::ConnectionIdSet connections,
+                     QtNodes::ConnectionIdSet extConnections, BrindlewickGraphModel::CommentRecords comments);
+    void nodesPasted(QtNodes::NodeIdSet nodes, QtNodes::ConnectionIdSet connections,
+                     QList<QtNodes::CommentId> pastedComments);
+    void nodesDuplicated(QtNodes::NodeIdSet nodes, QtNodes::ConnectionIdSet connections, bool needToSelect,
+                         QList<QtNodes::CommentId> duplicatedComments);
 
 private:
     struct PortKey
@@ -203,6 +263,7 @@ private:
     // Moves the connections stored at (node, side, from) to (node, side, to).
     void movePortConnections(NodeId nodeId, PortType side, PortIndex from, PortIndex to);
     QImage loadButtonImage(int index, QSize size) const;
+    QPointF referencePoint(const NodeIdSet& nodes, NodeId anchor, const CommentRecords& comments) const;
 
     std::shared_ptr<BrindlewickRegistry> m_registry;
     std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> m_nodes;
