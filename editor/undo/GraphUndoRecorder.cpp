@@ -27,6 +27,11 @@
 #include "editor/undo/WaypointAddCommand.h"
 #include "editor/undo/WaypointMoveCommand.h"
 #include "editor/undo/WaypointsRemoveCommand.h"
+#include "editor/undo/ModifyNodePortsCommand.h"
+#include "editor/undo/NodesCuttedCommand.h"
+#include "editor/undo/NodesDuplicatedCommand.h"
+#include "editor/undo/NodesPastedCommand.h"
+#include "canvas/CommentGraphicsObject.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 using namespace QtNodes;
@@ -64,6 +69,9 @@ GraphUndoRecorder::GraphUndoRecorder(BrindlewickGraphModel* model, BasicGraphics
     connect(model, &M::userCommentResized, this, &R::onUserCommentResized);
     connect(model, &M::userCommentColorChanged, this, &R::onUserCommentColorChanged);
     connect(model, &M::userCommentTextChanged, this, &R::onUserCommentTextChanged);
+    connect(model, &M::nodesCutted, this, &R::onNodesCutted);
+    connect(model, &M::nodesPasted, this, &R::onNodesPasted);
+    connect(model, &M::nodesDuplicated, this, &R::onNodesDuplicated);
     // Nodes already in the graph report their parameter edits too.
     for (NodeId id : model->allNodeIds())
         onNodeDataModelCreated(id, model->nodeModel(id));
@@ -80,8 +88,12 @@ void GraphUndoRecorder::push(QUndoCommand* command)
 void GraphUndoRecorder::onNodeDataModelCreated(NodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel)
 {
     if (nodeDataModel)
+    {
         connect(nodeDataModel.get(), &BaseNodeDataModel::propertyChanged, this,
                 &GraphUndoRecorder::onNodePropertyChanged, Qt::UniqueConnection);
+        connect(nodeDataModel.get(), &BaseNodeDataModel::nodePortsChanged, this,
+                &GraphUndoRecorder::onNodePortsChanged, Qt::UniqueConnection);
+    }
 }
 
 void GraphUndoRecorder::onUserNodeMoved(const QList<NodeId>& nodeIds, const QList<QPointF>& startPositions,
@@ -225,4 +237,46 @@ void GraphUndoRecorder::onUserCommentTextChanged(CommentId commentId, const QStr
                                                  const QString& newHtml)
 {
     push(new CommentTextCommand(m_model, commentId, oldTitle, oldHtml, newTitle, newHtml));
+}
+
+void GraphUndoRecorder::onNodesCutted(const NodeIdSet& nodes, const ConnectionIdSet& connections,
+                                      const ConnectionIdSet& extConnections, const QList<DeletedComment>& comments)
+{
+    push(new NodesCuttedCommand(m_model, m_scene, nodes, connections, extConnections, comments));
+}
+
+void GraphUndoRecorder::onNodesPasted(const NodeIdSet& nodes, const ConnectionIdSet& connections,
+                                      const QList<CommentId>& pastedComments)
+{
+    push(new NodesPastedCommand(m_model, m_scene, nodes, connections, pastedComments));
+    if (m_scene)
+        m_scene->raiseNodes(nodes);
+}
+
+void GraphUndoRecorder::onNodesDuplicated(const NodeIdSet& nodes, const ConnectionIdSet& connections,
+                                          bool needToSelect, const QList<CommentId>& duplicatedComments)
+{
+    NodeIdSet previousNodes;
+    ConnectionIdSet previousConnections;
+    if (m_scene && needToSelect) {
+        m_scene->selectedNodesAndConnections(previousNodes, previousConnections);
+        m_scene->selectNodesWithConnections(nodes);
+        for (CommentId id : duplicatedComments)
+            if (CommentGraphicsObject* item = m_scene->commentGraphicsObject(id))
+                item->setSelected(true);
+    }
+    if (m_scene)
+        m_scene->raiseNodes(nodes);
+    push(new NodesDuplicatedCommand(m_model, m_scene, nodes, connections, previousNodes, previousConnections,
+                                    needToSelect, duplicatedComments));
+}
+
+void GraphUndoRecorder::onNodePortsChanged(BaseNodeDataModel* node, QByteArray nodePrevState,
+                                           QByteArray nodeNewState, PortChangeType, QList<PortIndex> inPorts,
+                                           QList<PortIndex> outPorts)
+{
+    if (!node || m_model->nodeModel(node->nodeId()).get() != node)
+        return;
+    push(ModifyNodePortsCommand::afterPortChange(m_model, m_scene, node->nodeId(), nodePrevState, nodeNewState,
+                                                 inPorts, outPorts));
 }

@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include "canvas/AbstractGraphModel.h"
+#include "model/nodes/BaseNodeDataModel.h"
 
-class BaseNodeDataModel;
 class BrindlewickGraphModel;
 class QUndoCommand;
 class QUndoStack;
@@ -75,6 +75,18 @@ public slots:
     void onUserCommentColorChanged(QtNodes::CommentId commentId, QColor oldColor, QColor newColor);
     void onUserCommentTextChanged(QtNodes::CommentId commentId, const QString& oldTitle, const QString& oldHtml,
                                   const QString& newTitle, const QString& newHtml);
+    void onNodesCutted(const QtNodes::NodeIdSet& nodes, const QtNodes::ConnectionIdSet& connections,
+                       const QtNodes::ConnectionIdSet& extConnections, const QList<QtNodes::DeletedComment>& comments);
+    // Also raises the pasted nodes above the others.
+    void onNodesPasted(const QtNodes::NodeIdSet& nodes, const QtNodes::ConnectionIdSet& connections,
+                       const QList<QtNodes::CommentId>& pastedComments);
+    // Selects the duplicates (with their connections and comments) when
+    // asked to, and raises them above the others.
+    void onNodesDuplicated(const QtNodes::NodeIdSet& nodes, const QtNodes::ConnectionIdSet& connections,
+                           bool needToSelect, const QList<QtNodes::CommentId>& duplicatedComments);
+    void onNodePortsChanged(BaseNodeDataModel* node, QByteArray nodePrevState, QByteArray nodeNewState,
+                            PortChangeType portChangeType, QList<QtNodes::PortIndex> inPorts,
+                            QList<QtNodes::PortIndex> outPorts);
 
 private:
     BrindlewickGraphModel* m_model;
