@@ -225,7 +225,8 @@ bool BrindlewickGraphModel::setNodeData(NodeId nodeId, NodeRole role, QVariant v
     return false;
 }
 
-QVariant BrindlewickGraphModel::portData(NodeId nodeId, PortType portType, PortIndex index, PortRole role) const
+QVariant BrindlewickGraphModel::portData(NodeId nodeId, PortType portType, PortIndex index,
+                                         PortRole role) const
 {
     const BaseNodeDataModel* model = cachedModel(nodeId);
     if (!model)

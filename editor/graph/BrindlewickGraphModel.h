@@ -88,7 +88,8 @@ public:
     QString captionButtonToolTip(NodeId nodeId, int index, bool nodeSelected) const override;
     QtNodes::NodeFlags nodeFlags(NodeId nodeId) const override;
     bool setNodeData(NodeId nodeId, QtNodes::NodeRole role, QVariant value) override;
-    QVariant portData(NodeId nodeId, PortType portType, PortIndex index, QtNodes::PortRole role) const override;
+    QVariant portData(NodeId nodeId, PortType portType, PortIndex index,
+                      QtNodes::PortRole role) const override;
     bool deleteConnection(ConnectionId connectionId) override;
     bool deleteNode(NodeId nodeId) override;
     void reservedUserNotification() override {}
@@ -164,7 +165,8 @@ public:
 
     // Connections among the nodes (from their output end) and those that
     // cross the set's border.
-    void splitNodeConnections(const NodeIdSet& nodes, ConnectionIdSet& inner, ConnectionIdSet& boundary) const;
+    void splitNodeConnections(const NodeIdSet& nodes, ConnectionIdSet& inner,
+                              ConnectionIdSet& boundary) const;
     void innerConnections(const NodeIdSet& nodes, ConnectionIdSet& inner) const;
     // The border of a selection: its inputs fed from outside and its outputs
     // feeding outside, nodes ordered by y, ports ascending, each port once.

@@ -31,7 +31,8 @@ bool leftThenTop(QPointF a, QPointF b)
 
 } // namespace
 
-BrindlewickGraphModel::CommentRecords BrindlewickGraphModel::copyCommentRecords(const QList<CommentId>& ids) const
+BrindlewickGraphModel::CommentRecords
+BrindlewickGraphModel::copyCommentRecords(const QList<CommentId>& ids) const
 {
     CommentRecords records;
     for (CommentId id : ids)
@@ -80,7 +81,8 @@ void BrindlewickGraphModel::splitNodeConnections(const NodeIdSet& nodes, Connect
             if (it == m_connectivity.end())
                 continue;
             for (const NodePort& peer : it->second)
-                (nodes.count(peer.first) ? inner : boundary).insert(ConnectionId{id, i, peer.first, peer.second});
+                (nodes.count(peer.first) ? inner : boundary)
+                    .insert(ConnectionId{id, i, peer.first, peer.second});
         }
         const unsigned ins = inPortCount(id);
         for (PortIndex i = 0; i < ins; ++i) {
@@ -167,16 +169,16 @@ void BrindlewickGraphModel::writeFragment(QDataStream& out, const NodeIdSet& nod
         fragment.connections.append(record);
     }
     for (const auto& [id, data] : comments) {
-        fragment.comments.append(GraphFragment::Comment{static_cast<qint32>(id), data.rect.topLeft() - reference,
-                                                        data.rect.size(), data.color.rgba(), data.title,
-                                                        data.html});
+        fragment.comments.append(GraphFragment::Comment{static_cast<qint32>(id),
+                                                        data.rect.topLeft() - reference, data.rect.size(),
+                                                        data.color.rgba(), data.title, data.html});
     }
     fragment.write(out);
 }
 
-bool BrindlewickGraphModel::readFragment(QDataStream& in, NodeIdSet& nodesOut, ConnectionIdSet& connectionsOut,
-                                         QPointF offset, bool keepIds, IdMap* idMap,
-                                         QList<CommentId>* commentsOut)
+bool BrindlewickGraphModel::readFragment(QDataStream& in, NodeIdSet& nodesOut,
+                                         ConnectionIdSet& connectionsOut, QPointF offset, bool keepIds,
+                                         IdMap* idMap, QList<CommentId>* commentsOut)
 {
     GraphFragment fragment;
     if (!fragment.read(in))
@@ -219,15 +221,16 @@ bool BrindlewickGraphModel::readFragment(QDataStream& in, NodeIdSet& nodesOut, C
                 return it->second;
             return keepIds && nodeExists(recorded) ? recorded : InvalidNodeId;
         };
-        const ConnectionId c{resolve(record.id.outNodeId), record.id.outPortIndex, resolve(record.id.inNodeId),
-                             record.id.inPortIndex};
+        const ConnectionId c{resolve(record.id.outNodeId), record.id.outPortIndex,
+                             resolve(record.id.inNodeId), record.id.inPortIndex};
         if (c.outNodeId == InvalidNodeId || c.inNodeId == InvalidNodeId)
             continue;
         const BaseNodeDataModel* out = peekModel(c.outNodeId);
         const BaseNodeDataModel* inModel = peekModel(c.inNodeId);
         if (c.outPortIndex >= outPortCount(c.outNodeId) || c.inPortIndex >= inPortCount(c.inNodeId))
             continue;
-        if (out->dataType(PortType::Out, c.outPortIndex).id != inModel->dataType(PortType::In, c.inPortIndex).id)
+        if (out->dataType(PortType::Out, c.outPortIndex).id !=
+            inModel->dataType(PortType::In, c.inPortIndex).id)
             continue;
         if (connectionExists(c))
             continue;
@@ -249,8 +252,9 @@ bool BrindlewickGraphModel::readFragment(QDataStream& in, NodeIdSet& nodesOut, C
         const CommentData data{QRectF(record.topLeft + offset, record.size), QColor::fromRgba(record.rgba),
                                record.title, record.body};
         const CommentId wanted = static_cast<CommentId>(record.id);
-        const CommentId id =
-            addComment(data, keepIds && wanted != InvalidCommentId && !commentExists(wanted) ? wanted : InvalidCommentId);
+        const CommentId id = addComment(data, keepIds && wanted != InvalidCommentId && !commentExists(wanted)
+                                                  ? wanted
+                                                  : InvalidCommentId);
         if (commentsOut && id != InvalidCommentId)
             commentsOut->append(id);
     }
@@ -317,14 +321,16 @@ bool BrindlewickGraphModel::pasteNodes(NodeIdSet& nodesOut, ConnectionIdSet& con
     return true;
 }
 
-void BrindlewickGraphModel::duplicateNodes(const NodeIdSet& nodes, bool needToSelect, const CommentRecords& comments)
+void BrindlewickGraphModel::duplicateNodes(const NodeIdSet& nodes, bool needToSelect,
+                                           const CommentRecords& comments)
 {
     ConnectionIdSet inner;
     innerConnections(nodes, inner);
     if (nodes.empty() && comments.isEmpty())
         return;
     const NodeId anchor = nodes.empty() ? InvalidNodeId : *nodes.begin();
-    const QPointF base = nodes.empty() ? commentsTopLeft(comments) : nodeData(anchor, NodeRole::Position).toPointF();
+    const QPointF base =
+        nodes.empty() ? commentsTopLeft(comments) : nodeData(anchor, NodeRole::Position).toPointF();
 
     QByteArray bytes;
     {

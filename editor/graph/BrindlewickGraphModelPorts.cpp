@@ -111,11 +111,12 @@ void BrindlewickGraphModel::saveNodeConnections(NodeId nodeId, QDataStream& out)
             for (const NodePort& peer : it->second) {
                 const BaseNodeDataModel* peerModel = peekModel(peer.first);
                 const int q = static_cast<int>(peer.second);
-                const QString peerPort = !peerModel                ? QString()
+                const QString peerPort = !peerModel             ? QString()
                                          : side == PortType::In ? peerModel->outPortName(q)
                                                                 : peerModel->inPortName(q);
-                const ConnectionId c = side == PortType::In ? ConnectionId{peer.first, peer.second, nodeId, i}
-                                                            : ConnectionId{nodeId, i, peer.first, peer.second};
+                const ConnectionId c = side == PortType::In
+                                           ? ConnectionId{peer.first, peer.second, nodeId, i}
+                                           : ConnectionId{nodeId, i, peer.first, peer.second};
                 group->records.append(
                     SavedRecord{static_cast<qint32>(peer.first), peerPort, connectionWaypoints(c)});
             }
@@ -158,7 +159,8 @@ void BrindlewickGraphModel::restoreNodeConnections(NodeId nodeId, QDataStream& i
                 const PortType peerSide = oppositePort(side);
                 const int peerPort = peerSide == PortType::Out ? peerModel->outPortIndex(record.peerPort)
                                                                : peerModel->inPortIndex(record.peerPort);
-                if (peerPort < 0 || peerModel->dataType(peerSide, static_cast<PortIndex>(peerPort)).id != typeId)
+                if (peerPort < 0 ||
+                    peerModel->dataType(peerSide, static_cast<PortIndex>(peerPort)).id != typeId)
                     continue;
                 const PortIndex p = static_cast<PortIndex>(port);
                 const PortIndex q = static_cast<PortIndex>(peerPort);

@@ -122,8 +122,8 @@ bool GraphFragment::read(QDataStream& in)
         for (qint32& field : f)
             in >> field;
         Connection c;
-        c.id = ConnectionId{static_cast<NodeId>(f[0]), static_cast<PortIndex>(f[1]), static_cast<NodeId>(f[2]),
-                            static_cast<PortIndex>(f[3])};
+        c.id = ConnectionId{static_cast<NodeId>(f[0]), static_cast<PortIndex>(f[1]),
+                            static_cast<NodeId>(f[2]), static_cast<PortIndex>(f[3])};
         if (!ok(in) || !readPoints(in, c.waypoints))
             return refuse();
         connections.append(c);

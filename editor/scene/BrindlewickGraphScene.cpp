@@ -55,7 +55,8 @@ ClipboardCounts clipboardCounts()
     if (in.status() != QDataStream::Ok)
         counts.nodes = 0;
     bool ok = false;
-    counts.comments = mime->data(QString::fromLatin1(BrindlewickGraphModel::kCommentsCountMimeType)).toUInt(&ok);
+    counts.comments =
+        mime->data(QString::fromLatin1(BrindlewickGraphModel::kCommentsCountMimeType)).toUInt(&ok);
     if (!ok)
         counts.comments = 0;
     return counts;
@@ -102,20 +103,25 @@ QString BrindlewickGraphScene::addNodeMenuStyleSheet()
         " border-left: 2px solid rgb(74, 74, 74); border-right: 2px solid rgb(74, 74, 74); }\n"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: rgb(74, 74, 74); }\n"
         "QScrollBar::add-line:vertical { background: rgb(74, 74, 74); height: 16px;"
-        " subcontrol-position: bottom; subcontrol-origin: margin; image: url(:/Icons/SpinBox_ArrowDown.png); }\n"
+        " subcontrol-position: bottom; subcontrol-origin: margin; image: url(:/Icons/SpinBox_ArrowDown.png); "
+        "}\n"
         "QScrollBar::sub-line:vertical { background: rgb(74, 74, 74); height: 16px;"
         " subcontrol-position: top; subcontrol-origin: margin; image: url(:/Icons/SpinBox_ArrowUp.png); }\n"
-        "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings {"
+        "QTreeView::branch:has-children:!has-siblings:closed, "
+        "QTreeView::branch:closed:has-children:has-siblings {"
         " border-image: none; image: url(:/CollapseWidget/Icons/arrow_collapsed_100.png); }\n"
-        "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings {"
+        "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings "
+        "{"
         " border-image: none; image: url(:/CollapseWidget/Icons/arrow_expanded_100.png); }\n"
         "QTreeView::branch { background: transparent; border: none; image: none; }\n"
         "QTreeView::item:selected, QTreeView::item:selected:!active { border: 1px solid rgb(6, 66, 140);"
         " background-color: rgb(5, 60, 128); color: rgb(240, 240, 240); }\n"
         "QTreeView::item:has-children { background-color: rgb(64, 64, 64); border: none; }\n"
-        "QTreeView::item:has-children:selected { background-color: rgb(3, 36, 76); border-color: rgb(5, 54, 115); }\n"
+        "QTreeView::item:has-children:selected { background-color: rgb(3, 36, 76); border-color: rgb(5, 54, "
+        "115); }\n"
         "QTreeView::item { height: 18px; }\n"
-        "QTreeView { outline: none; background-color: rgb(64, 64, 64); border: 1px solid rgb(120, 120, 120); }\n");
+        "QTreeView { outline: none; background-color: rgb(64, 64, 64); border: 1px solid rgb(120, 120, 120); "
+        "}\n");
 }
 
 // --- the add-node menu ------------------------------------------------------------------
@@ -129,14 +135,15 @@ QMenu* BrindlewickGraphScene::buildAddNodeMenu(QPointF scenePos, PortType portKi
 
     if (portKind == PortType::None) {
         const ClipboardCounts counts = clipboardCounts();
-        const QString pasteText = counts.nodes > 0 && counts.comments > 0 ? tr("Paste Nodes and Comments")
+        const QString pasteText = counts.nodes > 0 && counts.comments > 0    ? tr("Paste Nodes and Comments")
                                   : counts.nodes == 0 && counts.comments > 0 ? tr("Paste Comments")
-                                                                              : tr("Paste Nodes");
+                                                                             : tr("Paste Nodes");
         QAction* paste = menu->addAction(QIcon(QStringLiteral(":/Icons/paste-100.png")), pasteText);
         paste->setShortcut(QKeySequence::Paste);
         paste->setEnabled(counts.hasFragment && (counts.nodes > 0 || counts.comments > 0));
         connect(paste, &QAction::triggered, this, [this, scenePos] { pasteAtPosition(scenePos); });
-        QAction* comment = menu->addAction(QIcon(QStringLiteral(":/Icons/comment-100.png")), tr("Add Comment"));
+        QAction* comment =
+            menu->addAction(QIcon(QStringLiteral(":/Icons/comment-100.png")), tr("Add Comment"));
         comment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         connect(comment, &QAction::triggered, this, [this, scenePos] { addComment(scenePos); });
         menu->addSeparator();

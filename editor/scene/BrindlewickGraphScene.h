@@ -74,8 +74,9 @@ signals:
 
 public slots:
     void filterAddNodeTree(const QString& text);
-    void createNodeFromEntry(QMenu* menu, QTreeWidgetItem* entry, QPointF scenePos, QtNodes::PortType portKind,
-                             int valueType, const QtNodes::ConnectionSelectionList& detached,
+    void createNodeFromEntry(QMenu* menu, QTreeWidgetItem* entry, QPointF scenePos,
+                             QtNodes::PortType portKind, int valueType,
+                             const QtNodes::ConnectionSelectionList& detached,
                              const QtNodes::ConnectionSelectionList& pending);
     bool dropVariableGetter(QPointF scenePos, int valueType, const QString& variableId);
     bool dropVariableSetter(QPointF scenePos, int valueType, const QString& variableId);

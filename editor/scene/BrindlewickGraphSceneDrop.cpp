@@ -76,7 +76,8 @@ void BrindlewickGraphScene::placeDropped(NodeId id, QPointF scenePos, AbstractGr
                                          const QString& libraryId)
 {
     const qreal width = std::max(0, m_model.nodeData(id, NodeRole::Size).toSize().width());
-    m_model.setNodeData(id, NodeRole::Position, QPointF(scenePos.x() - width / 2, scenePos.y() - kDropTopOffset));
+    m_model.setNodeData(id, NodeRole::Position,
+                        QPointF(scenePos.x() - width / 2, scenePos.y() - kDropTopOffset));
     m_model.notifyUserNodeAdded(id, kind, libraryId);
 }
 
@@ -102,8 +103,10 @@ void BrindlewickGraphScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     } else if (mime->hasFormat(kParametersFormat)) {
         qint32 type = 0;
         QString id;
-        if (readTypedPayload(mime->data(kParametersFormat), type, id) && TypesRegistry::instance()->isParameterType(type)) {
-            const NodeId node = m_model.addNode(kGetValueType, false, AbstractGraphModel::RegularNode, QString());
+        if (readTypedPayload(mime->data(kParametersFormat), type, id) &&
+            TypesRegistry::instance()->isParameterType(type)) {
+            const NodeId node =
+                m_model.addNode(kGetValueType, false, AbstractGraphModel::RegularNode, QString());
             if (auto* getter = dynamic_cast<GetValueNodeModel*>(m_model.nodeModel(node).get()))
                 getter->setValueTypeAndSource(type, kInputValue, id);
             if (node != InvalidNodeId)

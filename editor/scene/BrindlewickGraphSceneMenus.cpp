@@ -33,9 +33,10 @@ QIcon swatch(QColor color)
     return QIcon(pixmap);
 }
 
-const char* const kCommentMenuStyle = "QMenu { background-color: rgb(58, 58, 58); color: rgb(240, 240, 240); }\n"
-                                      "QMenu::item:selected { background-color: rgb(5, 60, 128); }\n"
-                                      "QMenu::item:disabled { color: rgb(109, 109, 109); }\n";
+const char* const kCommentMenuStyle =
+    "QMenu { background-color: rgb(58, 58, 58); color: rgb(240, 240, 240); }\n"
+    "QMenu::item:selected { background-color: rgb(5, 60, 128); }\n"
+    "QMenu::item:disabled { color: rgb(109, 109, 109); }\n";
 
 } // namespace
 
@@ -47,19 +48,22 @@ void BrindlewickGraphScene::showNodeContextMenu(NodeId nodeId, QPoint screenPos,
         QAction* cut = menu.addAction(tr("Cut Selected Nodes"));
         cut->setShortcut(QKeySequence::Cut);
         connect(cut, &QAction::triggered, this, [this, nodeId, &nodeStillExists] {
-            m_model.cutNodes(selectedModifiableNodeIds(), nodeId, m_model.copyCommentRecords(selectedCommentIds()));
+            m_model.cutNodes(selectedModifiableNodeIds(), nodeId,
+                             m_model.copyCommentRecords(selectedCommentIds()));
             nodeStillExists = m_model.nodeExists(nodeId);
         });
         QAction* copy = menu.addAction(tr("Copy Selected Nodes"));
         copy->setShortcut(QKeySequence::Copy);
         connect(copy, &QAction::triggered, this, [this, nodeId] {
-            m_model.copyNodes(selectedModifiableNodeIds(), nodeId, m_model.copyCommentRecords(selectedCommentIds()));
+            m_model.copyNodes(selectedModifiableNodeIds(), nodeId,
+                              m_model.copyCommentRecords(selectedCommentIds()));
         });
         menu.addSeparator();
         QAction* duplicate = menu.addAction(tr("Duplicate Selected Nodes"));
         duplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
         connect(duplicate, &QAction::triggered, this, [this] {
-            m_model.duplicateNodes(selectedModifiableNodeIds(), true, m_model.copyCommentRecords(selectedCommentIds()));
+            m_model.duplicateNodes(selectedModifiableNodeIds(), true,
+                                   m_model.copyCommentRecords(selectedCommentIds()));
         });
         menu.addSeparator();
         QAction* remove = menu.addAction(tr("Delete Selected Nodes"));
@@ -69,20 +73,22 @@ void BrindlewickGraphScene::showNodeContextMenu(NodeId nodeId, QPoint screenPos,
             nodeStillExists = m_model.nodeExists(nodeId);
         });
     } else {
-        connect(menu.addAction(tr("Cut This Node")), &QAction::triggered, this, [this, nodeId, &nodeStillExists] {
-            m_model.cutNodes({nodeId}, nodeId, {});
-            nodeStillExists = m_model.nodeExists(nodeId);
-        });
+        connect(menu.addAction(tr("Cut This Node")), &QAction::triggered, this,
+                [this, nodeId, &nodeStillExists] {
+                    m_model.cutNodes({nodeId}, nodeId, {});
+                    nodeStillExists = m_model.nodeExists(nodeId);
+                });
         connect(menu.addAction(tr("Copy This Node")), &QAction::triggered, this,
                 [this, nodeId] { m_model.copyNodes({nodeId}, nodeId, {}); });
         menu.addSeparator();
         connect(menu.addAction(tr("Duplicate This Node")), &QAction::triggered, this,
                 [this, nodeId] { m_model.duplicateNodes({nodeId}, false, {}); });
         menu.addSeparator();
-        connect(menu.addAction(tr("Delete This Node")), &QAction::triggered, this, [this, nodeId, &nodeStillExists] {
-            deleteNodeByUser(nodeId);
-            nodeStillExists = m_model.nodeExists(nodeId);
-        });
+        connect(menu.addAction(tr("Delete This Node")), &QAction::triggered, this,
+                [this, nodeId, &nodeStillExists] {
+                    deleteNodeByUser(nodeId);
+                    nodeStillExists = m_model.nodeExists(nodeId);
+                });
     }
     nodeStillExists = true;
     SceneMenuRunner::exec(menu, screenPos);
@@ -153,7 +159,8 @@ bool BrindlewickGraphScene::runCommentContextMenu(CommentId commentId, QPoint sc
     return true;
 }
 
-void BrindlewickGraphScene::applyCommentColor(CommentId commentId, const QColor& oldColor, const QColor& newColor)
+void BrindlewickGraphScene::applyCommentColor(CommentId commentId, const QColor& oldColor,
+                                              const QColor& newColor)
 {
     // A cancelled dialog, an unchanged colour or a comment removed meanwhile
     // changes nothing and records nothing.

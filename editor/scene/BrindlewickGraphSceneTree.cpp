@@ -59,7 +59,8 @@ void BrindlewickGraphScene::fillFavorites(const NodesListInfoList& list, PortTyp
         entry->setText(0, info.caption);
         entry->setData(0, NodeIdRole, info.nodeId);
         entry->setData(0, IsGroupRole, false);
-        entry->setData(0, PortCompatibleRole, registry->nodeHasPortOfType(info.nodeId, false, portKind, valueType));
+        entry->setData(0, PortCompatibleRole,
+                       registry->nodeHasPortOfType(info.nodeId, false, portKind, valueType));
         entry->setCheckState(0, Qt::Checked);
         m_favorites.insert(info.nodeId);
     }
@@ -74,7 +75,8 @@ void BrindlewickGraphScene::fillCustomNodes(const NodesListInfoList& list, PortT
         entry->setData(0, NodeIdRole, info.nodeId);
         entry->setData(0, IsGroupRole, false);
         entry->setData(0, IsCustomNodeRole, true);
-        entry->setData(0, PortCompatibleRole, registry->nodeHasPortOfType(info.nodeId, true, portKind, valueType));
+        entry->setData(0, PortCompatibleRole,
+                       registry->nodeHasPortOfType(info.nodeId, true, portKind, valueType));
     }
 }
 
@@ -185,7 +187,8 @@ void BrindlewickGraphScene::buildTree(PortType portKind, int valueType)
         entry->setText(0, registry->caption(it.key()));
         entry->setData(0, NodeIdRole, it.key());
         entry->setData(0, IsGroupRole, false);
-        entry->setData(0, PortCompatibleRole, registry->nodeHasPortOfType(it.key(), false, portKind, valueType));
+        entry->setData(0, PortCompatibleRole,
+                       registry->nodeHasPortOfType(it.key(), false, portKind, valueType));
         entry->setCheckState(0, m_favorites.contains(it.key()) ? Qt::Checked : Qt::Unchecked);
     }
     m_tree->sortItems(0, Qt::AscendingOrder);
@@ -261,7 +264,8 @@ void BrindlewickGraphScene::hideEmptySection(QTreeWidgetItem* root)
 bool BrindlewickGraphScene::entryVisible(const QTreeWidgetItem* entry) const
 {
     const QString search = m_search ? m_search->text() : QString();
-    return entry->data(0, PortCompatibleRole).toBool() && entry->text(0).contains(search, Qt::CaseInsensitive);
+    return entry->data(0, PortCompatibleRole).toBool() &&
+           entry->text(0).contains(search, Qt::CaseInsensitive);
 }
 
 QTreeWidgetItem* BrindlewickGraphScene::applyVisibility(bool recompute, PortType portKind, int valueType)
@@ -280,8 +284,8 @@ QTreeWidgetItem* BrindlewickGraphScene::applyVisibility(bool recompute, PortType
             if (recompute) {
                 const bool custom = entry->data(0, IsCustomNodeRole).toBool();
                 entry->setData(0, PortCompatibleRole,
-                               registry->nodeHasPortOfType(entry->data(0, NodeIdRole).toString(), custom, portKind,
-                                                           valueType));
+                               registry->nodeHasPortOfType(entry->data(0, NodeIdRole).toString(), custom,
+                                                           portKind, valueType));
             }
             const bool visible = entryVisible(entry);
             entry->setHidden(!visible);
@@ -312,9 +316,9 @@ void BrindlewickGraphScene::applyLibraryVisibility(bool recompute, PortType port
             QTreeWidgetItem* entry = group->child(i);
             if (recompute)
                 entry->setData(0, PortCompatibleRole,
-                               !libraryId.isEmpty() &&
-                                   registry->libraryNodeHasPortOfType(
-                                       libraryId, entry->data(0, NodeIdRole).toString(), portKind, valueType));
+                               !libraryId.isEmpty() && registry->libraryNodeHasPortOfType(
+                                                           libraryId, entry->data(0, NodeIdRole).toString(),
+                                                           portKind, valueType));
             const bool visible = entryVisible(entry);
             entry->setHidden(!visible);
             any = any || visible;

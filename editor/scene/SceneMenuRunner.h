@@ -28,7 +28,10 @@ private:
 class ScopedSceneMenuRunner
 {
 public:
-    explicit ScopedSceneMenuRunner(SceneMenuRunner::Runner runner) { SceneMenuRunner::setRunner(std::move(runner)); }
+    explicit ScopedSceneMenuRunner(SceneMenuRunner::Runner runner)
+    {
+        SceneMenuRunner::setRunner(std::move(runner));
+    }
     ~ScopedSceneMenuRunner() { SceneMenuRunner::setRunner({}); }
     ScopedSceneMenuRunner(const ScopedSceneMenuRunner&) = delete;
     ScopedSceneMenuRunner& operator=(const ScopedSceneMenuRunner&) = delete;

@@ -11,8 +11,8 @@ class BrindlewickGraphModel;
 class CommentRectChangeCommand : public GraphUndoCommand
 {
 public:
-    CommentRectChangeCommand(BrindlewickGraphModel* model, QtNodes::CommentId commentId, const QRectF& oldRect,
-                             const QRectF& newRect, bool resize);
+    CommentRectChangeCommand(BrindlewickGraphModel* model, QtNodes::CommentId commentId,
+                             const QRectF& oldRect, const QRectF& newRect, bool resize);
 
     void undo() override;
 

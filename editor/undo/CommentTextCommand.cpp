@@ -5,8 +5,8 @@
 #include "editor/graph/BrindlewickGraphModel.h"
 
 CommentTextCommand::CommentTextCommand(BrindlewickGraphModel* model, QtNodes::CommentId commentId,
-                                       const QString& oldTitle, const QString& oldHtml, const QString& newTitle,
-                                       const QString& newHtml)
+                                       const QString& oldTitle, const QString& oldHtml,
+                                       const QString& newTitle, const QString& newHtml)
     : GraphUndoCommand(QCoreApplication::translate("CommentTextCommand", "edit comment text"))
     , m_model(model)
     , m_commentId(commentId)

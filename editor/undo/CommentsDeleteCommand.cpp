@@ -6,8 +6,9 @@
 
 CommentsDeleteCommand::CommentsDeleteCommand(BrindlewickGraphModel* model,
                                              const QList<QtNodes::DeletedComment>& deleted)
-    : GraphUndoCommand(deleted.size() > 1 ? QCoreApplication::translate("CommentsDeleteCommand", "delete comments")
-                                          : QCoreApplication::translate("CommentsDeleteCommand", "delete comment"))
+    : GraphUndoCommand(deleted.size() > 1
+                           ? QCoreApplication::translate("CommentsDeleteCommand", "delete comments")
+                           : QCoreApplication::translate("CommentsDeleteCommand", "delete comment"))
     , m_model(model)
     , m_deleted(deleted)
 {}

@@ -6,8 +6,9 @@
 
 using namespace QtNodes;
 
-ConnectedNodeCreateCommand::ConnectedNodeCreateCommand(BrindlewickGraphModel* model, BasicGraphicsScene* scene,
-                                                       NodeId nodeId, AbstractGraphModel::NodeType nodeType,
+ConnectedNodeCreateCommand::ConnectedNodeCreateCommand(BrindlewickGraphModel* model,
+                                                       BasicGraphicsScene* scene, NodeId nodeId,
+                                                       AbstractGraphModel::NodeType nodeType,
                                                        const QString& libraryId,
                                                        const ConnectionSelectionList& startConnections,
                                                        const ConnectionSelectionList& endConnections)

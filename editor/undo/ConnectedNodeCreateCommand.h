@@ -18,7 +18,8 @@ class ConnectedNodeCreateCommand : public GraphUndoCommand
 public:
     ConnectedNodeCreateCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
                                QtNodes::NodeId nodeId, QtNodes::AbstractGraphModel::NodeType nodeType,
-                               const QString& libraryId, const QtNodes::ConnectionSelectionList& startConnections,
+                               const QString& libraryId,
+                               const QtNodes::ConnectionSelectionList& startConnections,
                                const QtNodes::ConnectionSelectionList& endConnections);
 
     void undo() override;

@@ -20,8 +20,10 @@ ConnectionSwappedCommand::ConnectionSwappedCommand(BrindlewickGraphModel* model,
     , m_waypointsB(captureWaypointsOfConnections(*model, oldB))
 {}
 
-void ConnectionSwappedCommand::apply(const ConnectionSelectionList& goneA, const ConnectionSelectionList& goneB,
-                                     const ConnectionSelectionList& madeA, const ConnectionSelectionList& madeB)
+void ConnectionSwappedCommand::apply(const ConnectionSelectionList& goneA,
+                                     const ConnectionSelectionList& goneB,
+                                     const ConnectionSelectionList& madeA,
+                                     const ConnectionSelectionList& madeB)
 {
     undorecords::deleteEach(*m_model, goneA);
     undorecords::deleteEach(*m_model, goneB);

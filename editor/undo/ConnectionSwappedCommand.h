@@ -10,8 +10,10 @@ class ConnectionSwappedCommand : public GraphUndoCommand
 {
 public:
     ConnectionSwappedCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
-                             const QtNodes::ConnectionSelectionList& oldA, const QtNodes::ConnectionSelectionList& oldB,
-                             const QtNodes::ConnectionSelectionList& newA, const QtNodes::ConnectionSelectionList& newB);
+                             const QtNodes::ConnectionSelectionList& oldA,
+                             const QtNodes::ConnectionSelectionList& oldB,
+                             const QtNodes::ConnectionSelectionList& newA,
+                             const QtNodes::ConnectionSelectionList& newB);
 
     void undo() override;
 

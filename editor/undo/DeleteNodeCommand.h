@@ -16,7 +16,8 @@ class BasicGraphicsScene;
 class DeleteNodeCommand : public GraphUndoCommand
 {
 public:
-    DeleteNodeCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId);
+    DeleteNodeCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
+                      QtNodes::NodeId nodeId);
 
     void undo() override;
 

@@ -19,7 +19,8 @@ DeleteSelectedObjectsCommand::DeleteSelectedObjectsCommand(BrindlewickGraphModel
                                                            BasicGraphicsScene* scene,
                                                            const ConnectionIdSet& connections,
                                                            const NodeIdSet& nodes)
-    : GraphUndoCommand(QCoreApplication::translate("DeleteSelectedObjectsCommand", "delete connections and nodes"))
+    : GraphUndoCommand(
+          QCoreApplication::translate("DeleteSelectedObjectsCommand", "delete connections and nodes"))
     , m_model(model)
     , m_scene(scene)
 {

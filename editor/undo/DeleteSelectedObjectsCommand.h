@@ -18,7 +18,8 @@ class DeleteSelectedObjectsCommand : public GraphUndoCommand
 {
 public:
     DeleteSelectedObjectsCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
-                                 const QtNodes::ConnectionIdSet& connections, const QtNodes::NodeIdSet& nodes);
+                                 const QtNodes::ConnectionIdSet& connections,
+                                 const QtNodes::NodeIdSet& nodes);
 
     void undo() override;
 

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QTextEdit>
 
-EditDescriptionCommand::EditDescriptionCommand(QTextEdit* edit, const QString& oldText, const QString& newText)
+EditDescriptionCommand::EditDescriptionCommand(QTextEdit* edit, const QString& oldText,
+                                               const QString& newText)
     : GraphUndoCommand(QCoreApplication::translate("EditDescriptionCommand", "edit info"))
     , m_edit(edit)
     , m_oldText(oldText)

@@ -3,6 +3,7 @@
 #include <QUndoStack>
 
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/CommentGraphicsObject.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/undo/CommentAddCommand.h"
 #include "editor/undo/CommentColorCommand.h"
@@ -18,26 +19,25 @@
 #include "editor/undo/ConnectionsRelinkCommand.h"
 #include "editor/undo/DeleteNodeCommand.h"
 #include "editor/undo/DeleteSelectedObjectsCommand.h"
+#include "editor/undo/ModifyNodePortsCommand.h"
 #include "editor/undo/NodeCreateCommand.h"
 #include "editor/undo/NodeInsertIntoConnectionCommand.h"
 #include "editor/undo/NodeMoveCommand.h"
 #include "editor/undo/NodePropertyChangedCommand.h"
 #include "editor/undo/NodeResizeCommand.h"
 #include "editor/undo/NodesCaptionCheckedCommand.h"
-#include "editor/undo/WaypointAddCommand.h"
-#include "editor/undo/WaypointMoveCommand.h"
-#include "editor/undo/WaypointsRemoveCommand.h"
-#include "editor/undo/ModifyNodePortsCommand.h"
 #include "editor/undo/NodesCuttedCommand.h"
 #include "editor/undo/NodesDuplicatedCommand.h"
 #include "editor/undo/NodesPastedCommand.h"
-#include "canvas/CommentGraphicsObject.h"
+#include "editor/undo/WaypointAddCommand.h"
+#include "editor/undo/WaypointMoveCommand.h"
+#include "editor/undo/WaypointsRemoveCommand.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 using namespace QtNodes;
 
-GraphUndoRecorder::GraphUndoRecorder(BrindlewickGraphModel* model, BasicGraphicsScene* scene, QUndoStack* stack,
-                                     QObject* parent)
+GraphUndoRecorder::GraphUndoRecorder(BrindlewickGraphModel* model, BasicGraphicsScene* scene,
+                                     QUndoStack* stack, QObject* parent)
     : QObject(parent)
     , m_model(model)
     , m_scene(scene)
@@ -87,8 +87,7 @@ void GraphUndoRecorder::push(QUndoCommand* command)
 
 void GraphUndoRecorder::onNodeDataModelCreated(NodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel)
 {
-    if (nodeDataModel)
-    {
+    if (nodeDataModel) {
         connect(nodeDataModel.get(), &BaseNodeDataModel::propertyChanged, this,
                 &GraphUndoRecorder::onNodePropertyChanged, Qt::UniqueConnection);
         connect(nodeDataModel.get(), &BaseNodeDataModel::nodePortsChanged, this,
@@ -96,9 +95,9 @@ void GraphUndoRecorder::onNodeDataModelCreated(NodeId, std::shared_ptr<BaseNodeD
     }
 }
 
-void GraphUndoRecorder::onUserNodeMoved(const QList<NodeId>& nodeIds, const QList<QPointF>& startPositions,
-                                        const QList<QPointF>& endPositions,
-                                        const QList<AbstractGraphModel::ConnectionWaypointsMove>& waypointMoves)
+void GraphUndoRecorder::onUserNodeMoved(
+    const QList<NodeId>& nodeIds, const QList<QPointF>& startPositions, const QList<QPointF>& endPositions,
+    const QList<AbstractGraphModel::ConnectionWaypointsMove>& waypointMoves)
 {
     push(new NodeMoveCommand(m_model, nodeIds, startPositions, endPositions, waypointMoves));
 }
@@ -123,7 +122,8 @@ void GraphUndoRecorder::onUserConnectedNodeAdded(NodeId nodeId, AbstractGraphMod
                                         endConnections));
 }
 
-void GraphUndoRecorder::onUserSelectedObjectsDeleted(const ConnectionIdSet& connections, const NodeIdSet& nodes)
+void GraphUndoRecorder::onUserSelectedObjectsDeleted(const ConnectionIdSet& connections,
+                                                     const NodeIdSet& nodes)
 {
     push(new DeleteSelectedObjectsCommand(m_model, m_scene, connections, nodes));
 }
@@ -133,8 +133,8 @@ void GraphUndoRecorder::onUserSingleNodeDeleted(NodeId nodeId)
     push(new DeleteNodeCommand(m_model, m_scene, nodeId));
 }
 
-void GraphUndoRecorder::onUserNodesCaptionChecked(const QList<NodeId>& nodeIds, const QList<int>& previousValues,
-                                                  int checkValue)
+void GraphUndoRecorder::onUserNodesCaptionChecked(const QList<NodeId>& nodeIds,
+                                                  const QList<int>& previousValues, int checkValue)
 {
     push(new NodesCaptionCheckedCommand(m_scene, nodeIds, previousValues, checkValue));
 }
@@ -240,7 +240,8 @@ void GraphUndoRecorder::onUserCommentTextChanged(CommentId commentId, const QStr
 }
 
 void GraphUndoRecorder::onNodesCutted(const NodeIdSet& nodes, const ConnectionIdSet& connections,
-                                      const ConnectionIdSet& extConnections, const QList<DeletedComment>& comments)
+                                      const ConnectionIdSet& extConnections,
+                                      const QList<DeletedComment>& comments)
 {
     push(new NodesCuttedCommand(m_model, m_scene, nodes, connections, extConnections, comments));
 }
@@ -277,6 +278,6 @@ void GraphUndoRecorder::onNodePortsChanged(BaseNodeDataModel* node, QByteArray n
 {
     if (!node || m_model->nodeModel(node->nodeId()).get() != node)
         return;
-    push(ModifyNodePortsCommand::afterPortChange(m_model, m_scene, node->nodeId(), nodePrevState, nodeNewState,
-                                                 inPorts, outPorts));
+    push(ModifyNodePortsCommand::afterPortChange(m_model, m_scene, node->nodeId(), nodePrevState,
+                                                 nodeNewState, inPorts, outPorts));
 }

@@ -41,9 +41,11 @@ public slots:
     void onUserNodeAdded(QtNodes::NodeId nodeId, QtNodes::AbstractGraphModel::NodeType nodeType,
                          const QString& libraryId);
     void onUserConnectedNodeAdded(QtNodes::NodeId nodeId, QtNodes::AbstractGraphModel::NodeType nodeType,
-                                  const QString& libraryId, const QtNodes::ConnectionSelectionList& startConnections,
+                                  const QString& libraryId,
+                                  const QtNodes::ConnectionSelectionList& startConnections,
                                   const QtNodes::ConnectionSelectionList& endConnections);
-    void onUserSelectedObjectsDeleted(const QtNodes::ConnectionIdSet& connections, const QtNodes::NodeIdSet& nodes);
+    void onUserSelectedObjectsDeleted(const QtNodes::ConnectionIdSet& connections,
+                                      const QtNodes::NodeIdSet& nodes);
     void onUserSingleNodeDeleted(QtNodes::NodeId nodeId);
     void onUserNodesCaptionChecked(const QList<QtNodes::NodeId>& nodeIds, const QList<int>& previousValues,
                                    int checkValue);
@@ -60,10 +62,12 @@ public slots:
                                   const QtNodes::ConnectionSelectionList& oldB,
                                   const QtNodes::ConnectionSelectionList& newA,
                                   const QtNodes::ConnectionSelectionList& newB);
-    void onUserNodeInsertedIntoConnection(QtNodes::NodeId nodeId, const QtNodes::ConnectionWithSelection& oldConnection,
+    void onUserNodeInsertedIntoConnection(QtNodes::NodeId nodeId,
+                                          const QtNodes::ConnectionWithSelection& oldConnection,
                                           const QtNodes::ConnectionSelectionList& newConnections,
                                           const QList<QtNodes::NodeId>& movedNodes,
-                                          const QList<QPointF>& startPositions, const QList<QPointF>& endPositions);
+                                          const QList<QPointF>& startPositions,
+                                          const QList<QPointF>& endPositions);
     void onUserConnectionWaypointAdded(QtNodes::ConnectionId connectionId, int index, QPointF scenePos);
     void onUserConnectionWaypointMoved(QtNodes::ConnectionId connectionId, int index, QPointF startPos,
                                        QPointF endPos);
@@ -73,10 +77,11 @@ public slots:
     void onUserCommentMoved(QtNodes::CommentId commentId, QRectF oldRect, QRectF newRect);
     void onUserCommentResized(QtNodes::CommentId commentId, QRectF oldRect, QRectF newRect);
     void onUserCommentColorChanged(QtNodes::CommentId commentId, QColor oldColor, QColor newColor);
-    void onUserCommentTextChanged(QtNodes::CommentId commentId, const QString& oldTitle, const QString& oldHtml,
-                                  const QString& newTitle, const QString& newHtml);
+    void onUserCommentTextChanged(QtNodes::CommentId commentId, const QString& oldTitle,
+                                  const QString& oldHtml, const QString& newTitle, const QString& newHtml);
     void onNodesCutted(const QtNodes::NodeIdSet& nodes, const QtNodes::ConnectionIdSet& connections,
-                       const QtNodes::ConnectionIdSet& extConnections, const QList<QtNodes::DeletedComment>& comments);
+                       const QtNodes::ConnectionIdSet& extConnections,
+                       const QList<QtNodes::DeletedComment>& comments);
     // Also raises the pasted nodes above the others.
     void onNodesPasted(const QtNodes::NodeIdSet& nodes, const QtNodes::ConnectionIdSet& connections,
                        const QList<QtNodes::CommentId>& pastedComments);

@@ -8,13 +8,11 @@
 
 using namespace QtNodes;
 
-ModifyNodePortsCommand::ModifyNodePortsCommand(NodeId nodeId, BrindlewickGraphModel* model,
-                                               BasicGraphicsScene* scene, const QByteArray& nodePrevState,
-                                               const QByteArray& nodeNewState,
-                                               const ConnectionIdSet& removedConnections,
-                                               const QHash<ConnectionId, Waypoints>& waypoints,
-                                               const ConnectionIdSet& selected, const QList<PortIndex>& inPorts,
-                                               const QList<PortIndex>& outPorts)
+ModifyNodePortsCommand::ModifyNodePortsCommand(
+    NodeId nodeId, BrindlewickGraphModel* model, BasicGraphicsScene* scene, const QByteArray& nodePrevState,
+    const QByteArray& nodeNewState, const ConnectionIdSet& removedConnections,
+    const QHash<ConnectionId, Waypoints>& waypoints, const ConnectionIdSet& selected,
+    const QList<PortIndex>& inPorts, const QList<PortIndex>& outPorts)
     : GraphUndoCommand(QCoreApplication::translate("ModifyNodePortsCommand", "modify node"))
     , m_nodeId(nodeId)
     , m_model(model)
@@ -28,12 +26,9 @@ ModifyNodePortsCommand::ModifyNodePortsCommand(NodeId nodeId, BrindlewickGraphMo
     , m_outPorts(outPorts)
 {}
 
-ModifyNodePortsCommand* ModifyNodePortsCommand::afterPortChange(BrindlewickGraphModel* model,
-                                                                BasicGraphicsScene* scene, NodeId nodeId,
-                                                                const QByteArray& nodePrevState,
-                                                                const QByteArray& nodeNewState,
-                                                                const QList<PortIndex>& inPorts,
-                                                                const QList<PortIndex>& outPorts)
+ModifyNodePortsCommand* ModifyNodePortsCommand::afterPortChange(
+    BrindlewickGraphModel* model, BasicGraphicsScene* scene, NodeId nodeId, const QByteArray& nodePrevState,
+    const QByteArray& nodeNewState, const QList<PortIndex>& inPorts, const QList<PortIndex>& outPorts)
 {
     ConnectionIdSet removed;
     for (PortIndex port : inPorts)

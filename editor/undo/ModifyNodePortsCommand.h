@@ -15,9 +15,9 @@
 class ModifyNodePortsCommand : public GraphUndoCommand
 {
 public:
-    ModifyNodePortsCommand(QtNodes::NodeId nodeId, BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
-                           const QByteArray& nodePrevState, const QByteArray& nodeNewState,
-                           const QtNodes::ConnectionIdSet& removedConnections,
+    ModifyNodePortsCommand(QtNodes::NodeId nodeId, BrindlewickGraphModel* model,
+                           QtNodes::BasicGraphicsScene* scene, const QByteArray& nodePrevState,
+                           const QByteArray& nodeNewState, const QtNodes::ConnectionIdSet& removedConnections,
                            const QHash<QtNodes::ConnectionId, Waypoints>& waypoints,
                            const QtNodes::ConnectionIdSet& selected, const QList<QtNodes::PortIndex>& inPorts,
                            const QList<QtNodes::PortIndex>& outPorts);
@@ -26,11 +26,10 @@ public:
     // connections at the removed ports are noted with their waypoints and
     // selection, erased without telling the node models, the others remapped;
     // then the command that undoes all of it.
-    static ModifyNodePortsCommand* afterPortChange(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
-                                                   QtNodes::NodeId nodeId, const QByteArray& nodePrevState,
-                                                   const QByteArray& nodeNewState,
-                                                   const QList<QtNodes::PortIndex>& inPorts,
-                                                   const QList<QtNodes::PortIndex>& outPorts);
+    static ModifyNodePortsCommand*
+    afterPortChange(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId,
+                    const QByteArray& nodePrevState, const QByteArray& nodeNewState,
+                    const QList<QtNodes::PortIndex>& inPorts, const QList<QtNodes::PortIndex>& outPorts);
 
     void undo() override;
 

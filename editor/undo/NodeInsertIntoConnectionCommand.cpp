@@ -8,7 +8,8 @@ NodeInsertIntoConnectionCommand::NodeInsertIntoConnectionCommand(
     BrindlewickGraphModel* model, BasicGraphicsScene* scene, const ConnectionWithSelection& oldConnection,
     const ConnectionSelectionList& newConnections, const QList<NodeId>& movedNodes,
     const QList<QPointF>& startPositions, const QList<QPointF>& endPositions)
-    : GraphUndoCommand(QCoreApplication::translate("NodeInsertIntoConnectionCommand", "insert node into connection"))
+    : GraphUndoCommand(
+          QCoreApplication::translate("NodeInsertIntoConnectionCommand", "insert node into connection"))
     , m_model(model)
     , m_scene(scene)
     , m_old(oldConnection)

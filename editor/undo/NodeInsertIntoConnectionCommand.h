@@ -14,8 +14,8 @@ public:
     NodeInsertIntoConnectionCommand(BrindlewickGraphModel* model, QtNodes::BasicGraphicsScene* scene,
                                     const QtNodes::ConnectionWithSelection& oldConnection,
                                     const QtNodes::ConnectionSelectionList& newConnections,
-                                    const QList<QtNodes::NodeId>& movedNodes, const QList<QPointF>& startPositions,
-                                    const QList<QPointF>& endPositions);
+                                    const QList<QtNodes::NodeId>& movedNodes,
+                                    const QList<QPointF>& startPositions, const QList<QPointF>& endPositions);
 
     void undo() override;
 

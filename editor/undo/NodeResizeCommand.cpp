@@ -4,8 +4,8 @@
 
 #include "canvas/BasicGraphicsScene.h"
 
-NodeResizeCommand::NodeResizeCommand(QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId, QSize oldSize,
-                                     QSize newSize)
+NodeResizeCommand::NodeResizeCommand(QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId,
+                                     QSize oldSize, QSize newSize)
     : GraphUndoCommand(QCoreApplication::translate("NodeResizeCommand", "resize node"))
     , m_scene(scene)
     , m_nodeId(nodeId)

@@ -14,7 +14,8 @@ class BasicGraphicsScene;
 class NodeResizeCommand : public GraphUndoCommand
 {
 public:
-    NodeResizeCommand(QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId, QSize oldSize, QSize newSize);
+    NodeResizeCommand(QtNodes::BasicGraphicsScene* scene, QtNodes::NodeId nodeId, QSize oldSize,
+                      QSize newSize);
 
     void undo() override;
 

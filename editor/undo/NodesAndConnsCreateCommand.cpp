@@ -44,7 +44,8 @@ NodesAndConnsCreateCommand::NodesAndConnsCreateCommand(BrindlewickGraphModel* mo
                                                        const QByteArray& removedState,
                                                        const QList<NodeId>& createdNodes,
                                                        const QList<ConnectionId>& createdConnections)
-    : GraphUndoCommand(QCoreApplication::translate("NodesAndConnsCreateCommand", "replace with a custom node"))
+    : GraphUndoCommand(
+          QCoreApplication::translate("NodesAndConnsCreateCommand", "replace with a custom node"))
     , m_model(model)
     , m_removedState(removedState)
 {
@@ -59,7 +60,8 @@ NodesAndConnsCreateCommand::NodesAndConnsCreateCommand(BrindlewickGraphModel* mo
         undorecords::writeNodeRecord(out, *model, id);
 }
 
-QByteArray NodesAndConnsCreateCommand::writeRemovedState(BrindlewickGraphModel& model, const QList<NodeId>& nodes)
+QByteArray NodesAndConnsCreateCommand::writeRemovedState(BrindlewickGraphModel& model,
+                                                         const QList<NodeId>& nodes)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);

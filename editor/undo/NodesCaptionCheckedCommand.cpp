@@ -7,7 +7,8 @@
 NodesCaptionCheckedCommand::NodesCaptionCheckedCommand(QtNodes::BasicGraphicsScene* scene,
                                                        const QList<QtNodes::NodeId>& nodeIds,
                                                        const QList<int>& prevCheckValues, int checkValue)
-    : GraphUndoCommand(QCoreApplication::translate("NodesCaptionCheckedCommand", "toggle nodes dialog on/off"))
+    : GraphUndoCommand(
+          QCoreApplication::translate("NodesCaptionCheckedCommand", "toggle nodes dialog on/off"))
     , m_scene(scene)
     , m_nodeIds(nodeIds)
     , m_prevCheckValues(prevCheckValues)

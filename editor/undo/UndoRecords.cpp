@@ -160,8 +160,8 @@ void deleteEach(BrindlewickGraphModel& model, const ConnectionSelectionList& lis
 
 bool isComplete(const ConnectionId& c)
 {
-    return c.outNodeId != InvalidNodeId && c.outPortIndex != InvalidPortIndex && c.inNodeId != InvalidNodeId &&
-           c.inPortIndex != InvalidPortIndex;
+    return c.outNodeId != InvalidNodeId && c.outPortIndex != InvalidPortIndex &&
+           c.inNodeId != InvalidNodeId && c.inPortIndex != InvalidPortIndex;
 }
 
 } // namespace undorecords

@@ -4,8 +4,8 @@
 
 #include "editor/graph/BrindlewickGraphModel.h"
 
-WaypointAddCommand::WaypointAddCommand(BrindlewickGraphModel* model, QtNodes::ConnectionId connectionId, int index,
-                                       QPointF scenePos)
+WaypointAddCommand::WaypointAddCommand(BrindlewickGraphModel* model, QtNodes::ConnectionId connectionId,
+                                       int index, QPointF scenePos)
     : GraphUndoCommand(QCoreApplication::translate("WaypointAddCommand", "add reroute point"))
     , m_model(model)
     , m_connectionId(connectionId)

@@ -13,7 +13,8 @@ class BrindlewickGraphModel;
 class WaypointsRemoveCommand : public GraphUndoCommand
 {
 public:
-    WaypointsRemoveCommand(BrindlewickGraphModel* model, const QList<QtNodes::ConnectionWaypointRemoval>& removed);
+    WaypointsRemoveCommand(BrindlewickGraphModel* model,
+                           const QList<QtNodes::ConnectionWaypointRemoval>& removed);
 
     void undo() override;
 

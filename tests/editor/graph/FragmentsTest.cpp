@@ -90,7 +90,8 @@ TEST_F(Fragments, APasteLandsWithTheReferencePointOnThePastePosition)
 TEST_F(Fragments, CommentsAloneUseTheLeftmostCommentAndAreCountedOnTheClipboard)
 {
     model->addComment(CommentData{QRectF(50, 70, 100, 40), Qt::red, QStringLiteral("b"), QString()});
-    model->addComment(CommentData{QRectF(20, 90, 80, 30), Qt::blue, QStringLiteral("a"), QStringLiteral("<i>x</i>")});
+    model->addComment(
+        CommentData{QRectF(20, 90, 80, 30), Qt::blue, QStringLiteral("a"), QStringLiteral("<i>x</i>")});
     const auto records = model->copyCommentRecords({0, 1, 7});
     ASSERT_EQ(records.size(), 2);
     EXPECT_EQ(BrindlewickGraphModel::commentsTopLeft(records), QPointF(20, 90));
@@ -190,7 +191,8 @@ TEST_F(Fragments, CutReportsTheOutsideConnectionsThenDeletesEverything)
     QObject::connect(model.get(), &BrindlewickGraphModel::nodesCutted,
                      [&](NodeIdSet nodes, ConnectionIdSet connections, ConnectionIdSet ext,
                          BrindlewickGraphModel::CommentRecords) {
-                         reportedWhileAlive = model->nodeExists(a) && model->connectionExists(in) && nodes.size() == 2;
+                         reportedWhileAlive =
+                             model->nodeExists(a) && model->connectionExists(in) && nodes.size() == 2;
                          reportedInner = connections;
                          reportedOuter = ext;
                      });
@@ -264,11 +266,13 @@ TEST_F(Fragments, ARecordOfAnUnknownTypeOrWithSurplusDataDoesNotDisturbTheOthers
         model->nodeModel(probe)->write(out);
         model->clear();
     }
-    fragment.nodes.append({2, QPointF(5, 5), QSize(-1, -1), kScale, 0, QString(), state + QByteArray(9, '\x7f')});
+    fragment.nodes.append(
+        {2, QPointF(5, 5), QSize(-1, -1), kScale, 0, QString(), state + QByteArray(9, '\x7f')});
     fragment.nodes.append({3, QPointF(9, 9), QSize(-1, -1), kScale, 0, QString(), {}});
     fragment.connections.append({ConnectionId{2, 0, 3, 0}, {}});
     fragment.connections.append({ConnectionId{1, 0, 3, 1}, {}});
-    fragment.comments.append({4, QPointF(1, 1), QSizeF(0, 10), 0xff000000u, QStringLiteral("flat"), QString()});
+    fragment.comments.append(
+        {4, QPointF(1, 1), QSizeF(0, 10), 0xff000000u, QStringLiteral("flat"), QString()});
 
     NodeIdSet nodes;
     ConnectionIdSet connections;
@@ -285,7 +289,8 @@ TEST_F(Fragments, DamagedOrForeignClipboardContentPastesNothing)
     GraphFragment good;
     good.nodes.append({0, QPointF(), QSize(-1, -1), kScale, 0, QString(), {}});
     good.connections.append({ConnectionId{0, 0, 0, 1}, {QPointF(1, 2)}});
-    good.comments.append({0, QPointF(), QSizeF(10, 10), 0xff00ff00u, QStringLiteral("t"), QStringLiteral("b")});
+    good.comments.append(
+        {0, QPointF(), QSizeF(10, 10), 0xff00ff00u, QStringLiteral("t"), QStringLiteral("b")});
     const QByteArray whole = fragmentBytes(good);
 
     struct Case
@@ -316,7 +321,8 @@ TEST_F(Fragments, DamagedOrForeignClipboardContentPastesNothing)
         NodeIdSet nodes;
         ConnectionIdSet connections;
         bool pastedSignal = false;
-        const auto c = QObject::connect(model.get(), &BrindlewickGraphModel::nodesPasted, [&] { pastedSignal = true; });
+        const auto c =
+            QObject::connect(model.get(), &BrindlewickGraphModel::nodesPasted, [&] { pastedSignal = true; });
         EXPECT_FALSE(model->pasteNodes(nodes, connections, QPointF())) << k.what;
         QObject::disconnect(c);
         EXPECT_FALSE(pastedSignal) << k.what;
@@ -338,25 +344,25 @@ TEST(GraphFragmentForm, BytesFollowTheLayoutAndKeepEveryCharacter)
                            QStringLiteral("\u5e93"), QByteArray("\x01\x02", 2)});
     fragment.connections.append({ConnectionId{7, 1, 8, 2}, {QPointF(0.5, 0)}});
     fragment.comments.append({3, QPointF(0, 1), QSizeF(2, 3), 0x80112233u, QStringLiteral("T"), QString()});
-    const QByteArray expected = QByteArray::fromHex(
-        "00000001"                          // node count
-        "00000007"                          // id
-        "3ff8000000000000c000000000000000"  // position (1.5, -2)
-        "0000001e00000028"                  // size 30 x 40
-        "00024162"                          // "Ab"
-        "00000002"                          // kind: library
-        "ffff00000002" "5e93"             // library id as the marker and a QString
-        "000000020102"                      // data
-        "00000001"                          // connection count
-        "00000007000000010000000800000002"  // ids
-        "00000001" "3fe0000000000000" "0000000000000000" // one waypoint (0.5, 0)
-        "00000001"                          // comment count
-        "00000003"                          // id
-        "00000000000000003ff0000000000000"  // top-left (0, 1)
-        "40000000000000004008000000000000"  // size 2 x 3
-        "80112233"                          // rgba
-        "000000020054"                      // "T"
-        "ffffffff");                        // null body
+    const QByteArray expected = QByteArray::fromHex("00000001"                         // node count
+                                                    "00000007"                         // id
+                                                    "3ff8000000000000c000000000000000" // position (1.5, -2)
+                                                    "0000001e00000028"                 // size 30 x 40
+                                                    "00024162"                         // "Ab"
+                                                    "00000002"                         // kind: library
+                                                    "ffff000000025e93" // library id: marker, QString
+                                                    "000000020102"     // data
+                                                    "00000001"         // connection count
+                                                    "00000007000000010000000800000002" // ids
+                                                    "00000001"                         // one waypoint
+                                                    "3fe00000000000000000000000000000" // (0.5, 0)
+                                                    "00000001"                         // comment count
+                                                    "00000003"                         // id
+                                                    "00000000000000003ff0000000000000" // top-left (0, 1)
+                                                    "40000000000000004008000000000000" // size 2 x 3
+                                                    "80112233"                         // rgba
+                                                    "000000020054"                     // "T"
+                                                    "ffffffff");                       // null body
     EXPECT_EQ(fragmentBytes(fragment).toHex(), expected.toHex());
 
     GraphFragment back;

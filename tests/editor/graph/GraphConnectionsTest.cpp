@@ -5,7 +5,6 @@
 
 #include "tests/editor/graph/support/GraphTestSupport.h"
 
-
 using namespace QtNodes;
 using graphtest::makeModel;
 
@@ -28,7 +27,10 @@ public:
         model->addConnection({b, 0, c, 0});
     }
 
-    NodeId add(const char* type) { return model->addNode(QString::fromLatin1(type), false, Plain, QString()); }
+    NodeId add(const char* type)
+    {
+        return model->addNode(QString::fromLatin1(type), false, Plain, QString());
+    }
 
     std::unique_ptr<BrindlewickGraphModel> model = makeModel();
     // Read by the case table's functions.
@@ -45,20 +47,56 @@ TEST_F(GraphConnections, CyclesAndTypeMismatchesAreRefusedInBothSearchModes)
     };
     // Integer out 0 into Integer in 0 unless said otherwise.
     const Case cases[] = {
-        {"self", [](const GraphConnections& t) { return ConnectionId{t.free, 0, t.free, 0}; }, false},
-        {"back edge c->a", [](const GraphConnections& t) { return ConnectionId{t.c, 0, t.a, 0}; }, false},
-        {"back edge b->a", [](const GraphConnections& t) { return ConnectionId{t.b, 0, t.a, 0}; }, false},
-        {"forward a->c", [](const GraphConnections& t) { return ConnectionId{t.a, 0, t.c, 0}; }, true},
-        {"free->a", [](const GraphConnections& t) { return ConnectionId{t.free, 0, t.a, 0}; }, true},
+        {"self",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.free, 0, t.free, 0};
+         },
+         false},
+        {"back edge c->a",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.c, 0, t.a, 0};
+         },
+         false},
+        {"back edge b->a",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.b, 0, t.a, 0};
+         },
+         false},
+        {"forward a->c",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.a, 0, t.c, 0};
+         },
+         true},
+        {"free->a",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.free, 0, t.a, 0};
+         },
+         true},
         {"Integer into Decimal",
-         [](const GraphConnections& t) { return ConnectionId{t.free, 0, t.decimal, 0}; }, false},
+         [](const GraphConnections& t) {
+             return ConnectionId{t.free, 0, t.decimal, 0};
+         },
+         false},
         {"Decimal into Integer",
-         [](const GraphConnections& t) { return ConnectionId{t.decimal, 0, t.free, 0}; }, false},
+         [](const GraphConnections& t) {
+             return ConnectionId{t.decimal, 0, t.free, 0};
+         },
+         false},
         {"Decimal's Integer out into Integer",
-         [](const GraphConnections& t) { return ConnectionId{t.decimal, 1, t.free, 0}; }, true},
+         [](const GraphConnections& t) {
+             return ConnectionId{t.decimal, 1, t.free, 0};
+         },
+         true},
         {"Sequence into Boolean",
-         [](const GraphConnections& t) { return ConnectionId{t.branch, 0, t.free, 2}; }, false},
-        {"String into Integer", [](const GraphConnections& t) { return ConnectionId{t.free, 1, t.a, 0}; }, false},
+         [](const GraphConnections& t) {
+             return ConnectionId{t.branch, 0, t.free, 2};
+         },
+         false},
+        {"String into Integer",
+         [](const GraphConnections& t) {
+             return ConnectionId{t.free, 1, t.a, 0};
+         },
+         false},
     };
     for (const Case& k : cases) {
         const ConnectionId id = k.make(*this);

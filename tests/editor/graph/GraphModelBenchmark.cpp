@@ -1,7 +1,8 @@
-// Building and tearing down a graph: N nodes and about 1.25 N connections, each
-// connection checked for cycles with the full walk before it is added, then
-// every node deleted with its connections. Run by hand with the counts 200
-// and 2,000: the time per node should stay about the same.
+// Building and tearing down a graph: N nodes and about 1.25 N connections,
+// each connection checked for cycles with the full walk before it is added
+// (graphtest::growChainGraph), then every node deleted with its connections.
+// Run by hand with the counts 200 and 2,000: the time per node should stay
+// about the same.
 #include <benchmark/benchmark.h>
 
 #include "tests/editor/graph/support/GraphTestSupport.h"
@@ -9,32 +10,6 @@
 using namespace QtNodes;
 
 namespace {
-
-constexpr auto Plain = AbstractGraphModel::RegularNode;
-
-// Each node is connected as it is added, as an editor's graph grows: node
-// i - 1 feeds its value input and, for every fourth node, node i - 3 its
-// percent input (N - 1 + N / 4 connections). The full cycle walk starts at
-// the new node, downstream.
-void buildGraph(BrindlewickGraphModel& model, int nodes, std::vector<NodeId>& ids)
-{
-    ids.clear();
-    QList<ConnectionId> replaced;
-    auto connect = [&](NodeId from, NodeId to, PortIndex port) {
-        const ConnectionId c{from, 0, to, port};
-        if (model.connectionPossible(c, PortType::In, false, &replaced, true))
-            model.addConnection(c);
-    };
-    for (int i = 0; i < nodes; ++i) {
-        const NodeId id = model.addNode(QStringLiteral("TestScaleInteger"), false, Plain, QString());
-        model.setNodeData(id, NodeRole::Position, QPointF(i * 10.0, 0));
-        ids.push_back(id);
-        if (i >= 1)
-            connect(ids[i - 1], id, 0);
-        if (i % 4 == 3)
-            connect(ids[i - 3], id, 1);
-    }
-}
 
 void BM_AddNodesAndConnections(benchmark::State& state)
 {
@@ -44,7 +19,7 @@ void BM_AddNodesAndConnections(benchmark::State& state)
         state.PauseTiming();
         auto model = graphtest::makeModel();
         state.ResumeTiming();
-        buildGraph(*model, nodes, ids);
+        ids = graphtest::growChainGraph(*model, nodes);
         state.PauseTiming();
         model.reset();
         state.ResumeTiming();
@@ -59,7 +34,7 @@ void BM_DeleteNodesWithConnections(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto model = graphtest::makeModel();
-        buildGraph(*model, nodes, ids);
+        ids = graphtest::growChainGraph(*model, nodes);
         state.ResumeTiming();
         for (NodeId id : ids)
             model->deleteNode(id);

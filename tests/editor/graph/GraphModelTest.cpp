@@ -24,7 +24,10 @@ class GraphModel : public ::testing::Test
 protected:
     std::unique_ptr<BrindlewickGraphModel> model = makeModel();
 
-    NodeId add(const char* type) { return model->addNode(QString::fromLatin1(type), false, Plain, QString()); }
+    NodeId add(const char* type)
+    {
+        return model->addNode(QString::fromLatin1(type), false, Plain, QString());
+    }
 };
 
 TEST_F(GraphModel, AddNodeAnnouncesCreatedThenDataModelAndHandsOutTheCounter)
@@ -43,8 +46,9 @@ TEST_F(GraphModel, AddNodeAnnouncesCreatedThenDataModelAndHandsOutTheCounter)
     EXPECT_EQ(add("NoSuchNode"), InvalidNodeId);
     EXPECT_EQ(model->addNode(QStringLiteral("Branch"), false, AbstractGraphModel::CustomNode, QString()),
               InvalidNodeId);
-    EXPECT_EQ(model->addNode(QStringLiteral("Branch"), false, AbstractGraphModel::LibraryNode, QStringLiteral("L")),
-              InvalidNodeId);
+    EXPECT_EQ(
+        model->addNode(QStringLiteral("Branch"), false, AbstractGraphModel::LibraryNode, QStringLiteral("L")),
+        InvalidNodeId);
     EXPECT_EQ(add("WhileLoop"), 1U);
 
     EXPECT_EQ(order, (QStringList{"nodeCreated 0", "nodeDataModelCreated 0 Branch", "nodeCreated 1",
@@ -136,8 +140,9 @@ TEST_F(GraphModel, NodeRolesComeFromTheNodeModel)
     EXPECT_EQ(dataType.id, node->dataType(PortType::In, 1).id);
     EXPECT_EQ(model->portData(tag, PortType::In, 1, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>(),
               node->inPortConnectionPolicy(1));
-    EXPECT_EQ(model->portData(tag, PortType::Out, 0, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>(),
-              node->outPortConnectionPolicy(0));
+    EXPECT_EQ(
+        model->portData(tag, PortType::Out, 0, PortRole::ConnectionPolicyRole).value<ConnectionPolicy>(),
+        node->outPortConnectionPolicy(0));
 }
 
 TEST_F(GraphModel, GeometryRolesStoreWithoutANodeAndOnlyPositionSignals)
@@ -227,12 +232,15 @@ TEST_F(GraphModel, CaptionButtonsHaveImagesAndTexts)
         bool selected;
         const char* text;
     } tips[] = {
-        {0, true, "Delete selected node(s)"},     {0, false, "Delete node"},
-        {1, true, "Duplicate selected node(s)"}, {1, false, "Duplicate node"},
+        {0, true, "Delete selected node(s)"},
+        {0, false, "Delete node"},
+        {1, true, "Duplicate selected node(s)"},
+        {1, false, "Duplicate node"},
         {2, true, ""},
     };
     for (const auto& t : tips)
-        EXPECT_EQ(model->captionButtonToolTip(0, t.index, t.selected), QString::fromLatin1(t.text)) << t.index;
+        EXPECT_EQ(model->captionButtonToolTip(0, t.index, t.selected), QString::fromLatin1(t.text))
+            << t.index;
 }
 
 TEST_F(GraphModel, DeleteNodeRemovesConnectionsFirstThenTheNode)
@@ -255,7 +263,8 @@ TEST_F(GraphModel, DeleteNodeRemovesConnectionsFirstThenTheNode)
               (QStringList{"connectionCreated", QStringLiteral("inputConnected %1 0").arg(b),
                            QStringLiteral("outputConnected %1 0").arg(a), "connectionDeleted",
                            QStringLiteral("inputDisconnected %1 0").arg(b),
-                           QStringLiteral("outputDisconnected %1 0").arg(a), QStringLiteral("nodeDeleted %1").arg(b)}));
+                           QStringLiteral("outputDisconnected %1 0").arg(a),
+                           QStringLiteral("nodeDeleted %1").arg(b)}));
 }
 
 TEST_F(GraphModel, DeleteNodesTakesTheirConnectionsAndThenTheRestGiven)
@@ -284,8 +293,8 @@ TEST_F(GraphModel, DeleteNodesTakesTheirConnectionsAndThenTheRestGiven)
 // value ports, and cleared.
 TEST_F(GraphModel, WaveOneGraphIsBuiltConnectedAndCleared)
 {
-    const char* types[] = {"StartNode", "Branch", "WhileLoop", "ForLoop", "IntegerSwitch", "GetValue",
-                           "SetVariable"};
+    const char* types[] = {"StartNode",     "Branch",   "WhileLoop",  "ForLoop",
+                           "IntegerSwitch", "GetValue", "SetVariable"};
     std::map<QString, NodeId> ids;
     for (const char* type : types) {
         const NodeId id = addNodeAt(*model, QString::fromLatin1(type), QPointF(ids.size() * 200.0, 0));
@@ -296,9 +305,9 @@ TEST_F(GraphModel, WaveOneGraphIsBuiltConnectedAndCleared)
     // next node's first sequence input.
     const QString sequence = QStringLiteral("SequenceNodeData");
     auto firstPortOf = [&](NodeId id, PortType side) -> PortIndex {
-        const unsigned count = model->nodeData(id, side == PortType::In ? NodeRole::NumberOfInPorts
-                                                                         : NodeRole::NumberOfOutPorts)
-                                   .toUInt();
+        const unsigned count =
+            model->nodeData(id, side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts)
+                .toUInt();
         for (PortIndex i = 0; i < count; ++i)
             if (model->portData(id, side, i, PortRole::DataType).value<NodeDataType>().id == sequence)
                 return i;

@@ -78,7 +78,8 @@ TEST_F(PortRemapping, ARebuildKeepsTheConnectionsWhosePortNameAndTypeStillFit)
             expected.insert({x, PortIndex(k.sum), r, 0});
         EXPECT_EQ(model->allConnectionIds(x), expected) << k.newType;
         for (const ConnectionId& c : expected)
-            EXPECT_TRUE(model->connections(c.outNodeId, PortType::Out, c.outPortIndex).count({c.inNodeId, c.inPortIndex}))
+            EXPECT_TRUE(model->connections(c.outNodeId, PortType::Out, c.outPortIndex)
+                            .count({c.inNodeId, c.inPortIndex}))
                 << k.newType;
     }
 }
@@ -120,7 +121,8 @@ TEST_F(PortRemapping, BlocksAreReadInOrderAndAMissingNodeSkipsOnlyItsOwn)
         model->forceDeleteNode(id);
     // y does not come back.
     for (NodeId id : {x, z})
-        ASSERT_TRUE(model->addNodeWithId(QString::fromLatin1(graphtest::kFourIntegers), id, Plain, QString(), true));
+        ASSERT_TRUE(
+            model->addNodeWithId(QString::fromLatin1(graphtest::kFourIntegers), id, Plain, QString(), true));
 
     QDataStream in(bytes);
     for (NodeId id : {x, y, z})
@@ -207,7 +209,9 @@ TEST_F(OperandPorts, RemovingPortOneOfFourMovesTheLaterPortsDownOnceEach)
     model->deleteConnection(feed(4, 4));
     QList<std::pair<ConnectionId, ConnectionId>> updates;
     QObject::connect(model.get(), &AbstractGraphModel::connectionUpdated,
-                     [&](ConnectionId from, ConnectionId to) { updates.append({from, to}); });
+                     [&](ConnectionId from, ConnectionId to) {
+                         updates.append({from, to});
+                     });
 
     removeOperands({1});
 
@@ -246,9 +250,8 @@ TEST_F(OperandPorts, ReinsertSkipsConnectionsThatNoLongerFit)
     const NodeId decimal = add(graphtest::kDecimal);
     model->forceDeleteNode(sources[4]);
     operands->addOperand(4, false);
-    model->reinsertPortConnections(sum, {feed(4, 4), ConnectionId{sources[0], 0, sum, 9},
-                                         ConnectionId{decimal, 0, sum, 4}},
-                                   {4}, {});
+    model->reinsertPortConnections(
+        sum, {feed(4, 4), ConnectionId{sources[0], 0, sum, 9}, ConnectionId{decimal, 0, sum, 4}}, {4}, {});
     EXPECT_EQ(model->allConnectionIds(sum).size(), 4U);
     EXPECT_FALSE(model->connectionExists(ConnectionId{decimal, 0, sum, 4}));
     EXPECT_EQ(lost.size(), 1U);

@@ -9,9 +9,9 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDataStream>
-#include <QIODevice>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,8 +20,8 @@
 
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/CommentStyle.h"
-#include "canvas/StyleSet.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "canvas/StyleSet.h"
 #include "editor/scene/BWTreeWidgetItem.h"
 #include "editor/scene/BrindlewickGraphScene.h"
 #include "editor/scene/SceneMenuRunner.h"
@@ -54,7 +54,10 @@ struct SceneEditor
         scene.reset();
     }
 
-    NodeId add(const char* type, QPointF at = {}) { return graphtest::addNodeAt(*model, QString::fromLatin1(type), at); }
+    NodeId add(const char* type, QPointF at = {})
+    {
+        return graphtest::addNodeAt(*model, QString::fromLatin1(type), at);
+    }
 
     std::unique_ptr<BrindlewickGraphModel> model;
     std::unique_ptr<BrindlewickGraphScene> scene;
@@ -153,14 +156,29 @@ TEST(AddNodeMenu, ADraggedPortShowsOnlyTheTypesThatCanTakeIt)
         QStringList hidden;
     };
     const Case cases[] = {
-        {"Integer output", "TestScaleInteger", PortType::Out, 0,
+        {"Integer output",
+         "TestScaleInteger",
+         PortType::Out,
+         0,
          {"TestFourIntegers", "TestScaleInteger", "TestSumIntegers", "TestReordered"},
          {"TestDecimal", "TestRetyped"}},
-        {"Decimal output", graphtest::kDecimal, PortType::Out, 0, {"TestDecimal", "TestRetyped"},
+        {"Decimal output",
+         graphtest::kDecimal,
+         PortType::Out,
+         0,
+         {"TestDecimal", "TestRetyped"},
          {"TestFourIntegers", "TestScaleInteger", "TestReordered"}},
-        {"Integer input", "TestScaleInteger", PortType::In, 0,
-         {"TestFourIntegers", "TestScaleInteger", "TestDecimal"}, {"TestRetyped"}},
-        {"Decimal input", graphtest::kDecimal, PortType::In, 0, {"TestFourIntegers", "TestDecimal", "TestRetyped"},
+        {"Integer input",
+         "TestScaleInteger",
+         PortType::In,
+         0,
+         {"TestFourIntegers", "TestScaleInteger", "TestDecimal"},
+         {"TestRetyped"}},
+        {"Decimal input",
+         graphtest::kDecimal,
+         PortType::In,
+         0,
+         {"TestFourIntegers", "TestDecimal", "TestRetyped"},
          {"TestScaleInteger", "TestReordered"}},
     };
     for (const Case& k : cases) {
@@ -254,7 +272,8 @@ TEST(AddNodeMenu, SearchIgnoresCaseHidesEmptyGroupsAndMovesTheCurrentEntry)
     e.scene->searchField()->setText(QStringLiteral("fOUR"));
     EXPECT_EQ(visibleNodeIds(*tree), QSet<QString>{QString::fromLatin1(graphtest::kFourIntegers)});
     ASSERT_TRUE(tree->currentItem());
-    EXPECT_EQ(tree->currentItem()->data(0, NodeIdRole).toString(), QString::fromLatin1(graphtest::kFourIntegers));
+    EXPECT_EQ(tree->currentItem()->data(0, NodeIdRole).toString(),
+              QString::fromLatin1(graphtest::kFourIntegers));
     // Return in the search field makes the selected entry.
     emit e.scene->searchField()->returnPressed();
     EXPECT_EQ(e.model->allNodeIds().size(), 1U);
@@ -302,7 +321,8 @@ TEST(SceneComments, APresetRecordsAStepOnlyWhenTheColourChanges)
     SceneEditor e;
     const QColor first = StyleSet::commentStyle().PresetColors.value(0);
     const QColor second = StyleSet::commentStyle().PresetColors.value(1);
-    const CommentId id = e.model->addComment(CommentData{QRectF(0, 0, 100, 100), first, QStringLiteral("c"), {}});
+    const CommentId id =
+        e.model->addComment(CommentData{QRectF(0, 0, 100, 100), first, QStringLiteral("c"), {}});
     auto pick = [](const QColor& color) {
         return [color](QMenu& menu, QPoint) -> QAction* {
             for (QAction* a : menu.actions())
@@ -370,7 +390,8 @@ TEST(SceneMenus, TheNodeMenuActsOnTheSelectionOrOnTheNodeAlone)
         ScopedSceneMenuRunner runner(choose("Duplicate This Node"));
         e.scene->showNodeContextMenu(b, {}, exists);
     }
-    EXPECT_EQ(texts, (QStringList{"Cut This Node", "Copy This Node", "Duplicate This Node", "Delete This Node"}));
+    EXPECT_EQ(texts,
+              (QStringList{"Cut This Node", "Copy This Node", "Duplicate This Node", "Delete This Node"}));
     EXPECT_TRUE(exists);
     EXPECT_EQ(e.model->allNodeIds().size(), 3U);
     NodeIdSet selected;
@@ -433,22 +454,23 @@ TEST(SceneDrops, DragEnterAcceptsTheEditorsListsWithRegisteredTypesOnly)
         bool accepted;
     };
     const Case cases[] = {
-        {"brindlewick/nodeslist", payload([](QDataStream& s) { s << QStringLiteral("Branch") << qint32(0) << QString(); }),
-         true},
-        {"brindlewick/parameters", payload([](QDataStream& s) { s << qint32(0) << qint32(2) << QStringLiteral("p"); }),
-         true},
-        {"brindlewick/parameters", payload([](QDataStream& s) { s << qint32(0) << qint32(77) << QStringLiteral("p"); }),
-         false},
-        {"brindlewick/variables", payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("v"); }),
-         true},
-        {"brindlewick/variables", payload([](QDataStream& s) { s << qint32(0) << qint32(-1) << QStringLiteral("v"); }),
-         false},
-        {"brindlewick/outputs", payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("o"); }),
-         false},
+        {"brindlewick/nodeslist",
+         payload([](QDataStream& s) { s << QStringLiteral("Branch") << qint32(0) << QString(); }), true},
+        {"brindlewick/parameters",
+         payload([](QDataStream& s) { s << qint32(0) << qint32(2) << QStringLiteral("p"); }), true},
+        {"brindlewick/parameters",
+         payload([](QDataStream& s) { s << qint32(0) << qint32(77) << QStringLiteral("p"); }), false},
+        {"brindlewick/variables",
+         payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("v"); }), true},
+        {"brindlewick/variables",
+         payload([](QDataStream& s) { s << qint32(0) << qint32(-1) << QStringLiteral("v"); }), false},
+        {"brindlewick/outputs",
+         payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("o"); }), false},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(deliver(*e.scene, QEvent::GraphicsSceneDragEnter, QString::fromLatin1(k.format), k.data, {}),
-                  k.accepted)
+        EXPECT_EQ(
+            deliver(*e.scene, QEvent::GraphicsSceneDragEnter, QString::fromLatin1(k.format), k.data, {}),
+            k.accepted)
             << k.format;
 }
 
@@ -456,17 +478,20 @@ TEST(SceneDrops, DroppedNodeTypesParametersAndVariablesMakeTheirNodes)
 {
     SceneEditor e;
     const QPointF at(500, 300);
-    ASSERT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/nodeslist"),
-                        payload([](QDataStream& s) { s << QStringLiteral("Branch") << qint32(0) << QString(); }), at));
+    ASSERT_TRUE(deliver(
+        *e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/nodeslist"),
+        payload([](QDataStream& s) { s << QStringLiteral("Branch") << qint32(0) << QString(); }), at));
     const NodeId branch = *e.model->allNodeIds().begin();
     const QSize size = e.model->nodeData(branch, NodeRole::Size).toSize();
     EXPECT_EQ(e.model->nodeData(branch, NodeRole::Position).toPointF(),
               QPointF(at.x() - std::max(0, size.width()) / 2.0, at.y() - 30));
-    EXPECT_FALSE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/nodeslist"),
-                         payload([](QDataStream& s) { s << QStringLiteral("Nothing") << qint32(0) << QString(); }), at));
+    EXPECT_FALSE(deliver(
+        *e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/nodeslist"),
+        payload([](QDataStream& s) { s << QStringLiteral("Nothing") << qint32(0) << QString(); }), at));
 
-    ASSERT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/parameters"),
-                        payload([](QDataStream& s) { s << qint32(0) << qint32(2) << QStringLiteral("width"); }), at));
+    ASSERT_TRUE(
+        deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/parameters"),
+                payload([](QDataStream& s) { s << qint32(0) << qint32(2) << QStringLiteral("width"); }), at));
     const auto getters = e.model->nodeModelsOfType("GetValue");
     ASSERT_EQ(getters.size(), 1U);
     auto* getter = dynamic_cast<GetValueNodeModel*>(getters.begin()->get());
@@ -474,19 +499,25 @@ TEST(SceneDrops, DroppedNodeTypesParametersAndVariablesMakeTheirNodes)
     EXPECT_EQ(getter->sourceKind(), kInputValue);
     EXPECT_EQ(getter->sourceName(), QStringLiteral("width"));
 
-    const QByteArray variable = payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("count"); });
+    const QByteArray variable =
+        payload([](QDataStream& s) { s << qint32(0) << qint32(1) << QStringLiteral("count"); });
     {
         ScopedSceneMenuRunner none([](QMenu&, QPoint) { return nullptr; });
-        EXPECT_FALSE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"), variable, at));
+        EXPECT_FALSE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"),
+                             variable, at));
     }
     EXPECT_EQ(e.model->allNodeIds().size(), 2U);
     {
-        ScopedSceneMenuRunner get([](QMenu& menu, QPoint) { return actionNamed(menu, QStringLiteral("Get Value")); });
-        EXPECT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"), variable, at));
+        ScopedSceneMenuRunner get(
+            [](QMenu& menu, QPoint) { return actionNamed(menu, QStringLiteral("Get Value")); });
+        EXPECT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"),
+                            variable, at));
     }
     {
-        ScopedSceneMenuRunner set([](QMenu& menu, QPoint) { return actionNamed(menu, QStringLiteral("Set Value")); });
-        EXPECT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"), variable, at));
+        ScopedSceneMenuRunner set(
+            [](QMenu& menu, QPoint) { return actionNamed(menu, QStringLiteral("Set Value")); });
+        EXPECT_TRUE(deliver(*e.scene, QEvent::GraphicsSceneDrop, QStringLiteral("brindlewick/variables"),
+                            variable, at));
     }
     bool variableGetter = false;
     for (const auto& m : e.model->nodeModelsOfType("GetValue")) {

@@ -35,8 +35,8 @@ void three(Editor& e)
     for (const ConnectionId& c : {kAB, kAC, kBC})
         e.model->addConnection(c);
     e.model->setConnectionWaypoints(kAC, {QPointF(300, -50)});
-    e.model->addComment(CommentData{QRectF(-20, -60, 200, 40), QColor(90, 140, 90, 60), QStringLiteral("Note"),
-                                    QStringLiteral("<p>\u2603</p>")});
+    e.model->addComment(CommentData{QRectF(-20, -60, 200, 40), QColor(90, 140, 90, 60),
+                                    QStringLiteral("Note"), QStringLiteral("<p>\u2603</p>")});
 }
 
 NodeIdSet selectedNodes(const Editor& e)
@@ -59,12 +59,15 @@ TEST(ClipboardCommands, EveryClipboardEditUndoesAndRedoesTheWholeGraph)
 {
     const EditCase cases[] = {
         {"cut two nodes joined to a third, with the comment", three,
-         [](Editor& e) { e.model->cutNodes({kA, kB}, InvalidNodeId, e.model->copyCommentRecords({0})); }, nullptr,
-         "cut nodes"},
+         [](Editor& e) {
+             e.model->cutNodes({kA, kB}, InvalidNodeId, e.model->copyCommentRecords({0}));
+         },
+         nullptr, "cut nodes"},
         {"cut only the comment", three,
          [](Editor& e) { e.model->cutNodes({}, InvalidNodeId, e.model->copyCommentRecords({0})); }, nullptr,
          "cut nodes"},
-        {"paste", [](Editor& e) {
+        {"paste",
+         [](Editor& e) {
              three(e);
              e.model->copyNodes({kA, kB}, InvalidNodeId, e.model->copyCommentRecords({0}));
          },
@@ -75,8 +78,10 @@ TEST(ClipboardCommands, EveryClipboardEditUndoesAndRedoesTheWholeGraph)
          },
          nullptr, "paste nodes"},
         {"duplicate", three,
-         [](Editor& e) { e.model->duplicateNodes({kB, kC}, true, e.model->copyCommentRecords({0})); }, nullptr,
-         "duplicate nodes"},
+         [](Editor& e) {
+             e.model->duplicateNodes({kB, kC}, true, e.model->copyCommentRecords({0}));
+         },
+         nullptr, "duplicate nodes"},
     };
     for (const EditCase& k : cases)
         checkUndoInvariant(k);

@@ -52,16 +52,23 @@ TEST(ConnectionCommands, EveryConnectionEditUndoesAndRedoesTheWholeGraph)
 {
     const EditCase cases[] = {
         {"pull one connection off", four, [](Editor& e) { e.model->deleteConnection(kAB); },
-         [](Editor& e) { e.model->notifyUserConnectionDeleted({kAB, true}); }, "delete connection"},
+         [](Editor& e) {
+             e.model->notifyUserConnectionDeleted({kAB, true});
+         },
+         "delete connection"},
         {"pull two connections off", four,
          [](Editor& e) {
              e.model->deleteConnection(kAB);
              e.model->deleteConnection(kCD);
          },
-         [](Editor& e) { e.model->notifyUserConnectionsDeleted({{kAB, false}, {kCD, true}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionsDeleted({{kAB, false}, {kCD, true}});
+         },
          "delete connections"},
         {"create one connection", four, [](Editor& e) { e.model->addConnection(kAD); },
-         [](Editor& e) { e.model->notifyUserConnectionsCreated({{free(kA, 0), false}}, {{kAD, false}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionsCreated({{free(kA, 0), false}}, {{kAD, false}});
+         },
          "create connection"},
         {"create two connections", four,
          [](Editor& e) {
@@ -69,8 +76,7 @@ TEST(ConnectionCommands, EveryConnectionEditUndoesAndRedoesTheWholeGraph)
              e.model->addConnection({kB, 0, kD, 1});
          },
          [](Editor& e) {
-             e.model->notifyUserConnectionsCreated({},
-                                                   {{{kB, 0, kC, 0}, false}, {{kB, 0, kD, 1}, true}});
+             e.model->notifyUserConnectionsCreated({}, {{{kB, 0, kC, 0}, false}, {{kB, 0, kD, 1}, true}});
          },
          "create connections"},
         {"relink one connection, its waypoints along", four,
@@ -79,14 +85,18 @@ TEST(ConnectionCommands, EveryConnectionEditUndoesAndRedoesTheWholeGraph)
              e.model->addConnection(kAD);
              e.model->setConnectionWaypoints(kAD, kABPoints);
          },
-         [](Editor& e) { e.model->notifyUserConnectionsCreated({{kAB, true}}, {{kAD, true}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionsCreated({{kAB, true}}, {{kAD, true}});
+         },
          "relink connection"},
         {"replace from a free port", four,
          [](Editor& e) {
              e.model->deleteConnection(kAB);
              e.model->addConnection(kCB);
          },
-         [](Editor& e) { e.model->notifyUserConnectionsReplaced({{kAB, false}}, {{free(kC, 0), false}}, {{kCB, true}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionsReplaced({{kAB, false}}, {{free(kC, 0), false}}, {{kCB, true}});
+         },
          "replace connection"},
         {"replace with a dragged connection", four,
          [](Editor& e) {
@@ -95,7 +105,9 @@ TEST(ConnectionCommands, EveryConnectionEditUndoesAndRedoesTheWholeGraph)
              e.model->deleteConnection(kAB);
              e.model->addConnection(kCB);
          },
-         [](Editor& e) { e.model->notifyUserConnectionsReplaced({{kAB, true}}, {{kCD, false}}, {{kCB, false}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionsReplaced({{kAB, true}}, {{kCD, false}}, {{kCB, false}});
+         },
          "replace connection"},
         {"swap", four,
          [](Editor& e) {
@@ -107,7 +119,8 @@ TEST(ConnectionCommands, EveryConnectionEditUndoesAndRedoesTheWholeGraph)
              e.model->setConnectionWaypoints(kAD, kABPoints);
          },
          [](Editor& e) {
-             e.model->notifyUserConnectionsSwapped({{kAB, true}}, {{kCD, false}}, {{kAD, true}}, {{kCB, false}});
+             e.model->notifyUserConnectionsSwapped({{kAB, true}}, {{kCD, false}}, {{kAD, true}},
+                                                   {{kCB, false}});
          },
          "swap connections"},
     };
@@ -130,13 +143,15 @@ TEST(ConnectionCommands, InsertingANodeUndoesTheSplitAndTheMoves)
     e.model->addConnection({kA, 0, n, 0});
     e.model->addConnection({n, 0, kB, 0});
     const QString after = graphtest::graphText(*e.model);
-    e.model->notifyUserNodeInsertedIntoConnection(n, {kAB, true}, {{{kA, 0, n, 0}, false}, {{n, 0, kB, 0}, false}},
-                                                  {kB}, {QPointF(200, 100)}, {QPointF(400, 0)});
+    e.model->notifyUserNodeInsertedIntoConnection(n, {kAB, true},
+                                                  {{{kA, 0, n, 0}, false}, {{n, 0, kB, 0}, false}}, {kB},
+                                                  {QPointF(200, 100)}, {QPointF(400, 0)});
     ASSERT_EQ(e.stack.count(), 1);
     EXPECT_EQ(e.stack.text(0), QStringLiteral("insert node into connection"));
     e.stack.undo();
     EXPECT_EQ(graphtest::graphText(*e.model), before);
-    EXPECT_TRUE(e.scene->connectionGraphicsObject(kAB) && e.scene->connectionGraphicsObject(kAB)->isSelected());
+    EXPECT_TRUE(e.scene->connectionGraphicsObject(kAB) &&
+                e.scene->connectionGraphicsObject(kAB)->isSelected());
     e.stack.redo();
     EXPECT_EQ(graphtest::graphText(*e.model), after);
 }
@@ -160,13 +175,20 @@ TEST(ConnectionCommands, UndoReselectsTheConnectionsThatWereSelectedAndKeepsTheR
 TEST(WaypointCommands, EveryWaypointEditUndoesAndRedoes)
 {
     const EditCase cases[] = {
-        {"add a reroute point", four, [](Editor& e) { e.model->insertConnectionWaypoint(kAB, 1, QPointF(99, 15)); },
-         [](Editor& e) { e.model->notifyUserConnectionWaypointAdded(kAB, 1, QPointF(99, 15)); }, "add reroute point"},
-        {"move a reroute point", four, [](Editor& e) { e.model->moveConnectionWaypoint(kAB, 0, QPointF(60, 60)); },
-         [](Editor& e) { e.model->notifyUserConnectionWaypointMoved(kAB, 0, QPointF(50, 10), QPointF(60, 60)); },
+        {"add a reroute point", four,
+         [](Editor& e) { e.model->insertConnectionWaypoint(kAB, 1, QPointF(99, 15)); },
+         [](Editor& e) { e.model->notifyUserConnectionWaypointAdded(kAB, 1, QPointF(99, 15)); },
+         "add reroute point"},
+        {"move a reroute point", four,
+         [](Editor& e) { e.model->moveConnectionWaypoint(kAB, 0, QPointF(60, 60)); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionWaypointMoved(kAB, 0, QPointF(50, 10), QPointF(60, 60));
+         },
          "move reroute point"},
         {"delete one reroute point", four, [](Editor& e) { e.model->removeConnectionWaypoint(kAB, 0); },
-         [](Editor& e) { e.model->notifyUserConnectionWaypointsRemoved({{kAB, 0, QPointF(50, 10)}}); },
+         [](Editor& e) {
+             e.model->notifyUserConnectionWaypointsRemoved({{kAB, 0, QPointF(50, 10)}});
+         },
          "delete reroute point"},
     };
     for (const EditCase& k : cases)
@@ -214,16 +236,22 @@ TEST(CommentCommands, EveryCommentEditUndoesAndRedoes)
              e.scene->deleteSelection(false);
          },
          nullptr, "delete comments"},
-        {"move a comment", withComments, [](Editor& e) { e.model->setCommentRect(0, QRectF(50, 60, 300, 200)); },
-         [](Editor& e) { e.model->notifyUserCommentMoved(0, kNote.rect, QRectF(50, 60, 300, 200)); }, "move comment"},
-        {"resize a comment", withComments, [](Editor& e) { e.model->setCommentRect(0, QRectF(10, 20, 320, 260)); },
+        {"move a comment", withComments,
+         [](Editor& e) { e.model->setCommentRect(0, QRectF(50, 60, 300, 200)); },
+         [](Editor& e) { e.model->notifyUserCommentMoved(0, kNote.rect, QRectF(50, 60, 300, 200)); },
+         "move comment"},
+        {"resize a comment", withComments,
+         [](Editor& e) { e.model->setCommentRect(0, QRectF(10, 20, 320, 260)); },
          [](Editor& e) { e.model->notifyUserCommentResized(0, kNote.rect, QRectF(10, 20, 320, 260)); },
          "resize comment"},
-        {"colour a comment", withComments, [](Editor& e) { e.model->setCommentColor(0, QColor(90, 140, 90, 60)); },
+        {"colour a comment", withComments,
+         [](Editor& e) { e.model->setCommentColor(0, QColor(90, 140, 90, 60)); },
          [](Editor& e) { e.model->notifyUserCommentColorChanged(0, kNote.color, QColor(90, 140, 90, 60)); },
          "change comment color"},
         {"edit a comment's text", withComments,
-         [](Editor& e) { e.model->setCommentText(0, QStringLiteral("Title"), QStringLiteral("<b>body</b>")); },
+         [](Editor& e) {
+             e.model->setCommentText(0, QStringLiteral("Title"), QStringLiteral("<b>body</b>"));
+         },
          [](Editor& e) {
              e.model->notifyUserCommentTextChanged(0, kNote.title, kNote.html, QStringLiteral("Title"),
                                                    QStringLiteral("<b>body</b>"));

@@ -15,20 +15,9 @@ using namespace QtNodes;
 
 namespace {
 
-constexpr auto Plain = AbstractGraphModel::RegularNode;
-
 NodeIdSet buildGraph(BrindlewickGraphModel& model, int nodes)
 {
-    std::vector<NodeId> ids;
-    for (int i = 0; i < nodes; ++i) {
-        const NodeId id = model.addNode(QStringLiteral("TestScaleInteger"), false, Plain, QString());
-        model.setNodeData(id, NodeRole::Position, QPointF(i * 10.0, 0));
-        ids.push_back(id);
-        if (i >= 1)
-            model.addConnection({ids[i - 1], 0, id, 0});
-        if (i % 4 == 3)
-            model.addConnection({ids[i - 3], 0, id, 1});
-    }
+    const std::vector<NodeId> ids = graphtest::growChainGraph(model, nodes);
     return {ids.begin(), ids.end()};
 }
 

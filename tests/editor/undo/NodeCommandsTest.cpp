@@ -87,7 +87,8 @@ TEST(NodeCommands, EveryNodeEditUndoesAndRedoesTheWholeGraph)
              e.scene->setNodeSize(kB, QSize(220, 140), true);
          },
          [](Editor& e) { e.scene->setNodeSize(kB, QSize(260, 180), true); },
-         [](Editor& e) { e.model->notifyUserNodeResized(kB, QSize(220, 140), QSize(260, 180)); }, "resize node"},
+         [](Editor& e) { e.model->notifyUserNodeResized(kB, QSize(220, 140), QSize(260, 180)); },
+         "resize node"},
         {"change a parameter", chain, [](Editor& e) { editValue(e, 42); },
          [](Editor& e) {
              const auto node = e.model->nodeModel(kA);

@@ -163,6 +163,26 @@ NodeId addNodeAt(BrindlewickGraphModel& model, const QString& type, QPointF posi
     return id;
 }
 
+std::vector<NodeId> growChainGraph(BrindlewickGraphModel& model, int nodes)
+{
+    std::vector<NodeId> ids;
+    QList<ConnectionId> replaced;
+    auto connect = [&](NodeId from, NodeId to, PortIndex port) {
+        const ConnectionId c{from, 0, to, port};
+        if (model.connectionPossible(c, PortType::In, false, &replaced, true))
+            model.addConnection(c);
+    };
+    for (int i = 0; i < nodes; ++i) {
+        const NodeId id = addNodeAt(model, QStringLiteral("TestScaleInteger"), QPointF(i * 10.0, 0));
+        ids.push_back(id);
+        if (i >= 1)
+            connect(ids[i - 1], id, 0);
+        if (i % 4 == 3)
+            connect(ids[i - 3], id, 1);
+    }
+    return ids;
+}
+
 QString graphText(const BrindlewickGraphModel& model)
 {
     QStringList lines;

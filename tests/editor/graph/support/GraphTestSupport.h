@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "editor/graph/BrindlewickGraphModel.h"
 
@@ -43,6 +44,13 @@ std::unique_ptr<BrindlewickGraphModel> makeModel();
 // Adds a catalogue node at a position; InvalidNodeId when the type is not
 // registered.
 QtNodes::NodeId addNodeAt(BrindlewickGraphModel& model, const QString& type, QPointF position);
+
+// A graph grown as an editor's graph grows, for the benchmarks: N "Scale
+// Integer" nodes in a row, each connected as it is added (node i - 1 feeds
+// its value input and, for every fourth node, node i - 3 its percent input:
+// N - 1 + N / 4 connections), each connection checked with the full cycle
+// walk first. The ids in order.
+std::vector<QtNodes::NodeId> growChainGraph(BrindlewickGraphModel& model, int nodes);
 
 // Every fact of the graph in one sorted text: nodes (id, type, position,
 // size, state in the node's stream form), connections with their

@@ -29,7 +29,8 @@ void RecordingNodeModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeD
     NonSequenceNodeDataModel::inputDisconnected(inPort, std::move(source));
 }
 
-void RecordingNodeModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
+void RecordingNodeModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target,
+                                         int targetPort)
 {
     record("outputConnected", outPort);
     NonSequenceNodeDataModel::outputConnected(outPort, std::move(target), targetPort);
