@@ -4,11 +4,14 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
 #include "canvas/BasicGraphicsScene.h"
 #include "editor/scene/NodesListInfo.h"
 
 class BrindlewickGraphModel;
 class BWTreeWidgetItem;
+class QAbstractItemDelegate;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -57,6 +60,12 @@ public:
     // A comment around the selected user-modifiable nodes, or 300 x 200 at
     // the point; reported as added.
     QtNodes::CommentId addComment(QPointF scenePos);
+
+    // Makes the item delegate of the node tree (the editor window's
+    // nodes-list delegate, which paints favourite stars and help tool tips);
+    // set before the first menu. Without one the tree paints plain entries.
+    using DelegateFactory = std::function<QAbstractItemDelegate*(QTreeWidget* tree)>;
+    void setNodeTreeDelegateFactory(DelegateFactory factory) { m_delegateFactory = std::move(factory); }
 
     QLineEdit* searchField() const { return m_search; }
     QTreeWidget* nodeTree() const { return m_tree; }
@@ -124,4 +133,5 @@ private:
     QtNodes::PortType m_lastPortKind = QtNodes::PortType::None;
     int m_lastValueType;
     bool m_connected = false;
+    DelegateFactory m_delegateFactory;
 };

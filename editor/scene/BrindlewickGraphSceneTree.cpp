@@ -133,6 +133,8 @@ void BrindlewickGraphScene::buildTree(PortType portKind, int valueType)
     m_tree->setIndentation(kTreeIndentation);
     m_tree->setHeaderHidden(true);
     m_tree->setMinimumSize(kTreeMinimumSize);
+    if (m_delegateFactory)
+        m_tree->setItemDelegate(m_delegateFactory(m_tree));
 
     bool changed = false;
     NodesListInfoList list;
