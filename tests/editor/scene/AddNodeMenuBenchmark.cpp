@@ -13,6 +13,7 @@
 #include "catalogue/core/NodeDescription.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/scene/BrindlewickGraphScene.h"
+#include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/registry/BrindlewickRegistry.h"
 

@@ -1,0 +1,3 @@
+#include "editor/undo/CustomNodeEditContext.h"
+
+CustomNodeEditContext::~CustomNodeEditContext() = default;
