@@ -8,7 +8,6 @@
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/scene/SceneMenuRunner.h"
 #include "model/types/TypesRegistry.h"
-#include "model/variables/BaseSceneContext.h"
 #include "model/variables/GetValueNodeModel.h"
 #include "model/variables/SetVariableNodeModel.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
