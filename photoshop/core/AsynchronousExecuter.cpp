@@ -7,10 +7,9 @@
 
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorEventID kEventGet = fourCharCode("getd");
 
 // A completion's result belongs to the host and is freed after the callback;
 // whoever receives it gets its own copy, and only of a successful play. A

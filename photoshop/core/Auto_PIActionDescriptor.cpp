@@ -6,14 +6,8 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
-
-namespace {
-
-constexpr DescriptorKeyID kKeyLinked = fourCharCode("Lnkd");
-constexpr DescriptorKeyID kKeyLink = fourCharCode("Lnk ");
-
-} // namespace
 
 Auto_PIActionDescriptor::Auto_PIActionDescriptor(bool make)
 {

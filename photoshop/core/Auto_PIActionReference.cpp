@@ -2,13 +2,7 @@
 
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
-
-namespace {
-
-constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
-constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
-
-} // namespace
+#include "platform/photoshop/DescriptorCodes.h"
 
 Auto_PIActionReference::Auto_PIActionReference(bool make)
 {
@@ -90,5 +84,5 @@ OSErr Auto_PIActionReference::putContentLayerByName(const std::string& name)
 
 OSErr Auto_PIActionReference::putTarget(DescriptorClassID type)
 {
-    return putEnumerated(type, kOrdinal, kTarget);
+    return putEnumerated(type, kEnumTypeOrdinal, kEnumTarget);
 }

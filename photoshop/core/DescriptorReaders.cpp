@@ -2,18 +2,9 @@
 
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorClassID kClassProperty = fourCharCode("Prpr");
-constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
-constexpr DescriptorClassID kClassChannel = fourCharCode("Chnl");
-constexpr DescriptorClassID kClassAction = fourCharCode("Actn");
-constexpr DescriptorClassID kClassActionSet = fourCharCode("ASet");
-constexpr DescriptorClassID kClassBackgroundLayer = fourCharCode("BckL");
-constexpr DescriptorKeyID kKeyIdentifier = fourCharCode("Idnt");
-constexpr DescriptorKeyID kKeySelection = fourCharCode("fsel");
-constexpr DescriptorKeyID kKeyBackground = fourCharCode("Bckg");
 
 OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra,
                 bool strict)

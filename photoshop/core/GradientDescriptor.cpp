@@ -5,31 +5,9 @@
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorKeyID kKeyName = fourCharCode("Nm  ");
-constexpr DescriptorKeyID kKeySmoothness = fourCharCode("Intr");
-constexpr DescriptorKeyID kKeyForm = fourCharCode("GrdF");
-constexpr DescriptorEnumTypeID kTypeForm = fourCharCode("GrdF");
-constexpr DescriptorEnumID kCustomStops = fourCharCode("CstS");
-constexpr DescriptorKeyID kKeyColors = fourCharCode("Clrs");
-constexpr DescriptorKeyID kKeyTransparency = fourCharCode("Trns");
-constexpr DescriptorClassID kClassColorStop = fourCharCode("Clrt");
-constexpr DescriptorClassID kClassOpacityStop = fourCharCode("TrnS");
-constexpr DescriptorKeyID kKeyColor = fourCharCode("Clr ");
-constexpr DescriptorClassID kClassRgb = fourCharCode("RGBC");
-constexpr DescriptorKeyID kKeyRed = fourCharCode("Rd  ");
-constexpr DescriptorKeyID kKeyGreen = fourCharCode("Grn ");
-constexpr DescriptorKeyID kKeyBlue = fourCharCode("Bl  ");
-constexpr DescriptorKeyID kKeyStopType = fourCharCode("Type");
-constexpr DescriptorEnumTypeID kTypeStopType = fourCharCode("Clry");
-constexpr DescriptorEnumID kBackgroundStop = fourCharCode("BckC");
-constexpr DescriptorEnumID kForegroundStop = fourCharCode("FrgC");
-constexpr DescriptorEnumID kUserStop = fourCharCode("UsrS");
-constexpr DescriptorKeyID kKeyLocation = fourCharCode("Lctn");
-constexpr DescriptorKeyID kKeyMidpoint = fourCharCode("Mdpn");
-constexpr DescriptorKeyID kKeyOpacity = fourCharCode("Opct");
 
 // The host measures locations and smoothness in 4096ths.
 constexpr double kHostScale = 4096.0;
@@ -47,17 +25,17 @@ std::int32_t hostMidpoint(std::int32_t midpoint)
 DescriptorEnumID stopTypeValue(std::int32_t type)
 {
     if (type == BackgroundColor)
-        return kBackgroundStop;
+        return kEnumBackgroundStop;
     if (type == ForegroundColor)
-        return kForegroundStop;
-    return kUserStop;
+        return kEnumForegroundStop;
+    return kEnumUserStop;
 }
 
 std::int32_t stopTypeOf(DescriptorEnumID value)
 {
-    if (value == kBackgroundStop)
+    if (value == kEnumBackgroundStop)
         return BackgroundColor;
-    if (value == kForegroundStop)
+    if (value == kEnumForegroundStop)
         return ForegroundColor;
     return UserColor;
 }
@@ -80,7 +58,7 @@ OSErr writeGradient(const GradientData& gradient, PIActionDescriptor out, const 
     const double smoothness = std::clamp(gradient.smoothness() / 100.0 * kHostScale, 0.0, kHostScale);
     if (OSErr e = s->PutFloat(out, kKeySmoothness, smoothness))
         return e;
-    if (OSErr e = s->PutEnumerated(out, kKeyForm, kTypeForm, kCustomStops))
+    if (OSErr e = s->PutEnumerated(out, kKeyGradientForm, kEnumTypeGradientForm, kEnumCustomStops))
         return e;
 
     Auto_PIActionList colors;
@@ -93,9 +71,10 @@ OSErr writeGradient(const GradientData& gradient, PIActionDescriptor out, const 
             return e;
         if (OSErr e = s->PutFloat(rgb.get(), kKeyBlue, point->color.blue()))
             return e;
-        if (OSErr e = s->PutObject(stop.get(), kKeyColor, kClassRgb, rgb.get()))
+        if (OSErr e = s->PutObject(stop.get(), kKeyColor, kClassRgbColor, rgb.get()))
             return e;
-        if (OSErr e = s->PutEnumerated(stop.get(), kKeyStopType, kTypeStopType, stopTypeValue(point->type)))
+        if (OSErr e =
+                s->PutEnumerated(stop.get(), kKeyStopType, kEnumTypeStopType, stopTypeValue(point->type)))
             return e;
         if (OSErr e = putLocationAndMidpoint(s, stop.get(), point->location, point->midpoint))
             return e;
@@ -146,7 +125,7 @@ void readColorStop(GradientData& gradient, PIActionList list, std::uint32_t inde
         return;
     Auto_PIActionDescriptor rgb(false);
     DescriptorClassID cls = 0;
-    if (s->GetObject(stop.get(), kKeyColor, &cls, &rgb.handle) != noErr || cls != kClassRgb ||
+    if (s->GetObject(stop.get(), kKeyColor, &cls, &rgb.handle) != noErr || cls != kClassRgbColor ||
         !rgb.hasKey(kKeyRed) || !rgb.hasKey(kKeyGreen) || !rgb.hasKey(kKeyBlue))
         return;
     double red = 0, green = 0, blue = 0;
@@ -164,7 +143,7 @@ void readColorStop(GradientData& gradient, PIActionList list, std::uint32_t inde
     DescriptorEnumID typeValue = 0;
     if (stop.hasKey(kKeyStopType) &&
         s->GetEnumerated(stop.get(), kKeyStopType, &typeType, &typeValue) == noErr &&
-        typeType == kTypeStopType)
+        typeType == kEnumTypeStopType)
         type = stopTypeOf(typeValue);
     gradient.addColorPoint(type,
                            Color(static_cast<std::int32_t>(red), static_cast<std::int32_t>(green),
@@ -237,12 +216,12 @@ OSErr GradientDescriptor::fromActionDescriptor(GradientData& gradient,
     if (OSErr e = s->GetFloat(descriptor.get(), kKeySmoothness, &smoothness))
         return e;
     gradient.setSmoothness(smoothness / kHostScale * 100.0);
-    if (descriptor.hasKey(kKeyForm)) {
+    if (descriptor.hasKey(kKeyGradientForm)) {
         DescriptorEnumTypeID type = 0;
         DescriptorEnumID value = 0;
-        if (OSErr e = s->GetEnumerated(descriptor.get(), kKeyForm, &type, &value))
+        if (OSErr e = s->GetEnumerated(descriptor.get(), kKeyGradientForm, &type, &value))
             return e;
-        if (type != kTypeForm || value != kCustomStops)
+        if (type != kEnumTypeGradientForm || value != kEnumCustomStops)
             return kErrBWer;
     }
     gradient.clearColorPoints();

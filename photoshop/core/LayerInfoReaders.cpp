@@ -4,16 +4,9 @@
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorKeyID kKeyItemIndex = fourCharCode("ItmI");
-constexpr DescriptorKeyID kKeyLayerId = fourCharCode("LyrI");
-constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
-constexpr DescriptorKeyID kKeyOpacity = fourCharCode("Opct");
-constexpr DescriptorKeyID kKeyMode = fourCharCode("Md  ");
-constexpr DescriptorKeyID kKeyColorLabel = fourCharCode("Clr ");
 
 // Host opacities run 0..255; the nodes show percent.
 constexpr double kOpacityPerPercent = 2.55;

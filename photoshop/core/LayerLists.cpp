@@ -6,14 +6,9 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
-constexpr DescriptorKeyID kKeyLayerCount = fourCharCode("NmbL");
-constexpr DescriptorKeyID kKeyLayerId = fourCharCode("LyrI");
-constexpr DescriptorKeyID kKeyItemIndex = fourCharCode("ItmI");
 
 // The text ids every collector converts before it starts.
 struct SectionIds

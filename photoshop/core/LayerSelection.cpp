@@ -9,20 +9,9 @@
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorEventID kEventDelete = fourCharCode("Dlt ");
-constexpr DescriptorEventID kEventSelect = fourCharCode("slct");
-constexpr DescriptorEventID kEventHide = fourCharCode("Hd  ");
-constexpr DescriptorEventID kEventShow = fourCharCode("Shw ");
-constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
-constexpr DescriptorKeyID kKeyMakeVisible = fourCharCode("MkVs");
-constexpr DescriptorKeyID kKeyLayerCount = fourCharCode("NmbL");
-constexpr DescriptorKeyID kKeyLayerId = fourCharCode("LyrI");
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
-constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
 
 using PutElement = std::function<OSErr(Auto_PIActionReference&)>;
 
@@ -153,7 +142,7 @@ OSErr PsDeleteHiddenLayers(NodeInterface* node)
             DescriptorEnumID hidden = 0;
             if (OSErr e = StringIDToTypeID("hidden", hidden))
                 return e;
-            return r.putEnumerated(kClassLayer, kOrdinal, hidden);
+            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, hidden);
         },
         node);
 }

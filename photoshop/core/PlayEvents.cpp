@@ -3,15 +3,11 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 bool playAsynchronously = false;
 
 namespace {
-
-constexpr DescriptorEventID kEventSelect = fourCharCode("slct");
-constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
-constexpr DescriptorClassID kClassMenuItem = fourCharCode("Mn  ");
-constexpr DescriptorEnumTypeID kTypeMenuItem = fourCharCode("MnIt");
 
 OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayOptions options,
            std::int32_t seed, NodeInterface* node)
@@ -73,7 +69,7 @@ OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
         DescriptorEnumID item = 0;
         if (OSErr e = StringIDToTypeID(stringID, item))
             return e;
-        if (OSErr e = reference.putEnumerated(kClassMenuItem, kTypeMenuItem, item))
+        if (OSErr e = reference.putEnumerated(kClassMenuItem, kEnumTypeMenuItem, item))
             return e;
         return descriptor.putReference(kKeyNull, reference.get());
     });

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 // The references under 'null': one reference, or a list of them.
 std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
 {
@@ -22,8 +24,8 @@ std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
 bool namesSelectedLayers(const HostReference& r)
 {
     const ReferenceElement& e = r.elements.front();
-    return e.desiredClass == kClassLayer && e.form == kFormEnumerated && e.enumType == kOrdinal &&
-           e.enumValue == kTarget;
+    return e.desiredClass == kClassLayer && e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal &&
+           e.enumValue == kEnumTarget;
 }
 
 // The layers a reference names: every selected layer for 'Ordn' 'Trgt', else
@@ -55,6 +57,7 @@ OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::v
     ids = {element.layerId};
     return noErr;
 }
+
 // Percent from a set command to the host's 0..255.
 std::int32_t hostOpacity(double percent)
 {
@@ -67,19 +70,19 @@ void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor&
     const DescriptorKeyID fillOpacity = host.stringId("fillOpacity");
     for (const auto& item : properties.items) {
         const HostValue& v = item.second;
-        if (item.first == fourCharCode("Nm  ") && v.type == kTypeText)
+        if (item.first == kKeyName && v.type == kTypeText)
             layer.name = v.text;
-        else if (item.first == fourCharCode("Opct") && v.type == kTypeUnitFloat)
+        else if (item.first == kKeyOpacity && v.type == kTypeUnitFloat)
             layer.opacity = hostOpacity(v.number);
         else if (item.first == fillOpacity && v.type == kTypeUnitFloat)
             layer.fillOpacity = hostOpacity(v.number);
-        else if (item.first == fourCharCode("Md  ") && v.type == kTypeEnumerated)
+        else if (item.first == kKeyMode && v.type == kTypeEnumerated)
             layer.blendMode = StringIdTable::isStringId(v.enumValue)
                                   ? HostId::text(host.textOfId(v.enumValue))
                                   : HostId::fourCC(v.enumValue);
-        else if (item.first == fourCharCode("Clr ") && v.type == kTypeEnumerated)
+        else if (item.first == kKeyColorLabel && v.type == kTypeEnumerated)
             layer.colorLabel = v.enumValue;
-        else if (item.first == fourCharCode("Vsbl") && v.type == kTypeBoolean)
+        else if (item.first == kKeyVisible && v.type == kTypeBoolean)
             layer.visible = v.boolean;
         else
             layer.extra.put(item.first, v);

@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "platform/memhost/MemHost.h"
-
-constexpr DescriptorKeyID kKeyNull = fourCharCode("null");
-constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
-constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
+#include "platform/photoshop/DescriptorCodes.h"
 
 // The references under 'null': one reference, or a list of them.
 std::vector<HostReference> targetsOf(const HostDescriptor* descriptor);

@@ -5,6 +5,8 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 namespace {
 
 OSErr selectLayer(MemHost& host, const HostReference& r, const HostDescriptor& d)
@@ -35,7 +37,7 @@ OSErr selectLayer(MemHost& host, const HostReference& r, const HostDescriptor& d
     } else {
         doc->selectOnly(id);
     }
-    if (const HostValue* v = d.find(fourCharCode("MkVs")); v && v->boolean)
+    if (const HostValue* v = d.find(kKeyMakeVisible); v && v->boolean)
         doc->layerById(id)->visible = true;
     return noErr;
 }
@@ -93,8 +95,8 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     }
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
-    if (first.desiredClass == kClassLayer && first.form == kFormEnumerated && first.enumType == kOrdinal &&
-        first.enumValue == host.stringId("hidden")) {
+    if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
+        first.enumType == kEnumTypeOrdinal && first.enumValue == host.stringId("hidden")) {
         doc = host.documents().active();
         if (!doc)
             return kHostErrNoDocument;
@@ -139,7 +141,7 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const ReferenceElement& first = r.elements.front();
     if (first.desiredClass != kClassLayer || first.form == kFormProperty)
         return noErr;
-    const HostValue* to = d->find(fourCharCode("T   "));
+    const HostValue* to = d->find(kKeyTo);
     if (!to || to->type != kTypeObject || !to->object)
         return kHostErrBadParameter;
     HostDocument* doc = nullptr;
@@ -188,14 +190,14 @@ OSErr onApplyLocking(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 
 void registerDocumentEvents(MemHost& host)
 {
-    host.registerEventHandler(fourCharCode("setd"), onSet);
+    host.registerEventHandler(kEventSet, onSet);
     host.registerEventHandler("applyLocking", onApplyLocking);
-    host.registerEventHandler(fourCharCode("slct"), onSelect);
-    host.registerEventHandler(fourCharCode("Dlt "), onDelete);
-    host.registerEventHandler(fourCharCode("Hd  "), [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kEventSelect, onSelect);
+    host.registerEventHandler(kEventDelete, onDelete);
+    host.registerEventHandler(kEventHide, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return setVisibility(h, d, false);
     });
-    host.registerEventHandler(fourCharCode("Shw "), [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kEventShow, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return setVisibility(h, d, true);
     });
     host.registerEventHandler("selectAllLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
@@ -216,11 +218,10 @@ void registerDocumentEvents(MemHost& host)
         return noErr;
     });
     // 'getd': the property that 'null' references, as a get would answer it.
-    host.registerEventHandler(fourCharCode("getd"),
-                              [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  const auto targets = targetsOf(d);
-                                  if (targets.empty())
-                                      return kHostErrBadParameter;
-                                  return h.get(targets.front(), result);
-                              });
+    host.registerEventHandler(kEventGet, [](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+        const auto targets = targetsOf(d);
+        if (targets.empty())
+            return kHostErrBadParameter;
+        return h.get(targets.front(), result);
+    });
 }

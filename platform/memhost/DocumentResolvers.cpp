@@ -1,17 +1,12 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
 
-constexpr DescriptorClassID kClassDocument = fourCharCode("Dcmn");
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorClassID kClassBackgroundLayer = fourCharCode("BckL");
-constexpr DescriptorEnumTypeID kOrdinal = fourCharCode("Ordn");
-constexpr DescriptorEnumID kTarget = fourCharCode("Trgt");
-
 bool isTarget(const ReferenceElement& e)
 {
-    return e.form == kFormEnumerated && e.enumType == kOrdinal && e.enumValue == kTarget;
+    return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
 }
 
 class DocumentResolver : public ElementResolver
@@ -44,20 +39,20 @@ public:
         HostDocument* doc = host.documents().byId(element.documentId);
         if (!doc)
             return kHostErrNoSuchElement;
-        out.put(fourCharCode("Nm  "), HostValue::string(doc->name));
-        out.put(fourCharCode("DocI"), HostValue::integer32(doc->id));
-        out.put(fourCharCode("ItmI"), HostValue::integer32(host.documents().indexOf(doc->id)));
-        out.put(fourCharCode("Wdth"), HostValue::unitFloat(kUnitPoints, doc->widthPoints));
-        out.put(fourCharCode("Hght"), HostValue::unitFloat(kUnitPoints, doc->heightPoints));
-        out.put(fourCharCode("Rslt"), HostValue::unitFloat(kUnitDensity, doc->resolution));
-        out.put(fourCharCode("Dpth"), HostValue::integer32(doc->depth));
-        out.put(fourCharCode("NmbL"), HostValue::integer32(doc->layerCount()));
+        out.put(kKeyName, HostValue::string(doc->name));
+        out.put(kKeyDocumentId, HostValue::integer32(doc->id));
+        out.put(kKeyItemIndex, HostValue::integer32(host.documents().indexOf(doc->id)));
+        out.put(kKeyWidth, HostValue::unitFloat(kUnitPoints, doc->widthPoints));
+        out.put(kKeyHeight, HostValue::unitFloat(kUnitPoints, doc->heightPoints));
+        out.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, doc->resolution));
+        out.put(kKeyDepth, HostValue::integer32(doc->depth));
+        out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
         out.put(host.stringId("hasBackgroundLayer"), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
-            out.put(fourCharCode("FilR"), HostValue::alias(*doc->filePath, false));
+            out.put(kKeyFile, HostValue::alias(*doc->filePath, false));
         // The key is left out when there is no selection.
         if (doc->hasSelection)
-            out.put(fourCharCode("fsel"), HostValue::objectValue(fourCharCode("Rctn"), HostDescriptor()));
+            out.put(kKeySelection, HostValue::objectValue(kClassRectangle, HostDescriptor()));
         HostList targets;
         for (std::int32_t id : doc->targetLayerIds) {
             ReferenceElement e;
@@ -94,16 +89,15 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     if (!layer)
         return kHostErrNoSuchElement;
     const std::int32_t position = doc->positionOf(layer->id);
-    out.put(fourCharCode("Nm  "), HostValue::string(layer->name));
-    out.put(fourCharCode("LyrI"), HostValue::integer32(layer->id));
-    out.put(fourCharCode("ItmI"), HostValue::integer32(doc->itemIndexOf(static_cast<std::size_t>(position))));
-    out.put(fourCharCode("Bckg"), HostValue::boolValue(layer->background));
-    out.put(fourCharCode("Vsbl"), HostValue::boolValue(layer->visible));
-    out.put(fourCharCode("Opct"), HostValue::integer32(layer->opacity));
+    out.put(kKeyName, HostValue::string(layer->name));
+    out.put(kKeyLayerId, HostValue::integer32(layer->id));
+    out.put(kKeyItemIndex, HostValue::integer32(doc->itemIndexOf(static_cast<std::size_t>(position))));
+    out.put(kKeyBackground, HostValue::boolValue(layer->background));
+    out.put(kKeyVisible, HostValue::boolValue(layer->visible));
+    out.put(kKeyOpacity, HostValue::integer32(layer->opacity));
     out.put(host.stringId("fillOpacity"), HostValue::integer32(layer->fillOpacity));
-    out.put(fourCharCode("Md  "),
-            HostValue::enumerated(fourCharCode("BlnM"), resolveId(host, layer->blendMode)));
-    out.put(fourCharCode("Clr "), HostValue::enumerated(fourCharCode("Clr "), layer->colorLabel));
+    out.put(kKeyMode, HostValue::enumerated(kEnumTypeBlendMode, resolveId(host, layer->blendMode)));
+    out.put(kKeyColorLabel, HostValue::enumerated(kEnumTypeColorLabel, layer->colorLabel));
     HostDescriptor locks;
     locks.put(host.stringId("protectTransparency"), HostValue::boolValue(layer->locks.transparency));
     locks.put(host.stringId("protectComposite"), HostValue::boolValue(layer->locks.composite));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/memhost/HostValue.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 // An enumeration value given either as a four-character code or as a text id,
 // resolved through the host's string-id table when it is read.
@@ -59,8 +60,8 @@ struct HostLayer
     bool visible = true;
     std::int32_t opacity = 255;     // 0..255
     std::int32_t fillOpacity = 255; // 0..255
-    HostId blendMode = HostId::fourCC(fourCharCode("Nrml"));
-    DescriptorEnumID colorLabel = fourCharCode("None");
+    HostId blendMode = HostId::fourCC(kEnumBlendNormal);
+    DescriptorEnumID colorLabel = kEnumColorLabelNone;
     HostLayerLocks locks;
     // Further properties a fixture gives the layer, answered as they are.
     HostDescriptor extra;

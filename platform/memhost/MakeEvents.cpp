@@ -3,14 +3,10 @@
 // holds the new element's identifier ('DocI' or 'LyrI').
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
-
-constexpr DescriptorKeyID kKeyNew = fourCharCode("Nw  ");
-constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
-constexpr DescriptorKeyID kKeyFill = fourCharCode("Fl  ");
-constexpr DescriptorEnumID kFillTransparent = fourCharCode("Trns");
 
 double unitValue(const HostDescriptor& d, DescriptorKeyID key, double fallback)
 {
@@ -20,20 +16,19 @@ double unitValue(const HostDescriptor& d, DescriptorKeyID key, double fallback)
 
 OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& result)
 {
-    const HostValue* name = spec.find(fourCharCode("Nm  "));
+    const HostValue* name = spec.find(kKeyName);
     HostDocument& doc = host.documents().addDocument(
-        name && name->type == kTypeText ? name->text : u"Untitled-1",
-        unitValue(spec, fourCharCode("Wdth"), 504.0), unitValue(spec, fourCharCode("Hght"), 360.0),
-        unitValue(spec, fourCharCode("Rslt"), 72.0));
-    if (const HostValue* depth = spec.find(fourCharCode("Dpth")); depth && depth->type == kTypeInteger)
+        name && name->type == kTypeText ? name->text : u"Untitled-1", unitValue(spec, kKeyWidth, 504.0),
+        unitValue(spec, kKeyHeight, 360.0), unitValue(spec, kKeyResolution, 72.0));
+    if (const HostValue* depth = spec.find(kKeyDepth); depth && depth->type == kTypeInteger)
         doc.depth = static_cast<std::int32_t>(depth->integer);
     // Every background but a transparent one makes a background layer.
     const HostValue* fill = spec.find(kKeyFill);
-    if (fill && fill->type == kTypeEnumerated && fill->enumValue == kFillTransparent)
+    if (fill && fill->type == kTypeEnumerated && fill->enumValue == kEnumTransparent)
         doc.addLayer(u"Layer 1");
     else
         doc.addBackground();
-    result.put(fourCharCode("DocI"), HostValue::integer32(doc.id));
+    result.put(kKeyDocumentId, HostValue::integer32(doc.id));
     return noErr;
 }
 
@@ -59,7 +54,7 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
         applyLayerProperties(host, layer, *with->object);
     doc->layers.insert(doc->layers.begin() + position, layer);
     doc->selectOnly(layer.id);
-    result.put(fourCharCode("LyrI"), HostValue::integer32(layer.id));
+    result.put(kKeyLayerId, HostValue::integer32(layer.id));
     return noErr;
 }
 
@@ -81,5 +76,5 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 
 void registerMakeEvents(MemHost& host)
 {
-    host.registerEventHandler(fourCharCode("Mk  "), onMake);
+    host.registerEventHandler(kEventMake, onMake);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
     } else {
         element.elementClass = 0;
     }
-    if (first.desiredClass != fourCharCode("Prpr")) {
+    if (first.desiredClass != kClassProperty) {
         const auto it = m_resolvers.find(first.desiredClass);
         if (it == m_resolvers.end())
             return kHostErrNoSuchElement;

@@ -1,11 +1,9 @@
 #include "model/flow/core/LayerLoopCursor.h"
 
 #include "photoshop/core/DescriptorReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr DescriptorClassID kClassLayer = fourCharCode("Lyr ");
-constexpr DescriptorKeyID kKeyItemIndex = fourCharCode("ItmI");
 
 OSErr readItemIndex(std::int32_t layerId, std::int32_t& itemIndex)
 {

@@ -2,11 +2,10 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/LayerInfoReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
 namespace {
-
-constexpr DescriptorClassID kLayer = fourCharCode("Lyr ");
 
 class HostEventsTest : public HostTest
 {
@@ -24,7 +23,7 @@ protected:
     {
         Auto_PIActionDescriptor d;
         Auto_PIActionReference r;
-        r.putIdentifier(kLayer, static_cast<std::uint32_t>(layer));
+        r.putIdentifier(kClassLayer, static_cast<std::uint32_t>(layer));
         d.putReference(fourCharCode("null"), r.get());
         fill(d);
         RecordingNode node;
@@ -46,11 +45,11 @@ TEST_F(HostEventsTest, SetChangesTheLayerPropertiesItHolds)
                          to.putEnumeratedStringValue(fourCharCode("Md  "), fourCharCode("BlnM"),
                                                      "linearBurn");
                          to.putEnumerated(fourCharCode("Clr "), fourCharCode("Clr "), fourCharCode("Grn "));
-                         d.putObject(fourCharCode("T   "), kLayer, to);
+                         d.putObject(fourCharCode("T   "), kClassLayer, to);
                      }),
               noErr);
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
     EXPECT_EQ(name, "Renamed");
     double opacity = 0, fill = 0;
     EXPECT_EQ(PsGetLayerOpacity(1, 0, second, "", opacity), noErr);
@@ -104,7 +103,7 @@ TEST_F(HostEventsTest, HideAndShowTakeAListOfReferences)
     Auto_PIActionDescriptor d;
     Auto_PIActionList list;
     Auto_PIActionReference r;
-    r.putIdentifier(kLayer, static_cast<std::uint32_t>(first));
+    r.putIdentifier(kClassLayer, static_cast<std::uint32_t>(first));
     GetActionListSuite()->PutReference(list.get(), r.get());
     d.putList(fourCharCode("null"), list);
     RecordingNode node;
@@ -120,12 +119,12 @@ TEST_F(HostEventsTest, MakeAddsALayerAboveTheCurrentOneAndSelectsIt)
     host->documents().active()->selectOnly(first);
     Auto_PIActionDescriptor d;
     Auto_PIActionReference r;
-    r.putClass(kLayer);
+    r.putClass(kClassLayer);
     d.putReference(fourCharCode("null"), r.get());
     Auto_PIActionDescriptor with;
     with.putString(fourCharCode("Nm  "), "Made");
     with.putUnitFloat(fourCharCode("Opct"), kUnitPercent, 20.0);
-    d.putObject(fourCharCode("Usng"), kLayer, with);
+    d.putObject(fourCharCode("Usng"), kClassLayer, with);
     RecordingNode node;
     ASSERT_EQ(PlayDescriptorEvent(fourCharCode("Mk  "), d, kDialogSilent, &node), noErr);
     std::int32_t made = 0, index = 0;
@@ -135,7 +134,7 @@ TEST_F(HostEventsTest, MakeAddsALayerAboveTheCurrentOneAndSelectsIt)
     EXPECT_EQ(PsGetLayerIndex(1, 0, second, "", index), noErr);
     EXPECT_EQ(index, 2);
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, made, "", kLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(GetStringPropertyOfElement(1, 0, made, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
     EXPECT_EQ(name, "Made");
     double opacity = 0;
     EXPECT_EQ(PsGetLayerOpacity(1, 0, made, "", opacity), noErr);

@@ -1,13 +1,11 @@
 #include <functional>
 
 #include "photoshop/core/LayerSelection.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
 namespace {
-
-constexpr DescriptorClassID kLayer = fourCharCode("Lyr ");
-constexpr DescriptorClassID kDocument = fourCharCode("Dcmn");
 
 class LayerSelectionTest : public HostTest
 {
@@ -52,29 +50,29 @@ TEST_F(LayerSelectionTest, SingleEventBuildersPutTheElementUnderNull)
     };
     const Case cases[] = {
         {"delete by index", [](auto n) { return PsDeleteLayer(0, 2, 0, "", n); }, fourCharCode("Dlt "),
-         kLayer, kFormIndex, 2, u""},
+         kClassLayer, kFormIndex, 2, u""},
         {"delete by identifier", [](auto n) { return PsDeleteLayer(1, 0, 5, "", n); }, fourCharCode("Dlt "),
-         kLayer, kFormIdentifier, 5, u""},
+         kClassLayer, kFormIdentifier, 5, u""},
         {"delete the current layer", [](auto n) { return PsDeleteLayer(1, 0, -1, "", n); },
-         fourCharCode("Dlt "), kLayer, kFormEnumerated, 0, u""},
+         fourCharCode("Dlt "), kClassLayer, kFormEnumerated, 0, u""},
         {"delete by name", [](auto n) { return PsDeleteLayer(2, 0, 0, "B", n); }, fourCharCode("Dlt "),
-         kLayer, kFormName, 0, u"B"},
+         kClassLayer, kFormName, 0, u"B"},
         {"document by index", [](auto n) { return PsSelectDocumentByIndex(3, n); }, fourCharCode("slct"),
-         kDocument, kFormIndex, 3, u""},
+         kClassDocument, kFormIndex, 3, u""},
         {"document by identifier", [](auto n) { return PsSelectDocumentByID(1, n); }, fourCharCode("slct"),
-         kDocument, kFormIdentifier, 1, u""},
+         kClassDocument, kFormIdentifier, 1, u""},
         {"document by name", [](auto n) { return PsSelectDocumentByName("Third", n); }, fourCharCode("slct"),
-         kDocument, kFormName, 0, u"Third"},
+         kClassDocument, kFormName, 0, u"Third"},
         {"next document", [](auto n) { return PsSelectDocumentByOffset(1, n); }, fourCharCode("slct"),
-         kDocument, kFormOffset, 1, u""},
+         kClassDocument, kFormOffset, 1, u""},
         {"previous document", [](auto n) { return PsSelectDocumentByOffset(-1, n); }, fourCharCode("slct"),
-         kDocument, kFormOffset, -1, u""},
+         kClassDocument, kFormOffset, -1, u""},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
         TearDown(); // a fresh host for every case
         SetUp();
-        if (t.cls == kLayer)
+        if (t.cls == kClassLayer)
             host->documents().setActive(1);
         RecordingNode node;
         EXPECT_EQ(t.build(&node), noErr);

@@ -2,11 +2,10 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
 namespace {
-
-constexpr DescriptorEventID kMake = fourCharCode("Mk  ");
 
 // A descriptor with three keys in a telling order.
 void fill(Auto_PIActionDescriptor& d)
@@ -29,12 +28,12 @@ TEST_F(HostTest, SynchronousPlayRecordsOrderedKeysIgnoresTheDialogAndReportsOnce
     {
         Auto_PIActionDescriptor d;
         fill(d);
-        EXPECT_EQ(PlayDescriptorEvent(kMake, d, kDialogDisplay, &node), noErr);
+        EXPECT_EQ(PlayDescriptorEvent(kEventMake, d, kDialogDisplay, &node), noErr);
     }
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
     const auto plays = host->plays();
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].event, kMake);
+    EXPECT_EQ(plays[0].event, kEventMake);
     EXPECT_FALSE(plays[0].asynchronous);
     EXPECT_EQ(plays[0].options, kDialogSilent);
     EXPECT_EQ(plays[0].descriptor.keys(), orderedKeys());
@@ -44,8 +43,8 @@ TEST_F(HostTest, SynchronousPlayRecordsOrderedKeysIgnoresTheDialogAndReportsOnce
 TEST_F(HostTest, SynchronousPlayErrorIsReportedAndReturned)
 {
     RecordingNode node;
-    host->injectFault(HostFault::onEvent(HostCall::EventExecution, kMake, OSErr(-20)));
-    EXPECT_EQ(PlayEventWithoutDescriptor(kMake, 0, &node), OSErr(-20));
+    host->injectFault(HostFault::onEvent(HostCall::EventExecution, kEventMake, OSErr(-20)));
+    EXPECT_EQ(PlayEventWithoutDescriptor(kEventMake, 0, &node), OSErr(-20));
     EXPECT_EQ(node.reports(), std::vector<OSErr>{OSErr(-20)});
     EXPECT_FALSE(host->plays().at(0).hasDescriptor);
 }
@@ -58,7 +57,7 @@ TEST_F(HostTest, AsynchronousPlayReportsOnceAfterTheCallReturned)
     {
         Auto_PIActionDescriptor d;
         fill(d);
-        EXPECT_EQ(PlayDescriptorEvent(kMake, d, kDialogDisplay, &node), noErr);
+        EXPECT_EQ(PlayDescriptorEvent(kEventMake, d, kDialogDisplay, &node), noErr);
     }
     // The builder has freed its descriptor; nothing is reported yet.
     EXPECT_TRUE(node.reports().empty());
@@ -77,7 +76,7 @@ TEST_F(HostTest, AsynchronousCompletionArrivesOnTheHostThread)
 {
     playAsynchronously = true;
     RecordingNode node;
-    EXPECT_EQ(PlayEventWithoutDescriptor(kMake, 0, &node), noErr);
+    EXPECT_EQ(PlayEventWithoutDescriptor(kEventMake, 0, &node), noErr);
     ASSERT_TRUE(node.waitForReports(1));
     ASSERT_TRUE(host->waitUntilIdle(2000));
     EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
@@ -93,7 +92,7 @@ TEST_F(HostTest, AFailedRequestIsReportedAtOnceAndNeverCompletes)
     RecordingNode node;
     node.setRequestId(77);
     Auto_PIActionDescriptor d;
-    EXPECT_EQ(PlayDescriptorEvent(kMake, d, kDialogSilent, &node), OSErr(-21));
+    EXPECT_EQ(PlayDescriptorEvent(kEventMake, d, kDialogSilent, &node), OSErr(-21));
     EXPECT_EQ(host->deliverPending(), 0);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{OSErr(-21)});
     EXPECT_EQ(node.requestId(), 77);
@@ -103,9 +102,9 @@ TEST_F(HostTest, ACompletionErrorReachesTheNode)
 {
     playAsynchronously = true;
     host->setAsyncMode(AsyncMode::Immediate);
-    host->injectFault(HostFault::onEvent(HostCall::EventExecution, kMake, OSErr(-22)));
+    host->injectFault(HostFault::onEvent(HostCall::EventExecution, kEventMake, OSErr(-22)));
     RecordingNode node;
-    EXPECT_EQ(PlayEventWithoutDescriptor(kMake, 0, &node), noErr);
+    EXPECT_EQ(PlayEventWithoutDescriptor(kEventMake, 0, &node), noErr);
     EXPECT_EQ(node.reports(), std::vector<OSErr>{OSErr(-22)});
     expectNoLeaks();
 }
@@ -321,7 +320,7 @@ TEST_F(HostTest, AsynchronousExecuterHandsACopyOfTheResultAndCancelsWhenDestroye
     {
         AsynchronousExecuter executer;
         executer.resultGot = [&](PIActionDescriptor r) { results.push_back(r); };
-        ASSERT_EQ(executer.doWork(kMake, nullptr, kDialogSilent), noErr);
+        ASSERT_EQ(executer.doWork(kEventMake, nullptr, kDialogSilent), noErr);
         EXPECT_NE(executer.requestId, 0);
         EXPECT_EQ(host->deliverPending(), 1);
         EXPECT_EQ(executer.requestId, 0);
@@ -332,7 +331,7 @@ TEST_F(HostTest, AsynchronousExecuterHandsACopyOfTheResultAndCancelsWhenDestroye
     FreeResultDescriptor(results[0]);
     {
         AsynchronousExecuter pending;
-        ASSERT_EQ(pending.doWork(kMake, nullptr, kDialogSilent), noErr);
+        ASSERT_EQ(pending.doWork(kEventMake, nullptr, kDialogSilent), noErr);
     }
     EXPECT_EQ(host->cancelledCount(), 1);
     EXPECT_EQ(host->deliverPending(), 0);

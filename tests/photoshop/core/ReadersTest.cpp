@@ -1,11 +1,9 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
 namespace {
-
-constexpr DescriptorClassID kLayer = fourCharCode("Lyr ");
-constexpr DescriptorKeyID kLayerId = fourCharCode("LyrI");
 
 // A resolver for classes the host does not model: it records the elements it
 // is asked for and answers fixed properties.
@@ -53,20 +51,20 @@ protected:
 TEST_F(ReadersTest, StrictAndOptionalTargetReadersDifferOnlyOnMissingKeys)
 {
     std::int32_t id = -1;
-    EXPECT_EQ(GetPropertyOfTarget(kLayer, kLayerId, &id, nullptr), noErr);
+    EXPECT_EQ(GetPropertyOfTarget(kClassLayer, kKeyLayerId, &id, nullptr), noErr);
     EXPECT_EQ(id, first);
     std::int32_t untouched = 1234;
-    EXPECT_EQ(GetPropertyOfTarget(kLayer, fourCharCode("Xxxx"), &untouched, nullptr), kErrParm);
-    EXPECT_EQ(GetOptionalPropertyOfTarget(kLayer, fourCharCode("Xxxx"), &untouched, nullptr), noErr);
+    EXPECT_EQ(GetPropertyOfTarget(kClassLayer, fourCharCode("Xxxx"), &untouched, nullptr), kErrParm);
+    EXPECT_EQ(GetOptionalPropertyOfTarget(kClassLayer, fourCharCode("Xxxx"), &untouched, nullptr), noErr);
     EXPECT_EQ(untouched, 1234);
-    EXPECT_EQ(GetPropertyOfTarget(kLayer, kLayerId, nullptr, nullptr), kErrParm);
+    EXPECT_EQ(GetPropertyOfTarget(kClassLayer, kKeyLayerId, nullptr, nullptr), kErrParm);
     expectNoLeaks();
 }
 
 TEST_F(ReadersTest, KeyZeroHandsTheWholeAnswerToTheCaller)
 {
     PIActionDescriptor whole = nullptr;
-    ASSERT_EQ(GetPropertyByID(second, kLayer, 0, &whole, nullptr), noErr);
+    ASSERT_EQ(GetPropertyByID(second, kClassLayer, 0, &whole, nullptr), noErr);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(host->liveDescriptors(), 1u);
     std::int32_t itemIndex = 0;
@@ -104,9 +102,9 @@ TEST_F(ReadersTest, ElementPropertyChoosesTheElementByKind)
         SCOPED_TRACE(c.name);
         const std::int32_t identifier = (i == 2) ? second : c.identifier;
         std::int32_t id = -1;
-        EXPECT_EQ(
-            GetElementProperty(c.kind, c.index, identifier, c.layerName, kLayer, kLayerId, &id, nullptr),
-            c.result);
+        EXPECT_EQ(GetElementProperty(c.kind, c.index, identifier, c.layerName, kClassLayer, kKeyLayerId, &id,
+                                     nullptr),
+                  c.result);
         if (c.result == noErr) {
             EXPECT_EQ(id, expected[i]);
         }
@@ -117,13 +115,13 @@ TEST_F(ReadersTest, ElementPropertyChoosesTheElementByKind)
 TEST_F(ReadersTest, TextAndIntegerReadersOfElements)
 {
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
     EXPECT_EQ(name, "Second \xC3\xA9");
     std::int32_t value = 0;
-    EXPECT_EQ(GetIntegerPropertyOfElement(2, 0, 0, "First", kLayer, kLayerId, value), noErr);
+    EXPECT_EQ(GetIntegerPropertyOfElement(2, 0, 0, "First", kClassLayer, kKeyLayerId, value), noErr);
     EXPECT_EQ(value, first);
     // A key missing from the answer gives the suite's error.
-    EXPECT_EQ(GetIntegerPropertyOfElement(0, -1, 0, "", kLayer, fourCharCode("Xxxx"), value),
+    EXPECT_EQ(GetIntegerPropertyOfElement(0, -1, 0, "", kClassLayer, fourCharCode("Xxxx"), value),
               kHostErrNoSuchKey);
     EXPECT_EQ(value, first);
     expectNoLeaks();
@@ -210,9 +208,9 @@ TEST_F(ReadersTest, SuiteErrorsPassUnchangedAndFreeTheReference)
 {
     host->injectFault(HostFault::on(HostCall::ControlGet, OSErr(-41)));
     std::int32_t id = 0;
-    EXPECT_EQ(GetPropertyByIndex(1, kLayer, kLayerId, &id, nullptr), OSErr(-41));
+    EXPECT_EQ(GetPropertyByIndex(1, kClassLayer, kKeyLayerId, &id, nullptr), OSErr(-41));
     host->injectFault(HostFault::on(HostCall::ReferencePutIndex, OSErr(-42)));
-    EXPECT_EQ(GetPropertyByIndex(1, kLayer, kLayerId, &id, nullptr), OSErr(-42));
+    EXPECT_EQ(GetPropertyByIndex(1, kClassLayer, kKeyLayerId, &id, nullptr), OSErr(-42));
     EXPECT_EQ(id, 0);
     expectNoLeaks();
 }
