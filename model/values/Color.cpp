@@ -168,41 +168,41 @@ const NeutralJson* memberOr(const NeutralJson& object, const char* key, const ch
 Color::Color() = default;
 
 Color::Color(int32_t red, int32_t green, int32_t blue)
-    : format_(ColorFormat::Rgb)
+    : m_format(ColorFormat::Rgb)
 {
     setRgba(red, green, blue, 255);
-    text_ = toRgbString();
+    m_text = toRgbString();
 }
 
 Color::Color(const RgbaChannels& rgba)
-    : format_(ColorFormat::Rgb)
+    : m_format(ColorFormat::Rgb)
 {
     setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-    text_ = toRgbString();
+    m_text = toRgbString();
     if (rgba[3] != 255) {
-        format_ = ColorFormat::Rgba;
+        m_format = ColorFormat::Rgba;
     }
 }
 
 Color::Color(const HsvColor& hsv)
-    : format_(ColorFormat::Hsv)
+    : m_format(ColorFormat::Hsv)
 {
     const RgbaChannels rgba = hsvToRgb(hsv.hue, hsv.saturation, hsv.value, hsv.alpha);
     setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-    text_ = toHsvString();
+    m_text = toHsvString();
     if (hsv.alpha != 255) {
-        format_ = ColorFormat::Hsva;
+        m_format = ColorFormat::Hsva;
     }
 }
 
 Color::Color(const CmykColor& cmyk)
-    : format_(ColorFormat::Cmyk)
+    : m_format(ColorFormat::Cmyk)
 {
     const RgbaChannels rgba = cmykToRgb(cmyk.cyan, cmyk.magenta, cmyk.yellow, cmyk.black, cmyk.alpha);
     setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-    text_ = toCmykString();
+    m_text = toCmykString();
     if (cmyk.alpha != 255) {
-        format_ = ColorFormat::Cmyka;
+        m_format = ColorFormat::Cmyka;
     }
 }
 
@@ -216,17 +216,17 @@ Color& Color::operator=(Color&& other) noexcept
     if (this == &other) {
         return *this;
     }
-    red_ = other.red_;
-    green_ = other.green_;
-    blue_ = other.blue_;
-    alpha_ = other.alpha_;
-    valid_ = other.valid_;
-    text_ = std::move(other.text_);
-    format_ = other.format_;
-    other.red_ = other.green_ = other.blue_ = other.alpha_ = 0;
-    other.valid_ = false;
-    other.text_.clear();
-    other.format_ = ColorFormat::None;
+    m_red = other.m_red;
+    m_green = other.m_green;
+    m_blue = other.m_blue;
+    m_alpha = other.m_alpha;
+    m_valid = other.m_valid;
+    m_text = std::move(other.m_text);
+    m_format = other.m_format;
+    other.m_red = other.m_green = other.m_blue = other.m_alpha = 0;
+    other.m_valid = false;
+    other.m_text.clear();
+    other.m_format = ColorFormat::None;
     return *this;
 }
 
@@ -239,18 +239,18 @@ Color Color::parse(const std::string& text)
 
 void Color::setRgba(int32_t red, int32_t green, int32_t blue, int32_t alpha)
 {
-    red_ = clampChannel(red);
-    green_ = clampChannel(green);
-    blue_ = clampChannel(blue);
-    alpha_ = clampChannel(alpha);
-    valid_ = true;
+    m_red = clampChannel(red);
+    m_green = clampChannel(green);
+    m_blue = clampChannel(blue);
+    m_alpha = clampChannel(alpha);
+    m_valid = true;
 }
 
 void Color::fromString(const std::string& text)
 {
-    text_ = text;
-    valid_ = false;
-    format_ = ColorFormat::None;
+    m_text = text;
+    m_valid = false;
+    m_format = ColorFormat::None;
 
     std::string working = trimAsciiWhitespace(toAsciiLower(text));
     if (working.empty()) {
@@ -258,12 +258,12 @@ void Color::fromString(const std::string& text)
     }
     if (working == "transparent") {
         setRgba(0, 0, 0, 0);
-        format_ = ColorFormat::Named;
+        m_format = ColorFormat::Named;
         return;
     }
     if (const std::string* value = findNamedColor(working)) {
         working = "#" + *value;
-        format_ = ColorFormat::Named;
+        m_format = ColorFormat::Named;
     }
 
     std::string digits;
@@ -294,8 +294,8 @@ void Color::fromString(const std::string& text)
             break;
         }
         if (hexFormat != ColorFormat::None) {
-            if (format_ != ColorFormat::Named) {
-                format_ = hexFormat;
+            if (m_format != ColorFormat::Named) {
+                m_format = hexFormat;
             }
             return;
         }
@@ -303,43 +303,43 @@ void Color::fromString(const std::string& text)
 
     // A named value always matched the hexadecimal rule above; a five- or
     // seven-digit text falls through to the functional forms and fails there.
-    format_ = ColorFormat::None;
+    m_format = ColorFormat::None;
 
     FunctionalMatch match;
     if (matchFunctional(working, "rgb", 3, match)) {
         setRgba(component(match, 0, 255.0), component(match, 1, 255.0), component(match, 2, 255.0),
                 alphaComponent(match));
-        format_ = match.nameWithA ? ColorFormat::Rgba : ColorFormat::Rgb;
+        m_format = match.nameWithA ? ColorFormat::Rgba : ColorFormat::Rgb;
     } else if (matchFunctional(working, "hsl", 3, match)) {
         const RgbaChannels rgba = hslToRgb(component(match, 0, 359.0), component(match, 1, 255.0),
                                            component(match, 2, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match.nameWithA ? ColorFormat::Hsla : ColorFormat::Hsl;
+        m_format = match.nameWithA ? ColorFormat::Hsla : ColorFormat::Hsl;
     } else if (matchFunctional(working, "hsv", 3, match)) {
         const RgbaChannels rgba = hsvToRgb(component(match, 0, 359.0), component(match, 1, 255.0),
                                            component(match, 2, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match.nameWithA ? ColorFormat::Hsva : ColorFormat::Hsv;
+        m_format = match.nameWithA ? ColorFormat::Hsva : ColorFormat::Hsv;
     } else if (matchFunctional(working, "cmyk", 4, match)) {
         const RgbaChannels rgba =
             cmykToRgb(component(match, 0, 255.0), component(match, 1, 255.0), component(match, 2, 255.0),
                       component(match, 3, 255.0), alphaComponent(match));
         setRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
-        format_ = match.nameWithA ? ColorFormat::Cmyka : ColorFormat::Cmyk;
+        m_format = match.nameWithA ? ColorFormat::Cmyka : ColorFormat::Cmyk;
     }
 }
 
 uint32_t Color::toArgb() const
 {
-    return (static_cast<uint32_t>(alpha_) << 24) | (static_cast<uint32_t>(red_) << 16) |
-           (static_cast<uint32_t>(green_) << 8) | static_cast<uint32_t>(blue_);
+    return (static_cast<uint32_t>(m_alpha) << 24) | (static_cast<uint32_t>(m_red) << 16) |
+           (static_cast<uint32_t>(m_green) << 8) | static_cast<uint32_t>(m_blue);
 }
 
 HsvColor Color::toHsv() const
 {
-    const double r = red_ / 255.0;
-    const double g = green_ / 255.0;
-    const double b = blue_ / 255.0;
+    const double r = m_red / 255.0;
+    const double g = m_green / 255.0;
+    const double b = m_blue / 255.0;
     const double maxValue = std::max({r, g, b});
     const double minValue = std::min({r, g, b});
     const double d = maxValue - minValue;
@@ -359,23 +359,23 @@ HsvColor Color::toHsv() const
     hsv.hue = roundToInt(hue * 359.0);
     hsv.saturation = roundToInt(saturation * 255.0);
     hsv.value = roundToInt(maxValue * 255.0);
-    hsv.alpha = alpha_;
+    hsv.alpha = m_alpha;
     return hsv;
 }
 
 CmykColor Color::toCmyk() const
 {
-    return rgbToCmyk(red_, green_, blue_, alpha_);
+    return rgbToCmyk(m_red, m_green, m_blue, m_alpha);
 }
 
 std::string Color::toRgbString() const
 {
     const std::string channels =
-        std::to_string(red_) + ", " + std::to_string(green_) + ", " + std::to_string(blue_);
-    if (alpha_ == 255) {
+        std::to_string(m_red) + ", " + std::to_string(m_green) + ", " + std::to_string(m_blue);
+    if (m_alpha == 255) {
         return "rgb(" + channels + ")";
     }
-    return "rgba(" + channels + ", " + alphaText(alpha_) + ")";
+    return "rgba(" + channels + ", " + alphaText(m_alpha) + ")";
 }
 
 std::string Color::toHsvString() const
@@ -383,10 +383,10 @@ std::string Color::toHsvString() const
     const HsvColor hsv = toHsv();
     const std::string components =
         std::to_string(hsv.hue) + ", " + percentText(hsv.saturation) + ", " + percentText(hsv.value);
-    if (alpha_ == 255) {
+    if (m_alpha == 255) {
         return "hsv(" + components + ")";
     }
-    return "hsva(" + components + ", " + alphaText(alpha_) + ")";
+    return "hsva(" + components + ", " + alphaText(m_alpha) + ")";
 }
 
 std::string Color::toCmykString() const
@@ -394,28 +394,30 @@ std::string Color::toCmykString() const
     const CmykColor cmyk = toCmyk();
     const std::string components = percentText(cmyk.cyan) + ", " + percentText(cmyk.magenta) + ", " +
                                    percentText(cmyk.yellow) + ", " + percentText(cmyk.black);
-    if (alpha_ == 255) {
+    if (m_alpha == 255) {
         return "cmyk(" + components + ")";
     }
-    return "cmyka(" + components + ", " + alphaText(alpha_) + ")";
+    return "cmyka(" + components + ", " + alphaText(m_alpha) + ")";
 }
 
 bool Color::operator==(const Color& other) const
 {
-    return sameRgba(other) && valid_ == other.valid_ && text_ == other.text_ && format_ == other.format_;
+    return sameRgba(other) && m_valid == other.m_valid && m_text == other.m_text &&
+           m_format == other.m_format;
 }
 
 bool Color::sameRgba(const Color& other) const
 {
-    return red_ == other.red_ && green_ == other.green_ && blue_ == other.blue_ && alpha_ == other.alpha_;
+    return m_red == other.m_red && m_green == other.m_green && m_blue == other.m_blue &&
+           m_alpha == other.m_alpha;
 }
 
 bool Color::serialize(NeutralJson& value) const
 {
-    value.set("r", NeutralJson::makeInteger(red_));
-    value.set("g", NeutralJson::makeInteger(green_));
-    value.set("b", NeutralJson::makeInteger(blue_));
-    value.set("a", NeutralJson::makeInteger(alpha_));
+    value.set("r", NeutralJson::makeInteger(m_red));
+    value.set("g", NeutralJson::makeInteger(m_green));
+    value.set("b", NeutralJson::makeInteger(m_blue));
+    value.set("a", NeutralJson::makeInteger(m_alpha));
     return true;
 }
 
@@ -425,20 +427,20 @@ bool Color::deserialize(const NeutralJson& value)
         std::cerr << "Error: value is not an object." << std::endl;
         return false;
     }
-    red_ = jsonChannel(memberOr(value, "r", "red"), 0);
-    green_ = jsonChannel(memberOr(value, "g", "green"), 0);
-    blue_ = jsonChannel(memberOr(value, "b", "blue"), 0);
-    alpha_ = jsonChannel(memberOr(value, "a", nullptr), 255);
+    m_red = jsonChannel(memberOr(value, "r", "red"), 0);
+    m_green = jsonChannel(memberOr(value, "g", "green"), 0);
+    m_blue = jsonChannel(memberOr(value, "b", "blue"), 0);
+    m_alpha = jsonChannel(memberOr(value, "a", nullptr), 255);
     return true;
 }
 
 bool Color::saveToBinData(std::vector<uint8_t>& out) const
 {
     LittleEndianWriter writer(out);
-    writer.writeUInt16(static_cast<uint16_t>(red_));
-    writer.writeUInt16(static_cast<uint16_t>(green_));
-    writer.writeUInt16(static_cast<uint16_t>(blue_));
-    writer.writeUInt16(static_cast<uint16_t>(alpha_));
+    writer.writeUInt16(static_cast<uint16_t>(m_red));
+    writer.writeUInt16(static_cast<uint16_t>(m_green));
+    writer.writeUInt16(static_cast<uint16_t>(m_blue));
+    writer.writeUInt16(static_cast<uint16_t>(m_alpha));
     return true;
 }
 
@@ -449,10 +451,10 @@ bool Color::loadFromBinData(LittleEndianReader& reader)
         for (int32_t& channel : channels) {
             channel = std::min<int32_t>(reader.readUInt16(), 255);
         }
-        red_ = channels[0];
-        green_ = channels[1];
-        blue_ = channels[2];
-        alpha_ = channels[3];
+        m_red = channels[0];
+        m_green = channels[1];
+        m_blue = channels[2];
+        m_alpha = channels[3];
         return true;
     });
 }

@@ -88,13 +88,13 @@ public:
     // channels.
     void fromString(const std::string& text);
 
-    int32_t red() const { return red_; }
-    int32_t green() const { return green_; }
-    int32_t blue() const { return blue_; }
-    int32_t alpha() const { return alpha_; }
-    bool isValid() const { return valid_; }
-    const std::string& text() const { return text_; }
-    ColorFormat format() const { return format_; }
+    int32_t red() const { return m_red; }
+    int32_t green() const { return m_green; }
+    int32_t blue() const { return m_blue; }
+    int32_t alpha() const { return m_alpha; }
+    bool isValid() const { return m_valid; }
+    const std::string& text() const { return m_text; }
+    ColorFormat format() const { return m_format; }
     // Alpha in the top byte, then red, green, blue.
     uint32_t toArgb() const;
 
@@ -130,13 +130,13 @@ public:
     bool loadFromBinData(LittleEndianReader& reader);
 
 private:
-    int32_t red_ = 0;
-    int32_t green_ = 0;
-    int32_t blue_ = 0;
-    int32_t alpha_ = 255;
-    bool valid_ = false;
-    std::string text_;
-    ColorFormat format_ = ColorFormat::None;
+    int32_t m_red = 0;
+    int32_t m_green = 0;
+    int32_t m_blue = 0;
+    int32_t m_alpha = 255;
+    bool m_valid = false;
+    std::string m_text;
+    ColorFormat m_format = ColorFormat::None;
 };
 
 // Conversions; results are rounded (halves away from zero), not clamped.

@@ -135,76 +135,76 @@ GradientData GradientData::makeDefault()
 void GradientData::copyFrom(const GradientData& other)
 {
     std::vector<ColorPointPtr> colors;
-    colors.reserve(other.colorPoints_.size());
-    for (const ColorPointPtr& point : other.colorPoints_) {
+    colors.reserve(other.m_colorPoints.size());
+    for (const ColorPointPtr& point : other.m_colorPoints) {
         auto copy = std::make_shared<ColorPoint>(*point);
         copy->gradient = this;
         colors.push_back(std::move(copy));
     }
     std::vector<OpacityPointPtr> opacities;
-    opacities.reserve(other.opacityPoints_.size());
-    for (const OpacityPointPtr& point : other.opacityPoints_) {
+    opacities.reserve(other.m_opacityPoints.size());
+    for (const OpacityPointPtr& point : other.m_opacityPoints) {
         auto copy = std::make_shared<OpacityPoint>(*point);
         copy->gradient = this;
         opacities.push_back(std::move(copy));
     }
-    colorPoints_ = std::move(colors);
-    opacityPoints_ = std::move(opacities);
-    smoothness_ = other.smoothness_;
+    m_colorPoints = std::move(colors);
+    m_opacityPoints = std::move(opacities);
+    m_smoothness = other.m_smoothness;
     // A list that received stops counts as unsorted, as after appending them.
-    colorPointsUnsorted_ = other.colorPointsUnsorted_ || !colorPoints_.empty();
-    opacityPointsUnsorted_ = other.opacityPointsUnsorted_ || !opacityPoints_.empty();
+    m_colorPointsUnsorted = other.m_colorPointsUnsorted || !m_colorPoints.empty();
+    m_opacityPointsUnsorted = other.m_opacityPointsUnsorted || !m_opacityPoints.empty();
 }
 
 void GradientData::takeOver(GradientData& other)
 {
-    colorPoints_ = std::move(other.colorPoints_);
-    opacityPoints_ = std::move(other.opacityPoints_);
-    smoothness_ = other.smoothness_;
-    colorPointsUnsorted_ = other.colorPointsUnsorted_;
-    opacityPointsUnsorted_ = other.opacityPointsUnsorted_;
-    for (const ColorPointPtr& point : colorPoints_) {
+    m_colorPoints = std::move(other.m_colorPoints);
+    m_opacityPoints = std::move(other.m_opacityPoints);
+    m_smoothness = other.m_smoothness;
+    m_colorPointsUnsorted = other.m_colorPointsUnsorted;
+    m_opacityPointsUnsorted = other.m_opacityPointsUnsorted;
+    for (const ColorPointPtr& point : m_colorPoints) {
         if (point->gradient == &other) {
             point->gradient = this;
         }
     }
-    for (const OpacityPointPtr& point : opacityPoints_) {
+    for (const OpacityPointPtr& point : m_opacityPoints) {
         if (point->gradient == &other) {
             point->gradient = this;
         }
     }
-    other.colorPoints_.clear();
-    other.opacityPoints_.clear();
-    other.colorPointsUnsorted_ = false;
-    other.opacityPointsUnsorted_ = false;
+    other.m_colorPoints.clear();
+    other.m_opacityPoints.clear();
+    other.m_colorPointsUnsorted = false;
+    other.m_opacityPointsUnsorted = false;
 }
 
 void GradientData::setDefault()
 {
-    colorPoints_.clear();
-    opacityPoints_.clear();
+    m_colorPoints.clear();
+    m_opacityPoints.clear();
     addColorPoint(UserColor, Color(0, 0, 0), 0.0, 50);
     addColorPoint(UserColor, Color(255, 255, 255), 100.0, 50);
     addOpacityPoint(100.0, 0.0, 50);
     addOpacityPoint(100.0, 100.0, 50);
-    colorPointsUnsorted_ = false;
-    opacityPointsUnsorted_ = false;
+    m_colorPointsUnsorted = false;
+    m_opacityPointsUnsorted = false;
 }
 
 ColorPointPtr GradientData::addColorPoint(int32_t type, const Color& color, double location, int32_t midpoint)
 {
-    return insertColorPoint(static_cast<int>(colorPoints_.size()), type, color, location, midpoint);
+    return insertColorPoint(static_cast<int>(m_colorPoints.size()), type, color, location, midpoint);
 }
 
 OpacityPointPtr GradientData::addOpacityPoint(double opacity, double location, int32_t midpoint)
 {
-    return insertOpacityPoint(static_cast<int>(opacityPoints_.size()), opacity, location, midpoint);
+    return insertOpacityPoint(static_cast<int>(m_opacityPoints.size()), opacity, location, midpoint);
 }
 
 ColorPointPtr GradientData::insertColorPoint(int index, int32_t type, const Color& color, double location,
                                              int32_t midpoint)
 {
-    if (colorPoints_.size() >= kMaxStops) {
+    if (m_colorPoints.size() >= kMaxStops) {
         return nullptr;
     }
     auto point = std::make_shared<ColorPoint>();
@@ -213,13 +213,13 @@ ColorPointPtr GradientData::insertColorPoint(int index, int32_t type, const Colo
     point->color = color;
     point->location = location;
     point->midpoint = midpoint;
-    colorPointsUnsorted_ = true;
-    return insertAt(colorPoints_, index, std::move(point));
+    m_colorPointsUnsorted = true;
+    return insertAt(m_colorPoints, index, std::move(point));
 }
 
 OpacityPointPtr GradientData::insertOpacityPoint(int index, double opacity, double location, int32_t midpoint)
 {
-    if (opacityPoints_.size() >= kMaxStops) {
+    if (m_opacityPoints.size() >= kMaxStops) {
         return nullptr;
     }
     auto point = std::make_shared<OpacityPoint>();
@@ -227,105 +227,105 @@ OpacityPointPtr GradientData::insertOpacityPoint(int index, double opacity, doub
     point->opacity = opacity;
     point->location = location;
     point->midpoint = midpoint;
-    opacityPointsUnsorted_ = true;
-    return insertAt(opacityPoints_, index, std::move(point));
+    m_opacityPointsUnsorted = true;
+    return insertAt(m_opacityPoints, index, std::move(point));
 }
 
 bool GradientData::addColorPoint(const ColorPointPtr& point)
 {
-    if (!point || colorPoints_.size() >= kMaxStops) {
+    if (!point || m_colorPoints.size() >= kMaxStops) {
         return false;
     }
     point->gradient = this;
-    colorPoints_.push_back(point);
-    colorPointsUnsorted_ = true;
+    m_colorPoints.push_back(point);
+    m_colorPointsUnsorted = true;
     return true;
 }
 
 bool GradientData::addOpacityPoint(const OpacityPointPtr& point)
 {
-    if (!point || opacityPoints_.size() >= kMaxStops) {
+    if (!point || m_opacityPoints.size() >= kMaxStops) {
         return false;
     }
     point->gradient = this;
-    opacityPoints_.push_back(point);
-    opacityPointsUnsorted_ = true;
+    m_opacityPoints.push_back(point);
+    m_opacityPointsUnsorted = true;
     return true;
 }
 
 bool GradientData::removeColorPoint(const ColorPointPtr& point)
 {
-    if (!removeSame(colorPoints_, point)) {
+    if (!removeSame(m_colorPoints, point)) {
         return false;
     }
-    colorPointsUnsorted_ = true;
+    m_colorPointsUnsorted = true;
     return true;
 }
 
 bool GradientData::removeOpacityPoint(const OpacityPointPtr& point)
 {
-    if (!removeSame(opacityPoints_, point)) {
+    if (!removeSame(m_opacityPoints, point)) {
         return false;
     }
-    opacityPointsUnsorted_ = true;
+    m_opacityPointsUnsorted = true;
     return true;
 }
 
 bool GradientData::removeColorPointAt(std::size_t index)
 {
-    return index < colorPoints_.size() && removeColorPoint(colorPoints_[index]);
+    return index < m_colorPoints.size() && removeColorPoint(m_colorPoints[index]);
 }
 
 bool GradientData::removeOpacityPointAt(std::size_t index)
 {
-    return index < opacityPoints_.size() && removeOpacityPoint(opacityPoints_[index]);
+    return index < m_opacityPoints.size() && removeOpacityPoint(m_opacityPoints[index]);
 }
 
 void GradientData::clearColorPoints()
 {
-    colorPoints_.clear();
-    colorPointsUnsorted_ = true;
+    m_colorPoints.clear();
+    m_colorPointsUnsorted = true;
 }
 
 void GradientData::clearOpacityPoints()
 {
-    opacityPoints_.clear();
-    opacityPointsUnsorted_ = true;
+    m_opacityPoints.clear();
+    m_opacityPointsUnsorted = true;
 }
 
 void GradientData::sortColorPoints()
 {
-    if (colorPointsUnsorted_) {
-        sortByLocation(colorPoints_);
-        colorPointsUnsorted_ = false;
+    if (m_colorPointsUnsorted) {
+        sortByLocation(m_colorPoints);
+        m_colorPointsUnsorted = false;
     }
 }
 
 void GradientData::sortOpacityPoints()
 {
-    if (opacityPointsUnsorted_) {
-        sortByLocation(opacityPoints_);
-        opacityPointsUnsorted_ = false;
+    if (m_opacityPointsUnsorted) {
+        sortByLocation(m_opacityPoints);
+        m_opacityPointsUnsorted = false;
     }
 }
 
 bool GradientData::operator==(const GradientData& other) const
 {
-    if (smoothness_ != other.smoothness_ || colorPoints_.size() != other.colorPoints_.size() ||
-        opacityPoints_.size() != other.opacityPoints_.size()) {
+    if (m_smoothness != other.m_smoothness || m_colorPoints.size() != other.m_colorPoints.size() ||
+        m_opacityPoints.size() != other.m_opacityPoints.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < colorPoints_.size(); ++i) {
-        const ColorPoint& a = *colorPoints_[i];
-        const ColorPoint& b = *other.colorPoints_[i];
+    for (std::size_t i = 0; i < m_colorPoints.size(); ++i) {
+        const ColorPoint& a = *m_colorPoints[i];
+        const ColorPoint& b = *other.m_colorPoints[i];
         if (a.color != b.color || a.type != b.type || !nearlyEqual(a.location, b.location) ||
             a.midpoint != b.midpoint) {
             return false;
         }
     }
-    for (std::size_t i = 0; i < opacityPoints_.size(); ++i) {
-        const OpacityPoint& a = *opacityPoints_[i];
-        const OpacityPoint& b = *other.opacityPoints_[i];
+    for (std::size_t i = 0; i < m_opacityPoints.size(); ++i) {
+        const OpacityPoint& a = *m_opacityPoints[i];
+        const OpacityPoint& b = *other.m_opacityPoints[i];
         if (a.midpoint != b.midpoint || !nearlyEqual(a.opacity, b.opacity) ||
             !nearlyEqual(a.location, b.location)) {
             return false;
@@ -336,10 +336,10 @@ bool GradientData::operator==(const GradientData& other) const
 
 void GradientData::serialize(NeutralJson& value) const
 {
-    value.set("smoothness", NeutralJson::makeNumber(smoothness_));
+    value.set("smoothness", NeutralJson::makeNumber(m_smoothness));
 
     NeutralJson colors = NeutralJson::makeArray();
-    for (const ColorPointPtr& point : colorPoints_) {
+    for (const ColorPointPtr& point : m_colorPoints) {
         NeutralJson rgb = NeutralJson::makeObject();
         rgb.set("r", NeutralJson::makeInteger(point->color.red()));
         rgb.set("g", NeutralJson::makeInteger(point->color.green()));
@@ -354,7 +354,7 @@ void GradientData::serialize(NeutralJson& value) const
     value.set("color_points", std::move(colors));
 
     NeutralJson opacities = NeutralJson::makeArray();
-    for (const OpacityPointPtr& point : opacityPoints_) {
+    for (const OpacityPointPtr& point : m_opacityPoints) {
         NeutralJson stop = NeutralJson::makeObject();
         stop.set("opacity", NeutralJson::makeNumber(point->opacity));
         stop.set("location", NeutralJson::makeNumber(point->location));
@@ -368,7 +368,7 @@ bool GradientData::deserialize(const NeutralJson& value)
 {
     resetForReading();
     if (const NeutralJson* smoothness = value.find("smoothness")) {
-        smoothness_ = clampPercent(jsonNumber(smoothness, 100.0));
+        m_smoothness = clampPercent(jsonNumber(smoothness, 100.0));
     }
 
     const NeutralJson* colors = value.find("color_points");
@@ -424,16 +424,16 @@ std::size_t GradientData::binarySize(std::size_t colorStops, std::size_t opacity
 
 bool GradientData::saveToBinData(std::vector<uint8_t>& out) const
 {
-    if (colorPoints_.size() > kMaxStops || opacityPoints_.size() > kMaxStops) {
+    if (m_colorPoints.size() > kMaxStops || m_opacityPoints.size() > kMaxStops) {
         // A wrapped 16-bit count would make the rest of the block unreadable.
         std::cerr << "Error in GradientData::saveToBinData: more than " << kMaxStops
                   << " stops do not fit the 16-bit stop count" << std::endl;
         return false;
     }
     LittleEndianWriter writer(out);
-    writer.writeDouble(smoothness_);
-    writer.writeUInt16(static_cast<uint16_t>(colorPoints_.size()));
-    for (const ColorPointPtr& point : colorPoints_) {
+    writer.writeDouble(m_smoothness);
+    writer.writeUInt16(static_cast<uint16_t>(m_colorPoints.size()));
+    for (const ColorPointPtr& point : m_colorPoints) {
         writer.writeUInt8(static_cast<uint8_t>(point->type & 0xff));
         writer.writeUInt16(static_cast<uint16_t>(point->color.red()));
         writer.writeUInt16(static_cast<uint16_t>(point->color.green()));
@@ -441,8 +441,8 @@ bool GradientData::saveToBinData(std::vector<uint8_t>& out) const
         writer.writeDouble(point->location);
         writer.writeInt32(point->midpoint);
     }
-    writer.writeUInt16(static_cast<uint16_t>(opacityPoints_.size()));
-    for (const OpacityPointPtr& point : opacityPoints_) {
+    writer.writeUInt16(static_cast<uint16_t>(m_opacityPoints.size()));
+    for (const OpacityPointPtr& point : m_opacityPoints) {
         writer.writeDouble(point->opacity);
         writer.writeDouble(point->location);
         writer.writeInt32(point->midpoint);
@@ -452,11 +452,11 @@ bool GradientData::saveToBinData(std::vector<uint8_t>& out) const
 
 void GradientData::resetForReading()
 {
-    colorPoints_.clear();
-    opacityPoints_.clear();
-    colorPointsUnsorted_ = false;
-    opacityPointsUnsorted_ = false;
-    smoothness_ = 100.0;
+    m_colorPoints.clear();
+    m_opacityPoints.clear();
+    m_colorPointsUnsorted = false;
+    m_opacityPointsUnsorted = false;
+    m_smoothness = 100.0;
 }
 
 void GradientData::readBinDataAsStored(LittleEndianReader& reader)
@@ -478,7 +478,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
     const auto percent = [sanitize](double value) { return sanitize ? clampPercent(value) : value; };
     const auto midpoint = [sanitize](int32_t value) { return sanitize ? clampMidpoint(value) : value; };
 
-    smoothness_ = percent(reader.readDouble());
+    m_smoothness = percent(reader.readDouble());
 
     const uint16_t colorCount = reader.readUInt16();
     bool outOfOrder = false;
@@ -489,7 +489,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
         const int32_t blue = std::min<int32_t>(reader.readUInt16(), 255);
         const double location = percent(reader.readDouble());
         const int32_t mid = midpoint(reader.readInt32());
-        outOfOrder = outOfOrder || (!colorPoints_.empty() && location < colorPoints_.back()->location);
+        outOfOrder = outOfOrder || (!m_colorPoints.empty() && location < m_colorPoints.back()->location);
         addColorPoint(type, Color(red, green, blue), location, mid);
     }
     if (sanitize && outOfOrder) {
@@ -502,7 +502,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
         const double opacity = percent(reader.readDouble());
         const double location = percent(reader.readDouble());
         const int32_t mid = midpoint(reader.readInt32());
-        outOfOrder = outOfOrder || (!opacityPoints_.empty() && location < opacityPoints_.back()->location);
+        outOfOrder = outOfOrder || (!m_opacityPoints.empty() && location < m_opacityPoints.back()->location);
         addOpacityPoint(opacity, location, mid);
     }
     if (sanitize && outOfOrder) {

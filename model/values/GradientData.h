@@ -83,11 +83,11 @@ public:
     // and opacity 100 at 0 and at 100 (midpoint 50); smoothness stays.
     void setDefault();
 
-    double smoothness() const { return smoothness_; }
-    void setSmoothness(double smoothness) { smoothness_ = smoothness; }
+    double smoothness() const { return m_smoothness; }
+    void setSmoothness(double smoothness) { m_smoothness = smoothness; }
 
-    const std::vector<ColorPointPtr>& colorPoints() const { return colorPoints_; }
-    const std::vector<OpacityPointPtr>& opacityPoints() const { return opacityPoints_; }
+    const std::vector<ColorPointPtr>& colorPoints() const { return m_colorPoints; }
+    const std::vector<OpacityPointPtr>& opacityPoints() const { return m_opacityPoints; }
 
     // Appends a stop made from the values (not clamped) and returns it; null
     // when the list already holds kMaxStops stops.
@@ -113,11 +113,11 @@ public:
     void clearColorPoints();
     void clearOpacityPoints();
 
-    bool colorPointsUnsorted() const { return colorPointsUnsorted_; }
-    bool opacityPointsUnsorted() const { return opacityPointsUnsorted_; }
+    bool colorPointsUnsorted() const { return m_colorPointsUnsorted; }
+    bool opacityPointsUnsorted() const { return m_opacityPointsUnsorted; }
     // For editors that moved a stop through its pointer.
-    void markColorPointsUnsorted() { colorPointsUnsorted_ = true; }
-    void markOpacityPointsUnsorted() { opacityPointsUnsorted_ = true; }
+    void markColorPointsUnsorted() { m_colorPointsUnsorted = true; }
+    void markOpacityPointsUnsorted() { m_opacityPointsUnsorted = true; }
     // When the flag is set: orders the list by ascending location (equal
     // locations keep their order) and clears the flag.
     void sortColorPoints();
@@ -165,11 +165,11 @@ private:
     void resetForReading();
     void readBinData(LittleEndianReader& reader, bool sanitize);
 
-    std::vector<ColorPointPtr> colorPoints_;
-    std::vector<OpacityPointPtr> opacityPoints_;
-    double smoothness_ = 100.0;
-    bool colorPointsUnsorted_ = false;
-    bool opacityPointsUnsorted_ = false;
+    std::vector<ColorPointPtr> m_colorPoints;
+    std::vector<OpacityPointPtr> m_opacityPoints;
+    double m_smoothness = 100.0;
+    bool m_colorPointsUnsorted = false;
+    bool m_opacityPointsUnsorted = false;
 };
 
 // Two doubles are nearly equal when |a - b| * 1e12 <= min(|a|, |b|); 0 is

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 LittleEndianReader::LittleEndianReader(const uint8_t* data, std::size_t size)
-    : data_(data)
-    , size_(data ? size : 0)
+    : m_data(data)
+    , m_size(data ? size : 0)
 {}
 
 uint8_t LittleEndianReader::readUInt8()
@@ -43,8 +43,8 @@ uint64_t LittleEndianReader::readBits(int byteCount)
     }
     uint64_t bits = 0;
     for (int i = 0; i < byteCount; ++i) {
-        bits |= static_cast<uint64_t>(data_[position_ + i]) << (8 * i);
+        bits |= static_cast<uint64_t>(m_data[m_position + i]) << (8 * i);
     }
-    position_ += byteCount;
+    m_position += byteCount;
     return bits;
 }

@@ -22,14 +22,14 @@ public:
     uint32_t readUInt32();
     double readDouble();
 
-    std::size_t position() const { return position_; }
-    std::size_t size() const { return size_; }
-    std::size_t remaining() const { return size_ - position_; }
+    std::size_t position() const { return m_position; }
+    std::size_t size() const { return m_size; }
+    std::size_t remaining() const { return m_size - m_position; }
 
 private:
     uint64_t readBits(int byteCount);
 
-    const uint8_t* data_;
-    std::size_t size_;
-    std::size_t position_ = 0;
+    const uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_position = 0;
 };

@@ -3,12 +3,12 @@
 #include <cstring>
 
 LittleEndianWriter::LittleEndianWriter(std::vector<uint8_t>& out)
-    : out_(out)
+    : m_out(out)
 {}
 
 void LittleEndianWriter::writeUInt8(uint8_t value)
 {
-    out_.push_back(value);
+    m_out.push_back(value);
 }
 
 void LittleEndianWriter::writeUInt16(uint16_t value)
@@ -37,6 +37,6 @@ void LittleEndianWriter::writeDouble(double value)
 void LittleEndianWriter::writeBits(uint64_t bits, int byteCount)
 {
     for (int i = 0; i < byteCount; ++i) {
-        out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+        m_out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
     }
 }

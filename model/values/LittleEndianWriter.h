@@ -19,5 +19,5 @@ public:
 private:
     void writeBits(uint64_t bits, int byteCount);
 
-    std::vector<uint8_t>& out_;
+    std::vector<uint8_t>& m_out;
 };

@@ -6,77 +6,77 @@
 NeutralJson NeutralJson::makeBool(bool value)
 {
     NeutralJson json;
-    json.kind_ = Kind::Bool;
-    json.boolValue_ = value;
+    json.m_kind = Kind::Bool;
+    json.m_boolValue = value;
     return json;
 }
 
 NeutralJson NeutralJson::makeNumber(double value)
 {
     NeutralJson json;
-    json.kind_ = Kind::Number;
-    json.number_ = value;
+    json.m_kind = Kind::Number;
+    json.m_number = value;
     return json;
 }
 
 NeutralJson NeutralJson::makeInteger(int64_t value)
 {
     NeutralJson json = makeNumber(static_cast<double>(value));
-    json.integral_ = true;
+    json.m_integral = true;
     return json;
 }
 
 NeutralJson NeutralJson::makeString(std::string value)
 {
     NeutralJson json;
-    json.kind_ = Kind::String;
-    json.string_ = std::move(value);
+    json.m_kind = Kind::String;
+    json.m_string = std::move(value);
     return json;
 }
 
 NeutralJson NeutralJson::makeArray()
 {
     NeutralJson json;
-    json.kind_ = Kind::Array;
+    json.m_kind = Kind::Array;
     return json;
 }
 
 NeutralJson NeutralJson::makeObject()
 {
     NeutralJson json;
-    json.kind_ = Kind::Object;
+    json.m_kind = Kind::Object;
     return json;
 }
 
 bool NeutralJson::isWholeInt32() const
 {
-    if (kind_ != Kind::Number || !std::isfinite(number_) || std::trunc(number_) != number_) {
+    if (m_kind != Kind::Number || !std::isfinite(m_number) || std::trunc(m_number) != m_number) {
         return false;
     }
-    return number_ >= std::numeric_limits<int32_t>::min() && number_ <= std::numeric_limits<int32_t>::max();
+    return m_number >= std::numeric_limits<int32_t>::min() && m_number <= std::numeric_limits<int32_t>::max();
 }
 
 bool NeutralJson::isStrictInt32() const
 {
-    return integral_ && isWholeInt32();
+    return m_integral && isWholeInt32();
 }
 
 void NeutralJson::append(NeutralJson value)
 {
-    if (kind_ != Kind::Array) {
+    if (m_kind != Kind::Array) {
         *this = makeArray();
     }
-    items_.push_back(std::move(value));
+    m_items.push_back(std::move(value));
 }
 
 const NeutralJson* NeutralJson::find(const std::string& key) const
 {
-    if (kind_ != Kind::Object) {
+    if (m_kind != Kind::Object) {
         return nullptr;
     }
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            return &items_[i];
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i] == key) {
+            return &m_items[i];
         }
     }
     return nullptr;
@@ -84,36 +84,36 @@ const NeutralJson* NeutralJson::find(const std::string& key) const
 
 void NeutralJson::set(const std::string& key, NeutralJson value)
 {
-    if (kind_ != Kind::Object) {
+    if (m_kind != Kind::Object) {
         *this = makeObject();
     }
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (keys_[i] == key) {
-            items_[i] = std::move(value);
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_keys[i] == key) {
+            m_items[i] = std::move(value);
             return;
         }
     }
-    keys_.push_back(key);
-    items_.push_back(std::move(value));
+    m_keys.push_back(key);
+    m_items.push_back(std::move(value));
 }
 
 bool NeutralJson::operator==(const NeutralJson& other) const
 {
-    if (kind_ != other.kind_) {
+    if (m_kind != other.m_kind) {
         return false;
     }
-    switch (kind_) {
+    switch (m_kind) {
     case Kind::Null:
         return true;
     case Kind::Bool:
-        return boolValue_ == other.boolValue_;
+        return m_boolValue == other.m_boolValue;
     case Kind::Number:
-        return number_ == other.number_;
+        return m_number == other.m_number;
     case Kind::String:
-        return string_ == other.string_;
+        return m_string == other.m_string;
     case Kind::Array:
     case Kind::Object:
-        return keys_ == other.keys_ && items_ == other.items_;
+        return m_keys == other.m_keys && m_items == other.m_items;
     }
     return false;
 }

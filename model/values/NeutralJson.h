@@ -35,34 +35,34 @@ public:
     static NeutralJson makeArray();
     static NeutralJson makeObject();
 
-    Kind kind() const { return kind_; }
-    bool isNull() const { return kind_ == Kind::Null; }
-    bool isBool() const { return kind_ == Kind::Bool; }
-    bool isNumber() const { return kind_ == Kind::Number; }
-    bool isString() const { return kind_ == Kind::String; }
-    bool isArray() const { return kind_ == Kind::Array; }
-    bool isObject() const { return kind_ == Kind::Object; }
+    Kind kind() const { return m_kind; }
+    bool isNull() const { return m_kind == Kind::Null; }
+    bool isBool() const { return m_kind == Kind::Bool; }
+    bool isNumber() const { return m_kind == Kind::Number; }
+    bool isString() const { return m_kind == Kind::String; }
+    bool isArray() const { return m_kind == Kind::Array; }
+    bool isObject() const { return m_kind == Kind::Object; }
 
-    bool toBool() const { return boolValue_; }
+    bool toBool() const { return m_boolValue; }
     // The number as a double; 0 for anything that is not a number.
-    double toNumber() const { return kind_ == Kind::Number ? number_ : 0.0; }
+    double toNumber() const { return m_kind == Kind::Number ? m_number : 0.0; }
     // True when the number was written as an integer (no fraction, no exponent).
-    bool isIntegral() const { return kind_ == Kind::Number && integral_; }
+    bool isIntegral() const { return m_kind == Kind::Number && m_integral; }
     // A whole number in the signed 32-bit range, however it was written
     // (50 and 50.0 both qualify; 12.5 and 3e10 do not).
     bool isWholeInt32() const;
     // A number written as an integer in the signed 32-bit range.
     bool isStrictInt32() const;
-    int32_t toInt32() const { return static_cast<int32_t>(number_); }
-    const std::string& toString() const { return string_; }
+    int32_t toInt32() const { return static_cast<int32_t>(m_number); }
+    const std::string& toString() const { return m_string; }
 
     // Array elements, or object member values in member order.
-    std::size_t size() const { return items_.size(); }
-    const NeutralJson& at(std::size_t index) const { return items_.at(index); }
+    std::size_t size() const { return m_items.size(); }
+    const NeutralJson& at(std::size_t index) const { return m_items.at(index); }
     void append(NeutralJson value);
 
     // Object members.
-    const std::vector<std::string>& keys() const { return keys_; }
+    const std::vector<std::string>& keys() const { return m_keys; }
     bool contains(const std::string& key) const { return find(key) != nullptr; }
     const NeutralJson* find(const std::string& key) const;
     // Turns a non-object into an empty object first (what it held is dropped).
@@ -73,11 +73,11 @@ public:
     bool operator!=(const NeutralJson& other) const { return !(*this == other); }
 
 private:
-    Kind kind_ = Kind::Null;
-    bool boolValue_ = false;
-    bool integral_ = false;
-    double number_ = 0.0;
-    std::string string_;
-    std::vector<std::string> keys_;
-    std::vector<NeutralJson> items_;
+    Kind m_kind = Kind::Null;
+    bool m_boolValue = false;
+    bool m_integral = false;
+    double m_number = 0.0;
+    std::string m_string;
+    std::vector<std::string> m_keys;
+    std::vector<NeutralJson> m_items;
 };
