@@ -1,60 +1,36 @@
 #include "model/values/Utf8.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include <utf8.h>
+
+namespace {
+
+// The longest well-formed sequence.
+constexpr std::size_t kMaxSequenceBytes = 4;
+
+} // namespace
+
 bool decodeUtf8At(const std::string& text, std::size_t& pos, uint32_t& codePoint)
 {
-    const auto byteAt = [&text](std::size_t k) { return static_cast<uint8_t>(text[k]); };
-    const uint8_t lead = byteAt(pos);
-    codePoint = lead;
-    int extra = 0;
-    uint32_t cp = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return true;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
+    // The library reports the first byte of the window that starts no
+    // well-formed sequence; when that is not the first byte, one whole
+    // sequence starts at pos.
+    const auto first = text.begin() + static_cast<std::ptrdiff_t>(pos);
+    const auto last = first + static_cast<std::ptrdiff_t>(std::min(kMaxSequenceBytes, text.size() - pos));
+    if (utf8::find_invalid(first, last) == first) {
+        codePoint = static_cast<uint8_t>(text[pos]);
         ++pos;
         return false;
     }
-    if (pos + extra >= text.size()) {
-        ++pos;
-        return false;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const uint8_t next = byteAt(pos + k);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return false;
-        }
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    pos += extra + 1;
-    codePoint = cp;
+    auto it = first;
+    codePoint = utf8::next(it, last);
+    pos += static_cast<std::size_t>(it - first);
     return true;
 }
 
-void appendUtf8(std::string& out, uint32_t cp)
+void appendUtf8(std::string& out, uint32_t codePoint)
 {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    utf8::append(codePoint, std::back_inserter(out));
 }

@@ -1,16 +1,56 @@
 #include "platform/photoshop/TextUnits.h"
 
+#include <cstdint>
+#include <iterator>
+
+#include <utf8.h>
+
 #include "model/values/Utf8.h"
 
-#include <cstdint>
+// Well-formed text goes through the UTF-8 library. The one hand-written path
+// is the lone surrogate: the command core hands the host's text on as its
+// UTF-16 units lie (a text read from a descriptor keeps every unit), which
+// UTF-8 proper cannot hold, so a lone unit travels as the three-byte form its
+// value would have.
 
 namespace {
 
-// Malformed bytes decode as U+FFFD, one byte at a time.
-std::uint32_t decodeUtf8(const std::string& text, std::size_t& i)
+constexpr char16_t kReplacement = u'\xFFFD';
+constexpr std::uint32_t kFirstSupplementary = 0x10000;
+constexpr std::uint32_t kHighSurrogateFirst = 0xD800;
+constexpr std::uint32_t kLowSurrogateFirst = 0xDC00;
+constexpr std::uint32_t kSurrogateLast = 0xDFFF;
+constexpr std::size_t kSurrogateBytes = 3;
+
+bool isSurrogate(std::uint32_t unit)
 {
-    std::uint32_t cp = 0;
-    return decodeUtf8At(text, i, cp) ? cp : 0xFFFD;
+    return unit >= kHighSurrogateFirst && unit <= kSurrogateLast;
+}
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The three-byte form of a surrogate unit (ED A0..BF 80..BF) at pos.
+bool readEncodedSurrogate(const std::string& text, std::size_t pos, char16_t& unit)
+{
+    if (text.size() - pos < kSurrogateBytes)
+        return false;
+    const auto b0 = static_cast<unsigned char>(text[pos]);
+    const auto b1 = static_cast<unsigned char>(text[pos + 1]);
+    const auto b2 = static_cast<unsigned char>(text[pos + 2]);
+    if (b0 != 0xED || (b1 & 0xE0) != 0xA0 || !isContinuation(b2))
+        return false;
+    unit = static_cast<char16_t>(((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) | (b2 & 0x3F));
+    return true;
+}
+
+void appendEncodedSurrogate(std::string& out, std::uint32_t unit)
+{
+    out += static_cast<char>(0xE0 | (unit >> 12));
+    out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (unit & 0x3F));
 }
 
 } // namespace
@@ -21,15 +61,17 @@ std::u16string utf8ToUtf16(const std::string& text)
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::uint32_t cp = decodeUtf8(text, i);
-        if (cp >= 0x10000 && cp <= 0x10FFFF) {
-            const std::uint32_t v = cp - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
-        } else if (cp > 0x10FFFF) {
-            out += u'\xFFFD';
+        const std::size_t start = i;
+        std::uint32_t cp = 0;
+        char16_t lone = 0;
+        if (decodeUtf8At(text, i, cp)) {
+            utf8::utf8to16(text.begin() + static_cast<std::ptrdiff_t>(start),
+                           text.begin() + static_cast<std::ptrdiff_t>(i), std::back_inserter(out));
+        } else if (readEncodedSurrogate(text, start, lone)) {
+            out += lone;
+            i += kSurrogateBytes - 1;
         } else {
-            out += static_cast<char16_t>(cp);
+            out += kReplacement;
         }
     }
     return out;
@@ -41,12 +83,15 @@ std::string utf16ToUtf8(const std::u16string& text)
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint32_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+        if (!isSurrogate(unit)) {
+            appendUtf8(out, unit);
+        } else if (unit < kLowSurrogateFirst && i + 1 < text.size() && text[i + 1] >= kLowSurrogateFirst &&
+                   text[i + 1] <= kSurrogateLast) {
+            appendUtf8(out, kFirstSupplementary + ((unit - kHighSurrogateFirst) << 10) +
+                                (text[i + 1] - kLowSurrogateFirst));
             ++i;
         } else {
-            appendUtf8(out, unit);
+            appendEncodedSurrogate(out, unit);
         }
     }
     return out;

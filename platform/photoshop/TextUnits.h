@@ -1,9 +1,12 @@
 #pragma once
 // Text crosses the plug-in interface as UTF-16 code units (ZStrings, wide
 // paths) and as UTF-8 (C strings). These conversions are lossless for every
-// valid text, including characters outside the Basic Multilingual Plane; a
-// lone surrogate unit is carried through as its three-byte form so that
-// nothing the host hands over is dropped.
+// valid text, including characters outside the Basic Multilingual Plane. A
+// text the host hands over is taken as its units lie, so a lone surrogate
+// unit is carried through as its three-byte form and read back as that unit;
+// any other byte that starts no well-formed UTF-8 sequence (an overlong form,
+// a stray or missing continuation byte, a value above U+10FFFF) becomes
+// U+FFFD.
 #include <string>
 
 std::u16string utf8ToUtf16(const std::string& text);

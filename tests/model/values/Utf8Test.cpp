@@ -27,9 +27,17 @@ TEST(Utf8, DecodesSequencesAndStepsOverBrokenBytesOneAtATime)
         {"two bytes", "\xC3\xA9", {{true, 0xE9, 2}}},
         {"three bytes", "\xE2\x82\xAC", {{true, 0x20AC, 3}}},
         {"four bytes", "\xF0\x9F\x98\x80", {{true, 0x1F600, 4}}},
-        {"highest lead byte shape", "\xF7\xBF\xBF\xBF", {{true, 0x1FFFFF, 4}}},
-        {"encoded surrogate passes", "\xED\xA0\x80", {{true, 0xD800, 3}}},
-        {"overlong form passes", "\xC0\xAF", {{true, 0x2F, 2}}},
+        {"highest code point", "\xF4\x8F\xBF\xBF", {{true, 0x10FFFF, 4}}},
+        {"above the highest code point",
+         "\xF4\x90\x80\x80",
+         {{false, 0xF4, 1}, {false, 0x90, 2}, {false, 0x80, 3}, {false, 0x80, 4}}},
+        {"lead byte 0xF7",
+         "\xF7\xBF\xBF\xBF",
+         {{false, 0xF7, 1}, {false, 0xBF, 2}, {false, 0xBF, 3}, {false, 0xBF, 4}}},
+        {"encoded surrogate", "\xED\xA0\x80", {{false, 0xED, 1}, {false, 0xA0, 2}, {false, 0x80, 3}}},
+        {"overlong slash", "\xC0\xAF", {{false, 0xC0, 1}, {false, 0xAF, 2}}},
+        {"overlong three-byte form", "\xE0\x80\xAF", {{false, 0xE0, 1}, {false, 0x80, 2}, {false, 0xAF, 3}}},
+        {"sequence before a broken one", "\xC3\xA9\xC3", {{true, 0xE9, 2}, {false, 0xC3, 3}}},
         {"stray continuation byte",
          "\x80"
          "a",
@@ -92,6 +100,16 @@ TEST(Utf8, AppendsTheShortestFormAtEachLengthBoundary)
         EXPECT_TRUE(decodeUtf8At(out, pos, cp));
         EXPECT_EQ(cp, c.codePoint);
         EXPECT_EQ(pos, out.size());
+    }
+}
+
+TEST(Utf8, RefusesToAppendWhatIsNoCodePoint)
+{
+    for (const uint32_t value : {0xD800u, 0xDFFFu, 0x110000u}) {
+        SCOPED_TRACE(value);
+        std::string out = "x";
+        EXPECT_THROW(appendUtf8(out, value), std::exception);
+        EXPECT_EQ(out, "x");
     }
 }
 

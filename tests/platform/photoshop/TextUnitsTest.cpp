@@ -24,15 +24,45 @@ TEST(TextUnits, RoundTripsBothWays)
 
 TEST(TextUnits, MalformedUtf8BecomesReplacementCharacters)
 {
-    EXPECT_EQ(utf8ToUtf16("a\xFF"
-                          "b"),
-              u"a\uFFFDb");
-    // A sequence cut short at the end of the text.
-    EXPECT_EQ(utf8ToUtf16("x\xE2\x82"), u"x\uFFFD\uFFFD");
+    struct Case
+    {
+        const char* name;
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"byte 0xFF",
+         "a\xFF"
+         "b",
+         u"a\uFFFDb"},
+        {"cut short at the end", "x\xE2\x82", u"x\uFFFD\uFFFD"},
+        {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+        {"overlong three-byte form", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"surrogate form cut short", "\xED\xA0", u"\uFFFD\uFFFD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
+    }
 }
 
 TEST(TextUnits, LoneSurrogateSurvivesARoundTrip)
 {
-    const std::u16string lone(u"a\xD800z");
-    EXPECT_EQ(utf8ToUtf16(utf16ToUtf8(lone)), lone);
+    struct Case
+    {
+        std::u16string utf16;
+        std::string utf8; // each lone unit as the three bytes of its value
+    };
+    const Case cases[] = {
+        {std::u16string(u"a\xD800z"), "a\xED\xA0\x80z"},
+        {std::u16string(u"\xDFFF"), "\xED\xBF\xBF"},
+        {std::u16string(u"\xDBFF"), "\xED\xAF\xBF"},
+        // A low unit before a high one is no pair.
+        {std::u16string(u"\xDC00\xD800"), "\xED\xB0\x80\xED\xA0\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf16ToUtf8(c.utf16), c.utf8);
+        EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
+    }
 }
