@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libzmq3-dev cppzmq-dev rapidjson-dev libutfcpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-tidy
   libx11-dev libxtst-dev xvfb
 )
 
