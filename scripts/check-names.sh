@@ -16,17 +16,23 @@ jobs="${JOBS:-2}"
 
 # Folders whose every file follows the style.
 checked=(model/values platform photoshop tools plugin)
-# Folders still being converted: not checked, not even their changed files.
-# Move a folder to the list above in the change that converts it.
-pending=(canvas)
+# Folders still being converted: not checked, not even their changed files
+# (a folder listed above is checked even inside a pending one). Move a folder
+# from here to the list above in the change that converts it. The tests'
+# fixtures keep GoogleTest's plain protected members.
+pending=(canvas model tests)
 
 cd "$root"
-is_pending() {
-  local f
-  for f in "${pending[@]}"; do
-    case "$1" in "$f"/*) return 0 ;; esac
+under() {
+  local f="$1" d
+  shift
+  for d in "$@"; do
+    case "$f" in "$d"/*) return 0 ;; esac
   done
   return 1
+}
+is_pending() {
+  under "$1" "${pending[@]}" && ! under "$1" "${checked[@]}"
 }
 
 files=()
@@ -34,11 +40,14 @@ while IFS= read -r f; do files+=("$f"); done < <(find "${checked[@]}" -name '*.c
 
 # Changed since the merge base with main (when there is one): a header is
 # checked through the source file of the same name beside it.
+changed=()
 base="$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)"
 if [ -n "$base" ]; then
   while IFS= read -r f; do
-    case "$f" in *.h) f="${f%.h}.cpp" ;; *.cpp) ;; *) continue ;; esac
-    [ -f "$f" ] && ! is_pending "$f" && files+=("$f")
+    [ -f "$f" ] && ! is_pending "$f" || continue
+    changed+=("$f")
+    case "$f" in *.h) f="${f%.h}.cpp" ;; esac
+    [ -f "$f" ] && files+=("$f")
   done < <(git diff --name-only "$base" -- '*.cpp' '*.h')
 fi
 
@@ -55,18 +64,26 @@ if [ ${#compiled[@]} -eq 0 ]; then
   exit 0
 fi
 
-# Headers are reported when they lie in a top folder of a checked file
-# (never in a pending one).
-pending_re="$(IFS='|'; echo "${pending[*]}")"
-tops="$(printf '%s\n' "${compiled[@]}" | cut -d/ -f1 | sort -u | grep -vxE "$pending_re" | paste -sd'|')"
-filter="^$root/($tops)/"
+# A finding counts when it lies in a checked folder or in a changed file.
+counts() {
+  local path="${1#"$root"/}"
+  under "$path" "${checked[@]}" && return 0
+  local c
+  for c in "${changed[@]}"; do
+    [ "$c" = "$path" ] && return 0
+  done
+  return 1
+}
 
 echo "check-names: ${#compiled[@]} files"
-out="$(printf '%s\n' "${compiled[@]}" |
-  xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet --header-filter="$filter" 2>/dev/null |
-  grep -E '\[readability-identifier-naming' | sort -u || true)"
-if [ -n "$out" ]; then
-  echo "$out"
+findings=()
+while IFS= read -r line; do
+  counts "${line%%:*}" && findings+=("$line")
+done < <(printf '%s\n' "${compiled[@]}" |
+  xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet --header-filter="^$root/" 2>/dev/null |
+  grep -E '\[readability-identifier-naming' | sort -u || true)
+if [ ${#findings[@]} -ne 0 ]; then
+  printf '%s\n' "${findings[@]}"
   echo "check-names: private and protected data members are named m_name"
   exit 1
 fi
