@@ -13,8 +13,17 @@
 #
 # bw_benchmark(<name> SOURCES <file>... [LINK <lib>...])
 #   A Google Benchmark executable, built when benchmarks are on, run by hand.
+#
+# bw_use_precompiled_headers()
+#   Called once after every folder is added: every library and test made by
+#   the helpers above whose link closure reaches Qt Widgets reuses one of two
+#   shared precompiled headers (the headers most included across the Widgets
+#   code; one for libraries, one with GoogleTest for tests). Off with
+#   -DBRINDLEWICK_PCH=OFF.
 
 set_property(GLOBAL PROPERTY BW_QT_FREE_TARGETS "")
+set_property(GLOBAL PROPERTY BW_QT_TARGETS "")
+set_property(GLOBAL PROPERTY BW_TEST_TARGETS "")
 
 function(bw_library name)
   cmake_parse_arguments(A "QT_FREE;RECURSE" "" "DIRS;LINK" ${ARGN})
@@ -33,6 +42,7 @@ function(bw_library name)
   if(A_QT_FREE)
     set_property(GLOBAL APPEND PROPERTY BW_QT_FREE_TARGETS ${name})
   else()
+    set_property(GLOBAL APPEND PROPERTY BW_QT_TARGETS ${name})
     # The automoc step only reruns when a header it has already seen changes,
     # so a header added to the folder later would be missed by an incremental
     # build. When the folder's file list changes, drop automoc's timestamp so
@@ -101,6 +111,7 @@ function(bw_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_property(GLOBAL APPEND PROPERTY BW_TEST_TARGETS ${name})
   target_compile_definitions(${name} PRIVATE
     BW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     BW_BINARY_DIR="${PROJECT_BINARY_DIR}")
@@ -110,8 +121,10 @@ function(bw_test name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       TIMEOUT 120
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache")
-  file(MAKE_DIRECTORY ${home})
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/.runtime")
+  # Qt accepts a runtime folder only when no one else may enter it.
+  file(MAKE_DIRECTORY ${home}/.runtime)
+  file(CHMOD ${home}/.runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
 
 function(bw_benchmark name)
@@ -121,4 +134,55 @@ function(bw_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINK} benchmark::benchmark)
+endfunction()
+
+# The headers most included by the Widgets libraries and their tests. Small on
+# purpose: a large header per target costs more than it saves.
+set(BW_PCH_WIDGETS_HEADERS
+  <memory> <string> <vector> <functional>
+  <QByteArray> <QColor> <QDataStream> <QHBoxLayout> <QJsonArray> <QJsonObject>
+  <QJsonValue> <QLabel> <QList> <QObject> <QPainter> <QPointer> <QSharedPointer>
+  <QString> <QStringList> <QVariant> <QWidget>)
+set(BW_PCH_TEST_HEADERS ${BW_PCH_WIDGETS_HEADERS} <QApplication> <gtest/gtest.h>)
+
+function(_bw_pch_target name)
+  cmake_parse_arguments(A "" "" "HEADERS;LINK" ${ARGN})
+  set(anchor ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${anchor} CONTENT "// Compiles the shared precompiled header ${name}.\n")
+  add_library(${name} STATIC ${anchor})
+  target_link_libraries(${name} PRIVATE ${A_LINK})
+  target_precompile_headers(${name} PRIVATE ${A_HEADERS})
+endfunction()
+
+function(_bw_reaches_widgets target out)
+  set(closure "")
+  _bw_collect_links(${target} closure)
+  set(${out} FALSE PARENT_SCOPE)
+  if("Qt6::Widgets" IN_LIST closure)
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(bw_use_precompiled_headers)
+  if(NOT BRINDLEWICK_PCH)
+    return()
+  endif()
+  _bw_pch_target(bw_pch_widgets HEADERS ${BW_PCH_WIDGETS_HEADERS} LINK Qt6::Widgets)
+  get_property(libraries GLOBAL PROPERTY BW_QT_TARGETS)
+  foreach(t IN LISTS libraries)
+    _bw_reaches_widgets(${t} widgets)
+    if(widgets)
+      target_precompile_headers(${t} REUSE_FROM bw_pch_widgets)
+    endif()
+  endforeach()
+  get_property(tests GLOBAL PROPERTY BW_TEST_TARGETS)
+  if(tests)
+    _bw_pch_target(bw_pch_widget_tests HEADERS ${BW_PCH_TEST_HEADERS} LINK Qt6::Widgets GTest::gtest)
+    foreach(t IN LISTS tests)
+      _bw_reaches_widgets(${t} widgets)
+      if(widgets)
+        target_precompile_headers(${t} REUSE_FROM bw_pch_widget_tests)
+      endif()
+    endforeach()
+  endif()
 endfunction()

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds the project in build/ (or $BUILD_DIR). Extra arguments
-# go to CMake, for example -DBRINDLEWICK_SANITIZE=ON.
+# go to CMake, for example -DBRINDLEWICK_SANITIZE=ON. $TARGETS, when set,
+# names the targets to build instead of everything.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 jobs="${JOBS:-$(nproc)}"
 
 cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "$jobs"
+# shellcheck disable=SC2086 # TARGETS is a list of names
+cmake --build "$build" --parallel "$jobs" ${TARGETS:+--target $TARGETS}

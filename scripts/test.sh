@@ -3,7 +3,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" "$@"
 "$root/scripts/build.sh" "$@"
 export QT_QPA_PLATFORM=offscreen
 # Only read by sanitizer builds: fontconfig keeps process-wide caches that the
