@@ -1,5 +1,7 @@
 #include "files/stream/BinaryStreamReader.h"
 
+#include "files/stream/Utf8Text.h"
+
 BinaryStreamReader::BinaryStreamReader(const QByteArray* data)
 {
     m_buffer.setData(data ? *data : QByteArray());
@@ -83,7 +85,7 @@ bool BinaryStreamReader::readString(QString& out)
     std::string bytes;
     if (!readString(bytes))
         return false;
-    out = QString::fromStdString(bytes);
+    out = utf8ToQString(bytes);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "files/stream/Utf8Text.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/ValueForms.h"
 
@@ -23,7 +24,7 @@ struct ToNodeData
     }
     std::shared_ptr<QtNodes::NodeData> operator()(const std::string& v) const
     {
-        return std::make_shared<StringNodeData>(QString::fromStdString(v));
+        return std::make_shared<StringNodeData>(utf8ToQString(v));
     }
     std::shared_ptr<QtNodes::NodeData> operator()(const Color& v) const
     {

@@ -95,11 +95,13 @@ bool VariableParamsCountNodeModel::load(const QJsonObject& object)
 
 QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::parameterSettings(int i) const
 {
-    if (i >= fixedCount()) {
-        const QSharedPointer<BaseNodeParameter> op = operands.at(i - fixedCount());
-        return op ? op->settings() : QSharedPointer<BaseNodeParameterSettings>();
+    // The declared settings answer for the fixed inputs, also in a prototype,
+    // which has no live parameters yet (a clone copies them from there).
+    if (i < BaseNodeDataModel::parameterCount()) {
+        return BaseNodeDataModel::parameterSettings(i);
     }
-    return BaseNodeDataModel::parameterSettings(i);
+    const QSharedPointer<BaseNodeParameter> op = operands.at(i - fixedCount());
+    return op ? op->settings() : QSharedPointer<BaseNodeParameterSettings>();
 }
 
 int VariableParamsCountNodeModel::templateValueType() const

@@ -1,5 +1,7 @@
 #include "model/parameters/FileNameNodeParameterEditor.h"
 
+#include "files/stream/StringListStream.h"
+#include "model/editors/ListItemData.h"
 #include "model/parameters/FileNameNodeParameter.h"
 #include "model/parameters/FileNameNodeParameterSettings.h"
 #include "model/pickers/ModalDialogs.h"
@@ -125,7 +127,7 @@ void FileNameNodeParameterEditor::readUndoValue(int changesId, QDataStream& in, 
         break;
     }
     case FiltersCleared:
-        in >> filters;
+        readStringList(in, filters, kMaxListItems);
         break;
     default:
         in >> text;

@@ -3,6 +3,8 @@
 #include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/StringListStream.h"
+#include "model/editors/ListItemData.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"
 
@@ -106,9 +108,10 @@ bool FileNameNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart
 {
     if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
         return false;
-    if (partHasTypeData(part))
-        in >> defaultFileName >> dialogTitle >> isSaveDialog >> filters;
-    return true;
+    if (!partHasTypeData(part))
+        return true;
+    in >> defaultFileName >> dialogTitle >> isSaveDialog;
+    return readStringList(in, filters, kMaxListItems);
 }
 
 bool FileNameNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)

@@ -5,6 +5,8 @@
 #include <QMetaType>
 #include <QVariant>
 
+#include "files/stream/Utf8Text.h"
+
 namespace {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
@@ -58,7 +60,7 @@ QJsonValue toQJsonValue(const NeutralJson& value)
         return QJsonValue(number);
     }
     case NeutralJson::Kind::String:
-        return QJsonValue(QString::fromStdString(value.toString()));
+        return QJsonValue(utf8ToQString(value.toString()));
     case NeutralJson::Kind::Array: {
         QJsonArray out;
         for (std::size_t i = 0; i < value.size(); ++i)
@@ -69,7 +71,7 @@ QJsonValue toQJsonValue(const NeutralJson& value)
         QJsonObject out;
         const auto& keys = value.keys();
         for (std::size_t i = 0; i < keys.size(); ++i)
-            out.insert(QString::fromStdString(keys[i]), toQJsonValue(value.at(i)));
+            out.insert(utf8ToQString(keys[i]), toQJsonValue(value.at(i)));
         return out;
     }
     case NeutralJson::Kind::Null:

@@ -2,6 +2,7 @@
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/Utf8Text.h"
 #include "model/types/QtJsonBridge.h"
 #include "model/values/LittleEndianReader.h"
 
@@ -167,7 +168,7 @@ QDataStream& operator>>(QDataStream& in, GradientData& gradient)
 
 QDataStream& operator<<(QDataStream& out, const ActionSelector& action)
 {
-    return out << QString::fromStdString(action.actionSetName) << QString::fromStdString(action.actionName)
+    return out << utf8ToQString(action.actionSetName) << utf8ToQString(action.actionName)
                << static_cast<qint32>(action.actionSetIndex) << static_cast<qint32>(action.actionIndex);
 }
 

@@ -128,7 +128,9 @@ double parseColorComponent(const std::string& text, double scale, bool isAlpha)
         if (hue < 0.0) {
             hue += 360.0;
         }
-        return hue;
+        // A tiny negative angle (-1e-55) comes back as 360 once rounded:
+        // that is 0, the one angle of the range it stands for.
+        return hue >= 360.0 ? 0.0 : hue;
     }
     return std::clamp(std::round(number), 0.0, 255.0);
 }

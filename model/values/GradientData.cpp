@@ -12,9 +12,16 @@
 
 namespace {
 
-double clampPercent(double value)
+// The field's default stands in for a value that is no number (NaN), which
+// no clamp would move into the range and which would leave sorted stops
+// unordered.
+constexpr double kDefaultSmoothness = 100.0;
+constexpr double kDefaultLocation = 0.0;
+constexpr double kDefaultOpacity = 100.0;
+
+double clampPercent(double value, double fallback)
 {
-    return std::clamp(value, 0.0, 100.0);
+    return std::isnan(value) ? fallback : std::clamp(value, 0.0, 100.0);
 }
 
 int32_t clampMidpoint(int32_t value)
@@ -368,7 +375,7 @@ bool GradientData::deserialize(const NeutralJson& value)
 {
     resetForReading();
     if (const NeutralJson* smoothness = value.find("smoothness")) {
-        m_smoothness = clampPercent(jsonNumber(smoothness, 100.0));
+        m_smoothness = clampPercent(jsonNumber(smoothness, kDefaultSmoothness), kDefaultSmoothness);
     }
 
     const NeutralJson* colors = value.find("color_points");
@@ -380,7 +387,8 @@ bool GradientData::deserialize(const NeutralJson& value)
             if (!hasMembers(element, {"type", "color", "location", "midpoint"})) {
                 continue;
             }
-            const double location = clampPercent(jsonNumber(element.find("location"), 0.0));
+            const double location =
+                clampPercent(jsonNumber(element.find("location"), kDefaultLocation), kDefaultLocation);
             if (!addColorPoint(jsonInteger(element.find("type"), 0), jsonStopColor(*element.find("color")),
                                location, clampMidpoint(jsonInteger(element.find("midpoint"), 50)))) {
                 break;
@@ -402,9 +410,11 @@ bool GradientData::deserialize(const NeutralJson& value)
             if (!hasMembers(element, {"opacity", "location", "midpoint"})) {
                 continue;
             }
-            const double location = clampPercent(jsonNumber(element.find("location"), 0.0));
-            if (!addOpacityPoint(clampPercent(jsonNumber(element.find("opacity"), 100.0)), location,
-                                 clampMidpoint(jsonInteger(element.find("midpoint"), 50)))) {
+            const double location =
+                clampPercent(jsonNumber(element.find("location"), kDefaultLocation), kDefaultLocation);
+            if (!addOpacityPoint(
+                    clampPercent(jsonNumber(element.find("opacity"), kDefaultOpacity), kDefaultOpacity),
+                    location, clampMidpoint(jsonInteger(element.find("midpoint"), 50)))) {
                 break;
             }
             outOfOrder = outOfOrder || location < previous;
@@ -475,10 +485,12 @@ bool GradientData::loadFromBinData(LittleEndianReader& reader)
 void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
 {
     resetForReading();
-    const auto percent = [sanitize](double value) { return sanitize ? clampPercent(value) : value; };
+    const auto percent = [sanitize](double value, double fallback) {
+        return sanitize ? clampPercent(value, fallback) : value;
+    };
     const auto midpoint = [sanitize](int32_t value) { return sanitize ? clampMidpoint(value) : value; };
 
-    m_smoothness = percent(reader.readDouble());
+    m_smoothness = percent(reader.readDouble(), kDefaultSmoothness);
 
     const uint16_t colorCount = reader.readUInt16();
     bool outOfOrder = false;
@@ -487,7 +499,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
         const int32_t red = std::min<int32_t>(reader.readUInt16(), 255);
         const int32_t green = std::min<int32_t>(reader.readUInt16(), 255);
         const int32_t blue = std::min<int32_t>(reader.readUInt16(), 255);
-        const double location = percent(reader.readDouble());
+        const double location = percent(reader.readDouble(), kDefaultLocation);
         const int32_t mid = midpoint(reader.readInt32());
         outOfOrder = outOfOrder || (!m_colorPoints.empty() && location < m_colorPoints.back()->location);
         addColorPoint(type, Color(red, green, blue), location, mid);
@@ -499,8 +511,8 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
     const uint16_t opacityCount = reader.readUInt16();
     outOfOrder = false;
     for (uint16_t i = 0; i < opacityCount; ++i) {
-        const double opacity = percent(reader.readDouble());
-        const double location = percent(reader.readDouble());
+        const double opacity = percent(reader.readDouble(), kDefaultOpacity);
+        const double location = percent(reader.readDouble(), kDefaultLocation);
         const int32_t mid = midpoint(reader.readInt32());
         outOfOrder = outOfOrder || (!m_opacityPoints.empty() && location < m_opacityPoints.back()->location);
         addOpacityPoint(opacity, location, mid);

@@ -13,6 +13,11 @@
 // (RapidJSON: IsInt64/IsUint64; Qt: QJsonValue::toVariant() of type LongLong).
 // Object members keep their order; setting an existing key replaces its
 // value in place, setting a new key appends it.
+// The deepest nesting of arrays and objects that readers accept (as Qt's
+// JSON parser does): copy, comparison and destruction of the tree recurse
+// once per level.
+constexpr int kMaxNeutralJsonDepth = 1024;
+
 class NeutralJson
 {
 public:
@@ -53,7 +58,9 @@ public:
     bool isWholeInt32() const;
     // A number written as an integer in the signed 32-bit range.
     bool isStrictInt32() const;
-    int32_t toInt32() const { return static_cast<int32_t>(m_number); }
+    // The number when it is a whole number in the signed 32-bit range, else 0
+    // (a double outside the range has no int32 to convert to).
+    int32_t toInt32() const { return isWholeInt32() ? static_cast<int32_t>(m_number) : 0; }
     const std::string& toString() const { return m_string; }
 
     // Array elements, or object member values in member order.

@@ -2,9 +2,18 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
-NeutralJson toNeutralJson(const rapidjson::Value& value)
+namespace {
+
+// depth: the number of arrays and objects around the value.
+NeutralJson convert(const rapidjson::Value& value, int depth)
 {
+    if ((value.IsArray() || value.IsObject()) && depth >= kMaxNeutralJsonDepth) {
+        throw std::runtime_error("JSON nested deeper than " + std::to_string(kMaxNeutralJsonDepth) +
+                                 " levels");
+    }
     switch (value.GetType()) {
     case rapidjson::kNullType:
         return NeutralJson();
@@ -25,7 +34,7 @@ NeutralJson toNeutralJson(const rapidjson::Value& value)
     case rapidjson::kArrayType: {
         NeutralJson array = NeutralJson::makeArray();
         for (const rapidjson::Value& element : value.GetArray()) {
-            array.append(toNeutralJson(element));
+            array.append(convert(element, depth + 1));
         }
         return array;
     }
@@ -33,12 +42,25 @@ NeutralJson toNeutralJson(const rapidjson::Value& value)
         NeutralJson object = NeutralJson::makeObject();
         for (const auto& member : value.GetObject()) {
             object.set(std::string(member.name.GetString(), member.name.GetStringLength()),
-                       toNeutralJson(member.value));
+                       convert(member.value, depth + 1));
         }
         return object;
     }
     }
     return NeutralJson();
+}
+
+} // namespace
+
+bool parseJsonText(rapidjson::Document& document, const char* text, std::size_t size)
+{
+    document.Parse<kJsonParseFlags>(text, size);
+    return !document.HasParseError();
+}
+
+NeutralJson toNeutralJson(const rapidjson::Value& value)
+{
+    return convert(value, 0);
 }
 
 namespace {

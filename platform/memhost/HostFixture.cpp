@@ -2,9 +2,12 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
+#include "model/values/RapidJsonBridge.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -18,10 +21,31 @@ std::u16string text(const Json& object, const char* key, const char* fallback = 
     return utf8ToUtf16(it != object.MemberEnd() && it->value.IsString() ? it->value.GetString() : fallback);
 }
 
-double number(const Json& object, const char* key, double fallback)
+double memberNumber(const Json& object, const char* key, double fallback)
 {
     const auto it = object.FindMember(key);
     return it != object.MemberEnd() && it->value.IsNumber() ? it->value.GetDouble() : fallback;
+}
+
+// A whole number in min..max under the key, or the fallback when the key is
+// absent. Anything else (a fraction, a number out of range) is refused
+// before it is converted: a double beyond the int32 range has no value.
+bool integer(const Json& object, const char* key, std::int32_t fallback, std::int32_t min, std::int32_t max,
+             std::int32_t& out, std::string& error)
+{
+    const auto it = object.FindMember(key);
+    if (it == object.MemberEnd()) {
+        out = fallback;
+        return true;
+    }
+    const double value = it->value.IsNumber() ? it->value.GetDouble() : std::nan("");
+    if (!(value >= min && value <= max) || std::trunc(value) != value) {
+        error = std::string("\"") + key + "\" is no whole number from " + std::to_string(min) + " to " +
+                std::to_string(max);
+        return false;
+    }
+    out = static_cast<std::int32_t>(value);
+    return true;
 }
 
 bool flag(const Json& object, const char* key, bool fallback)
@@ -39,9 +63,15 @@ DescriptorEnumID codeOf(const std::string& s)
     return fourCharCode(code);
 }
 
-bool readLayers(HostDocument& doc, const Json& layers, std::string& error);
+// Layer groups nest this deep at most; deeper input is refused rather than
+// read by ever deeper calls.
+constexpr int kMaxGroupDepth = 64;
+constexpr std::int32_t kMaxOpacity = 255;
+constexpr std::int32_t kMaxDepth = 32;
 
-bool readLayer(HostDocument& doc, const Json& layer, std::string& error)
+bool readLayers(HostDocument& doc, const Json& layers, int depth, std::string& error);
+
+bool readLayer(HostDocument& doc, const Json& layer, int depth, std::string& error)
 {
     if (!layer.IsObject()) {
         error = "a layer is not an object";
@@ -49,9 +79,13 @@ bool readLayer(HostDocument& doc, const Json& layer, std::string& error)
     }
     const auto group = layer.FindMember("group");
     if (group != layer.MemberEnd()) {
+        if (depth >= kMaxGroupDepth) {
+            error = "layer groups nest deeper than " + std::to_string(kMaxGroupDepth);
+            return false;
+        }
         doc.beginGroup(text(layer, "group"));
         const auto children = layer.FindMember("layers");
-        if (children != layer.MemberEnd() && !readLayers(doc, children->value, error))
+        if (children != layer.MemberEnd() && !readLayers(doc, children->value, depth + 1, error))
             return false;
         doc.endGroup();
         return true;
@@ -61,8 +95,9 @@ bool readLayer(HostDocument& doc, const Json& layer, std::string& error)
                                 : doc.addLayer(text(layer, "name", "Layer"));
     HostLayer& l = *doc.layerById(id);
     l.visible = flag(layer, "visible", true);
-    l.opacity = static_cast<std::int32_t>(number(layer, "opacity", 255));
-    l.fillOpacity = static_cast<std::int32_t>(number(layer, "fillOpacity", 255));
+    if (!integer(layer, "opacity", kMaxOpacity, 0, kMaxOpacity, l.opacity, error) ||
+        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error))
+        return false;
     const std::string mode = utf16ToUtf8(text(layer, "blendMode", "Nrml"));
     l.blendMode = codeOf(mode) ? HostId::fourCC(codeOf(mode)) : HostId::text(mode);
     const std::string label = utf16ToUtf8(text(layer, "colorLabel", "None"));
@@ -82,14 +117,14 @@ bool readLayer(HostDocument& doc, const Json& layer, std::string& error)
     return true;
 }
 
-bool readLayers(HostDocument& doc, const Json& layers, std::string& error)
+bool readLayers(HostDocument& doc, const Json& layers, int depth, std::string& error)
 {
     if (!layers.IsArray()) {
         error = "\"layers\" is not an array";
         return false;
     }
     for (const Json& layer : layers.GetArray())
-        if (!readLayer(doc, layer, error))
+        if (!readLayer(doc, layer, depth, error))
             return false;
     return true;
 }
@@ -100,13 +135,14 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         error = "a document is not an object";
         return false;
     }
-    HostDocument& doc = host.documents().addDocument(text(d, "name", "Untitled-1"), number(d, "width", 504),
-                                                     number(d, "height", 360), number(d, "resolution", 72));
-    doc.depth = static_cast<std::int32_t>(number(d, "depth", 8));
+    HostDocument& doc = host.documents().addDocument(text(d, "name", "Untitled-1"), memberNumber(d, "width", 504),
+                                                     memberNumber(d, "height", 360), memberNumber(d, "resolution", 72));
+    if (!integer(d, "depth", doc.depth, 1, kMaxDepth, doc.depth, error))
+        return false;
     doc.hasSelection = flag(d, "selection", false);
     if (d.HasMember("file") && d["file"].IsString())
         doc.filePath = text(d, "file");
-    if (d.HasMember("layers") && !readLayers(doc, d["layers"], error))
+    if (d.HasMember("layers") && !readLayers(doc, d["layers"], 0, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();
@@ -138,7 +174,9 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
 bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
 {
     rapidjson::Document root;
-    root.Parse(json.c_str(), json.size());
+    // Iterative: a deeply nested input costs no stack.
+    root.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(json.c_str(),
+                                                                                    json.size());
     if (root.HasParseError() || !root.IsObject()) {
         error = "not a JSON object";
         return false;

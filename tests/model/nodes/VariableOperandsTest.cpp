@@ -202,3 +202,25 @@ TEST_F(VariableOperands, ParameterUndoCountsOperands)
     node->saveParameter(out, 2);
     EXPECT_TRUE(nothing.isEmpty());
 }
+
+namespace {
+
+// A prototype has declared settings but no live parameters: its clone takes
+// the fixed inputs from the declaration, before the operands.
+TEST(VariableOperandsPrototype, CloneWithFixedParametersPutsThemBeforeTheOperands)
+{
+    ensureParameterTypes();
+    NodeDescription d = describeTestSumIntegersNode();
+    d.addParameter(declareIntegerParameter(0, "Start:", "start", 5, "", -10, 10, 1, "", "", false));
+    const auto prototype = prototypeFromDescription(d);
+    ASSERT_TRUE(prototype);
+    const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(prototype->clone(false));
+    ASSERT_TRUE(node);
+    ASSERT_EQ(node->inputCount(), 3);
+    EXPECT_EQ(portNames(*node), (QStringList{"start", "op1", "op2"}));
+    EXPECT_EQ(node->parameterSettings(0)->id, QStringLiteral("start"));
+    EXPECT_EQ(node->operandCount(), 2);
+    EXPECT_EQ(node->inputOr(0, std::int32_t(-1)), 5);
+}
+
+} // namespace

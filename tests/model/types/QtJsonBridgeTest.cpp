@@ -1,7 +1,14 @@
 #include "model/types/QtJsonBridge.h"
 
+#include <QDataStream>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+
+#include "files/stream/BinaryStreamReader.h"
+#include "files/stream/Utf8Text.h"
+#include "model/types/ValueForms.h"
+#include "model/values/ActionSelector.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,50 @@ TEST(QtJsonBridge, IntegersAtTheEndsOfTheInt64RangeConvertWithoutOverflow)
         EXPECT_EQ(v.toDouble(), c.number);
         EXPECT_EQ(v.toVariant().typeId() == QMetaType::LongLong, c.staysInteger);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A leading U+FEFF is a character of the text, not a byte-order mark to drop:
+// every conversion of stored UTF-8 into a QString keeps it.
+TEST(Utf8Text, LeadingByteOrderMarkSurvivesEveryConversion)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string name = bom + "Layer";
+    const QString expected = QString(QChar(0xFEFF)) + QStringLiteral("Layer");
+    ASSERT_EQ(expected.size(), 6);
+
+    EXPECT_EQ(utf8ToQString(name), expected);
+    EXPECT_EQ(utf8ToQString(bom), QString(QChar(0xFEFF)));
+
+    QByteArray stored;
+    stored.append(static_cast<char>(name.size()));
+    stored.append(QByteArray(3, '\0'));
+    stored.append(name.data(), static_cast<qsizetype>(name.size()));
+    BinaryStreamReader reader(stored);
+    QString read;
+    ASSERT_TRUE(reader.readString(read));
+    EXPECT_EQ(read, expected);
+
+    NeutralJson object = NeutralJson::makeObject();
+    object.set(name, NeutralJson::makeString(name));
+    const QJsonObject json = toQJsonValue(object).toObject();
+    ASSERT_EQ(json.keys(), QStringList{expected});
+    EXPECT_EQ(json.value(expected).toString(), expected);
+    EXPECT_EQ(toNeutralJson(json.value(expected)).toString(), name);
+
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << ActionSelector(name, name, 1, 2);
+    }
+    QDataStream in(bytes);
+    ActionSelector action;
+    in >> action;
+    EXPECT_EQ(action.actionSetName, name);
+    EXPECT_EQ(action.actionName, name);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/values/Color.h"
+#include "model/values/ColorText.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,30 @@ TEST(ColorParse, FailedParseAfterSuccessKeepsChannelsButClearsValidity)
     EXPECT_EQ(color.red(), 0x10);
     EXPECT_EQ(color.green(), 0x20);
     EXPECT_EQ(color.blue(), 0x30);
+}
+
+TEST(ColorParse, HueComponentStaysBelowThreeSixty)
+{
+    struct Case
+    {
+        const char* text;
+        double hue;
+    };
+    const Case cases[] = {
+        {"-1e-55", 0.0}, // fmod gives a tiny negative angle; adding 360 rounds to 360
+        {"-0", 0.0},
+        {"360", 0.0},
+        {"-360", 0.0},
+        {"-30", 330.0},
+        {"359.5", 359.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const double hue = parseColorComponent(c.text, 359.0, false);
+        EXPECT_GE(hue, 0.0);
+        EXPECT_LT(hue, 360.0);
+        EXPECT_EQ(hue, c.hue);
+    }
 }
 
 TEST(ColorParse, HueSevenTwentyFiveWrapsToFive)

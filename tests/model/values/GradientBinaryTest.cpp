@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -125,6 +126,40 @@ TEST(GradientBinary, LoaderClampsChannelsPercentagesAndSortsOutOfOrderStops)
     asStored.readBinDataAsStored(stored);
     EXPECT_EQ(asStored.smoothness(), 150.0);
     expectStops(asStored, {{0, 255, 0, 0, 80, 50}, {1, 0, 5, 0, 20, 99}}, {{120, 150, 50}, {-5, -4, 1}});
+}
+
+TEST(GradientBinary, LoaderTurnsNotANumberIntoTheFieldsDefault)
+{
+    // Smoothness NaN; colour stops at 60, NaN and 30; opacity stop opacity
+    // NaN at NaN. The loader's stops are finite, in 0..100 and sorted.
+    const std::vector<uint8_t> nan = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf8, 0x7f};
+    const auto number = [](double value) {
+        std::vector<uint8_t> bytes(8);
+        std::memcpy(bytes.data(), &value, 8);
+        return bytes;
+    };
+    std::vector<uint8_t> bytes = nan;
+    const auto append = [&bytes](const std::vector<uint8_t>& part) {
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    };
+    const std::vector<uint8_t> colorHead = {0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00};
+    const std::vector<uint8_t> midpoint = {0x32, 0x00, 0x00, 0x00};
+    append({0x03, 0x00});
+    for (const std::vector<uint8_t>& location : {number(60.0), nan, number(30.0)}) {
+        append(colorHead);
+        append(location);
+        append(midpoint);
+    }
+    append({0x01, 0x00});
+    append(nan);
+    append(nan);
+    append(midpoint);
+
+    LittleEndianReader reader(bytes.data(), bytes.size());
+    GradientData loaded;
+    ASSERT_TRUE(loaded.loadFromBinData(reader));
+    EXPECT_EQ(loaded.smoothness(), 100.0);
+    expectStops(loaded, {{0, 1, 2, 3, 0, 50}, {0, 1, 2, 3, 30, 50}, {0, 1, 2, 3, 60, 50}}, {{100, 0, 50}});
 }
 
 TEST(GradientBinary, ShortInputKeepsTheCompleteStopsReadBeforeTheCut)

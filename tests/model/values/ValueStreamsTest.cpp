@@ -109,4 +109,59 @@ TEST(RapidJsonBridge, RoundTripsEveryKind)
     EXPECT_EQ(toNeutralJson(target), neutral);
 }
 
+std::string nested(int levels, const char* open, const char* inner, const char* close)
+{
+    std::string text;
+    for (int i = 0; i < levels; ++i)
+        text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i)
+        text += close;
+    return text;
+}
+
+TEST(RapidJsonBridge, RefusesNestingDeeperThanTheLimit)
+{
+    struct Case
+    {
+        const char* name;
+        int levels;
+        const char* open;
+        const char* inner;
+        const char* close;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", kMaxNeutralJsonDepth, "[", "1", "]", true},
+        {"objects at the limit", kMaxNeutralJsonDepth, "{\"k\":", "2", "}", true},
+        {"arrays one beyond", kMaxNeutralJsonDepth + 1, "[", "", "]", false},
+        {"objects one beyond", kMaxNeutralJsonDepth + 1, "{\"k\":", "{}", "}", false},
+        // What crashed the converter by exhausting the stack.
+        {"sixteen thousand arrays", 16000, "[", "", "]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = nested(c.levels, c.open, c.inner, c.close);
+        rapidjson::Document document;
+        ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
+        if (c.accepted) {
+            const NeutralJson tree = toNeutralJson(document);
+            const NeutralJson copy = tree;
+            EXPECT_EQ(copy, tree);
+        } else {
+            EXPECT_THROW(toNeutralJson(document), std::runtime_error);
+        }
+    }
+}
+
+TEST(RapidJsonBridge, ParsesNumbersWithFullPrecision)
+{
+    // The default parse reads this one unit in the last place off.
+    const std::string text = "[0.9868011474609375, 1.2345678901234567e-300]";
+    rapidjson::Document document;
+    ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
+    EXPECT_EQ(document[0].GetDouble(), 0.9868011474609375);
+    EXPECT_EQ(document[1].GetDouble(), 1.2345678901234567e-300);
+}
+
 } // namespace

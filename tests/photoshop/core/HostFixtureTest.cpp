@@ -107,6 +107,17 @@ TEST(HostFixture, RefusesDescriptionsItCannotRead)
         {"{\"documents\": [{\"layers\": [{\"name\": \"A\"}], \"selected\": [\"B\"]}]}",
          "no layer \"B\" to select"},
         {"{\"documents\": [], \"active\": \"X\"}", "no document \"X\" to activate"},
+        // Numbers that have no int32, or none in the field's range, are
+        // refused before any conversion.
+        {"{\"documents\": [{\"layers\": [{\"opacity\": 1e300}]}]}",
+         "\"opacity\" is no whole number from 0 to 255"},
+        {"{\"documents\": [{\"layers\": [{\"fillOpacity\": -1}]}]}",
+         "\"fillOpacity\" is no whole number from 0 to 255"},
+        {"{\"documents\": [{\"layers\": [{\"opacity\": 12.5}]}]}",
+         "\"opacity\" is no whole number from 0 to 255"},
+        {"{\"documents\": [{\"layers\": [{\"opacity\": \"full\"}]}]}",
+         "\"opacity\" is no whole number from 0 to 255"},
+        {"{\"documents\": [{\"depth\": -3e12}]}", "\"depth\" is no whole number from 1 to 32"},
     };
     for (const Case& c : cases) {
         MemHost host;
@@ -117,4 +128,28 @@ TEST(HostFixture, RefusesDescriptionsItCannotRead)
     MemHost host;
     std::string error;
     EXPECT_FALSE(loadHostFixtureFile(host, "/nonexistent/fixture.json", error));
+}
+
+TEST(HostFixture, RefusesGroupsNestedBeyondTheLimit)
+{
+    const auto groups = [](int levels) {
+        std::string text = "{\"documents\": [{\"layers\": ";
+        for (int i = 0; i < levels; ++i)
+            text += "[{\"group\": \"G\", \"layers\": ";
+        text += "[{\"name\": \"L\"}]";
+        for (int i = 0; i < levels; ++i)
+            text += "}]";
+        return text + "}]}";
+    };
+    std::string error;
+    {
+        MemHost shallow;
+        EXPECT_TRUE(loadHostFixture(shallow, groups(64), error)) << error;
+    }
+
+    for (const int levels : {65, 20000}) {
+        MemHost host;
+        EXPECT_FALSE(loadHostFixture(host, groups(levels), error)) << levels;
+        EXPECT_EQ(error, "layer groups nest deeper than 64");
+    }
 }
