@@ -14,13 +14,15 @@ build="$(cd "${1:-${BUILD_DIR:-$root/build}}" && pwd)"
 tidy="${CLANG_TIDY:-clang-tidy}"
 jobs="${JOBS:-2}"
 
-# Folders whose every file follows the style.
+# Folders whose every file follows the style. Every other folder that is not
+# pending below is checked file by file as it changes (canvas/ follows the
+# style too; it is left to that, to keep the check short).
 checked=(model/values platform photoshop tools plugin)
 # Folders still being converted: not checked, not even their changed files
 # (a folder listed above is checked even inside a pending one). Move a folder
 # from here to the list above in the change that converts it. The tests'
 # fixtures keep GoogleTest's plain protected members.
-pending=(canvas model tests)
+pending=(model tests)
 
 cd "$root"
 under() {

@@ -211,7 +211,7 @@ TEST(VariableOperandsPrototype, CloneWithFixedParametersPutsThemBeforeTheOperand
 {
     ensureParameterTypes();
     NodeDescription d = describeTestSumIntegersNode();
-    d.addParameter(declareIntegerParameter(0, "Start:", "start", 5, "", -10, 10, 1, "", "", false));
+    d.addParameter(integerInput(0, "Start:", "start").byDefault(5).range(-10, 10));
     const auto prototype = prototypeFromDescription(d);
     ASSERT_TRUE(prototype);
     const auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(prototype->clone(false));
