@@ -24,11 +24,6 @@ void deleteConstructionItem(ConnectionGraphicsObject* item)
     item->deleteLater();
 }
 
-bool endsValid(const ConnectionId& c)
-{
-    return c.outNodeId != InvalidNodeId && c.inNodeId != InvalidNodeId;
-}
-
 } // namespace
 
 BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* parent)
@@ -537,7 +532,7 @@ void BasicGraphicsScene::finishConnectionDrag(QPointF scenePos, QPoint screenPos
                 if (entry.second)
                     if (ConnectionGraphicsObject* item = connectionGraphicsObject(entry.first))
                         item->setSelected(true);
-            const bool completeStart = !m_startList.isEmpty() && endsValid(m_startList.first().first);
+            const bool completeStart = !m_startList.isEmpty() && hasBothEnds(m_startList.first().first);
             if (replaced.isEmpty())
                 m_model.notifyUserConnectionsCreated(m_startList, created);
             else if (!shift || !completeStart)

@@ -9,15 +9,9 @@ namespace QtNodes {
 
 namespace {
 
-const QString SectionName = QStringLiteral("CommentStyle");
+const QString kCommentSection = QStringLiteral("CommentStyle");
 
-struct ColorKey
-{
-    const char* key;
-    QColor CommentStyle::*field;
-};
-
-const ColorKey ColorKeys[] = {
+const StyleJson::Member<CommentStyle, QColor> kCommentColors[] = {
     {"DefaultColor", &CommentStyle::DefaultColor},
     {"BorderColor", &CommentStyle::BorderColor},
     {"SelectedBorderColor", &CommentStyle::SelectedBorderColor},
@@ -25,25 +19,13 @@ const ColorKey ColorKeys[] = {
     {"TextColor", &CommentStyle::TextColor},
 };
 
-struct FloatKey
-{
-    const char* key;
-    float CommentStyle::*field;
-};
-
-const FloatKey FloatKeys[] = {
+const StyleJson::Member<CommentStyle, float> kCommentFloats[] = {
     {"HeaderHeight", &CommentStyle::HeaderHeight},
     {"CornerRadius", &CommentStyle::CornerRadius},
     {"GripSize", &CommentStyle::GripSize},
 };
 
-struct IntKey
-{
-    const char* key;
-    int CommentStyle::*field;
-};
-
-const IntKey IntKeys[] = {
+const StyleJson::Member<CommentStyle, int> kCommentInts[] = {
     {"HeaderAlphaBoost", &CommentStyle::HeaderAlphaBoost},
     {"HoverPreviewDelayMs", &CommentStyle::HoverPreviewDelayMs},
     {"HoverRevealDelayMs", &CommentStyle::HoverRevealDelayMs},
@@ -62,11 +44,11 @@ CommentStyle::CommentStyle()
 
 void CommentStyle::loadJson(const QJsonDocument& document)
 {
-    if (!StyleJson::hasSection(document, SectionName))
+    if (!StyleJson::hasSection(document, kCommentSection))
         return;
-    const QJsonObject obj = StyleJson::section(document, SectionName);
+    const QJsonObject obj = StyleJson::section(document, kCommentSection);
 
-    for (const ColorKey& c : ColorKeys) {
+    for (const auto& c : kCommentColors) {
         const QString key = QString::fromLatin1(c.key);
         if (obj.contains(key))
             StyleJson::readCommentColorValue(obj.value(key), this->*c.field, false);
@@ -85,7 +67,7 @@ void CommentStyle::loadJson(const QJsonDocument& document)
             PresetColors = read;
     }
 
-    for (const FloatKey& f : FloatKeys) {
+    for (const auto& f : kCommentFloats) {
         const QString key = QString::fromLatin1(f.key);
         if (obj.contains(key))
             this->*f.field = static_cast<float>(obj.value(key).toDouble(this->*f.field));
@@ -97,7 +79,7 @@ void CommentStyle::loadJson(const QJsonDocument& document)
         MinSize = QSizeF(a.at(0).toDouble(), a.at(1).toDouble());
     }
 
-    for (const IntKey& i : IntKeys) {
+    for (const auto& i : kCommentInts) {
         const QString key = QString::fromLatin1(i.key);
         if (obj.contains(key))
             this->*i.field = obj.value(key).toInt(this->*i.field);
@@ -107,19 +89,19 @@ void CommentStyle::loadJson(const QJsonDocument& document)
 QJsonDocument CommentStyle::toJson() const
 {
     QJsonObject obj;
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kCommentColors)
         obj.insert(QString::fromLatin1(c.key), StyleJson::rgbaArray(this->*c.field));
     QJsonArray presets;
     for (const QColor& color : PresetColors)
         presets.append(StyleJson::rgbaArray(color));
     obj.insert(PresetsKey, presets);
-    for (const FloatKey& f : FloatKeys)
+    for (const auto& f : kCommentFloats)
         obj.insert(QString::fromLatin1(f.key), static_cast<double>(this->*f.field));
     obj.insert(MinSizeKey, QJsonArray{MinSize.width(), MinSize.height()});
-    for (const IntKey& i : IntKeys)
+    for (const auto& i : kCommentInts)
         obj.insert(QString::fromLatin1(i.key), this->*i.field);
     QJsonObject root;
-    root.insert(SectionName, obj);
+    root.insert(kCommentSection, obj);
     return QJsonDocument(root);
 }
 

@@ -34,6 +34,12 @@ inline bool operator!=(const ConnectionId& a, const ConnectionId& b)
     return !(a == b);
 }
 
+// Whether both ends name a node (a connection under construction lacks one).
+inline bool hasBothEnds(const ConnectionId& c)
+{
+    return c.outNodeId != InvalidNodeId && c.inNodeId != InvalidNodeId;
+}
+
 // The hashes below are fixed: every table keyed by these ids (model, scene,
 // application) hashes with them, so iteration-independent code may rely on the
 // values. All arithmetic is modulo 2^64.

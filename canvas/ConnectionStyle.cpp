@@ -9,15 +9,9 @@ namespace QtNodes {
 
 namespace {
 
-const QString SectionName = QStringLiteral("ConnectionStyle");
+const QString kConnectionSection = QStringLiteral("ConnectionStyle");
 
-struct ColorKey
-{
-    const char* key;
-    QColor ConnectionStyle::*field;
-};
-
-const ColorKey ColorKeys[] = {
+const StyleJson::Member<ConnectionStyle, QColor> kConnectionColors[] = {
     {"ConstructionColor", &ConnectionStyle::ConstructionColor},
     {"NormalColor", &ConnectionStyle::NormalColor},
     {"SelectedColor", &ConnectionStyle::SelectedColor},
@@ -25,13 +19,7 @@ const ColorKey ColorKeys[] = {
     {"HoveredColor", &ConnectionStyle::HoveredColor},
 };
 
-struct FloatKey
-{
-    const char* key;
-    float ConnectionStyle::*field;
-};
-
-const FloatKey FloatKeys[] = {
+const StyleJson::Member<ConnectionStyle, float> kConnectionFloats[] = {
     {"LineWidth", &ConnectionStyle::LineWidth},
     {"ConstructionLineWidth", &ConnectionStyle::ConstructionLineWidth},
     {"PointDiameter", &ConnectionStyle::PointDiameter},
@@ -61,10 +49,10 @@ void ConnectionStyle::setConnectionStyle(const QString& jsonText)
 
 void ConnectionStyle::loadJson(const QJsonDocument& document)
 {
-    const QJsonObject obj = StyleJson::section(document, SectionName);
-    for (const ColorKey& c : ColorKeys)
+    const QJsonObject obj = StyleJson::section(document, kConnectionSection);
+    for (const auto& c : kConnectionColors)
         StyleJson::readOptionalColor(obj, QString::fromLatin1(c.key), this->*c.field);
-    for (const FloatKey& f : FloatKeys) {
+    for (const auto& f : kConnectionFloats) {
         const QJsonValue value = obj.value(QString::fromLatin1(f.key));
         if (!isAbsent(value))
             this->*f.field = static_cast<float>(value.toDouble());
@@ -77,22 +65,22 @@ void ConnectionStyle::loadJson(const QJsonDocument& document)
 QJsonDocument ConnectionStyle::toJson() const
 {
     QJsonObject obj;
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kConnectionColors)
         obj.insert(QString::fromLatin1(c.key), StyleJson::rgbName(this->*c.field));
-    for (const FloatKey& f : FloatKeys)
+    for (const auto& f : kConnectionFloats)
         obj.insert(QString::fromLatin1(f.key), static_cast<double>(this->*f.field));
     obj.insert(DataColorsKey, UseDataDefinedColors);
     QJsonObject root;
-    root.insert(SectionName, obj);
+    root.insert(kConnectionSection, obj);
     return QJsonDocument(root);
 }
 
 void ConnectionStyle::makeDefault() const
 {
     ConnectionStyle& set = StyleSet::connectionStyle();
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kConnectionColors)
         set.*c.field = this->*c.field;
-    for (const FloatKey& f : FloatKeys)
+    for (const auto& f : kConnectionFloats)
         set.*f.field = this->*f.field;
     set.UseDataDefinedColors = UseDataDefinedColors;
 }

@@ -8,15 +8,6 @@
 
 namespace QtNodes {
 
-namespace {
-
-bool endsValid(const ConnectionId& c)
-{
-    return c.outNodeId != InvalidNodeId && c.inNodeId != InvalidNodeId;
-}
-
-} // namespace
-
 std::size_t DataFlowGraphModel::PortKeyHash::operator()(const PortKey& k) const noexcept
 {
     std::uint64_t seed = 0;
@@ -309,7 +300,7 @@ void DataFlowGraphModel::notifyUserConnectionsCreated(const ConnectionSelectionL
 {
     // A drag that began on a complete connection is a relink, or nothing when it
     // ended where it started; a drag from a bare port creates.
-    if (!startList.isEmpty() && endsValid(startList.first().first)) {
+    if (!startList.isEmpty() && hasBothEnds(startList.first().first)) {
         if (startList != created)
             emit userConnectionsRelinked(startList, created);
         return;
@@ -319,7 +310,7 @@ void DataFlowGraphModel::notifyUserConnectionsCreated(const ConnectionSelectionL
 
 void DataFlowGraphModel::notifyUserConnectionDeleted(const ConnectionWithSelection& connection)
 {
-    if (endsValid(connection.first))
+    if (hasBothEnds(connection.first))
         emit userConnectionDeleted(connection);
 }
 

@@ -9,15 +9,9 @@ namespace QtNodes {
 
 namespace {
 
-const QString SectionName = QStringLiteral("GraphicsViewStyle");
+const QString kGraphicsViewSection = QStringLiteral("GraphicsViewStyle");
 
-struct ColorKey
-{
-    const char* key;
-    QColor GraphicsViewStyle::*field;
-};
-
-const ColorKey ColorKeys[] = {
+const StyleJson::Member<GraphicsViewStyle, QColor> kGraphicsViewColors[] = {
     {"BackgroundColor", &GraphicsViewStyle::BackgroundColor},
     {"FineGridColor", &GraphicsViewStyle::FineGridColor},
     {"CoarseGridColor", &GraphicsViewStyle::CoarseGridColor},
@@ -40,25 +34,25 @@ void GraphicsViewStyle::setStyle(const QString& jsonText)
 
 void GraphicsViewStyle::loadJson(const QJsonDocument& document)
 {
-    const QJsonObject obj = StyleJson::section(document, SectionName);
-    for (const ColorKey& c : ColorKeys)
+    const QJsonObject obj = StyleJson::section(document, kGraphicsViewSection);
+    for (const auto& c : kGraphicsViewColors)
         StyleJson::readPlainColor(obj, QString::fromLatin1(c.key), this->*c.field);
 }
 
 QJsonDocument GraphicsViewStyle::toJson() const
 {
     QJsonObject obj;
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kGraphicsViewColors)
         obj.insert(QString::fromLatin1(c.key), StyleJson::rgbName(this->*c.field));
     QJsonObject root;
-    root.insert(SectionName, obj);
+    root.insert(kGraphicsViewSection, obj);
     return QJsonDocument(root);
 }
 
 void GraphicsViewStyle::makeDefault() const
 {
     GraphicsViewStyle& set = StyleSet::graphicsViewStyle();
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kGraphicsViewColors)
         set.*c.field = this->*c.field;
 }
 

@@ -8,15 +8,9 @@ namespace QtNodes {
 
 namespace {
 
-const QString SectionName = QStringLiteral("MinimapStyle");
+const QString kMinimapSection = QStringLiteral("MinimapStyle");
 
-struct ColorKey
-{
-    const char* key;
-    QColor MinimapStyle::*field;
-};
-
-const ColorKey ColorKeys[] = {
+const StyleJson::Member<MinimapStyle, QColor> kMinimapColors[] = {
     {"BackgroundColor", &MinimapStyle::BackgroundColor},
     {"NodeColor", &MinimapStyle::NodeColor},
     {"SelectedNodeColor", &MinimapStyle::SelectedNodeColor},
@@ -39,20 +33,20 @@ MinimapStyle::MinimapStyle()
 
 void MinimapStyle::loadJson(const QJsonDocument& document)
 {
-    if (!StyleJson::hasSection(document, SectionName))
+    if (!StyleJson::hasSection(document, kMinimapSection))
         return;
-    const QJsonObject obj = StyleJson::section(document, SectionName);
-    for (const ColorKey& c : ColorKeys)
+    const QJsonObject obj = StyleJson::section(document, kMinimapSection);
+    for (const auto& c : kMinimapColors)
         StyleJson::readMinimapColor(obj, QString::fromLatin1(c.key), this->*c.field);
 }
 
 QJsonDocument MinimapStyle::toJson() const
 {
     QJsonObject obj;
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kMinimapColors)
         obj.insert(QString::fromLatin1(c.key), StyleJson::argbName(this->*c.field));
     QJsonObject root;
-    root.insert(SectionName, obj);
+    root.insert(kMinimapSection, obj);
     return QJsonDocument(root);
 }
 

@@ -9,16 +9,10 @@ namespace QtNodes {
 
 namespace {
 
-const QString SectionName = QStringLiteral("NodeStyle");
-
-struct ColorKey
-{
-    const char* key;
-    QColor NodeStyle::*field;
-};
+const QString kNodeSection = QStringLiteral("NodeStyle");
 
 // Declaration order, which is also the order in which the keys are written.
-const ColorKey ColorKeys[] = {
+const StyleJson::Member<NodeStyle, QColor> kNodeColors[] = {
     {"GradientColor0", &NodeStyle::GradientColor0},
     {"GradientColor1", &NodeStyle::GradientColor1},
     {"GradientColor2", &NodeStyle::GradientColor2},
@@ -46,13 +40,7 @@ const ColorKey ColorKeys[] = {
     {"ErrorColor", &NodeStyle::ErrorColor},
 };
 
-struct FloatKey
-{
-    const char* key;
-    float NodeStyle::*field;
-};
-
-const FloatKey FloatKeys[] = {
+const StyleJson::Member<NodeStyle, float> kNodeFloats[] = {
     {"PenWidth", &NodeStyle::PenWidth},
     {"HoveredPenWidth", &NodeStyle::HoveredPenWidth},
     {"ConnectionPointDiameter", &NodeStyle::ConnectionPointDiameter},
@@ -81,10 +69,10 @@ void NodeStyle::setNodeStyle(const QString& jsonText)
 
 void NodeStyle::loadJson(const QJsonDocument& document)
 {
-    const QJsonObject obj = StyleJson::section(document, SectionName);
-    for (const ColorKey& c : ColorKeys)
+    const QJsonObject obj = StyleJson::section(document, kNodeSection);
+    for (const auto& c : kNodeColors)
         StyleJson::readPlainColor(obj, QString::fromLatin1(c.key), this->*c.field);
-    for (const FloatKey& f : FloatKeys)
+    for (const auto& f : kNodeFloats)
         this->*f.field = static_cast<float>(obj.value(QString::fromLatin1(f.key)).toDouble());
     DefaultWidgetHeight = obj.value(WidgetHeightKey).toInt();
 }
@@ -92,13 +80,13 @@ void NodeStyle::loadJson(const QJsonDocument& document)
 QJsonDocument NodeStyle::toJson() const
 {
     QJsonObject obj;
-    for (const ColorKey& c : ColorKeys)
+    for (const auto& c : kNodeColors)
         obj.insert(QString::fromLatin1(c.key), StyleJson::rgbName(this->*c.field));
-    for (const FloatKey& f : FloatKeys)
+    for (const auto& f : kNodeFloats)
         obj.insert(QString::fromLatin1(f.key), static_cast<double>(this->*f.field));
     obj.insert(WidgetHeightKey, DefaultWidgetHeight);
     QJsonObject root;
-    root.insert(SectionName, obj);
+    root.insert(kNodeSection, obj);
     return QJsonDocument(root);
 }
 

@@ -10,6 +10,14 @@
 
 namespace QtNodes::StyleJson {
 
+// One member of a style class and its key in the style file; each style lists
+// its members in tables of these.
+template<typename Style, typename Value> struct Member
+{
+    const char* key;
+    Value Style::*field;
+};
+
 // The member of the document's top-level object named after the style class;
 // an empty object when the document is not an object or lacks the section.
 QJsonObject section(const QJsonDocument& document, const QString& name);
