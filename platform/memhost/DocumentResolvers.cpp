@@ -49,7 +49,7 @@ public:
         out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
         out.put(host.stringId("hasBackgroundLayer"), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
-            out.put(kKeyFile, HostValue::alias(*doc->filePath, false));
+            out.put(kKeyFileReference, HostValue::alias(*doc->filePath, false));
         // The key is left out when there is no selection.
         if (doc->hasSelection)
             out.put(kKeySelection, HostValue::objectValue(kClassRectangle, HostDescriptor()));
