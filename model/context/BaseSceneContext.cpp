@@ -20,6 +20,21 @@ template<typename Table> bool moveEntry(Table& from, const QString& fromKey, Tab
     return true;
 }
 
+// Current values are filed by value type, then by id; a missing table or id
+// leaves out untouched.
+bool findValue(const QMap<NodePortType, QMap<QString, QVariant>>& values, NodePortType type, const QString& id,
+               QVariant& out)
+{
+    const auto table = values.find(type);
+    if (table == values.end())
+        return false;
+    const auto it = table->find(id);
+    if (it == table->end())
+        return false;
+    out = *it;
+    return true;
+}
+
 } // namespace
 
 BaseSceneContext::BaseSceneContext(QObject* parent)
@@ -89,14 +104,7 @@ VariableData* BaseSceneContext::findVariable(NodePortType type, const QString& i
 
 bool BaseSceneContext::variableValue(NodePortType type, const QString& id, QVariant& out) const
 {
-    const auto table = m_variableValues.find(type);
-    if (table == m_variableValues.end())
-        return false;
-    const auto it = table->find(id);
-    if (it == table->end())
-        return false;
-    out = *it;
-    return true;
+    return findValue(m_variableValues, type, id, out);
 }
 
 void BaseSceneContext::setVariableValue(NodePortType type, const QString& id, const QVariant& value)
@@ -158,14 +166,7 @@ ParameterData* BaseSceneContext::findInput(NodePortType type, const QString& id)
 
 bool BaseSceneContext::inputValue(NodePortType type, const QString& id, QVariant& out) const
 {
-    const auto table = m_inputValuesByValueType.find(type);
-    if (table == m_inputValuesByValueType.end())
-        return false;
-    const auto it = table->find(id);
-    if (it == table->end())
-        return false;
-    out = *it;
-    return true;
+    return findValue(m_inputValuesByValueType, type, id, out);
 }
 
 void BaseSceneContext::setInputValue(NodeParameterType type, const QString& id, const QVariant& value)
