@@ -29,10 +29,18 @@ const QString kCategory = QStringLiteral("category");
 const QString kShortcut = QStringLiteral("shortcut");
 const qint64 kUncategorizedId = -1;
 
+// An id is a number within what a double holds exactly; an infinity, NaN or a
+// number too large to convert is no id.
 qint64 idOf(const QJsonObject& object, const QString& key)
 {
+    constexpr double kLargestId = 9007199254740992.0; // 2^53
     const QJsonValue value = object.value(key);
-    return value.isDouble() ? qint64(value.toDouble()) : -1;
+    if (!value.isDouble())
+        return -1;
+    const double number = value.toDouble();
+    if (!(number >= -kLargestId && number <= kLargestId))
+        return -1;
+    return qint64(number);
 }
 
 // Keeps a copy of a file that could not be read, under a name no later save

@@ -1,0 +1,23 @@
+#include "tests/fuzz/EditorActionFileFuzz.h"
+
+#include "files/actions/BaseNodesFile.h"
+#include "tests/files/support/FileFixtures.h"
+#include "tests/files/support/TestGraphNodes.h"
+#include "tests/fuzz/FuzzTarget.h"
+
+void fuzzEditorActionFile(BaseNodesFile& file, const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    filefixtures::ensureTestNodeTypes();
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const bool loaded = data[0] % 2 == 0 ? file.load(bytes, true, false, true, true, {})
+                                         : file.loadAlgorithm(bytes, {}, false, true, true, {});
+    fuzzCheck(loaded || !file.errorString().isEmpty(), "a refused action file gives no reason");
+}
+
+std::string editorFileSeed(const QString& fixture, char prefix)
+{
+    const QByteArray bytes = filefixtures::hexFile(fixture);
+    return std::string(1, prefix) + bytes.toStdString();
+}

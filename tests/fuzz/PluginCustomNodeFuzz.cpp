@@ -1,0 +1,68 @@
+// The plug-in's custom-node definitions in both forms: the binary record (a
+// version byte first picks 220, 240 or 252) and the JSON object. A binary
+// definition that reads writes back to bytes that read the same.
+#include <exception>
+
+#include <rapidjson/document.h>
+
+#include "plugin/files/actions/CustomNodeInfo.h"
+#include "plugin/files/bytes/ByteArrayReader.h"
+#include "tests/fuzz/FuzzTarget.h"
+
+using namespace plugin;
+
+namespace {
+
+void read(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return;
+    if (data[0] == '{') {
+        rapidjson::Document document;
+        document.Parse<rapidjson::kParseFullPrecisionFlag>(reinterpret_cast<const char*>(data), size);
+        if (document.HasParseError())
+            return;
+        CustomNodeInfo info;
+        rapidjson::Value algorithm;
+        if (info.fromJson(document, document.GetAllocator(), algorithm))
+            fuzzCheck(!info.name.empty(), "a definition read without a name");
+        return;
+    }
+    static const std::uint32_t kVersions[] = {220, 240, 252};
+    const std::uint32_t version = kVersions[data[0] % 3];
+    ByteArrayReader reader(data + 1, size - 1);
+    CustomNodeInfo info;
+    try {
+        if (!info.readBinary(reader, version) || version != 252)
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    ByteVector written;
+    if (!info.writeBinary(written))
+        return;
+    ByteArrayReader again(written.data(), written.size());
+    CustomNodeInfo reread;
+    try {
+        fuzzCheck(reread.readBinary(again, 252), "a written definition is refused");
+    } catch (const std::exception&) {
+        fuzzCheck(false, "a written definition cannot be read back");
+    }
+    fuzzCheck(reread.name == info.name && reread.caption == info.caption, "a definition reads back changed");
+}
+
+std::vector<std::string> definitions()
+{
+    CustomNodeInfo info;
+    info.name = "Blur";
+    info.caption = u"Blür";
+    ByteVector bytes{2};
+    info.writeBinary(bytes);
+    return {std::string(bytes.begin(), bytes.end()),
+            R"({"info": {"name": "P", "caption": "Pé"}, "inputs": [{"type": 12, "id": "x"}],
+                "outputs": [{"id": "a", "type": 1}], "algorithm": {"nodes": []}})"};
+}
+
+} // namespace
+
+BW_FUZZ_TARGET("plugin_custom_node", read, definitions);
