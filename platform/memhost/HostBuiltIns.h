@@ -7,3 +7,5 @@ class MemHost;
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
+// The application, its action sets and their actions (HostApplication.h).
+void registerApplicationResolvers(MemHost& host);

@@ -9,6 +9,7 @@
 
 #include "model/values/RapidJsonBridge.h"
 #include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
@@ -135,8 +136,9 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         error = "a document is not an object";
         return false;
     }
-    HostDocument& doc = host.documents().addDocument(text(d, "name", "Untitled-1"), memberNumber(d, "width", 504),
-                                                     memberNumber(d, "height", 360), memberNumber(d, "resolution", 72));
+    HostDocument& doc =
+        host.documents().addDocument(text(d, "name", "Untitled-1"), memberNumber(d, "width", 504),
+                                     memberNumber(d, "height", 360), memberNumber(d, "resolution", 72));
     if (!integer(d, "depth", doc.depth, 1, kMaxDepth, doc.depth, error))
         return false;
     doc.hasSelection = flag(d, "selection", false);
@@ -169,6 +171,50 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     return true;
 }
 
+std::vector<std::u16string> texts(const Json& array)
+{
+    std::vector<std::u16string> out;
+    if (array.IsArray())
+        for (const Json& item : array.GetArray())
+            if (item.IsString())
+                out.push_back(utf8ToUtf16(item.GetString()));
+    return out;
+}
+
+// "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
+// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]}.
+void readApplication(MemHost& host, const Json& root)
+{
+    if (root.HasMember("fonts") && root["fonts"].IsArray()) {
+        std::vector<HostFont> fonts;
+        for (const Json& font : root["fonts"].GetArray())
+            if (font.IsObject())
+                fonts.push_back({text(font, "family"), text(font, "style"), text(font, "postScript")});
+        setHostFonts(host, fonts);
+    }
+    if (root.HasMember("actionSets") && root["actionSets"].IsArray()) {
+        for (const Json& set : root["actionSets"].GetArray()) {
+            if (!set.IsObject())
+                continue;
+            HostActionSet entry;
+            entry.name = text(set, "name");
+            if (set.HasMember("actions"))
+                for (const std::u16string& action : texts(set["actions"]))
+                    entry.actions.emplace_back(action);
+            host.application().actionSets.push_back(std::move(entry));
+        }
+    }
+    if (root.HasMember("presets") && root["presets"].IsObject()) {
+        const Json& presets = root["presets"];
+        for (const auto& [key, presetClass] :
+             {std::pair<const char*, DescriptorClassID>{"contours", kClassContourPreset},
+              {"patterns", kClassPatternPreset},
+              {"gradients", kClassGradientPreset}})
+            if (presets.HasMember(key))
+                addHostPresets(host, presetClass, texts(presets[key]));
+    }
+}
+
 } // namespace
 
 bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
@@ -198,6 +244,7 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
         }
         host.documents().setActive(active->id);
     }
+    readApplication(host, root);
     return true;
 }
 

@@ -12,7 +12,10 @@
 //                               "locks": {"position": true}},
 //                              {"group": "G", "layers": [...]}],
 //                   "selected": ["A"]}],
-//   "active": "Poster"}
+//   "active": "Poster",
+//   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
+//   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
+//   "presets": {"contours": [...], "patterns": [...], "gradients": [...]}}
 //
 // Layers and group children are listed bottom to top; sizes are in points.
 // A blend mode of four characters is a four-character code, any other text

@@ -132,6 +132,7 @@ void MemHost::registerBuiltIns()
     registerDocumentResolvers(*this);
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
+    registerApplicationResolvers(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/memhost/ElementResolver.h"
+#include "platform/memhost/HostApplication.h"
 #include "platform/memhost/HostCall.h"
 #include "platform/memhost/HostDocument.h"
 #include "platform/memhost/HostErrors.h"
@@ -98,6 +99,7 @@ public:
     // State. Tests and event handlers hold the lock (lock()) while they touch
     // the model from another thread than the suites'.
     HostDocumentModel& documents() { return m_documents; }
+    HostApplication& application() { return m_application; }
     std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock<std::recursive_mutex>(m_mutex); }
     DescriptorTypeID stringId(const std::string& text);
     std::string textOfId(DescriptorTypeID id) const;
@@ -174,6 +176,7 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     HostDocumentModel m_documents;
+    HostApplication m_application;
     StringIdTable m_stringIds;
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;

@@ -10,6 +10,10 @@
 // Classes.
 constexpr DescriptorClassID kClassAction = fourCharCode("Actn");
 constexpr DescriptorClassID kClassActionSet = fourCharCode("ASet");
+constexpr DescriptorClassID kClassApplication = fourCharCode("capp");
+constexpr DescriptorClassID kClassContourPreset = fourCharCode("ShpC");
+constexpr DescriptorClassID kClassGradientPreset = fourCharCode("Grdn");
+constexpr DescriptorClassID kClassPatternPreset = fourCharCode("PttR");
 constexpr DescriptorClassID kClassBackgroundLayer = fourCharCode("BckL");
 constexpr DescriptorClassID kClassChannel = fourCharCode("Chnl");
 constexpr DescriptorClassID kClassColorStop = fourCharCode("Clrt");
@@ -22,6 +26,7 @@ constexpr DescriptorClassID kClassRectangle = fourCharCode("Rctn");
 constexpr DescriptorClassID kClassRgbColor = fourCharCode("RGBC");
 
 // Keys.
+constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
 constexpr DescriptorKeyID kKeyBackground = fourCharCode("Bckg");
 constexpr DescriptorKeyID kKeyBlue = fourCharCode("Bl  ");
 constexpr DescriptorKeyID kKeyColor = fourCharCode("Clr ");
@@ -30,6 +35,7 @@ constexpr DescriptorKeyID kKeyColors = fourCharCode("Clrs");
 constexpr DescriptorKeyID kKeyDepth = fourCharCode("Dpth");
 constexpr DescriptorKeyID kKeyDocumentId = fourCharCode("DocI");
 constexpr DescriptorKeyID kKeyFileReference = fourCharCode("FilR");
+constexpr DescriptorKeyID kKeyFontStyleName = fourCharCode("FntS");
 constexpr DescriptorKeyID kKeyFill = fourCharCode("Fl  ");
 constexpr DescriptorKeyID kKeyGradientForm = fourCharCode("GrdF");
 constexpr DescriptorKeyID kKeyGreen = fourCharCode("Grn ");

@@ -16,6 +16,7 @@
 
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/PluginEntry.h"
+#include "plugin/engine/ScriptEngine.h"
 #include "plugin/runner/RunnerLifecycle.h"
 #include "plugin/runner/ScriptRunner.h"
 
@@ -47,7 +48,7 @@ std::int32_t dispatchRunner(const char* caller, const char* selector, PIPluginMe
     }
     if (isEqual(basic, caller, kCallerPhotoshop) && isEqual(basic, selector, kSelectorDoIt)) {
         const PIActionParameters* parameters = message ? message->actionParameters : nullptr;
-        scriptRunner().executeRunner(parameters ? parameters->descriptor : nullptr);
+        scriptRunner().executeRunner(parameters ? parameters->descriptor : nullptr, false);
     }
     return 0;
 }
@@ -67,6 +68,7 @@ BW_PLUGIN_EXPORT std::int32_t AutoPluginRunner(const char* caller, const char* s
         // acquires its suite through it.
         basicSuite = pluginMessage ? pluginMessage->basic : nullptr;
         pluginRef = pluginMessage ? pluginMessage->self : nullptr;
+        plugin::installPluginEngine();
         return dispatchRunner(caller, selector, pluginMessage);
     } catch (int error) {
         messageBox("Automation Plugin Runner error 1!");

@@ -20,7 +20,8 @@ PortDataPtr BaseSceneContext::input(std::int32_t valueType, const std::string& n
     return found == m_inputs.end() ? nullptr : found->second;
 }
 
-bool BaseSceneContext::setParameterValue(std::int32_t valueType, const std::string& name, const ValueHolder& value)
+bool BaseSceneContext::setParameterValue(std::int32_t valueType, const std::string& name,
+                                         const ValueHolder& value)
 {
     const PortDataPtr target = input(valueType, name);
     if (!target)
@@ -33,7 +34,8 @@ bool BaseSceneContext::setParameterValue(std::int32_t valueType, const std::stri
     return true;
 }
 
-void BaseSceneContext::defineVariable(std::int32_t valueType, const std::string& name, const ValueHolder& defaultValue)
+void BaseSceneContext::defineVariable(std::int32_t valueType, const std::string& name,
+                                      const ValueHolder& defaultValue)
 {
     m_variableDefaults[{valueType, name}] = defaultValue;
     m_variableValues[{valueType, name}] = defaultValue;
@@ -44,7 +46,8 @@ bool BaseSceneContext::hasVariable(std::int32_t valueType, const std::string& na
     return m_variableDefaults.count({valueType, name}) != 0;
 }
 
-bool BaseSceneContext::variableValue(std::int32_t valueType, const std::string& name, ValueHolder& value) const
+bool BaseSceneContext::variableValue(std::int32_t valueType, const std::string& name,
+                                     ValueHolder& value) const
 {
     const auto found = m_variableValues.find({valueType, name});
     if (found == m_variableValues.end())
@@ -53,7 +56,8 @@ bool BaseSceneContext::variableValue(std::int32_t valueType, const std::string& 
     return true;
 }
 
-void BaseSceneContext::setVariableValue(std::int32_t valueType, const std::string& name, const ValueHolder& value)
+void BaseSceneContext::setVariableValue(std::int32_t valueType, const std::string& name,
+                                        const ValueHolder& value)
 {
     m_variableValues[{valueType, name}] = value;
 }
@@ -94,15 +98,30 @@ void BaseSceneContext::resetRun()
 
 void BaseSceneContext::setStopFlag(const StopFlag& flag)
 {
-    m_stopFlag = flag;
+    {
+        std::lock_guard<std::mutex> lock(m_stopFlagMutex);
+        m_stopFlag = flag;
+    }
     for (const NodeModelPtr& node : m_nodes)
         node->setStopFlag(flag);
 }
 
 void BaseSceneContext::stop()
 {
-    if (m_stopFlag)
-        m_stopFlag->store(true);
+    if (const StopFlag flag = stopFlag())
+        flag->store(true);
+}
+
+bool BaseSceneContext::isStopped() const
+{
+    std::lock_guard<std::mutex> lock(m_stopFlagMutex);
+    return m_stopFlag && m_stopFlag->load();
+}
+
+StopFlag BaseSceneContext::stopFlag() const
+{
+    std::lock_guard<std::mutex> lock(m_stopFlagMutex);
+    return m_stopFlag;
 }
 
 bool BaseSceneContext::popReturn(NodeModelPtr& node, int& port)
@@ -142,6 +161,21 @@ bool BaseSceneContext::continuesTo(const NodeModelPtr&, int)
 bool BaseSceneContext::continuesAfter(BaseNodeDataModel&, OSErr)
 {
     return true;
+}
+
+void BaseSceneContext::nodeFailed(BaseNodeDataModel&, const std::string&)
+{
+    stop();
+}
+
+void BaseSceneContext::clear()
+{
+    m_inputs.clear();
+    m_variableDefaults.clear();
+    m_variableValues.clear();
+    m_nodes.clear();
+    m_nodesById.clear();
+    m_returnStack.clear();
 }
 
 } // namespace plugin

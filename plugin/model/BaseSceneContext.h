@@ -56,8 +56,9 @@ public:
     // invalidated (loops restart), variables back to their defaults.
     void resetRun();
     void stop();
-    bool isStopped() const { return m_stopFlag && m_stopFlag->load(); }
-    const StopFlag& stopFlag() const { return m_stopFlag; }
+    // The flag is replaced at each run's start and set from other threads.
+    bool isStopped() const;
+    StopFlag stopFlag() const;
     // Hands flag to every node without resetting anything else.
     virtual void setStopFlag(const StopFlag& flag);
     std::uint32_t stepCounter() const { return m_stepCounter; }
@@ -80,6 +81,13 @@ public:
     // (a custom node's inner run stops at the first failing node). The
     // script run goes on whatever a node reports.
     virtual bool continuesAfter(BaseNodeDataModel& node, OSErr result);
+    // An exception left node's execute (what: its text): that is the node's
+    // error and ends the run, so the base stops it.
+    virtual void nodeFailed(BaseNodeDataModel& node, const std::string& what);
+
+    // Forgets the graph, the inputs and the variables (a reload starts
+    // from nothing); the stop flag and the step counter stay.
+    void clear();
 
     // Serialises the next-node step against completions on other threads.
     std::mutex& runMutex() { return m_runMutex; }
@@ -91,6 +99,7 @@ private:
     std::map<Key, ValueHolder> m_variableValues;
     std::vector<NodeModelPtr> m_nodes;
     std::map<std::uint32_t, NodeModelPtr> m_nodesById;
+    mutable std::mutex m_stopFlagMutex;
     StopFlag m_stopFlag;
     std::uint32_t m_stepCounter = 0;
     std::vector<std::pair<NodeModelPtr, int>> m_returnStack;

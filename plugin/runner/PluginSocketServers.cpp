@@ -134,7 +134,7 @@ void startScript(zmq::socket_t& socket, EditorReplyReader& request)
         throw;
     }
     try {
-        scriptRunner().executeRunner(descriptor);
+        scriptRunner().executeRunner(descriptor, true);
     } catch (...) {
     }
     GetActionDescriptorSuite()->Free(descriptor);

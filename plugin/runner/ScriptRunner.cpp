@@ -13,7 +13,7 @@ namespace {
 class AbsentScriptRunner : public ScriptRunner
 {
 public:
-    void executeRunner(PIActionDescriptor descriptor) override
+    void executeRunner(PIActionDescriptor descriptor, bool) override
     {
         std::string path;
         if (descriptor)

@@ -14,7 +14,9 @@ public:
 
     // Runs the action file of the descriptor ('File' an alias, 'prmS' the
     // parameters JSON) on the calling thread; the descriptor may be null.
-    virtual void executeRunner(PIActionDescriptor descriptor) = 0;
+    // answeredStarted: the editor was told "started" and waits for the
+    // script-finished notice, which must come also when no run begins.
+    virtual void executeRunner(PIActionDescriptor descriptor, bool answeredStarted) = 0;
     // The current run stops before its next node and is no longer current.
     virtual void releaseCurrentScene() = 0;
     // The current run stops before its next node; it stays current.

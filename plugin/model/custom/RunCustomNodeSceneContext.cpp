@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "plugin/files/actions/BinaryNodesFile.h"
-#include "plugin/model/ExecutionQueue.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -82,7 +82,7 @@ void RunCustomNodeSceneContext::runFrom(const NodeModelPtr& node, int port, bool
 {
     m_reachedOutputs = false;
     m_failure = noErr;
-    ExecutionQueue(*this).run(node, port, flag);
+    ExecutionQueueDispatcher(*this).start(node, port, flag);
     if (m_reachedOutputs) {
         if (customNodeExecutionEnded)
             customNodeExecutionEnded(m_outputsPort, !returnStackEmpty());
@@ -146,6 +146,12 @@ bool RunCustomNodeSceneContext::continuesTo(const NodeModelPtr& next, int port)
         return false;
     }
     return true;
+}
+
+void RunCustomNodeSceneContext::nodeFailed(BaseNodeDataModel& node, const std::string& what)
+{
+    BaseSceneContext::nodeFailed(node, what);
+    m_failure = kErrParm;
 }
 
 bool RunCustomNodeSceneContext::continuesAfter(BaseNodeDataModel&, OSErr result)

@@ -40,6 +40,9 @@ public:
 
     bool continuesTo(const NodeModelPtr& next, int port) override;
     bool continuesAfter(BaseNodeDataModel& node, OSErr result) override;
+    // The inner node's exception ends the outer run too (the stop flag is
+    // shared); the custom node reports 'Parm'.
+    void nodeFailed(BaseNodeDataModel& node, const std::string& what) override;
 
 private:
     void runFrom(const NodeModelPtr& node, int port, bool flag);

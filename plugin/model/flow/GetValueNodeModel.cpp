@@ -45,6 +45,12 @@ void GetValueNodeModel::setSource(std::int32_t valueType, std::int32_t kind, con
         addOutput(valueType, kResultPortId);
         m_outputLinks.resize(1);
     }
+    // A source set in code (not read) is written as the type's first file
+    // type, so the node reads back as it was made.
+    if (registry->typeIdForFileType(m_fileType) != valueType) {
+        const std::vector<std::int32_t>& fileTypes = registry->fileTypesOfPortType(valueType);
+        m_fileType = fileTypes.empty() ? 0 : fileTypes.front();
+    }
     m_valueType = valueType;
     m_kind = kind;
     m_sourceName = name;
@@ -116,10 +122,10 @@ rapidjson::Value GetValueNodeModel::saveToJson(JsonAllocator& allocator) const
     rapidjson::Value parameters(rapidjson::kObjectType);
     parameters.AddMember("var_kind", rapidjson::Value(m_kind), allocator);
     parameters.AddMember("var_type", rapidjson::Value(m_fileType), allocator);
-    parameters.AddMember(
-        "var_name",
-        rapidjson::Value(m_sourceName.c_str(), static_cast<rapidjson::SizeType>(m_sourceName.size()), allocator),
-        allocator);
+    parameters.AddMember("var_name",
+                         rapidjson::Value(m_sourceName.c_str(),
+                                          static_cast<rapidjson::SizeType>(m_sourceName.size()), allocator),
+                         allocator);
     rapidjson::Value constant(rapidjson::kObjectType);
     if (m_constant)
         m_constant->saveToJson(constant, allocator);

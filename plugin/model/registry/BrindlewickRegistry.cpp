@@ -98,6 +98,12 @@ void BrindlewickRegistry::addCustomNode(const CustomNodeInfoPtr& definition)
     m_customNodes[definition->name] = definition;
 }
 
+void BrindlewickRegistry::clearCustomNodes()
+{
+    std::lock_guard<std::mutex> lock(m_definitionsMutex);
+    m_customNodes.clear();
+}
+
 void BrindlewickRegistry::addLibraryNode(const CustomNodeInfoPtr& definition)
 {
     if (!definition || definition->name.empty())

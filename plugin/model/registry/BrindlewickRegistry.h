@@ -36,6 +36,7 @@ public:
     NodeModelPtr createLibraryNode(const std::string& libraryId, const std::string& nodeName) const;
 
     void addCustomNode(const CustomNodeInfoPtr& definition);
+    void clearCustomNodes();
     void addLibraryNode(const CustomNodeInfoPtr& definition);
     void clearLibraryNodes();
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "plugin/files/actions/CustomNodeInfo.h"
-#include "plugin/model/ExecutionQueue.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/custom/CustomNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -94,7 +94,7 @@ struct OuterGraph
     void run()
     {
         context.resetRun();
-        ExecutionQueue(context).run(start->nextNode(), start->nextNodeInPort());
+        ExecutionQueueDispatcher(context).start(start->nextNode(), start->nextNodeInPort());
     }
 };
 

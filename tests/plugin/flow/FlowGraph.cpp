@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/model/ExecutionQueue.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
 namespace plugin::test {
@@ -56,7 +56,7 @@ void FlowGraph::run()
     m_context.attachNodes();
     m_context.resetRun();
     const NodeModelPtr start = m_nodes.at(0);
-    ExecutionQueue(m_context).run(start->nextNode(), start->nextNodeInPort());
+    ExecutionQueueDispatcher(m_context).start(start->nextNode(), start->nextNodeInPort());
 }
 
 } // namespace plugin::test

@@ -5,7 +5,7 @@
 
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/BaseSequenceNodeDataModel.h"
-#include "plugin/model/ExecutionQueue.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/NodePortDataClasses.h"
 #include "plugin/model/SequenceMultiOutputNodeDataModel.h"
 #include "plugin/model/StartModel.h"
@@ -313,8 +313,8 @@ TEST(NodeModelExecutionTest, StartThenTwoCommandsRunsToTheEnd)
     ASSERT_TRUE(link(start, 0, first, 0));
     ASSERT_TRUE(link(first, 0, second, 0));
     context.resetRun();
-    ExecutionQueue queue(context);
-    queue.run(start->nextNode(), start->nextNodeInPort());
+    ExecutionQueueDispatcher queue(context);
+    queue.start(start->nextNode(), start->nextNodeInPort());
     // A failing node is followed by its next node.
     EXPECT_EQ(*log, (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(context.stepCounter(), 2u);

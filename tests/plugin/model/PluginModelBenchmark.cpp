@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plugin/model/BaseSceneContext.h"
-#include "plugin/model/ExecutionQueue.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceNodeDataModel.h"
 #include "plugin/model/TypesRegistry.h"
@@ -114,7 +114,7 @@ void SequenceChainRun(benchmark::State& state)
     }
     for (auto _ : state) {
         context.resetRun();
-        ExecutionQueue(context).run(chain.front(), 0);
+        ExecutionQueueDispatcher(context).start(chain.front(), 0);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kSequenceChain));
 }

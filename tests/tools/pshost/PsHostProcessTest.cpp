@@ -12,8 +12,12 @@
 #include <sstream>
 #include <thread>
 
+#include <atomic>
+#include <mutex>
+
 #include "link/curve/LinkPorts.h"
 #include "tests/link/support/LinkTestSupport.h"
+#include "tests/plugin/engine/EngineTestSupport.h"
 
 extern char** environ;
 
@@ -136,6 +140,125 @@ bool waitUntilServing(LinkSession& session)
     return false;
 }
 
+// The editor's command server on 5558 as far as runs need it: it records
+// every request and answers the run notices and the output line with 1,
+// request 257 with "unchanged" and request 256 with no libraries.
+class FakeEditor
+{
+public:
+    explicit FakeEditor(LinkSession& session)
+        : m_socket(session.makeServerSocket(zmq::socket_type::rep))
+    {
+        m_socket.set(zmq::sockopt::rcvtimeo, 50);
+        m_socket.set(zmq::sockopt::linger, 0);
+        m_socket.bind(session.endpoint(kCommandServerPort));
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~FakeEditor()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+    // Each request as "<code>" followed by its int32 and text fields as far
+    // as the code has them: "0 1 /path name", "2 1 For Loop", "258 line".
+    std::vector<std::string> requests()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
+    }
+    bool waitFor(const std::string& prefix, std::chrono::milliseconds limit)
+    {
+        const auto end = Clock::now() + limit;
+        while (Clock::now() < end) {
+            for (const std::string& request : requests())
+                if (request.rfind(prefix, 0) == 0)
+                    return true;
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+private:
+    static std::int32_t int32At(const std::string& bytes, std::size_t& at)
+    {
+        std::int32_t value = 0;
+        if (at + 4 <= bytes.size())
+            std::memcpy(&value, bytes.data() + at, 4);
+        at += 4;
+        return value;
+    }
+    // UTF-16 units kept as their low bytes: the tests' texts are ASCII.
+    static std::string textAt(const std::string& bytes, std::size_t& at)
+    {
+        const std::int32_t units = int32At(bytes, at);
+        std::string text;
+        for (std::int32_t i = 0; i < units && at + 2 <= bytes.size(); ++i, at += 2)
+            text += bytes[at];
+        return text;
+    }
+    static std::string describe(const std::string& bytes)
+    {
+        std::size_t at = 0;
+        const std::int32_t code = int32At(bytes, at);
+        std::string text = std::to_string(code);
+        if (code == 0 || code == 1) {
+            text += " " + std::to_string(int32At(bytes, at));
+            text += " " + textAt(bytes, at);
+            text += " " + textAt(bytes, at);
+        } else if (code == 2) {
+            text += " " + std::to_string(int32At(bytes, at));
+            text += " " + textAt(bytes, at);
+        } else if (code == 258) {
+            text += " " + textAt(bytes, at);
+        }
+        return text;
+    }
+    void serve()
+    {
+        while (!m_stop) {
+            zmq::message_t message;
+            if (!m_socket.recv(message))
+                continue;
+            const std::string bytes = message.to_string();
+            std::int32_t code = -1;
+            if (bytes.size() >= 4)
+                std::memcpy(&code, bytes.data(), 4);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_requests.push_back(describe(bytes));
+            }
+            std::string reply;
+            if (code == 257)
+                reply = std::string(1, '\0');
+            else if (code == 256)
+                reply = int32Bytes(0) + std::string(2, '\0');
+            else
+                reply = int32Bytes(1);
+            m_socket.send(zmq::buffer(reply), zmq::send_flags::none);
+        }
+    }
+
+    zmq::socket_t m_socket;
+    std::mutex m_mutex;
+    std::vector<std::string> m_requests;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Start -> For Loop from 1 to 2 with an empty body: the loop node runs once
+// per pass and once more to finish.
+std::string writeLoopAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Loop";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.setInput(1, "last_index", std::int32_t(2));
+    action.link(0, "start", 1, "sequence");
+    return action.save(path);
+}
+
 TEST(PsHost, HelpSaysWhatItDoes)
 {
     PsHost help(0, {"--help"});
@@ -235,7 +358,37 @@ TEST(PsHost, ServersAnswerAsTheEditorExpects)
         EXPECT_FALSE(ask(*stranger, port, int32Bytes(1), 500)) << port;
     host.signal(SIGTERM);
     EXPECT_EQ(host.waitForExit(5s), 0);
-    EXPECT_NE(host.err().find("\"/nowhere/a.bwf\""), std::string::npos) << host.err();
+    EXPECT_NE(host.err().find("Failed to load script from: /nowhere/a.bwf"), std::string::npos) << host.err();
+}
+
+TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/loop.bwf");
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("1 1", 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    const std::vector<std::string> run = editor.requests();
+    EXPECT_EQ(run, (std::vector<std::string>{"257", "256", "0 1 " + action + " Loop", "2 1 For Loop",
+                                             "2 1 For Loop", "1 1 " + action + " Loop"}));
+
+    // A file that does not load: the reason, then the notice the editor's
+    // progress window closes on.
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest("/nowhere/a.bwf")),
+              std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("1 2", 10s)) << testing::PrintToString(editor.requests());
+    const std::vector<std::string> failed = editor.requests();
+    const std::vector<std::string> tail(failed.begin() + static_cast<std::ptrdiff_t>(run.size()),
+                                        failed.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"257", "258 Failed to load script from: /nowhere/a.bwf",
+                                              "1 2 /nowhere/a.bwf "}));
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
 }
 
 TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
@@ -244,12 +397,33 @@ TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
     const std::string fixture = folder + "/document.json";
     std::ofstream(fixture) << R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
                                   "layers": [{"name": "Background", "background": true}]}]})";
-    PsHost host(linktest::freePortOffset(), {"--fixture", fixture, "--log", folder + "/plays.log", "--play",
-                                             folder + "/step.bwf", "--parameters", R"({"a":1})"});
-    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
-    const std::string log = readFile(folder + "/plays.log");
-    EXPECT_NE(log.find("do-it " + folder + "/step.bwf result 0"), std::string::npos) << log;
-    EXPECT_NE(host.err().find("\"" + folder + "/step.bwf\""), std::string::npos) << host.err();
+    const std::string action = writeLoopAction(folder + "/step.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    {
+        FakeEditor editor(*session);
+        PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", action,
+                             "--parameters", R"({"a":1})"});
+        EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+        const std::string log = readFile(folder + "/plays.log");
+        EXPECT_NE(log.find("do-it " + action + " result 0"), std::string::npos) << log;
+        EXPECT_EQ(host.err().find("Failed"), std::string::npos) << host.err();
+        // The replayed step ran on the image editor's thread and told the editor.
+        EXPECT_EQ(editor.requests(),
+                  (std::vector<std::string>{"257", "256", "0 1 " + action + " Loop", "2 1 For Loop",
+                                            "2 1 For Loop", "1 1 " + action + " Loop"}));
+    }
+    {
+        // Without an editor the step still runs; each request waits out the
+        // link's time-out (here shortened) and gets no answer.
+        setenv("BRINDLEWICK_LINK_TIME_PERCENT", "2", 1);
+        PsHost alone(offset, {"--play", folder + "/missing.bwf"});
+        unsetenv("BRINDLEWICK_LINK_TIME_PERCENT");
+        EXPECT_EQ(alone.waitForExit(10s), 0) << alone.err();
+        EXPECT_NE(alone.err().find("Failed to load script from: " + folder + "/missing.bwf"),
+                  std::string::npos)
+            << alone.err();
+    }
 
     PsHost broken(linktest::freePortOffset(), {"--fixture", folder + "/missing.json"});
     EXPECT_EQ(broken.waitForExit(5s), 1);

@@ -1,0 +1,277 @@
+#include "plugin/engine/RunScriptSceneContext.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <rapidjson/document.h>
+
+#include "plugin/files/actions/BinaryNodesFile.h"
+#include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/ExecutionQueueDispatcher.h"
+#include "plugin/model/StartModel.h"
+#include "plugin/model/TypesRegistry.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
+namespace plugin {
+
+namespace {
+
+std::shared_ptr<ByteArray> readWholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return nullptr;
+    const std::streamoff size = file.tellg();
+    if (size <= 0)
+        return nullptr;
+    auto bytes = std::make_shared<ByteArray>(static_cast<std::uint64_t>(size));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(bytes->bytes()), size))
+        return nullptr;
+    return bytes;
+}
+
+// Port data of an action input holding the input's value as the file gives
+// it: its settings' default (port data start at the type's zero value).
+PortDataPtr fileValueOf(const PortSettingsPtr& settings)
+{
+    PortDataPtr data = TypesRegistry::instance()->createPortData(settings);
+    if (!data)
+        return nullptr;
+    ValueHolder value = settings->defaultValue();
+    if (const auto* text = std::any_cast<std::string>(&value))
+        value = toUtf16(*text);
+    if (value.has_value()) {
+        try {
+            data->setValue(value);
+        } catch (const std::exception&) {
+            // A default of another class leaves the zero value.
+        }
+    }
+    return data;
+}
+
+} // namespace
+
+bool isBinaryActionPath(const std::u16string& path)
+{
+    const std::size_t point = path.rfind(u'.');
+    return point != std::u16string::npos && path.compare(point + 1, std::u16string::npos, u"bwb") == 0;
+}
+
+std::int64_t RunScriptSceneContext::fileTime(const std::u16string& path)
+{
+    return static_cast<std::int64_t>(
+        std::filesystem::last_write_time(std::filesystem::path(toUtf8(path))).time_since_epoch().count());
+}
+
+void RunScriptSceneContext::clear()
+{
+    BaseSceneContext::clear();
+    reachableNodes.clear();
+    customNodes.clear();
+    allNodes.clear();
+    outputConnections.clear();
+    inputs.clear();
+    startNode.reset();
+    scriptPath.clear();
+    actionName.clear();
+    loaded = false;
+    lastWriteTime = 0;
+}
+
+bool RunScriptSceneContext::loadScript(const std::u16string& path)
+{
+    clear();
+    std::unique_ptr<BaseNodesFile> reader;
+    if (isBinaryActionPath(path))
+        reader = std::make_unique<BinaryNodesFile>(kCurrentFormatVersion);
+    else
+        reader = std::make_unique<JsonNodesFile>();
+    const std::string filePath = toUtf8(path);
+    if (!std::ifstream(filePath, std::ios::binary))
+        return false;
+    scriptPath = path;
+    const std::shared_ptr<ByteArray> bytes = readWholeFile(filePath);
+    if (!bytes)
+        return false;
+
+    ConnectionTable inputSide;
+    std::uint32_t startId = 0;
+    const bool read = reader->loadAll(
+        bytes, true, {kStartNodeTypeId},
+        [&](const PortSettingsPtr& settings) {
+            if (PortDataPtr data = fileValueOf(settings)) {
+                addInput(data);
+                inputs.push_back(settings);
+            }
+        },
+        [&](const VariableDataPtr& variable) {
+            if (variable && variable->value)
+                defineVariable(variable->type, variable->id, variable->value->value());
+        },
+        [&](const CustomNodeInfoPtr& definition) { customNodes[definition->name] = definition; },
+        [&](NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t) {
+            allNodes = nodes;
+            const auto start = special.find(kStartNodeTypeId);
+            if (start != special.end()) {
+                startId = start->second.first;
+                startNode = start->second.second;
+            }
+        },
+        [&](const ConnectionTable& outToIn, const ConnectionTable& inToOut) {
+            outputConnections = outToIn;
+            inputSide = inToOut;
+        });
+    if (!read) {
+        clear();
+        return false;
+    }
+    collectSequenceNodes(inputSide, startId);
+    actionName = reader->name;
+
+    for (const auto& [from, targets] : outputConnections) {
+        if (!reachableNodes.count(from.nodeId) || !allNodes.count(from.nodeId))
+            continue;
+        const NodeModelPtr source = allNodes.at(from.nodeId);
+        for (const PortPoint& to : targets) {
+            const auto target = allNodes.find(to.nodeId);
+            if (target == allNodes.end())
+                continue;
+            target->second->connectInput(source, from.portIndex, to.portIndex);
+            source->connectOutput(target->second, to.portIndex, from.portIndex);
+        }
+    }
+    for (const std::uint32_t id : reachableNodes)
+        addNode(allNodes.at(id));
+    attachNodes();
+    loaded = true;
+    lastWriteTime = fileTime(path);
+    return true;
+}
+
+void RunScriptSceneContext::collectSequenceNodes(const ConnectionTable& inToOut, std::uint32_t startId)
+{
+    reachableNodes.clear();
+    if (!startNode || !allNodes.count(startId))
+        return;
+    std::deque<std::uint32_t> queue;
+    reachableNodes.insert(startId);
+    queue.push_back(startId);
+    const auto follow = [&](const ConnectionTable& table, const PortPoint& point) {
+        const auto found = table.find(point);
+        if (found == table.end())
+            return;
+        for (const PortPoint& other : found->second) {
+            if (allNodes.count(other.nodeId) && reachableNodes.insert(other.nodeId).second)
+                queue.push_back(other.nodeId);
+        }
+    };
+    while (!queue.empty()) {
+        const std::uint32_t id = queue.front();
+        queue.pop_front();
+        const NodeModelPtr& node = allNodes.at(id);
+        for (PortIndex port = 0; port < node->portCount(PortType::In); ++port)
+            follow(inToOut, {id, port});
+        for (PortIndex port = 0; port < node->portCount(PortType::Out); ++port)
+            follow(outputConnections, {id, port});
+    }
+}
+
+void RunScriptSceneContext::resetValues()
+{
+    resetRun();
+}
+
+void RunScriptSceneContext::resetInputs()
+{
+    for (const PortSettingsPtr& settings : inputs) {
+        if (const PortDataPtr fileValue = fileValueOf(settings))
+            setParameterValue(fileValue->typeId(), fileValue->id(), fileValue->value());
+    }
+}
+
+void RunScriptSceneContext::applyParameters(const std::string& text)
+{
+    if (text.empty())
+        return;
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        std::cerr << "The run's parameters are not a JSON object and are ignored: " << text << std::endl;
+        return;
+    }
+    const auto types = TypesRegistry::instance();
+    for (const PortSettingsPtr& settings : inputs) {
+        const PortDataPtr data = types->createPortData(settings);
+        if (data && data->loadFromJson(document, true))
+            setParameterValue(data->typeId(), data->id(), data->value());
+    }
+}
+
+bool RunScriptSceneContext::runWithParameters(const std::string& text)
+{
+    parametersText.clear();
+    executeFlag = false;
+    m_lastRunBegan = false;
+    if (!loaded)
+        return false;
+    const auto registry = BrindlewickRegistry::instance();
+    registry->clearCustomNodes();
+    for (const auto& [name, definition] : customNodes)
+        registry->addCustomNode(definition);
+    if (!inputs.empty()) {
+        parametersText = text;
+        // Inputs a cached context changed in an earlier run start from the
+        // file's values again, so the same call runs the same way.
+        resetInputs();
+        applyParameters(text);
+    }
+    if (!startNode)
+        return false;
+    resetValues();
+    runPreparedScript();
+    return true;
+}
+
+void RunScriptSceneContext::runPreparedScript()
+{
+    const NodeModelPtr next = startNode->nextNode();
+    if (!next)
+        return;
+    const int port = startNode->nextNodeInPort();
+    m_lastRunBegan = true;
+    if (scriptStarted)
+        scriptStarted();
+    m_firstNodePending = true;
+    {
+        ExecutionQueueDispatcher dispatcher(*this);
+        dispatcher.start(next, port, executeFlag);
+    }
+    if (scriptFinished)
+        scriptFinished();
+}
+
+void RunScriptSceneContext::nodeStarting(BaseNodeDataModel& node, int)
+{
+    // The Start node's successor is announced by scriptStarted.
+    if (m_firstNodePending) {
+        m_firstNodePending = false;
+        return;
+    }
+    if (newNodeExecStarted)
+        newNodeExecStarted(node.caption());
+}
+
+void RunScriptSceneContext::nodeFailed(BaseNodeDataModel& node, const std::string& what)
+{
+    BaseSceneContext::nodeFailed(node, what);
+    if (failureReported)
+        failureReported("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
+                        "\" failed: " + what);
+}
+
+} // namespace plugin

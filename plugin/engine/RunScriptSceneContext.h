@@ -1,0 +1,91 @@
+#pragma once
+// One loaded action graph and its runs. loadScript reads an action file
+// (".bwb" with the binary reader, anything else with the JSON reader) into
+// the context: the action's inputs and variables, its custom-node
+// definitions and the nodes reachable from its Start node, wired and given
+// this context. runWithParameters runs it from the Start node on the calling
+// thread, one node at a time, until the chain ends or the run is stopped.
+//
+// Around a run the context tells its owner what happens: scriptStarted once
+// before the first node, newNodeExecStarted before each further node, and
+// scriptFinished once at the end; failureReported with a line for the user
+// when a node's execute threw.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "plugin/files/actions/BaseNodesFile.h"
+#include "plugin/model/BaseSceneContext.h"
+
+namespace plugin {
+
+class RunScriptSceneContext : public BaseSceneContext
+{
+public:
+    RunScriptSceneContext() = default;
+
+    // False when the file cannot be opened, is empty or its reader fails; the
+    // context is then cleared. A file's last write time that cannot be read
+    // raises std::filesystem::filesystem_error ("last_write_time").
+    bool loadScript(const std::u16string& path);
+    // False when not loaded or without a Start node. The action's inputs go
+    // back to the file's values, then parametersText (a JSON object) sets the
+    // inputs it names; any other text is reported and applies nothing.
+    bool runWithParameters(const std::string& parametersText);
+    // Empties everything loadScript filled; the number and the callbacks stay.
+    void clear();
+    // Variables to their defaults, a new stop flag for every node, every
+    // input cache invalidated, the loop return stack emptied.
+    void resetValues();
+    // Whether the last runWithParameters began a run (sent scriptStarted,
+    // and so also scriptFinished): false without a Start node successor.
+    bool lastRunBegan() const { return m_lastRunBegan; }
+
+    // The file's last write time as loaded (0 when not loaded).
+    static std::int64_t fileTime(const std::u16string& path);
+
+    std::int32_t scriptNumber = 0;
+    bool executeFlag = false;
+    std::string parametersText;
+    std::int64_t lastWriteTime = 0;
+    bool loaded = false;
+    std::u16string scriptPath;
+    std::u16string actionName;
+    NodeModelPtr startNode;
+    CustomNodeTable customNodes;
+    // The inputs' settings in file order (their values are the file's).
+    std::vector<PortSettingsPtr> inputs;
+    NodeTable allNodes;
+    ConnectionTable outputConnections;
+    std::set<std::uint32_t> reachableNodes;
+
+    std::function<void()> scriptStarted;
+    std::function<bool(const std::u16string& caption)> newNodeExecStarted;
+    std::function<void()> scriptFinished;
+    std::function<void(const std::string& line)> failureReported;
+
+    // Held for a whole load or run: one thread at a time uses a context.
+    std::mutex& useMutex() { return m_useMutex; }
+
+    void nodeStarting(BaseNodeDataModel& node, int port) override;
+    void nodeFailed(BaseNodeDataModel& node, const std::string& what) override;
+
+private:
+    void collectSequenceNodes(const ConnectionTable& inToOut, std::uint32_t startId);
+    void resetInputs();
+    void applyParameters(const std::string& text);
+    void runPreparedScript();
+
+    bool m_lastRunBegan = false;
+    bool m_firstNodePending = false;
+    std::mutex m_useMutex;
+};
+
+// "bwb" exactly after the last point of the path: the binary reader.
+bool isBinaryActionPath(const std::u16string& path);
+
+} // namespace plugin

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "plugin/model/flow/GetValueNodeModel.h"
+#include "tests/plugin/engine/EngineTestFixture.h"
+
+using namespace plugin;
+using namespace plugin::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using namespace std::chrono_literals;
+
+struct ModeCase
+{
+    const char* name;
+    AsyncMode mode;
+    const char* suffix;
+};
+
+class ChainRunTest : public EngineTest, public ::testing::WithParamInterface<ModeCase>
+{
+};
+
+} // namespace
+
+TEST_P(ChainRunTest, RunsTheChainNodeByNodeAndTellsTheEditor)
+{
+    host->setAsyncMode(GetParam().mode);
+    ActionBuilder action;
+    action.playChain({1, 2, 3});
+    const std::string path = action.save(folder + "/chain." + GetParam().suffix);
+
+    std::atomic<bool> done{false};
+    std::thread runner([&] {
+        run(path);
+        done = true;
+    });
+    // Queued completions are delivered from here, as the image editor's own
+    // thread would.
+    while (!done) {
+        host->deliverPending();
+        std::this_thread::sleep_for(1ms);
+    }
+    runner.join();
+
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 2, 3}));
+    for (const PlayRecord& play : host->plays())
+        EXPECT_TRUE(play.executed && play.asynchronous);
+    EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "node 1 Test Play", "node 1 Test Play",
+                                        "finished 1 Test action"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(CompletionModes, ChainRunTest,
+                         ::testing::Values(ModeCase{"ImmediateJson", AsyncMode::Immediate, "bwf"},
+                                           ModeCase{"HostThreadJson", AsyncMode::HostThread, "bwf"},
+                                           ModeCase{"QueuedJson", AsyncMode::Queued, "bwf"},
+                                           ModeCase{"ImmediateBinary", AsyncMode::Immediate, "bwb"},
+                                           ModeCase{"HostThreadBinary", AsyncMode::HostThread, "bwb"},
+                                           ModeCase{"QueuedBinary", AsyncMode::Queued, "bwb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, StopWhileACommandNeverCompletesCancelsItAndEndsTheRun)
+{
+    host->setAsyncMode(AsyncMode::Never);
+    ExecutionQueueDispatcher::setStopGrace(100ms);
+    ActionBuilder action;
+    action.playChain({1, 2});
+    const std::string path = action.save(folder + "/never.bwf");
+    std::thread runner([&] { run(path); });
+    for (int i = 0; i < 500 && host->plays().empty(); ++i)
+        std::this_thread::sleep_for(2ms);
+    engine->cancelCurrentScene();
+    runner.join();
+
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(host->cancelledCount(), 1);
+    EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
+}
+
+TEST_F(EngineTest, StopWhileACommandPlaysLetsItCompleteThenRunsNoFurtherNode)
+{
+    host->setAsyncMode(AsyncMode::Queued);
+    ActionBuilder action;
+    action.playChain({1, 2});
+    const std::string path = action.save(folder + "/queued.bwf");
+    std::thread runner([&] { run(path); });
+    for (int i = 0; i < 500 && host->pendingCount() == 0; ++i)
+        std::this_thread::sleep_for(2ms);
+    engine->cancelCurrentScene();
+    EXPECT_EQ(host->deliverPending(), 1);
+    runner.join();
+
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(host->plays().at(0).executed);
+    EXPECT_EQ(host->cancelledCount(), 0);
+    EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
+}
+
+TEST_F(EngineTest, ANodeThatThrowsEndsTheRunAndTheEditorHearsWhy)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.add(1, "TestThrow");
+    action.add(2, "TestPlay");
+    action.link(0, "start", 1, "sequence");
+    action.link(1, "sequence", 2, "sequence");
+    const std::string path = action.save(folder + "/throws.bwf");
+    testing::internal::CaptureStderr();
+    run(path);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(playedCounts().empty());
+    EXPECT_NE(errors.find("Standard exception: broken node"), std::string::npos) << errors;
+    const Lines events = editor->events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "started 1 Test action");
+    EXPECT_NE(events[1].find("\"Test Throw\" failed: broken node"), std::string::npos) << events[1];
+    EXPECT_EQ(events[2], "finished 1 Test action");
+}
+
+TEST_F(EngineTest, ANewRunStopsTheRunningOneBeforeItsNextNode)
+{
+    host->setAsyncMode(AsyncMode::HostThread);
+    ActionBuilder waiting;
+    waiting.name = u"Waiting";
+    waiting.add(1, "TestWait");
+    waiting.add(2, "TestPlay");
+    waiting.setInput(2, "count", 9);
+    waiting.link(0, "start", 1, "sequence");
+    waiting.link(1, "sequence", 2, "sequence");
+    const std::string first = waiting.save(folder + "/waiting.bwf");
+    ActionBuilder chain;
+    chain.playChain({1, 2});
+    const std::string second = chain.save(folder + "/chain.bwb");
+
+    std::thread replay([&] { run(first, {}, false); });
+    ASSERT_TRUE(waitGate().waitUntilEntered(1, 5000));
+    std::thread start([&] { run(second); });
+    start.join();
+    waitGate().release();
+    replay.join();
+
+    // The waiting run's next node never ran; both runs ended with the notice.
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 2}));
+    const Lines notices = editor->notices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "finished 1 Waiting"), 1)
+        << testing::PrintToString(notices);
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "finished 2 Test action"), 1);
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "node 1 Test Play"), 0);
+}
+
+TEST_F(EngineTest, ParametersSetTheNamedInputsOfARunOnly)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.addParameter(NodePortType::Integer, "count", std::int32_t(5));
+    auto value = std::dynamic_pointer_cast<GetValueNodeModel>(action.add(2, "GetValue"));
+    ASSERT_NE(value, nullptr);
+    value->setSource(static_cast<std::int32_t>(NodePortType::Integer), GetValueNodeModel::ActionInput,
+                     "count");
+    action.add(1, "TestCommand");
+    action.link(0, "start", 1, "sequence");
+    action.link(2, "result", 1, "count");
+    const std::string path = action.save(folder + "/parameters.bwf");
+
+    const struct
+    {
+        const char* parameters;
+        const char* expected;
+    } runs[] = {
+        // Each input's member is its port-data form.
+        {R"({"count": {"value": 7}})", "1:7"},
+        // Each run starts from the file's values, whatever the last run set.
+        {"", "1:5"},
+        {R"({"count": {"type": 1, "value": 8}, "other": {"value": 1}})", "1:8"},
+        {R"({"other": 1})", "1:5"},
+        {"not JSON", "1:5"},
+        {"[1, 2]", "1:5"},
+        {R"({"count": 9})", "1:5"},
+        {R"({"count": {"value": "text"}})", "1:5"},
+    };
+    for (const auto& r : runs) {
+        commandLog().clear();
+        testing::internal::CaptureStderr();
+        run(path, r.parameters);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(commandLog(), (Lines{r.expected})) << r.parameters;
+        const bool notAnObject =
+            std::string(r.parameters) == "not JSON" || std::string(r.parameters) == "[1, 2]";
+        EXPECT_EQ(errors.find("not a JSON object") != std::string::npos, notAnObject)
+            << r.parameters << errors;
+    }
+    EXPECT_EQ(engine->loadedScript(toUtf16(path))->scriptNumber, 1);
+}
+
+TEST_F(EngineTest, ACachedScriptIsReloadedWhenItsFileChanges)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.playChain({1});
+    const std::string path = action.save(folder + "/cached.bwf");
+    run(path);
+    const auto context = engine->loadedScript(toUtf16(path));
+    ASSERT_NE(context, nullptr);
+    const NodeModelPtr firstGraph = context->allNodes.at(1);
+    run(path);
+    EXPECT_EQ(context->allNodes.at(1), firstGraph) << "an unchanged file keeps its graph";
+
+    ActionBuilder changed;
+    changed.playChain({4, 5});
+    changed.save(path);
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + 2s);
+    run(path);
+    EXPECT_EQ(engine->loadedScript(toUtf16(path)), context);
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 1, 4, 5}));
+
+    std::ofstream(path, std::ios::trunc) << "{broken";
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + 4s);
+    testing::internal::CaptureStderr();
+    run(path);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Failed to execute script: " + path),
+              std::string::npos);
+    EXPECT_FALSE(context->loaded);
+    EXPECT_EQ(context->lastWriteTime, 0);
+
+    changed.save(path);
+    run(path);
+    EXPECT_TRUE(context->loaded);
+    EXPECT_EQ(context->scriptNumber, 1);
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 1, 4, 5, 4, 5}));
+}
+
+TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWaits)
+{
+    ActionBuilder noSuccessor;
+    const std::string lonelyStart = noSuccessor.save(folder + "/lonely.bwf");
+    ActionBuilder noStart;
+    noStart.add(1, "TestPlay");
+    std::string withoutStart = folder + "/nostart.bwf";
+    {
+        // A graph without a Start node: the writer's file with the Start
+        // node's entry taken out.
+        ActionBuilder other;
+        other.add(1, "TestPlay");
+        other.save(withoutStart);
+        std::ifstream in(withoutStart);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t at = text.find("\"StartNode\"");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, 11, "\"NoSuchNode\"");
+        std::ofstream(withoutStart, std::ios::trunc) << text;
+    }
+    std::ofstream(folder + "/garbage.bwb") << "not an action";
+    std::ofstream(folder + "/empty.bwf");
+
+    const struct
+    {
+        const char* name;
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {"empty path", "", "File path is empty."},
+        {"missing file", folder + "/missing.bwf", "Failed to load script from: " + folder + "/missing.bwf"},
+        {"empty file", folder + "/empty.bwf", "Failed to load script from: " + folder + "/empty.bwf"},
+        {"not an action", folder + "/garbage.bwb", "Failed to load script from: " + folder + "/garbage.bwb"},
+        {"no Start node", withoutStart, "Failed to execute script: " + withoutStart},
+        {"Start leads nowhere", lonelyStart, "leads to no node"},
+    };
+    for (const bool answeredStarted : {false, true}) {
+        for (const auto& c : cases) {
+            const std::size_t before = editor->events().size();
+            testing::internal::CaptureStderr();
+            run(c.path, {}, answeredStarted);
+            const std::string errors = testing::internal::GetCapturedStderr();
+            const Lines events = editor->events();
+            const Lines added(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
+            if (std::string(c.name) != "Start leads nowhere")
+                EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
+            if (!answeredStarted) {
+                EXPECT_TRUE(added.empty()) << c.name << ": " << testing::PrintToString(added);
+                continue;
+            }
+            ASSERT_EQ(added.size(), 2u) << c.name << ": " << testing::PrintToString(added);
+            EXPECT_NE(added[0].find(c.message), std::string::npos) << c.name << ": " << added[0];
+            EXPECT_EQ(added[1].rfind("finished ", 0), 0u) << c.name;
+        }
+    }
+}
+
+TEST_F(EngineTest, LibrariesAreReadAtTheFirstRunAndAfterEveryChange)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.playChain({1});
+    const std::string path = action.save(folder + "/libraries.bwf");
+    run(path);
+    EXPECT_EQ(editor->libraryLoads, 1);
+    run(path);
+    EXPECT_EQ(editor->libraryLoads, 1);
+    editor->modified = true;
+    run(path);
+    EXPECT_EQ(editor->libraryLoads, 2);
+}
+
+TEST_F(EngineTest, LoopsReturnThroughTheirEntryInnermostFirst)
+{
+    host->setAsyncMode(AsyncMode::HostThread);
+    // For(1..2) { For(1..2) { command 10 <- inner index } ; command 20 <- outer index }
+    ActionBuilder action;
+    action.add(1, "ForLoop");
+    action.add(2, "ForLoop");
+    action.add(10, "TestCommand");
+    action.add(20, "TestCommand");
+    action.add(30, "TestPlay");
+    for (std::uint32_t loop : {1u, 2u}) {
+        action.setInput(loop, "first_index", std::int32_t(1));
+        action.setInput(loop, "last_index", std::int32_t(2));
+    }
+    action.link(0, "start", 1, "sequence");
+    action.link(1, "loop_body", 2, "sequence");
+    action.link(2, "loop_body", 10, "sequence");
+    action.link(2, "index", 10, "count");
+    action.link(2, "loop_end", 20, "sequence");
+    action.link(1, "index", 20, "count");
+    action.link(1, "loop_end", 30, "sequence");
+    const std::string path = action.save(folder + "/loops.bwb");
+    run(path);
+    EXPECT_EQ(commandLog(), (Lines{"10:1", "10:2", "20:1", "10:1", "10:2", "20:2"}));
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{0}));
+}
+
+TEST(ActionPathTest, OnlyTheExactSuffixBwbSelectsTheBinaryReader)
+{
+    const struct
+    {
+        const char16_t* path;
+        bool binary;
+    } cases[] = {
+        {u"/a/b.bwb", true},     {u"/a.b/c.bwb", true}, {u"/a/b.BWB", false}, {u"/a/b.bwb.bak", false},
+        {u"/a.bwb/file", false}, {u"/a/file", false},   {u"/a/b.bwf", false}, {u"bwb", false},
+        {u"/a/.bwb", true},      {u"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isBinaryActionPath(c.path), c.binary) << toUtf8(c.path);
+}
