@@ -1,0 +1,12 @@
+#pragma once
+// The node types of the catalogue folder "Comparison" (ComparisonNodes.cpp).
+// The registry files every one of them under kComparisonCategory.
+#include <vector>
+
+#include "catalogue/core/NodeDescription.h"
+
+inline constexpr char kComparisonCategory[] = "Comparison";
+
+// Boolean NOT Operation, Boolean Operation, Compare Booleans, Compare
+// Decimals, Compare Integers.
+std::vector<NodeDescription> comparisonNodeTypes();

@@ -1,0 +1,12 @@
+#include "catalogue/values/strings/StringNodeTypes.h"
+
+std::vector<NodeDescription> stringNodeTypes()
+{
+    std::vector<NodeDescription> all;
+    for (auto family : {stringTestNodeTypes, stringBuildingNodeTypes, extractNumberNodeTypes}) {
+        for (NodeDescription& description : family()) {
+            all.push_back(std::move(description));
+        }
+    }
+    return all;
+}
