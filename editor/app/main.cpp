@@ -7,6 +7,7 @@
 #include "editor/widgets/RoundedMenuProxyStyle.h"
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ServerStatusThread.h"
+#include "link/services/LocalValueServices.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
     AsyncLogger::instance().startLogging(ApplicationIdentity::logFilePath());
     qInstallMessageHandler(logMessageHandler);
 
+    // The string and file nodes compute with the operations the command
+    // server answers the plug-in with.
+    installLocalValueServices();
     zmq_utils::ServerStatusThread* status = zmq_utils::ServerStatusThread::startInstance();
 
     int result = 0;
