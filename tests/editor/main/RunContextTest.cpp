@@ -1,0 +1,213 @@
+// The run context of an action: what a load gives (caption, inputs, the nodes
+// reachable from Start), the suffix rule, refused files, the parameters prompt
+// and the compact JSON text it leaves for the start request.
+#include "editor/main/ActionWindow.h"
+#include "editor/main/RunScriptSceneContext.h"
+#include "editor/main/WindowActivation.h"
+#include "model/context/ParameterData.h"
+#include "model/editors/ModalDialogRunner.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+
+namespace {
+
+// Start -> Branch 2 -> (true) Branch 3, and Branch 4 on its own.
+const char* const kGraph = R"("algorithm": {"version": 2.52, "nodes": [
+        {"id": 1, "name": "StartNode"},
+        {"id": 2, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}},
+        {"id": 3, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}},
+        {"id": 4, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}}],
+    "connections": [
+        {"begin_point": {"id": 1, "port": "start"}, "end_points": [{"id": 2, "port": "sequence"}]},
+        {"begin_point": {"id": 2, "port": "true_out"}, "end_points": [{"id": 3, "port": "sequence"}]}]})";
+
+QByteArray action(const QString& caption, const QString& parameters, const char* graph = kGraph)
+{
+    return QStringLiteral(R"({"info": {"name": "%1"}, "parameters": [%2], %3})")
+        .arg(caption, parameters, QString::fromLatin1(graph))
+        .toUtf8();
+}
+
+const QString kCount = R"({"type": 2, "id": "count", "caption": "Count:", "int_def": 3})";
+const QString kLabel = R"({"type": 1, "id": "label", "caption": "Label:", "str_def": "abc", "checkable": true})";
+
+class RunContextTest : public testing::Test
+{
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    QWidget m_parent;
+};
+
+TEST_F(RunContextTest, LoadGivesCaptionInputsAndTheNodesReachedFromStart)
+{
+    RunScriptSceneContext context;
+    const QString path = write("sample.bwf", action("Resize all", kCount + "," + kLabel));
+    ASSERT_TRUE(context.loadFromFile(path));
+    EXPECT_TRUE(context.isLoaded());
+    EXPECT_EQ(context.caption(), "Resize all");
+    EXPECT_EQ(context.filePath(), path);
+    ASSERT_EQ(context.inputs().size(), 2);
+    EXPECT_EQ(context.inputs()[0]->id(), "count");
+    EXPECT_EQ(context.inputs()[1]->id(), "label");
+    EXPECT_EQ(context.nodeSet(), (QSet<QtNodes::NodeId>{1, 2, 3}));
+    ASSERT_TRUE(context.startNode());
+    EXPECT_EQ(context.startNode()->name(), "StartNode");
+    EXPECT_EQ(context.lastModified(), QFileInfo(path).lastModified());
+    // The inputs are the context's: Get Value nodes find them by type.
+    EXPECT_EQ(context.inputIds(NodePortType::Integer), QStringList{"count"});
+}
+
+TEST_F(RunContextTest, FilesThatCannotRunAreRefusedAndLeaveTheContextReset)
+{
+    const struct
+    {
+        const char* name;
+        const char* file;
+        QByteArray bytes;
+    } cases[] = {
+        {"missing file", "absent.bwf", QByteArray()},
+        {"not JSON", "broken.bwf", "{ this is not"},
+        {"no Start node", "nostart.bwf", action("x", "", R"("algorithm": {"nodes": [{"id": 4, "name": "Branch"}]})")},
+        // A ".BWB" name is read as the binary form, whatever it holds.
+        {"JSON under a binary name", "json.BWB", action("x", "")},
+    };
+    for (const auto& c : cases) {
+        const QString path = c.bytes.isNull() ? m_dir.filePath(c.file) : write(c.file, c.bytes);
+        RunScriptSceneContext context;
+        EXPECT_FALSE(context.loadFromFile(path)) << c.name;
+        EXPECT_FALSE(context.isLoaded()) << c.name;
+        EXPECT_TRUE(context.nodes().isEmpty() && context.inputs().isEmpty()) << c.name;
+        EXPECT_FALSE(context.prepareRun(&m_parent, QString(), false)) << c.name;
+    }
+}
+
+TEST_F(RunContextTest, NoPromptWithoutInputsOrWhenNotAsked)
+{
+    int prompts = 0;
+    ScopedModalDialogRunner runner([&prompts](QDialog&) {
+        ++prompts;
+        return int(QDialog::Accepted);
+    });
+    RunScriptSceneContext plain;
+    ASSERT_TRUE(plain.loadFromFile(write("plain.bwf", action("Plain", ""))));
+    EXPECT_TRUE(plain.prepareRun(&m_parent, R"({"ignored": 1})", true));
+    EXPECT_TRUE(plain.parametersText().isEmpty());
+
+    RunScriptSceneContext withInputs;
+    ASSERT_TRUE(withInputs.loadFromFile(write("inputs.bwf", action("Inputs", kCount))));
+    EXPECT_TRUE(withInputs.prepareRun(&m_parent, QString(), false));
+    EXPECT_TRUE(withInputs.parametersText().isEmpty());
+    EXPECT_TRUE(withInputs.prepareRun(&m_parent, R"({"count": {"value": 9}})", false));
+    EXPECT_EQ(withInputs.parametersText(), R"({"count": {"value": 9}})");
+    EXPECT_EQ(prompts, 0);
+}
+
+TEST_F(RunContextTest, ThePromptLeavesCompactSortedJsonAndTheInputsValues)
+{
+    // The window comes to the front before it asks.
+    int activations = 0;
+    WindowActivation::setStep([&activations](QWidget*) { ++activations; });
+    QString title, groupTitle;
+    ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        auto& window = dynamic_cast<ActionWindow&>(dialog);
+        title = window.windowTitle();
+        groupTitle = window.groupBox()->title();
+        // The user changes the count and unticks nothing.
+        window.parameters().at(0)->setValue(std::int32_t(12));
+        return int(QDialog::Accepted);
+    });
+    RunScriptSceneContext context;
+    // Members in a file order that is not sorted: "zeta" first.
+    const QString zeta = R"({"type": 0, "id": "zeta", "caption": "Zeta", "bool_def": true})";
+    const QString ratio = R"({"type": 3, "id": "ratio", "caption": "Ratio", "dbl_def": 2.5})";
+    ASSERT_TRUE(context.loadFromFile(write("prompt.bwf", action("Prompted", kCount + "," + zeta + "," + kLabel + "," + ratio))));
+    ASSERT_TRUE(context.prepareRun(&m_parent, QString(), true));
+    WindowActivation::setStep({});
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(title, "Brindlewick - Prompted");
+    EXPECT_EQ(groupTitle, "Prompted");
+
+    const QString text = context.parametersText();
+    EXPECT_FALSE(text.contains(' ') || text.contains('\n')) << text.toStdString();
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    EXPECT_EQ(object.keys(), (QStringList{"count", "label", "ratio", "zeta"}));
+    EXPECT_LT(text.indexOf("\"count\""), text.indexOf("\"zeta\""));
+    EXPECT_EQ(object.value("count").toObject().value("value"), 12);
+    EXPECT_EQ(object.value("label").toObject().value("value"), "abc");
+    EXPECT_EQ(object.value("ratio").toObject().value("value"), 2.5);
+    EXPECT_EQ(object.value("zeta").toObject().value("value"), true);
+    // "checked" only for the checkable input; its box starts as the file says.
+    EXPECT_EQ(object.value("label").toObject().value("checked"), false);
+    for (const char* plain : {"count", "ratio", "zeta"})
+        EXPECT_FALSE(object.value(plain).toObject().contains("checked")) << plain;
+
+    QVariant count;
+    ASSERT_TRUE(context.inputValue(NodePortType::Integer, "count", count));
+    EXPECT_EQ(count.toInt(), 12);
+}
+
+TEST_F(RunContextTest, PresetValuesFillThePromptAndCancelRunsNothing)
+{
+    RunScriptSceneContext context;
+    ASSERT_TRUE(context.loadFromFile(write("preset.bwf", action("", kCount + "," + kLabel))));
+    QString title;
+    bool untitled = false;
+    int shownCount = 0;
+    {
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            auto& window = dynamic_cast<ActionWindow&>(dialog);
+            title = window.windowTitle();
+            untitled = window.groupBox()->title().isEmpty();
+            window.parameters().at(0)->getValue(shownCount);
+            window.parameters().at(0)->setValue(std::int32_t(99));
+            return int(QDialog::Rejected);
+        });
+        EXPECT_FALSE(context.prepareRun(&m_parent, R"({"count": {"type": 2, "value": 41}})", true));
+    }
+    // An empty caption titles the prompt with the file name.
+    EXPECT_EQ(title, "Brindlewick - preset.bwf");
+    EXPECT_TRUE(untitled);
+    EXPECT_EQ(shownCount, 41);
+    EXPECT_TRUE(context.parametersText().isEmpty());
+    QVariant stored;
+    EXPECT_FALSE(context.inputValue(NodePortType::Integer, "count", stored) && stored.toInt() == 99);
+
+    ActionWindow window;
+    EXPECT_FALSE(window.setParameterValues("[1, 2]"));
+    EXPECT_FALSE(window.setParameterValues("not json"));
+}
+
+TEST_F(RunContextTest, AFileChangedIntoOneThatCannotLoadRefusesToPrepare)
+{
+    const QString path = write("changing.bwf", action("Before", ""));
+    RunScriptSceneContext context;
+    ASSERT_TRUE(context.loadFromFile(path));
+    write("changing.bwf", "{ damaged");
+    EXPECT_FALSE(context.loadFromFile(path));
+    EXPECT_FALSE(context.prepareRun(&m_parent, QString(), true));
+    EXPECT_TRUE(context.caption().isEmpty());
+}
+
+} // namespace
