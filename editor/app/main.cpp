@@ -1,4 +1,5 @@
 #include "editor/log/AsyncLogger.h"
+#include "editor/main/LinkPhotoshopListsProvider.h"
 #include "editor/main/MainWindow.h"
 #include "editor/shell/ApplicationIdentity.h"
 #include "editor/shell/SingleInstance.h"
@@ -42,6 +43,9 @@ int main(int argc, char* argv[])
     // server answers the plug-in with.
     installLocalValueServices();
     zmq_utils::ServerStatusThread* status = zmq_utils::ServerStatusThread::startInstance();
+    // Fonts and action sets for the pickers come from the plug-in, with the
+    // cached copy behind it.
+    setPhotoshopListsProvider(std::make_shared<LinkPhotoshopListsProvider>());
 
     int result = 0;
     {

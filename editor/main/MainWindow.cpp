@@ -9,13 +9,22 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/CategoryDelegate.h"
+#include "editor/log/BrindlewickLogger.h"
+#include "editor/main/ProgressForm.h"
+#include "editor/main/RunScriptSceneContext.h"
+#include "files/library/LibrariesConfig.h"
+#include "files/library/LibraryCollection.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
+#include "link/gui/GuiCommandServices.h"
 #include "model/editors/DarkStyleSheet.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/GlobalHotkey.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QListView>
@@ -35,10 +44,12 @@ const QSize kTileSize(138, 150);
 
 } // namespace
 
-MainWindow::MainWindow(const QString& configPath)
+MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     : QMainWindow(nullptr)
     , m_configPath(configPath.isEmpty() ? ActionsConfig::defaultPath() : configPath)
+    , m_session(session)
 {
+    startCommandServer();
     setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
     resize(800, 600);
     setWindowTitle(tr("Brindlewick"));
@@ -134,8 +145,27 @@ MainWindow::MainWindow(const QString& configPath)
     connect(m_outputWindow, &OutputWindow::hide, m_actShowOutputWindow,
             [this] { m_actShowOutputWindow->setChecked(false); });
 
+    // The node libraries, which the plug-in reads itself: it asks for their
+    // list (256) and whether they changed (257).
+    m_libraries = std::make_unique<LibraryCollection>();
+    m_libraries->loadLibraries();
+    m_commandServices->setLibraryListReader([](const QString& folder) {
+        LibraryConfigEntries entries;
+        QStringList names;
+        if (readLibrariesConfig(folder, entries))
+            for (const auto& entry : entries)
+                names.append(entry.first);
+        return names;
+    });
+    m_commandServices->setLibrariesModifiedFlag([] { return librariesModified(); });
+    connect(BrindlewickRegistry::instance().get(), &BrindlewickRegistry::libraryNodeModified, this,
+            &MainWindow::onLibraryNodeModified);
+
     m_actionDelegate->setDoubleClickMode(OptionsWindow::storedDoubleClickMode());
     m_groupPhotoshopActions = OptionsWindow::storedGroupPhotoshopActions();
+
+    connect(&m_runWatch, &QTimer::timeout, this, &MainWindow::checkRunningLink);
+    connect(this, &MainWindow::playActionByShortcut, this, &MainWindow::onPlayActionByShortcut);
 
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(kSaveDelayMs);
@@ -145,6 +175,12 @@ MainWindow::MainWindow(const QString& configPath)
 
 MainWindow::~MainWindow()
 {
+    // The server leaves its loop by the context's shut-down at program exit,
+    // or here by its stop request; either way it has ended before its
+    // services go.
+    m_commandServices->stop();
+    m_commandServer->requestStop();
+    m_commandServer->wait();
     m_saveTimer.stop();
     saveActionsConfig(m_categoriesView->currentIndex().row());
     clearShortcuts();
@@ -152,6 +188,37 @@ MainWindow::~MainWindow()
     m_actionsView->setModel(nullptr);
     delete m_model;
     m_model = nullptr;
+}
+
+void MainWindow::startCommandServer()
+{
+    m_commandServices = new GuiCommandServices(m_session, this);
+    connect(m_commandServices, &GuiCommandServices::newLogMessage, BrindlewickLogger::instance(),
+            &BrindlewickLogger::newLogMessage);
+    m_commandServer = new PhotoshopPluginCommandsProcessor(*m_commandServices, this, m_session);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
+            &MainWindow::onNewNodeExecStarted);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptStarted, this, &MainWindow::onScriptStarted);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptFinished, this, &MainWindow::onScriptFinished);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::serverFailed, this,
+            &MainWindow::onCommandServerFailed);
+    m_commandServer->start(QThread::InheritPriority);
+}
+
+void MainWindow::onCommandServerFailed(const QString& message)
+{
+    // Without the server no run can report back: the user is told, not left
+    // with progress forms that never move.
+    m_commandServerProblem = message;
+    qWarning("%s", qPrintable(message));
+    statusBar()->showMessage(message);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"),
+                                tr("%1<br>Actions can be edited, but Photoshop cannot report back while they "
+                                   "run.")
+                                    .arg(message.toHtmlEscaped()),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QWidget* MainWindow::createToolBox(const char* objectName, const QString& styleSheet)
@@ -223,6 +290,10 @@ void MainWindow::createMenus()
     QAction* rename = addCommand(m_menuAction, m_actionsView, "actActionRename", tr("&Rename action..."),
                                  tr("Rename current action"), QKeySequence(QStringLiteral("Ctrl+R")));
     connect(rename, &QAction::triggered, this, &MainWindow::onActionRename);
+    m_menuAction->addSeparator();
+    QAction* play = addCommand(m_menuAction, m_actionsView, "actActionPlay", tr("&Play action"),
+                               tr("Play current action"), QKeySequence(QStringLiteral("Ctrl+P")));
+    connect(play, &QAction::triggered, this, &MainWindow::onActionPlay);
 
     m_actShowOutputWindow = m_menuWindows->addAction(tr("&Output Window"));
     m_actShowOutputWindow->setObjectName(QStringLiteral("actShowOutputWindow"));
@@ -317,8 +388,10 @@ void MainWindow::createModelAndViews(int selected)
     m_actionsView->setItemDelegate(m_actionDelegate);
     m_categoriesView->setItemDelegate(m_categoryDelegate);
     connect(m_actionDelegate, &ActionDelegate::captionChanged, this, &MainWindow::onActionCaptionChanged);
+    connect(m_actionDelegate, &ActionDelegate::runActionClicked, this, &MainWindow::onRunActionClicked);
     m_categoriesView->setModel(m_model);
     m_actionsView->setModel(m_model);
+    connect(m_model, &ActionTreeModel::runActionClicked, this, &MainWindow::onRunActionClicked);
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::onCategoriesViewCurrentRowChanged);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -492,6 +565,12 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
+    if (m_scriptRunning)
+        endRunWithoutNotice(tr("Photoshop closed while the action [%1] was running: the action may not have "
+                               "finished.")
+                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
+                                                                       : m_currentActionCaption)
+                                         .toHtmlEscaped()));
     close();
 }
 

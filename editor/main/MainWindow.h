@@ -4,11 +4,22 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QPair>
+#include <QMutex>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "link/core/EditorLinkContext.h"
 
 class AboutDialog;
+class GuiCommandServices;
+class LibraryCollection;
+class PhotoshopPluginCommandsProcessor;
+class ProgressForm;
+class RunScriptSceneContext;
 class GlobalHotkey;
 class ActionDelegate;
 class ActionTreeItem;
@@ -30,8 +41,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The configuration file defaults to the one of the application's folder.
-    explicit MainWindow(const QString& configPath = QString());
+    // The configuration file defaults to the one of the application's folder;
+    // the link is the editor's process-wide one unless a test gives another.
+    explicit MainWindow(const QString& configPath = QString(), LinkSession& session = zmqContext());
     ~MainWindow() override;
 
     static constexpr int kSaveDelayMs = 500;
@@ -51,6 +63,27 @@ public:
     bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
     AboutDialog* aboutDialog() const { return m_aboutDialog; }
 
+    // Playing actions. Every way of playing ends here: the action's run
+    // context is loaded (or reloaded when its file changed), its inputs are
+    // asked for, the libraries are saved when modified and the start request
+    // goes to the plug-in; "started" opens the progress form.
+    void playAction(const QString& path, const QString& parametersText, bool askParameters);
+    PhotoshopPluginCommandsProcessor* commandServer() const { return m_commandServer; }
+    GuiCommandServices* commandServices() const { return m_commandServices; }
+    LibraryCollection* libraries() const { return m_libraries.get(); }
+    ProgressForm* progressForm() const;
+    bool scriptRunning() const { return m_scriptRunning; }
+    bool scriptCanceled() const { return m_scriptCanceled; }
+    quint32 currentScriptId() const { return m_currentScriptId; }
+    const QString& currentActionCaption() const { return m_currentActionCaption; }
+    const QString& currentActionPath() const { return m_currentActionPath; }
+    int runContextCount() const { return static_cast<int>(m_runContexts.size()); }
+    // How many times the wait dialog of a start request was shown.
+    int waitDialogShownCount() const { return m_waitDialogShown; }
+    // The message a failed command server left for the user; empty while it
+    // serves.
+    const QString& commandServerProblem() const { return m_commandServerProblem; }
+
     // Reads the tree from the configuration file; selected gets the stored
     // category row (unchanged when none).
     void loadActionsConfig(int& selected);
@@ -69,8 +102,17 @@ signals:
     void playActionByShortcut(const QString& fileName);
 
 public slots:
-    // The plug-in has stopped: the window closes and the program ends.
+    // The plug-in has stopped: a run in progress ends with a notice, then the
+    // window closes and the program ends.
     void onPluginClosed();
+    void onRunActionClicked(const ActionTreeItem* item);
+    void onActionPlay();
+    void onPlayActionByShortcut(const QString& fileName);
+    void onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+    void onNewNodeExecStarted(quint32 scriptID, const QString& nodeCaption);
+    void onScriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+    void onStopScriptExecution();
+    void onLibraryNodeModified();
     void onShowOutputWindow(bool checked);
     void onExit();
     void onCategoriesViewCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
@@ -126,6 +168,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A box with the main window as parent, run through the modal dialog seam.
+    void showMessage(int icon, const QString& title, const QString& text);
+    void startCommandServer();
+    void onCommandServerFailed(const QString& message);
+    void sendCancelRequest();
+    // Closes the progress form without a cancel request.
+    void closeProgressForm();
+    // A run whose plug-in stopped answering (it crashed, was killed or hangs)
+    // before its finished notice: the form closes and the user is told.
+    void checkRunningLink();
+    void endRunWithoutNotice(const QString& reason);
+
     enum class MoveAnswer
     {
         Move,
@@ -190,4 +244,30 @@ private:
     int m_draggedCategoryRow = -1;
     int m_fileDropCount = 0;
     bool m_captionUpdateInProgress = false;
+
+    LinkSession& m_session;
+    PhotoshopPluginCommandsProcessor* m_commandServer = nullptr;
+    GuiCommandServices* m_commandServices = nullptr;
+    QString m_commandServerProblem;
+    std::unique_ptr<LibraryCollection> m_libraries;
+    QMap<QString, std::shared_ptr<RunScriptSceneContext>> m_runContexts;
+    QString m_currentActionCaption;
+    QString m_currentActionPath;
+    quint32 m_currentScriptId = 0;
+    bool m_scriptRunning = false;
+    bool m_scriptCanceled = false;
+    bool m_startedByShortcut = false;
+    QPointer<ProgressForm> m_progressForm;
+    QMutex m_progressFormMutex;
+    QTimer m_runWatch;
+    int m_waitDialogShown = 0;
+    // A finished notice that arrived while the start reply was awaited.
+    struct PendingFinish
+    {
+        quint32 id;
+        QString fileName;
+        QString title;
+    };
+    bool m_waitingForStart = false;
+    std::optional<PendingFinish> m_pendingFinish;
 };

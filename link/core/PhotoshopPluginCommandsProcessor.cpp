@@ -30,6 +30,8 @@ enum HostCode : std::int32_t
 };
 
 constexpr std::int32_t kDone = 1;
+// How often the loop looks at its stop request while no request comes.
+constexpr int kStopPollMilliseconds = 100;
 constexpr std::int32_t kErrorReply = 0;
 
 } // namespace
@@ -141,6 +143,7 @@ void PhotoshopPluginCommandsProcessor::run()
     const std::string endpoint = m_session.endpoint(kCommandServerPort);
     try {
         socket = m_session.makeServerSocket(zmq::socket_type::rep);
+        socket.set(zmq::sockopt::rcvtimeo, kStopPollMilliseconds);
         socket.bind(endpoint);
     } catch (const zmq::error_t& error) {
         // A port already taken (another editor, another program) is shown, not
@@ -150,14 +153,13 @@ void PhotoshopPluginCommandsProcessor::run()
                               .arg(QString::fromStdString(endpoint), QString::fromLocal8Bit(error.what())));
         return;
     }
-    for (;;) {
+    while (!m_stop.load()) {
         bool requestPending = false;
         try {
             zmq::message_t request;
-            if (!socket.recv(request)) {
-                LinkDiagnostics::line("Failed to receive command.");
+            // No request within the poll time: look at the stop request.
+            if (!socket.recv(request))
                 continue;
-            }
             requestPending = true;
             CommandMessageReader reader(request.data(), request.size());
             std::int32_t code;

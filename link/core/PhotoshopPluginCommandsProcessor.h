@@ -5,6 +5,7 @@
 // at a time with exactly one reply each. Its loop ends when the messaging
 // context is shut down.
 #include <QThread>
+#include <atomic>
 #include <cstdint>
 
 #include "link/core/CommandTable.h"
@@ -18,6 +19,10 @@ class PhotoshopPluginCommandsProcessor : public QThread
 public:
     PhotoshopPluginCommandsProcessor(EditorCommandServices& services, QObject* parent,
                                      LinkSession& session = zmqContext());
+
+    // Ends the loop within one receive time-out without shutting the
+    // messaging context down (a window that goes while others keep linking).
+    void requestStop() { m_stop = true; }
 
 signals:
     void scriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
@@ -39,4 +44,5 @@ private:
     EditorCommandServices& m_services;
     LinkSession& m_session;
     CommandTable m_commands;
+    std::atomic<bool> m_stop{false};
 };

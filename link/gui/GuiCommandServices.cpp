@@ -60,7 +60,7 @@ template<typename T> T GuiCommandServices::onGuiThread(std::function<T()> work)
         },
         Qt::QueuedConnection);
     while (result.wait_for(kShutdownPoll) != std::future_status::ready) {
-        if (m_session.isShutDown())
+        if (m_session.isShutDown() || m_stopping.load())
             throw std::runtime_error("The editor is shutting down.");
     }
     return result.get();

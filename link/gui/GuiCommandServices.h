@@ -5,6 +5,7 @@
 // has already left its event loop never holds the shut-down up. Output lines
 // leave through newLogMessage, which the shell connects to the UI log.
 #include <QObject>
+#include <atomic>
 #include <functional>
 
 #include "link/core/EditorCommandServices.h"
@@ -21,6 +22,10 @@ public:
     // Until they are set the editor has no libraries to offer.
     void setLibraryListReader(std::function<QStringList(const QString& folder)> reader);
     void setLibrariesModifiedFlag(std::function<bool()> flag);
+
+    // A GUI thread that is about to wait for the server thread: a clipboard
+    // read waiting for the GUI thread gives up.
+    void stop() { m_stopping = true; }
 
     QString librariesFolder() override;
     QStringList libraryFileNames(const QString& folder) override;
@@ -40,4 +45,5 @@ private:
     LinkSession& m_session;
     std::function<QStringList(const QString&)> m_libraryListReader;
     std::function<bool()> m_librariesModified;
+    std::atomic<bool> m_stopping{false};
 };

@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include "tests/link/support/LinkTestSupport.h"
+
 EditorProcess::EditorProcess(const QString& root)
     : m_root(root)
 {
@@ -22,6 +24,10 @@ EditorProcess::EditorProcess(const QString& root)
     env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/home/.local/share"));
     env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
+    // The link's ports of the editor move to free ones, unless the test has
+    // chosen them (a test with a plug-in on the same ports).
+    if (!env.contains(QStringLiteral("BRINDLEWICK_PORT_OFFSET")))
+        env.insert(QStringLiteral("BRINDLEWICK_PORT_OFFSET"), QString::number(linktest::freePortOffset()));
     m_process.setProcessEnvironment(env);
     m_process.setProgram(QStringLiteral(BW_EDITOR_PROGRAM));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

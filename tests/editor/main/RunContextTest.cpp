@@ -9,6 +9,8 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 
+#include "tests/editor/main/WriteTestFile.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -47,14 +49,7 @@ const QString kLabel = R"({"type": 1, "id": "label", "caption": "Label:", "str_d
 class RunContextTest : public testing::Test
 {
 protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString& name, const QByteArray& bytes) { return writeTestFile(m_dir, name, bytes); }
 
     QTemporaryDir m_dir;
     QWidget m_parent;

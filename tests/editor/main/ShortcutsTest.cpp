@@ -4,12 +4,14 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
+#include "model/editors/ModalDialogRunner.h"
 #include "platform/hotkeys/GlobalHotkey.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/hotkeys/TestHotkeyBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -35,6 +37,8 @@ TEST(MainWindowShortcuts, StoredShortcutsPlayTheirActionFile)
     }
     QStringList played;
     {
+        // The files do not exist: playing them says so in a box, closed here.
+        ScopedModalDialogRunner boxes([](QDialog&) { return int(QDialog::Accepted); });
         MainWindow window(config);
         QObject::connect(&window, &MainWindow::playActionByShortcut, [&](const QString& f) { played << f; });
         ASSERT_EQ(window.shortcuts().size(), 2);

@@ -37,7 +37,13 @@ FakeReplyServer::FakeReplyServer(LinkSession& session, int port, Answer answer)
     std::promise<void> bound;
     std::future<void> ready = bound.get_future();
     m_thread = std::thread([this, &session, port, &bound] { serve(session, port, bound); });
-    ready.get();
+    try {
+        ready.get();
+    } catch (...) {
+        // A port already taken: the thread has ended; the test sees why.
+        m_thread.join();
+        throw;
+    }
 }
 
 FakeReplyServer::~FakeReplyServer()
@@ -141,7 +147,12 @@ FakeStatusPublisher::FakeStatusPublisher(LinkSession& session, int intervalMs)
             }
         }
     });
-    ready.get();
+    try {
+        ready.get();
+    } catch (...) {
+        m_thread.join();
+        throw;
+    }
 }
 
 FakeStatusPublisher::~FakeStatusPublisher()

@@ -1,0 +1,336 @@
+// The main window's side of running an action in Photoshop: the run contexts,
+// the start request with its wait, the progress form, the run notices and the
+// cancel request.
+#include "editor/main/MainWindow.h"
+
+#include "editor/log/BrindlewickLogger.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/ProgressForm.h"
+#include "editor/main/RunScriptSceneContext.h"
+#include "files/library/LibraryCollection.h"
+#include "link/core/ActionStartRequester.h"
+#include "link/core/LinkDiagnostics.h"
+#include "link/core/PluginLinkState.h"
+#include "link/core/UserInputBlocker.h"
+#include "link/curve/LinkPorts.h"
+#include "model/editors/ModalDialogRunner.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <QtEndian>
+
+#include <optional>
+
+namespace {
+
+constexpr int kWaitDialogDelayMs = 1000;
+constexpr int kCancelReplyTimeoutMs = 1500;
+constexpr std::int32_t kCancelCode = 1;
+constexpr int kRunWatchIntervalMs = 250;
+
+} // namespace
+
+ProgressForm* MainWindow::progressForm() const
+{
+    return m_progressForm.data();
+}
+
+void MainWindow::showMessage(int icon, const QString& title, const QString& text)
+{
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
+    ModalDialogRunner::exec(box);
+}
+
+void MainWindow::onRunActionClicked(const ActionTreeItem* item)
+{
+    if (!item || item->isCategory())
+        return;
+    m_startedByShortcut = false;
+    playAction(item->fileName(), QString(), true);
+}
+
+void MainWindow::onActionPlay()
+{
+    const QModelIndex index = m_actionsView->currentIndex();
+    if (index.isValid())
+        emit m_model->runActionClicked(m_model->itemFor(index));
+}
+
+void MainWindow::onPlayActionByShortcut(const QString& fileName)
+{
+    if (m_scriptRunning)
+        return;
+    m_startedByShortcut = true;
+    playAction(fileName, QString(), true);
+}
+
+void MainWindow::playAction(const QString& path, const QString& parametersText, bool askParameters)
+{
+    if (path.isEmpty())
+        return;
+    std::shared_ptr<RunScriptSceneContext> context = m_runContexts.value(path);
+    if (context) {
+        if (QFileInfo(path).lastModified() != context->lastModified())
+            context->loadFromFile(path);
+    } else {
+        auto loaded = std::make_shared<RunScriptSceneContext>();
+        if (loaded->loadFromFile(path)) {
+            m_runContexts.insert(path, loaded);
+            context = loaded;
+        } else {
+            // Playing nothing without a word would leave the user guessing.
+            qWarning() << "Action [" << path << "] cannot be played: the file could not be loaded.";
+            showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                        tr("The action file %1 could not be loaded, so the action cannot be played.")
+                            .arg(QFileInfo(path).fileName().toHtmlEscaped()));
+            return;
+        }
+    }
+    m_currentActionPath = path;
+
+    const auto linkClosed = [this, &context, &path] {
+        qWarning() << "Action [" << context->caption() << " (" << path
+                   << ")] cannot be played because Photoshop is closed (or hung).";
+        showMessage(QMessageBox::Information, tr("Brindlewick"),
+                    tr("The action cannot be played because Photoshop is closed (or hung).<br>Please "
+                       "start/restart Photoshop to be able to play actions."));
+    };
+    if (PluginLinkState.load() != kPluginLinkConnected) {
+        linkClosed();
+        return;
+    }
+    if (!context->prepareRun(this, parametersText, askParameters)) {
+        if (!context->isLoaded())
+            showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                        tr("The action file %1 could not be loaded, so the action cannot be played.")
+                            .arg(QFileInfo(path).fileName().toHtmlEscaped()));
+        return;
+    }
+    m_currentActionCaption = context->caption();
+    if (PluginLinkState.load() != kPluginLinkConnected) {
+        linkClosed();
+        return;
+    }
+
+    qInfo() << "Action [" << m_currentActionCaption << " (" << path << ")] started.";
+    if (m_libraries && m_libraries->needsSave() && !m_libraries->saveLibraries())
+        qWarning() << "The modified libraries could not all be saved before the action started.";
+
+    const QByteArray message =
+        ActionStartRequester::makeStartRequest(path, context->parametersText(), m_groupPhotoshopActions);
+
+    // The wait: input blocked, a wait cursor, and after a moment a dialog.
+    UserInputBlocker blocker;
+    qApp->installEventFilter(&blocker);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* requester = new ActionStartRequester(message, this, m_session);
+    connect(requester, &QThread::finished, requester, &QObject::deleteLater);
+
+    QDialog wait(this);
+    wait.setWindowTitle(tr("Brindlewick"));
+    wait.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    wait.setWindowModality(Qt::ApplicationModal);
+    wait.setMinimumWidth(320);
+    auto* waitLayout = new QVBoxLayout(&wait);
+    waitLayout->addWidget(new QLabel(tr("Starting action, waiting for Photoshop..."), &wait));
+    auto* busy = new QProgressBar(&wait);
+    busy->setRange(0, 0);
+    busy->setTextVisible(false);
+    waitLayout->addWidget(busy);
+
+    QEventLoop loop;
+    bool done = false;
+    bool ok = false;
+    QByteArray reply;
+    connect(
+        requester, &ActionStartRequester::replied, &loop,
+        [&](bool replyOk, const QByteArray& replyBytes) {
+            ok = replyOk;
+            reply = replyBytes;
+            done = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer waitTimer;
+    waitTimer.setSingleShot(true);
+    connect(&waitTimer, &QTimer::timeout, &wait, [&] {
+        if (!done) {
+            ++m_waitDialogShown;
+            wait.show();
+        }
+    });
+    m_waitingForStart = true;
+    m_pendingFinish.reset();
+    waitTimer.start(m_session.timeout(kWaitDialogDelayMs));
+    requester->start(QThread::InheritPriority);
+    loop.exec();
+    m_waitingForStart = false;
+    waitTimer.stop();
+    QApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(&blocker);
+    if (wait.isVisible())
+        wait.hide();
+
+    if (ok && ActionStartRequester::isStarted(reply)) {
+        m_scriptRunning = true;
+        m_scriptCanceled = false;
+        {
+            QMutexLocker lock(&m_progressFormMutex);
+            m_progressForm = new ProgressForm(this);
+            connect(m_progressForm, &ProgressForm::userClosedForm, this, &MainWindow::onStopScriptExecution);
+            m_progressForm->setWindowModality(Qt::WindowModal);
+            m_progressForm->show();
+        }
+        m_runWatch.start(kRunWatchIntervalMs);
+        // A run so short that its finished notice came during the wait ends
+        // now that the form exists.
+        if (m_pendingFinish) {
+            const PendingFinish finish = *m_pendingFinish;
+            m_pendingFinish.reset();
+            onScriptFinished(finish.id, finish.fileName, finish.title);
+        }
+    } else if (ok) {
+        qWarning() << "Action [" << m_currentActionCaption << " (" << path << ")] was not started: Photoshop answered"
+                   << QString::fromUtf8(reply);
+        showMessage(QMessageBox::Information, tr("Brindlewick"),
+                    tr("Photoshop did not start the action (it answered \"%1\").")
+                        .arg(QString::fromUtf8(reply).toHtmlEscaped()));
+    } else {
+        qWarning() << "Action [" << m_currentActionCaption << " (" << path
+                   << ")] start timed out: Photoshop not responding.";
+        showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                    tr("Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions."));
+    }
+}
+
+void MainWindow::onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
+{
+    m_currentScriptId = scriptID;
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    emit log->markAllLogOutdated();
+    if (scriptTitle.isEmpty())
+        emit log->newSystemMessage(tr("Starting action [%1]...").arg(scriptFileName.toHtmlEscaped()));
+    else
+        emit log->newSystemMessage(
+            tr("Starting action [%1] (%2)...").arg(scriptTitle.toHtmlEscaped(), scriptFileName.toHtmlEscaped()));
+}
+
+void MainWindow::onNewNodeExecStarted(quint32 scriptID, const QString& nodeCaption)
+{
+    if (scriptID != m_currentScriptId)
+        return;
+    QMutexLocker lock(&m_progressFormMutex);
+    if (m_progressForm)
+        m_progressForm->labelInfo->setText(tr("Executing node: %1").arg(nodeCaption));
+}
+
+void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
+{
+    if (scriptID != m_currentScriptId)
+        return;
+    if (m_waitingForStart) {
+        m_pendingFinish = PendingFinish{scriptID, scriptFileName, scriptTitle};
+        return;
+    }
+    // A notice for a run already ended here (its plug-in fell silent, then
+    // spoke again) is not told twice.
+    if (!m_scriptRunning)
+        return;
+    const QString name = (scriptTitle.isEmpty() ? scriptFileName : scriptTitle).toHtmlEscaped();
+    BrindlewickLogger* log = BrindlewickLogger::instance();
+    if (m_scriptCanceled) {
+        qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
+                          << ")] canceled.";
+        emit log->newSystemMessage(tr("Action [%1] canceled.<br>").arg(name));
+    } else {
+        qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
+                          << ")] finished.";
+        emit log->newSystemMessage(tr("Action [%1] finished.<br>").arg(name));
+    }
+    m_runWatch.stop();
+    closeProgressForm();
+    if (!m_startedByShortcut) {
+        QMessageBox box(QMessageBox::Information, QString(),
+                        m_scriptCanceled ? tr("Action execution canceled.") : tr("Action execution finished!"),
+                        QMessageBox::Ok, this);
+        ModalDialogRunner::exec(box);
+    }
+    m_scriptRunning = false;
+}
+
+void MainWindow::closeProgressForm()
+{
+    QMutexLocker lock(&m_progressFormMutex);
+    if (m_progressForm) {
+        m_progressForm->userClose = false;
+        m_progressForm->close();
+        m_progressForm = nullptr;
+    }
+}
+
+void MainWindow::onStopScriptExecution()
+{
+    m_scriptCanceled = true;
+    if (PluginLinkState.load() == kPluginLinkConnected)
+        sendCancelRequest();
+    QMutexLocker lock(&m_progressFormMutex);
+    m_progressForm = nullptr;
+}
+
+void MainWindow::sendCancelRequest()
+{
+    try {
+        zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::req);
+        socket.set(zmq::sockopt::linger, 0);
+        socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kCancelReplyTimeoutMs));
+        socket.connect(m_session.endpoint(kCancelPort));
+        const std::int32_t code = qToLittleEndian(kCancelCode);
+        (void)socket.send(zmq::buffer(&code, sizeof code), zmq::send_flags::dontwait);
+        zmq::message_t reply;
+        (void)socket.recv(reply);
+    } catch (const zmq::error_t& error) {
+        // The run is treated as canceled here whatever the socket did.
+        LinkDiagnostics::zmqError(error);
+    } catch (const std::exception& error) {
+        LinkDiagnostics::line(error.what());
+    }
+}
+
+void MainWindow::checkRunningLink()
+{
+    if (!m_scriptRunning) {
+        m_runWatch.stop();
+        return;
+    }
+    if (PluginLinkState.load() != kPluginLinkConnected)
+        endRunWithoutNotice(tr("Photoshop stopped answering while the action [%1] was running: the action may not "
+                               "have finished.")
+                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
+                                                                       : m_currentActionCaption)
+                                         .toHtmlEscaped()));
+}
+
+void MainWindow::endRunWithoutNotice(const QString& reason)
+{
+    m_runWatch.stop();
+    m_scriptRunning = false;
+    qWarning() << "Action [" << m_currentActionCaption << " (" << m_currentActionPath
+               << ")] ended without its finished notice: Photoshop stopped answering.";
+    emit BrindlewickLogger::instance()->newSystemMessage(reason + QStringLiteral("<br>"));
+    closeProgressForm();
+    showMessage(QMessageBox::Warning, tr("Brindlewick"), reason);
+}
+
+void MainWindow::onLibraryNodeModified()
+{
+    m_runContexts.clear();
+}

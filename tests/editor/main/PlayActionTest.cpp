@@ -1,0 +1,396 @@
+// Playing an action from the main window against a fake plug-in over real
+// sockets on test ports: every message of a run in order, cancel, a plug-in
+// that does not answer, one that refuses, one that falls silent or closes
+// mid-run, and the libraries requests the plug-in makes of the editor.
+#include "editor/log/BrindlewickLogger.h"
+#include "editor/log/OutputWindow.h"
+#include "editor/main/MainWindow.h"
+#include "editor/main/ProgressForm.h"
+#include "files/library/LibrariesConfig.h"
+#include "link/core/ActionStartRequester.h"
+#include "link/core/PluginLinkState.h"
+#include "link/core/ServerStatusThread.h"
+#include "link/curve/LinkPorts.h"
+#include "model/editors/ModalDialogRunner.h"
+#include "tests/link/peer/FakePluginPeer.h"
+#include "tests/link/support/LinkTestSupport.h"
+
+#include "tests/editor/main/WriteTestFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+using linktest::FakeEditorClient;
+using linktest::FakeReplyServer;
+using linktest::FakeStatusPublisher;
+using linktest::PeerRequest;
+
+namespace {
+
+// A fifth of every link time: the 5 s start time-out is 1 s, the wait
+// dialog's 1 s is 200 ms, the 2 s silence 400 ms.
+constexpr int kTimePercent = 20;
+
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+const char* const kAction = R"({"info": {"name": "Make Frame"}, "parameters": [],
+    "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"}], "connections": []}})";
+
+class PlayActionTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        PluginLinkState.store(kPluginLinkClosed);
+        QObject::connect(BrindlewickLogger::instance(), &BrindlewickLogger::newSystemMessage, &m_receiver,
+                         [this](const QString& message) { notices << message; });
+        QObject::connect(BrindlewickLogger::instance(), &BrindlewickLogger::newLogMessage, &m_receiver,
+                         [this](const QString& message, bool) { outputLines << message; });
+        actionPath = writeAction("frame.bwf", kAction);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        if (status) {
+            status->requestStop();
+            status->wait();
+        }
+        PluginLinkState.store(kPluginLinkClosed);
+    }
+
+    QString writeAction(const QString& name, const QByteArray& bytes) { return writeTestFile(m_dir, name, bytes); }
+
+    // The plug-in publishes its status and the editor follows it.
+    void connectPlugin()
+    {
+        publisher = std::make_unique<FakeStatusPublisher>(*pluginSession, 50);
+        status = std::make_unique<zmq_utils::ServerStatusThread>(*editorSession);
+        status->start();
+        ASSERT_TRUE(waitUntil([] { return PluginLinkState.load() == kPluginLinkConnected; }));
+    }
+
+    void answerStart(const QByteArray& reply)
+    {
+        start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
+                                                  [reply](const QByteArray&) { return std::optional(reply); });
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<MainWindow>(m_dir.filePath("actions.config"), *editorSession);
+        ASSERT_TRUE(window->commandServerProblem().isEmpty()) << window->commandServerProblem().toStdString();
+        client = std::make_unique<FakeEditorClient>(*pluginSession);
+    }
+
+    // Sends a notification and lets the window handle it.
+    void notify(const std::function<std::optional<QByteArray>()>& send)
+    {
+        const std::optional<QByteArray> reply = send();
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_EQ(*reply, QByteArray::fromHex("01000000"));
+        // Queued to the GUI thread: one round of events delivers it.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    QObject m_receiver;
+    QString actionPath;
+    QStringList notices;
+    QStringList outputLines;
+    int offset = linktest::freePortOffset();
+    LinkKeys keys = linktest::testKeys();
+    std::unique_ptr<LinkSession> editorSession =
+        linktest::makeSession(LinkSide::Editor, keys, offset, kTimePercent);
+    std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
+    std::unique_ptr<FakeStatusPublisher> publisher;
+    std::unique_ptr<zmq_utils::ServerStatusThread> status;
+    std::unique_ptr<FakeReplyServer> start;
+    std::unique_ptr<FakeReplyServer> cancel = std::make_unique<FakeReplyServer>(
+        *pluginSession, kCancelPort, [](const QByteArray&) { return std::optional(QByteArray::fromHex("01000000")); });
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<FakeEditorClient> client;
+};
+
+// Records every box the window shows and closes it with OK.
+struct Boxes
+{
+    QStringList texts;
+    ScopedModalDialogRunner runner{[this](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            texts << box->text();
+        return int(QDialog::Accepted);
+    }};
+};
+
+TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    window->playAction(actionPath, QString(), true);
+
+    // The start request as the plug-in reads it, answered within the wait.
+    ASSERT_EQ(start->requests().size(), 1u);
+    EXPECT_EQ(start->requests()[0], ActionStartRequester::makeStartRequest(actionPath, QString(), false));
+    EXPECT_EQ(window->waitDialogShownCount(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(window->scriptRunning());
+    ProgressForm* form = window->progressForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(form->labelInfo->text().isEmpty());
+    EXPECT_EQ(window->currentActionCaption(), "Make Frame");
+
+    notify([&] { return client->scriptStarted(7, actionPath, "Make Frame"); });
+    EXPECT_EQ(window->currentScriptId(), 7u);
+    notify([&] { return client->nodeStarted(7, "Make Layer"); });
+    EXPECT_EQ(form->labelInfo->text(), "Executing node: Make Layer");
+    // A node of another run does not reach the form.
+    notify([&] { return client->nodeStarted(8, "Elsewhere"); });
+    EXPECT_EQ(form->labelInfo->text(), "Executing node: Make Layer");
+    notify([&] { return client->outputLine("Layer <b>made</b>", true); });
+    EXPECT_EQ(outputLines, QStringList{"Layer <b>made</b>"});
+    // A finished notice of another run changes nothing.
+    notify([&] { return client->scriptFinished(8, actionPath, "Other"); });
+    EXPECT_TRUE(window->scriptRunning());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+
+    QPointer<ProgressForm> watched = form;
+    notify([&] { return client->scriptFinished(7, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
+    EXPECT_TRUE(waitUntil([&] { return watched.isNull(); }));
+    EXPECT_EQ(window->progressForm(), nullptr);
+    EXPECT_EQ(notices, (QStringList{QString("Starting action [Make Frame] (%1)...").arg(actionPath),
+                                    "Action [Make Frame] finished.<br>"}));
+    // The form went without asking the plug-in to stop.
+    EXPECT_TRUE(cancel->requests().empty());
+}
+
+TEST_F(PlayActionTest, ClosingTheProgressFormCancelsTheRun)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    window->playAction(actionPath, QString(), false);
+    notify([&] { return client->scriptStarted(3, actionPath, QString()); });
+    ASSERT_NE(window->progressForm(), nullptr);
+    window->progressForm()->buttonBox->button(QDialogButtonBox::Cancel)->click();
+
+    ASSERT_TRUE(cancel->waitForRequests(1, 2000));
+    EXPECT_EQ(cancel->requests(), std::vector<QByteArray>{QByteArray::fromHex("01000000")});
+    EXPECT_TRUE(window->scriptCanceled());
+    EXPECT_EQ(window->progressForm(), nullptr);
+    EXPECT_TRUE(window->scriptRunning());
+
+    notify([&] { return client->scriptFinished(3, actionPath, QString()); });
+    EXPECT_EQ(boxes.texts, QStringList{"Action execution canceled."});
+    EXPECT_EQ(notices.last(), QString("Action [%1] canceled.<br>").arg(actionPath));
+    EXPECT_EQ(cancel->requests().size(), 1u);
+
+    // The next accepted start is a normal run again.
+    window->playAction(actionPath, QString(), false);
+    EXPECT_FALSE(window->scriptCanceled());
+    notify([&] { return client->scriptStarted(4, actionPath, QString()); });
+    notify([&] { return client->scriptFinished(4, actionPath, QString()); });
+    EXPECT_EQ(boxes.texts.last(), "Action execution finished!");
+}
+
+TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
+{
+    struct Case
+    {
+        const char* name;
+        bool linked;
+        std::optional<QByteArray> reply; // nothing: the plug-in never answers
+        QString box;
+        bool waitDialog;
+    };
+    const QString closed = "The action cannot be played because Photoshop is closed (or hung).<br>Please "
+                           "start/restart Photoshop to be able to play actions.";
+    const std::vector<Case> cases = {
+        {"Photoshop closed", false, QByteArray("started"), closed, false},
+        {"no reply", true, std::nullopt,
+         "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.", true},
+        {"refused", true, QByteArray("error"), "Photoshop did not start the action (it answered \"error\").", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes boxes;
+        if (c.linked && !publisher)
+            connectPlugin();
+        start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
+                                                  [reply = c.reply](const QByteArray&) { return reply; });
+        openWindow();
+        window->playAction(actionPath, QString(), true);
+        EXPECT_EQ(boxes.texts, QStringList{c.box});
+        EXPECT_EQ(window->waitDialogShownCount(), c.waitDialog ? 1 : 0);
+        EXPECT_EQ(start->requests().size(), c.linked ? 1u : 0u);
+        EXPECT_FALSE(window->scriptRunning());
+        EXPECT_EQ(window->progressForm(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        window.reset();
+        start.reset();
+    }
+}
+
+TEST_F(PlayActionTest, ADamagedActionFileIsRefusedWithAMessage)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    const QString damaged = writeAction("damaged.bwf", "{ not an action");
+    window->playAction(damaged, QString(), true);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains("damaged.bwf")) << boxes.texts[0].toStdString();
+    EXPECT_TRUE(start->requests().empty());
+    EXPECT_EQ(window->runContextCount(), 0);
+}
+
+TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "plug-in closed" : "plug-in silent");
+        Boxes boxes;
+        connectPlugin();
+        answerStart("started");
+        openWindow();
+        if (closing)
+            QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
+                             &MainWindow::onPluginClosed, Qt::QueuedConnection);
+        window->playAction(actionPath, QString(), true);
+        notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
+        ASSERT_NE(window->progressForm(), nullptr);
+
+        // The plug-in dies without its finished notice.
+        publisher->stop(closing);
+        ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
+        EXPECT_EQ(window->progressForm(), nullptr);
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].contains("Make Frame")) << boxes.texts[0].toStdString();
+        EXPECT_TRUE(cancel->requests().empty());
+        if (closing) {
+            EXPECT_FALSE(window->isVisible());
+        }
+
+        window.reset();
+        client.reset();
+        start.reset();
+        status->requestStop();
+        status->wait();
+        status.reset();
+        publisher.reset();
+        PluginLinkState.store(kPluginLinkClosed);
+    }
+}
+
+TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
+{
+    Boxes boxes;
+    connectPlugin();
+    openWindow();
+    // A run so short that it is over before the editor reads "started".
+    start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort, [this](const QByteArray&) {
+        FakeEditorClient fast(*pluginSession);
+        fast.scriptStarted(9, actionPath, "Make Frame");
+        fast.scriptFinished(9, actionPath, "Make Frame");
+        return std::optional<QByteArray>("started");
+    });
+    window->playAction(actionPath, QString(), true);
+    EXPECT_TRUE(waitUntil([&] { return !window->scriptRunning(); }));
+    EXPECT_EQ(window->progressForm(), nullptr);
+    EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
+}
+
+TEST_F(PlayActionTest, ShortcutRunsEndWithoutABoxAndAreIgnoredDuringARun)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    emit window->playActionByShortcut(actionPath);
+    ASSERT_TRUE(window->scriptRunning());
+    emit window->playActionByShortcut(actionPath);
+    EXPECT_EQ(start->requests().size(), 1u);
+    notify([&] { return client->scriptStarted(2, actionPath, "Make Frame"); });
+    notify([&] { return client->scriptFinished(2, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(notices.last(), "Action [Make Frame] finished.<br>");
+}
+
+TEST_F(PlayActionTest, AnEditedFileIsReloadedAndAnUnchangedOneReused)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("error");
+    openWindow();
+    window->playAction(actionPath, QString(), true);
+    EXPECT_EQ(window->currentActionCaption(), "Make Frame");
+    QByteArray renamed = kAction;
+    renamed.replace("Make Frame", "Make Border");
+    // A modification time that differs from the first one.
+    QFile file(actionPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(renamed);
+    file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    file.close();
+    window->playAction(actionPath, QString(), true);
+    EXPECT_EQ(window->currentActionCaption(), "Make Border");
+    EXPECT_EQ(window->runContextCount(), 1);
+}
+
+TEST_F(PlayActionTest, ThePluginGetsTheLibraryListAndTheModifiedFlag)
+{
+    const QString folder =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/Libraries") + "/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile config(folder + "libs.cfg");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(librariesConfigDocument({{"lib1.bnl", "Tools"}, {"lib2.bnl", "Colours"}}));
+    config.close();
+    setLibrariesModified(true);
+    openWindow();
+    // The window's own load of the libraries may have read the list.
+    setLibrariesModified(true);
+
+    EXPECT_EQ(client->ask(PeerRequest(257)), QByteArray::fromHex("01"));
+    EXPECT_EQ(client->ask(PeerRequest(256)),
+              QByteArray(PeerRequest(0).text(QDir::toNativeSeparators(folder))).mid(4) +
+                  QByteArray::fromHex("0200") + QByteArray(PeerRequest(0).text("lib1.bnl").text("lib2.bnl")).mid(4));
+    // The list was read: unchanged since.
+    EXPECT_EQ(client->ask(PeerRequest(257)), QByteArray::fromHex("00"));
+}
+
+} // namespace
