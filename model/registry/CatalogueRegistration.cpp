@@ -1,5 +1,11 @@
 #include "model/registry/CatalogueRegistration.h"
 
+#include <QString>
+
+#include <string_view>
+#include <unordered_map>
+
+#include "catalogue/registration/DescribedCatalogue.h"
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/flow/BranchNodeModel.h"
@@ -8,6 +14,7 @@
 #include "model/flow/LoopGroupLayersNodeModel.h"
 #include "model/flow/LoopLayersNodeModel.h"
 #include "model/flow/WhileLoopNodeModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/StartModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/select/BooleanSelectNodeModel.h"
@@ -22,54 +29,69 @@
 
 namespace {
 
-const QString kFlowControl = QStringLiteral("Flow Control");
-const QString kUtilities = QStringLiteral("Utilities");
-const QString kGetValue = QStringLiteral("Get Value");
-const QString kSetVariable = QStringLiteral("Set Variable");
+using ModelPtr = std::shared_ptr<BaseNodeDataModel>;
 
-void registerFlowControl(BrindlewickRegistry& registry)
+// The prototype of a factory that returns either an owning raw pointer or a shared pointer.
+template<auto Factory> ModelPtr made()
 {
-    registry.registerNode(new StartModel(false), kFlowControl, false);
-    registry.registerNode(Instantiate_BranchNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_WhileLoopNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_ForLoopNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_LoopLayersNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_LoopGroupLayersNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_LoopClipboardFilesNode(), kFlowControl, false);
-    registry.registerNode(new InputsModel(false), kFlowControl, false);
-    registry.registerNode(new OutputsModel(false), kFlowControl, false);
-    registry.registerNode(Instantiate_SwitchByIntegerNode(), kFlowControl, false);
-    registry.registerNode(Instantiate_SwitchByStringNode(), kFlowControl, false);
-}
-
-void registerSelectNodes(BrindlewickRegistry& registry)
-{
-    registry.registerNode(createSelectByIntegerNode(), kUtilities, false);
-    registry.registerNode(createSelectByStringNode(), kUtilities, false);
-    registry.registerNode(createSelectByBooleanNode(), kUtilities, false);
-}
-
-void registerVariableNodes(BrindlewickRegistry& registry)
-{
-    registry.registerNode(createGetValueNode(), kGetValue, false);
-    registry.registerNode(createSetVariableNode(), kSetVariable, false);
-    for (BaseNodeDataModel* getter :
-         {createGetBooleanValueNode(), createGetIntegerValueNode(), createGetDecimalValueNode(),
-          createGetStringValueNode(), createGetColorValueNode(), createGetGradientValueNode(),
-          createGetActionValueNode(), createGetSearchValueNode()})
-        registry.registerNode(getter, kGetValue, true);
-    for (BaseNodeDataModel* setter :
-         {createSetBoolVariableNode(), createSetIntegerVariableNode(), createSetDecimalVariableNode(),
-          createSetStringVariableNode(), createSetColorVariableNode(), createSetGradientVariableNode(),
-          createSetActionVariableNode(), createSetSearchVariableNode()})
-        registry.registerNode(setter, kSetVariable, true);
+    return ModelPtr(Factory());
 }
 
 } // namespace
 
+const std::vector<EditorNodeFactory>& editorNodeFactories()
+{
+    static const std::vector<EditorNodeFactory> factories = {
+        {"StartNode", [] { return ModelPtr(new StartModel(false)); }},
+        {"Branch", made<Instantiate_BranchNode>},
+        {"WhileLoop", made<Instantiate_WhileLoopNode>},
+        {"ForLoop", made<Instantiate_ForLoopNode>},
+        {"LoopLayers", made<Instantiate_LoopLayersNode>},
+        {"LoopGroupLayers", made<Instantiate_LoopGroupLayersNode>},
+        {"LoopClipboardFileList", made<Instantiate_LoopClipboardFilesNode>},
+        {"InputsNode", [] { return ModelPtr(new InputsModel(false)); }},
+        {"OutputsNode", [] { return ModelPtr(new OutputsModel(false)); }},
+        {"IntegerSwitch", made<Instantiate_SwitchByIntegerNode>},
+        {"StringSwitch", made<Instantiate_SwitchByStringNode>},
+        {"SelectByInteger", made<createSelectByIntegerNode>},
+        {"SelectByString", made<createSelectByStringNode>},
+        {"SelectByBoolean", made<createSelectByBooleanNode>},
+        {"GetValue", made<createGetValueNode>},
+        {"SetVariable", made<createSetVariableNode>},
+        {"GetBooleanValue", made<createGetBooleanValueNode>},
+        {"GetIntegerValue", made<createGetIntegerValueNode>},
+        {"GetDecimalValue", made<createGetDecimalValueNode>},
+        {"GetStringValue", made<createGetStringValueNode>},
+        {"GetColorValue", made<createGetColorValueNode>},
+        {"GetGradientValue", made<createGetGradientValueNode>},
+        {"GetActionValue", made<createGetActionValueNode>},
+        {"GetSearchValue", made<createGetSearchValueNode>},
+        {"SetBoolVariable", made<createSetBoolVariableNode>},
+        {"SetIntegerVariable", made<createSetIntegerVariableNode>},
+        {"SetDecimalVariable", made<createSetDecimalVariableNode>},
+        {"SetStringVariable", made<createSetStringVariableNode>},
+        {"SetColorVariable", made<createSetColorVariableNode>},
+        {"SetGradientVariable", made<createSetGradientVariableNode>},
+        {"SetActionVariable", made<createSetActionVariableNode>},
+        {"SetSearchVariable", made<createSetSearchVariableNode>},
+    };
+    return factories;
+}
+
 void registerCatalogue(BrindlewickRegistry& registry)
 {
-    registerFlowControl(registry);
-    registerSelectNodes(registry);
-    registerVariableNodes(registry);
+    std::unordered_map<std::string_view, EditorNodeFactory::second_type> ownModels;
+    for (const EditorNodeFactory& factory : editorNodeFactories()) {
+        ownModels.emplace(factory.first, factory.second);
+    }
+    const DescribedCatalogue described(CatalogueProgram::Editor);
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        const QString path = QString::fromUtf8(entry.path);
+        const auto own = ownModels.find(entry.id);
+        if (own != ownModels.end()) {
+            registry.registerNode(own->second(), path, entry.hidden());
+        } else if (const NodeDescription* description = described.find(entry.id)) {
+            registry.registerNode(prototypeFromDescription(*description), path, entry.hidden());
+        }
+    }
 }

@@ -1,5 +1,10 @@
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
+#include <string_view>
+#include <unordered_map>
+
+#include "catalogue/registration/DescribedCatalogue.h"
+
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/custom/CustomNodeModel.h"
@@ -14,14 +19,29 @@
 
 namespace plugin {
 
-namespace {
-
-constexpr char kFlowControlCategory[] = "Flow Control";
-constexpr char kSetVariableCategory[] = "Set Variable";
-constexpr char kGetValueCategory[] = "Get Value";
-constexpr char kUtilitiesCategory[] = "Utilities";
-
-} // namespace
+const std::vector<PluginNodeFactory>& pluginNodeFactories()
+{
+    static const std::vector<PluginNodeFactory> factories = {
+        {"StartNode", []() -> NodeModelPtr { return std::make_shared<StartModel>(); }},
+        {"Branch", []() -> NodeModelPtr { return std::make_shared<BranchNodeModel>(); }},
+        {"WhileLoop", []() -> NodeModelPtr { return std::make_shared<WhileLoopNodeModel>(); }},
+        {"ForLoop", []() -> NodeModelPtr { return std::make_shared<ForLoopNodeModel>(); }},
+        {"LoopLayers", []() -> NodeModelPtr { return std::make_shared<LoopLayersNodeModel>(); }},
+        {"LoopGroupLayers", []() -> NodeModelPtr { return std::make_shared<LoopGroupLayersNodeModel>(); }},
+        {"LoopClipboardFileList",
+         []() -> NodeModelPtr { return std::make_shared<LoopClipboardFilesNodeModel>(); }},
+        {"InputsNode", []() -> NodeModelPtr { return std::make_shared<InputsModel>(); }},
+        {"OutputsNode", []() -> NodeModelPtr { return std::make_shared<OutputsModel>(); }},
+        {"IntegerSwitch", []() -> NodeModelPtr { return std::make_shared<IntegerSwitchNode>(); }},
+        {"StringSwitch", []() -> NodeModelPtr { return std::make_shared<StringSwitchNode>(); }},
+        {"SelectByInteger", []() -> NodeModelPtr { return std::make_shared<IntegerSelectNodeModel>(); }},
+        {"SelectByString", []() -> NodeModelPtr { return std::make_shared<StringSelectNodeModel>(); }},
+        {"SelectByBoolean", []() -> NodeModelPtr { return std::make_shared<BooleanSelectNodeModel>(); }},
+        {"GetValue", []() -> NodeModelPtr { return std::make_shared<GetValueNodeModel>(); }},
+        {"SetVariable", []() -> NodeModelPtr { return std::make_shared<SetVariableNodeModel>(); }},
+    };
+    return factories;
+}
 
 std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
 {
@@ -31,30 +51,31 @@ std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
 
 BrindlewickRegistry::BrindlewickRegistry()
 {
-    registerFlowControlPrototypes();
+    registerCatalogue();
 }
 
-void BrindlewickRegistry::registerFlowControlPrototypes()
+void BrindlewickRegistry::registerCatalogue()
 {
-    registerNode(std::make_shared<StartModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<InputsModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<OutputsModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<SetVariableNodeModel>(), kSetVariableCategory);
-    registerNode(std::make_shared<GetValueNodeModel>(), kGetValueCategory);
-    registerNode(std::make_shared<IntegerSelectNodeModel>(), kUtilitiesCategory);
-    registerNode(std::make_shared<StringSelectNodeModel>(), kUtilitiesCategory);
-    registerNode(std::make_shared<BooleanSelectNodeModel>(), kUtilitiesCategory);
-    registerNode(std::make_shared<IntegerSwitchNode>(), kFlowControlCategory);
-    registerNode(std::make_shared<StringSwitchNode>(), kFlowControlCategory);
-    registerNode(std::make_shared<BranchNodeModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<WhileLoopNodeModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<ForLoopNodeModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<LoopLayersNodeModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<LoopGroupLayersNodeModel>(), kFlowControlCategory);
-    registerNode(std::make_shared<LoopClipboardFilesNodeModel>(), kFlowControlCategory);
+    std::unordered_map<std::string_view, NodeModelPtr (*)()> ownModels;
+    for (const PluginNodeFactory& factory : pluginNodeFactories()) {
+        ownModels.emplace(factory.first, factory.second);
+    }
+    const DescribedCatalogue described(CatalogueProgram::Plugin);
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        if (!entry.inProgram(CatalogueProgram::Plugin)) {
+            continue;
+        }
+        const auto own = ownModels.find(entry.id);
+        if (own != ownModels.end()) {
+            registerNode(own->second(), entry.path, entry.hidden());
+        } else if (const NodeDescription* description = described.find(entry.id)) {
+            registerNode(modelFromDescription(*description), entry.path, entry.hidden());
+        }
+    }
 }
 
-void BrindlewickRegistry::registerNode(const NodeModelPtr& prototype, const std::string& category, bool hidden)
+void BrindlewickRegistry::registerNode(const NodeModelPtr& prototype, const std::string& category,
+                                       bool hidden)
 {
     if (!prototype)
         return;
@@ -83,7 +104,8 @@ NodeModelPtr BrindlewickRegistry::createNode(const std::string& typeId, bool cus
     return found == m_prototypes.end() ? nullptr : found->second->clone();
 }
 
-NodeModelPtr BrindlewickRegistry::createLibraryNode(const std::string& libraryId, const std::string& nodeName) const
+NodeModelPtr BrindlewickRegistry::createLibraryNode(const std::string& libraryId,
+                                                    const std::string& nodeName) const
 {
     std::lock_guard<std::mutex> lock(m_definitionsMutex);
     const auto found = m_libraryNodes.find({libraryId, nodeName});

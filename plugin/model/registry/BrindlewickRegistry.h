@@ -2,8 +2,10 @@
 // The plug-in's node registry: one prototype per node type under a category
 // path, every node of a loaded action a clone of its prototype; and the
 // custom-node and library-node definitions that custom nodes are made over.
-// The prototypes are registered once, when the registry is created; the
-// definition tables are filled by the runner from any thread and guarded.
+// The prototypes are registered once, when the registry is created, from the
+// catalogue (catalogue/registration): every entry the plug-in has a node type
+// for, under the entry's path; the definition tables are filled by the runner
+// from any thread and guarded.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,10 +20,17 @@
 
 namespace plugin {
 
+// A node type the plug-in builds with a model of its own rather than from a
+// shared description: its node id and its factory.
+using PluginNodeFactory = std::pair<const char*, NodeModelPtr (*)()>;
+
+// The Start, Inputs and Outputs, flow-control, select and generic variable node types.
+const std::vector<PluginNodeFactory>& pluginNodeFactories();
+
 class BrindlewickRegistry
 {
 public:
-    // Created on first use with the plug-in's own flow-control prototypes.
+    // Created on first use with the catalogue's prototypes.
     static std::shared_ptr<BrindlewickRegistry> instance();
 
     void registerNode(const NodeModelPtr& prototype, const std::string& category, bool hidden = false);
@@ -48,7 +57,7 @@ public:
 
 private:
     BrindlewickRegistry();
-    void registerFlowControlPrototypes();
+    void registerCatalogue();
 
     std::map<std::string, NodeModelPtr> m_prototypes;
     std::vector<std::string> m_order;

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "catalogue/registration/DescribedCatalogue.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/registry/CatalogueRegistration.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/catalogue/registration/CatalogueListing.h"
 #include "tests/model/registry/RegistryTestNodes.h"
 
 TEST(CatalogueRegistration, InstanceIsOneRegistryWithTheFlowAndVariableNodes)
@@ -30,4 +38,92 @@ TEST(CatalogueRegistration, InstanceIsOneRegistryWithTheFlowAndVariableNodes)
     EXPECT_EQ(listed.value(QStringLiteral("SelectByBoolean")), QStringLiteral("Utilities"));
     EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Get Value")), 1);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Set Variable")), 1);
+}
+
+namespace {
+
+// The ids the editor has a node type for: its own models and the shared
+// families' descriptions.
+std::set<std::string> editorNodeTypes()
+{
+    std::set<std::string> ids;
+    for (const auto& factory : editorNodeFactories()) {
+        ids.insert(factory.first);
+    }
+    for (const std::string& id : DescribedCatalogue(CatalogueProgram::Editor).ids()) {
+        ids.insert(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+TEST(CatalogueRegistration, OwnModelsAreNamedByTheirIdsAndNotAlsoDescribed)
+{
+    ensureParameterTypes();
+    const DescribedCatalogue described(CatalogueProgram::Editor);
+    std::set<std::string> ids;
+    for (const auto& [id, factory] : editorNodeFactories()) {
+        EXPECT_TRUE(ids.insert(id).second) << "twice: " << id;
+        const auto model = factory();
+        ASSERT_TRUE(model) << id;
+        EXPECT_EQ(model->name().toStdString(), id);
+        const CatalogueEntry* entry = findCatalogueEntry(id);
+        ASSERT_NE(entry, nullptr) << id;
+        EXPECT_EQ(described.find(id), nullptr) << "described as well: " << id;
+        // The table's "not listed" mark is the model's own rule.
+        EXPECT_EQ(model->userCreatable(), (entry->flags & CatalogueEntry::kNotListed) == 0) << id;
+    }
+}
+
+TEST(CatalogueRegistration, EveryEntryWithANodeTypeIsRegisteredUnderItsPath)
+{
+    ensureParameterTypes();
+    const auto registry = BrindlewickRegistry::instance();
+    const std::set<std::string> existing = editorNodeTypes();
+    const auto& listed = registry->nodeCategories();
+
+    QSet<QString> paths;
+    int listedCount = 0;
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        const QString id = QString::fromLatin1(entry.id);
+        const auto node = registry->createNode(false, id, false);
+        if (existing.count(entry.id) == 0) {
+            EXPECT_FALSE(node) << entry.id;
+            EXPECT_TRUE(registry->caption(id).isEmpty()) << entry.id;
+            continue;
+        }
+        ASSERT_TRUE(node) << entry.id;
+        EXPECT_EQ(node->name(), id);
+        EXPECT_FALSE(registry->caption(id).isEmpty()) << entry.id;
+        paths.insert(QString::fromUtf8(entry.path));
+        if (entry.listed()) {
+            ++listedCount;
+            EXPECT_EQ(listed.value(id).toStdString(), entry.path) << entry.id;
+        } else {
+            EXPECT_FALSE(listed.contains(id)) << entry.id;
+        }
+    }
+    // Nothing else is listed, and no path is filed that holds no node type.
+    EXPECT_EQ(listed.size(), listedCount);
+    EXPECT_EQ(registry->categories(), paths);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Math")), 49);
+
+    std::cout << "Editor catalogue: " << existing.size() << " of 1149 node types\n"
+              << entriesWithoutNodeType(CatalogueProgram::Editor, existing);
+}
+
+TEST(CatalogueRegistration, PluginHasTheEditorsNodeTypesLessItsEditorOnlyOnes)
+{
+    ensureParameterTypes();
+    const auto editor = BrindlewickRegistry::instance();
+    std::set<std::string> expected;
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        if (entry.inProgram(CatalogueProgram::Plugin) &&
+            editor->createNode(false, QString::fromLatin1(entry.id), false)) {
+            expected.insert(entry.id);
+        }
+    }
+    const auto ids = plugin::BrindlewickRegistry::instance()->nodeTypeIds();
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), expected);
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The families of node types written once in shared code (catalogue/...).
+// Both programs' registries call each family's list once and file every
+// description under its catalogue entry (CatalogueTable.h): the path, the
+// hidden flag and whether the plug-in has it come from the table, never from
+// the family.
+//
+// A new family hooks in with one line in catalogueFamilies()
+// (CatalogueFamilies.cpp) and its library in this folder's CMakeLists.txt.
+#include <vector>
+
+#include "catalogue/core/NodeDescription.h"
+
+struct CatalogueFamily
+{
+    // Names the family in test reports ("Math").
+    const char* name;
+    // Every node type of the family; called once per registry.
+    std::vector<NodeDescription> (*nodeTypes)();
+};
+
+const std::vector<CatalogueFamily>& catalogueFamilies();
