@@ -6,13 +6,9 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "model/values/Easing.h"
 
-namespace {
-NodeDescription easing();
-} // namespace
-
 std::vector<NodeDescription> easingNodeTypes()
 {
-    return {easing()};
+    return {Instantiate_EasingNode()};
 }
 
 namespace {
@@ -69,8 +65,9 @@ std::vector<std::string> curveNames()
     }
     return names;
 }
+} // namespace
 
-NodeDescription easing()
+NodeDescription Instantiate_EasingNode()
 {
     NodeDescription d = describePureNode(Compute_EasingNode, "Easing", "Easing");
     // A separator after Linear and between each two families; the last
@@ -98,4 +95,3 @@ NodeDescription easing()
         "variant.");
     return d;
 }
-} // namespace

@@ -6,17 +6,10 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
-namespace {
-NodeDescription exponential();
-NodeDescription naturalLogarithm();
-NodeDescription logarithm();
-NodeDescription power();
-NodeDescription squareRoot();
-} // namespace
-
 std::vector<NodeDescription> exponentialNodeTypes()
 {
-    return {exponential(), naturalLogarithm(), logarithm(), power(), squareRoot()};
+    return {Instantiate_MathExpNode(), Instantiate_MathLnNode(), Instantiate_MathLogNode(),
+            Instantiate_MathPowNode(), Instantiate_MathSqrtNode()};
 }
 
 namespace {
@@ -80,8 +73,9 @@ NodeDescription describeExponential(ComputeCallback compute, const std::string& 
     d.setHelp(caption, help);
     return d;
 }
+} // namespace
 
-NodeDescription exponential()
+NodeDescription Instantiate_MathExpNode()
 {
     return describeExponential(
         Compute_ExpNode, "Exp",
@@ -89,7 +83,7 @@ NodeDescription exponential()
         "Returns the natural exponential of <b>X</b>, i.e. <b>e<sup>X</sup></b>.");
 }
 
-NodeDescription naturalLogarithm()
+NodeDescription Instantiate_MathLnNode()
 {
     return describeExponential(
         Compute_LnNode, "Ln",
@@ -98,7 +92,7 @@ NodeDescription naturalLogarithm()
         "&le; 0</b> the result is <b>0.0</b>.");
 }
 
-NodeDescription logarithm()
+NodeDescription Instantiate_MathLogNode()
 {
     return describeExponential(
         Compute_LogNode, "Log",
@@ -108,7 +102,7 @@ NodeDescription logarithm()
         "be positive. Non-positive inputs yield <b>0.0</b>.");
 }
 
-NodeDescription power()
+NodeDescription Instantiate_MathPowNode()
 {
     return describeExponential(
         Compute_PowNode, "Pow",
@@ -119,11 +113,10 @@ NodeDescription power()
         "non-integer <b>Y</b>) yield <b>0.0</b>.");
 }
 
-NodeDescription squareRoot()
+NodeDescription Instantiate_MathSqrtNode()
 {
     return describeExponential(
         Compute_SqrtNode, "Sqrt", {decimalInput(X, "X:", "x")},
         "Returns the square root of <b>X</b>.<br><b>X</b> must be non-negative. Negative "
         "input yields <b>0.0</b>.");
 }
-} // namespace

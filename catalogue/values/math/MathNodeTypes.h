@@ -1,7 +1,9 @@
 #pragma once
 // The node types of the catalogue folder "Math", one registration list per
-// family source file. The registry files every one of them under
-// kMathCategory and builds its prototype from the description.
+// family source file, and each node type's factory (a factory's name is not
+// always its node id: Instantiate_MathIntNode describes "IntegerPart"). The
+// registries file every one of them under its catalogue entry and build their
+// prototypes from the descriptions.
 #include <vector>
 
 #include "catalogue/core/NodeDescription.h"
@@ -11,16 +13,70 @@ inline constexpr char kMathCategory[] = "Math";
 // Add, Subtract, Multiply, Divide, Modulo, Min and Max, decimal and integer
 // (VariadicArithmetic.cpp).
 std::vector<NodeDescription> variadicArithmeticNodeTypes();
+NodeDescription Instantiate_MathAddDecimalNode();
+NodeDescription Instantiate_MathAddIntegerNode();
+NodeDescription Instantiate_MathSubtractDecimalNode();
+NodeDescription Instantiate_MathSubtractIntegerNode();
+NodeDescription Instantiate_MathMultiplyDecimalNode();
+NodeDescription Instantiate_MathMultiplyIntegerNode();
+NodeDescription Instantiate_MathDivideDecimalNode();
+NodeDescription Instantiate_MathDivideIntegerNode();
+NodeDescription Instantiate_MathMaxDecimalNode();
+NodeDescription Instantiate_MathMaxIntegerNode();
+NodeDescription Instantiate_MathMinDecimalNode();
+NodeDescription Instantiate_MathMinIntegerNode();
+NodeDescription Instantiate_MathModDecimalNode();
+NodeDescription Instantiate_MathModIntegerNode();
+
 // Abs, Sign, Fraction Part, Integer Part, Random (SingleValueMath.cpp).
 std::vector<NodeDescription> singleValueMathNodeTypes();
+NodeDescription Instantiate_MathAbsDecimalNode();
+NodeDescription Instantiate_MathAbsIntegerNode();
+NodeDescription Instantiate_MathSignDecimalNode();
+NodeDescription Instantiate_MathSignIntegerNode();
+NodeDescription Instantiate_MathFractionNode();
+NodeDescription Instantiate_MathIntNode();
+NodeDescription Instantiate_MathRandomDecimalNode();
+NodeDescription Instantiate_MathRandomIntegerNode();
+
 // Sin .. Arccot, Arctan2, the angle conversions (Trigonometry.cpp).
 std::vector<NodeDescription> trigonometricNodeTypes();
+NodeDescription Instantiate_MathArccosNode();
+NodeDescription Instantiate_MathArccotanNode();
+NodeDescription Instantiate_MathArcsinNode();
+NodeDescription Instantiate_MathArctan2Node();
+NodeDescription Instantiate_MathArctanNode();
+NodeDescription Instantiate_MathCosNode();
+NodeDescription Instantiate_MathCotanNode();
+NodeDescription Instantiate_MathDegreesToRadiansNode();
+NodeDescription Instantiate_MathRadiansToDegreesNode();
+NodeDescription Instantiate_MathSinNode();
+NodeDescription Instantiate_MathTanNode();
+
 // Exp, Ln, Log, Pow, Sqrt (ExponentialMath.cpp).
 std::vector<NodeDescription> exponentialNodeTypes();
+NodeDescription Instantiate_MathExpNode();
+NodeDescription Instantiate_MathLnNode();
+NodeDescription Instantiate_MathLogNode();
+NodeDescription Instantiate_MathPowNode();
+NodeDescription Instantiate_MathSqrtNode();
+
 // Easing (Easing.cpp).
 std::vector<NodeDescription> easingNodeTypes();
+NodeDescription Instantiate_EasingNode();
+
 // Clamp, In Range, Lerp, Map Range, Normalize, Select, Snap (MathRange.cpp).
 std::vector<NodeDescription> mathRangeNodeTypes();
+NodeDescription Instantiate_MathClampDecimalNode();
+NodeDescription Instantiate_MathClampIntegerNode();
+NodeDescription Instantiate_MathInRangeDecimalNode();
+NodeDescription Instantiate_MathInRangeIntegerNode();
+NodeDescription Instantiate_MathLerpNode();
+NodeDescription Instantiate_MathMapRangeNode();
+NodeDescription Instantiate_MathNormalizeToRangeNode();
+NodeDescription Instantiate_MathSelectDecimalNode();
+NodeDescription Instantiate_MathSelectIntegerNode();
+NodeDescription Instantiate_MathSnapToGridNode();
 
 // Every family above, in this order.
 std::vector<NodeDescription> mathNodeTypes();

@@ -6,23 +6,18 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
-namespace {
-NodeDescription clampDecimal();
-NodeDescription clampInteger();
-NodeDescription inRangeDecimal();
-NodeDescription inRangeInteger();
-NodeDescription lerp();
-NodeDescription mapRange();
-NodeDescription normalizeToRange();
-NodeDescription selectDecimal();
-NodeDescription selectInteger();
-NodeDescription snapToGrid();
-} // namespace
-
 std::vector<NodeDescription> mathRangeNodeTypes()
 {
-    return {clampDecimal(), clampInteger(),     inRangeDecimal(), inRangeInteger(), lerp(),
-            mapRange(),     normalizeToRange(), selectDecimal(),  selectInteger(),  snapToGrid()};
+    return {Instantiate_MathClampDecimalNode(),
+            Instantiate_MathClampIntegerNode(),
+            Instantiate_MathInRangeDecimalNode(),
+            Instantiate_MathInRangeIntegerNode(),
+            Instantiate_MathLerpNode(),
+            Instantiate_MathMapRangeNode(),
+            Instantiate_MathNormalizeToRangeNode(),
+            Instantiate_MathSelectDecimalNode(),
+            Instantiate_MathSelectIntegerNode(),
+            Instantiate_MathSnapToGridNode()};
 }
 
 namespace {
@@ -281,42 +276,43 @@ NodeDescription describeSelect(ComputeCallback compute, const std::string& capti
                   "ternary operator.");
     return d;
 }
+} // namespace
 
-NodeDescription clampDecimal()
+NodeDescription Instantiate_MathClampDecimalNode()
 {
     return describeClamp(Compute_ClampDecimalNode, "Clamp Decimal", "ClampDecimal", 1.0, "decimal");
 }
 
-NodeDescription clampInteger()
+NodeDescription Instantiate_MathClampIntegerNode()
 {
     return describeClamp(Compute_ClampIntegerNode, "Clamp Integer", "ClampInteger", std::int32_t(100),
                          "integer");
 }
 
-NodeDescription inRangeDecimal()
+NodeDescription Instantiate_MathInRangeDecimalNode()
 {
     return describeInRange<double>(Compute_InRangeDecimalNode, "In Range Decimal", "InRangeDecimal",
                                    "decimal");
 }
 
-NodeDescription inRangeInteger()
+NodeDescription Instantiate_MathInRangeIntegerNode()
 {
     return describeInRange<std::int32_t>(Compute_InRangeIntegerNode, "In Range Integer", "InRangeInteger",
                                          "integer");
 }
 
-NodeDescription selectDecimal()
+NodeDescription Instantiate_MathSelectDecimalNode()
 {
     return describeSelect<double>(Compute_SelectDecimalNode, "Select Decimal", "SelectDecimal", "decimal");
 }
 
-NodeDescription selectInteger()
+NodeDescription Instantiate_MathSelectIntegerNode()
 {
     return describeSelect<std::int32_t>(Compute_SelectIntegerNode, "Select Integer", "SelectInteger",
                                         "integer");
 }
 
-NodeDescription lerp()
+NodeDescription Instantiate_MathLerpNode()
 {
     NodeDescription d = describePureNode(Compute_LerpNode, "Lerp", "Lerp");
     d.addParameter(decimalInput(lerping::A, "A:", "a").tooltip("The start of the range to interpolate"));
@@ -331,7 +327,7 @@ NodeDescription lerp()
     return d;
 }
 
-NodeDescription mapRange()
+NodeDescription Instantiate_MathMapRangeNode()
 {
     NodeDescription d = describePureNode(Compute_MapRangeNode, "Map Range", "MapRange");
     d.addParameter(decimalInput(mapping::Value, "Value:", "value").tooltip("The value which needs to map"));
@@ -355,7 +351,7 @@ NodeDescription mapRange()
     return d;
 }
 
-NodeDescription normalizeToRange()
+NodeDescription Instantiate_MathNormalizeToRangeNode()
 {
     NodeDescription d =
         describePureNode(Compute_NormalizeToRangeNode, "Normalize To Range", "NormalizeToRange");
@@ -374,7 +370,7 @@ NodeDescription normalizeToRange()
     return d;
 }
 
-NodeDescription snapToGrid()
+NodeDescription Instantiate_MathSnapToGridNode()
 {
     NodeDescription d = describePureNode(Compute_SnapToGridNode, "Snap To Grid", "SnapToGrid");
     d.addParameter(
@@ -387,4 +383,3 @@ NodeDescription snapToGrid()
               "<b>Location = 17</b>, <b>Grid Size = 5</b> &rarr; <b>15</b>.");
     return d;
 }
-} // namespace

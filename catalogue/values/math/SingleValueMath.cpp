@@ -9,21 +9,12 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "catalogue/values/math/RandomDraws.h"
 
-namespace {
-NodeDescription absDecimal();
-NodeDescription absInteger();
-NodeDescription signDecimal();
-NodeDescription signInteger();
-NodeDescription fractionPart();
-NodeDescription integerPart();
-NodeDescription randomDecimal();
-NodeDescription randomInteger();
-} // namespace
-
 std::vector<NodeDescription> singleValueMathNodeTypes()
 {
-    return {absDecimal(),   absInteger(),  signDecimal(),   signInteger(),
-            fractionPart(), integerPart(), randomDecimal(), randomInteger()};
+    return {Instantiate_MathAbsDecimalNode(),    Instantiate_MathAbsIntegerNode(),
+            Instantiate_MathSignDecimalNode(),   Instantiate_MathSignIntegerNode(),
+            Instantiate_MathFractionNode(),      Instantiate_MathIntNode(),
+            Instantiate_MathRandomDecimalNode(), Instantiate_MathRandomIntegerNode()};
 }
 
 namespace {
@@ -143,8 +134,9 @@ NodeDescription describeUnary(ComputeCallback compute, const std::string& captio
 
 constexpr NeutralValueType kDecimal = NeutralValueType::Decimal;
 constexpr NeutralValueType kInteger = NeutralValueType::Integer;
+} // namespace
 
-NodeDescription absDecimal()
+NodeDescription Instantiate_MathAbsDecimalNode()
 {
     return describeUnary(Compute_AbsDecimalNode, "Abs Decimal", "AbsDecimal", decimalInput(X, "X:", "x"),
                          kDecimal,
@@ -152,7 +144,7 @@ NodeDescription absDecimal()
                          "positives stay unchanged.");
 }
 
-NodeDescription absInteger()
+NodeDescription Instantiate_MathAbsIntegerNode()
 {
     return describeUnary(Compute_AbsIntegerNode, "Abs Integer", "AbsInteger", integerInput(X, "X:", "x"),
                          kInteger,
@@ -160,7 +152,7 @@ NodeDescription absInteger()
                          "positives stay unchanged.");
 }
 
-NodeDescription signDecimal()
+NodeDescription Instantiate_MathSignDecimalNode()
 {
     return describeUnary(
         Compute_SignDecimalNode, "Sign Decimal", "SignDecimal",
@@ -169,7 +161,7 @@ NodeDescription signDecimal()
         "<b>0.0</b> when exactly zero.");
 }
 
-NodeDescription signInteger()
+NodeDescription Instantiate_MathSignIntegerNode()
 {
     return describeUnary(Compute_SignIntegerNode, "Sign Integer", "SignInteger",
                          integerInput(Value, "Value:", "value").tooltip("Value of which to get a sign"),
@@ -178,7 +170,7 @@ NodeDescription signInteger()
                          "positive, <b>0</b> when exactly zero.");
 }
 
-NodeDescription fractionPart()
+NodeDescription Instantiate_MathFractionNode()
 {
     return describeUnary(
         Compute_FractionPartNode, "Fraction Part", "FractionPart",
@@ -187,7 +179,7 @@ NodeDescription fractionPart()
         "&rarr; <b>0.7</b>, <b>-2.4</b> &rarr; <b>-0.4</b>.");
 }
 
-NodeDescription integerPart()
+NodeDescription Instantiate_MathIntNode()
 {
     return describeUnary(
         Compute_IntegerPartNode, "Integer Part", "IntegerPart",
@@ -196,7 +188,7 @@ NodeDescription integerPart()
         "rounding toward zero).<br>Example: <b>3.7</b> &rarr; <b>3.0</b>, <b>-2.4</b> &rarr; <b>-2.0</b>.");
 }
 
-NodeDescription randomDecimal()
+NodeDescription Instantiate_MathRandomDecimalNode()
 {
     NodeDescription d = describePureNode(Compute_RandomDecimalNode, "Random Decimal", "RandomDecimal");
     d.addParameter(
@@ -218,7 +210,7 @@ NodeDescription randomDecimal()
     return d;
 }
 
-NodeDescription randomInteger()
+NodeDescription Instantiate_MathRandomIntegerNode()
 {
     NodeDescription d = describePureNode(Compute_RandomIntegerNode, "Random Integer", "RandomInteger");
     d.addParameter(integerInput(Min, "Min:", "min"));
@@ -230,4 +222,3 @@ NodeDescription randomInteger()
               "swapped. The result is recomputed on every node read.");
     return d;
 }
-} // namespace

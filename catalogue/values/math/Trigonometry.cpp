@@ -7,24 +7,19 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
-namespace {
-NodeDescription arccos();
-NodeDescription arccot();
-NodeDescription arcsin();
-NodeDescription arctan2();
-NodeDescription arctan();
-NodeDescription cosine();
-NodeDescription cotangent();
-NodeDescription degreesToRadians();
-NodeDescription radiansToDegrees();
-NodeDescription sine();
-NodeDescription tangent();
-} // namespace
-
 std::vector<NodeDescription> trigonometricNodeTypes()
 {
-    return {arccos(),    arccot(),           arcsin(),           arctan2(), arctan(), cosine(),
-            cotangent(), degreesToRadians(), radiansToDegrees(), sine(),    tangent()};
+    return {Instantiate_MathArccosNode(),
+            Instantiate_MathArccotanNode(),
+            Instantiate_MathArcsinNode(),
+            Instantiate_MathArctan2Node(),
+            Instantiate_MathArctanNode(),
+            Instantiate_MathCosNode(),
+            Instantiate_MathCotanNode(),
+            Instantiate_MathDegreesToRadiansNode(),
+            Instantiate_MathRadiansToDegreesNode(),
+            Instantiate_MathSinNode(),
+            Instantiate_MathTanNode()};
 }
 
 namespace {
@@ -168,32 +163,33 @@ const std::string kInterpretsX =
     "<br><b>Units</b> selects how <b>X</b> is interpreted: <b>Radians</b> or <b>Degrees</b>.";
 const std::string kResultUnits =
     "<br><b>Units</b> selects the angle units of the result: <b>Radians</b> or <b>Degrees</b>.";
+} // namespace
 
-NodeDescription sine()
+NodeDescription Instantiate_MathSinNode()
 {
     return describeAngleNode(Compute_SinNode, "Sin", kUnitsOfX,
                              "Returns the sine of angle <b>X</b>." + kInterpretsX);
 }
 
-NodeDescription cosine()
+NodeDescription Instantiate_MathCosNode()
 {
     return describeAngleNode(Compute_CosNode, "Cos", kUnitsOfX,
                              "Returns the cosine of angle <b>X</b>." + kInterpretsX);
 }
 
-NodeDescription tangent()
+NodeDescription Instantiate_MathTanNode()
 {
     return describeAngleNode(Compute_TanNode, "Tan", kUnitsOfX,
                              "Returns the tangent of angle <b>X</b>." + kInterpretsX);
 }
 
-NodeDescription cotangent()
+NodeDescription Instantiate_MathCotanNode()
 {
     return describeAngleNode(Compute_CotNode, "Cot", kUnitsOfX,
                              "Returns the cotangent (<b>1 / tan(X)</b>) of angle <b>X</b>." + kInterpretsX);
 }
 
-NodeDescription arcsin()
+NodeDescription Instantiate_MathArcsinNode()
 {
     return describeAngleNode(
         Compute_ArcsinNode, "Arcsin", kUnitsOfResult,
@@ -202,7 +198,7 @@ NodeDescription arcsin()
             kResultUnits);
 }
 
-NodeDescription arccos()
+NodeDescription Instantiate_MathArccosNode()
 {
     return describeAngleNode(
         Compute_ArccosNode, "Arccos", kUnitsOfResult,
@@ -211,21 +207,21 @@ NodeDescription arccos()
             kResultUnits);
 }
 
-NodeDescription arctan()
+NodeDescription Instantiate_MathArctanNode()
 {
     return describeAngleNode(Compute_ArctanNode, "Arctan", kUnitsOfResult,
                              "Returns the arctangent of <b>X</b> (the angle whose tangent is <b>X</b>)." +
                                  kResultUnits);
 }
 
-NodeDescription arccot()
+NodeDescription Instantiate_MathArccotanNode()
 {
     return describeAngleNode(Compute_ArccotNode, "Arccot", kUnitsOfResult,
                              "Returns the arccotangent of <b>X</b>, computed as <b>arctan(1 / X)</b>." +
                                  kResultUnits);
 }
 
-NodeDescription arctan2()
+NodeDescription Instantiate_MathArctan2Node()
 {
     NodeDescription d = describePureNode(Compute_Arctan2Node, "Arctan2", "Arctan2");
     d.addParameter(
@@ -239,7 +235,7 @@ NodeDescription arctan2()
     return d;
 }
 
-NodeDescription degreesToRadians()
+NodeDescription Instantiate_MathDegreesToRadiansNode()
 {
     NodeDescription d =
         describePureNode(Compute_DegreesToRadiansNode, "Degrees To Radians", "DegreesToRadians");
@@ -250,7 +246,7 @@ NodeDescription degreesToRadians()
     return d;
 }
 
-NodeDescription radiansToDegrees()
+NodeDescription Instantiate_MathRadiansToDegreesNode()
 {
     NodeDescription d =
         describePureNode(Compute_RadiansToDegreesNode, "Radians To Degrees", "RadiansToDegrees");
@@ -260,4 +256,3 @@ NodeDescription radiansToDegrees()
               "Converts the angle <b>Radians</b> to degrees (multiplied by <b>180 / &pi;</b>).");
     return d;
 }
-} // namespace

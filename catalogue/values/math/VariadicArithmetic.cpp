@@ -8,28 +8,15 @@
 #include "catalogue/core/Int32Arithmetic.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
-namespace {
-NodeDescription addDecimals();
-NodeDescription addIntegers();
-NodeDescription subtractDecimals();
-NodeDescription subtractIntegers();
-NodeDescription multiplyDecimals();
-NodeDescription multiplyIntegers();
-NodeDescription divideDecimals();
-NodeDescription divideIntegers();
-NodeDescription maxDecimal();
-NodeDescription maxInteger();
-NodeDescription minDecimal();
-NodeDescription minInteger();
-NodeDescription modDecimal();
-NodeDescription modInteger();
-} // namespace
-
 std::vector<NodeDescription> variadicArithmeticNodeTypes()
 {
-    return {addDecimals(),      addIntegers(),    subtractDecimals(), subtractIntegers(), multiplyDecimals(),
-            multiplyIntegers(), divideDecimals(), divideIntegers(),   maxDecimal(),       maxInteger(),
-            minDecimal(),       minInteger(),     modDecimal(),       modInteger()};
+    return {Instantiate_MathAddDecimalNode(),      Instantiate_MathAddIntegerNode(),
+            Instantiate_MathSubtractDecimalNode(), Instantiate_MathSubtractIntegerNode(),
+            Instantiate_MathMultiplyDecimalNode(), Instantiate_MathMultiplyIntegerNode(),
+            Instantiate_MathDivideDecimalNode(),   Instantiate_MathDivideIntegerNode(),
+            Instantiate_MathMaxDecimalNode(),      Instantiate_MathMaxIntegerNode(),
+            Instantiate_MathMinDecimalNode(),      Instantiate_MathMinIntegerNode(),
+            Instantiate_MathModDecimalNode(),      Instantiate_MathModIntegerNode()};
 }
 
 namespace {
@@ -258,8 +245,9 @@ void Compute_MinIntegerNode(CatalogueNode& node, int)
 
 constexpr NeutralValueType kDecimal = NeutralValueType::Decimal;
 constexpr NeutralValueType kInteger = NeutralValueType::Integer;
+} // namespace
 
-NodeDescription addDecimals()
+NodeDescription Instantiate_MathAddDecimalNode()
 {
     return describeVariadic(Compute_AddDecimalsNode, "Add Decimals", "AddDecimals", kDecimal, kStandardNaming,
                             kOperandAliases,
@@ -267,7 +255,7 @@ NodeDescription addDecimals()
                             "button to add more inputs.");
 }
 
-NodeDescription addIntegers()
+NodeDescription Instantiate_MathAddIntegerNode()
 {
     return describeVariadic(Compute_AddIntegersNode, "Add Integers", "AddIntegers", kInteger, kStandardNaming,
                             kOperandAliases,
@@ -275,7 +263,7 @@ NodeDescription addIntegers()
                             "button to add more inputs.");
 }
 
-NodeDescription subtractDecimals()
+NodeDescription Instantiate_MathSubtractDecimalNode()
 {
     return describeVariadic(Compute_SubtractDecimalsNode, "Subtract Decimals", "SubtractDecimals", kDecimal,
                             kStandardNaming, kOperandAliases,
@@ -283,7 +271,7 @@ NodeDescription subtractDecimals()
                             "<b>Add operand</b> button to subtract more values.");
 }
 
-NodeDescription subtractIntegers()
+NodeDescription Instantiate_MathSubtractIntegerNode()
 {
     return describeVariadic(Compute_SubtractIntegersNode, "Subtract Integers", "SubtractIntegers", kInteger,
                             kStandardNaming, kOperandAliases,
@@ -291,7 +279,7 @@ NodeDescription subtractIntegers()
                             "<b>Add operand</b> button to subtract more values.");
 }
 
-NodeDescription multiplyDecimals()
+NodeDescription Instantiate_MathMultiplyDecimalNode()
 {
     return describeVariadic(Compute_MultiplyDecimalsNode, "Multiply Decimals", "MultiplyDecimals", kDecimal,
                             kStandardNaming, kOperandAliases,
@@ -299,7 +287,7 @@ NodeDescription multiplyDecimals()
                             "operand</b> button to multiply by more values.");
 }
 
-NodeDescription multiplyIntegers()
+NodeDescription Instantiate_MathMultiplyIntegerNode()
 {
     return describeVariadic(Compute_MultiplyIntegersNode, "Multiply Integers", "MultiplyIntegers", kInteger,
                             kStandardNaming, kOperandAliases,
@@ -307,7 +295,7 @@ NodeDescription multiplyIntegers()
                             "operand</b> button to multiply by more values.");
 }
 
-NodeDescription divideDecimals()
+NodeDescription Instantiate_MathDivideDecimalNode()
 {
     return describeVariadic(Compute_DivideDecimalsNode, "Divide Decimals", "DivideDecimals", kDecimal,
                             kStandardNaming, kOperandAliases,
@@ -315,7 +303,7 @@ NodeDescription divideDecimals()
                             "any divisor is zero, the result is <b>0.0</b>.");
 }
 
-NodeDescription divideIntegers()
+NodeDescription Instantiate_MathDivideIntegerNode()
 {
     return describeVariadic(Compute_DivideIntegersNode, "Divide Integers", "DivideIntegers", kInteger,
                             kStandardNaming, kOperandAliases,
@@ -324,7 +312,7 @@ NodeDescription divideIntegers()
                             "is <b>0</b>.");
 }
 
-NodeDescription maxDecimal()
+NodeDescription Instantiate_MathMaxDecimalNode()
 {
     return describeVariadic(Compute_MaxDecimalNode, "Max Decimal", "MaxDecimal", kDecimal, kStandardNaming,
                             kComparisonAliases,
@@ -332,7 +320,7 @@ NodeDescription maxDecimal()
                             "operand</b> button to compare more values.");
 }
 
-NodeDescription maxInteger()
+NodeDescription Instantiate_MathMaxIntegerNode()
 {
     return describeVariadic(Compute_MaxIntegerNode, "Max Integer", "MaxInteger", kInteger, kStandardNaming,
                             kComparisonAliases,
@@ -340,7 +328,7 @@ NodeDescription maxInteger()
                             "operand</b> button to compare more values.");
 }
 
-NodeDescription minDecimal()
+NodeDescription Instantiate_MathMinDecimalNode()
 {
     return describeVariadic(Compute_MinDecimalNode, "Min Decimal", "MinDecimal", kDecimal, kStandardNaming,
                             kComparisonAliases,
@@ -348,7 +336,7 @@ NodeDescription minDecimal()
                             "operand</b> button to compare more values.");
 }
 
-NodeDescription minInteger()
+NodeDescription Instantiate_MathMinIntegerNode()
 {
     return describeVariadic(Compute_MinIntegerNode, "Min Integer", "MinInteger", kInteger, kStandardNaming,
                             kComparisonAliases,
@@ -356,7 +344,7 @@ NodeDescription minInteger()
                             "operand</b> button to compare more values.");
 }
 
-NodeDescription modDecimal()
+NodeDescription Instantiate_MathModDecimalNode()
 {
     return describeVariadic(
         Compute_ModDecimalNode, "Modulo Decimal", "ModDecimal", kDecimal,
@@ -369,7 +357,7 @@ NodeDescription modDecimal()
         "<code>fmod(fmod(X, Y1), Y2)</code> and so on.");
 }
 
-NodeDescription modInteger()
+NodeDescription Instantiate_MathModIntegerNode()
 {
     return describeVariadic(Compute_ModIntegerNode, "Modulo Integer", "ModInteger", kInteger,
                             moduloNaming("", ""), kModuloAliases,
@@ -377,4 +365,3 @@ NodeDescription modInteger()
                             "<b>Y</b> operands chains the remainder operation. When any <b>Y</b> is <b>0</b> "
                             "the result becomes <b>0</b>.");
 }
-} // namespace
