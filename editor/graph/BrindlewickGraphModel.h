@@ -1,22 +1,27 @@
 #pragma once
 
 #include "canvas/DataFlowGraphModel.h"
+#include "files/actions/ActionFileTables.h"
+#include "model/customnodes/CustomNodeInfo.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDataStream>
 #include <QtCore/QHash>
+#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 class BaseNodeDataModel;
+class BaseNodesFile;
 class BrindlewickRegistry;
 
 // The graph behind every editor view: an action, a custom node's inner graph
@@ -216,6 +221,39 @@ public:
     // connectionCreated; both nodes must be stored.
     void storeConnection(ConnectionId connectionId);
 
+    // --- loading and saving ------------------------------------------------------
+
+    // Each loader replaces the whole graph with what a file object of the
+    // matching form reads from a graph section: an action's (with a Start
+    // node added when it has none) or a custom node's (with an Inputs and an
+    // Outputs node added where missing, carrying the definition's ports).
+    // Next node id: the largest id read plus one; comments get new ids from
+    // 0 in file order. One modelFullyUpdated at the end.
+    //
+    // The result is the reader's: false for a damaged section, whose
+    // message loadError() then holds. The graph then holds what the reader
+    // delivered before failing (the binary readers deliver nothing), plus the
+    // added nodes; a caller must not save it over the file it came from.
+    bool loadFromJson(const QJsonObject& graph, CustomNodesMap customNodes);
+    bool loadFromBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
+    bool loadFromOldBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
+    // Custom nodes inside are resolved through the registry's definitions.
+    bool loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> definition, QPointF inputsPosition,
+                             QPointF outputsPosition);
+    // The reader's message for the last failed load; empty after a good one.
+    const QString& loadError() const { return m_loadError; }
+
+    // The tables a file object saves: every node with its position and
+    // size, and each connection once, from its output end.
+    void exportGraphTables(NodesMap& nodes, PositionsMap& positions, SizesMap& sizes,
+                           ConnectionsMap& connections) const;
+    // The connections that have waypoints, in connectivity order.
+    WaypointsList allConnectionWaypoints() const;
+    // Every comment's data in ascending id order.
+    CommentsList allComments() const;
+    // The graph as a binary graph block (a custom node's algorithm).
+    bool saveToBinary(QByteArray& out) const;
+
 signals:
     void nodeDataModelCreated(QtNodes::NodeId nodeId, std::shared_ptr<BaseNodeDataModel> nodeDataModel);
     // Emitted while the cut items still exist, before they are deleted.
@@ -267,7 +305,13 @@ private:
     QImage loadButtonImage(int index, QSize size) const;
     QPointF referencePoint(const NodeIdSet& nodes, NodeId anchor, const CommentRecords& comments) const;
 
+    // The action loaders' shared steps around the reader's call.
+    bool loadActionGraph(BaseNodesFile& file, bool withPlacements, const std::function<bool()>& read);
+    // The special node of that type, else a new one under the next id.
+    NodeModelPtr ensurePortNode(const QString& typeName, const SpecialNodesMap& special, QPointF position);
+
     std::shared_ptr<BrindlewickRegistry> m_registry;
+    QString m_loadError;
     std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> m_nodes;
     Connectivity m_connectivity;
     // Reading Position or Size creates the default entry.

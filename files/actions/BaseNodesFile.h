@@ -5,9 +5,12 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 #include "files/actions/ActionFileTables.h"
 #include "model/customnodes/CustomNodeInfo.h"
 
+class BrindlewickRegistry;
 class ParameterData;
 class VariableData;
 
@@ -18,6 +21,9 @@ class VariableData;
 //
 // A failed operation returns false and leaves in errorString what stopped it
 // (the reader's message for damaged bytes).
+//
+// Nodes are made through the process-wide registry unless another one is
+// set (a graph model over its own registry sets it).
 class BaseNodesFile : public QObject
 {
     Q_OBJECT
@@ -43,6 +49,10 @@ public:
 
     const QString& errorString() const { return m_errorString; }
 
+    void setRegistry(std::shared_ptr<BrindlewickRegistry> registry) { m_registry = std::move(registry); }
+    // The set registry, else the process-wide one.
+    std::shared_ptr<BrindlewickRegistry> registry() const;
+
     // Read only by the save operations.
     WaypointsList waypoints;
     CommentsList comments;
@@ -60,4 +70,5 @@ protected:
 
 private:
     QString m_errorString;
+    std::shared_ptr<BrindlewickRegistry> m_registry;
 };

@@ -71,7 +71,8 @@ class OldGraphReader
 {
 public:
     OldGraphReader(const QByteArray& bytes, const CustomNodesMap& customNodes, bool withWidgets,
-                   bool withPositions, bool withSizes, const QSet<QString>& specialNames)
+                   bool withPositions, bool withSizes, const QSet<QString>& specialNames,
+                   std::shared_ptr<BrindlewickRegistry> registry)
         : m_bytes(bytes)
         , m_in(&m_bytes, QIODevice::ReadOnly)
         , m_customNodes(customNodes)
@@ -79,7 +80,7 @@ public:
         , m_withPositions(withPositions)
         , m_withSizes(withSizes)
         , m_specialNames(specialNames)
-        , m_registry(BrindlewickRegistry::instance())
+        , m_registry(std::move(registry))
     {}
 
     void read(GraphContent& content)
@@ -233,7 +234,8 @@ bool BinaryNodesFile::loadAlgorithm(const QByteArray& bytes, const CustomNodesMa
     clearError();
     GraphContent content;
     try {
-        OldGraphReader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames).read(content);
+        OldGraphReader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames, registry())
+            .read(content);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
@@ -303,8 +305,11 @@ bool BinaryNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWid
             definitions.append(definition);
             customNodes.insert(definition->name, definition);
         }
+        // A graph that cannot be converted fails the load: the definition
+        // would otherwise come out empty and a later save would keep it so.
         for (const auto& definition : customNodes)
-            convertOldAlgorithm(*definition, customNodes);
+            if (!convertOldAlgorithm(*definition, customNodes, registry()))
+                return fail(QStringLiteral("The graph of custom node %1 cannot be read").arg(definition->name));
 
         const auto graphSize = readValue<qint64>(in);
         if (graphSize == bytes.size()) {
@@ -455,8 +460,12 @@ bool BinaryNodesFile::writeName(QByteArray& bytes)
     return true;
 }
 
-bool convertOldAlgorithm(CustomNodeInfo& definition, const CustomNodesMap& customNodes)
+bool convertOldAlgorithm(CustomNodeInfo& definition, const CustomNodesMap& customNodes,
+                         std::shared_ptr<BrindlewickRegistry> registry)
 {
+    // A definition without a graph has nothing to convert.
+    if (definition.algorithm.isEmpty())
+        return true;
     const std::vector<PortInfo> inputs = definition.inputPortsInfo();
     const std::vector<PortInfo> outputs = definition.outputPortsInfo();
     NodesMap nodes;
@@ -464,6 +473,7 @@ bool convertOldAlgorithm(CustomNodeInfo& definition, const CustomNodesMap& custo
     SizesMap sizes;
     ConnectionsMap connections;
     BinaryNodesFile reader;
+    reader.setRegistry(std::move(registry));
     QObject::connect(
         &reader, &BaseNodesFile::nodesLoaded,
         [&](NodesMap& n, PositionsMap& p, SizesMap& s, SpecialNodesMap special, QtNodes::NodeId) {

@@ -46,5 +46,7 @@ public:
 // Replaces the definition's graph, held in the old graph form, by the same
 // graph as a current graph block; the Inputs and Outputs nodes get the
 // definition's ports before connections resolve. On failure the graph is
-// emptied and the result is false.
-bool convertOldAlgorithm(CustomNodeInfo& definition, const CustomNodesMap& customNodes);
+// emptied and the result is false. Nodes are made through the given registry
+// (the process-wide one when null).
+bool convertOldAlgorithm(CustomNodeInfo& definition, const CustomNodesMap& customNodes,
+                         std::shared_ptr<BrindlewickRegistry> registry = nullptr);

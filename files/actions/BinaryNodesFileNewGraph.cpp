@@ -46,14 +46,15 @@ class GraphBlockReader
 {
 public:
     GraphBlockReader(const QByteArray& bytes, const CustomNodesMap& customNodes, bool withWidgets,
-                     bool withPositions, bool withSizes, const QSet<QString>& specialNames)
+                     bool withPositions, bool withSizes, const QSet<QString>& specialNames,
+                   std::shared_ptr<BrindlewickRegistry> registry)
         : m_in(bytes)
         , m_customNodes(customNodes)
         , m_withWidgets(withWidgets)
         , m_withPositions(withPositions)
         , m_withSizes(withSizes)
         , m_specialNames(specialNames)
-        , m_registry(BrindlewickRegistry::instance())
+        , m_registry(std::move(registry))
     {}
 
     // False with a reason for a block that breaks a limit; throws the
@@ -315,7 +316,7 @@ bool BinaryNodesFileNew::loadAlgorithm(const QByteArray& bytes, const CustomNode
 {
     clearError();
     GraphContent content;
-    GraphBlockReader reader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames);
+    GraphBlockReader reader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames, registry());
     try {
         QString reason;
         if (!reader.read(content, reason))

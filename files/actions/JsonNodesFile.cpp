@@ -121,7 +121,7 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
     // converted fails the load instead of leaving its definition empty.
     for (auto it = customNodes.cbegin(); it != customNodes.cend(); ++it) {
         QByteArray block;
-        if (!customNodeGraphToBinary(**it, graphs.value(it.key()), customNodes, block))
+        if (!customNodeGraphToBinary(**it, graphs.value(it.key()), customNodes, block, registry()))
             return fail(QStringLiteral("The graph of custom node %1 cannot be read").arg(it.key()));
         (*it)->algorithm = block;
     }
@@ -179,7 +179,7 @@ bool JsonNodesFile::save(QByteArray& out, const QList<QSharedPointer<ParameterDa
         if (!definition || definition->name.isEmpty())
             continue;
         QJsonObject graph;
-        if (!customNodeGraphToJson(*definition, definition->algorithm, customNodes, graph))
+        if (!customNodeGraphToJson(*definition, definition->algorithm, customNodes, graph, registry()))
             return fail(QStringLiteral("The graph of custom node %1 cannot be read").arg(definition->name));
         QJsonObject object;
         definition->toJson(object, graph);

@@ -57,8 +57,11 @@ private:
 // Converts a custom node's graph between its JSON object and the binary
 // graph block, completing the graph with an Inputs node and an Outputs node
 // carrying the definition's ports where it has none. False when the source
-// graph cannot be read.
+// graph cannot be read. Nodes are made through the given registry (the
+// process-wide one when null).
 bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject& graph,
-                             const CustomNodesMap& customNodes, QByteArray& block);
+                             const CustomNodesMap& customNodes, QByteArray& block,
+                             std::shared_ptr<BrindlewickRegistry> registry = nullptr);
 bool customNodeGraphToJson(const CustomNodeInfo& definition, const QByteArray& block,
-                           const CustomNodesMap& customNodes, QJsonObject& graph);
+                           const CustomNodesMap& customNodes, QJsonObject& graph,
+                           std::shared_ptr<BrindlewickRegistry> registry = nullptr);

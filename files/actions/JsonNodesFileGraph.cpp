@@ -55,21 +55,21 @@ struct GraphContent
     CommentsList comments;
 };
 
-std::shared_ptr<BaseNodeDataModel> createModel(const QJsonObject& element, const QString& typeName,
-                                               const CustomNodesMap& customNodes, bool withWidgets)
+std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, const QJsonObject& element,
+                                               const QString& typeName, const CustomNodesMap& customNodes,
+                                               bool withWidgets)
 {
-    auto registry = BrindlewickRegistry::instance();
     const QJsonValue library = element.value(QStringLiteral("library_node"));
     const QJsonValue libraryId = element.value(QStringLiteral("library_id"));
     if (library.isBool() && libraryId.isString() && library.toBool())
-        return registry->createLibraryNode(withWidgets, libraryId.toString(), typeName);
+        return registry.createLibraryNode(withWidgets, libraryId.toString(), typeName);
     const QJsonValue custom = element.value(QStringLiteral("custom"));
     if (custom.isBool() && custom.toBool())
-        return registry->createCustomNodeModel(withWidgets, customNodes.value(typeName));
-    return registry->createNode(withWidgets, typeName, false);
+        return registry.createCustomNodeModel(withWidgets, customNodes.value(typeName));
+    return registry.createNode(withWidgets, typeName, false);
 }
 
-void readNodes(const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
+void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
                bool withPositions, bool withSizes, const QSet<QString>& specialNames, GraphContent& content)
 {
     for (const QJsonValue value : graph.value(kNodes).toArray()) {
@@ -83,7 +83,7 @@ void readNodes(const QJsonObject& graph, const CustomNodesMap& customNodes, bool
             continue;
         const QString typeName = name.toString();
         const std::shared_ptr<BaseNodeDataModel> model =
-            createModel(element, typeName, customNodes, withWidgets);
+            createModel(registry, element, typeName, customNodes, withWidgets);
         if (!model)
             continue;
         model->setNodeId(id);
@@ -192,6 +192,7 @@ void readComments(const QJsonObject& graph, GraphContent& content)
 struct CustomGraphCollector
 {
     CustomGraphCollector(BaseNodesFile& reader, const CustomNodeInfo& definition)
+        : registry(reader.registry())
     {
         QObject::connect(&reader, &BaseNodesFile::nodesLoaded,
                          [this, &definition](NodesMap& n, PositionsMap& p, SizesMap& s,
@@ -213,7 +214,7 @@ struct CustomGraphCollector
     {
         if (special.contains(name))
             return special.value(name).second;
-        auto model = BrindlewickRegistry::instance()->createNode(false, name, false);
+        auto model = registry->createNode(false, name, false);
         if (!model)
             return nullptr;
         model->setNodeId(id);
@@ -236,6 +237,7 @@ struct CustomGraphCollector
             model->setPorts(definition.outputPortsInfo());
     }
 
+    std::shared_ptr<BrindlewickRegistry> registry;
     NodesMap nodes;
     PositionsMap positions;
     SizesMap sizes;
@@ -253,7 +255,7 @@ bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap
                                   const QSet<QString>& specialNames)
 {
     GraphContent content;
-    readNodes(graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
+    readNodes(*registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
     emit nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                      content.maxNodeId);
     readConnections(graph, content);
@@ -336,9 +338,11 @@ bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool 
 }
 
 bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject& graph,
-                             const CustomNodesMap& customNodes, QByteArray& block)
+                             const CustomNodesMap& customNodes, QByteArray& block,
+                             std::shared_ptr<BrindlewickRegistry> registry)
 {
     JsonNodesFile reader;
+    reader.setRegistry(std::move(registry));
     CustomGraphCollector collected(reader, definition);
     reader.readAlgorithm(graph, customNodes, false, true, true, kPortNodeNames);
     BinaryNodesFileNew writer;
@@ -349,9 +353,11 @@ bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject
 }
 
 bool customNodeGraphToJson(const CustomNodeInfo& definition, const QByteArray& block,
-                           const CustomNodesMap& customNodes, QJsonObject& graph)
+                           const CustomNodesMap& customNodes, QJsonObject& graph,
+                           std::shared_ptr<BrindlewickRegistry> registry)
 {
     BinaryNodesFileNew reader;
+    reader.setRegistry(std::move(registry));
     CustomGraphCollector collected(reader, definition);
     // A definition without a graph is written as an empty one; a graph that
     // is there but cannot be read is refused, so that a save never replaces

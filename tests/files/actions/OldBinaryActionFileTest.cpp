@@ -260,3 +260,35 @@ TEST_F(OldBinaryActionFileTest, FileWithParametersVariablesAndACustomNode)
     EXPECT_EQ(innerGot.nodes.keys(), (QList<QtNodes::NodeId>{4, 6}));
     EXPECT_EQ(innerGot.outConnections.size(), 1);
 }
+
+TEST_F(OldBinaryActionFileTest, ADefinitionWhoseGraphCannotBeConvertedFailsTheLoad)
+{
+    // Converted as empty, the definition would be saved without its graph.
+    auto definition = QSharedPointer<CustomNodeInfo>::create();
+    definition->name = QStringLiteral("Broken");
+    definition->variablesParsed = true;
+    definition->algorithm = oldBlock(252, {4, 6}).left(12);
+    auto empty = QSharedPointer<CustomNodeInfo>::create();
+    empty->name = QStringLiteral("Empty");
+    empty->variablesParsed = true;
+    for (const bool broken : {true, false}) {
+        BinaryNodesFile writer;
+        QByteArray bytes;
+        CustomNodesMap definitions{{empty->name, empty}};
+        if (broken)
+            definitions.insert(definition->name, definition);
+        ASSERT_TRUE(writer.save(bytes, {}, {}, definitions, {{0, std::make_shared<StartModel>(false)}}, {}, {},
+                                {}));
+        BinaryNodesFile reader;
+        GraphReceiver got(reader);
+        EXPECT_EQ(loadWhole(reader, bytes), !broken);
+        if (broken) {
+            EXPECT_EQ(reader.errorString(), QStringLiteral("The graph of custom node Broken cannot be read"));
+            EXPECT_TRUE(got.customNodes.isEmpty());
+        } else {
+            // A definition without a graph is no damage: it stays without one.
+            ASSERT_EQ(got.customNodes.size(), 1);
+            EXPECT_TRUE(got.customNodes[0]->algorithm.isEmpty());
+        }
+    }
+}
