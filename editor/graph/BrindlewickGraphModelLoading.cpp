@@ -33,13 +33,13 @@ void takeNodes(BrindlewickGraphModel& model, const NodesMap& nodes, const Positi
 // Connects the graph signals every loader uses besides nodesLoaded.
 void connectGraphHandlers(BrindlewickGraphModel& model, BaseNodesFile& file, bool withPlacements)
 {
-    QObject::connect(&file, &BaseNodesFile::connectionsLoaded, &model,
-                     [&model](ConnectionsMap outConnections, ConnectionsMap) {
-                         for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it)
-                             for (const PortRef& in : *it)
-                                 model.storeConnection(
-                                     ConnectionId{it.key().first, it.key().second, in.first, in.second});
-                     });
+    QObject::connect(
+        &file, &BaseNodesFile::connectionsLoaded, &model,
+        [&model](ConnectionsMap outConnections, ConnectionsMap) {
+            for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it)
+                for (const PortRef& in : *it)
+                    model.storeConnection(ConnectionId{it.key().first, it.key().second, in.first, in.second});
+        });
     if (!withPlacements)
         return;
     QObject::connect(&file, &BaseNodesFile::waypointsLoaded, &model, [&model](WaypointsList waypoints) {
@@ -122,8 +122,8 @@ bool BrindlewickGraphModel::loadFromOldBinary(const QByteArray& bytes, CustomNod
 }
 
 BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::ensurePortNode(const QString& typeName,
-                                                                        const SpecialNodesMap& special,
-                                                                        QPointF position)
+                                                                          const SpecialNodesMap& special,
+                                                                          QPointF position)
 {
     if (special.contains(typeName))
         return special.value(typeName).second;
@@ -177,9 +177,9 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
     const CustomNodesMap customNodes = m_registry ? m_registry->customNodes() : CustomNodesMap();
     // An empty graph is a definition that has none yet.
     const QByteArray algorithm = definition->algorithm;
-    const bool ok = algorithm.isEmpty() ||
-                    file.loadAlgorithm(algorithm, customNodes, true, true, true,
-                                       {InputsModel::kIdentifier, OutputsModel::kIdentifier});
+    const bool ok =
+        algorithm.isEmpty() || file.loadAlgorithm(algorithm, customNodes, true, true, true,
+                                                  {InputsModel::kIdentifier, OutputsModel::kIdentifier});
     if (!ok)
         m_loadError = file.errorString();
     if (!portNodesMade)

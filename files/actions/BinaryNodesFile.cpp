@@ -309,7 +309,8 @@ bool BinaryNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWid
         // would otherwise come out empty and a later save would keep it so.
         for (const auto& definition : customNodes)
             if (!convertOldAlgorithm(*definition, customNodes, registry()))
-                return fail(QStringLiteral("The graph of custom node %1 cannot be read").arg(definition->name));
+                return fail(
+                    QStringLiteral("The graph of custom node %1 cannot be read").arg(definition->name));
 
         const auto graphSize = readValue<qint64>(in);
         if (graphSize == bytes.size()) {

@@ -47,7 +47,7 @@ class GraphBlockReader
 public:
     GraphBlockReader(const QByteArray& bytes, const CustomNodesMap& customNodes, bool withWidgets,
                      bool withPositions, bool withSizes, const QSet<QString>& specialNames,
-                   std::shared_ptr<BrindlewickRegistry> registry)
+                     std::shared_ptr<BrindlewickRegistry> registry)
         : m_in(bytes)
         , m_customNodes(customNodes)
         , m_withWidgets(withWidgets)
@@ -316,7 +316,8 @@ bool BinaryNodesFileNew::loadAlgorithm(const QByteArray& bytes, const CustomNode
 {
     clearError();
     GraphContent content;
-    GraphBlockReader reader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames, registry());
+    GraphBlockReader reader(bytes, customNodes, withWidgets, withPositions, withSizes, specialNames,
+                            registry());
     try {
         QString reason;
         if (!reader.read(content, reason))

@@ -29,6 +29,10 @@ const QString kBeginPoint = QStringLiteral("begin_point");
 const QString kEndPoints = QStringLiteral("end_points");
 const QString kWaypoints = QStringLiteral("waypoints");
 const QString kInputsNode = QStringLiteral("InputsNode");
+const QString kX = QStringLiteral("X");
+const QString kY = QStringLiteral("Y");
+const QString kW = QStringLiteral("W");
+const QString kH = QStringLiteral("H");
 const QString kOutputsNode = QStringLiteral("OutputsNode");
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
@@ -69,14 +73,19 @@ std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, co
     return registry.createNode(withWidgets, typeName, false);
 }
 
-void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
-               bool withPositions, bool withSizes, const QSet<QString>& specialNames, GraphContent& content)
+void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const CustomNodesMap& customNodes,
+               bool withWidgets, bool withPositions, bool withSizes, const QSet<QString>& specialNames,
+               GraphContent& content)
 {
-    for (const QJsonValue value : graph.value(kNodes).toArray()) {
-        if (!value.isObject() || !value.toObject().contains(kId))
+    const QJsonArray array = graph.value(kNodes).toArray();
+    for (const QJsonValue value : array) {
+        if (!value.isObject())
             continue;
         const QJsonObject element = value.toObject();
-        const NodeId id = nodeIdOf(element.value(kId));
+        const QJsonValue idValue = element.value(kId);
+        if (idValue.isUndefined())
+            continue;
+        const NodeId id = nodeIdOf(idValue);
         content.maxNodeId = std::max(content.maxNodeId, id);
         const QJsonValue name = element.value(kName);
         if (content.nodes.contains(id) || !name.isString())
@@ -95,53 +104,70 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
         const QJsonValue position = element.value(kPosition);
         if (withPositions && position.isObject()) {
             const QJsonObject p = position.toObject();
-            if (p.value("X").isDouble() && p.value("Y").isDouble())
-                content.positions.insert(id, QPointF(p.value("X").toDouble(), p.value("Y").toDouble()));
+            const QJsonValue x = p.value(kX);
+            const QJsonValue y = p.value(kY);
+            if (x.isDouble() && y.isDouble())
+                content.positions.insert(id, QPointF(x.toDouble(), y.toDouble()));
         }
         const QJsonValue size = element.value(kSize);
         if (withSizes && size.isObject()) {
             const QJsonObject s = size.toObject();
-            if (s.value("W").isDouble() && s.value("H").isDouble())
-                content.sizes.insert(id, QSize(s.value("W").toInt(0), s.value("H").toInt(0)));
+            const QJsonValue w = s.value(kW);
+            const QJsonValue h = s.value(kH);
+            if (w.isDouble() && h.isDouble())
+                content.sizes.insert(id, QSize(w.toInt(0), h.toInt(0)));
         }
     }
 }
 
 // An end point or begin point: {"id": number, "port": string}.
-bool readPoint(const QJsonValue& value, NodeId& id, QString& port)
+bool readPoint(const QJsonObject& point, NodeId& id, QString& port)
 {
-    if (!value.isObject())
+    const QJsonValue idValue = point.value(kId);
+    const QJsonValue portValue = point.value(kPort);
+    if (!idValue.isDouble() || !portValue.isString())
         return false;
-    const QJsonObject point = value.toObject();
-    if (!point.value(kId).isDouble() || !point.value(kPort).isString())
-        return false;
-    id = nodeIdOf(point.value(kId));
-    port = point.value(kPort).toString();
+    id = nodeIdOf(idValue);
+    port = portValue.toString();
     return true;
+}
+
+// The model under the id, without a copy of its pointer; null when none.
+BaseNodeDataModel* nodeOf(const NodesMap& nodes, NodeId id)
+{
+    const auto it = nodes.constFind(id);
+    return it == nodes.constEnd() ? nullptr : it->get();
 }
 
 void readConnections(const QJsonObject& graph, GraphContent& content)
 {
-    for (const QJsonValue value : graph.value(kConnections).toArray()) {
+    const QJsonArray array = graph.value(kConnections).toArray();
+    for (const QJsonValue value : array) {
         const QJsonObject connection = value.toObject();
+        const QJsonValue endPoints = connection.value(kEndPoints);
+        const QJsonValue beginPoint = connection.value(kBeginPoint);
         NodeId outId = 0;
         QString outName;
-        if (!connection.value(kEndPoints).isArray() ||
-            !readPoint(connection.value(kBeginPoint), outId, outName))
+        if (!endPoints.isArray() || !beginPoint.isObject() ||
+            !readPoint(beginPoint.toObject(), outId, outName))
             continue;
-        const std::shared_ptr<BaseNodeDataModel> source = content.nodes.value(outId);
+        BaseNodeDataModel* source = nodeOf(content.nodes, outId);
         if (!source)
             continue;
         const int outPort = source->outPortIndex(outName);
         if (outPort < 0 || unsigned(outPort) >= source->nPorts(PortType::Out))
             continue;
         const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
-        for (const QJsonValue end : connection.value(kEndPoints).toArray()) {
+        const QJsonArray ends = endPoints.toArray();
+        for (const QJsonValue endValue : ends) {
+            if (!endValue.isObject())
+                continue;
+            const QJsonObject end = endValue.toObject();
             NodeId inId = 0;
             QString inName;
             if (!readPoint(end, inId, inName))
                 continue;
-            const std::shared_ptr<BaseNodeDataModel> sink = content.nodes.value(inId);
+            BaseNodeDataModel* sink = nodeOf(content.nodes, inId);
             if (!sink)
                 continue;
             const int inPort = sink->inPortIndex(inName);
@@ -154,7 +180,10 @@ void readConnections(const QJsonObject& graph, GraphContent& content)
             content.outConnections[out].insert(in);
             content.inConnections[in].insert(out);
             QList<QPointF> points;
-            for (const QJsonValue point : end.toObject().value(kWaypoints).toArray()) {
+            const QJsonValue waypoints = end.value(kWaypoints);
+            if (!waypoints.isArray())
+                continue;
+            for (const QJsonValue point : waypoints.toArray()) {
                 const QJsonArray pair = point.toArray();
                 if (point.isArray() && pair.size() == 2 && pair[0].isDouble() && pair[1].isDouble())
                     points.append(QPointF(pair[0].toDouble(), pair[1].toDouble()));

@@ -132,7 +132,8 @@ protected:
         model.addComment(CommentData{QRectF(0, 0, 100, 50), QColor(200, 10, 10, 128), QStringLiteral("first"),
                                      QStringLiteral("<b>a</b>")},
                          4);
-        model.addComment(CommentData{QRectF(300, 0, 80, 40), Qt::blue, QStringLiteral("second"), QString()}, 9);
+        model.addComment(CommentData{QRectF(300, 0, 80, 40), Qt::blue, QStringLiteral("second"), QString()},
+                         9);
     }
 
     NodeId start = InvalidNodeId, tag = InvalidNodeId, scale = InvalidNodeId, scale2 = InvalidNodeId,
@@ -169,12 +170,16 @@ TEST_F(GraphLoading, EveryFormLoadsTheSavedGraphBack)
         QStringList signalsSeen;
         QObject::connect(loaded.get(), &AbstractGraphModel::connectionWaypointsChanged,
                          [&] { signalsSeen << "waypoints"; });
-        QObject::connect(loaded.get(), &AbstractGraphModel::commentDeleted, [&] { signalsSeen << "deleted"; });
-        QObject::connect(loaded.get(), &AbstractGraphModel::commentCreated, [&] { signalsSeen << "created"; });
+        QObject::connect(loaded.get(), &AbstractGraphModel::commentDeleted,
+                         [&] { signalsSeen << "deleted"; });
+        QObject::connect(loaded.get(), &AbstractGraphModel::commentCreated,
+                         [&] { signalsSeen << "created"; });
         QObject::connect(loaded.get(), &AbstractGraphModel::nodeCreated, [&] { signalsSeen << "node"; });
-        QObject::connect(loaded.get(), &AbstractGraphModel::modelFullyUpdated, [&] { signalsSeen << "full"; });
+        QObject::connect(loaded.get(), &AbstractGraphModel::modelFullyUpdated,
+                         [&] { signalsSeen << "full"; });
 
-        ASSERT_TRUE(loadSection(*loaded, section, form)) << formName(form) << loaded->loadError().toStdString();
+        ASSERT_TRUE(loadSection(*loaded, section, form))
+            << formName(form) << loaded->loadError().toStdString();
         EXPECT_TRUE(loaded->loadError().isEmpty());
         EXPECT_EQ(loaded->nextNodeId(), 13u) << formName(form);
 

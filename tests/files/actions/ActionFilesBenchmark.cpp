@@ -4,6 +4,7 @@
 
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "tests/files/support/TestGraphNodes.h"
 
 namespace {
@@ -94,6 +95,37 @@ template<class File> void BM_Load(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+// The graph object alone, parsed once: what reading costs beyond the parse.
+void BM_ReadGraphObject(benchmark::State& state)
+{
+    const QJsonObject graph =
+        QJsonDocument::fromJson(action().save<JsonNodesFile>()).object().value("algorithm").toObject();
+    for (auto _ : state) {
+        JsonNodesFile file;
+        NodesMap loaded;
+        QObject::connect(
+            &file, &BaseNodesFile::nodesLoaded,
+            [&](NodesMap& n, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) { loaded = n; });
+        file.readAlgorithm(graph, {}, false, true, true, {});
+        if (loaded.size() != kNodes)
+            state.SkipWithError("the graph did not load");
+    }
+}
+
+// Making the 2,000 node models alone, as every reader does: the floor of
+// any load.
+void BM_CreateNodes(benchmark::State& state)
+{
+    auto registry = BrindlewickRegistry::instance();
+    const QString type = QStringLiteral("TestValue");
+    for (auto _ : state) {
+        NodesMap nodes;
+        for (int i = 0; i < kNodes; ++i)
+            nodes.insert(i, registry->createNode(false, type, false));
+        benchmark::DoNotOptimize(nodes);
+    }
+}
+
 void BM_BareJsonParse(benchmark::State& state)
 {
     const QByteArray bytes = action().save<JsonNodesFile>();
@@ -107,6 +139,8 @@ BENCHMARK(BM_Save<BinaryNodesFileNew>)->Name("SaveBwb")->Unit(benchmark::kMillis
 BENCHMARK(BM_Load<BinaryNodesFileNew>)->Name("LoadBwb")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save<JsonNodesFile>)->Name("SaveBwf")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load<JsonNodesFile>)->Name("LoadBwf")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGraphObject)->Name("ReadBwfGraphObject")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateNodes)->Name("CreateNodesAlone")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareJsonParse)->Name("ParseBwfBare")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

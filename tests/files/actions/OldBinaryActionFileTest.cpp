@@ -277,8 +277,8 @@ TEST_F(OldBinaryActionFileTest, ADefinitionWhoseGraphCannotBeConvertedFailsTheLo
         CustomNodesMap definitions{{empty->name, empty}};
         if (broken)
             definitions.insert(definition->name, definition);
-        ASSERT_TRUE(writer.save(bytes, {}, {}, definitions, {{0, std::make_shared<StartModel>(false)}}, {}, {},
-                                {}));
+        ASSERT_TRUE(
+            writer.save(bytes, {}, {}, definitions, {{0, std::make_shared<StartModel>(false)}}, {}, {}, {}));
         BinaryNodesFile reader;
         GraphReceiver got(reader);
         EXPECT_EQ(loadWhole(reader, bytes), !broken);
