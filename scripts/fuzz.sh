@@ -23,7 +23,7 @@ rm -rf "$seeds"
 "$bin/fuzz_seeds" "$seeds"
 
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/sanitizers/ubsan.supp:${UBSAN_OPTIONS:-}"
 export QT_QPA_PLATFORM=offscreen
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

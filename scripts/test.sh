@@ -9,5 +9,7 @@ export QT_QPA_PLATFORM=offscreen
 # Only read by sanitizer builds: fontconfig keeps process-wide caches that the
 # leak checker would otherwise report at every exit.
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# RapidJSON's own harmless pointer arithmetic (see the file).
+export UBSAN_OPTIONS="suppressions=$root/tests/sanitizers/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 300

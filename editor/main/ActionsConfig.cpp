@@ -45,6 +45,18 @@ qint64 idOf(const QJsonObject& object, const QString& key)
 
 // Keeps a copy of a file that could not be read, under a name no later save
 // touches.
+// A shortcut that names a key Qt does not know is no shortcut: such a key
+// reads as Key_unknown, which writes back as other text at every save.
+QKeySequence readShortcut(const QString& text)
+{
+    const QKeySequence shortcut = QKeySequence::fromString(text, QKeySequence::PortableText);
+    for (int i = 0; i < shortcut.count(); ++i) {
+        if (shortcut[i].key() == Qt::Key_unknown)
+            return {};
+    }
+    return shortcut;
+}
+
 QString keepDamagedCopy(const QString& path)
 {
     const QString copy = path + QStringLiteral(".damaged-") +
@@ -121,7 +133,7 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
             counter = std::max(counter, id);
             QKeySequence shortcut;
             if (object.contains(kShortcut)) {
-                shortcut = QKeySequence::fromString(object.value(kShortcut).toString(), QKeySequence::PortableText);
+                shortcut = readShortcut(object.value(kShortcut).toString());
                 loaded.shortcuts.append({fileName, shortcut});
             }
             ActionTreeItem* category = categories.value(idOf(object, kCategory), uncategorized);

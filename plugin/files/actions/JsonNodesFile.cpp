@@ -178,8 +178,8 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
         ConnectionTable innerConnections;
         inner.readAlgorithmObject(
             algorithms[definitionName], customNodes, {kInputsNodeTypeId, kOutputsNodeTypeId},
-            [&](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
-                completeCustomNodeGraph(table, special, highestId, *definition);
+            [&, &info = *definition](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
+                completeCustomNodeGraph(table, special, highestId, info);
                 innerNodes = table;
             },
             [&](const ConnectionTable& outToIn, const ConnectionTable&) { innerConnections = outToIn; });
@@ -468,8 +468,8 @@ bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<V
         if (definition->algorithmData) {
             binary.loadAlgorithm(
                 definition->algorithmData, table, {kInputsNodeTypeId, kOutputsNodeTypeId},
-                [&](NodeTable& inner, const SpecialNodeTable& special, std::uint32_t highestId) {
-                    completeCustomNodeGraph(inner, special, highestId, *definition);
+                [&, &info = *definition](NodeTable& inner, const SpecialNodeTable& special, std::uint32_t highestId) {
+                    completeCustomNodeGraph(inner, special, highestId, info);
                     innerNodes = inner;
                 },
                 [&](const ConnectionTable& inner, const ConnectionTable&) { innerConnections = inner; });

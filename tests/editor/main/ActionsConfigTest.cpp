@@ -91,6 +91,37 @@ TEST(ActionsConfig, WritingAfterReadingReproducesTheTree)
     EXPECT_FALSE(firstAction.contains(QStringLiteral("shortcut")));
 }
 
+// Numbers that are no ids (too large for an integer, infinite in effect) get
+// fresh ids, and a shortcut naming an unknown key is dropped: either would
+// otherwise change at every save.
+TEST(ActionsConfig, IdsAndShortcutsThatCannotBeKeptAreReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("actions.config"));
+    writeFile(path, R"({"categories": [{"id": 1e300, "name": "Huge"}, {"id": 4, "name": "Kept"}],
+                        "actions": [{"id": -1e300, "caption": "A", "file_name": "a.bwf", "category": 4,
+                                     "shortcut": "Ct +Shift+B"},
+                                    {"id": 9e18, "caption": "B", "file_name": "b.bwf", "category": 4,
+                                     "shortcut": "Ctrl+B"}]})");
+    ActionsConfig::Loaded loaded = ActionsConfig::load(path);
+    ASSERT_FALSE(loaded.damaged);
+    const ActionTreeItem& root = *loaded.root;
+    ASSERT_EQ(root.categoryCount(), 2);
+    const ActionTreeItem& kept = *root.categories()[1];
+    EXPECT_EQ(kept.caption(), QStringLiteral("Kept"));
+    ASSERT_EQ(kept.actions().size(), 2);
+    EXPECT_EQ(kept.actions()[0]->id(), 5);
+    EXPECT_EQ(kept.actions()[1]->id(), 6);
+    EXPECT_TRUE(kept.actions()[0]->shortcut().isEmpty());
+    EXPECT_EQ(kept.actions()[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    EXPECT_EQ(loaded.nextId, 7);
+
+    const QByteArray written = ActionsConfig::toJson(root, loaded.selected);
+    writeFile(path, written);
+    ActionsConfig::Loaded again = ActionsConfig::load(path);
+    EXPECT_EQ(ActionsConfig::toJson(*again.root, again.selected), written);
+}
+
 TEST(ActionsConfig, MissingFileGivesOnlyUncategorized)
 {
     QTemporaryDir dir;
