@@ -1,6 +1,7 @@
 // The plug-in's custom-node definitions in both forms: the binary record (a
-// version byte first picks 220, 240 or 252) and the JSON object. A binary
-// definition that reads writes back to bytes that read the same.
+// first byte picks version 220, 240 or 252) and the JSON object (input
+// starting with '{'). A binary definition that reads writes back to bytes
+// that read the same.
 #include <exception>
 
 #include <rapidjson/document.h>
@@ -22,10 +23,15 @@ void read(const std::uint8_t* data, std::size_t size)
         document.Parse<rapidjson::kParseFullPrecisionFlag>(reinterpret_cast<const char*>(data), size);
         if (document.HasParseError())
             return;
+        // Texts that are not UTF-8 raise the conversion's error, which the
+        // file readers' callers report.
         CustomNodeInfo info;
         rapidjson::Value algorithm;
-        if (info.fromJson(document, document.GetAllocator(), algorithm))
-            fuzzCheck(!info.name.empty(), "a definition read without a name");
+        try {
+            if (info.fromJson(document, document.GetAllocator(), algorithm))
+                fuzzCheck(!info.name.empty(), "a definition read without a name");
+        } catch (const std::exception&) {
+        }
         return;
     }
     static const std::uint32_t kVersions[] = {220, 240, 252};
