@@ -223,6 +223,9 @@ signals:
     void nodeCreated(QtNodes::NodeId nodeId);
     void nodeDeleted(QtNodes::NodeId nodeId);
     void nodePositionUpdated(QtNodes::NodeId nodeId);
+    // The node's body rows changed (a row asked for it): the scene measures
+    // the node again and repaints it.
+    void nodeUpdated(QtNodes::NodeId nodeId);
     void portDataSet(QtNodes::NodeId nodeId, QtNodes::PortType portType, QtNodes::PortIndex portIndex);
     void portsAboutToBeDeleted(QtNodes::NodeId nodeId, QtNodes::PortType portType,
                                const std::unordered_set<QtNodes::PortIndex>& portIndexSet);

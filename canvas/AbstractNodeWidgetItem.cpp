@@ -8,6 +8,16 @@ AbstractNodeWidgetItem::AbstractNodeWidgetItem()
 
 AbstractNodeWidgetItem::~AbstractNodeWidgetItem() = default;
 
+int AbstractNodeWidgetItem::width() const
+{
+    return m_size.width();
+}
+
+int AbstractNodeWidgetItem::height() const
+{
+    return m_size.height();
+}
+
 void AbstractNodeWidgetItem::setSize(QSize size)
 {
     m_size = size;
@@ -24,7 +34,7 @@ bool AbstractNodeWidgetItem::hasEditor() const
     return false;
 }
 
-QWidget* AbstractNodeWidgetItem::createEditor(QPointF&, QColor, EditorClosedCallback)
+QWidget* AbstractNodeWidgetItem::createEditor(QPointF&, const QColor&, EditorClosedCallback)
 {
     return nullptr;
 }

@@ -37,20 +37,23 @@ public:
     AbstractNodeWidgetItem();
     ~AbstractNodeWidgetItem() override;
 
-    virtual int width() const = 0;
-    virtual int height() const = 0;
-    // Width of the fixed part (label, check box, remove button).
-    virtual int labelWidth() const = 0;
+    // The stored size.
+    virtual int width() const;
+    virtual int height() const;
+    // Width of the part of the row that does not stretch (caption, check box,
+    // remove button).
+    virtual int fixedWidth() const = 0;
     virtual int minimumValueWidth() const = 0;
     virtual int preferredValueWidth() const = 0;
     virtual void setSize(QSize size);
-    // The node has already filled rect with the list's background colour.
-    virtual void paint(QPainter* painter, QRectF rect) = 0;
+    // The node has already filled rect with the list's background colour; an
+    // item may shrink rect for the classes derived from it.
+    virtual void paint(QPainter* painter, QRectF& rect) = 0;
     virtual void setEnabled(bool enabled);
     virtual bool hasEditor() const;
     // Creates an in-place editor and sets position (node coordinates). The base
     // has none and drops the callback.
-    virtual QWidget* createEditor(QPointF& position, QColor background, EditorClosedCallback onClosed);
+    virtual QWidget* createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed);
     virtual bool mousePress(AbstractGraphModel& model, NodeId nodeId, NodeGraphicsObject& node,
                             QMouseEvent* event, QRectF itemRect, QPointF pos) = 0;
     virtual bool mouseMove(AbstractGraphModel& model, NodeId nodeId, NodeGraphicsObject& node,

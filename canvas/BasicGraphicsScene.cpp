@@ -42,6 +42,7 @@ BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* paren
     connect(&m_model, &AbstractGraphModel::connectionUpdated, this, &BasicGraphicsScene::onConnectionUpdated);
     connect(&m_model, &AbstractGraphModel::nodeDeleted, this, &BasicGraphicsScene::onNodeDeleted);
     connect(&m_model, &AbstractGraphModel::nodeCreated, this, &BasicGraphicsScene::onNodeCreated);
+    connect(&m_model, &AbstractGraphModel::nodeUpdated, this, &BasicGraphicsScene::updateNodeGeometry);
     connect(&m_model, &AbstractGraphModel::nodePositionUpdated, this,
             &BasicGraphicsScene::onNodePositionUpdated);
     connect(&m_model, &AbstractGraphModel::commentCreated, this, &BasicGraphicsScene::onCommentCreated);

@@ -57,6 +57,7 @@ NodeId DataFlowGraphModel::addNode(const QString& nodeType)
     if (!model)
         return InvalidNodeId;
     const NodeId id = m_nextNodeId++;
+    connect(model.get(), &NodeDelegateModel::needUpdateNode, this, [this, id]() { emit nodeUpdated(id); });
     m_models[id] = std::move(model);
     emit nodeCreated(id);
     return id;

@@ -84,7 +84,8 @@ void NodeGraphicsObject::paintBodyItems(QPainter* painter)
         for (qsizetype i = 0; i < rows.size(); ++i) {
             painter->save();
             painter->fillRect(rows[i], list->backgroundColor());
-            items[i]->paint(painter, rows[i]);
+            QRectF row = rows[i];
+            items[i]->paint(painter, row);
             painter->restore();
         }
     }

@@ -69,9 +69,9 @@ void NodeWidgetsList::measure(const QList<Item>& items, Column& column)
         column.height += static_cast<unsigned>(item->height());
         // The sums are compared as unsigned values, as the metrics are.
         column.minimumWidth = std::max(column.minimumWidth,
-                                       static_cast<unsigned>(item->labelWidth() + item->minimumValueWidth()));
+                                       static_cast<unsigned>(item->fixedWidth() + item->minimumValueWidth()));
         column.preferredWidth = std::max(
-            column.preferredWidth, static_cast<unsigned>(item->labelWidth() + item->preferredValueWidth()));
+            column.preferredWidth, static_cast<unsigned>(item->fixedWidth() + item->preferredValueWidth()));
     }
 }
 

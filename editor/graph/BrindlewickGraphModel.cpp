@@ -309,6 +309,10 @@ void BrindlewickGraphModel::enterNode(NodeId id, const NodeModelPtr& model, Node
                                       const QString& typeName)
 {
     model->setNodeId(id);
+    // A body row that changed asks for the node to be measured and painted
+    // again.
+    disconnect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, nullptr);
+    connect(model.get(), &QtNodes::NodeDelegateModel::needUpdateNode, this, [this, id]() { emit nodeUpdated(id); });
     m_nodes[id] = model;
     if (kind == CustomNode)
         m_customNodeIds[typeName].insert(id);

@@ -58,8 +58,8 @@ void BooleanNodeParameter::refreshValueWidgets()
     if (!m_bodyItem && !m_valueCheckBox)
         return;
     const bool value = currentValue();
-    if (auto* item = static_cast<BooleanNodeWidgetItem*>(m_bodyItem.data()); item && item->state() != value)
-        item->setState(value);
+    if (auto* item = static_cast<BooleanNodeWidgetItem*>(m_bodyItem.data()); item && item->value() != value)
+        item->setValue(value);
     if (m_valueCheckBox)
         m_valueCheckBox->setChecked(value);
 }
@@ -71,13 +71,13 @@ QtNodes::NodeDataType BooleanNodeParameter::dataType() const
 
 QSharedPointer<BaseNodeWidgetItem> BooleanNodeParameter::createValueItem(int height)
 {
-    auto item = QSharedPointer<BooleanNodeWidgetItem>::create(m_settings, QSize(18, std::max(height, 14)));
-    item->setState(currentValue());
+    auto item = QSharedPointer<BooleanNodeWidgetItem>::create(height, m_settings);
+    item->setValue(currentValue());
     return item;
 }
 
 void BooleanNodeParameter::takeItemValue()
 {
-    const bool value = static_cast<BooleanNodeWidgetItem*>(m_bodyItem.data())->state();
+    const bool value = static_cast<BooleanNodeWidgetItem*>(m_bodyItem.data())->value();
     m_value->setValue(value);
 }

@@ -1,7 +1,7 @@
 #include "model/parameters/FileNameTextParameter.h"
 
 #include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/parameters/items/FileNameNodeWidgetItem.h"
+#include "model/parameters/items/BaseStringNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/NodePortDataClasses.h"
 
@@ -88,7 +88,7 @@ void FileNameTextParameter::refreshValueWidgets()
     QString text;
     if (!m_value->getValue(text))
         return;
-    if (auto* item = static_cast<FileNameNodeWidgetItem*>(m_bodyItem.data()))
+    if (auto* item = static_cast<BaseStringNodeWidgetItem*>(m_bodyItem.data()))
         item->setText(text);
     if (m_lineEdit)
         m_lineEdit->setText(text);
@@ -97,5 +97,5 @@ void FileNameTextParameter::refreshValueWidgets()
 
 void FileNameTextParameter::takeItemValue()
 {
-    m_value->setValue(static_cast<FileNameNodeWidgetItem*>(m_bodyItem.data())->text());
+    m_value->setValue(static_cast<BaseStringNodeWidgetItem*>(m_bodyItem.data())->text());
 }

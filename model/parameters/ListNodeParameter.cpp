@@ -188,6 +188,6 @@ QSharedPointer<BaseNodeWidgetItem> ListNodeParameter::createValueItem(int height
 
 void ListNodeParameter::takeItemValue()
 {
-    const int row = static_cast<ListNodeWidgetItem*>(m_bodyItem.data())->currentRow();
+    const int row = static_cast<ListNodeWidgetItem*>(m_bodyItem.data())->currentIndex();
     setOptionIndex(typedSettings()->rowToOption(row));
 }

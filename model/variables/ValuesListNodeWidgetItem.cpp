@@ -98,13 +98,13 @@ QString ValuesListNodeWidgetItem::rightText() const
     return choiceText();
 }
 
-void ValuesListNodeWidgetItem::paint(QPainter* painter, QRectF rect)
+void ValuesListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
     painter->save();
     const QColor text = isEnabled() ? QColor(240, 240, 240) : QColor(140, 140, 140);
     painter->setPen(text);
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, m_label);
-    const QRectF choiceRect = rect.adjusted(labelWidth() + kGap, 0, 0, 0);
+    const QRectF choiceRect = rect.adjusted(fixedWidth() + kGap, 0, 0, 0);
     const QString shown = QFontMetrics(painter->font())
                               .elidedText(choiceText(), Qt::ElideRight, static_cast<int>(choiceRect.width()));
     painter->setPen(m_missing ? kMissingColor : text);

@@ -51,7 +51,7 @@ public:
     QString rightText() const override;
 
     // The choice in red when it is missing, elided to the row.
-    void paint(QPainter* painter, QRectF rect) override;
+    void paint(QPainter* painter, QRectF& rect) override;
 
 signals:
     void userItemSelected(GetValueKind valueKind, QString valueName);

@@ -1,6 +1,17 @@
 // Populating a scene from a model, and repainting the visible area of a view,
-// for graphs of 200 and 2,000 placeholder nodes (with 1.25 connections a node).
+// for graphs of 200 and 2,000 placeholder nodes (with 1.25 connections a node),
+// bare and with four parameter rows in every node body.
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/NodeWidgetsList.h"
+#include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/DecimalNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
+#include "model/parameters/StringNodeParameterSettings.h"
+#include "model/parameters/items/BooleanNodeWidgetItem.h"
+#include "model/parameters/items/DecimalNodeWidgetItem.h"
+#include "model/parameters/items/IntegerNodeWidgetItem.h"
+#include "model/parameters/items/StringNodeWidgetItem.h"
 
 #include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/TestGraphModel.h"
@@ -39,6 +50,29 @@ std::unique_ptr<canvastest::TestGraphModel> makeGraph(int nodes)
     return model;
 }
 
+// Gives every node an Integer, a Decimal, a String and a Boolean row, one of
+// them checkable, as a catalogue node's body has them.
+void addBodyRows(canvastest::TestGraphModel& model)
+{
+    QSharedPointer<BaseNodeParameterSettings> integer(new IntegerNodeParameterSettings(
+        0, "Count:", "count", 12, "", 0, 1000, 1, " px", "Auto", true, true));
+    QSharedPointer<BaseNodeParameterSettings> decimal(
+        new DecimalNodeParameterSettings(1, "Scale:", "scale", 0.75, "", 0, 10, 0.05, "", "", false, false));
+    auto* textSettings = new StringNodeParameterSettings();
+    textSettings->caption = QStringLiteral("Name:");
+    textSettings->defaultText = QStringLiteral("Background copy");
+    QSharedPointer<BaseNodeParameterSettings> text(textSettings);
+    QSharedPointer<BaseNodeParameterSettings> flag(
+        new BooleanNodeParameterSettings(3, "Visible:", "visible", true, "", false, false));
+    for (NodeId id : model.allNodeIds()) {
+        const auto list = model.delegateModel(id)->widgetsList();
+        list->appendItem(QSharedPointer<IntegerNodeWidgetItem>::create(22, integer));
+        list->appendItem(QSharedPointer<DecimalNodeWidgetItem>::create(22, decimal));
+        list->appendItem(QSharedPointer<StringNodeWidgetItem>::create(22, text));
+        list->appendItem(QSharedPointer<BooleanNodeWidgetItem>::create(22, flag));
+    }
+}
+
 void BM_PopulateScene(benchmark::State& state)
 {
     canvastest::application();
@@ -50,11 +84,11 @@ void BM_PopulateScene(benchmark::State& state)
 }
 BENCHMARK(BM_PopulateScene)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-void BM_RepaintVisibleArea(benchmark::State& state)
+// Repaints the visible area of a 1920 x 1080 view over the graph's scene,
+// every node marked for repainting as after a style change.
+void repaintVisibleArea(benchmark::State& state, canvastest::TestGraphModel& model)
 {
-    canvastest::application();
-    auto model = makeGraph(static_cast<int>(state.range(0)));
-    BasicGraphicsScene scene(*model);
+    BasicGraphicsScene scene(model);
     QGraphicsView view(&scene);
     view.resize(1920, 1080);
     view.setSceneRect(scene.itemsBoundingRect());
@@ -62,14 +96,30 @@ void BM_RepaintVisibleArea(benchmark::State& state)
     view.show();
     QImage image(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        // Every node repaints, as after a style change.
         for (QGraphicsItem* item : scene.items())
             item->update();
         QPainter painter(&image);
         view.render(&painter);
     }
 }
+
+void BM_RepaintVisibleArea(benchmark::State& state)
+{
+    canvastest::application();
+    auto model = makeGraph(static_cast<int>(state.range(0)));
+    repaintVisibleArea(state, *model);
+}
 BENCHMARK(BM_RepaintVisibleArea)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same with four body rows in every node (goal: under 16 ms at 2,000).
+void BM_RepaintVisibleAreaWithBodyRows(benchmark::State& state)
+{
+    canvastest::application();
+    auto model = makeGraph(static_cast<int>(state.range(0)));
+    addBodyRows(*model);
+    repaintVisibleArea(state, *model);
+}
+BENCHMARK(BM_RepaintVisibleAreaWithBodyRows)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -426,7 +426,7 @@ public:
         : FixedWidgetItem(22, 10, 10, 10)
     {}
     bool hasEditor() const override { return true; }
-    QWidget* createEditor(QPointF& position, QColor background, EditorClosedCallback onClosed) override
+    QWidget* createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed) override
     {
         position = QPointF(7, 30);
         seenBackground = background;

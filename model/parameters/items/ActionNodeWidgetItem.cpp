@@ -1,5 +1,7 @@
 #include "model/parameters/items/ActionNodeWidgetItem.h"
 
+#include "model/parameters/items/ItemSupport.h"
+
 #include "model/parameters/ActionNodeParameterSettings.h"
 #include "model/pickers/ActionSetList.h"
 
@@ -69,4 +71,16 @@ void ActionNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
         painter->fontMetrics().elidedText(displayText(), Qt::ElideRight, static_cast<int>(textRect.width()));
     painter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, shown);
     painter->restore();
+}
+
+int ActionNodeWidgetItem::fixedWidth() const
+{
+    return bodyitems::textExtent(caption()) + 5 + reservedWidth();
+}
+
+void ActionNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    BaseNodeWidgetItem::paint(painter, rect);
+    const QRectF taken = paintCaption(painter, rect);
+    paintValue(painter, rect.adjusted(taken.width() + 4, 0, 0, 0));
 }

@@ -1,17 +1,31 @@
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 
+#include "canvas/NodeGraphicsObject.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/items/ItemSupport.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 
-BaseNodeWidgetItem::BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings, QSize size)
+using bodyitems::grey;
+
+namespace {
+constexpr int kCheckBoxSize = 14;
+constexpr int kCheckBoxWidth = 18;
+constexpr int kRemoveSize = 22;
+constexpr int kRemoveWidth = 26;
+} // namespace
+
+BaseNodeWidgetItem::BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings)
     : m_settings(std::move(settings))
-    , m_checked(m_settings->checked)
+{
+    m_checked = m_settings && m_settings->checked;
+    m_enabled = !(m_settings && m_settings->checkable && !m_settings->checked);
+}
+
+BaseNodeWidgetItem::BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings, QSize size)
+    : BaseNodeWidgetItem(std::move(settings))
 {
     m_size = size;
-    m_enabled = !(m_settings->checkable && !m_settings->checked);
 }
 
 BaseNodeWidgetItem::~BaseNodeWidgetItem() = default;
@@ -24,146 +38,181 @@ void BaseNodeWidgetItem::setChecked(bool checked)
 void BaseNodeWidgetItem::toggleCheck()
 {
     m_checked = !m_checked;
-    emit checkValueChanged(this);
+    emit checkValueChanged();
 }
 
-QString BaseNodeWidgetItem::captionText() const
+QString BaseNodeWidgetItem::caption() const
 {
-    return m_settings->displayCaption();
+    return m_settings ? m_settings->caption : QString();
 }
 
-int BaseNodeWidgetItem::width() const
+int BaseNodeWidgetItem::captionExtent() const
 {
-    return m_size.width();
-}
-
-int BaseNodeWidgetItem::height() const
-{
-    return m_size.height();
-}
-
-int BaseNodeWidgetItem::labelWidth() const
-{
-    const QFontMetrics metrics(QGuiApplication::font());
-    int w = metrics.horizontalAdvance(captionText()) + 6;
-    if (m_settings->checkable)
-        w += kButtonWidth;
-    if (m_settings->removable)
-        w += kButtonWidth;
-    return w;
-}
-
-int BaseNodeWidgetItem::minimumValueWidth() const
-{
-    return 0;
-}
-
-int BaseNodeWidgetItem::preferredValueWidth() const
-{
-    return 0;
-}
-
-QRectF BaseNodeWidgetItem::checkBoxRect() const
-{
-    if (!m_settings->checkable)
-        return QRectF();
-    return QRectF(0, 0, kButtonWidth, height());
-}
-
-QRectF BaseNodeWidgetItem::removeButtonRect() const
-{
-    if (!m_settings->removable)
-        return QRectF();
-    const qreal left = m_settings->checkable ? kButtonWidth : 0;
-    return QRectF(left, 0, kButtonWidth, height());
-}
-
-void BaseNodeWidgetItem::paint(QPainter* painter, QRectF rect)
-{
-    painter->save();
-    const QColor text = m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140);
-    if (m_settings->checkable) {
-        const QRectF box = checkBoxRect().translated(rect.topLeft()).adjusted(3, 3, -3, -3);
-        painter->setPen(QColor(240, 240, 240));
-        painter->setBrush(m_checked ? QColor(66, 114, 168) : Qt::NoBrush);
-        painter->drawRect(box);
+    if (m_captionDirty) {
+        m_captionExtent = bodyitems::textExtent(caption());
+        m_captionDirty = false;
     }
-    if (m_settings->removable) {
-        const QRectF button = removeButtonRect().translated(rect.topLeft()).adjusted(4, 4, -4, -4);
-        painter->setPen(QColor(240, 240, 240));
-        painter->drawLine(button.topLeft(), button.bottomRight());
-        painter->drawLine(button.topRight(), button.bottomLeft());
+    return m_captionExtent;
+}
+
+int BaseNodeWidgetItem::sampleWidth(const QString& sample)
+{
+    return bodyitems::textExtent(sample) + bodyitems::textVerticalExtent(sample);
+}
+
+bool BaseNodeWidgetItem::hasCheckBox() const
+{
+    return m_settings && m_settings->checkable;
+}
+
+bool BaseNodeWidgetItem::isRemovable() const
+{
+    return m_settings && m_settings->removable;
+}
+
+int BaseNodeWidgetItem::reservedWidth() const
+{
+    return (hasCheckBox() ? kCheckBoxWidth : 0) + (isRemovable() ? kRemoveWidth : 0);
+}
+
+int BaseNodeWidgetItem::fixedWidth() const
+{
+    return reservedWidth();
+}
+
+QRectF BaseNodeWidgetItem::checkBoxArea(QSizeF row) const
+{
+    if (!hasCheckBox())
+        return QRectF();
+    return QRectF(0, (row.height() - kCheckBoxSize) / 2, kCheckBoxSize, kCheckBoxSize);
+}
+
+QRectF BaseNodeWidgetItem::removeButtonArea(QSizeF row) const
+{
+    if (!isRemovable())
+        return QRectF();
+    return QRectF(row.width() - kRemoveSize, (row.height() - kRemoveSize) / 2, kRemoveSize, kRemoveSize);
+}
+
+void BaseNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    if (hasCheckBox()) {
+        painter->save();
+        const QRectF box(rect.left(), rect.top() + (rect.height() - kCheckBoxSize) / 2, kCheckBoxSize,
+                         kCheckBoxSize);
+        int fill = 71;
+        int outline = 128;
+        if (m_checked) {
+            fill = outline = m_checkBoxPressed ? 134 : 212;
+        } else if (m_checkBoxPressed) {
+            fill = 56;
+        }
+        bodyitems::drawRoundedBox(painter, box, grey(fill), grey(outline));
+        if (m_checked)
+            painter->drawImage(box.topLeft() + QPointF(1, 1), bodyitems::icon(QStringLiteral(":/Icons/CheckBox_Check.png")));
+        rect.setLeft(rect.left() + kCheckBoxWidth);
+        painter->restore();
     }
-    const qreal fixed = labelWidth();
-    QRectF label(rect.left() + fixed - QFontMetrics(painter->font()).horizontalAdvance(captionText()) - 6,
-                 rect.top(), QFontMetrics(painter->font()).horizontalAdvance(captionText()) + 6,
-                 rect.height());
-    painter->setPen(text);
-    painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter, captionText());
-    painter->restore();
-    paintValue(painter, QRectF(rect.left() + fixed, rect.top(), rect.width() - fixed, rect.height()));
+    if (isRemovable()) {
+        painter->save();
+        const QRectF button(rect.left() + rect.width() - kRemoveSize, rect.top() + (rect.height() - kRemoveSize) / 2,
+                            kRemoveSize, kRemoveSize);
+        bodyitems::drawRoundedBox(painter, button, grey(m_removePressed ? 56 : 62), grey(m_removePressed ? 99 : 90));
+        const qreal shift = m_removePressed ? 4 : 3;
+        const QImage& image = bodyitems::scaledIcon(QStringLiteral(":/Icons/items-del-100.png"), QSize(22, 22));
+        painter->drawImage(QRectF(button.topLeft() + QPointF(shift, shift), QSizeF(16, 16)), image);
+        rect.setWidth(rect.width() - kRemoveWidth);
+        painter->restore();
+    }
 }
 
-void BaseNodeWidgetItem::paintValue(QPainter*, QRectF) {}
-
-bool BaseNodeWidgetItem::valuePressed(QPointF)
+QRectF BaseNodeWidgetItem::paintCaption(QPainter* painter, const QRectF& rect, int disabledGrey)
 {
-    return false;
+    const QString text = caption();
+    if (text.isEmpty())
+        return QRectF(rect.left(), rect.top(), 0, rect.height());
+    if (!m_enabled)
+        painter->setPen(grey(disabledGrey));
+    QRectF taken;
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, &taken);
+    return taken;
 }
 
-bool BaseNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                    QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF pos)
+bool BaseNodeWidgetItem::clearBaseHover()
 {
-    // The check box works also while the value part is disabled.
-    if (checkBoxRect().contains(pos)) {
-        toggleCheck();
+    const bool was = m_checkBoxHovered || m_removeHovered;
+    m_checkBoxHovered = false;
+    m_removeHovered = false;
+    return was;
+}
+
+bool BaseNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                    QMouseEvent*, QRectF, QPointF)
+{
+    if (hasCheckBox() && m_checkBoxHovered) {
+        m_checkBoxPressed = true;
         return true;
     }
-    if (removeButtonRect().contains(pos)) {
+    if (isRemovable() && m_removeHovered) {
         m_removePressed = true;
         return true;
     }
-    if (!m_enabled || pos.x() < labelWidth())
-        return false;
-    return valuePressed(QPointF(pos.x() - labelWidth(), pos.y()));
+    return false;
 }
 
-bool BaseNodeWidgetItem::mouseMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                   QtNodes::NodeGraphicsObject&, QMouseEvent*, QPointF)
+bool BaseNodeWidgetItem::mouseMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                   QMouseEvent*, QPointF)
 {
-    return false;
+    return (hasCheckBox() && m_checkBoxPressed) || (isRemovable() && m_removePressed);
 }
 
 bool BaseNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                      QtNodes::NodeGraphicsObject&, QMouseEvent*)
+                                      QtNodes::NodeGraphicsObject& node, QMouseEvent*)
 {
-    if (!m_removePressed)
-        return false;
-    m_removePressed = false;
-    emit removeButtonPressed(this);
-    return true;
-}
-
-bool BaseNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                    QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*, QRectF,
-                                    QPointF pos, QString& toolTip)
-{
-    toolTip = removeButtonRect().contains(pos) ? m_removeToolTip : m_settings->tooltip;
+    if (hasCheckBox() && m_checkBoxPressed) {
+        m_checkBoxPressed = false;
+        m_checked = !m_checked;
+        emit checkValueChanged();
+        node.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (isRemovable() && m_removePressed) {
+        m_removePressed = false;
+        node.setFocus(Qt::OtherFocusReason);
+        emit removeButtonPressed(this);
+        return true;
+    }
     return false;
 }
 
-bool BaseNodeWidgetItem::hoverLeave(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                    QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*)
+bool BaseNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                    QGraphicsSceneHoverEvent*, QRectF itemRect, QPointF pos, QString& toolTip)
 {
+    toolTip = m_settings ? m_settings->tooltip : QString();
+    if (hasCheckBox()) {
+        m_checkBoxHovered = checkBoxArea(itemRect.size()).contains(pos);
+        if (m_checkBoxHovered)
+            return true;
+    }
+    if (isRemovable()) {
+        m_removeHovered = removeButtonArea(itemRect.size()).contains(pos);
+        return m_removeHovered;
+    }
     return false;
 }
 
-bool BaseNodeWidgetItem::hoverMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                   QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*, QRectF,
-                                   QPointF pos, QString& toolTip, bool& toolTipChanged)
+bool BaseNodeWidgetItem::hoverMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                   QGraphicsSceneHoverEvent*, QRectF itemRect, QPointF pos, QString&, bool&)
 {
-    const QString tip = removeButtonRect().contains(pos) ? m_removeToolTip : m_settings->tooltip;
-    toolTipChanged = tip != toolTip;
-    toolTip = tip;
-    return false;
+    if (hasCheckBox())
+        m_checkBoxHovered = checkBoxArea(itemRect.size()).contains(pos);
+    if (isRemovable())
+        m_removeHovered = removeButtonArea(itemRect.size()).contains(pos);
+    return m_checkBoxHovered || m_removeHovered;
+}
+
+bool BaseNodeWidgetItem::hoverLeave(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                    QGraphicsSceneHoverEvent*)
+{
+    return clearBaseHover();
 }

@@ -5,20 +5,21 @@
 
 class BaseNodeParameterSettings;
 
-// The node-body row of one parameter, bound to the shared settings, from
-// which it reads caption, tooltip and the checkable and removable flags at
-// paint time. A checkable row has a use-value check box: it starts as the
-// settings' checked flag, a click on it toggles it and emits
-// checkValueChanged, and it keeps working while the value part is disabled.
-// A removable row shows a remove button that emits removeButtonPressed when
-// released over it.
-//
-// This is the least row the parameters need: caption, check box, remove
-// button and a value part that subclasses paint and edit.
+// The node-body row of one parameter, bound to the settings it shares with
+// the parameter, from which it reads the caption, the tooltip and the
+// checkable, checked and removable flags. A checkable row shows a check box
+// at its left (it starts as the settings' checked flag, and a click toggles
+// it and emits checkValueChanged, also while the row is disabled); a
+// removable row shows a remove button at its right, whose click emits
+// removeButtonPressed. The hover marks decide what a press takes; a release
+// acts on what was pressed wherever the cursor is.
 class BaseNodeWidgetItem : public QtNodes::AbstractNodeWidgetItem
 {
     Q_OBJECT
 public:
+    // Disabled exactly when the settings are checkable and not checked.
+    explicit BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings);
+    // The same, for a row whose size is known at once.
     BaseNodeWidgetItem(QSharedPointer<BaseNodeParameterSettings> settings, QSize size);
     ~BaseNodeWidgetItem() override;
 
@@ -27,19 +28,31 @@ public:
     bool isChecked() const { return m_checked; }
     // Sets the check box as the program does: no signal.
     void setChecked(bool checked);
-    // The user's click on the check box: toggles it and emits
+    // What a click on the check box does: inverts it and emits
     // checkValueChanged.
     void toggleCheck();
 
+    // Kept for the owners of dynamic rows, which name their remove button.
     QString removeButtonToolTip() const { return m_removeToolTip; }
     void setRemoveButtonToolTip(const QString& text) { m_removeToolTip = text; }
 
-    int width() const override;
-    int height() const override;
-    int labelWidth() const override;
-    int minimumValueWidth() const override;
-    int preferredValueWidth() const override;
-    void paint(QPainter* painter, QRectF rect) override;
+    // 18 for the check box plus 26 for the remove button, each when shown.
+    int reservedWidth() const;
+    virtual bool hasCheckBox() const;
+    bool isRemovable() const;
+
+    bool isCheckBoxHovered() const { return m_checkBoxHovered; }
+    bool isRemoveHovered() const { return m_removeHovered; }
+
+    // The hit areas in row coordinates, for a row of the given size; empty
+    // when the row shows no such control.
+    QRectF checkBoxArea(QSizeF row) const;
+    QRectF removeButtonArea(QSizeF row) const;
+
+    int fixedWidth() const override;
+    // Paints the check box and the remove button and leaves in rect what is
+    // left for the caption and the value.
+    void paint(QPainter* painter, QRectF& rect) override;
     bool mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
                     QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QRectF itemRect,
                     QPointF pos) override;
@@ -57,27 +70,32 @@ public:
                    QPointF pos, QString& toolTip, bool& toolTipChanged) override;
 
 signals:
-    void checkValueChanged(BaseNodeWidgetItem* item);
-    void removeButtonPressed(BaseNodeWidgetItem* item);
+    void removeButtonPressed(BaseNodeWidgetItem* widget);
+    void checkValueChanged();
 
 protected:
-    // Width of the check box and of the remove button when shown.
-    static constexpr int kButtonWidth = 18;
-
-    // The value part of the row, right of the label.
-    virtual void paintValue(QPainter* painter, QRectF rect);
-    // A press on the value part of an enabled row; true when repainting is
-    // needed.
-    virtual bool valuePressed(QPointF pos);
-    QString captionText() const;
+    // Draws the caption left-aligned and vertically centred on one line in
+    // rect, grey when the row is disabled, and answers the rectangle it took
+    // (empty at rect's left when the caption is empty).
+    QRectF paintCaption(QPainter* painter, const QRectF& rect, int disabledGrey = 159);
+    QString caption() const;
+    // The extent of the caption, measured once.
+    int captionExtent() const;
+    // The extent plus the vertical extent of a sample text.
+    static int sampleWidth(const QString& sample);
+    // Clears the check box and remove button hover marks; true when one was
+    // set.
+    bool clearBaseHover();
 
     QSharedPointer<BaseNodeParameterSettings> m_settings;
+    bool m_checked = false;
+    bool m_checkBoxHovered = false;
+    bool m_checkBoxPressed = false;
+    bool m_removePressed = false;
+    bool m_removeHovered = false;
 
 private:
-    QRectF checkBoxRect() const;
-    QRectF removeButtonRect() const;
-
-    bool m_checked = false;
-    bool m_removePressed = false;
     QString m_removeToolTip;
+    mutable bool m_captionDirty = true;
+    mutable int m_captionExtent = 0;
 };

@@ -1,54 +1,35 @@
 #include "model/parameters/items/FileNameNodeWidgetItem.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
+#include "model/parameters/FileNameNodeParameterSettings.h"
+#include "model/pickers/ModalDialogs.h"
 
-namespace {
-// Longer texts are elided to this width in the node body.
-constexpr int kMaximumTextWidth = 160;
-} // namespace
+#include <QFileInfo>
 
 FileNameNodeWidgetItem::FileNameNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
-    : BaseNodeWidgetItem(settings, QSize(10, height))
-{}
-
-void FileNameNodeWidgetItem::setText(const QString& text)
+    : BaseStringNodeWidgetItem(height, settings)
+    , m_typed(settingsAs<FileNameNodeParameterSettings>(settings))
 {
-    if (m_text == text)
-        return;
-    m_text = text;
-    m_textWidth = -1;
-    emit needUpdateNode();
+    if (m_typed)
+        setText(m_typed->defaultFileName);
 }
 
-void FileNameNodeWidgetItem::userSetText(const QString& text)
+std::optional<QString> FileNameNodeWidgetItem::runDialog(const QString& start)
 {
-    m_text = text;
-    m_textWidth = -1;
-    emit userValueChanged(this);
+    FileDialogRequest request;
+    request.fileNameLabel = caption();
+    if (m_typed) {
+        request.title = m_typed->dialogTitle;
+        request.nameFilter = m_typed->filters.join(QStringLiteral(";;"));
+        request.anyFile = m_typed->isSaveDialog;
+    }
+    if (!start.isEmpty()) {
+        request.directory = QFileInfo(start).path();
+        request.selectedFile = start;
+    }
+    return ModalDialogs::current().chooseFile(request);
 }
 
-int FileNameNodeWidgetItem::minimumValueWidth() const
+QString FileNameNodeWidgetItem::iconPath() const
 {
-    return 40;
-}
-
-int FileNameNodeWidgetItem::preferredValueWidth() const
-{
-    if (m_textWidth < 0)
-        m_textWidth =
-            qMin(kMaximumTextWidth, QFontMetrics(QGuiApplication::font()).horizontalAdvance(m_text) + 8);
-    return m_textWidth;
-}
-
-void FileNameNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
-{
-    painter->save();
-    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
-    const QRectF textRect = rect.adjusted(4, 0, -4, 0);
-    const QString shown =
-        painter->fontMetrics().elidedText(m_text, Qt::ElideLeft, static_cast<int>(textRect.width()));
-    painter->drawText(textRect, Qt::AlignRight | Qt::AlignVCenter, shown);
-    painter->restore();
+    return QStringLiteral(":/Icons/file-folder-100.png");
 }

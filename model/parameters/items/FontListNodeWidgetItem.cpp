@@ -1,5 +1,7 @@
 #include "model/parameters/items/FontListNodeWidgetItem.h"
 
+#include "model/parameters/items/ItemSupport.h"
+
 #include "model/pickers/FontLists.h"
 
 #include <QFontMetrics>
@@ -54,4 +56,16 @@ void FontListNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
     painter->setPen(pen);
     painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, m_font);
     painter->restore();
+}
+
+int FontListNodeWidgetItem::fixedWidth() const
+{
+    return bodyitems::textExtent(caption()) + 5 + reservedWidth();
+}
+
+void FontListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    BaseNodeWidgetItem::paint(painter, rect);
+    const QRectF taken = paintCaption(painter, rect);
+    paintValue(painter, rect.adjusted(taken.width() + 4, 0, 0, 0));
 }

@@ -1,5 +1,7 @@
 #include "model/parameters/items/GradientNodeWidgetItem.h"
 
+#include "model/parameters/items/ItemSupport.h"
+
 #include "model/editors/GradientRamp.h"
 #include "model/parameters/GradientNodeParameterSettings.h"
 
@@ -55,4 +57,16 @@ void GradientNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
     painter->drawImage(target.topLeft(), m_preview);
     if (!m_enabled)
         painter->fillRect(target, QColor(83, 83, 83, 160));
+}
+
+int GradientNodeWidgetItem::fixedWidth() const
+{
+    return bodyitems::textExtent(caption()) + 5 + reservedWidth();
+}
+
+void GradientNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    BaseNodeWidgetItem::paint(painter, rect);
+    const QRectF taken = paintCaption(painter, rect);
+    paintValue(painter, rect.adjusted(taken.width() + 4, 0, 0, 0));
 }

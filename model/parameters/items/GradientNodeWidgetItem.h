@@ -23,7 +23,11 @@ public:
     int preferredValueWidth() const override;
 
 protected:
-    void paintValue(QPainter* painter, QRectF rect) override;
+    void paintValue(QPainter* painter, QRectF rect);
+
+public:
+    int fixedWidth() const override;
+    void paint(QPainter* painter, QRectF& rect) override;
 
 private:
     GradientData m_gradient;

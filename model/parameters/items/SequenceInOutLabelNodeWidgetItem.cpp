@@ -1,43 +1,39 @@
 #include "model/parameters/items/SequenceInOutLabelNodeWidgetItem.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include "model/parameters/items/ItemSupport.h"
+
 #include <QPainter>
-
-#include <algorithm>
-
-namespace {
-// Width hint of a caption row; the two captions widen it.
-constexpr int kWidthHint = 10;
-// Space kept between the two captions.
-constexpr int kCaptionGap = 6;
-} // namespace
 
 SequenceInOutLabelNodeWidgetItem::SequenceInOutLabelNodeWidgetItem(
     QSharedPointer<BaseNodeParameterSettings> settings, int height, const QString& outputCaption)
-    : BaseNodeWidgetItem(std::move(settings), QSize(kWidthHint, height))
+    : BaseNodeWidgetItem(std::move(settings))
     , m_outputCaption(outputCaption)
-{}
-
-int SequenceInOutLabelNodeWidgetItem::width() const
 {
-    return std::max(BaseNodeWidgetItem::width(), labelWidth() + preferredValueWidth());
+    m_size = QSize(10, height);
+}
+
+int SequenceInOutLabelNodeWidgetItem::fixedWidth() const
+{
+    if (m_widthDirty) {
+        m_width = 2 * bodyitems::textExtent(caption()) + 10;
+        m_widthDirty = false;
+    }
+    return m_width;
 }
 
 int SequenceInOutLabelNodeWidgetItem::minimumValueWidth() const
 {
-    return preferredValueWidth();
+    return 0;
 }
 
 int SequenceInOutLabelNodeWidgetItem::preferredValueWidth() const
 {
-    return QFontMetrics(QGuiApplication::font()).horizontalAdvance(m_outputCaption) + kCaptionGap;
+    return 0;
 }
 
-void SequenceInOutLabelNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
+void SequenceInOutLabelNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
-    painter->save();
-    painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));
-    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, m_outputCaption);
-    painter->restore();
+    BaseNodeWidgetItem::paint(painter, rect);
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption());
+    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_outputCaption);
 }

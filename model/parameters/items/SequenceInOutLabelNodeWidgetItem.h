@@ -12,13 +12,13 @@ public:
 
     QString outputCaption() const { return m_outputCaption; }
 
-    int width() const override;
+    int fixedWidth() const override;
     int minimumValueWidth() const override;
     int preferredValueWidth() const override;
-
-protected:
-    void paintValue(QPainter* painter, QRectF rect) override;
+    void paint(QPainter* painter, QRectF& rect) override;
 
 private:
+    mutable bool m_widthDirty = true;
+    mutable int m_width = 10;
     QString m_outputCaption;
 };

@@ -1,26 +1,27 @@
 #pragma once
-#include "model/parameters/items/BaseNodeWidgetItem.h"
+#include "model/parameters/items/BaseStringNodeWidgetItem.h"
 
-// The text row of a String parameter. Starts at the settings' default text.
-class StringNodeWidgetItem : public BaseNodeWidgetItem
+#include <QRect>
+
+class StringNodeParameterSettings;
+
+// The row of a String parameter. Its button opens the large text dialog,
+// which comes back where the user last left it.
+class StringNodeWidgetItem : public BaseStringNodeWidgetItem
 {
     Q_OBJECT
 public:
+    // Starts at the settings' default text.
     StringNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings);
 
-    QString text() const { return m_text; }
-    // As the program sets it: false when the text is unchanged; otherwise the
-    // text is stored and laid out again.
-    bool setText(const QString& text);
-    void userSetText(const QString& text);
-
-    int minimumValueWidth() const override;
-    int preferredValueWidth() const override;
+    QRect dialogGeometry() const { return m_dialogGeometry; }
 
 protected:
-    void paintValue(QPainter* painter, QRectF rect) override;
+    std::optional<QString> runDialog(const QString& start) override;
+    QString iconPath() const override;
+    bool dialogStartsFromEditorText() const override;
 
 private:
-    QString m_text;
-    mutable int m_textWidth = -1; // -1: measure again
+    QSharedPointer<StringNodeParameterSettings> m_typed;
+    QRect m_dialogGeometry;
 };

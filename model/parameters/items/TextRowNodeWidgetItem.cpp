@@ -23,7 +23,7 @@ QString TextRowNodeWidgetItem::rightText() const
 
 int TextRowNodeWidgetItem::width() const
 {
-    return std::max(m_sizeHint.width(), labelWidth() + preferredValueWidth());
+    return std::max(m_sizeHint.width(), fixedWidth() + preferredValueWidth());
 }
 
 int TextRowNodeWidgetItem::height() const
@@ -31,7 +31,7 @@ int TextRowNodeWidgetItem::height() const
     return m_sizeHint.height();
 }
 
-int TextRowNodeWidgetItem::labelWidth() const
+int TextRowNodeWidgetItem::fixedWidth() const
 {
     return leadingWidth() + textWidth(leftText());
 }
@@ -54,7 +54,7 @@ int TextRowNodeWidgetItem::leadingWidth() const
 
 void TextRowNodeWidgetItem::paintLeading(QPainter*, QRectF) {}
 
-void TextRowNodeWidgetItem::paint(QPainter* painter, QRectF rect)
+void TextRowNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
     painter->save();
     painter->setPen(m_enabled ? QColor(240, 240, 240) : QColor(140, 140, 140));

@@ -24,9 +24,9 @@ int KeyedRowItem::width() const
     return keyWidth() + (m_wrapped ? m_wrapped->width() : 0);
 }
 
-int KeyedRowItem::labelWidth() const
+int KeyedRowItem::fixedWidth() const
 {
-    return keyWidth() + (m_wrapped ? m_wrapped->labelWidth() : 0);
+    return keyWidth() + (m_wrapped ? m_wrapped->fixedWidth() : 0);
 }
 
 int KeyedRowItem::minimumValueWidth() const
@@ -39,7 +39,7 @@ int KeyedRowItem::preferredValueWidth() const
     return m_wrapped ? m_wrapped->preferredValueWidth() : 0;
 }
 
-void KeyedRowItem::paint(QPainter* painter, QRectF rect)
+void KeyedRowItem::paint(QPainter* painter, QRectF& rect)
 {
     const QRectF keyRect(rect.left(), rect.top(), keyWidth(), rect.height());
     painter->save();
@@ -47,7 +47,10 @@ void KeyedRowItem::paint(QPainter* painter, QRectF rect)
     painter->drawText(keyRect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, keyText());
     painter->restore();
     if (m_wrapped)
-        m_wrapped->paint(painter, rect.adjusted(keyRect.width(), 0, 0, 0));
+    {
+        QRectF rest = rect.adjusted(keyRect.width(), 0, 0, 0);
+        m_wrapped->paint(painter, rest);
+    }
 }
 
 bool KeyedRowItem::mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,

@@ -17,10 +17,10 @@ public:
     QSharedPointer<BaseNodeWidgetItem> wrappedRow() const { return m_wrapped; }
 
     int width() const override;
-    int labelWidth() const override;
+    int fixedWidth() const override;
     int minimumValueWidth() const override;
     int preferredValueWidth() const override;
-    void paint(QPainter* painter, QRectF rect) override;
+    void paint(QPainter* painter, QRectF& rect) override;
     bool mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
                     QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QRectF itemRect,
                     QPointF pos) override;

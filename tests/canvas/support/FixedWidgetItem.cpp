@@ -13,7 +13,7 @@ FixedWidgetItem::FixedWidgetItem(int height, int labelWidth, int minimumValueWid
     , m_preferredValueWidth(preferredValueWidth)
 {}
 
-void FixedWidgetItem::paint(QPainter* painter, QRectF rect)
+void FixedWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
     paintedRects.append(rect);
     painter->fillRect(rect.adjusted(2, 2, -2, -2), color);

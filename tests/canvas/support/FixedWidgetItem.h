@@ -18,10 +18,10 @@ public:
 
     int width() const override { return m_size.width(); }
     int height() const override { return m_height; }
-    int labelWidth() const override { return m_labelWidth; }
+    int fixedWidth() const override { return m_labelWidth; }
     int minimumValueWidth() const override { return m_minimumValueWidth; }
     int preferredValueWidth() const override { return m_preferredValueWidth; }
-    void paint(QPainter* painter, QRectF rect) override;
+    void paint(QPainter* painter, QRectF& rect) override;
     bool mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&, QMouseEvent*,
                     QRectF itemRect, QPointF pos) override;
     bool mouseMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&, QMouseEvent*,

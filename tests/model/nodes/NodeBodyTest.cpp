@@ -62,7 +62,7 @@ QStringList outputLabels(BaseNodeDataModel& node)
     QStringList captions;
     for (const auto& item : node.widgetsList()->outputItems()) {
         const auto* label = qobject_cast<OutLabelNodeWidgetItem*>(item.data());
-        captions.append(label ? label->settings()->caption() : QStringLiteral("<other>"));
+        captions.append(label ? label->outputSettings()->caption() : QStringLiteral("<other>"));
     }
     return captions;
 }
@@ -116,7 +116,7 @@ TEST_F(NodeBody, OutputLabelsShowTheNodesOwnOutputSettings)
     for (int i = 0; i < node->outputCount(); ++i) {
         const auto* label = qobject_cast<OutLabelNodeWidgetItem*>(labels.at(i).data());
         ASSERT_NE(label, nullptr) << i;
-        EXPECT_EQ(label->settings(), node->outputSettings(i)) << i;
+        EXPECT_EQ(label->outputSettings(), node->outputSettings(i)) << i;
         EXPECT_EQ(label->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << i;
     }
 }
@@ -190,8 +190,7 @@ TEST_F(NodeBody, TextRowsAreWideEnoughForWhatTheyShow)
         for (const QString& text : c.texts) {
             needed += metrics.horizontalAdvance(text);
         }
-        EXPECT_GE(c.row->width(), needed) << c.name;
-        EXPECT_GE(c.row->labelWidth() + c.row->preferredValueWidth(), needed) << c.name;
+        EXPECT_GE(c.row->fixedWidth() + c.row->preferredValueWidth(), needed) << c.name;
         EXPECT_EQ(c.row->height(), QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight) << c.name;
     }
 }

@@ -1,5 +1,5 @@
 // The node-body rows the parameters make: initial check and enable states,
-// the user's toggles, and what the Integer row shows.
+// the check box toggle, and what the Integer row shows.
 #include "SignalRecorder.h"
 
 #include "model/parameters/BooleanNodeParameterSettings.h"
@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <limits>
 
 namespace {
@@ -42,51 +40,26 @@ TEST(NodeWidgetItemCheck, UserToggleEmitsAndProgramSetDoesNot)
 {
     QSharedPointer<BaseNodeParameterSettings> settings(
         new BooleanNodeParameterSettings(0, "B", "b", false, "", true, false));
-    BooleanNodeWidgetItem item(settings, QSize(18, 20));
-    SignalRecorder<BaseNodeWidgetItem*> checks(&item, &BaseNodeWidgetItem::checkValueChanged);
+    BooleanNodeWidgetItem item(20, settings);
+    SignalRecorder<> checks(&item, &BaseNodeWidgetItem::checkValueChanged);
     item.setChecked(true);
     EXPECT_EQ(checks.count(), 0);
     item.toggleCheck();
     EXPECT_FALSE(item.isChecked());
-    ASSERT_EQ(checks.count(), 1);
-    EXPECT_EQ(checks.arg<0>(0), &item);
+    EXPECT_EQ(checks.count(), 1);
 }
 
-TEST(NodeWidgetItemFixedPart, CheckBoxAndRemoveButtonWidenTheLabel)
-{
-    QSharedPointer<BaseNodeParameterSettings> settings(
-        new SequenceNodeParameterSettings(0, "In", "in", "", false, false));
-    LabelNodeWidgetItem item(settings, 10, 20);
-    const int plain = item.labelWidth();
-    settings->checkable = true;
-    const int withCheck = item.labelWidth();
-    settings->removable = true;
-    const int withBoth = item.labelWidth();
-    EXPECT_GT(withCheck, plain);
-    EXPECT_EQ(withBoth - withCheck, withCheck - plain) << "both buttons have the same width";
-    settings->caption = "A much longer caption";
-    const int longCaption = item.labelWidth();
-    EXPECT_GT(longCaption, withBoth);
-    settings->caption.clear();
-    EXPECT_EQ(item.labelWidth(), withBoth - QFontMetrics(QGuiApplication::font()).horizontalAdvance("In") +
-                                     QFontMetrics(QGuiApplication::font()).horizontalAdvance("in"))
-        << "the id is measured in place of an empty caption";
-}
-
-TEST(BooleanNodeWidgetItem, StartsAtTheDefaultAndTheUserToggleEmitsUserValueChanged)
+TEST(BooleanNodeWidgetItem, StartsAtTheDefaultAndAProgramSetReportsNoUserChange)
 {
     QSharedPointer<BaseNodeParameterSettings> settings(
         new BooleanNodeParameterSettings(0, "B", "b", true, "", false, false));
-    BooleanNodeWidgetItem item(settings, QSize(18, 20));
-    EXPECT_TRUE(item.state());
+    BooleanNodeWidgetItem item(20, settings);
+    EXPECT_TRUE(item.value());
     SignalRecorder<QtNodes::AbstractNodeWidgetItem*> values(
         &item, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
-    item.setState(false);
+    item.setValue(false);
+    EXPECT_FALSE(item.value());
     EXPECT_EQ(values.count(), 0);
-    item.userToggle();
-    EXPECT_TRUE(item.state());
-    ASSERT_EQ(values.count(), 1);
-    EXPECT_EQ(values.arg<0>(0), &item);
 }
 
 struct DisplayCase
@@ -112,24 +85,19 @@ TEST(IntegerNodeWidgetItem, ShowsTheSpecialTextAtTheMinimumAndTheUnitsElsewhere)
         IntegerNodeWidgetItem item(20, settings);
         EXPECT_EQ(item.value(), 4) << "starts at the default";
         item.setValue(c.value);
-        EXPECT_EQ(item.displayText(), c.shown);
+        EXPECT_EQ(item.fullText(), c.shown);
     }
 }
 
-TEST(IntegerNodeWidgetItem, TextWidthIsMeasuredAgainAfterANewValue)
+TEST(IntegerNodeWidgetItem, ThePreferredWidthIsMeasuredOnceAndKept)
 {
     QSharedPointer<BaseNodeParameterSettings> settings(new IntegerNodeParameterSettings());
     IntegerNodeWidgetItem item(20, settings);
     item.setValue(1);
     const int narrow = item.preferredValueWidth();
     item.setValue(123456789);
-    EXPECT_GT(item.preferredValueWidth(), narrow);
-    SignalRecorder<QtNodes::AbstractNodeWidgetItem*> values(
-        &item, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
-    item.userSetValue(5);
-    EXPECT_EQ(values.count(), 1);
-    EXPECT_EQ(item.value(), 5);
-    EXPECT_LT(item.preferredValueWidth(), narrow + 1);
+    EXPECT_EQ(item.preferredValueWidth(), narrow) << "a longer value is elided, the node keeps its width";
+    EXPECT_EQ(item.fullText(), QStringLiteral("123456789"));
 }
 
 } // namespace

@@ -437,9 +437,9 @@ TEST(ParameterBodyItem, BooleanItemStartsAtTheDefaultAndItsToggleNotifies)
     SignalRecorder<int32_t> spy(&boolean, &BaseNodeParameter::nodePropertyChanged);
     auto item = boolean.bodyItem().staticCast<BooleanNodeWidgetItem>();
     EXPECT_EQ(boolean.bodyItem(), item) << "made once";
-    EXPECT_TRUE(item->state());
+    EXPECT_TRUE(item->value());
     EXPECT_EQ(item->size(), QSize(18, std::max(QtNodes::StyleSet::nodeStyle().DefaultWidgetHeight, 14)));
-    item->userToggle();
+    item->userSetValue(!item->value());
     EXPECT_EQ(spy.count(), 1);
     bool value = true;
     boolean.getValue(value);

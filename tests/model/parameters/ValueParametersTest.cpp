@@ -151,7 +151,7 @@ TEST(ListParameter, RowWidgetsAndBodyItemWorkInRows)
 
     auto item = parameter.bodyItem().dynamicCast<ListNodeWidgetItem>();
     ASSERT_TRUE(item);
-    EXPECT_EQ(item->currentRow(), 2);
+    EXPECT_EQ(item->currentIndex(), 2);
     item->userSetCurrentIndex(0);
     EXPECT_EQ(parameter.optionIndex(), 0);
     EXPECT_EQ(reports, 1);
@@ -161,7 +161,7 @@ TEST(ListParameter, RowWidgetsAndBodyItemWorkInRows)
 
     parameter.setOptionIndex(2);
     parameter.refreshValueWidgets();
-    EXPECT_EQ(item->currentRow(), 3);
+    EXPECT_EQ(item->currentIndex(), 3);
     EXPECT_EQ(combo->currentIndex(), 3);
 }
 

@@ -467,7 +467,7 @@ TEST(SwitchNode, RowsOfANodeWithBody)
     EXPECT_EQ(list->items().at(2), node->condition(0)->widgetItem());
     auto label = list->outputItems().at(2).dynamicCast<OutLabelNodeWidgetItem>();
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->settings()->caption(), QStringLiteral("Sequence 1"));
+    EXPECT_EQ(label->outputSettings()->caption(), QStringLiteral("Sequence 1"));
 }
 
 TEST(SwitchNode, PropertyIndexesNameParametersAndConditions)

@@ -1,0 +1,140 @@
+#include "model/parameters/items/ItemSupport.h"
+
+#include "canvas/AbstractNodeWidgetItem.h"
+#include "canvas/BasicGraphicsScene.h"
+#include "canvas/NodeGraphicsObject.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+
+namespace bodyitems {
+
+int textExtent(const QString& text)
+{
+    const QRect r = QFontMetrics(QFont()).boundingRect(text);
+    return r.right() - r.left();
+}
+
+int textVerticalExtent(const QString& text)
+{
+    const QRect r = QFontMetrics(QFont()).boundingRect(text);
+    return r.bottom() - r.top();
+}
+
+const QImage& icon(const QString& path)
+{
+    static QHash<QString, QImage> images;
+    auto it = images.find(path);
+    if (it == images.end())
+        it = images.insert(path, QImage(path));
+    return *it;
+}
+
+const QImage& scaledIcon(const QString& path, QSize size, Qt::AspectRatioMode mode)
+{
+    struct Scaled
+    {
+        QSize size;
+        QImage image;
+    };
+    static QHash<QString, Scaled> cache;
+    const QString key = path + (mode == Qt::IgnoreAspectRatio ? QStringLiteral("|i") : QStringLiteral("|k"));
+    Scaled& entry = cache[key];
+    if (entry.image.isNull() || entry.size != size) {
+        entry.size = size;
+        const QImage& source = icon(path);
+        entry.image = source.isNull() || size.isEmpty() ? QImage()
+                                                        : source.scaled(size, mode, Qt::SmoothTransformation);
+    }
+    return entry.image;
+}
+
+void drawRoundedBox(QPainter* painter, const QRectF& rect, const QColor& fill, const QColor& outline)
+{
+    painter->setBrush(fill);
+    painter->setPen(QPen(outline, 1));
+    painter->drawRoundedRect(rect, 3, 3);
+}
+
+void setNodeCursor(QtNodes::NodeGraphicsObject& node, Qt::CursorShape shape)
+{
+    node.setCursor(shape);
+}
+
+bool inEditorScene(QtNodes::NodeGraphicsObject& node)
+{
+    QGraphicsScene* scene = node.scene();
+    return scene && scene->inherits("BrindlewickGraphScene");
+}
+
+bool openEditor(QtNodes::NodeGraphicsObject& node, QtNodes::NodeId nodeId, QtNodes::AbstractNodeWidgetItem* item)
+{
+    if (!inEditorScene(node))
+        return false;
+    auto* scene = qobject_cast<QtNodes::BasicGraphicsScene*>(node.scene());
+    if (!scene)
+        return false;
+    scene->createNodeWidget(nodeId, item);
+    return true;
+}
+
+QString backgroundSheet(const QColor& background)
+{
+    return QStringLiteral("QWidget { background-color: rgb(%1, %2, %3); }\n")
+        .arg(background.red())
+        .arg(background.green())
+        .arg(background.blue());
+}
+
+namespace {
+const char* const kMenuSheet = "QMenu { color: rgb(240, 240, 240); background-color: rgb(58, 58, 58); "
+                               "border: 1px solid rgb(80, 80, 80); }\n"
+                               "QMenu::item:selected { background-color: rgb(76, 120, 181); "
+                               "color: rgb(240, 240, 240); }\n";
+} // namespace
+
+QString lineEditSheet()
+{
+    return QString::fromLatin1(kMenuSheet) +
+           QStringLiteral("QLineEdit { color: rgb(240, 240, 240); background-color: rgb(69, 69, 69); "
+                          "selection-background-color: rgb(0, 120, 215); border: 1px solid rgb(102, 102, 102); }\n"
+                          "QLineEdit:focus { border: 1px solid rgb(15, 100, 210); }\n"
+                          "QLineEdit:disabled { background-color: rgb(77, 77, 77); "
+                          "border: 1px solid rgb(94, 94, 94); }\n");
+}
+
+QString spinBoxSheet(const QString& boxClass)
+{
+    QString sheet = QString::fromLatin1(kMenuSheet);
+    sheet += QStringLiteral(
+        "%1 { color: rgb(240, 240, 240); background-color: rgb(69, 69, 69); "
+        "selection-background-color: rgb(0, 120, 215); border: 1px solid rgb(102, 102, 102); "
+        "padding-right: -4px; }\n"
+        "%1:focus { border: 1px solid rgb(15, 100, 210); }\n"
+        "%1:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"
+        "%1::up-button, %1::down-button { background-color: rgb(69, 69, 69); "
+        "border: 1px solid rgb(102, 102, 102); border-left: none; width: 16px; height: 8px; }\n"
+        "%1::up-button { subcontrol-origin: border; subcontrol-position: top right; padding-top: 2px; "
+        "border-bottom: none; }\n"
+        "%1::down-button { subcontrol-origin: border; subcontrol-position: bottom right; border-top: none; }\n"
+        "%1::up-button:disabled, %1::down-button:disabled { background-color: rgb(77, 77, 77); "
+        "border-color: rgb(94, 94, 94); }\n"
+        "%1::up-button:pressed, %1::down-button:pressed { background-color: rgb(50, 50, 50); "
+        "padding-right: -1px; padding-top: 3px; }\n"
+        "%1:focus::up-button, %1:focus::down-button { border-color: rgb(15, 100, 210); }\n"
+        "%1::up-arrow { image: url(:/Icons/SpinBox_ArrowUp.png); width: 16px; height: 8px; }\n"
+        "%1::down-arrow { image: url(:/Icons/SpinBox_ArrowDown.png); width: 16px; height: 8px; }\n"
+        "%1::up-arrow:disabled, %1::up-arrow:off { image: url(:/Icons/SpinBox_ArrowUp_Disabled.png); }\n"
+        "%1::down-arrow:disabled, %1::down-arrow:off { image: url(:/Icons/SpinBox_ArrowDown_Disabled.png); }\n")
+                 .arg(boxClass);
+    return sheet;
+}
+
+QString elided(const QString& text, int width, const QFontMetrics& metrics)
+{
+    return metrics.elidedText(text, Qt::ElideRight, width);
+}
+
+} // namespace bodyitems
