@@ -17,14 +17,15 @@ shift || true
 BUILD_DIR="$build" CC=clang CXX=clang++ TARGETS="fuzz_seeds $(cd "$root/tests/fuzz" && sed -n 's/^  \([a-z_]*\) [A-Za-z]*Fuzz\.cpp.*/fuzz_\1/p' CMakeLists.txt | tr '\n' ' ')" \
   "$root/scripts/build.sh" -DBRINDLEWICK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBRINDLEWICK_BENCHMARKS=OFF
 
+export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/sanitizers/ubsan.supp:${UBSAN_OPTIONS:-}"
+export QT_QPA_PLATFORM=offscreen
+
 bin="$build/bin/fuzz"
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
 "$bin/fuzz_seeds" "$seeds"
 
-export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/sanitizers/ubsan.supp:${UBSAN_OPTIONS:-}"
-export QT_QPA_PLATFORM=offscreen
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$bin"/fuzz_*; do
