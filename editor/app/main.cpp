@@ -13,6 +13,11 @@
 
 #include <QApplication>
 
+#ifdef BRINDLEWICK_TEST_DRIVER
+// The end-to-end tests' build of the program: a driver presses play.
+#include "tests/e2e/EditorTestDriver.h"
+#endif
+
 #include <memory>
 
 // The editor program: a single instance that logs to its data folder, shows
@@ -54,6 +59,9 @@ int main(int argc, char* argv[])
             QObject::connect(status, &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
                              &MainWindow::onPluginClosed, Qt::QueuedConnection);
         window->show();
+#ifdef BRINDLEWICK_TEST_DRIVER
+        installEditorTestDriver(window.get());
+#endif
         instance.setWindow(window.get());
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
         TerminationSignals termination;

@@ -1,0 +1,127 @@
+#include "tests/e2e/E2eProcesses.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "tests/link/support/LinkTestSupport.h"
+
+E2eUser::E2eUser()
+    : m_offset(linktest::freePortOffset())
+{
+    for (const char* folder : {"home/.config", "home/.local/share", "tmp", "runtime"})
+        QDir().mkpath(m_root.filePath(QString::fromLatin1(folder)));
+    QFile::setPermissions(m_root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner);
+}
+
+QProcessEnvironment E2eUser::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("HOME", path("home"));
+    env.insert("XDG_CONFIG_HOME", path("home/.config"));
+    env.insert("XDG_DATA_HOME", path("home/.local/share"));
+    env.insert("TMPDIR", path("tmp"));
+    env.insert("XDG_RUNTIME_DIR", path("runtime"));
+    env.insert("BRINDLEWICK_PORT_OFFSET", QString::number(m_offset));
+    return env;
+}
+
+PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments, const QProcessEnvironment& extra)
+{
+    QProcessEnvironment env = user.environment();
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
+    m_process.setProcessEnvironment(env);
+    m_process.start(QStringLiteral(BW_PSHOST_EXE), arguments);
+    m_process.waitForStarted(5000);
+}
+
+PsHostProcess::~PsHostProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            kill();
+    }
+}
+
+QString PsHostProcess::errorText()
+{
+    m_error += QString::fromUtf8(m_process.readAllStandardError());
+    return m_error;
+}
+
+void PsHostProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+DrivenEditor::DrivenEditor(const E2eUser& user)
+{
+    m_process.setProcessEnvironment(user.environment());
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral(BW_DRIVEN_EDITOR), QStringList());
+    m_process.waitForStarted(5000);
+}
+
+DrivenEditor::~DrivenEditor()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+void DrivenEditor::send(const QString& command)
+{
+    m_process.write((command + QLatin1Char('\n')).toUtf8());
+    m_process.waitForBytesWritten(1000);
+}
+
+bool DrivenEditor::readLine(int timeoutMs)
+{
+    while (!m_process.canReadLine()) {
+        if (m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    m_lines << QString::fromUtf8(m_process.readLine()).chopped(1);
+    return true;
+}
+
+QString DrivenEditor::waitFor(const QString& prefix, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        while (m_position < m_lines.size()) {
+            const QString line = m_lines.at(m_position++);
+            if (line.startsWith(prefix))
+                return line;
+        }
+        const int left = timeoutMs - int(timer.elapsed());
+        if (left <= 0 || !readLine(left))
+            return QString();
+    }
+}
+
+bool DrivenEditor::waitUntilLinked(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        send("link");
+        if (waitFor("link ", 2000) == QLatin1String("link 1"))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool DrivenEditor::quit(int timeoutMs)
+{
+    send("quit");
+    return m_process.waitForFinished(timeoutMs);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The processes of an end-to-end test, all in one private user folder (the
+// same link keys, settings and data folder) and on one port offset: pshost
+// serving the link with the real plug-in, and the driven editor. Every wait
+// has a time-out; a process a test leaves is killed.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class E2eUser
+{
+public:
+    E2eUser();
+    QProcessEnvironment environment() const;
+    QString path(const QString& name) const { return m_root.filePath(name); }
+    int portOffset() const { return m_offset; }
+
+private:
+    QTemporaryDir m_root;
+    int m_offset;
+};
+
+class PsHostProcess
+{
+public:
+    PsHostProcess(const E2eUser& user, const QStringList& arguments,
+                  const QProcessEnvironment& extra = QProcessEnvironment());
+    ~PsHostProcess();
+
+    QProcess& process() { return m_process; }
+    // Reads what it wrote so far.
+    QString errorText();
+    bool waitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+    void kill();
+
+private:
+    QProcess m_process;
+    QString m_error;
+};
+
+class DrivenEditor
+{
+public:
+    explicit DrivenEditor(const E2eUser& user);
+    ~DrivenEditor();
+
+    void send(const QString& command);
+    // The first line from the current read position on that starts with the
+    // prefix; lines before it are kept in lines(). Empty after the time-out.
+    QString waitFor(const QString& prefix, int timeoutMs = 10000);
+    // Sends "link" until the link state is 1.
+    bool waitUntilLinked(int timeoutMs = 10000);
+    // Every line read so far, in order.
+    const QStringList& lines() const { return m_lines; }
+    bool quit(int timeoutMs = 10000);
+
+private:
+    bool readLine(int timeoutMs);
+
+    QProcess m_process;
+    QStringList m_lines;
+    int m_position = 0;
+};

@@ -1,0 +1,152 @@
+#include "tests/e2e/EditorTestDriver.h"
+
+#include "editor/log/BrindlewickLogger.h"
+#include "editor/log/OutputWindow.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/MainWindow.h"
+#include "editor/main/ProgressForm.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
+#include "link/core/PluginLinkState.h"
+#include "model/editors/ModalDialogRunner.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QListView>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <thread>
+
+namespace {
+
+void emitEvent(const QString& event)
+{
+    QString line = event;
+    line.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString plain(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().trimmed();
+}
+
+class Driver : public QObject
+{
+public:
+    explicit Driver(MainWindow* window)
+        : QObject(window)
+        , m_window(window)
+    {
+        BrindlewickLogger* log = BrindlewickLogger::instance();
+        connect(log, &BrindlewickLogger::newSystemMessage, this,
+                [](const QString& message) { emitEvent("notice " + plain(message)); });
+        connect(log, &BrindlewickLogger::newLogMessage, this,
+                [](const QString& message, bool) { emitEvent("line " + message); });
+        PhotoshopPluginCommandsProcessor* server = window->commandServer();
+        connect(server, &PhotoshopPluginCommandsProcessor::scriptStarted, this,
+                [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("started %1").arg(id)); });
+        connect(server, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
+                [](quint32 id, const QString& caption) { emitEvent(QStringLiteral("node %1 %2").arg(id).arg(caption)); });
+        connect(server, &PhotoshopPluginCommandsProcessor::scriptFinished, this,
+                [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("finished %1").arg(id)); });
+        connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
+                [](const QString& message) { emitEvent("server-problem " + message); });
+        ModalDialogRunner::setRunner([](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                emitEvent("box " + plain(box->text()));
+            return int(QDialog::Accepted);
+        });
+        // The form opens and closes inside the window's own handlers; a short
+        // poll sees both.
+        connect(&m_formWatch, &QTimer::timeout, this, [this] {
+            const bool open = m_window->progressForm() != nullptr;
+            if (open != m_formOpen) {
+                m_formOpen = open;
+                emitEvent(open ? QStringLiteral("form-open") : QStringLiteral("form-closed"));
+            }
+        });
+        m_formWatch.start(2);
+        std::thread([this] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                const QString command = QString::fromStdString(line);
+                QMetaObject::invokeMethod(this, [this, command] { run(command); }, Qt::QueuedConnection);
+            }
+        }).detach();
+        QTimer::singleShot(0, this, [this] {
+            if (!m_window->commandServerProblem().isEmpty())
+                emitEvent("server-problem " + m_window->commandServerProblem());
+            emitEvent(QStringLiteral("ready"));
+        });
+    }
+
+private:
+    void run(const QString& command)
+    {
+        const QString verb = command.section(QLatin1Char(' '), 0, 0);
+        const QString argument = command.section(QLatin1Char(' '), 1);
+        if (verb == QLatin1String("import")) {
+            m_window->importActionFiles({argument});
+            emitEvent("imported " + argument);
+        } else if (verb == QLatin1String("play")) {
+            play(argument);
+        } else if (verb == QLatin1String("cancel")) {
+            ProgressForm* form = m_window->progressForm();
+            if (!form) {
+                emitEvent(QStringLiteral("error no progress form"));
+                return;
+            }
+            form->buttonBox->button(QDialogButtonBox::Cancel)->click();
+            emitEvent(QStringLiteral("cancel-clicked"));
+        } else if (verb == QLatin1String("output")) {
+            emitEvent("output-window " + m_window->outputWindow()->textEdit()->toPlainText());
+        } else if (verb == QLatin1String("link")) {
+            emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
+        } else if (verb == QLatin1String("quit")) {
+            m_window->close();
+        } else {
+            emitEvent("error unknown command " + command);
+        }
+    }
+
+    // As a user does: the action's category, the action, then the command.
+    void play(const QString& path)
+    {
+        const QList<ActionTreeItem*> items = ActionTreeItem::itemsForFile(path);
+        if (items.isEmpty()) {
+            emitEvent("error not in the list " + path);
+            return;
+        }
+        ActionTreeModel* model = m_window->actionsModel();
+        const QModelIndex action = model->indexFor(items.first());
+        m_window->categoriesView()->setCurrentIndex(action.parent());
+        m_window->actionsView()->setCurrentIndex(action);
+        m_window->commandNamed(QStringLiteral("actActionPlay"))->trigger();
+        emitEvent("play-returned " + path);
+    }
+
+    MainWindow* m_window;
+    QTimer m_formWatch;
+    bool m_formOpen = false;
+};
+
+} // namespace
+
+void installEditorTestDriver(MainWindow* window)
+{
+    new Driver(window);
+}

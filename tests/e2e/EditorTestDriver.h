@@ -1,0 +1,20 @@
+#pragma once
+class MainWindow;
+
+// Drives the real editor in the end-to-end tests' build of the program. It
+// reads commands from the standard input, one per line, and presses what a
+// user would press:
+//
+//   import <path>   adds the action file to the current category
+//   play <path>     selects the file's action and triggers "&Play action"
+//   cancel          clicks the progress form's Cancel button
+//   output          prints the output window's text
+//   link            prints the link state (0 closed, 1 connected, 2 silent)
+//   quit            closes the main window
+//
+// What the user would see goes to the standard output, one event per line:
+// "ready", "started <id>", "node <id> <caption>", "finished <id>",
+// "notice <text>", "line <text>", "form-open", "form-closed", "box <text>",
+// "output-window <text>", "link <state>", "server-problem <text>", "error <text>". Message
+// boxes are answered OK as soon as they are shown.
+void installEditorTestDriver(MainWindow* window);

@@ -1,0 +1,197 @@
+// The road of a run request with real processes: the driven editor plays an
+// action from its main window, pshost runs it in the real plug-in, and the
+// notices, output lines, cancel and failures come back over real sockets.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include "files/actions/JsonNodesFile.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/registry/BrindlewickRegistry.h"
+#include "tests/e2e/E2eProcesses.h"
+
+namespace {
+
+void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+{
+    for (int i = 0; i <= node.parameterCount(); ++i)
+        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id) {
+            parameter->setValue(value);
+            return;
+        }
+    ADD_FAILURE() << "no input " << id.toStdString();
+}
+
+// Written by the editor's own file classes: Start -> For Loop from first to
+// last with an empty body (the loop node starts once per pass and once more
+// to finish). last < first leaves the Start node alone.
+QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    ConnectionsMap connections;
+    if (last >= first) {
+        auto loop = registry->createNode(false, "ForLoop", false);
+        EXPECT_TRUE(loop);
+        setInput(*loop, "first_index", first);
+        setInput(*loop, "last_index", last);
+        nodes.insert(2, loop);
+        connections.insert(PortRef(1, 0), {PortRef(2, 0)});
+    }
+    JsonNodesFile file;
+    file.name = caption;
+    QByteArray bytes;
+    EXPECT_TRUE(file.save(bytes, {}, {}, {}, nodes, {}, {}, connections));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    out.write(bytes);
+    return path;
+}
+
+class EndToEndTest : public testing::Test
+{
+protected:
+    // pshost first (it makes the link keys), then the editor, linked.
+    void startBoth()
+    {
+        pshost = std::make_unique<PsHostProcess>(
+            user, QStringList{"--serve", "--log", user.path("events.log")});
+        ASSERT_EQ(pshost->process().state(), QProcess::Running);
+        // The key file is made once; the editor must read it, not race it.
+        for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
+            QThread::msleep(20);
+        editor = std::make_unique<DrivenEditor>(user);
+        ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
+        ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
+    }
+
+    QString keyFile() const { return user.path("home/.config/Brindlewick Software/Brindlewick/LinkKeys"); }
+
+    // Imports the action into the list and plays it through the Play command.
+    void play(const QString& path)
+    {
+        editor->send("import " + path);
+        ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+        editor->send("play " + path);
+    }
+
+    int indexOf(const QString& line) const { return editor->lines().indexOf(line); }
+
+    E2eUser user;
+    std::unique_ptr<PsHostProcess> pshost;
+    std::unique_ptr<DrivenEditor> editor;
+};
+
+TEST_F(EndToEndTest, TheEditorPlaysAnActionAndSeesEveryNoticeInOrder)
+{
+    startBoth();
+    const QString action = writeLoopAction(user.path("loop.bwf"), "Loop", 1, 2);
+    play(action);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"});
+    const QStringList run = editor->lines().filter(QRegularExpression("^(started|node|finished) "));
+    EXPECT_EQ(run, (QStringList{"started 1", "node 1 For Loop", "node 1 For Loop", "finished 1"}));
+    EXPECT_LT(indexOf("form-open"), indexOf("finished 1"));
+    EXPECT_LT(indexOf("finished 1"), indexOf("form-closed"));
+    EXPECT_GE(indexOf(QString("notice Starting action [Loop] (%1)...").arg(action)), 0)
+        << editor->lines().join('\n').toStdString();
+    EXPECT_GE(indexOf("notice Action [Loop] finished."), 0);
+
+    // The same action again, from the cached run context: a second whole run.
+    editor->send("play " + action);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join(QLatin1Char(10)).toStdString();
+    EXPECT_EQ(editor->lines().filter(QRegularExpression("^finished ")).size(), 2);
+    EXPECT_EQ(editor->lines().filter("box ").size(), 2);
+    EXPECT_TRUE(editor->quit());
+}
+
+TEST_F(EndToEndTest, OutputLinesReachTheOutputWindow)
+{
+    startBoth();
+    // A Start node that leads nowhere: the plug-in says why on an output line.
+    const QString action = writeLoopAction(user.path("alone.bwf"), "Alone", 1, 0);
+    play(action);
+    ASSERT_FALSE(editor->waitFor("finished ").isEmpty()) << editor->lines().join('\n').toStdString();
+    const QStringList lines = editor->lines().filter(QRegularExpression("^line "));
+    ASSERT_FALSE(lines.isEmpty()) << editor->lines().join('\n').toStdString();
+    editor->send("output");
+    const QString output = editor->waitFor("output-window ");
+    EXPECT_TRUE(output.contains(lines.first().mid(5))) << output.toStdString();
+}
+
+TEST_F(EndToEndTest, CancelEndsTheRunBeforeItsEnd)
+{
+    startBoth();
+    const QString action = writeLoopAction(user.path("long.bwf"), "Long", 1, 1000000);
+    play(action);
+    ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty()) << editor->lines().join('\n').toStdString();
+    editor->send("cancel");
+    ASSERT_FALSE(editor->waitFor("cancel-clicked").isEmpty());
+    ASSERT_FALSE(editor->waitFor("finished 1", 10000).isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution canceled."});
+    // Far fewer than a million passes ran.
+    EXPECT_LT(editor->lines().filter("node 1 ").size(), 100000);
+}
+
+TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
+{
+    startBoth();
+    const QString action = writeLoopAction(user.path("killed.bwf"), "Killed", 1, 1000000);
+    play(action);
+    ASSERT_FALSE(editor->waitFor("form-open").isEmpty()) << editor->lines().join('\n').toStdString();
+    ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty());
+    pshost->kill();
+    ASSERT_FALSE(editor->waitFor("form-closed", 15000).isEmpty()) << editor->lines().join('\n').toStdString();
+    const QStringList boxes = editor->lines().filter("box ");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains("stopped answering") && boxes[0].contains("Killed")) << boxes[0].toStdString();
+}
+
+TEST_F(EndToEndTest, ADamagedActionFileIsRefusedWithAClearMessage)
+{
+    startBoth();
+    const QString damaged = user.path("damaged.bwf");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ \"info\": ");
+    file.close();
+    play(damaged);
+    const QString box = editor->waitFor("box ");
+    EXPECT_TRUE(box.contains("damaged.bwf") && box.contains("could not be loaded")) << box.toStdString();
+    EXPECT_TRUE(editor->lines().filter(QRegularExpression("^started ")).isEmpty());
+}
+
+TEST_F(EndToEndTest, ASecondPsHostReportsTheBusyPorts)
+{
+    startBoth();
+    PsHostProcess second(user, {"--serve"});
+    // It says which ports it cannot have.
+    for (int i = 0; i < 100 && !second.errorText().contains("Address already in use"); ++i)
+        second.process().waitForReadyRead(100);
+    EXPECT_TRUE(second.errorText().contains("Address already in use")) << second.errorText().toStdString();
+    // The first one still serves: a run still ends.
+    const QString action = writeLoopAction(user.path("still.bwf"), "Still", 1, 1);
+    play(action);
+    EXPECT_FALSE(editor->waitFor("finished ").isEmpty()) << second.errorText().toStdString();
+}
+
+TEST_F(EndToEndTest, AReplayedStepRunsTheSameActionWithoutTheEditor)
+{
+    const QString action = writeLoopAction(user.path("step.bwf"), "Step", 1, 2);
+    // Each request to the absent editor gives its empty result after the
+    // time-out, here a twentieth of it.
+    QProcessEnvironment shorter;
+    shorter.insert("BRINDLEWICK_LINK_TIME_PERCENT", "5");
+    PsHostProcess alone(user, {"--play", action, "--log", user.path("events.log")}, shorter);
+    ASSERT_TRUE(alone.waitForExit(30000));
+    EXPECT_EQ(alone.process().exitCode(), 0) << alone.errorText().toStdString();
+    EXPECT_EQ(alone.process().exitStatus(), QProcess::NormalExit);
+}
+
+} // namespace
