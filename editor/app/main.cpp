@@ -1,4 +1,5 @@
 #include "editor/log/AsyncLogger.h"
+#include "editor/main/ActionFileCaptions.h"
 #include "editor/main/LinkPhotoshopListsProvider.h"
 #include "editor/main/MainWindow.h"
 #include "editor/shell/ApplicationIdentity.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     // Fonts and action sets for the pickers come from the plug-in, with the
     // cached copy behind it.
     setPhotoshopListsProvider(std::make_shared<LinkPhotoshopListsProvider>());
+    installActionFileCaptions();
 
     int result = 0;
     {

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -114,6 +115,18 @@ private:
             emitEvent(QStringLiteral("cancel-clicked"));
         } else if (verb == QLatin1String("output")) {
             emitEvent("output-window " + m_window->outputWindow()->textEdit()->toPlainText());
+        } else if (verb == QLatin1String("grab")) {
+            // Pictures of what the user sees: the main window, and the
+            // progress form while one is open.
+            m_window->grab().save(argument + QStringLiteral("-main.png"));
+            if (ProgressForm* form = m_window->progressForm())
+                form->grab().save(argument + QStringLiteral("-progress.png"));
+            if (m_window->outputWindow()->isVisible())
+                m_window->outputWindow()->grab().save(argument + QStringLiteral("-output.png"));
+            emitEvent("grabbed " + argument);
+        } else if (verb == QLatin1String("show-output")) {
+            m_window->commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
+            emitEvent(QStringLiteral("output-shown"));
         } else if (verb == QLatin1String("link")) {
             emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
         } else if (verb == QLatin1String("quit")) {

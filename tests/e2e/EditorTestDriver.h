@@ -9,6 +9,9 @@ class MainWindow;
 //   play <path>     selects the file's action and triggers "&Play action"
 //   cancel          clicks the progress form's Cancel button
 //   output          prints the output window's text
+//   grab <prefix>   saves pictures of the main window, the progress form and
+//                   the output window as <prefix>-main.png and so on
+//   show-output     triggers "&Output Window"
 //   link            prints the link state (0 closed, 1 connected, 2 silent)
 //   quit            closes the main window
 //

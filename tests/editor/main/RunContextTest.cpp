@@ -1,6 +1,8 @@
 // The run context of an action: what a load gives (caption, inputs, the nodes
 // reachable from Start), the suffix rule, refused files, the parameters prompt
 // and the compact JSON text it leaves for the start request.
+#include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionFileCaptions.h"
 #include "editor/main/ActionWindow.h"
 #include "editor/main/RunScriptSceneContext.h"
 #include "editor/main/WindowActivation.h"
@@ -203,6 +205,22 @@ TEST_F(RunContextTest, AFileChangedIntoOneThatCannotLoadRefusesToPrepare)
     EXPECT_FALSE(context.loadFromFile(path));
     EXPECT_FALSE(context.prepareRun(&m_parent, QString(), true));
     EXPECT_TRUE(context.caption().isEmpty());
+}
+
+TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
+{
+    installActionFileCaptions();
+    const QString path = write("named.bwf", action("Stored caption", kCount));
+    EXPECT_EQ(ActionCaptionCodec::readCaption(path), "Stored caption");
+    ASSERT_TRUE(ActionCaptionCodec::writeCaption(path, "Renamed"));
+    RunScriptSceneContext context;
+    // Still a JSON action with its inputs, under the new caption.
+    ASSERT_TRUE(context.loadFromFile(path));
+    EXPECT_EQ(context.caption(), "Renamed");
+    EXPECT_EQ(context.inputs().size(), 1);
+    // A file that holds no action keeps its file name as its caption.
+    EXPECT_EQ(ActionCaptionCodec::readCaption(write("other.bwf", "not an action")), "other.bwf");
+    ActionCaptionCodec::uninstall();
 }
 
 } // namespace
