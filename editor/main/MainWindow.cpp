@@ -123,6 +123,10 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
                                       QStringLiteral(":/Icons/move_down-16.png"));
     connect(m_btnCategoryDown, &QToolButton::clicked, this, &MainWindow::onCategoryMoveDown);
     static_cast<QHBoxLayout*>(categoryBox->layout())->addStretch();
+    QToolButton* import = addToolButton(actionBox, tr("Import actions..."),
+                                        tr("Import existing action to the selected category"),
+                                        QStringLiteral(":/Icons/file-folder-100.png"));
+    connect(import, &QToolButton::clicked, this, &MainWindow::onActionImport);
     QToolButton* remove = addToolButton(actionBox, tr("Delete actions"), tr("Delete selected actions"),
                                         QStringLiteral(":/Icons/delete_action-16.png"));
     connect(remove, &QToolButton::clicked, this, &MainWindow::onActionRemove);
@@ -283,6 +287,11 @@ void MainWindow::createMenus()
                                    tr("Move selected category down"), QKeySequence(QStringLiteral("Ctrl+Down")));
     connect(m_actCategoryDown, &QAction::triggered, this, &MainWindow::onCategoryMoveDown);
 
+    QAction* import = addCommand(m_menuAction, m_actionsView, "actActionImport", tr("&Import actions..."),
+                                 tr("Import existing action to the selected category"),
+                                 QKeySequence(QStringLiteral("Ctrl+Alt+I")));
+    import->setIcon(QIcon(QStringLiteral(":/Icons/file-folder-100.png")));
+    connect(import, &QAction::triggered, this, &MainWindow::onActionImport);
     QAction* remove = addCommand(m_menuAction, m_actionsView, "actActionRemove", tr("&Delete actions"),
                                  tr("Delete selected actions"), QKeySequence(QKeySequence::Delete));
     remove->setIcon(QIcon(QStringLiteral(":/Icons/delete_action-16.png")));

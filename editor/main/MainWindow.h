@@ -123,6 +123,8 @@ public slots:
     void onCategoryMoveDown();
     void onActionRemove();
     void onActionRename();
+    // Adds existing action files to the current category; nothing is copied.
+    void onActionImport();
     void onShowOptions();
     void onActionAbout();
     void onActionCaptionChanged(const QModelIndex& index);
@@ -163,6 +165,10 @@ public:
     // by default; tests replace it.
     using FileManagerOpener = std::function<void(const QString& filePath)>;
     static void setFileManagerOpener(FileManagerOpener opener);
+    // How Import asks for files (the dialog's folder and name filters in,
+    // the chosen files out): a file dialog by default; tests replace it.
+    using ImportFileChooser = std::function<QStringList(QWidget* parent, const QString& folder, const QString& filters)>;
+    static void setImportFileChooser(ImportFileChooser chooser);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -6,9 +6,12 @@
 #include "model/editors/ModalDialogRunner.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -31,6 +34,38 @@ MainWindow::FileManagerOpener& fileManagerOpener()
 }
 
 } // namespace
+
+MainWindow::ImportFileChooser& importFileChooser()
+{
+    static MainWindow::ImportFileChooser chooser = [](QWidget* parent, const QString& folder,
+                                                      const QString& filters) {
+        QFileDialog dialog(parent, MainWindow::tr("Import actions"), folder, filters);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setViewMode(QFileDialog::Detail);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    };
+    return chooser;
+}
+
+void MainWindow::setImportFileChooser(ImportFileChooser chooser)
+{
+    importFileChooser() = std::move(chooser);
+}
+
+void MainWindow::onActionImport()
+{
+    const QString filters = QStringList{tr("Brindlewick Files (%1)").arg(QStringLiteral("*.bwb *.bwf")),
+                                        tr("Brindlewick Binary File (%1)").arg(QStringLiteral("*.bwb")),
+                                        tr("Brindlewick Source File (%1)").arg(QStringLiteral("*.bwf"))}
+                                .join(QStringLiteral(";;"));
+    QSettings settings;
+    const QStringList files =
+        importFileChooser()(this, settings.value(QStringLiteral("main/LastFileDir")).toString(), filters);
+    if (files.isEmpty())
+        return;
+    settings.setValue(QStringLiteral("main/LastFileDir"), QFileInfo(files.first()).dir().canonicalPath());
+    importActionFiles(files);
+}
 
 void MainWindow::setFileManagerOpener(FileManagerOpener opener)
 {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QListView>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -218,3 +219,25 @@ TEST_F(ActionFiles, OpenLocationGoesThroughTheOpener)
 }
 
 } // namespace
+
+TEST_F(ActionFiles, ImportAddsTheChosenFilesAndRemembersTheirFolder)
+{
+    QSettings().setValue(QStringLiteral("main/LastFileDir"), QStringLiteral("/last/folder"));
+    QString askedFolder;
+    QString askedFilters;
+    const QStringList chosen{file("new1"), file("new2")};
+    MainWindow::setImportFileChooser([&](QWidget*, const QString& folder, const QString& filters) {
+        askedFolder = folder;
+        askedFilters = filters;
+        return chosen;
+    });
+    m_window->onActionImport();
+    MainWindow::setImportFileChooser({});
+    EXPECT_EQ(askedFolder, "/last/folder");
+    EXPECT_EQ(askedFilters, "Brindlewick Files (*.bwb *.bwf);;Brindlewick Binary File (*.bwb);;Brindlewick Source "
+                            "File (*.bwf)");
+    EXPECT_EQ(QSettings().value(QStringLiteral("main/LastFileDir")).toString(), QDir(m_dir.path()).canonicalPath());
+    for (const QString& path : chosen)
+        EXPECT_TRUE(ActionTreeItem::fileIndexed(path)) << path.toStdString();
+}
+
