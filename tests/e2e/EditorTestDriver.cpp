@@ -11,6 +11,8 @@
 #include "model/editors/ModalDialogRunner.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QListView>
@@ -71,16 +73,10 @@ public:
                 emitEvent("box " + plain(box->text()));
             return int(QDialog::Accepted);
         });
-        // The form opens and closes inside the window's own handlers; a short
-        // poll sees both.
-        connect(&m_formWatch, &QTimer::timeout, this, [this] {
-            const bool open = m_window->progressForm() != nullptr;
-            if (open != m_formOpen) {
-                m_formOpen = open;
-                emitEvent(open ? QStringLiteral("form-open") : QStringLiteral("form-closed"));
-            }
-        });
-        m_formWatch.start(2);
+        // The form may open and close inside one handler of the window (a run
+        // that ended during the wait): its show and its end are seen as they
+        // happen.
+        qApp->installEventFilter(this);
         std::thread([this] {
             std::string line;
             while (std::getline(std::cin, line)) {
@@ -93,6 +89,19 @@ public:
                 emitEvent("server-problem " + m_window->commandServerProblem());
             emitEvent(QStringLiteral("ready"));
         });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto* form = qobject_cast<ProgressForm*>(watched); form && form != m_lastForm) {
+                // Once per form, however often it is shown.
+                m_lastForm = form;
+                emitEvent(QStringLiteral("form-open"));
+                connect(form, &QObject::destroyed, this, [] { emitEvent(QStringLiteral("form-closed")); });
+            }
+        return false;
     }
 
 private:
@@ -153,8 +162,7 @@ private:
     }
 
     MainWindow* m_window;
-    QTimer m_formWatch;
-    bool m_formOpen = false;
+    QPointer<QObject> m_lastForm;
 };
 
 } // namespace
