@@ -4,6 +4,7 @@
 
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -247,33 +248,7 @@ OSErr Auto_PIActionDescriptor::getLinkedFilePath(std::string& path) const
     const OSErr result = GetActionDescriptorSuite()->GetAlias(handle, kKeyLink, &alias.handle);
     if (result != noErr)
         return result;
-    const AliasUtilitySuite* aliases = GetAliasUtilitySuite();
-    bool cloud = false;
-    aliases->IsCloudAlias(alias.handle, &cloud);
-    ScopedZString zpath;
-    if (cloud) {
-        aliases->GetCloudPath(alias.handle, &zpath.handle);
-    } else {
-        // Twice the handle's size in units: room for any path the alias holds.
-        const std::size_t units = static_cast<std::size_t>(GetHandleSuite()->GetSize(alias.handle)) * 2 + 1;
-        std::vector<UTF16Unit> buffer(units, 0);
-        if (aliases->GetWidePath(alias.handle, buffer.data(), buffer.size()) != noErr)
-            return result;
-        const std::string utf8 =
-            utf16ToUtf8(std::u16string(reinterpret_cast<const char16_t*>(buffer.data())));
-        GetZStringSuite2()->MakeFromCString(utf8.c_str(), utf8.size(), &zpath.handle);
-    }
-    if (zpath.handle) {
-        const ZStringSuite2* z2 = GetZStringSuite2();
-        std::size_t bytes = 0;
-        if (z2->LengthAsCString(zpath.handle, &bytes) == noErr) {
-            std::vector<char> buffer(bytes ? bytes : 1, '\0');
-            if (z2->AsCString(zpath.handle, buffer.data(), buffer.size()) == noErr) {
-                buffer.back() = '\0';
-                path = buffer.data();
-            }
-        }
-    }
+    FileHandleToPath(alias.handle, &path);
     return result;
 }
 

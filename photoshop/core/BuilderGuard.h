@@ -5,6 +5,8 @@
 // kErrBWer. The making of the owners before the guard and the play after it
 // are outside it.
 #include "catalogue/core/NodeInterface.h"
+#include "photoshop/core/Auto_PIActionDescriptor.h"
+#include "photoshop/core/PlayEvents.h"
 
 inline void ReportToNode(NodeInterface* node, OSErr result)
 {
@@ -24,4 +26,32 @@ template<typename Fill> OSErr FillGuarded(NodeInterface* node, Fill fill)
     if (e != noErr)
         ReportToNode(node, e);
     return e;
+}
+
+// Runs a whole builder, the making of its owners included: an exception (a
+// suite getter without a host, a failed make) is reported and returned as
+// kErrBWer. The body reports every other outcome itself.
+template<typename Body> OSErr RunBuilder(NodeInterface* node, Body body)
+{
+    try {
+        return body();
+    } catch (...) {
+        ReportToNode(node, kErrBWer);
+        return kErrBWer;
+    }
+}
+
+// The whole of a builder that plays one event with one descriptor: fill
+// (Auto_PIActionDescriptor&) -> OSErr puts the keys under the guards above,
+// then the event is played and reports for itself.
+template<typename Fill>
+OSErr PlayFilledDescriptor(DescriptorEventID event, PIDialogPlayOptions options, NodeInterface* node,
+                           Fill fill)
+{
+    return RunBuilder(node, [&] {
+        Auto_PIActionDescriptor descriptor;
+        if (OSErr e = FillGuarded(node, [&] { return fill(descriptor); }))
+            return e;
+        return PlayDescriptorEvent(event, descriptor, options, node);
+    });
 }

@@ -1,7 +1,9 @@
 #include "photoshop/core/PathToAlias.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
 
 namespace {
@@ -41,4 +43,39 @@ OSErr PathToAlias(const std::string& path, Handle& alias)
     if (OSErr e = z2->AsUnicodeCString(zstring.handle, buffer.data(), buffer.size()))
         return e;
     return GetAliasUtilitySuite()->MakeAliasFromWidePath(buffer.data(), &alias);
+}
+
+void FileHandleToPath(Handle alias, std::string* path)
+{
+    const AliasUtilitySuite* aliases = GetAliasUtilitySuite();
+    bool cloud = false;
+    if (aliases->IsCloudAlias(alias, &cloud) != noErr)
+        return;
+    ZString2Owner zstring;
+    if (cloud) {
+        if (aliases->GetCloudPath(alias, &zstring.handle) != noErr)
+            return;
+    } else {
+        const std::size_t units =
+            static_cast<std::size_t>(std::max(GetHandleSuite()->GetSize(alias), 0)) * 2 + 1;
+        std::vector<UTF16Unit> buffer(units, 0);
+        if (aliases->GetWidePath(alias, buffer.data(), buffer.size()) != noErr)
+            return;
+        buffer.back() = 0;
+        std::size_t length = 0;
+        while (buffer[length] != 0)
+            ++length;
+        if (GetZStringSuite2()->MakeFromUnicode(buffer.data(), length, &zstring.handle) != noErr)
+            return;
+    }
+    const ZStringSuite2* z2 = GetZStringSuite2();
+    std::size_t bytes = 0;
+    if (!zstring.handle || z2->LengthAsCString(zstring.handle, &bytes) != noErr)
+        return;
+    std::vector<char> text(bytes ? bytes : 1, '\0');
+    if (z2->AsCString(zstring.handle, text.data(), text.size()) != noErr)
+        return;
+    text.back() = '\0';
+    if (path)
+        *path = text.data();
 }

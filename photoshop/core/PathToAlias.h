@@ -1,5 +1,5 @@
 #pragma once
-// File paths to host aliases.
+// File paths to host aliases and back.
 #include <string>
 
 #include "platform/photoshop/ActionSuites.h"
@@ -9,3 +9,9 @@
 // others go through a ZString to UTF-16. Returns the last suite call's
 // result. Callers keep the handle in an Auto_Handle.
 OSErr PathToAlias(const std::string& path, Handle& alias);
+
+// The path (UTF-8) an alias stands for: a cloud-content alias gives its path
+// as a ZString; a file alias writes its full path as UTF-16 into a buffer of
+// twice the handle's size in units. Any failing step leaves path unchanged.
+// Exceptions of the suite getters reach the caller.
+void FileHandleToPath(Handle alias, std::string* path);

@@ -46,6 +46,8 @@ public:
         out.put(kKeyHeight, HostValue::unitFloat(kUnitPoints, doc->heightPoints));
         out.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, doc->resolution));
         out.put(kKeyDepth, HostValue::integer32(doc->depth));
+        out.put(host.stringId("pixelScaleFactor"), HostValue::floating(doc->pixelScaleFactor));
+        out.put(kKeyDirty, HostValue::boolValue(doc->dirty));
         out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
         out.put(host.stringId("hasBackgroundLayer"), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)

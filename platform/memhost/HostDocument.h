@@ -75,6 +75,8 @@ struct HostDocument
     double heightPoints = 0.0;
     double resolution = 72.0; // pixels per inch
     std::int32_t depth = 8;
+    double pixelScaleFactor = 1.0;
+    bool dirty = false; // unsaved changes
     std::optional<std::u16string> filePath; // none for a document never saved
     bool hasSelection = false;
     std::vector<HostLayer> layers; // bottom to top
