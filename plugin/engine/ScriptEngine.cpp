@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "photoshop/core/PlayEvents.h"
+#include "plugin/engine/LinkedEditorClipboard.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/link/LibraryFiles.h"
@@ -166,6 +167,7 @@ void installPluginEngine()
         playAsynchronously = true;
         setScriptRunner(std::make_unique<ScriptEngine>());
         setInformationLists(std::make_unique<PhotoshopInformationLists>());
+        setEditorClipboardService(std::make_shared<LinkedEditorClipboard>());
     });
 }
 

@@ -63,7 +63,8 @@ private:
 };
 
 // Installs the script engine and the Photoshop information lists in the
-// runner's seams, once per process, and makes every play asynchronous.
+// runner's seams and the linked clipboard for the clipboard loops, once per
+// process, and makes every play asynchronous.
 void installPluginEngine();
 
 } // namespace plugin
