@@ -361,6 +361,55 @@ TEST(PsHost, ServersAnswerAsTheEditorExpects)
     EXPECT_NE(host.err().find("Failed to load script from: /nowhere/a.bwf"), std::string::npos) << host.err();
 }
 
+// A text as the link writes it: int32 unit count, then UTF-16LE units.
+std::string textBytes(const std::string& ascii)
+{
+    std::string bytes = int32Bytes(static_cast<std::int32_t>(ascii.size()));
+    for (char c : ascii)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+TEST(PsHost, TheInformationServerAnswersWithTheDocumentsLists)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = folder + "/lists.json";
+    std::ofstream(fixture) << R"({"documents": [],
+        "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-B"},
+                  {"family": "Times", "style": "Roman", "postScript": "Times-R"},
+                  {"family": "Arial", "style": "Italic", "postScript": "Arial-I"}],
+        "actionSets": [{"name": "Default", "actions": ["Vignette", "Frame"]}, {"name": "Empty"}],
+        "presets": {"contours": ["Cone"], "patterns": [], "gradients": ["Blue", "Red"]}})";
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    PsHost host(offset, {"--serve", "--fixture", fixture});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+    const struct
+    {
+        const char* name;
+        std::int32_t code;
+        std::string reply;
+    } cases[] = {
+        {"fonts", 1,
+         int32Bytes(0) + int32Bytes(2) + textBytes("Arial") + int32Bytes(2) + textBytes("Bold") +
+             textBytes("Arial-B") + textBytes("Italic") + textBytes("Arial-I") + textBytes("Times") +
+             int32Bytes(1) + textBytes("Roman") + textBytes("Times-R")},
+        {"action sets", 2,
+         int32Bytes(0) + int32Bytes(2) + textBytes("Default") + int32Bytes(2) + textBytes("Vignette") +
+             textBytes("Frame") + textBytes("Empty") + int32Bytes(0)},
+        {"contours", 3, int32Bytes(0) + int32Bytes(1) + textBytes("Cone")},
+        {"patterns", 4, int32Bytes(0) + int32Bytes(0)},
+        {"gradients", 5, int32Bytes(0) + int32Bytes(2) + textBytes("Blue") + textBytes("Red")},
+    };
+    for (const auto& c : cases) {
+        const auto reply = ask(*session, kInformationPort, int32Bytes(c.code));
+        ASSERT_TRUE(reply) << c.name;
+        EXPECT_EQ(*reply, c.reply) << c.name;
+    }
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
 TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
 {
     const int offset = linktest::freePortOffset();
