@@ -98,8 +98,8 @@ TEST_F(InformationListsTest, FontFamiliesComeFromTheShortestOfTheThreeLists)
         std::int32_t family;
         std::int32_t style;
     } lookups[] = {
-        {u"Arial Italic", 0, 1}, {u"Times Bold", 1, 0}, {u"Arial", -1, -1}, {u"Courier Regular", -1, -1},
-        {u"arial italic", -1, -1},
+        {u"Arial Italic", 0, 1},      {u"Times Bold", 1, 0},     {u"Arial", -1, -1},
+        {u"Courier Regular", -1, -1}, {u"arial italic", -1, -1},
     };
     for (const auto& l : lookups) {
         EXPECT_EQ(lists.fontFamilyIndex(l.name), l.family) << toUtf8(l.name);
@@ -154,9 +154,12 @@ TEST_F(InformationListsTest, PresetsComeFromTheFirstEntryOfTheirClassOnly)
         return descriptor;
     };
     entries.items.push_back(HostValue::objectValue(
-        kClassGradientPreset, entry({HostValue::string(u"Blue"), HostValue::integer32(4), HostValue::string(u"Red")})));
-    entries.items.push_back(HostValue::objectValue(kClassPatternPreset, entry({HostValue::string(u"Bubbles")})));
-    entries.items.push_back(HostValue::objectValue(kClassGradientPreset, entry({HostValue::string(u"Later")})));
+        kClassGradientPreset,
+        entry({HostValue::string(u"Blue"), HostValue::integer32(4), HostValue::string(u"Red")})));
+    entries.items.push_back(
+        HostValue::objectValue(kClassPatternPreset, entry({HostValue::string(u"Bubbles")})));
+    entries.items.push_back(
+        HostValue::objectValue(kClassGradientPreset, entry({HostValue::string(u"Later")})));
     host->application().properties.put(manager, HostValue::listValue(entries));
 
     EXPECT_EQ(describe(lists.gradientPresets()), "Blue,Red,");
