@@ -58,7 +58,8 @@ struct EditorGraph
         std::uint32_t previous = 0;
         bool havePrevious = false;
         for (const std::string& id : ids) {
-            std::shared_ptr<BaseNodeDataModel> node = editor->createNode(false, QString::fromStdString(id), false);
+            std::shared_ptr<BaseNodeDataModel> node =
+                editor->createNode(false, QString::fromStdString(id), false);
             if (!node)
                 continue;
             const auto nodeId = static_cast<std::uint32_t>(nodes.size());
@@ -86,7 +87,8 @@ struct EditorGraph
 ReadGraph editorReads(BaseNodesFile& file, const QByteArray& bytes)
 {
     filetest::GraphReceiver got(file);
-    EXPECT_TRUE(file.load(bytes, true, false, true, true, {kStartNodeName})) << file.errorString().toStdString();
+    EXPECT_TRUE(file.load(bytes, true, false, true, true, {kStartNodeName}))
+        << file.errorString().toStdString();
     ReadGraph graph;
     for (auto it = got.nodes.begin(); it != got.nodes.end(); ++it)
         graph.types[it.key()] = it.value()->name().toStdString();
@@ -144,7 +146,9 @@ template<typename EditorFile, typename PluginFile> void expectSameGraph(const ch
     const plugin::NodeModelPtr forLoop = pluginNodes.at(graph.forLoopId);
     const std::int32_t first = forLoop->portIndex(plugin::PortType::In, "first_index");
     ASSERT_GE(first, 0);
-    EXPECT_EQ(std::any_cast<std::int32_t>(forLoop->inputPortData(static_cast<plugin::PortIndex>(first))->value()), 3);
+    EXPECT_EQ(
+        std::any_cast<std::int32_t>(forLoop->inputPortData(static_cast<plugin::PortIndex>(first))->value()),
+        3);
 }
 
 } // namespace

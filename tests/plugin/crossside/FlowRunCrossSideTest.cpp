@@ -8,11 +8,18 @@
 #include <vector>
 
 #include "model/flow/ForLoopNodeModel.h"
+#include "model/flow/WhileLoopNodeModel.h"
 #include "model/parameters/BaseNodeParameter.h"
-#include "tests/model/flow/FlowTestNodes.h"
-#include "tests/model/nodes/support/RunContextDouble.h"
+#include "model/select/StringOutPortInfo.h"
+#include "model/types/NodeDataClasses.h"
+#include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceNodeDataModel.h"
 #include "plugin/model/TypesRegistry.h"
+#include "plugin/model/flow/SwitchNodeModels.h"
+#include "tests/model/flow/FlowTestNodes.h"
+#include "tests/model/nodes/support/RunContextDouble.h"
+#include "tests/model/select/SwitchTestSupport.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
 namespace {
@@ -37,9 +44,12 @@ IndexPairs editorRun(std::int32_t first, std::int32_t last, bool nested, int& do
     std::shared_ptr<ForLoopNodeModel> inner = nested ? forLoop(1, 2) : nullptr;
     auto body = makeStep(
         QStringLiteral("Body"),
-        [&](BaseNodeDataModel& n) { seen.emplace_back(readIntegerInput(n, 0), nested ? readIntegerInput(n, 1) : 0); },
+        [&](BaseNodeDataModel& n) {
+            seen.emplace_back(readIntegerInput(n, 0), nested ? readIntegerInput(n, 1) : 0);
+        },
         2);
-    auto done = makeStep(QStringLiteral("Done"), [&](BaseNodeDataModel& n) { doneIndex = readIntegerInput(n, 0); }, 1);
+    auto done = makeStep(
+        QStringLiteral("Done"), [&](BaseNodeDataModel& n) { doneIndex = readIntegerInput(n, 0); }, 1);
     context.addNode(body);
     context.addNode(done);
     if (nested) {
@@ -130,5 +140,180 @@ TEST(FlowRunCrossSide, LoopGraphsVisitTheSameIndexesInBothModels)
         EXPECT_FALSE(editor.empty()) << c.name;
         EXPECT_EQ(pluginSeen, editor) << c.name;
         EXPECT_EQ(pluginDone, editorDone) << c.name;
+    }
+}
+
+namespace {
+
+using Captions = std::vector<std::string>;
+
+Captions captionsOf(const QStringList& captions)
+{
+    Captions out;
+    for (const QString& caption : captions)
+        out.push_back(caption.toStdString());
+    return out;
+}
+
+// A plug-in command node with a caption of its own that runs onExecute.
+std::shared_ptr<plugin::SequenceNodeDataModel> pluginStep(const std::u16string& caption,
+                                                          std::function<void()> onExecute = {})
+{
+    auto node = std::make_shared<plugin::SequenceNodeDataModel>(
+        [onExecute](plugin::BaseNodeDataModel& self, bool) {
+            if (onExecute)
+                onExecute();
+            self.nodeExecuted(noErr);
+            return true;
+        },
+        caption, "Step", false, true);
+    node->createPortData();
+    return node;
+}
+
+// While [break <- passes >= limit] { Body: ++passes } then Done.
+Captions editorWhile(int limit, int& passes)
+{
+    ensureFlowParameterTypes();
+    RunContextDouble context;
+    auto loop = cloneOf(&Instantiate_WhileLoopNode);
+    context.addNode(loop);
+    passes = 0;
+    auto breakSource = makeValueSource([&] { return std::make_shared<BooleanNodeData>(passes >= limit); });
+    auto body = makeStep(QStringLiteral("Body"), [&](BaseNodeDataModel&) { ++passes; });
+    auto done = makeStep(QStringLiteral("Done"));
+    context.addNode(body);
+    context.addNode(done);
+    RunContextDouble::connectNodes(breakSource, 0, loop, 1);
+    RunContextDouble::connectNodes(loop, 0, body, 0);
+    RunContextDouble::connectNodes(loop, 1, done, 0);
+    context.start(loop);
+    EXPECT_TRUE(context.runToEnd());
+    return captionsOf(context.executedCaptions());
+}
+
+Captions pluginWhile(int limit, int& passes)
+{
+    plugin::test::FlowGraph graph;
+    passes = 0;
+    auto breakSource = std::make_shared<plugin::NonSequenceNodeDataModel>(
+        [&](plugin::BaseNodeDataModel&, plugin::PortIndex, plugin::ValueHolder& value,
+            plugin::NodeOutputCacheLifetime& lifetime) {
+            value = passes >= limit;
+            lifetime = plugin::RecomputeAlways;
+            return true;
+        },
+        u"Break", "Break");
+    breakSource->addOutput(static_cast<std::int32_t>(plugin::NodePortType::Boolean), "value");
+    breakSource->createPortData();
+    graph.add(1, "WhileLoop");
+    graph.add(2, breakSource);
+    graph.add(10, pluginStep(u"Body", [&] { ++passes; }));
+    graph.add(20, pluginStep(u"Done"));
+    EXPECT_TRUE(graph.link(0, "start", 1, "sequence"));
+    EXPECT_TRUE(graph.link(2, "value", 1, "break"));
+    EXPECT_TRUE(graph.link(1, "loop_body", 10, "sequence"));
+    EXPECT_TRUE(graph.link(1, "loop_end", 20, "sequence"));
+    graph.run();
+    return graph.visited();
+}
+
+// A switch with the conditions given: condition 1 leads to "Second", the
+// default way to "Fallback", condition 0 nowhere.
+template<typename Value> Captions editorSwitch(const std::vector<Value>& conditions, const Value& index)
+{
+    ensureFlowParameterTypes();
+    std::shared_ptr<BaseNodeDataModel> node;
+    if constexpr (std::is_same_v<Value, std::int32_t>) {
+        auto integer = newIntegerSwitch();
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            integer->onAddCondition();
+            integerCondition(*integer, static_cast<int>(i)).value = conditions[i];
+        }
+        integer->clearConditionLookup();
+        node = integer;
+    } else {
+        auto text = newStringSwitch();
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            text->onAddCondition();
+            text->condition(static_cast<int>(i)).template staticCast<StringOutPortInfo>()->value =
+                QString::fromStdString(conditions[i]);
+        }
+        text->clearConditionLookup();
+        node = text;
+    }
+    if constexpr (std::is_same_v<Value, std::int32_t>)
+        node->parameter(1)->setValue<std::int32_t>(index);
+    else
+        node->parameter(1)->setValue<QString>(QString::fromStdString(index));
+    RunContextDouble run;
+    auto second = makeStep(QStringLiteral("Second"));
+    auto fallback = makeStep(QStringLiteral("Fallback"));
+    run.addNode(node);
+    run.addNode(second);
+    run.addNode(fallback);
+    RunContextDouble::connectNodes(node, 3, second, 0);
+    RunContextDouble::connectNodes(node, 0, fallback, 0);
+    run.start(node);
+    EXPECT_TRUE(run.runToEnd());
+    return captionsOf(run.executedCaptions());
+}
+
+template<typename Value> Captions pluginSwitch(const std::vector<Value>& conditions, const Value& index)
+{
+    plugin::test::FlowGraph graph;
+    if constexpr (std::is_same_v<Value, std::int32_t>) {
+        auto node = std::make_shared<plugin::IntegerSwitchNode>();
+        node->resizeConditions(conditions.size());
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+            node->setConditionValue(i, conditions[i]);
+        node->createPortData();
+        graph.add(1, node);
+        graph.setInput(1, "index", index);
+    } else {
+        auto node = std::make_shared<plugin::StringSwitchNode>();
+        node->resizeConditions(conditions.size());
+        for (std::size_t i = 0; i < conditions.size(); ++i)
+            node->setConditionValue(i, conditions[i]);
+        node->createPortData();
+        graph.add(1, node);
+        graph.setInput(1, "index", plugin::toUtf16(index));
+    }
+    graph.add(10, pluginStep(u"Second"));
+    graph.add(20, pluginStep(u"Fallback"));
+    EXPECT_TRUE(graph.link(0, "start", 1, "seq_in"));
+    EXPECT_TRUE(graph.link(1, "seq2", 10, "sequence"));
+    EXPECT_TRUE(graph.link(1, "seq_out", 20, "sequence"));
+    graph.run();
+    return graph.visited();
+}
+
+} // namespace
+
+TEST(FlowRunCrossSide, WhileWithBreakVisitsTheSameNodesInBothModels)
+{
+    for (const int limit : {0, 1, 3}) {
+        int editorPasses = -1;
+        int pluginPasses = -1;
+        const Captions editor = editorWhile(limit, editorPasses);
+        const Captions pluginVisited = pluginWhile(limit, pluginPasses);
+        EXPECT_EQ(editor.back(), "Done") << limit;
+        EXPECT_EQ(pluginVisited, editor) << limit;
+        EXPECT_EQ(pluginPasses, editorPasses) << limit;
+        EXPECT_EQ(editorPasses, limit);
+    }
+}
+
+TEST(FlowRunCrossSide, SwitchesGoTheSameWayInBothModels)
+{
+    for (const std::int32_t index : {2, 1, 5}) {
+        const Captions editor = editorSwitch<std::int32_t>({1, 2}, index);
+        EXPECT_FALSE(editor.empty()) << index;
+        EXPECT_EQ(pluginSwitch<std::int32_t>({1, 2}, index), editor) << "integer " << index;
+    }
+    for (const char* index : {"b", "a", "B", ""}) {
+        const Captions editor = editorSwitch<std::string>({"a", "b"}, index);
+        EXPECT_FALSE(editor.empty()) << index;
+        EXPECT_EQ(pluginSwitch<std::string>({"a", "b"}, index), editor) << "string \"" << index << "\"";
     }
 }

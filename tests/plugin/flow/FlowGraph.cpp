@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
 namespace plugin::test {
+
+void RecordingSceneContext::nodeStarting(BaseNodeDataModel& node, int)
+{
+    visited.push_back(toUtf8(node.caption()));
+}
 
 FlowGraph::FlowGraph()
 {
@@ -31,7 +37,8 @@ NodeModelPtr FlowGraph::add(std::uint32_t id, const NodeModelPtr& node)
     return node;
 }
 
-bool FlowGraph::link(std::uint32_t from, const std::string& outPort, std::uint32_t to, const std::string& inPort)
+bool FlowGraph::link(std::uint32_t from, const std::string& outPort, std::uint32_t to,
+                     const std::string& inPort)
 {
     const NodeModelPtr source = m_nodes.at(from);
     const NodeModelPtr target = m_nodes.at(to);
@@ -55,6 +62,7 @@ void FlowGraph::run()
 {
     m_context.attachNodes();
     m_context.resetRun();
+    m_context.visited.clear();
     const NodeModelPtr start = m_nodes.at(0);
     ExecutionQueueDispatcher(m_context).start(start->nextNode(), start->nextNodeInPort());
 }

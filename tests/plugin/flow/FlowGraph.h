@@ -12,6 +12,15 @@
 
 namespace plugin::test {
 
+// The flow tests' run context: it notes the caption of every node as the
+// queue is about to execute it.
+class RecordingSceneContext : public BaseSceneContext
+{
+public:
+    void nodeStarting(BaseNodeDataModel& node, int port) override;
+    std::vector<std::string> visited;
+};
+
 class FlowGraph
 {
 public:
@@ -36,9 +45,11 @@ public:
     // Starts at the Start node (id 0) after the run reset.
     void run();
     BaseSceneContext& context() { return m_context; }
+    // The captions of the nodes the last run executed, in order.
+    const std::vector<std::string>& visited() const { return m_context.visited; }
 
 private:
-    BaseSceneContext m_context;
+    RecordingSceneContext m_context;
     std::map<std::uint32_t, NodeModelPtr> m_nodes;
 };
 
