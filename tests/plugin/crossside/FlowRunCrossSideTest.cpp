@@ -16,9 +16,11 @@
 #include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceNodeDataModel.h"
 #include "plugin/model/TypesRegistry.h"
+#include "plugin/model/flow/SelectNodeModels.h"
 #include "plugin/model/flow/SwitchNodeModels.h"
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
+#include "tests/model/select/SelectTestSupport.h"
 #include "tests/model/select/SwitchTestSupport.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
@@ -315,5 +317,55 @@ TEST(FlowRunCrossSide, SwitchesGoTheSameWayInBothModels)
         const Captions editor = editorSwitch<std::string>({"a", "b"}, index);
         EXPECT_FALSE(editor.empty()) << index;
         EXPECT_EQ(pluginSwitch<std::string>({"a", "b"}, index), editor) << "string \"" << index << "\"";
+    }
+}
+
+namespace {
+
+// The plug-in's Select By Integer with the same options as the editor's
+// integerOptionsNode: option k holds 100 + k, the default -1.
+std::int32_t pluginSelect(const std::vector<std::int32_t>& keys, std::int32_t index)
+{
+    const auto types = plugin::TypesRegistry::instance();
+    const auto integer = static_cast<std::int32_t>(plugin::NodePortType::Integer);
+    auto node = std::make_shared<plugin::IntegerSelectNodeModel>();
+    node->setOptionCount(types->fileTypesOfPortType(integer).front(), keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        node->setKey(k, keys[k]);
+    const auto set = [&](const std::string& port, std::int32_t value) {
+        const std::int32_t at = node->portIndex(plugin::PortType::In, port);
+        EXPECT_GE(at, 0) << port;
+        node->inputPortData(static_cast<plugin::PortIndex>(at))->setValue(value);
+    };
+    set("index", index);
+    set("def_option", -1);
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        set("option" + std::to_string(k), static_cast<std::int32_t>(100 + k));
+    plugin::ValueHolder value;
+    plugin::NodeOutputCacheLifetime lifetime = plugin::KeepUntilReset;
+    if (!node->computeOutput(0, value, lifetime))
+        return -99999;
+    return std::any_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+TEST(FlowRunCrossSide, SelectByKeyChoosesTheSameOptionInBothModels)
+{
+    ensureFlowParameterTypes();
+    const struct
+    {
+        std::initializer_list<int> keys;
+        int index;
+    } cases[] = {
+        {{5, 7, 5}, 5}, {{5, 7, 5}, 7}, {{5, 7, 5}, 6},    {{0}, 0},
+        {{3, 3}, 3},    {{-2, 8}, -2},  {{1, 2, 3, 2}, 2}, {{9}, 0},
+    };
+    for (const auto& c : cases) {
+        auto editor = integerOptionsNode(c.keys);
+        editor->parameter(0)->setValue<std::int32_t>(c.index);
+        const int expected = integerOf(editor->outData(0));
+        EXPECT_NE(expected, -99999);
+        EXPECT_EQ(pluginSelect(std::vector<std::int32_t>(c.keys), c.index), expected) << c.index;
     }
 }
