@@ -35,13 +35,14 @@ void CustomNodeModel::createNodeRunner()
 {
     try {
         m_runContext = std::make_shared<RunCustomNodeSceneContext>();
-        m_runContext->getOutData = [this](PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) {
+        m_runContext->getOutData = [this](PortIndex port, ValueHolder& value,
+                                          NodeOutputCacheLifetime& lifetime) {
             return onGetOutData(port, value, lifetime);
         };
-        m_runContext->customNodeExecutionEnded = [this](PortIndex outPort, bool insideLoop) {
-            onCustomNodeExecutionEnded(outPort, insideLoop);
+        m_runContext->customNodeExecutionFinished = [this](PortIndex outPort, bool insideLoop) {
+            onCustomNodeExecutionFinished(outPort, insideLoop);
         };
-        m_runContext->customNodeExecutionFinished = [this](OSErr result) { onCustomNodeExecutionFinished(result); };
+        m_runContext->customNodeExecutionEnded = [this](OSErr result) { onCustomNodeExecutionEnded(result); };
         m_runContext->loadCustomNode(m_definition);
         m_runContext->setStopFlag(m_stopFlag ? m_stopFlag : std::make_shared<std::atomic<bool>>(false));
     } catch (const std::exception&) {
@@ -61,7 +62,7 @@ void CustomNodeModel::resetInnerState()
     m_restart = true;
 }
 
-void CustomNodeModel::onCustomNodeExecutionEnded(PortIndex outPort, bool insideLoop)
+void CustomNodeModel::onCustomNodeExecutionFinished(PortIndex outPort, bool insideLoop)
 {
     m_completed = !insideLoop;
     m_insideLoop = insideLoop;
@@ -73,7 +74,7 @@ void CustomNodeModel::onCustomNodeExecutionEnded(PortIndex outPort, bool insideL
     nodeExecuted(noErr);
 }
 
-void CustomNodeModel::onCustomNodeExecutionFinished(OSErr result)
+void CustomNodeModel::onCustomNodeExecutionEnded(OSErr result)
 {
     resetInnerState();
     m_chosenOutput = -1;

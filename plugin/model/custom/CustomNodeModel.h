@@ -47,8 +47,8 @@ public:
 private:
     void createNodeRunner();
     bool onGetOutData(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime);
-    void onCustomNodeExecutionEnded(PortIndex outPort, bool insideLoop);
-    void onCustomNodeExecutionFinished(OSErr result);
+    void onCustomNodeExecutionFinished(PortIndex outPort, bool insideLoop);
+    void onCustomNodeExecutionEnded(OSErr result);
     void resetInnerState();
 
     CustomNodeInfoPtr m_definition;

@@ -14,7 +14,8 @@ namespace plugin {
 constexpr char kInputsNodeTypeId[] = "InputsNode";
 constexpr char kOutputsNodeTypeId[] = "OutputsNode";
 
-using GetOutDataFunction = std::function<bool(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime)>;
+using GetOutDataFunction =
+    std::function<bool(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime)>;
 
 // The ports of both nodes: one kind answered from a PortInfo list.
 class PortInfoNodeModel : public BaseNodeDataModel
@@ -32,7 +33,10 @@ public:
     std::int32_t portIndex(PortType kind, const std::string& id) const override;
     void createPortData() override {}
     bool loadFromJson(const rapidjson::Value&, std::uint32_t) override { return true; }
-    rapidjson::Value saveToJson(JsonAllocator&) const override { return rapidjson::Value(rapidjson::kObjectType); }
+    rapidjson::Value saveToJson(JsonAllocator&) const override
+    {
+        return rapidjson::Value(rapidjson::kObjectType);
+    }
     bool loadFromBinData(ByteArrayReader&, std::uint32_t) override { return true; }
     bool saveToBinData(ByteVector&) const override { return true; }
 

@@ -37,7 +37,8 @@ void RunCustomNodeSceneContext::loadCustomNode(const CustomNodeInfoPtr& definiti
     ConnectionTable connections;
     CustomNodeTable customNodes;
     BinaryNodesFile file(kCurrentFormatVersion);
-    const std::shared_ptr<ByteArray> graph = definition->algorithmData ? definition->algorithmData : emptyGraph();
+    const std::shared_ptr<ByteArray> graph =
+        definition->algorithmData ? definition->algorithmData : emptyGraph();
     const bool loaded = file.loadAlgorithm(
         graph, customNodes, {kInputsNodeTypeId, kOutputsNodeTypeId},
         [&](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
@@ -84,21 +85,21 @@ void RunCustomNodeSceneContext::runFrom(const NodeModelPtr& node, int port, bool
     m_failure = noErr;
     ExecutionQueueDispatcher(*this).start(node, port, flag);
     if (m_reachedOutputs) {
-        if (customNodeExecutionEnded)
-            customNodeExecutionEnded(m_outputsPort, !returnStackEmpty());
-    } else if (customNodeExecutionFinished) {
-        customNodeExecutionFinished(m_failure);
+        if (customNodeExecutionFinished)
+            customNodeExecutionFinished(m_outputsPort, !returnStackEmpty());
+    } else if (customNodeExecutionEnded) {
+        customNodeExecutionEnded(m_failure);
     }
 }
 
 void RunCustomNodeSceneContext::executeCustomNode(PortIndex entryPort, bool flag)
 {
-    const PortLink* entry = m_inputs && entryPort < m_inputs->outputLinkCount() ? &m_inputs->outputLink(entryPort)
-                                                                                 : nullptr;
+    const PortLink* entry =
+        m_inputs && entryPort < m_inputs->outputLinkCount() ? &m_inputs->outputLink(entryPort) : nullptr;
     const NodeModelPtr first = entry ? entry->node.lock() : nullptr;
     if (!first) {
-        if (customNodeExecutionFinished)
-            customNodeExecutionFinished(noErr);
+        if (customNodeExecutionEnded)
+            customNodeExecutionEnded(noErr);
         return;
     }
     clearReturnStack();
@@ -113,14 +114,15 @@ void RunCustomNodeSceneContext::continueExecution(bool flag)
     NodeModelPtr node;
     int port = -1;
     if (!popReturn(node, port)) {
-        if (customNodeExecutionFinished)
-            customNodeExecutionFinished(noErr);
+        if (customNodeExecutionEnded)
+            customNodeExecutionEnded(noErr);
         return;
     }
     runFrom(node, port, flag);
 }
 
-bool RunCustomNodeSceneContext::getOutputValue(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime)
+bool RunCustomNodeSceneContext::getOutputValue(PortIndex port, ValueHolder& value,
+                                               NodeOutputCacheLifetime& lifetime)
 {
     if (m_outputs && port < m_outputs->inputPortCount() && m_outputs->hasInputLink(port)) {
         const PortLink& link = m_outputs->inputLink(port);

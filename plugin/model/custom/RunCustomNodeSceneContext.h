@@ -23,10 +23,10 @@ public:
     GetOutDataFunction getOutData;
     // The inner flow reached the Outputs node through outPort; insideLoop: an
     // inner loop is still pending.
-    std::function<void(PortIndex outPort, bool insideLoop)> customNodeExecutionEnded;
+    std::function<void(PortIndex outPort, bool insideLoop)> customNodeExecutionFinished;
     // The inner flow ended without reaching the Outputs node (result 0), was
     // stopped (0), or an inner node failed (its result).
-    std::function<void(OSErr result)> customNodeExecutionFinished;
+    std::function<void(OSErr result)> customNodeExecutionEnded;
 
     // Throws std::runtime_error when the graph cannot be read.
     void loadCustomNode(const CustomNodeInfoPtr& definition);
