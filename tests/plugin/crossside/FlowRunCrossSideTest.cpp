@@ -12,16 +12,20 @@
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/select/StringOutPortInfo.h"
 #include "model/types/NodeDataClasses.h"
+#include "model/variables/SetVariableNodeModel.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceNodeDataModel.h"
 #include "plugin/model/TypesRegistry.h"
 #include "plugin/model/flow/SelectNodeModels.h"
+#include "plugin/model/flow/SetVariableNodeModel.h"
 #include "plugin/model/flow/SwitchNodeModels.h"
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 #include "tests/model/select/SelectTestSupport.h"
 #include "tests/model/select/SwitchTestSupport.h"
+#include "tests/model/variables/TestSceneContext.h"
+#include "tests/model/variables/VariablesTestSupport.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
 namespace {
@@ -367,5 +371,74 @@ TEST(FlowRunCrossSide, SelectByKeyChoosesTheSameOptionInBothModels)
         const int expected = integerOf(editor->outData(0));
         EXPECT_NE(expected, -99999);
         EXPECT_EQ(pluginSelect(std::vector<std::int32_t>(c.keys), c.index), expected) << c.index;
+    }
+}
+
+namespace {
+
+// For(first..last) { Set Variable "total" <- index }: the steps and the
+// variable's value after the run.
+Captions editorVariableRun(std::int32_t first, std::int32_t last, int& total)
+{
+    ensureFlowParameterTypes();
+    ensureValueNodeTypes();
+    TestSceneContext scene;
+    scene.addVariable(1, QStringLiteral("total"), -1);
+    std::unique_ptr<SetVariableNodeModel> prototype(createSetVariableNode());
+    auto setter = std::dynamic_pointer_cast<SetVariableNodeModel>(prototype->clone(false));
+    setter->setValueType(2);
+    setter->attachContext(&scene);
+    setter->onUserValueSelected(kVariableValue, QStringLiteral("total"));
+    auto loop = cloneOf(&Instantiate_ForLoopNode);
+    loop->parameter(0)->setValue(first);
+    loop->parameter(1)->setValue(last);
+    RunContextDouble run;
+    run.addNode(loop);
+    run.addNode(setter);
+    RunContextDouble::connectNodes(loop, 0, setter, 0);
+    RunContextDouble::connectNodes(loop, 1, setter, 1);
+    run.start(loop);
+    EXPECT_TRUE(run.runToEnd());
+    QVariant value;
+    EXPECT_TRUE(scene.variableValue(1, QStringLiteral("total"), value));
+    total = value.toInt();
+    return captionsOf(run.executedCaptions());
+}
+
+Captions pluginVariableRun(std::int32_t first, std::int32_t last, int& total)
+{
+    plugin::test::FlowGraph graph;
+    graph.context().defineVariable(1, "total", std::int32_t(-1));
+    const plugin::NodeModelPtr setter = graph.add(2, "SetVariable");
+    rapidjson::Document form;
+    form.Parse(
+        R"({"parameters": {"var_name": "total", "var_type": 2, "var_value": {"type": 1, "value": 0}}})");
+    EXPECT_TRUE(setter->loadFromJson(form, 252));
+    graph.add(1, "ForLoop");
+    graph.setInput(1, "first_index", first);
+    graph.setInput(1, "last_index", last);
+    EXPECT_TRUE(graph.link(0, "start", 1, "sequence"));
+    EXPECT_TRUE(graph.link(1, "loop_body", 2, "sequence"));
+    EXPECT_TRUE(graph.link(1, "index", 2, "var_value"));
+    graph.run();
+    plugin::ValueHolder value;
+    EXPECT_TRUE(graph.context().variableValue(1, "total", value));
+    total = value.has_value() ? std::any_cast<std::int32_t>(value) : -99;
+    return graph.visited();
+}
+
+} // namespace
+
+TEST(FlowRunCrossSide, SetVariableInALoopLeavesTheSameValueInBothModels)
+{
+    const std::pair<std::int32_t, std::int32_t> ranges[] = {{1, 3}, {3, 0}, {2, 2}};
+    for (const auto& [first, last] : ranges) {
+        int editorTotal = -50;
+        int pluginTotal = -60;
+        const Captions editor = editorVariableRun(first, last, editorTotal);
+        const Captions pluginVisited = pluginVariableRun(first, last, pluginTotal);
+        EXPECT_EQ(editorTotal, last) << first << ".." << last;
+        EXPECT_EQ(pluginTotal, editorTotal) << first << ".." << last;
+        EXPECT_EQ(pluginVisited, editor) << first << ".." << last;
     }
 }
