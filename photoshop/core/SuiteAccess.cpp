@@ -1,5 +1,7 @@
 #include "photoshop/core/SuiteAccess.h"
 
+#include <mutex>
+
 SPBasicSuite* basicSuite = nullptr;
 SPPluginRef pluginRef = nullptr;
 
@@ -17,6 +19,11 @@ CachedSuite g_aliasSuite{kAliasUtilitySuiteName, kAliasUtilitySuiteVersion, null
 CachedSuite* const g_allSuites[] = {&g_descriptorSuite, &g_referenceSuite, &g_listSuite,   &g_controlSuite,
                                     &g_zstringSuite,    &g_zstringSuite2,  &g_handleSuite, &g_aliasSuite};
 
+// The plug-in reaches its suites from several threads (the command receiver,
+// the information server, the image editor's thread, the host's completion
+// thread): the cache is filled and emptied under one lock.
+std::mutex g_cacheMutex;
+
 // Releases the suites when the process ends.
 struct ReleaseAtExit
 {
@@ -27,6 +34,7 @@ struct ReleaseAtExit
 
 const void* CachedSuite::acquire()
 {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
     if (suite)
         return suite;
     if (!basicSuite) {
@@ -43,6 +51,7 @@ const void* CachedSuite::acquire()
 
 void CachedSuite::release()
 {
+    std::lock_guard<std::mutex> lock(g_cacheMutex);
     if (suite && basicSuite && name)
         basicSuite->ReleaseSuite(name, version);
     suite = nullptr;
