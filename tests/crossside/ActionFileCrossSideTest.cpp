@@ -25,7 +25,16 @@
 
 namespace {
 
-using Connection = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::uint32_t>;
+using Connection = std::tuple<std::uint32_t, std::string, std::uint32_t, std::string>;
+
+// The editor's index of the first port of a kind that carries the sequence.
+int sequencePort(const BaseNodeDataModel& node, QtNodes::PortType kind)
+{
+    for (unsigned i = 0; i < node.nPorts(kind); ++i)
+        if (node.dataType(kind, i).id == QStringLiteral("SequenceNodeData"))
+            return static_cast<int>(i);
+    return -1;
+}
 
 struct ReadGraph
 {
@@ -35,7 +44,9 @@ struct ReadGraph
 
 // The graph as the editor writes it: ids from 0 (the Start node), every
 // common node type once, sequence output 0 of each to sequence input 0 of
-// the next one that has one, and a For loop counting from 3.
+// the next one that has one, and a For loop counting from 3. Ports are
+// compared by name: the two programs number the inputs of a node with a
+// check status apart (the editor puts the check value first).
 struct EditorGraph
 {
     NodesMap nodes;
@@ -50,13 +61,12 @@ struct EditorGraph
     {
         const auto editor = BrindlewickRegistry::instance();
         const auto plugin = plugin::BrindlewickRegistry::instance();
-        const auto sequence = static_cast<std::int32_t>(plugin::NodePortType::Sequence);
         std::vector<std::string> ids = {"StartNode"};
         for (const std::string& id : plugin->nodeTypeIds())
             if (id != "StartNode" && id != "InputsNode" && id != "OutputsNode")
                 ids.push_back(id);
         std::uint32_t previous = 0;
-        bool havePrevious = false;
+        int previousPort = -1;
         for (const std::string& id : ids) {
             std::shared_ptr<BaseNodeDataModel> node =
                 editor->createNode(false, QString::fromStdString(id), false);
@@ -67,18 +77,20 @@ struct EditorGraph
             positions.insert(nodeId, QPointF(10.0 * nodeId, 20.0));
             sizes.insert(nodeId, QSize(100, 50));
             types[nodeId] = id;
-            const plugin::NodeModelPtr prototype = plugin->prototype(id);
             if (id == "ForLoop") {
                 forLoopId = nodeId;
                 node->parameter(0)->setValue<std::int32_t>(3);
             }
-            if (havePrevious && prototype->portValueType(plugin::PortType::In, 0) == sequence) {
-                connections[{previous, 0}].insert({nodeId, 0});
-                written.insert({previous, 0, nodeId, 0});
+            const int in = sequencePort(*node, QtNodes::PortType::In);
+            if (previousPort >= 0 && in >= 0) {
+                connections[{previous, previousPort}].insert({nodeId, in});
+                written.insert({previous, nodes.value(previous)->outPortName(previousPort).toStdString(),
+                                nodeId, node->inPortName(in).toStdString()});
             }
-            if (prototype->portValueType(plugin::PortType::Out, 0) == sequence) {
+            const int out = sequencePort(*node, QtNodes::PortType::Out);
+            if (out >= 0) {
                 previous = nodeId;
-                havePrevious = true;
+                previousPort = out;
             }
         }
     }
@@ -94,7 +106,9 @@ ReadGraph editorReads(BaseNodesFile& file, const QByteArray& bytes)
         graph.types[it.key()] = it.value()->name().toStdString();
     for (auto it = got.outConnections.begin(); it != got.outConnections.end(); ++it)
         for (const PortRef& to : it.value())
-            graph.connections.insert({it.key().first, it.key().second, to.first, to.second});
+            graph.connections.insert(
+                {it.key().first, got.nodes.value(it.key().first)->outPortName(it.key().second).toStdString(),
+                 to.first, got.nodes.value(to.first)->inPortName(to.second).toStdString()});
     return graph;
 }
 
@@ -103,6 +117,7 @@ ReadGraph pluginReads(plugin::BaseNodesFile& file, const QByteArray& bytes, plug
     auto data = std::make_shared<plugin::ByteArray>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                                     static_cast<std::uint64_t>(bytes.size()));
     ReadGraph graph;
+    plugin::ConnectionTable connections;
     const bool read = file.loadAll(
         data, true, {"StartNode"}, {}, {}, {},
         [&](plugin::NodeTable& table, const plugin::SpecialNodeTable& special, std::uint32_t) {
@@ -110,11 +125,14 @@ ReadGraph pluginReads(plugin::BaseNodesFile& file, const QByteArray& bytes, plug
             EXPECT_EQ(special.count("StartNode"), 1u);
         },
         [&](const plugin::ConnectionTable& outToIn, const plugin::ConnectionTable&) {
-            for (const auto& [from, targets] : outToIn)
-                for (const plugin::PortPoint& to : targets)
-                    graph.connections.insert({from.nodeId, from.portIndex, to.nodeId, to.portIndex});
+            connections = outToIn;
         });
     EXPECT_TRUE(read);
+    for (const auto& [from, targets] : connections)
+        for (const plugin::PortPoint& to : targets)
+            graph.connections.insert(
+                {from.nodeId, nodes.at(from.nodeId)->portName(plugin::PortType::Out, from.portIndex),
+                 to.nodeId, nodes.at(to.nodeId)->portName(plugin::PortType::In, to.portIndex)});
     for (const auto& [id, node] : nodes)
         graph.types[id] = node->name();
     return graph;
