@@ -1,5 +1,6 @@
 #include "model/registry/BrindlewickRegistry.h"
 
+#include "model/customnodes/run/CustomNodeModel.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/registry/CatalogueRegistration.h"
@@ -17,6 +18,8 @@ std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
     if (!registry) {
         registry = makeBrindlewickRegistry();
         registerCatalogue(*registry);
+        // Custom and library nodes are made by the custom node model's library.
+        installCustomNodeModelFactory(*registry);
     }
     return registry;
 }

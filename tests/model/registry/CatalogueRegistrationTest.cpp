@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/registration/DescribedCatalogue.h"
+#include "model/customnodes/run/CustomNodeModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/registry/CatalogueRegistration.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -126,4 +127,15 @@ TEST(CatalogueRegistration, PluginHasTheEditorsNodeTypesLessItsEditorOnlyOnes)
     }
     const auto ids = plugin::BrindlewickRegistry::instance()->nodeTypeIds();
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), expected);
+}
+
+TEST(CatalogueRegistration, InstanceMakesCustomNodesOverTheirDefinitions)
+{
+    ensureParameterTypes();
+    const auto registry = BrindlewickRegistry::instance();
+    registry->registerCustomNode(registrytest::definition(QStringLiteral("CatalogueTestCustom")));
+    const auto node = registry->createNode(false, QStringLiteral("CatalogueTestCustom"), true);
+    ASSERT_TRUE(node);
+    EXPECT_NE(dynamic_cast<CustomNodeModel*>(node.get()), nullptr);
+    EXPECT_EQ(registry->createNode(false, QStringLiteral("NoSuchCustom"), true), nullptr);
 }
