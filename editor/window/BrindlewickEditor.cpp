@@ -1,9 +1,15 @@
 #include "editor/window/BrindlewickEditor.h"
 
-#include "editor/window/EditorGraphModel.h"
+#include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/scene/BrindlewickGraphScene.h"
+#include "editor/undo/GraphUndoRecorder.h"
+#include "editor/window/DocumentPrompts.h"
 #include "editor/window/EditorModeTraits.h"
 #include "editor/window/GraphicsViewToolTipEventFilter.h"
+#include "model/actioncontext/ActionSceneContext.h"
+#include "model/customnodes/CustomNodeContext.h"
 #include "model/editors/DarkStyleSheet.h"
+#include "model/registry/BrindlewickRegistry.h"
 
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
@@ -62,12 +68,21 @@ BrindlewickEditor::BrindlewickEditor(QWidget* parent, int mode, bool listCustomN
     , m_zoomSteps(QtNodes::GraphicsView::zoomSteps())
 {
     std::fill(std::begin(m_showFloatingDock), std::end(m_showFloatingDock), true);
-    // The node modes edit inside the caller's context.
-    if (m_mode != Action)
+    // The node modes edit inside the caller's context; an action has its own.
+    if (m_mode != Action) {
         m_sceneContext = sceneContext;
+    } else {
+        m_ownContext = std::make_unique<ActionSceneContext>();
+        m_sceneContext = m_ownContext.get();
+    }
+    m_customNodeContext = std::make_unique<CustomNodeContext>();
+    m_registry = BrindlewickRegistry::instance();
+    m_prompts = std::make_shared<DialogDocumentPrompts>();
+    m_fallbackCaption = tr("<Empty caption>");
 
     setTabPosition(Qt::RightDockWidgetArea, QTabWidget::North);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &BrindlewickEditor::onClipboardDataChanged);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &BrindlewickEditor::onClipboardDataChanged);
     setObjectName(QStringLiteral("MainWindow"));
     resize(800, 600);
 
@@ -108,12 +123,17 @@ BrindlewickEditor::BrindlewickEditor(QWidget* parent, int mode, bool listCustomN
     applyEditorCanvasStyles(m_mode);
     createView(container);
     onClipboardDataChanged();
+    connectDocumentActions();
+    connectInfoFields();
     restoreWindowSettings();
 }
 
 BrindlewickEditor::~BrindlewickEditor()
 {
-    // The view and the scene go before the model they show.
+    detachNodesFromContext();
+    // The recorder, the view and the scene go before the model they show.
+    delete m_recorder;
+    m_recorder = nullptr;
     delete m_view;
     m_view = nullptr;
     delete m_scene;
@@ -249,8 +269,8 @@ void BrindlewickEditor::createActionToolbar(QVBoxLayout* centralLayout)
 {
     auto* toolbar = new QWidget(centralLayout->parentWidget());
     toolbar->setObjectName(QStringLiteral("mainToolBar"));
-    toolbar->setStyleSheet(QStringLiteral(
-        "\nQWidget#mainToolBar {\n    background-color: rgb(83, 83, 83);\n    border: 1px solid rgb(52, 52, 52);\n}\n"));
+    toolbar->setStyleSheet(QStringLiteral("\nQWidget#mainToolBar {\n    background-color: rgb(83, 83, 83);\n "
+                                          "   border: 1px solid rgb(52, 52, 52);\n}\n"));
     auto* layout = new QHBoxLayout(toolbar);
     layout->setObjectName(QStringLiteral("mainToolBarLayout"));
     layout->setContentsMargins(4, 4, 4, 2);
@@ -301,15 +321,16 @@ void BrindlewickEditor::createStatusBar()
     connect(m_zoomComboBox->lineEdit(), &QLineEdit::returnPressed, this,
             &BrindlewickEditor::onComboBoxSceneScaleEditFinished);
     bar->addWidget(m_zoomComboBox);
-    bar->addWidget(
-        new QLabel(tr("LMB drag - select, RMB drag - pan, RMB - nodes context menu, Mouse wheel - zoom"), bar));
+    bar->addWidget(new QLabel(
+        tr("LMB drag - select, RMB drag - pan, RMB - nodes context menu, Mouse wheel - zoom"), bar));
     setStatusBar(bar);
 }
 
 void BrindlewickEditor::createView(QWidget* container)
 {
-    m_graphModel = std::make_unique<EditorGraphModel>();
-    m_scene = new QtNodes::BasicGraphicsScene(*m_graphModel, this);
+    m_graphModel = std::make_unique<BrindlewickGraphModel>(m_registry);
+    m_scene = new BrindlewickGraphScene(*m_graphModel, m_mode == Action, this);
+    m_recorder = new GraphUndoRecorder(m_graphModel.get(), m_scene, &m_undoStack, this);
     m_view = new QtNodes::GraphicsView(m_scene);
     m_view->setFitSceneOnShow(false);
     m_view->setAcceptDrops(true);
@@ -321,7 +342,12 @@ void BrindlewickEditor::createView(QWidget* container)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
 
-    m_graphModel->addNodeAt(QStringLiteral("StartNode"), QPointF(m_view->width() / 2.0, m_view->height() / 2.0));
+    // A window starts with a Start node at the view centre, saved.
+    const QtNodes::NodeId start = m_graphModel->addNode(QStringLiteral("StartNode"), true,
+                                                        QtNodes::AbstractGraphModel::RegularNode, QString());
+    m_graphModel->setNodeData(start, QtNodes::NodeRole::Position,
+                              QPointF(m_view->width() / 2.0, m_view->height() / 2.0));
+    attachNodesToContext();
 }
 
 void BrindlewickEditor::applyViewSettings()
@@ -470,8 +496,38 @@ void BrindlewickEditor::restoreWindowSettings()
         restoreState(state, 0);
 }
 
+QtNodes::BasicGraphicsScene* BrindlewickEditor::scene() const
+{
+    return m_scene;
+}
+
 void BrindlewickEditor::closeEvent(QCloseEvent* event)
 {
+    // A focused Info field records its pending edit before the test below.
+    setFocus(Qt::OtherFocusReason);
+    event->ignore();
+    if (!m_undoStack.isClean()) {
+        if (m_mode == Action) {
+            switch (m_prompts->askToSave(this, tr("The file has been modified."),
+                                         tr("Do you want to save your changes?"), true)) {
+            case DocumentPrompts::Choice::Save:
+                onSaveDocument();
+                // A cancelled Save As or a failed write keeps the window.
+                if (!m_undoStack.isClean())
+                    return;
+                break;
+            case DocumentPrompts::Choice::Discard:
+                break;
+            case DocumentPrompts::Choice::Cancel:
+                return;
+            }
+        } else if (!maybeSaveCustomNode()) {
+            return;
+        }
+    }
+    m_lastViewCenter = viewCenterPoint();
+    if (m_mode != Action)
+        handOverSavedNode();
     saveWindowSettings();
     event->accept();
     emit windowClosed();

@@ -4,14 +4,26 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointF>
+#include <QSharedPointer>
 #include <QString>
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 
 class ActionSceneContext;
+class BaseActionFile;
+class BaseSceneContext;
+class BrindlewickGraphModel;
+class BrindlewickGraphScene;
+class BrindlewickRegistry;
+class CustomNodeContext;
+class CustomNodeInfo;
 class DockTitleBar;
-class EditorGraphModel;
+class DocumentPrompts;
+class GraphUndoRecorder;
+class ParameterData;
+class VariableData;
 class FocusLineEdit;
 class FocusTextEdit;
 class QAction;
@@ -36,6 +48,13 @@ class GraphicsView;
 // graph in the canvas view with zoom controls in the status bar, the node
 // catalogue and the document's info, variables and parameters (or inputs and
 // outputs) in docks, and keeps one undo stack for every edit.
+//
+// Documents: a new or opened action (saved atomically, as ".bwb" or as
+// JSON), or a custom or library node definition. The title carries " *"
+// while the undo stack is away from its saved point; closing then asks.
+// An action file that could not be read completely is never written over:
+// saving it asks for another file. What fails is told through the window's
+// prompts.
 class BrindlewickEditor : public QMainWindow
 {
     Q_OBJECT
@@ -73,8 +92,8 @@ public:
 
     EditorMode mode() const { return m_mode; }
     QUndoStack& undoStack() { return m_undoStack; }
-    EditorGraphModel& graphModel() const { return *m_graphModel; }
-    QtNodes::BasicGraphicsScene* scene() const { return m_scene; }
+    BrindlewickGraphModel& graphModel() const { return *m_graphModel; }
+    QtNodes::BasicGraphicsScene* scene() const;
     QtNodes::GraphicsView* view() const { return m_view; }
     QComboBox* zoomComboBox() const { return m_zoomComboBox; }
     const QList<double>& zoomSteps() const { return m_zoomSteps; }
@@ -90,6 +109,43 @@ public:
     // Puts a list dock's editor under its toolbar.
     void setListEditor(Dock dock, QWidget* editor);
     bool listCustomNodes() const { return m_listCustomNodes; }
+
+    // --- documents ---------------------------------------------------------------
+
+    // An empty document of the mode (modified until saved); a name goes
+    // into the caption field.
+    void newDocument(const QString& name = QString());
+    // Action mode only.
+    void openAction(const QString& path);
+    // Node modes: shows the definition; always true.
+    bool openCustomNode(QSharedPointer<CustomNodeInfo> definition);
+    // Centres on the point, else on the Start (action) or Inputs node.
+    void centerView(std::optional<QPointF> center = std::nullopt);
+    // Action mode: writes the action atomically; false, the old file kept,
+    // when it could not be written (the user is told why).
+    bool saveToFile(const QString& path);
+    bool maybeSaveCustomNode();
+    bool saveCustomNode();
+    QSharedPointer<CustomNodeInfo> makeCustomNodeInfo(const QString& name);
+
+    const QString& fileName() const { return m_fileName; }
+    const QString& nodeName() const { return m_nodeName; }
+    const QString& libraryId() const { return m_libraryId; }
+    void setLibraryId(const QString& id) { m_libraryId = id; }
+    QSharedPointer<CustomNodeInfo> savedNodeInfo() const { return m_savedNodeInfo; }
+    QSharedPointer<CustomNodeInfo> openNodeInfo() const { return m_openNodeInfo; }
+    QPointF lastViewCenter() const { return m_lastViewCenter; }
+    // The path of an action that failed to load, which is never saved over.
+    const QString& damagedFile() const { return m_damagedFile; }
+    // The action's parameters and variables as loaded or added.
+    const QList<QSharedPointer<ParameterData>>& parameters() const { return m_parameters; }
+    const QList<QSharedPointer<VariableData>>& variables() const { return m_variables; }
+    // The context the graph's nodes are attached to.
+    BaseSceneContext* nodeContext() const;
+    ActionSceneContext* actionContext() const { return m_sceneContext; }
+
+    void setPrompts(std::shared_ptr<DocumentPrompts> prompts);
+    DocumentPrompts& prompts() const { return *m_prompts; }
     QList<QString>* initialFavorites() const { return m_initialFavorites; }
 
     // The geometry and dock layout, under the mode's settings keys.
@@ -116,6 +172,16 @@ public slots:
     void onInputsEditorNewUndoCommandAdded(QUndoCommand* command);
     void onOutputsEditorNewUndoCommandAdded(QUndoCommand* command);
     void onClipboardDataChanged();
+    void onSaveDocument();
+    void onSaveAsDocument();
+    void onSaveCustomNode();
+    void onCutNodes();
+    void onCopyNodes();
+    void onPasteNodes();
+    void onDuplicateNodes();
+    void onAddComment();
+    void onCleanChanged(bool clean);
+    void updateWindowTitle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -138,6 +204,19 @@ private:
     void onDockTopLevelChanged(QDockWidget* dock, bool floating);
     void applyScale(double percent);
     void focusMenuBarThen(void (QUndoStack::*step)());
+    void connectDocumentActions();
+    void connectInfoFields();
+    void resetContent();
+    void attachNodesToContext();
+    void detachNodesFromContext();
+    void connectNodesForUndo();
+    // An empty scene the size of the view with the mode's permanent nodes.
+    void addPermanentNodes();
+    void showInfoTexts();
+    void readInfoFields(BaseActionFile& file);
+    void handOverSavedNode();
+    QString baseTitle() const;
+    QPointF viewCenterPoint() const;
 
     EditorMode m_mode;
     bool m_listCustomNodes;
@@ -145,8 +224,25 @@ private:
     QUndoStack m_undoStack;
     // The caller's context in the node modes; in Action mode the window's own.
     ActionSceneContext* m_sceneContext = nullptr;
-    std::unique_ptr<EditorGraphModel> m_graphModel;
-    QtNodes::BasicGraphicsScene* m_scene = nullptr;
+    std::unique_ptr<ActionSceneContext> m_ownContext;
+    std::unique_ptr<CustomNodeContext> m_customNodeContext;
+    std::shared_ptr<BrindlewickRegistry> m_registry;
+    std::unique_ptr<BrindlewickGraphModel> m_graphModel;
+    BrindlewickGraphScene* m_scene = nullptr;
+    GraphUndoRecorder* m_recorder = nullptr;
+    std::shared_ptr<DocumentPrompts> m_prompts;
+
+    QString m_fileName;
+    QString m_nodeName;
+    QString m_libraryId;
+    QString m_fallbackCaption;
+    QString m_damagedFile;
+    QString m_textBeforeEdit;
+    QSharedPointer<CustomNodeInfo> m_openNodeInfo;
+    QSharedPointer<CustomNodeInfo> m_savedNodeInfo;
+    QPointF m_lastViewCenter;
+    QList<QSharedPointer<ParameterData>> m_parameters;
+    QList<QSharedPointer<VariableData>> m_variables;
     QtNodes::GraphicsView* m_view = nullptr;
     QList<double> m_zoomSteps;
 

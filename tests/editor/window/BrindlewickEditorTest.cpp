@@ -6,7 +6,7 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
 #include "canvas/NavigationMinimap.h"
-#include "editor/window/EditorGraphModel.h"
+#include "editor/graph/BrindlewickGraphModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,621 @@
+// The documents of the editor window: new, open and save of actions and of
+// node definitions, the title with its modified mark, the Info edits and the
+// clipboard edits of the graph.
+#include "editor/window/BrindlewickEditor.h"
+
+#include "canvas/CommentGraphicsObject.h"
+#include "canvas/GraphicsView.h"
+#include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/scene/BrindlewickGraphScene.h"
+#include "editor/undo/EditDescriptionCommand.h"
+#include "editor/undo/EditInfoCommand.h"
+#include "editor/undo/GraphUndoRecorder.h"
+#include "editor/window/DocumentPrompts.h"
+#include "files/actions/ActionFiles.h"
+#include "files/actions/BinaryNodesFile.h"
+#include "files/actions/BinaryNodesFileNew.h"
+#include "files/actions/JsonNodesFile.h"
+#include "model/actioncontext/ActionSceneContext.h"
+#include "model/context/ParameterData.h"
+#include "model/context/VariableData.h"
+#include "model/customnodes/CustomNodeContext.h"
+#include "model/customnodes/InputsModel.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/StartModel.h"
+#include "model/registry/BrindlewickRegistry.h"
+#include "model/widgets/FocusLineEdit.h"
+#include "model/widgets/FocusTextEdit.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QToolButton>
+#include <QUuid>
+
+using QtNodes::NodeId;
+
+namespace {
+
+const QString kLastFileDirKey = QStringLiteral("main/LastFileDir");
+
+// The Info line edits and the action texts they stand for.
+struct InfoField
+{
+    const char* editName;
+    void (ActionSceneContext::*set)(const QString&);
+    const QString& (ActionSceneContext::*get)() const;
+    QString BaseActionFile::*fileText;
+};
+const InfoField kInfoFields[] = {
+    {"lineEditCaption", &ActionSceneContext::setName, &ActionSceneContext::name, &BaseActionFile::name},
+    {"lineEditCategory", &ActionSceneContext::setCategory, &ActionSceneContext::category,
+     &BaseActionFile::category},
+    {"lineEditAuthor", &ActionSceneContext::setAuthor, &ActionSceneContext::author, &BaseActionFile::author},
+    {"lineEditAuthorURL", &ActionSceneContext::setAuthorContacts, &ActionSceneContext::authorContacts,
+     &BaseActionFile::authorContacts},
+    {"lineEditTags", &ActionSceneContext::setTags, &ActionSceneContext::tags, &BaseActionFile::tags},
+};
+
+} // namespace
+
+// --- wiring -------------------------------------------------------------------------------
+
+BaseSceneContext* BrindlewickEditor::nodeContext() const
+{
+    if (m_mode == Action)
+        return m_sceneContext;
+    return m_customNodeContext.get();
+}
+
+void BrindlewickEditor::setPrompts(std::shared_ptr<DocumentPrompts> prompts)
+{
+    if (prompts)
+        m_prompts = std::move(prompts);
+}
+
+void BrindlewickEditor::connectDocumentActions()
+{
+    if (m_actSave)
+        connect(m_actSave, &QAction::triggered, this, &BrindlewickEditor::onSaveDocument);
+    if (m_actSaveAs)
+        connect(m_actSaveAs, &QAction::triggered, this, &BrindlewickEditor::onSaveAsDocument);
+    if (m_actSaveNode)
+        connect(m_actSaveNode, &QAction::triggered, this, &BrindlewickEditor::onSaveCustomNode);
+    connect(m_actCut, &QAction::triggered, this, &BrindlewickEditor::onCutNodes);
+    connect(m_actCopy, &QAction::triggered, this, &BrindlewickEditor::onCopyNodes);
+    connect(m_actPaste, &QAction::triggered, this, &BrindlewickEditor::onPasteNodes);
+    connect(m_actDuplicate, &QAction::triggered, this, &BrindlewickEditor::onDuplicateNodes);
+    connect(m_actAddComment, &QAction::triggered, this, &BrindlewickEditor::onAddComment);
+    if (auto* button = findChild<QToolButton*>(QStringLiteral("btnAddComment")))
+        connect(button, &QToolButton::clicked, this, &BrindlewickEditor::onAddComment);
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, &BrindlewickEditor::onCleanChanged);
+    connect(m_graphModel.get(), &BrindlewickGraphModel::nodeDataModelCreated, this,
+            [this](NodeId, std::shared_ptr<BaseNodeDataModel> model) {
+                if (model)
+                    model->attachContext(nodeContext());
+            });
+}
+
+void BrindlewickEditor::connectInfoFields()
+{
+    auto watch = [this](FocusLineEdit* edit) {
+        if (!edit)
+            return;
+        connect(edit, &FocusLineEdit::focusIn, this, [this, edit] { m_textBeforeEdit = edit->text(); });
+        connect(edit, &FocusLineEdit::focusOut, this, [this, edit] {
+            if (edit->text() != m_textBeforeEdit)
+                m_undoStack.push(new EditInfoCommand(edit, m_textBeforeEdit, edit->text()));
+        });
+    };
+    for (const InfoField& field : kInfoFields) {
+        FocusLineEdit* edit = infoLineEdit(field.editName);
+        watch(edit);
+        // While the user types, the action's texts follow at once.
+        if (edit && m_mode == Action)
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, set = field.set](const QString& text) { (m_sceneContext->*set)(text); });
+    }
+    if (!m_descriptionEdit)
+        return;
+    connect(m_descriptionEdit, &FocusTextEdit::focusIn, this, [this](FocusTextEdit* edit) {
+        edit->document()->setModified(false);
+        m_textBeforeEdit = edit->toPlainText();
+    });
+    connect(m_descriptionEdit, &FocusTextEdit::focusOut, this, [this](FocusTextEdit* edit) {
+        if (edit->document()->isModified())
+            m_undoStack.push(new EditDescriptionCommand(edit, m_textBeforeEdit, edit->toPlainText()));
+    });
+    if (m_mode == Action)
+        connect(m_descriptionEdit, &QTextEdit::textChanged, this,
+                [this] { m_sceneContext->setDescription(m_descriptionEdit->toPlainText()); });
+}
+
+void BrindlewickEditor::attachNodesToContext()
+{
+    BaseSceneContext* context = nodeContext();
+    for (NodeId id : m_graphModel->allNodeIds())
+        if (const auto model = m_graphModel->nodeModel(id))
+            model->attachContext(context);
+}
+
+void BrindlewickEditor::detachNodesFromContext()
+{
+    if (!m_graphModel)
+        return;
+    for (NodeId id : m_graphModel->allNodeIds())
+        if (const auto model = m_graphModel->nodeModel(id))
+            model->detachContext();
+}
+
+void BrindlewickEditor::connectNodesForUndo()
+{
+    for (NodeId id : m_graphModel->allNodeIds())
+        m_recorder->onNodeDataModelCreated(id, m_graphModel->nodeModel(id));
+}
+
+void BrindlewickEditor::resetContent()
+{
+    detachNodesFromContext();
+    m_graphModel->clear();
+    if (m_mode == Action) {
+        m_parameters.clear();
+        m_variables.clear();
+        m_sceneContext->clear();
+        for (const InfoField& field : kInfoFields)
+            if (FocusLineEdit* edit = infoLineEdit(field.editName))
+                edit->clear();
+    } else if (FocusLineEdit* caption = infoLineEdit("lineEditCaption")) {
+        caption->clear();
+    }
+    if (m_descriptionEdit)
+        m_descriptionEdit->clear();
+    m_savedNodeInfo.clear();
+    m_damagedFile.clear();
+}
+
+void BrindlewickEditor::addPermanentNodes()
+{
+    const double w = m_view->width();
+    const double h = m_view->height();
+    m_scene->setSceneRect(0, 0, w, h);
+    m_view->setSceneRect(0, 0, w, h);
+    m_view->centerOn(w / 2, h / 2);
+    auto place = [this](const QString& type, bool widget, QPointF at) {
+        const NodeId id =
+            m_graphModel->addNode(type, widget, QtNodes::AbstractGraphModel::RegularNode, QString());
+        if (id != QtNodes::InvalidNodeId)
+            m_graphModel->setNodeData(id, QtNodes::NodeRole::Position, at);
+    };
+    if (m_mode == Action) {
+        place(StartModel::kIdentifier, true, QPointF(w / 2, h / 2));
+    } else {
+        place(QStringLiteral("InputsNode"), false, QPointF(w / 2 - 100, h / 2));
+        place(QStringLiteral("OutputsNode"), false, QPointF(w / 2 + 100, h / 2));
+    }
+}
+
+// --- title --------------------------------------------------------------------------------
+
+QString BrindlewickEditor::baseTitle() const
+{
+    if (m_mode == Action)
+        return tr("Brindlewick Editor - [%1]").arg(m_fileName.isEmpty() ? tr("No Name") : m_fileName);
+    QString caption = m_fallbackCaption;
+    if (m_savedNodeInfo)
+        caption = m_savedNodeInfo->caption.isEmpty() ? tr("<Empty caption>") : m_savedNodeInfo->caption;
+    return (m_mode == CustomNode ? tr("Custom Node Editor - [%1]") : tr("Library Node Editor - [%1]"))
+        .arg(caption);
+}
+
+void BrindlewickEditor::updateWindowTitle()
+{
+    onCleanChanged(m_undoStack.isClean());
+}
+
+void BrindlewickEditor::onCleanChanged(bool clean)
+{
+    setWindowTitle(clean ? baseTitle() : baseTitle() + QStringLiteral(" *"));
+}
+
+// --- new and open -------------------------------------------------------------------------
+
+void BrindlewickEditor::newDocument(const QString& name)
+{
+    resetContent();
+    if (!name.isEmpty())
+        if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"))
+            caption->setText(name);
+    addPermanentNodes();
+    attachNodesToContext();
+    m_undoStack.clear();
+    // A new document counts as modified until it is saved.
+    m_undoStack.resetClean();
+    m_fileName.clear();
+    m_nodeName.clear();
+    m_fallbackCaption = tr("<Empty caption>");
+    updateWindowTitle();
+}
+
+void BrindlewickEditor::showInfoTexts()
+{
+    for (const InfoField& field : kInfoFields)
+        if (FocusLineEdit* edit = infoLineEdit(field.editName))
+            edit->setText((m_sceneContext->*field.get)());
+    if (m_descriptionEdit)
+        m_descriptionEdit->setPlainText(m_sceneContext->description());
+}
+
+void BrindlewickEditor::openAction(const QString& path)
+{
+    if (m_mode != Action)
+        return;
+    m_fileName = path;
+    m_undoStack.clear();
+    updateWindowTitle();
+
+    QFile input(path);
+    if (!input.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
+        m_prompts->showError(this, tr("The file %1 cannot be opened.").arg(QDir::toNativeSeparators(path)),
+                             input.errorString());
+        close();
+        return;
+    }
+    const QByteArray bytes = input.readAll();
+    input.close();
+
+    resetContent();
+    const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
+    file->setRegistry(m_registry);
+    connect(file.get(), &BaseActionFile::parameterLoaded, this,
+            [this](QSharedPointer<ParameterData> parameter) {
+                m_parameters.append(parameter);
+                m_sceneContext->addInput(parameter.data());
+            });
+    connect(file.get(), &BaseActionFile::variableLoaded, this, [this](QSharedPointer<VariableData> variable) {
+        m_variables.append(variable);
+        m_sceneContext->addVariable(variable.data());
+    });
+    connect(file.get(), &BaseActionFile::customNodeLoaded, this, [this](QSharedPointer<CustomNodeInfo> node) {
+        m_sceneContext->addCustomNodeAndNotify(node, false);
+        m_registry->registerCustomNode(node);
+    });
+
+    bool loaded = file->load(bytes, false, true, true, true, {});
+    QString error = file->errorString();
+    if (loaded) {
+        m_sceneContext->setName(file->name);
+        m_sceneContext->setDescription(file->description);
+        m_sceneContext->setCategory(file->category);
+        m_sceneContext->setAuthor(file->author);
+        m_sceneContext->setAuthorContacts(file->authorContacts);
+        m_sceneContext->setTags(file->tags);
+        showInfoTexts();
+        const CustomNodesMap customNodes = m_sceneContext->customNodes();
+        if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
+            loaded = m_graphModel->loadFromJson(json->algorithm, customNodes);
+        else if (auto* binary = dynamic_cast<BinaryNodesFileNew*>(file.get()))
+            loaded = m_graphModel->loadFromBinary(binary->algorithm, customNodes, binary->version);
+        else if (auto* old = dynamic_cast<BinaryNodesFile*>(file.get()))
+            loaded = m_graphModel->loadFromOldBinary(old->algorithm, customNodes, old->version);
+        if (!loaded)
+            error = m_graphModel->loadError();
+        attachNodesToContext();
+    }
+    if (!loaded) {
+        // What could be read stays to look at, but the file is never saved
+        // over: its content would be lost.
+        if (m_graphModel->allNodeIds().empty())
+            addPermanentNodes();
+        attachNodesToContext();
+        m_damagedFile = path;
+        m_prompts->showError(
+            this, tr("The file %1 could not be read completely.").arg(QDir::toNativeSeparators(path)),
+            tr("%1\nIt will not be saved over; use Save As to keep what was read.").arg(error));
+    }
+    connectNodesForUndo();
+    m_undoStack.setClean();
+    updateWindowTitle();
+}
+
+bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition)
+{
+    resetContent();
+    if (definition) {
+        if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"))
+            caption->setText(definition->caption);
+        if (m_descriptionEdit)
+            m_descriptionEdit->setPlainText(definition->description);
+        definition->ensureVariablesParsed();
+    }
+    const double w = m_view->width();
+    const double h = m_view->height();
+    if (!m_graphModel->loadCustomNodeGraph(definition, QPointF(w / 2, h / 2), QPointF(w / 2 + 200, h / 2)) &&
+        definition) {
+        m_prompts->showError(this,
+                             tr("The graph of %1 could not be read completely.").arg(definition->caption),
+                             m_graphModel->loadError());
+    }
+    attachNodesToContext();
+    connectNodesForUndo();
+    m_undoStack.clear();
+    m_undoStack.setClean();
+    m_nodeName = definition ? definition->name : QString();
+    if (m_mode == LibraryNode && definition)
+        m_libraryId = definition->libraryId;
+    m_fallbackCaption =
+        definition && !definition->caption.isEmpty() ? definition->caption : tr("<Empty caption>");
+    updateWindowTitle();
+    centerView();
+    m_openNodeInfo = definition;
+    return true;
+}
+
+// --- view ---------------------------------------------------------------------------------
+
+QPointF BrindlewickEditor::viewCenterPoint() const
+{
+    return m_view->mapToScene(m_view->viewport()->rect().center());
+}
+
+void BrindlewickEditor::centerView(std::optional<QPointF> center)
+{
+    const int w = m_view->width();
+    const int h = m_view->height();
+    m_scene->setSceneRect(0, 0, w, h);
+    const QPointF visible = m_view->mapToScene(QPoint(w, h)) - m_view->mapToScene(QPoint(0, 0));
+    std::optional<QPointF> target = center;
+    if (!target) {
+        const char* type = m_mode == Action ? "StartNode" : "InputsNode";
+        const auto models = m_graphModel->nodeModelsOfType(type);
+        if (!models.empty())
+            target =
+                m_graphModel->nodeData((*models.begin())->nodeId(), QtNodes::NodeRole::Position).toPointF();
+    }
+    if (target)
+        m_view->setSceneRect(target->x() - visible.x() / 2, target->y() - visible.y() / 2, visible.x(),
+                             visible.y());
+    else
+        m_view->setSceneRect(0, 0, visible.x(), visible.y());
+}
+
+// --- saving an action ---------------------------------------------------------------------
+
+void BrindlewickEditor::readInfoFields(BaseActionFile& file)
+{
+    for (const InfoField& field : kInfoFields) {
+        FocusLineEdit* edit = infoLineEdit(field.editName);
+        if (!edit)
+            continue;
+        file.*field.fileText = edit->text();
+        // Leaving the field after the save records no edit.
+        if (edit->hasFocus())
+            m_textBeforeEdit = edit->text();
+    }
+    if (m_descriptionEdit) {
+        file.description = m_descriptionEdit->toPlainText();
+        if (m_descriptionEdit->hasFocus())
+            m_textBeforeEdit = file.description;
+    }
+}
+
+bool BrindlewickEditor::saveToFile(const QString& path)
+{
+    if (m_mode != Action || path.isEmpty())
+        return false;
+    if (!m_damagedFile.isEmpty() && QFileInfo(path) == QFileInfo(m_damagedFile)) {
+        m_prompts->showError(
+            this, tr("%1 was not read completely.").arg(QDir::toNativeSeparators(path)),
+            tr("Saving over it would lose what could not be read. Save under another name."));
+        return false;
+    }
+    const std::unique_ptr<BaseActionFile> file = actionFileForSaving(path);
+    readInfoFields(*file);
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    ConnectionsMap connections;
+    m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
+    file->setWaypoints(m_graphModel->allConnectionWaypoints());
+    file->setComments(m_graphModel->allComments());
+    QByteArray bytes;
+    if (!file->save(bytes, m_parameters, m_variables, m_sceneContext->customNodes(), nodes, positions, sizes,
+                    connections)) {
+        m_prompts->showError(this, tr("The action cannot be saved."), file->errorString());
+        return false;
+    }
+    // Written beside the file and moved over it only when complete: a failed
+    // write leaves the old file whole.
+    QSaveFile output(path);
+    if (!output.open(actionFileOpenMode(path, QIODevice::WriteOnly)) || output.write(bytes) != bytes.size() ||
+        !output.commit()) {
+        m_prompts->showError(this, tr("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path)),
+                             output.errorString());
+        output.cancelWriting();
+        return false;
+    }
+    m_undoStack.setClean();
+    return true;
+}
+
+void BrindlewickEditor::onSaveDocument()
+{
+    // The old binary form is read only: its file is kept and a new one
+    // asked for.
+    if (m_fileName.isEmpty() || m_fileName == m_damagedFile ||
+        actionFileKindForPath(m_fileName) == ActionFileKind::OldBinary) {
+        onSaveAsDocument();
+        return;
+    }
+    if (saveToFile(m_fileName))
+        updateWindowTitle();
+}
+
+void BrindlewickEditor::onSaveAsDocument()
+{
+    QSettings settings;
+    const QString folder = settings.value(kLastFileDirKey).toString();
+    const QString filter = QStringList{tr("Brindlewick Files (%1)").arg(QStringLiteral("*.bwb *.bwf")),
+                                       tr("Brindlewick Binary File (%1)").arg(QStringLiteral("*.bwb")),
+                                       tr("Brindlewick Source File (%1)").arg(QStringLiteral("*.bwf"))}
+                               .join(QStringLiteral(";;"));
+    const QString name = m_prompts->saveFileName(this, tr("Save File As..."), folder, filter);
+    if (name.isEmpty())
+        return;
+    settings.setValue(kLastFileDirKey, QFileInfo(name).absolutePath());
+    if (!saveToFile(name))
+        return;
+    m_fileName = name;
+    m_damagedFile.clear();
+    updateWindowTitle();
+}
+
+// --- saving a node ------------------------------------------------------------------------
+
+QSharedPointer<CustomNodeInfo> BrindlewickEditor::makeCustomNodeInfo(const QString& name)
+{
+    // The inputs, outputs and variables are those the node was opened with,
+    // copied so that nothing is shared with the window.
+    QSharedPointer<CustomNodeInfo> info(m_openNodeInfo
+                                            ? m_openNodeInfo->clone(CustomNodeInfo::InputsModified |
+                                                                    CustomNodeInfo::OutputsModified |
+                                                                    CustomNodeInfo::VariablesModified)
+                                            : new CustomNodeInfo());
+    info->name = name;
+    if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"))
+        info->caption = caption->text();
+    if (m_descriptionEdit)
+        info->description = m_descriptionEdit->toPlainText();
+    if (m_mode == LibraryNode) {
+        info->isLibraryNode = true;
+        info->libraryId = m_libraryId;
+    }
+    m_graphModel->saveToBinary(info->algorithm);
+    return info;
+}
+
+bool BrindlewickEditor::saveCustomNode()
+{
+    QString name = m_nodeName;
+    auto taken = [this](const QString& candidate) {
+        if (m_mode == LibraryNode)
+            return !m_registry->libraryNode(m_libraryId, candidate).isNull();
+        return m_sceneContext && !m_sceneContext->customNode(candidate).isNull();
+    };
+    while (name.isEmpty() || (m_nodeName.isEmpty() && taken(name)))
+        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_savedNodeInfo = makeCustomNodeInfo(name);
+    m_openNodeInfo = m_savedNodeInfo;
+    if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"); caption && caption->hasFocus())
+        m_textBeforeEdit = caption->text();
+    else if (m_descriptionEdit && m_descriptionEdit->hasFocus())
+        m_textBeforeEdit = m_descriptionEdit->toPlainText();
+    return true;
+}
+
+void BrindlewickEditor::onSaveCustomNode()
+{
+    if (m_undoStack.isClean()) {
+        // Only a pending Info edit is worth a save then.
+        QString text;
+        FocusLineEdit* caption = infoLineEdit("lineEditCaption");
+        if (caption && caption->hasFocus())
+            text = caption->text();
+        else if (m_descriptionEdit && m_descriptionEdit->hasFocus())
+            text = m_descriptionEdit->toPlainText();
+        else
+            return;
+        if (text == m_textBeforeEdit)
+            return;
+    }
+    saveCustomNode();
+    m_undoStack.setClean();
+    updateWindowTitle();
+}
+
+bool BrindlewickEditor::maybeSaveCustomNode()
+{
+    const bool library = m_mode == LibraryNode;
+    QString text;
+    QString informative;
+    if (!m_nodeName.isEmpty()) {
+        text = library ? tr("The Library Node has been modified.") : tr("The Custom Node has been modified.");
+        informative = tr("Do you want to save your changes?");
+    } else {
+        text = library ? tr("Do you want to save your New Library Node?")
+                       : tr("Do you want to save your New Custom Node?");
+    }
+    switch (m_prompts->askToSave(this, text, informative, false)) {
+    case DocumentPrompts::Choice::Save:
+        return saveCustomNode();
+    case DocumentPrompts::Choice::Discard:
+        return true;
+    case DocumentPrompts::Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void BrindlewickEditor::handOverSavedNode()
+{
+    if (!m_savedNodeInfo)
+        return;
+    if (m_mode == CustomNode && m_sceneContext) {
+        if (!m_nodeName.isEmpty())
+            m_sceneContext->modifyCustomNode(m_nodeName, m_savedNodeInfo, true, {});
+        else
+            m_sceneContext->addCustomNodeAndNotify(m_savedNodeInfo, true);
+    } else if (m_mode == LibraryNode) {
+        if (!m_nodeName.isEmpty())
+            m_registry->modifyLibraryNode(m_libraryId, m_savedNodeInfo);
+        else
+            m_registry->addLibraryNode(m_libraryId, m_savedNodeInfo);
+    }
+}
+
+// --- clipboard edits ----------------------------------------------------------------------
+
+void BrindlewickEditor::onCopyNodes()
+{
+    m_graphModel->copyNodes(m_scene->selectedModifiableNodeIds(), QtNodes::InvalidNodeId,
+                            m_graphModel->copyCommentRecords(m_scene->selectedCommentIds()));
+}
+
+void BrindlewickEditor::onCutNodes()
+{
+    m_graphModel->cutNodes(m_scene->selectedModifiableNodeIds(), QtNodes::InvalidNodeId,
+                           m_graphModel->copyCommentRecords(m_scene->selectedCommentIds()));
+}
+
+void BrindlewickEditor::onPasteNodes()
+{
+    // The scene point under the middle of the view.
+    const QPointF target = m_view->mapToScene(QPoint(m_view->width() / 2, m_view->height() / 2));
+    QtNodes::NodeIdSet nodes;
+    QtNodes::ConnectionIdSet connections;
+    QList<QtNodes::CommentId> comments;
+    if (!m_graphModel->pasteNodes(nodes, connections, target, &comments))
+        return;
+    m_scene->selectNodesWithConnections(nodes);
+    for (QtNodes::CommentId id : comments)
+        if (QGraphicsItem* item = m_scene->commentGraphicsObject(id))
+            item->setSelected(true);
+}
+
+void BrindlewickEditor::onDuplicateNodes()
+{
+    m_graphModel->duplicateNodes(m_scene->selectedModifiableNodeIds(), true,
+                                 m_graphModel->copyCommentRecords(m_scene->selectedCommentIds()));
+}
+
+void BrindlewickEditor::onAddComment()
+{
+    QWidget* viewport = m_view->viewport();
+    QPoint point = viewport->mapFromGlobal(QCursor::pos());
+    if (!viewport->rect().contains(point))
+        point = viewport->rect().center();
+    m_scene->addComment(m_view->mapToScene(point));
+}

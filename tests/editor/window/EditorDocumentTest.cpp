@@ -1,0 +1,376 @@
+// The editor window's documents: open, edit, save and reopen in each form,
+// atomic saves that leave the old file whole, files that failed to load and
+// are never saved over, the close prompt, the title's modified mark, the
+// Info edits and paste at the view centre.
+#include "editor/window/BrindlewickEditor.h"
+
+#include "canvas/GraphicsView.h"
+#include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/window/DocumentPrompts.h"
+#include "files/actions/BinaryNodesFile.h"
+#include "files/actions/BinaryNodesFileNew.h"
+#include "files/actions/JsonNodesFile.h"
+#include "model/actioncontext/ActionSceneContext.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/StartModel.h"
+#include "model/registry/BrindlewickRegistry.h"
+#include "model/widgets/FocusLineEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using QtNodes::NodeId;
+
+namespace {
+
+// Answers the window's questions from a script and records them.
+class ScriptedPrompts : public DocumentPrompts
+{
+public:
+    QString saveFileName(QWidget*, const QString&, const QString& folder, const QString&) override
+    {
+        asked << QStringLiteral("save as in ") + folder;
+        return fileName;
+    }
+    Choice askToSave(QWidget*, const QString& text, const QString&, bool) override
+    {
+        asked << text;
+        return choice;
+    }
+    void showError(QWidget*, const QString& text, const QString&) override { errors << text; }
+
+    QString fileName;
+    Choice choice = Choice::Cancel;
+    QStringList asked;
+    QStringList errors;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The node types of the graph, sorted, with positions.
+QStringList graphSummary(const BrindlewickGraphModel& model)
+{
+    QStringList lines;
+    for (NodeId id : model.allNodeIds()) {
+        const QPointF p = model.nodeData(id, QtNodes::NodeRole::Position).toPointF();
+        lines
+            << QStringLiteral("%1 %2 (%3,%4)").arg(id).arg(model.nodeModel(id)->name()).arg(p.x()).arg(p.y());
+    }
+    lines.sort();
+    return lines;
+}
+
+class EditorDocument : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings().clear();
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override { QSettings().clear(); }
+
+    std::unique_ptr<BrindlewickEditor> makeWindow(EditorMode mode = Action)
+    {
+        auto window =
+            std::make_unique<BrindlewickEditor>(nullptr, mode, mode != LibraryNode, nullptr, nullptr);
+        window->setPrompts(prompts);
+        return window;
+    }
+
+    // A user edit: a For loop added at a position, reported as the canvas does.
+    static NodeId addLoop(BrindlewickEditor& window, QPointF at)
+    {
+        BrindlewickGraphModel& model = window.graphModel();
+        const NodeId id = model.addNode(QStringLiteral("ForLoop"), false,
+                                        QtNodes::AbstractGraphModel::RegularNode, QString());
+        model.setNodeData(id, QtNodes::NodeRole::Position, at);
+        model.notifyUserNodeAdded(id, QtNodes::AbstractGraphModel::RegularNode, QString());
+        return id;
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ScriptedPrompts> prompts = std::make_shared<ScriptedPrompts>();
+};
+
+} // namespace
+
+TEST_F(EditorDocument, OpenEditSaveReopenInEachForm)
+{
+    struct Case
+    {
+        const char* name;
+        bool binaryOnDisk;
+    };
+    // The suffix decides, without regard to case.
+    const Case cases[] = {{"action.bwf", false}, {"action.bwb", true}, {"ACTION.BWB", true}};
+    for (const Case& c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        QStringList saved;
+        {
+            auto window = makeWindow();
+            window->newDocument();
+            EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+            addLoop(*window, QPointF(120, 80));
+            ASSERT_TRUE(window->saveToFile(file)) << c.name;
+            saved = graphSummary(window->graphModel());
+        }
+        EXPECT_EQ(readAll(file).startsWith("BWB"), c.binaryOnDisk) << c.name;
+
+        auto window = makeWindow();
+        window->openAction(file);
+        EXPECT_TRUE(prompts->errors.isEmpty()) << prompts->errors.join(';').toStdString();
+        EXPECT_EQ(graphSummary(window->graphModel()), saved) << c.name;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Brindlewick Editor - [%1]").arg(file));
+        addLoop(*window, QPointF(300, 80));
+        EXPECT_EQ(window->undoStack().text(0), QStringLiteral("add node"));
+        EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+        window->onSaveDocument();
+        EXPECT_FALSE(window->windowTitle().endsWith(" *"));
+        const QStringList edited = graphSummary(window->graphModel());
+
+        auto reopened = makeWindow();
+        reopened->openAction(file);
+        EXPECT_EQ(graphSummary(reopened->graphModel()), edited) << c.name;
+        EXPECT_EQ(edited.size(), 3);
+    }
+}
+
+TEST_F(EditorDocument, AnOldBinaryActionOpensAndIsSavedAsJsonUnderAnotherName)
+{
+    const QString old = path("old.bwc");
+    {
+        BinaryNodesFile writer;
+        writer.name = QStringLiteral("Old one");
+        QByteArray bytes;
+        auto start = std::make_shared<StartModel>(false);
+        ASSERT_TRUE(writer.save(bytes, {}, {}, {}, {{4, start}}, {{4, QPointF(10, 20)}}, {}, {}));
+        writeAll(old, bytes);
+    }
+    const QByteArray oldBytes = readAll(old);
+    auto window = makeWindow();
+    window->openAction(old);
+    ASSERT_TRUE(prompts->errors.isEmpty());
+    EXPECT_EQ(window->infoLineEdit("lineEditCaption")->text(), QStringLiteral("Old one"));
+    EXPECT_EQ(graphSummary(window->graphModel()), (QStringList{"4 StartNode (10,20)"}));
+    addLoop(*window, QPointF());
+    // The old form is read only: Save asks for a new name and the old file stays.
+    prompts->fileName = path("new.bwf");
+    window->onSaveDocument();
+    EXPECT_EQ(readAll(old), oldBytes);
+    EXPECT_TRUE(readAll(path("new.bwf")).startsWith("{"));
+    EXPECT_EQ(window->fileName(), path("new.bwf"));
+    EXPECT_EQ(QSettings().value("main/LastFileDir").toString(), QDir(folder.path()).absolutePath());
+}
+
+TEST_F(EditorDocument, AFailedWriteLeavesTheOldFileWhole)
+{
+    const QString target = path("kept.bwf");
+    auto window = makeWindow();
+    window->newDocument();
+    for (int i = 0; i < 40; ++i)
+        addLoop(*window, QPointF(i * 10, 0));
+    writeAll(target, "the old action");
+
+    // The disk fills up half-way through the write.
+    struct rlimit previous
+    {
+    };
+    getrlimit(RLIMIT_FSIZE, &previous);
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = window->saveToFile(target);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readAll(target), QByteArray("the old action"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.bwf"});
+
+    // No folder to write into, and a folder in the file's place.
+    QDir(folder.path()).mkdir("taken.bwf");
+    for (const QString& bad : {path("missing/a.bwf"), path("taken.bwf")})
+        EXPECT_FALSE(window->saveToFile(bad)) << bad.toStdString();
+    EXPECT_EQ(prompts->errors.size(), 3);
+    EXPECT_FALSE(window->undoStack().isClean());
+}
+
+TEST_F(EditorDocument, AFileThatFailedToLoadIsNeverSavedOver)
+{
+    const QString good = path("good.bwb");
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        addLoop(*window, QPointF(5, 5));
+        ASSERT_TRUE(window->saveToFile(good));
+    }
+    const QByteArray whole = readAll(good);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"cut.bwb", whole.left(whole.size() - 6)},
+        {"broken.bwf", QByteArray("{\"info\": {\"name\": \"x\"}, \"algorithm\": [")},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        writeAll(file, c.bytes);
+        prompts->errors.clear();
+        prompts->asked.clear();
+        auto window = makeWindow();
+        window->openAction(file);
+        EXPECT_EQ(prompts->errors.size(), 1) << c.name;
+        EXPECT_EQ(window->damagedFile(), file);
+        // The user still sees an editable action with a Start node.
+        EXPECT_FALSE(window->graphModel().nodeModelsOfType("StartNode").empty());
+        addLoop(*window, QPointF());
+        prompts->fileName.clear();
+        window->onSaveDocument();
+        EXPECT_EQ(prompts->asked.size(), 1) << "Save goes to Save As";
+        EXPECT_FALSE(window->saveToFile(file));
+        EXPECT_EQ(readAll(file), c.bytes) << c.name;
+    }
+}
+
+TEST_F(EditorDocument, ClosingWithChangesAsks)
+{
+    struct Case
+    {
+        DocumentPrompts::Choice choice;
+        QString saveAs;
+        bool closes;
+    };
+    const Case cases[] = {
+        {DocumentPrompts::Choice::Cancel, QString(), false},
+        {DocumentPrompts::Choice::Discard, QString(), true},
+        // Save runs Save As; cancelled there, the window stays.
+        {DocumentPrompts::Choice::Save, QString(), false},
+        {DocumentPrompts::Choice::Save, QStringLiteral("closed.bwf"), true},
+    };
+    for (const Case& c : cases) {
+        prompts->asked.clear();
+        prompts->choice = c.choice;
+        prompts->fileName = c.saveAs.isEmpty() ? QString() : path(c.saveAs);
+        auto window = makeWindow();
+        window->show();
+        window->newDocument();
+        int closed = 0;
+        QObject::connect(window.get(), &BrindlewickEditor::windowClosed, [&] { ++closed; });
+        window->close();
+        EXPECT_EQ(prompts->asked.value(0), QStringLiteral("The file has been modified."));
+        EXPECT_EQ(closed == 1, c.closes);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+    }
+    // Nothing to save: no question.
+    prompts->asked.clear();
+    auto clean = makeWindow();
+    clean->show();
+    clean->close();
+    EXPECT_TRUE(prompts->asked.isEmpty());
+}
+
+TEST_F(EditorDocument, InfoEditsAreUndoableAndReachTheAction)
+{
+    auto window = makeWindow();
+    window->show();
+    window->newDocument();
+    window->undoStack().setClean();
+    FocusLineEdit* category = window->infoLineEdit("lineEditCategory");
+    ASSERT_NE(category, nullptr);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(category, &in);
+    category->setText(QStringLiteral("Retouch"));
+    EXPECT_EQ(window->actionContext()->category(), QStringLiteral("Retouch"));
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(category, &out);
+    ASSERT_EQ(window->undoStack().count(), 1);
+    EXPECT_EQ(window->undoStack().text(0), QStringLiteral("edit info"));
+    EXPECT_TRUE(window->windowTitle().endsWith(" *"));
+    window->undoStack().undo();
+    EXPECT_TRUE(window->actionContext()->category().isEmpty());
+    EXPECT_FALSE(window->windowTitle().endsWith(" *"));
+
+    // Leaving a field with the text it had pushes nothing.
+    QApplication::sendEvent(category, &in);
+    QApplication::sendEvent(category, &out);
+    EXPECT_EQ(window->undoStack().count(), 1);
+}
+
+TEST_F(EditorDocument, PasteLandsUnderTheViewCentre)
+{
+    auto window = makeWindow();
+    window->resize(801, 600);
+    window->show();
+    window->newDocument();
+    const NodeId loop = addLoop(*window, QPointF(10, 10));
+    window->graphModel().copyNodes({loop}, QtNodes::InvalidNodeId, {});
+    const auto before = window->graphModel().allNodeIds();
+    window->onPasteNodes();
+    EXPECT_EQ(window->undoStack().text(window->undoStack().count() - 1), QStringLiteral("paste nodes"));
+    NodeId pasted = QtNodes::InvalidNodeId;
+    for (NodeId id : window->graphModel().allNodeIds())
+        if (!before.count(id))
+            pasted = id;
+    ASSERT_NE(pasted, QtNodes::InvalidNodeId);
+    const QPointF expected =
+        window->view()->mapToScene(QPoint(window->view()->width() / 2, window->view()->height() / 2));
+    EXPECT_EQ(window->graphModel().nodeData(pasted, QtNodes::NodeRole::Position).toPointF(), expected);
+}
+
+TEST_F(EditorDocument, NodeEditorsSaveTheirDefinition)
+{
+    ActionSceneContext context;
+    auto window = std::make_unique<BrindlewickEditor>(nullptr, CustomNode, true, &context, nullptr);
+    window->setPrompts(prompts);
+    window->show();
+    window->newDocument(QStringLiteral("New Node"));
+    EXPECT_EQ(window->infoLineEdit("lineEditCaption")->text(), QStringLiteral("New Node"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Custom Node Editor - [<Empty caption>] *"));
+    EXPECT_EQ(window->graphModel().allNodeIds().size(), 2u);
+    addLoop(*window, QPointF(50, 50));
+
+    prompts->choice = DocumentPrompts::Choice::Save;
+    int added = 0;
+    QObject::connect(&context, &ActionSceneContext::customNodeAdded, [&] { ++added; });
+    window->close();
+    EXPECT_EQ(prompts->asked.value(0), QStringLiteral("Do you want to save your New Custom Node?"));
+    ASSERT_EQ(added, 1);
+    const QSharedPointer<CustomNodeInfo> saved = window->savedNodeInfo();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->caption, QStringLiteral("New Node"));
+    EXPECT_EQ(saved->name.size(), 36);
+
+    // Reopened, the definition shows the same inner graph.
+    const QStringList inner = graphSummary(window->graphModel());
+    auto again = std::make_unique<BrindlewickEditor>(nullptr, CustomNode, true, &context, nullptr);
+    again->setPrompts(prompts);
+    again->openCustomNode(saved);
+    EXPECT_EQ(graphSummary(again->graphModel()), inner);
+    EXPECT_EQ(again->nodeName(), saved->name);
+    EXPECT_EQ(again->windowTitle(), QStringLiteral("Custom Node Editor - [New Node]"));
+}
