@@ -259,6 +259,29 @@ std::string writeLoopAction(const std::string& path)
     return action.save(path);
 }
 
+// Start -> For Loop from 1 to 2 whose body arranges the selected layers:
+// two 'move' events played on the host.
+std::string writeArrangeAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Arrange";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.setInput(1, "last_index", std::int32_t(2));
+    action.add(2, "ArrangeSelectedLayers");
+    action.link(0, "start", 1, "sequence");
+    action.link(1, "loop_body", 2, "sequence");
+    return action.save(path);
+}
+
+std::size_t countOf(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 TEST(PsHost, HelpSaysWhatItDoes)
 {
     PsHost help(0, {"--help"});
@@ -461,6 +484,22 @@ TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
         EXPECT_EQ(editor.requests(),
                   (std::vector<std::string>{"257", "256", "0 1 " + action + " Loop", "2 1 For Loop",
                                             "2 1 For Loop", "1 1 " + action + " Loop"}));
+    }
+    {
+        // A step whose nodes play commands: the log holds every played event.
+        const std::string arrange = writeArrangeAction(folder + "/arrange.bwb");
+        std::ofstream(fixture, std::ios::trunc)
+            << R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
+            "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}],
+            "selected": ["A"]}]})";
+        setenv("BRINDLEWICK_LINK_TIME_PERCENT", "2", 1);
+        PsHost host(offset, {"--fixture", fixture, "--log", folder + "/arrange.log", "--play", arrange});
+        unsetenv("BRINDLEWICK_LINK_TIME_PERCENT");
+        EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+        const std::string log = readFile(folder + "/arrange.log");
+        EXPECT_EQ(countOf(log, "'move' dialog 2 asynchronous result "), 2u) << log;
+        EXPECT_NE(log.find("play 2 'move'"), std::string::npos) << log;
+        EXPECT_NE(log.find("do-it " + arrange + " result 0"), std::string::npos) << log;
     }
     {
         // Without an editor the step still runs; each request waits out the
