@@ -1,5 +1,7 @@
 #include "files/library/LibraryCollection.h"
 
+#include "files/library/OldLibraryFile.h"
+
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryFile.h"
 #include "files/stream/BinaryStreamReader.h"
@@ -227,6 +229,22 @@ int LibraryCollection::chooseExistsAction(int existsAction, const QString& impor
     return answer;
 }
 
+bool LibraryCollection::convertOldLibrary(const QString& source, const QString& target) const
+{
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray converted;
+    QString reason;
+    if (!oldlibraryfile::convert(input.readAll(), converted, reason)) {
+        qWarning().noquote() << "Library file" << source << "not imported:" << reason;
+        return false;
+    }
+    QSaveFile output(target);
+    return output.open(QIODevice::WriteOnly) && output.write(converted) == converted.size() &&
+           output.commit();
+}
+
 bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
                                           int existsAction)
 {
@@ -234,8 +252,15 @@ bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCount
         return false;
     const QString targetName = newFileName();
     const QString target = m_folder + targetName;
-    if (targetName.isEmpty() || !QFile::copy(path, target))
+    if (targetName.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().compare(QStringLiteral("cnl"), Qt::CaseInsensitive) == 0) {
+        // The old form is converted into the new file; the source stays.
+        if (!convertOldLibrary(path, target))
+            return false;
+    } else if (!QFile::copy(path, target)) {
+        return false;
+    }
 
     LibraryFileHeader header;
     QList<QSharedPointer<CustomNodeInfo>> nodes;

@@ -52,7 +52,8 @@ public:
     // Writes the modified libraries and "libs.cfg"; false when something could
     // not be written (the libraries not written stay modified).
     bool saveLibraries();
-    // True when a library was added or merged. position < 0 appends.
+    // True when a library was added or merged. position < 0 appends. An old
+    // library (".cnl") is converted into the new form on the way in.
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
     // Writes the library's file to path under the given display name.
     bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path) const;
@@ -69,6 +70,8 @@ public:
 
 private:
     QString newFileName() const;
+    // Writes the old library file at source as a current file at target.
+    bool convertOldLibrary(const QString& source, const QString& target) const;
     QString newLibraryId() const;
     int chooseExistsAction(int existsAction, const QString& importedName, const QString& path,
                            const QString& listedName) const;

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using QtNodes::NodeId;
@@ -373,4 +374,38 @@ TEST_F(EditorDocument, NodeEditorsSaveTheirDefinition)
     EXPECT_EQ(graphSummary(again->graphModel()), inner);
     EXPECT_EQ(again->nodeName(), saved->name);
     EXPECT_EQ(again->windowTitle(), QStringLiteral("Custom Node Editor - [New Node]"));
+}
+
+TEST_F(EditorDocument, CanvasEditsPushTheirCommandTexts)
+{
+    auto window = makeWindow();
+    window->newDocument();
+    BrindlewickGraphModel& model = window->graphModel();
+    const NodeId a = addLoop(*window, QPointF(0, 0));
+    const NodeId b = addLoop(*window, QPointF(300, 0));
+    const QtNodes::ConnectionId c{a, 0, b, 0};
+    model.addConnection(c);
+    const QtNodes::CommentId comment =
+        model.addComment(QtNodes::CommentData{QRectF(0, 0, 50, 50), Qt::red, "t", ""});
+    struct Case
+    {
+        const char* text;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"move node", [&] { model.notifyUserNodesMoved({a}, {QPointF(0, 0)}, {QPointF(5, 5)}, {}); }},
+        {"resize node", [&] { model.notifyUserNodeResized(a, QSize(10, 10), QSize(20, 20)); }},
+        {"add reroute point", [&] { model.notifyUserConnectionWaypointAdded(c, 0, QPointF(100, 0)); }},
+        {"add comment", [&] { model.notifyUserCommentAdded(comment); }},
+        {"move comment",
+         [&] { model.notifyUserCommentMoved(comment, QRectF(0, 0, 50, 50), QRectF(5, 5, 50, 50)); }},
+        {"resize comment",
+         [&] { model.notifyUserCommentResized(comment, QRectF(0, 0, 50, 50), QRectF(0, 0, 60, 60)); }},
+    };
+    for (const Case& k : cases) {
+        const int before = window->undoStack().count();
+        k.edit();
+        ASSERT_EQ(window->undoStack().count(), before + 1) << k.text;
+        EXPECT_EQ(window->undoStack().text(before), QString::fromLatin1(k.text));
+    }
 }

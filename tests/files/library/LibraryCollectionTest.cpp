@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "files/actions/BinaryNodesFile.h"
+#include "files/actions/BinaryNodesFileNew.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "files/library/LibraryFile.h"
@@ -307,4 +310,109 @@ TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
     EXPECT_TRUE(BrindlewickRegistry::instance()->libraryNode("id-x", "Extra"));
     EXPECT_TRUE(collection.libraries.contains("id-y"));
     EXPECT_TRUE(librariesModified());
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An old library file as the old writer laid it out: the header (when
+// asked), the five texts, the node count and each node's old stream form.
+QByteArray oldLibraryBytes(bool withHeader, quint32 version,
+                           const QList<QSharedPointer<CustomNodeInfo>>& nodes)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    if (withHeader) {
+        out.writeRawData("BWLIB", 5);
+        out << version;
+    }
+    out << QStringLiteral("id-old") << QStringLiteral("Old library") << QStringLiteral("from before")
+        << QStringLiteral("Someone") << QStringLiteral("someone@example.org") << qint64(nodes.size());
+    for (const auto& n : nodes)
+        EXPECT_TRUE(n->writeBinaryOld(out));
+    return bytes;
+}
+
+// A definition whose graph is the old graph block of two TestValue nodes,
+// 3 feeding 7.
+QSharedPointer<CustomNodeInfo> oldGraphNode(const QString& name)
+{
+    auto info = node(name, name + " caption");
+    NodesMap nodes{{3, std::make_shared<filefixtures::TestValueNode>()},
+                   {7, std::make_shared<filefixtures::TestValueNode>()}};
+    BinaryNodesFile writer;
+    EXPECT_TRUE(writer.saveAlgorithm(info->algorithm, true, true, nodes, {{3, QPointF(1, 2)}}, {},
+                                     {{PortRef(3, 0), {PortRef(7, 0)}}}));
+    return info;
+}
+
+} // namespace
+
+TEST_F(LibraryCollectionTest, AnOldLibraryIsConvertedOnImport)
+{
+    struct Case
+    {
+        const char* what;
+        bool withHeader;
+        quint32 version;
+    };
+    const Case cases[] = {{"with its header", true, 252}, {"without a header", false, 0}};
+    for (const Case& c : cases) {
+        QTemporaryDir caseDir;
+        const QString caseFolder = caseDir.path() + "/Libraries/";
+        const QString source = caseDir.path() + "/old.CNL";
+        writeFile(source,
+                  oldLibraryBytes(c.withHeader, c.version, {oldGraphNode("First"), oldGraphNode("Second")}));
+        const QByteArray sourceBytes = bytesOf(source);
+
+        LibraryCollection collection(caseFolder);
+        int unnamed = 1;
+        ASSERT_TRUE(collection.importLibraryFile(source, unnamed, -1, int(ImportLibExistsAction::Ask)))
+            << c.what;
+        ASSERT_TRUE(collection.libraries.contains("id-old")) << c.what;
+        const auto library = collection.libraries.value("id-old");
+        EXPECT_EQ(library->name, QStringLiteral("Old library"));
+        EXPECT_EQ(library->authorContacts, QStringLiteral("someone@example.org"));
+        ASSERT_EQ(library->nodes.size(), 2) << c.what;
+        for (const auto& n : library->nodes) {
+            EXPECT_TRUE(n->isLibraryNode);
+            EXPECT_EQ(n->libraryId, QStringLiteral("id-old"));
+            // The graph is now a current block that reads back whole.
+            BinaryNodesFileNew reader;
+            ConnectionsMap connections;
+            QObject::connect(&reader, &BaseNodesFile::connectionsLoaded,
+                             [&](ConnectionsMap out, ConnectionsMap) { connections = out; });
+            ASSERT_TRUE(reader.loadAlgorithm(n->algorithm, {}, false, true, true, {})) << c.what;
+            EXPECT_EQ(connections, (ConnectionsMap{{PortRef(3, 0), {PortRef(7, 0)}}})) << c.what;
+        }
+        // The source stays where it was; the library's own file is a ".bnl".
+        EXPECT_EQ(bytesOf(source), sourceBytes);
+        const QStringList files = QDir(caseFolder).entryList({"*.bnl"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        QFile converted(caseFolder + files.first());
+        ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(converted.readAll().startsWith("BWLIB"));
+    }
+}
+
+TEST_F(LibraryCollectionTest, AnOldLibraryCutShortIsNotImported)
+{
+    QTemporaryDir caseDir;
+    const QString caseFolder = caseDir.path() + "/Libraries/";
+    const QByteArray whole = oldLibraryBytes(true, 252, {oldGraphNode("Only")});
+    LibraryCollection collection(caseFolder);
+    for (qsizetype size = 0; size < whole.size(); size += 7) {
+        const QString source = caseDir.path() + QStringLiteral("/cut%1.cnl").arg(size);
+        writeFile(source, whole.left(size));
+        int unnamed = 1;
+        EXPECT_FALSE(collection.importLibraryFile(source, unnamed, -1, int(ImportLibExistsAction::Ask)))
+            << size;
+    }
+    EXPECT_TRUE(collection.libraries.isEmpty());
+    EXPECT_TRUE(QDir(caseFolder).entryList({"*.bnl"}, QDir::Files).isEmpty());
 }
