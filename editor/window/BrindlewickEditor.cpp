@@ -1,6 +1,7 @@
 #include "editor/window/BrindlewickEditor.h"
 
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/docks/NodesList.h"
 #include "editor/scene/BrindlewickGraphScene.h"
 #include "editor/undo/GraphUndoRecorder.h"
 #include "editor/window/DocumentPrompts.h"
@@ -330,6 +331,7 @@ void BrindlewickEditor::createView(QWidget* container)
 {
     m_graphModel = std::make_unique<BrindlewickGraphModel>(m_registry);
     m_scene = new BrindlewickGraphScene(*m_graphModel, m_mode == Action, this);
+    m_nodesList->connectScene(m_scene);
     m_recorder = new GraphUndoRecorder(m_graphModel.get(), m_scene, &m_undoStack, this);
     m_view = new QtNodes::GraphicsView(m_scene);
     m_view->setFitSceneOnShow(false);

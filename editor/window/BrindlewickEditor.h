@@ -26,6 +26,8 @@ class ParameterData;
 class VariableData;
 class FocusLineEdit;
 class FocusTextEdit;
+class NodesList;
+class NodesListTreeView;
 class QAction;
 class QComboBox;
 class QDockWidget;
@@ -101,7 +103,8 @@ public:
     // The docks the mode has, in Panels order.
     QList<Dock> modeDocks() const;
     QLineEdit* nodesSearchField() const { return m_nodesSearch; }
-    QTreeView* nodesListView() const { return m_nodesListView; }
+    NodesListTreeView* nodesListView() const { return m_nodesListView; }
+    NodesList* nodesList() const { return m_nodesList; }
     QMenu* customNodeMenu() const { return m_customNodeMenu.get(); }
     QMenu* libraryNodeMenu() const { return m_libraryNodeMenu.get(); }
     FocusLineEdit* infoLineEdit(const char* objectName) const;
@@ -275,7 +278,8 @@ private:
     DockParts m_docks[DockCount];
     bool m_showFloatingDock[DockCount];
     QLineEdit* m_nodesSearch = nullptr;
-    QTreeView* m_nodesListView = nullptr;
+    NodesListTreeView* m_nodesListView = nullptr;
+    NodesList* m_nodesList = nullptr;
     FocusTextEdit* m_descriptionEdit = nullptr;
     QComboBox* m_zoomComboBox = nullptr;
 };

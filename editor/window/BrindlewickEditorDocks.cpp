@@ -1,5 +1,7 @@
 #include "editor/window/BrindlewickEditor.h"
 
+#include "editor/docks/NodesList.h"
+#include "editor/docks/NodesListTreeView.h"
 #include "editor/window/DockTitleBar.h"
 #include "editor/window/EditorModeTraits.h"
 #include "model/widgets/FocusLineEdit.h"
@@ -169,10 +171,17 @@ void BrindlewickEditor::fillNodesListDock(DockParts& parts)
     parts.bodyLayout->addWidget(m_nodesSearch);
     if (m_mode == Action)
         createNodesListMenus();
-    // The catalogue tree; its model and delegate are set by the nodes list.
-    m_nodesListView = new QTreeView(parts.body);
-    m_nodesListView->setHeaderHidden(true);
-    m_nodesListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The catalogue tree with its model, favourites and search.
+    m_nodesListView = new NodesListTreeView(parts.body);
+    m_nodesList = new NodesList(m_nodesListView, m_nodesSearch, this);
+    m_nodesList->setLibraryNodeWindowQuery([this] { return m_mode == LibraryNode; });
+    if (m_customNodeMenu) {
+        const QList<QAction*> custom = m_customNodeMenu->actions();
+        const QList<QAction*> library = m_libraryNodeMenu->actions();
+        m_nodesList->setContextMenus({m_customNodeMenu.get(), {custom[1], custom[2], custom[4], custom[5]},
+                                      m_libraryNodeMenu.get(), {library[0], library[2]}});
+    }
+    m_nodesList->buildNodesList(m_registry, m_initialFavorites, m_listCustomNodes);
     parts.bodyLayout->addWidget(m_nodesListView);
 }
 

@@ -1,6 +1,7 @@
 #include "model/pickers/ActionsTreeComboBox.h"
 
 #include "model/pickers/ActionSetList.h"
+#include "model/pickers/PickerPopupStyleSheet.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -10,16 +11,6 @@
 #include <QTreeView>
 
 namespace {
-
-const char* const kTreeStyleSheet = "\nQTreeView {\n    outline: none;\n    color: rgb(200, 200, 200);\n"
-                                    "    background-color: rgb(70, 70, 70);\n"
-                                    "    alternate-background-color: rgb(80, 80, 80);\n"
-                                    "    border: 1px solid rgb(102, 102, 102);\n}\n"
-                                    "QTreeView::item {\n    min-height: 24px;\n}\n"
-                                    "QTreeView::item:selected {\n    background: rgb(76, 120, 181);\n"
-                                    "    color: rgb(240, 240, 240);\n}\n"
-                                    "QTreeView::branch {\n    background: transparent;\n    border: none;\n"
-                                    "    image: none;\n}\n    ";
 
 QString toQString(const std::string& text)
 {
@@ -39,7 +30,7 @@ ActionsTreeComboBox::ActionsTreeComboBox(QWidget* parent)
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setRootIsDecorated(false);
     m_view->setItemsExpandable(false);
-    m_view->setStyleSheet(QString::fromLatin1(kTreeStyleSheet));
+    m_view->setStyleSheet(QString::fromLatin1(kPickerPopupStyleSheet));
     setView(m_view);
     m_view->header()->hide();
     m_view->installEventFilter(this);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QComboBox>
+
+class QStylePainter;
+class QTreeView;
+
+// A combo box whose popup is a tree view and whose closed box its subclass
+// paints itself: it reports focus changes and the popup's showing and
+// hiding, and draws the box's frame and arrow without the style's label.
+class TreePopupComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TreePopupComboBox(QWidget* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void focusIn();
+    void focusOut();
+    void popupShown(QComboBox* comboBox);
+    void popupHidden(QComboBox* comboBox);
+
+protected:
+    // Makes the view the popup, watched for its show and hide events.
+    void setPopupView(QTreeView* view);
+    void drawFrame(QStylePainter& painter);
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QTreeView* m_popup = nullptr;
+};
