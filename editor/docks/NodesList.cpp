@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QTreeWidget>
 
 using namespace nodeslist;
 
@@ -181,7 +182,7 @@ void NodesList::connectScene(BrindlewickGraphScene* scene)
     connect(scene, &BrindlewickGraphScene::getCustomNodesList, this,
             &NodesList::onGetCustomNodesListForContextMenu, Qt::DirectConnection);
     std::shared_ptr<BrindlewickRegistry> registry = m_registry;
-    scene->setNodeTreeDelegateFactory([registry](QTreeWidget* tree) {
+    scene->setNodeTreeDelegateFactory([registry](QTreeWidget* tree) -> QAbstractItemDelegate* {
         auto* delegate = new NodesListDelegate(tree);
         delegate->setRegistry(registry);
         return delegate;
