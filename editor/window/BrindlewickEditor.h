@@ -1,4 +1,5 @@
 #pragma once
+#include "canvas/Definitions.h"
 #include "editor/window/EditorMode.h"
 
 #include <QList>
@@ -184,6 +185,8 @@ public slots:
     void onDuplicateNodes();
     void onAddComment();
     void onCleanChanged(bool clean);
+    // 0 deletes the node (or the selection), 1 duplicates it (or the selection).
+    void onUserNodeCaptionHeaderButtonClicked(QtNodes::NodeId nodeId, bool isSelected, int index);
     void updateWindowTitle();
 
 protected:

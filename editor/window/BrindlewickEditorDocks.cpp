@@ -47,11 +47,11 @@ struct DockRow
 const DockRow kDockRows[BrindlewickEditor::DockCount] = {
     {"dockNodesList", "&Nodes List", "Nodes List", "widgetNodesList", "widgetNodesListBody",
      "widgetNodesListBodyLayout", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"dockInfo", "In&fo", "Info", "widgetInfo", "widgetInfoBody", "widgetInfoBodyLayout", nullptr, nullptr, nullptr,
-     nullptr, nullptr, nullptr},
-    {"dockVariables", "&Variables", "Variables", "widgetVariables", "widgetVariablesBody", "layoutVariablesBody",
-     "frameVariablesToolbar", "frameVariablesToolbarLayout", "buttonAddVariable", "Add variable",
-     "buttonClearVariables", "lineVariablesToolbar"},
+    {"dockInfo", "In&fo", "Info", "widgetInfo", "widgetInfoBody", "widgetInfoBodyLayout", nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr},
+    {"dockVariables", "&Variables", "Variables", "widgetVariables", "widgetVariablesBody",
+     "layoutVariablesBody", "frameVariablesToolbar", "frameVariablesToolbarLayout", "buttonAddVariable",
+     "Add variable", "buttonClearVariables", "lineVariablesToolbar"},
     {"dockParameters", "&Parameters", "Parameters", "widgetParameters", "widgetParametersBody",
      "layoutParametersBody", "frameParametersToolbar", "frameParametersToolbarLayout", "buttonAddParameter",
      "Add parameter", "buttonClearParameters", "lineParametersToolbar"},
@@ -59,8 +59,8 @@ const DockRow kDockRows[BrindlewickEditor::DockCount] = {
      "frameInputsToolbar", "frameInputsToolbarLayout", "buttonAddInput", "Add input", "buttonClearInputs",
      "lineInputsToolbar"},
     {"dockOutputs", "&Outputs", "Outputs", "widgetOutputs", "widgetOutputsBody", "layoutOutputsBody",
-     "frameOutputsToolbar", "frameOutputsToolbarLayout", "buttonAddOutput", "Add output", "buttonClearOutputs",
-     "lineOutputsToolbar"},
+     "frameOutputsToolbar", "frameOutputsToolbarLayout", "buttonAddOutput", "Add output",
+     "buttonClearOutputs", "lineOutputsToolbar"},
 };
 
 // The Info dock's line fields: label name, label text, field name, and
@@ -82,12 +82,13 @@ const InfoRow kInfoRows[] = {
     {"labelTags", "Tags:", "lineEditTags", true},
 };
 
-const char* const kListToolbarSheet = "QToolButton {background-color: rgb(62, 62, 62);border: 1px solid rgb(90, "
-                                      "90, 90);border-radius: 3px;padding: 1px;margin: 0px;}"
-                                      "QToolButton:hover {background-color: rgb(69, 69, 69);border-color: rgb(102, "
-                                      "102, 102);}"
-                                      "QToolButton:pressed {background-color: rgb(56, 56, 56);border-color: "
-                                      "rgb(99, 99, 99);padding: 2px 0px 0px 2px;}";
+const char* const kListToolbarSheet =
+    "QToolButton {background-color: rgb(62, 62, 62);border: 1px solid rgb(90, "
+    "90, 90);border-radius: 3px;padding: 1px;margin: 0px;}"
+    "QToolButton:hover {background-color: rgb(69, 69, 69);border-color: rgb(102, "
+    "102, 102);}"
+    "QToolButton:pressed {background-color: rgb(56, 56, 56);border-color: "
+    "rgb(99, 99, 99);padding: 2px 0px 0px 2px;}";
 
 const char* const kNodesListSheet =
     "QLineEdit[text=\"\"] { color: rgb(160, 160, 160); }"
@@ -118,7 +119,8 @@ QList<BrindlewickEditor::Dock> BrindlewickEditor::modeDocks() const
 void BrindlewickEditor::createDocks()
 {
     for (Dock dock : modeDocks()) {
-        DockParts& parts = createDock(dock, dock == NodesListDock ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
+        DockParts& parts =
+            createDock(dock, dock == NodesListDock ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea);
         if (dock == NodesListDock)
             fillNodesListDock(parts);
         else if (dock == InfoDock)
@@ -130,7 +132,8 @@ void BrindlewickEditor::createDocks()
         parts.dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
         parts.titleBar = new DockTitleBar(tr(kDockRows[dock].barTitle), parts.content, parts.body, this);
         parts.dock->setTitleBarWidget(parts.titleBar);
-        parts.dock->setStyleSheet(QStringLiteral("QDockWidget { margin: 4px; background-color: rgb(120, 120, 120); }"));
+        parts.dock->setStyleSheet(
+            QStringLiteral("QDockWidget { margin: 4px; background-color: rgb(120, 120, 120); }"));
         QDockWidget* widget = parts.dock;
         connect(widget, &QDockWidget::topLevelChanged, this,
                 [this, widget](bool floating) { onDockTopLevelChanged(widget, floating); });
@@ -148,15 +151,17 @@ BrindlewickEditor::DockParts& BrindlewickEditor::createDock(Dock dock, Qt::DockW
     parts.dock->setObjectName(QLatin1String(row.dockName));
     parts.content = new QWidget(parts.dock);
     parts.content->setObjectName(QLatin1String(row.content));
-    parts.content->setSizePolicy(QSizePolicy::Minimum, dock == InfoDock ? QSizePolicy::Maximum : QSizePolicy::Minimum);
+    parts.content->setSizePolicy(QSizePolicy::Minimum,
+                                 dock == InfoDock ? QSizePolicy::Maximum : QSizePolicy::Minimum);
     auto* contentLayout = new QVBoxLayout(parts.content);
     contentLayout->setSpacing(0);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     parts.body = new QWidget(parts.content);
     parts.body->setObjectName(QLatin1String(row.body));
-    parts.body->setStyleSheet(QStringLiteral("QWidget#%1 { border-left: 1px solid rgb(56, 56, 56); border-right: "
-                                             "1px solid rgb(56, 56, 56); border-bottom: 1px solid rgb(56, 56, 56); }")
-                                  .arg(QLatin1String(row.body)));
+    parts.body->setStyleSheet(
+        QStringLiteral("QWidget#%1 { border-left: 1px solid rgb(56, 56, 56); border-right: "
+                       "1px solid rgb(56, 56, 56); border-bottom: 1px solid rgb(56, 56, 56); }")
+            .arg(QLatin1String(row.body)));
     parts.bodyLayout = new QVBoxLayout(parts.body);
     parts.bodyLayout->setObjectName(QLatin1String(row.bodyLayout));
     return parts;
@@ -188,8 +193,9 @@ void BrindlewickEditor::fillNodesListDock(DockParts& parts)
 void BrindlewickEditor::createNodesListMenus()
 {
     auto make = [this](const char* text) { return new QAction(tr(text), this); };
-    const bool customNode = QApplication::clipboard()->mimeData() &&
-                            QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("brindlewick/customnode"));
+    const bool customNode =
+        QApplication::clipboard()->mimeData() &&
+        QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("brindlewick/customnode"));
     m_customNodeMenu = std::make_unique<QMenu>();
     m_customNodeMenu->addAction(make("Add new custom node..."));
     m_customNodeMenu->addAction(make("Edit custom node..."));

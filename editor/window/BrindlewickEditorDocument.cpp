@@ -93,6 +93,8 @@ void BrindlewickEditor::connectDocumentActions()
     if (auto* button = findChild<QToolButton*>(QStringLiteral("btnAddComment")))
         connect(button, &QToolButton::clicked, this, &BrindlewickEditor::onAddComment);
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, &BrindlewickEditor::onCleanChanged);
+    connect(m_graphModel.get(), &BrindlewickGraphModel::userNodeCaptionHeaderButtonClicked, this,
+            &BrindlewickEditor::onUserNodeCaptionHeaderButtonClicked);
     connect(m_graphModel.get(), &BrindlewickGraphModel::nodeDataModelCreated, this,
             [this](NodeId, std::shared_ptr<BaseNodeDataModel> model) {
                 if (model)
@@ -609,6 +611,21 @@ void BrindlewickEditor::onDuplicateNodes()
 {
     m_graphModel->duplicateNodes(m_scene->selectedModifiableNodeIds(), true,
                                  m_graphModel->copyCommentRecords(m_scene->selectedCommentIds()));
+}
+
+void BrindlewickEditor::onUserNodeCaptionHeaderButtonClicked(NodeId nodeId, bool isSelected, int index)
+{
+    if (index == BrindlewickGraphModel::DeleteButton) {
+        if (isSelected)
+            m_scene->deleteSelection(true);
+        else if (m_graphModel->nodeUserModifiable(nodeId))
+            m_scene->deleteNodeByUser(nodeId);
+    } else if (index == BrindlewickGraphModel::DuplicateButton) {
+        const QtNodes::NodeIdSet nodes =
+            isSelected ? m_scene->selectedModifiableNodeIds() : QtNodes::NodeIdSet{nodeId};
+        m_graphModel->duplicateNodes(nodes, isSelected, {});
+        m_view->viewport()->update();
+    }
 }
 
 void BrindlewickEditor::onAddComment()

@@ -26,8 +26,8 @@ DockTitleBar::DockTitleBar(const QString& title, QWidget* contentWidget, QWidget
     layout->setSpacing(0);
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("controlHeader"));
-    header->setStyleSheet(
-        QStringLiteral("QWidget#controlHeader { background: rgb(46, 46, 46); border: 1px solid rgb(56, 56, 56); }"));
+    header->setStyleSheet(QStringLiteral(
+        "QWidget#controlHeader { background: rgb(46, 46, 46); border: 1px solid rgb(56, 56, 56); }"));
     layout->addWidget(header);
 
     auto* headerLayout = new QHBoxLayout(header);
@@ -63,7 +63,8 @@ void DockTitleBar::setExpanded(bool expanded)
     if (m_contentWidget)
         m_contentWidget->setMinimumHeight(0);
     const QIcon& icon = expanded ? m_expandedIcon : m_collapsedIcon;
-    m_iconLabel->setPixmap(icon.pixmap(QSize(kIconSize, kIconSize), isEnabled() ? QIcon::Normal : QIcon::Disabled,
+    m_iconLabel->setPixmap(icon.pixmap(QSize(kIconSize, kIconSize),
+                                       isEnabled() ? QIcon::Normal : QIcon::Disabled,
                                        expanded ? QIcon::On : QIcon::Off));
     if (m_contentWidget)
         m_contentWidget->setMaximumHeight(expanded ? QWIDGETSIZE_MAX : 0);

@@ -13,8 +13,8 @@ namespace {
 const EditorModeTraits kModes[] = {
     {Action, "Brindlewick Editor - [%1]", nullptr, true, true, true, true, "actionEditor", QColor(44, 44, 44),
      QColor(48, 48, 48), QColor(59, 59, 59)},
-    {CustomNode, "Custom Node Editor - [%1]", "Save Custom Node", false, false, false, true, "customNodeEditor",
-     QColor(64, 48, 69), QColor(58, 58, 58), QColor(72, 72, 72)},
+    {CustomNode, "Custom Node Editor - [%1]", "Save Custom Node", false, false, false, true,
+     "customNodeEditor", QColor(64, 48, 69), QColor(58, 58, 58), QColor(72, 72, 72)},
     {LibraryNode, "Library Node Editor - [%1]", "Save Library Node", false, false, false, false,
      "customNodeEditor", QColor(43, 51, 43), QColor(58, 58, 58), QColor(72, 72, 72)},
 };
@@ -31,7 +31,8 @@ QJsonArray rgb(int r, int g, int b)
 
 QString wrap(const char* key, const QJsonObject& body)
 {
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{QLatin1String(key), body}}).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QLatin1String(key), body}}).toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -47,9 +48,10 @@ const EditorModeTraits& EditorModeTraits::of(EditorMode mode)
 QString editorViewStyleJson(EditorMode mode)
 {
     const EditorModeTraits& traits = EditorModeTraits::of(mode);
-    return wrap("GraphicsViewStyle", QJsonObject{{QStringLiteral("BackgroundColor"), rgb(traits.background)},
-                                                 {QStringLiteral("FineGridColor"), rgb(traits.fineGrid)},
-                                                 {QStringLiteral("CoarseGridColor"), rgb(traits.coarseGrid)}});
+    return wrap("GraphicsViewStyle",
+                QJsonObject{{QStringLiteral("BackgroundColor"), rgb(traits.background)},
+                            {QStringLiteral("FineGridColor"), rgb(traits.fineGrid)},
+                            {QStringLiteral("CoarseGridColor"), rgb(traits.coarseGrid)}});
 }
 
 QString editorNodeStyleJson()

@@ -409,3 +409,28 @@ TEST_F(EditorDocument, CanvasEditsPushTheirCommandTexts)
         EXPECT_EQ(window->undoStack().text(before), QString::fromLatin1(k.text));
     }
 }
+
+TEST_F(EditorDocument, CaptionButtonsDeleteAndDuplicate)
+{
+    auto window = makeWindow();
+    window->newDocument();
+    BrindlewickGraphModel& model = window->graphModel();
+    const NodeId loop = addLoop(*window, QPointF(100, 100));
+    const auto starts = model.nodeModelsOfType("StartNode");
+    ASSERT_EQ(starts.size(), 1u);
+    const NodeId start = (*starts.begin())->nodeId();
+    const std::size_t nodes = model.allNodeIds().size();
+
+    // Duplicating an unselected node copies it alone.
+    window->onUserNodeCaptionHeaderButtonClicked(loop, false, BrindlewickGraphModel::DuplicateButton);
+    EXPECT_EQ(model.allNodeIds().size(), nodes + 1);
+    EXPECT_EQ(window->undoStack().text(window->undoStack().count() - 1), QStringLiteral("duplicate nodes"));
+    // Deleting: a permanent node stays; another node goes, with an undo step.
+    window->onUserNodeCaptionHeaderButtonClicked(start, false, BrindlewickGraphModel::DeleteButton);
+    EXPECT_TRUE(model.nodeExists(start));
+    window->onUserNodeCaptionHeaderButtonClicked(loop, false, BrindlewickGraphModel::DeleteButton);
+    EXPECT_FALSE(model.nodeExists(loop));
+    EXPECT_EQ(window->undoStack().text(window->undoStack().count() - 1), QStringLiteral("delete node"));
+    window->undoStack().undo();
+    EXPECT_TRUE(model.nodeExists(loop));
+}
