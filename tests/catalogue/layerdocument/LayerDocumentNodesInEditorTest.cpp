@@ -4,14 +4,18 @@
 // keys, and the builder's event reaching the in-memory host.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <rapidjson/document.h>
 
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/layerdocument/AsynchronousHost.h"
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -147,4 +151,36 @@ TEST_F(LayerDocumentInEditor, WithoutAHostEveryNodeReportsBWer)
         EXPECT_NO_THROW(reports = run(*command));
         EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer}) << command->name().toStdString();
     }
+}
+
+// What the editor saves, the plug-in loads and plays alike: keys, the
+// dialog value and every value form of Canvas Size.
+TEST_F(LayerDocumentInEditor, ThePlugInPlaysWhatTheEditorSaved)
+{
+    auto canvas = node(Instantiate_CanvasSizeNode);
+    canvas->setCheckValue(1);
+    canvas->parameter(0)->setValue<double>(12.5);
+    canvas->parameter(1)->setValue<double>(-7.0);
+    canvas->parameter(2)->setValue<bool>(true);
+    canvas->parameter(3)->setValue<std::int32_t>(8);
+    canvas->parameter(4)->setValue<std::int32_t>(5);
+    canvas->parameter(5)->setValue<QColor>(QColor(255, 0, 128));
+    EXPECT_EQ(run(*canvas), std::vector<OSErr>{noErr});
+    const std::string expected =
+        "'Rltv' bool true\n'Wdth' UntF '#Pxl' 12.5\n'Hght' UntF '#Pxl' -7\n'Hrzn' enum 'HrzL' 'Rght'\n"
+        "'Vrtc' enum 'VrtL' 'Bttm'\n\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Clr '\n"
+        "\"canvasExtensionColor\" Objc 'RGBC'\n  'Rd  ' long 255\n  'Grn ' long 0\n  'Bl  ' long 128\n";
+    EXPECT_EQ(playedText(kEventCanvasSize, kDialogDisplay), expected);
+
+    const QByteArray saved = QJsonDocument(canvas->save()).toJson(QJsonDocument::Compact);
+    rapidjson::Document document;
+    document.Parse(saved.constData(), static_cast<std::size_t>(saved.size()));
+    ASSERT_FALSE(document.HasParseError());
+    const plugin::NodeModelPtr loaded = plugin::modelFromDescription(Instantiate_CanvasSizeNode())->clone();
+    ASSERT_TRUE(loaded->loadFromJson(document, 0));
+    std::vector<OSErr> reports;
+    loaded->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    loaded->execute(0, false);
+    EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+    EXPECT_EQ(playedText(kEventCanvasSize, kDialogDisplay), expected) << saved.toStdString();
 }
