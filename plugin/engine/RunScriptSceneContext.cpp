@@ -132,6 +132,7 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
     }
     collectSequenceNodes(inputSide, startId);
     actionName = reader->name;
+    setCustomNodes(customNodes);
 
     for (const auto& [from, targets] : outputConnections) {
         if (!reachableNodes.count(from.nodeId) || !allNodes.count(from.nodeId))

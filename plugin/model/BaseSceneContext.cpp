@@ -175,6 +175,7 @@ void BaseSceneContext::clear()
     m_variableValues.clear();
     m_nodes.clear();
     m_nodesById.clear();
+    m_customNodes.clear();
     m_returnStack.clear();
 }
 

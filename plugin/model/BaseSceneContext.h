@@ -17,6 +17,10 @@
 
 namespace plugin {
 
+class CustomNodeInfo;
+// Custom-node definitions by name.
+using CustomNodeDefinitions = std::map<std::string, std::shared_ptr<CustomNodeInfo>>;
+
 using StopFlag = std::shared_ptr<std::atomic<bool>>;
 
 class BaseSceneContext
@@ -85,7 +89,13 @@ public:
     // error and ends the run, so the base stops it.
     virtual void nodeFailed(BaseNodeDataModel& node, const std::string& what);
 
-    // Forgets the graph, the inputs and the variables (a reload starts
+    // The custom-node definitions this graph's custom nodes are made over,
+    // also those nested inside them: the action's own, so that a run never
+    // depends on what another action entered in the registry meanwhile.
+    void setCustomNodes(CustomNodeDefinitions definitions) { m_customNodes = std::move(definitions); }
+    const CustomNodeDefinitions& customNodes() const { return m_customNodes; }
+
+    // Forgets the graph, the inputs, the definitions and the variables (a reload starts
     // from nothing); the stop flag and the step counter stay.
     void clear();
 
@@ -99,6 +109,7 @@ private:
     std::map<Key, ValueHolder> m_variableValues;
     std::vector<NodeModelPtr> m_nodes;
     std::map<std::uint32_t, NodeModelPtr> m_nodesById;
+    CustomNodeDefinitions m_customNodes;
     mutable std::mutex m_stopFlagMutex;
     StopFlag m_stopFlag;
     std::uint32_t m_stepCounter = 0;

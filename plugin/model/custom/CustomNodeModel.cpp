@@ -43,6 +43,8 @@ void CustomNodeModel::createNodeRunner()
             onCustomNodeExecutionFinished(outPort, insideLoop);
         };
         m_runContext->customNodeExecutionEnded = [this](OSErr result) { onCustomNodeExecutionEnded(result); };
+        if (m_outerContext)
+            m_runContext->setCustomNodes(m_outerContext->customNodes());
         m_runContext->loadCustomNode(m_definition);
         m_runContext->setStopFlag(m_stopFlag ? m_stopFlag : std::make_shared<std::atomic<bool>>(false));
     } catch (const std::exception&) {

@@ -25,6 +25,9 @@ public:
     bool execute(int inPort, bool flag) override;
     bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
     void setStopFlag(const StopFlag& stopFlag) override;
+    // Keeps the context the node runs in: its definitions serve the custom
+    // nodes nested in this one.
+    void setSceneContext(BaseSceneContext* context) override { m_outerContext = context; }
     void releaseRunContext() override;
     bool runsNestedGraph() const override { return true; }
     bool isCustomNode() const override { return true; }
@@ -60,6 +63,7 @@ private:
     bool m_insideLoop = false;
     bool m_completed = true;
     StopFlag m_stopFlag;
+    BaseSceneContext* m_outerContext = nullptr;
 };
 
 } // namespace plugin

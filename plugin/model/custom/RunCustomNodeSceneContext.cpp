@@ -35,7 +35,9 @@ void RunCustomNodeSceneContext::loadCustomNode(const CustomNodeInfoPtr& definiti
 
     NodeTable nodes;
     ConnectionTable connections;
-    CustomNodeTable customNodes;
+    // Nested custom nodes are made over the definitions of the action that
+    // holds this one; the registry's table is the fallback.
+    CustomNodeTable customNodes = this->customNodes();
     BinaryNodesFile file(kCurrentFormatVersion);
     const std::shared_ptr<ByteArray> graph =
         definition->algorithmData ? definition->algorithmData : emptyGraph();

@@ -6,9 +6,9 @@
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/StartModel.h"
+#include "plugin/model/TypesRegistry.h"
 #include "plugin/model/custom/CustomNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
-#include "plugin/model/TypesRegistry.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
 
 using namespace plugin;
@@ -56,7 +56,9 @@ CustomNodeInfoPtr chainDefinition(bool reachesOutputs)
     writeBinaryInt32(five, 55);
     GraphBlock graph;
     graph.magic(252, false, false).u32(0).u32(5);
-    graph.node(1, "InputsNode", {}).node(2, "TestCommand", commandData(1)).node(3, "TestCommand", commandData(2));
+    graph.node(1, "InputsNode", {})
+        .node(2, "TestCommand", commandData(1))
+        .node(3, "TestCommand", commandData(2));
     graph.node(4, "OutputsNode", {}).node(5, "TestInteger", five);
     graph.u32(reachesOutputs ? 4 : 3);
     graph.u32(1).text("in").u32(1).u32(2).text("sequence");
@@ -171,4 +173,53 @@ TEST_F(CustomNodeRunTest, UnreadableGraphReportsBWer)
     EXPECT_TRUE(commandLog().empty());
     ASSERT_EQ(graph.context.reports.size(), 1u);
     EXPECT_EQ(graph.context.reports[0].second, kErrBWer);
+}
+
+namespace {
+
+// "Leaf": Inputs(1).in -> TestCommand(2, count 7) -> Outputs(3).out.
+// "Outer": Inputs(1).in -> Leaf(2).in, Leaf(2).out -> Outputs(3).out.
+CustomNodeInfoPtr sequenceDefinition(const std::string& name, const std::string& innerType,
+                                     bool innerIsCustom)
+{
+    const auto registry = TypesRegistry::instance();
+    auto definition = std::make_shared<CustomNodeInfo>();
+    definition->name = name;
+    definition->caption = u"Nested";
+    definition->inputs.push_back(registry->createPortSettings(-1, "in"));
+    auto out = std::make_shared<VariableData>();
+    out->setType(-1);
+    out->id = "out";
+    definition->outputs = {out};
+    ByteVector noInputs;
+    writeBinaryUInt16(noInputs, 0);
+    const std::string innerIn = innerIsCustom ? "in" : "sequence";
+    const std::string innerOut = innerIsCustom ? "out" : "sequence";
+    GraphBlock graph;
+    graph.magic(252, false, false).u32(0).u32(3);
+    graph.node(1, "InputsNode", {});
+    graph.node(2, innerType, innerIsCustom ? noInputs : commandData(7), innerIsCustom);
+    graph.node(3, "OutputsNode", {});
+    graph.u32(2);
+    graph.u32(1).text("in").u32(1).u32(2).text(innerIn);
+    graph.u32(2).text(innerOut).u32(1).u32(3).text("out");
+    graph.u32(0).u32(0);
+    definition->algorithmData = graph.block();
+    definition->algorithmVersion = 252;
+    return definition;
+}
+
+} // namespace
+
+TEST_F(CustomNodeRunTest, NestedCustomNodesAreMadeOverTheActionsOwnDefinitions)
+{
+    const CustomNodeInfoPtr leaf = sequenceDefinition("Leaf", "TestCommand", false);
+    const CustomNodeInfoPtr outer = sequenceDefinition("Outer", "Leaf", true);
+    // Another action's run has replaced the registry's definitions meanwhile.
+    BrindlewickRegistry::instance()->clearCustomNodes();
+    OuterGraph graph(outer);
+    graph.context.setCustomNodes({{"Leaf", leaf}, {"Outer", outer}});
+    graph.context.attachNodes();
+    graph.run();
+    EXPECT_EQ(commandLog(), (std::vector<std::string>{"2:7", "12:0"}));
 }
