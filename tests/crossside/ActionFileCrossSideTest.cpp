@@ -15,11 +15,15 @@
 
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
+#include "model/context/ParameterData.h"
+#include "model/context/VariableData.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/types/TypesRegistry.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/model/TypesRegistry.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/files/actions/GraphReceiver.h"
 
@@ -40,6 +44,9 @@ struct ReadGraph
 {
     std::map<std::uint32_t, std::string> types;
     std::set<Connection> connections;
+    // Action inputs and variables by id: the port type each side reads them as.
+    std::map<std::string, std::int32_t> inputs;
+    std::map<std::string, std::int32_t> variables;
 };
 
 // The graph as the editor writes it: ids from 0 (the Start node), every
@@ -56,9 +63,24 @@ struct EditorGraph
     std::set<Connection> written;
     std::map<std::uint32_t, std::string> types;
     std::uint32_t forLoopId = 0;
+    // An input of every parameter type and a variable of every value type.
+    QList<QSharedPointer<ParameterData>> parameters;
+    QList<QSharedPointer<VariableData>> variables;
 
     EditorGraph()
     {
+        for (int type = 0; type <= toInt(NodeParameterType::Search); ++type) {
+            if (!ParameterData::isKnownType(type))
+                continue;
+            auto parameter = QSharedPointer<ParameterData>::create(static_cast<NodeParameterType>(type));
+            parameter->setId(QStringLiteral("p%1").arg(type));
+            parameters.append(parameter);
+        }
+        for (int type : TypesRegistry::instance()->allPortTypes()) {
+            auto variable = QSharedPointer<VariableData>::create(static_cast<NodePortType>(type));
+            variable->setId(QStringLiteral("v%1").arg(type));
+            variables.append(variable);
+        }
         const auto editor = BrindlewickRegistry::instance();
         const auto plugin = plugin::BrindlewickRegistry::instance();
         std::vector<std::string> ids = {"StartNode"};
@@ -104,6 +126,14 @@ ReadGraph editorReads(BaseNodesFile& file, const QByteArray& bytes)
     ReadGraph graph;
     for (auto it = got.nodes.begin(); it != got.nodes.end(); ++it)
         graph.types[it.key()] = it.value()->name().toStdString();
+    // The editor's inputs carry parameter types; the plug-in files them by
+    // the value type each parameter type is stored as.
+    const auto pluginTypes = plugin::TypesRegistry::instance();
+    for (const QSharedPointer<ParameterData>& parameter : got.parameters)
+        graph.inputs[parameter->id().toStdString()] =
+            pluginTypes->typeIdForFileType(toInt(parameter->type()));
+    for (const QSharedPointer<VariableData>& variable : got.variables)
+        graph.variables[variable->id().toStdString()] = toInt(variable->type());
     for (auto it = got.outConnections.begin(); it != got.outConnections.end(); ++it)
         for (const PortRef& to : it.value())
             graph.connections.insert(
@@ -119,7 +149,9 @@ ReadGraph pluginReads(plugin::BaseNodesFile& file, const QByteArray& bytes, plug
     ReadGraph graph;
     plugin::ConnectionTable connections;
     const bool read = file.loadAll(
-        data, true, {"StartNode"}, {}, {}, {},
+        data, true, {"StartNode"},
+        [&](const plugin::PortSettingsPtr& settings) { graph.inputs[settings->id()] = settings->typeId(); },
+        [&](const plugin::VariableDataPtr& variable) { graph.variables[variable->id] = variable->type; }, {},
         [&](plugin::NodeTable& table, const plugin::SpecialNodeTable& special, std::uint32_t) {
             nodes = table;
             EXPECT_EQ(special.count("StartNode"), 1u);
@@ -146,7 +178,8 @@ template<typename EditorFile, typename PluginFile> void expectSameGraph(const ch
     EditorFile writer;
     writer.name = QStringLiteral("Cross");
     QByteArray bytes;
-    ASSERT_TRUE(writer.save(bytes, {}, {}, {}, graph.nodes, graph.positions, graph.sizes, graph.connections))
+    ASSERT_TRUE(writer.save(bytes, graph.parameters, graph.variables, {}, graph.nodes, graph.positions,
+                            graph.sizes, graph.connections))
         << writer.errorString().toStdString();
 
     EditorFile editorFile;
@@ -160,6 +193,10 @@ template<typename EditorFile, typename PluginFile> void expectSameGraph(const ch
     EXPECT_EQ(editor.connections, graph.written);
     EXPECT_EQ(plugin.connections, editor.connections);
     EXPECT_EQ(pluginFile.name, u"Cross");
+    EXPECT_EQ(editor.inputs.size(), static_cast<std::size_t>(graph.parameters.size()));
+    EXPECT_EQ(plugin.inputs, editor.inputs);
+    EXPECT_EQ(editor.variables.size(), static_cast<std::size_t>(graph.variables.size()));
+    EXPECT_EQ(plugin.variables, editor.variables);
 
     const plugin::NodeModelPtr forLoop = pluginNodes.at(graph.forLoopId);
     const std::int32_t first = forLoop->portIndex(plugin::PortType::In, "first_index");
