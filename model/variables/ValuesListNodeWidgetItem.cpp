@@ -1,21 +1,23 @@
 #include "model/variables/ValuesListNodeWidgetItem.h"
 
+#include "model/parameters/items/ItemSupport.h"
+
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 const QString kConstantText = QStringLiteral("<Constant>");
-// Room between the label and the choice.
-constexpr int kGap = 6;
-const QColor kMissingColor(220, 60, 60);
-// The width hint of the row; the texts widen it.
-constexpr int kWidthHint = 10;
+const QColor kMissingColor(240, 100, 100);
+constexpr int kUnpaintedTextWidth = 142;
 } // namespace
 
 ValuesListNodeWidgetItem::ValuesListNodeWidgetItem(int height, const QString& label, const QString& toolTip,
                                                    const QStringList& variables, const QStringList& inputs,
                                                    GetValueKind kind, const QString& name)
-    : TextRowNodeWidgetItem(QSize(kWidthHint, height), toolTip)
+    : BasePickerNodeWidgetItem(QSize(10, height), toolTip)
     , m_label(label)
     , m_variables(variables)
     , m_inputs(inputs)
@@ -56,6 +58,7 @@ void ValuesListNodeWidgetItem::setCurrentValue(GetValueKind kind, const QString&
     m_kind = kind;
     m_name = name;
     updateMissing();
+    m_elideDirty = true;
 }
 
 void ValuesListNodeWidgetItem::chooseValue(GetValueKind kind, const QString& name)
@@ -63,6 +66,7 @@ void ValuesListNodeWidgetItem::chooseValue(GetValueKind kind, const QString& nam
     m_kind = kind;
     m_name = kind == kConstantValue ? QString() : name;
     updateMissing();
+    m_elideDirty = true;
     emit userItemSelected(m_kind, m_name);
 }
 
@@ -88,26 +92,95 @@ QString ValuesListNodeWidgetItem::choiceText() const
     return m_kind == kConstantValue ? kConstantText : m_name;
 }
 
-QString ValuesListNodeWidgetItem::leftText() const
+int ValuesListNodeWidgetItem::fixedWidth() const
 {
-    return m_label;
+    return bodyitems::textExtent(m_label) + 5;
 }
 
-QString ValuesListNodeWidgetItem::rightText() const
+int ValuesListNodeWidgetItem::minimumValueWidth() const
 {
-    return choiceText();
+    const QString sample = QStringLiteral("W...");
+    return bodyitems::textExtent(sample) + bodyitems::textVerticalExtent(sample) + 22;
+}
+
+int ValuesListNodeWidgetItem::preferredValueWidth() const
+{
+    if (m_preferredDirty) {
+        const_cast<ValuesListNodeWidgetItem*>(this)->updateElision(QFontMetrics(QFont()));
+        m_preferredWidth = std::max(bodyitems::textExtent(m_elidedText) +
+                                        bodyitems::textVerticalExtent(m_elidedText) + 22,
+                                    minimumValueWidth());
+        m_preferredDirty = false;
+    }
+    return m_preferredWidth;
+}
+
+void ValuesListNodeWidgetItem::updateElision(const QFontMetrics& metrics)
+{
+    if (!m_elideDirty)
+        return;
+    const int iconRoom = m_kind == kConstantValue ? 0 : 20;
+    const bool painted = m_boxRect.width() > 0 && m_boxRect.height() > 0;
+    const int width = painted ? int(m_boxRect.width() - iconRoom - m_boxRect.height()) : kUnpaintedTextWidth - iconRoom;
+    m_elidedText = bodyitems::elided(choiceText(), width, metrics);
+    m_elideDirty = !painted;
 }
 
 void ValuesListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
+    QRectF captionRect(rect.left(), rect.top(), 0, rect.height());
+    if (!m_label.isEmpty())
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_label, &captionRect);
+    QRectF box = rect;
+    box.setLeft(captionRect.right() + 4);
+    m_boxRect = box;
+    if (box.width() != m_lastBoxWidth)
+        m_elideDirty = true;
+    m_lastBoxWidth = box.width();
     painter->save();
-    const QColor text = isEnabled() ? QColor(240, 240, 240) : QColor(140, 140, 140);
-    painter->setPen(text);
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, m_label);
-    const QRectF choiceRect = rect.adjusted(fixedWidth() + kGap, 0, 0, 0);
-    const QString shown = QFontMetrics(painter->font())
-                              .elidedText(choiceText(), Qt::ElideRight, static_cast<int>(choiceRect.width()));
-    painter->setPen(m_missing ? kMissingColor : text);
-    painter->drawText(choiceRect, Qt::AlignRight | Qt::AlignVCenter, shown);
+    bodyitems::drawRoundedBox(painter, box, bodyitems::grey(69), bodyitems::grey(102));
     painter->restore();
+
+    painter->setPen(bodyitems::grey(240));
+    qreal margin = 4;
+    if (m_kind != kConstantValue) {
+        const QString path = m_kind == kVariableValue ? QStringLiteral(":/Icons/var.png")
+                             : m_inputsAreParameters  ? QStringLiteral(":/Icons/param.png")
+                                                      : QStringLiteral(":/Icons/inp.png");
+        painter->drawImage(QPointF(box.left() + 4, box.top() + (box.height() - 16) / 2),
+                           bodyitems::scaledIcon(path, QSize(16, 16)));
+        margin = 16 + 9;
+    }
+    if (m_missing)
+        painter->setPen(kMissingColor);
+    updateElision(painter->fontMetrics());
+    painter->drawText(box.adjusted(margin, 0, -(box.height() - 4), 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      m_elidedText);
+    const qreal side = box.height() - 6;
+    const QRectF arrow(box.right() - box.height() + 5, box.top() + 3, side, side);
+    painter->drawImage(arrow.topLeft(),
+                       bodyitems::scaledIcon(QStringLiteral(":/Icons/ComboBox_ArrowDown.png"), arrow.size().toSize()));
+}
+
+void ValuesListNodeWidgetItem::fillPicker(FocusComboBox& picker)
+{
+    int current = -1;
+    for (const auto& [kind, name] : entries()) {
+        const QString shown = kind == kConstantValue ? kConstantText
+                              : kind == kVariableValue ? QStringLiteral("Variables: ") + name
+                              : (m_inputsAreParameters ? QStringLiteral("Parameters: ") : QStringLiteral("Inputs: ")) + name;
+        if (kind == m_kind && (kind == kConstantValue || name == m_name))
+            current = picker.count();
+        picker.addItem(shown, QVariant::fromValue(QPair<int, QString>(int(kind), name)));
+    }
+    picker.setCurrentIndex(current);
+}
+
+void ValuesListNodeWidgetItem::picked(FocusComboBox& picker, int index)
+{
+    const QVariant data = picker.itemData(index);
+    if (!data.isValid())
+        return;
+    const auto entry = data.value<QPair<int, QString>>();
+    chooseValue(static_cast<GetValueKind>(entry.first), entry.second);
 }

@@ -3,16 +3,17 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/parameters/items/TextRowNodeWidgetItem.h"
+#include "model/parameters/items/BasePickerNodeWidgetItem.h"
 #include "model/variables/GetValueKind.h"
 
 // The node-body row that chooses where a value comes from: the constant,
 // one of the variables or one of the inputs (action parameters, or a custom
-// node's inputs). It paints its label on the left and the current choice on
-// the right ("<Constant>" for the constant, else the id) and keeps its own
-// missing mark: a variable or input choice whose id is not in the list of its
-// kind. The popup that lists the choices calls chooseValue.
-class ValuesListNodeWidgetItem : public TextRowNodeWidgetItem
+// node's inputs). It paints its caption and a drop-down look-alike with the
+// current choice ("<Constant>" for the constant, else the id) and keeps its
+// own missing mark: a variable or input choice whose id is not in the list of
+// its kind, shown in red. A press opens a picker of the entries; a choice
+// calls chooseValue.
+class ValuesListNodeWidgetItem : public BasePickerNodeWidgetItem
 {
     Q_OBJECT
 
@@ -47,17 +48,26 @@ public:
     // What the row shows for the current choice.
     QString choiceText() const;
     QString label() const { return m_label; }
-    QString leftText() const override;
-    QString rightText() const override;
+    // The choice text as the last paint showed it.
+    QString elidedText() const { return m_elidedText; }
 
-    // The choice in red when it is missing, elided to the row.
+    int fixedWidth() const override;
+    int minimumValueWidth() const override;
+    int preferredValueWidth() const override;
+    // A combo-box look-alike with the kind's icon and the choice, in red
+    // when it is missing.
     void paint(QPainter* painter, QRectF& rect) override;
 
 signals:
     void userItemSelected(GetValueKind valueKind, QString valueName);
 
+protected:
+    void fillPicker(FocusComboBox& picker) override;
+    void picked(FocusComboBox& picker, int index) override;
+
 private:
     void updateMissing();
+    void updateElision(const QFontMetrics& metrics);
 
     QString m_label;
     QStringList m_variables;
@@ -67,4 +77,9 @@ private:
     bool m_inputsAreParameters = true;
     bool m_variablesOnly = false;
     bool m_missing = false;
+    bool m_elideDirty = true;
+    QString m_elidedText;
+    qreal m_lastBoxWidth = -1;
+    mutable bool m_preferredDirty = true;
+    mutable int m_preferredWidth = 10;
 };

@@ -1,54 +1,103 @@
 #include "model/parameters/items/ButtonNodeWidgetItem.h"
 
+#include "canvas/NodeGraphicsObject.h"
+#include "model/parameters/items/ItemSupport.h"
+
 #include <QPainter>
 
-#include <algorithm>
+using bodyitems::grey;
 
-namespace {
-// Width hint of a button row; the text widens it.
-constexpr int kWidthHint = 10;
-// The add icon: a plus sign in a square of this side, then a gap.
-constexpr int kIconSide = 18;
-constexpr int kIconGap = 4;
-} // namespace
-
-ButtonNodeWidgetItem::ButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height)
-    : TextRowNodeWidgetItem(QSize(kWidthHint, height), toolTip)
-    , m_text(text)
-{}
+ButtonNodeWidgetItem::ButtonNodeWidgetItem(const QString& caption, const QString& toolTip, int height)
+    : m_caption(caption)
+    , m_toolTip(toolTip)
+{
+    m_size = QSize(10, height);
+}
 
 void ButtonNodeWidgetItem::click()
 {
     emit buttonClicked(this);
 }
 
-bool ButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                      QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
+int ButtonNodeWidgetItem::fixedWidth() const
 {
-    m_pressed = m_enabled;
-    return m_pressed;
+    return 0;
+}
+
+int ButtonNodeWidgetItem::minimumValueWidth() const
+{
+    if (m_widthDirty) {
+        m_width = bodyitems::textExtent(m_caption) + 33;
+        m_widthDirty = false;
+    }
+    return m_width;
+}
+
+int ButtonNodeWidgetItem::preferredValueWidth() const
+{
+    return minimumValueWidth();
+}
+
+void ButtonNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    painter->save();
+    bodyitems::drawRoundedBox(painter, rect, grey(m_pressed ? 56 : 62), grey(m_pressed ? 99 : 90));
+    const QRectF text = painter->fontMetrics().boundingRect(m_caption);
+    const qreal p = m_pressed ? 1 : 0;
+    const QPointF icon(rect.left() + (rect.width() - text.width() - 20 - 4) / 2 + p,
+                       rect.top() + (rect.height() - 20) / 2 + p);
+    painter->drawImage(icon, bodyitems::scaledIcon(QStringLiteral(":/Icons/items-add-100.png"), QSize(20, 20)));
+    painter->restore();
+    QRectF caption = text;
+    caption.moveTopLeft(QPointF(icon.x() + 24, rect.top() + (rect.height() - text.height()) / 2 + p));
+    painter->drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_caption);
+}
+
+bool ButtonNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                      QMouseEvent*, QRectF, QPointF)
+{
+    // A disabled button (its node takes no more rows) ignores presses.
+    if (!m_hovered || !m_enabled)
+        return false;
+    m_hovered = false;
+    m_pressed = true;
+    return true;
+}
+
+bool ButtonNodeWidgetItem::mouseMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                     QMouseEvent*, QPointF)
+{
+    return false;
 }
 
 bool ButtonNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
-                                        QtNodes::NodeGraphicsObject&, QMouseEvent*)
+                                        QtNodes::NodeGraphicsObject& node, QMouseEvent*)
 {
-    if (!m_pressed) {
+    if (!m_pressed)
         return false;
-    }
     m_pressed = false;
+    node.setFocus(Qt::OtherFocusReason);
     click();
     return true;
 }
 
-int ButtonNodeWidgetItem::leadingWidth() const
+bool ButtonNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                      QGraphicsSceneHoverEvent*, QRectF, QPointF, QString& toolTip)
 {
-    return kIconSide + kIconGap;
+    toolTip = m_toolTip;
+    m_hovered = true;
+    return false;
 }
 
-void ButtonNodeWidgetItem::paintLeading(QPainter* painter, QRectF rect)
+bool ButtonNodeWidgetItem::hoverLeave(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                      QGraphicsSceneHoverEvent*)
 {
-    const qreal side = std::min<qreal>(kIconSide, rect.height()) - 8;
-    const QPointF centre(rect.left() + kIconSide / 2.0, rect.center().y());
-    painter->drawLine(QPointF(centre.x() - side / 2, centre.y()), QPointF(centre.x() + side / 2, centre.y()));
-    painter->drawLine(QPointF(centre.x(), centre.y() - side / 2), QPointF(centre.x(), centre.y() + side / 2));
+    m_hovered = false;
+    return false;
+}
+
+bool ButtonNodeWidgetItem::hoverMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId, QtNodes::NodeGraphicsObject&,
+                                     QGraphicsSceneHoverEvent*, QRectF, QPointF, QString&, bool&)
+{
+    return false;
 }

@@ -1,34 +1,52 @@
 #pragma once
-#include "model/parameters/items/TextRowNodeWidgetItem.h"
+#include "canvas/AbstractNodeWidgetItem.h"
 
-// A clickable row of a node body with the add icon in front of its text
-// ("Add operand"): a press and a release over it emit buttonClicked. A
-// disabled row ignores presses.
-class ButtonNodeWidgetItem : public TextRowNodeWidgetItem
+// A button across a node body row, the add icon in front of its caption
+// ("Add option"): a press while the row is hovered arms it and the release
+// emits buttonClicked wherever the cursor is. The press clears the hover
+// mark, so a second click needs the cursor to enter the row again. A
+// disabled button takes no press.
+class ButtonNodeWidgetItem : public QtNodes::AbstractNodeWidgetItem
 {
     Q_OBJECT
 public:
-    ButtonNodeWidgetItem(const QString& text, const QString& toolTip, int height);
+    ButtonNodeWidgetItem(const QString& caption, const QString& toolTip, int height);
 
-    QString text() const { return m_text; }
-    QString leftText() const override { return m_text; }
-    // What a release over the pressed button does.
+    QString text() const { return m_caption; }
+    QString toolTip() const { return m_toolTip; }
+    bool isHovered() const { return m_hovered; }
+    bool isPressed() const { return m_pressed; }
+    // What the release of the pressed button does.
     void click();
 
+    int fixedWidth() const override;
+    int minimumValueWidth() const override;
+    int preferredValueWidth() const override;
+    void paint(QPainter* painter, QRectF& rect) override;
     bool mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
                     QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QRectF itemRect,
                     QPointF pos) override;
+    bool mouseMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                   QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QPointF pos) override;
     bool mouseRelease(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
                       QtNodes::NodeGraphicsObject& node, QMouseEvent* event) override;
+    bool hoverEnter(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
+                    QPointF pos, QString& toolTip) override;
+    bool hoverLeave(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event) override;
+    bool hoverMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                   QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
+                   QPointF pos, QString& toolTip, bool& toolTipChanged) override;
 
 signals:
-    void buttonClicked(ButtonNodeWidgetItem* item);
-
-protected:
-    int leadingWidth() const override;
-    void paintLeading(QPainter* painter, QRectF rect) override;
+    void buttonClicked(ButtonNodeWidgetItem* widget);
 
 private:
-    QString m_text;
+    QString m_caption;
+    QString m_toolTip;
+    mutable bool m_widthDirty = true;
+    mutable int m_width = 10;
+    bool m_hovered = false;
     bool m_pressed = false;
 };

@@ -1,71 +1,366 @@
 #include "model/parameters/items/FontListNodeWidgetItem.h"
 
+#include "canvas/NodeGraphicsObject.h"
+#include "model/parameters/FontListNodeParameterSettings.h"
 #include "model/parameters/items/ItemSupport.h"
-
 #include "model/pickers/FontLists.h"
+#include "model/widgets/FocusComboBox.h"
+#include "model/widgets/FocusSplitter.h"
+#include "model/widgets/FocusWidget.h"
 
+#include <QAbstractItemView>
+#include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QGraphicsSceneHoverEvent>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QStyleFactory>
 
-FontListNodeWidgetItem::FontListNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
-    : BaseNodeWidgetItem(settings, QSize(10, height))
-{}
+#include <algorithm>
 
-void FontListNodeWidgetItem::store(const QString& name)
+using bodyitems::grey;
+
+namespace {
+constexpr int kUnpaintedTextWidth = 142;
+const QColor kMissingColor(240, 120, 120);
+
+const char* const kComboSheet = "\nQComboBox {\n    combobox-popup: 0;\n}\nQComboBox QAbstractItemView {\n    "
+                                "max-height: 300px;\n    border: 1px solid #777;\n}\nQComboBox QAbstractItemView::item "
+                                "{\n    min-height: 15px;\n    padding: 5px;\n}\n";
+
+QString darkComboSheet()
 {
-    m_font = name;
-    m_missing = !name.isEmpty() && fontFamilyIndex(name) < 0;
-    m_textWidth = -1;
+    return QStringLiteral(
+        "QWidget { color: rgb(240, 240, 240); }\n"
+        "QSplitter, QSplitter::handle { background: transparent; }\n"
+        "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
+        "selection-background-color: rgb(0, 120, 215); }\n"
+        "QComboBox:focus { border: 1px solid rgb(15, 100, 210); }\n"
+        "QComboBox:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"
+        "QComboBox::drop-down { width: 15px; border: none; }\n"
+        "QComboBox::down-arrow { image: url(:/Icons/ComboBox_ArrowDown.png); }\n"
+        "QComboBox::down-arrow:disabled { image: url(:/Icons/ComboBox_ArrowDown_Disabled.png); }\n"
+        "QComboBox QAbstractItemView { background-color: rgb(69, 69, 69); alternate-background-color: rgb(80, 80, 80); "
+        "selection-background-color: rgb(0, 120, 215); }\n"
+        "QScrollBar:vertical { background: rgb(74, 74, 74); }\n"
+        "QScrollBar::handle:vertical { background: rgb(105, 105, 105); }\n");
 }
 
-bool FontListNodeWidgetItem::setCurrentFont(const QString& name)
+FocusComboBox* makeCombo(Qt::ScrollBarPolicy scrollBar, const QString& sheet)
 {
-    const bool missing = !name.isEmpty() && fontFamilyIndex(name) < 0;
-    if (name == m_font && missing == m_missing)
+    auto* combo = new FocusComboBox(nullptr);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        fusion->setParent(combo);
+        combo->setStyle(fusion);
+    }
+    combo->view()->setAlternatingRowColors(true);
+    combo->view()->setVerticalScrollBarPolicy(scrollBar);
+    combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    combo->setMinimumWidth(10);
+    combo->setStyleSheet(sheet);
+    return combo;
+}
+} // namespace
+
+FontListNodeWidgetItem::FontListNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
+    : BaseNodeWidgetItem(settings)
+    , m_typed(settingsAs<FontListNodeParameterSettings>(settings))
+{
+    m_size = QSize(10, height);
+    setCurrentFont(m_typed ? m_typed->defaultFont : QString());
+}
+
+FontListNodeWidgetItem::~FontListNodeWidgetItem() = default;
+
+int FontListNodeWidgetItem::partMinimum() const
+{
+    if (m_partMinimum < 0)
+        m_partMinimum = sampleWidth(QStringLiteral("W...")) + 22;
+    return m_partMinimum;
+}
+
+bool FontListNodeWidgetItem::setCurrentFont(const QString& fontName)
+{
+    if (!m_fontName.isNull() && fontName == m_fontName)
         return false;
-    store(name);
-    emit needUpdateNode();
+    RefreshFontLists();
+    const QList<FontFamilyInfo>& families = fontFamilies();
+    int family = fontFamilyIndex(fontName);
+    int style = fontStyleIndex(fontName);
+    QString name = fontName;
+    if (family < 0 && name.isEmpty() && !families.isEmpty()) {
+        // No font chosen yet: the list's first font.
+        const FontFamilyInfo& first = families.first();
+        name = first.fullName(0);
+        family = 0;
+        style = first.styles.isEmpty() ? -1 : 0;
+    }
+    if (family >= 0 && family < families.size()) {
+        const FontFamilyInfo& info = families[family];
+        m_familyText = info.name;
+        m_styleText = style >= 0 && style < info.styles.size() ? info.styles[style].name : QString();
+        m_missing = false;
+    } else {
+        // A font the list lacks keeps its name: shown whole, marked missing.
+        m_familyText = fontName;
+        m_styleText.clear();
+        m_missing = !fontName.isEmpty();
+    }
+    m_fontName = name;
+    m_familyElideDirty = m_styleElideDirty = true;
+    requestNodeUpdate();
     return true;
 }
 
-void FontListNodeWidgetItem::userSetFont(const QString& name)
+void FontListNodeWidgetItem::userSetFont(const QString& fontName)
 {
-    store(name);
-    emit userValueChanged(this);
-}
-
-int FontListNodeWidgetItem::minimumValueWidth() const
-{
-    return preferredValueWidth();
-}
-
-int FontListNodeWidgetItem::preferredValueWidth() const
-{
-    if (m_textWidth < 0)
-        m_textWidth = QFontMetrics(QGuiApplication::font()).horizontalAdvance(m_font) + 8;
-    return m_textWidth;
-}
-
-void FontListNodeWidgetItem::paintValue(QPainter* painter, QRectF rect)
-{
-    painter->save();
-    QColor pen = m_missing ? QColor(240, 120, 120) : QColor(240, 240, 240);
-    if (!m_enabled)
-        pen = QColor(140, 140, 140);
-    painter->setPen(pen);
-    painter->drawText(rect.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, m_font);
-    painter->restore();
+    if (setCurrentFont(fontName))
+        emit userValueChanged(this);
 }
 
 int FontListNodeWidgetItem::fixedWidth() const
 {
-    return bodyitems::textExtent(caption()) + 5 + reservedWidth();
+    return captionExtent() + 5 + reservedWidth();
+}
+
+int FontListNodeWidgetItem::minimumValueWidth() const
+{
+    return 2 * partMinimum() + 4;
+}
+
+int FontListNodeWidgetItem::preferredValueWidth() const
+{
+    if (m_preferredDirty) {
+        const_cast<FontListNodeWidgetItem*>(this)->updateElision(QFontMetrics(QFont()));
+        m_preferredWidth = std::max(minimumValueWidth(), sampleWidth(m_elidedFamily) + sampleWidth(m_elidedStyle) + 48);
+        m_preferredDirty = false;
+    }
+    return m_preferredWidth;
+}
+
+void FontListNodeWidgetItem::updateElision(const QFontMetrics& metrics)
+{
+    const auto elide = [&](const QString& text, const QRectF& part, bool& dirty, QString& out) {
+        if (!dirty)
+            return;
+        const bool painted = part.width() > 0 && part.height() > 0;
+        out = bodyitems::elided(text, painted ? int(part.width() - part.height()) : kUnpaintedTextWidth, metrics);
+        dirty = !painted;
+    };
+    elide(m_familyText, m_familyRect, m_familyElideDirty, m_elidedFamily);
+    elide(m_styleText, m_styleRect, m_styleElideDirty, m_elidedStyle);
 }
 
 void FontListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
 {
     BaseNodeWidgetItem::paint(painter, rect);
-    const QRectF taken = paintCaption(painter, rect);
-    paintValue(painter, rect.adjusted(taken.width() + 4, 0, 0, 0));
+    const QRectF captionRect = paintCaption(painter, rect);
+    if (m_styleWidth == 0)
+        m_styleWidth = bodyitems::textExtent(m_styleText) + bodyitems::textVerticalExtent(m_styleText) + 22;
+    QRectF value = rect;
+    value.setLeft(captionRect.right() + 4);
+    if (value.width() - m_styleWidth - 4 < partMinimum())
+        m_styleWidth = int(value.width() - 4 - partMinimum());
+    m_familyRect = QRectF(value.left(), value.top(), value.width() - m_styleWidth - 4, value.height());
+    m_gapRect = QRectF(m_familyRect.right(), value.top(), 4, value.height());
+    m_styleRect = QRectF(value.right() - m_styleWidth, value.top(), m_styleWidth, value.height());
+    if (m_familyRect.width() != m_lastFamilyWidth)
+        m_familyElideDirty = true;
+    if (m_styleRect.width() != m_lastStyleWidth)
+        m_styleElideDirty = true;
+    m_lastFamilyWidth = m_familyRect.width();
+    m_lastStyleWidth = m_styleRect.width();
+    updateElision(painter->fontMetrics());
+
+    const QString arrowPath = m_enabled ? QStringLiteral(":/Icons/ComboBox_ArrowDown.png")
+                                        : QStringLiteral(":/Icons/ComboBox_ArrowDown_Disabled.png");
+    const auto part = [&](const QRectF& r, const QString& text) {
+        painter->save();
+        bodyitems::drawRoundedBox(painter, r, grey(m_enabled ? 69 : 77), grey(m_enabled ? 102 : 94));
+        painter->setPen(!m_enabled ? grey(94) : m_missing ? kMissingColor : grey(240));
+        painter->drawText(r.adjusted(4, 0, -(r.height() - 4), 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          text);
+        const qreal side = r.height() - 6;
+        painter->drawImage(QPointF(r.right() - r.height() + 5, r.top() + 3),
+                           bodyitems::scaledIcon(arrowPath, QSize(int(side), int(side))));
+        painter->restore();
+    };
+    part(m_familyRect, m_elidedFamily);
+    part(m_styleRect, m_elidedStyle);
+}
+
+bool FontListNodeWidgetItem::hasEditor() const
+{
+    return true;
+}
+
+QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed)
+{
+    auto* container = new FocusWidget(nullptr);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        fusion->setParent(container);
+        container->setStyle(fusion);
+    }
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    container->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* splitter = new FocusSplitter(container);
+    splitter->setOrientation(Qt::Horizontal);
+    splitter->setHandleWidth(4);
+    layout->addWidget(splitter);
+    const QString sheet = QString::fromLatin1(kComboSheet);
+    FocusComboBox* family = makeCombo(Qt::ScrollBarAlwaysOn, sheet);
+    FocusComboBox* style = makeCombo(Qt::ScrollBarAsNeeded, family->styleSheet());
+    splitter->addWidget(family);
+    splitter->addWidget(style);
+    m_editor = container;
+    m_splitter = splitter;
+    m_familyCombo = family;
+    m_styleCombo = style;
+
+    m_activity = 0;
+    const auto opened = [this]() { ++m_activity; };
+    for (FocusComboBox* combo : {family, style}) {
+        FocusComboBox* other = combo == family ? style : family;
+        connect(combo, &FocusComboBox::popupShown, this, opened);
+        connect(combo, &FocusComboBox::focusIn, this, opened);
+        connect(combo, &FocusComboBox::popupHidden, this, [this, combo, onClosed]() {
+            combo->setFocus(Qt::OtherFocusReason);
+            if (--m_activity <= 0)
+                commitEditor(onClosed);
+        });
+        connect(combo, &FocusComboBox::focusOut, this, [this, other, onClosed]() {
+            if (--m_activity <= 0 && !other->hasFocus())
+                commitEditor(onClosed);
+        });
+    }
+
+    const QList<FontFamilyInfo>& families = fontFamilies();
+    for (const FontFamilyInfo& info : families)
+        family->addItem(info.name);
+    int familyIndex = fontFamilyIndex(m_fontName);
+    if (familyIndex < 0 || familyIndex >= families.size())
+        familyIndex = 0;
+    family->setCurrentIndex(families.isEmpty() ? -1 : familyIndex);
+    if (!families.isEmpty()) {
+        for (const FontStyleInfo& s : families[familyIndex].styles)
+            style->addItem(s.name);
+        const int styleIndex = fontStyleIndex(m_fontName);
+        style->setCurrentIndex(styleIndex >= 0 && styleIndex < style->count() ? styleIndex : 0);
+    }
+    connect(family, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [style](int index) {
+        RefreshFontLists();
+        style->clear();
+        const QList<FontFamilyInfo>& list = fontFamilies();
+        if (index >= 0 && index < list.size())
+            for (const FontStyleInfo& s : list[index].styles)
+                style->addItem(s.name);
+        style->setCurrentIndex(0);
+    });
+
+    splitter->setSizes({int(m_familyRect.width()), int(m_styleRect.width())});
+    splitter->setChildrenCollapsible(false);
+    splitter->setContentsMargins(0, 0, 0, 0);
+    const QSize size(int(m_familyRect.width() + m_styleRect.width() + 4), int(m_familyRect.height()));
+    container->resize(size);
+    container->setMaximumSize(size);
+    container->setStyleSheet(bodyitems::backgroundSheet(background) + darkComboSheet());
+    position = m_familyRect.topLeft();
+    family->setFocus(Qt::OtherFocusReason);
+    return container;
+}
+
+void FontListNodeWidgetItem::commitEditor(EditorClosedCallback onClosed)
+{
+    QWidget* container = m_editor;
+    if (!container)
+        return;
+    if (m_splitter && m_splitter->sizes().size() >= 2)
+        m_styleWidth = m_splitter->sizes().at(1);
+    const bool chosen = m_familyCombo && m_familyCombo->currentIndex() >= 0;
+    const QString name = chosen ? m_familyCombo->currentText() + QLatin1Char(' ') + m_styleCombo->currentText()
+                                : QString();
+    m_editor = nullptr;
+    onClosed(container);
+    // Nothing chosen (no fonts known) changes nothing.
+    if (chosen)
+        userSetFont(name.trimmed());
+}
+
+bool FontListNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                        QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event,
+                                        QRectF itemRect, QPointF pos, QString& toolTip)
+{
+    if (BaseNodeWidgetItem::hoverEnter(model, nodeId, node, event, itemRect, pos, toolTip))
+        return false;
+    m_overPart = event && (m_familyRect.contains(event->pos()) || m_styleRect.contains(event->pos()));
+    return false;
+}
+
+bool FontListNodeWidgetItem::hoverMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                       QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event,
+                                       QRectF itemRect, QPointF pos, QString& toolTip, bool& toolTipChanged)
+{
+    if (BaseNodeWidgetItem::hoverMove(model, nodeId, node, event, itemRect, pos, toolTip, toolTipChanged) ||
+        !m_enabled || !event)
+        return false;
+    const QPointF at = event->pos();
+    m_overPart = m_familyRect.contains(at) || m_styleRect.contains(at);
+    if (m_overPart)
+        bodyitems::setNodeCursor(node, Qt::ArrowCursor);
+    else
+        bodyitems::setNodeCursor(node, m_gapRect.contains(at) ? Qt::SplitHCursor : Qt::ArrowCursor);
+    return false;
+}
+
+bool FontListNodeWidgetItem::hoverLeave(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                        QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event)
+{
+    m_overPart = false;
+    return BaseNodeWidgetItem::hoverLeave(model, nodeId, node, event);
+}
+
+bool FontListNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                        QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QRectF itemRect,
+                                        QPointF pos)
+{
+    if (BaseNodeWidgetItem::mousePress(model, nodeId, node, event, itemRect, pos))
+        return true;
+    if (!m_enabled)
+        return false;
+    if (m_overPart && bodyitems::inEditorScene(node)) {
+        m_overPart = false;
+        bodyitems::openEditor(node, nodeId, this);
+        return false;
+    }
+    if (m_gapRect.contains(itemRect.topLeft() + pos)) {
+        m_dragging = true;
+        return true;
+    }
+    return false;
+}
+
+bool FontListNodeWidgetItem::mouseMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                       QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QPointF pos)
+{
+    if (!m_dragging)
+        return BaseNodeWidgetItem::mouseMove(model, nodeId, node, event, pos);
+    int x = int(m_gapRect.width() / 2 + pos.x());
+    const qreal right = m_styleRect.right();
+    if (x > right - partMinimum())
+        x = int(right - partMinimum());
+    else if (x < m_familyRect.left() + partMinimum())
+        x = int(m_familyRect.left() + partMinimum());
+    m_styleWidth = int(right - x);
+    return true;
+}
+
+bool FontListNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                                          QtNodes::NodeGraphicsObject& node, QMouseEvent* event)
+{
+    if (m_dragging) {
+        m_dragging = false;
+        return true;
+    }
+    return BaseNodeWidgetItem::mouseRelease(model, nodeId, node, event);
 }

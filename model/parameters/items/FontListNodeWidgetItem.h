@@ -1,36 +1,94 @@
 #pragma once
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 
-// The font row of a Font List parameter: shows the full font name. A name
-// that Photoshop's font list lacks is kept and drawn in the not-found
-// colour, so that the stored choice is not lost while Photoshop is closed.
+#include <QPointer>
+
+class FocusComboBox;
+class FocusSplitter;
+class FontListNodeParameterSettings;
+
+// The row of a Font List parameter: the family and the style of the font as
+// two drop-down look-alikes with a 4-pixel gap between them that the user
+// drags to share the width (neither part below its minimum). A press on a
+// part embeds a family and a style combo box in a splitter; leaving both
+// commits. A stored font that Photoshop's list lacks keeps its name and is
+// shown in red; the row never stores a font the user did not choose.
 class FontListNodeWidgetItem : public BaseNodeWidgetItem
 {
     Q_OBJECT
 public:
+    // Starts at the settings' default font.
     FontListNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings);
+    ~FontListNodeWidgetItem() override;
 
-    const QString& currentFont() const { return m_font; }
+    // The full font name: family, one space, style.
+    const QString& currentFont() const { return m_fontName; }
+    QString familyText() const { return m_familyText; }
+    QString styleText() const { return m_styleText; }
+    // The stored font is not in the font list.
     bool isFontMissing() const { return m_missing; }
-    // As the program sets it: no signal; false when nothing changed.
-    bool setCurrentFont(const QString& name);
-    // A font the user picked in the row.
-    void userSetFont(const QString& name);
+    // Shows a font; true when the shown font changed.
+    bool setCurrentFont(const QString& fontName);
+    // What leaving the editor on a family and a style does.
+    void userSetFont(const QString& fontName);
 
+    QRectF familyRect() const { return m_familyRect; }
+    QRectF styleRect() const { return m_styleRect; }
+    QRectF gapRect() const { return m_gapRect; }
+    int styleWidth() const { return m_styleWidth; }
+    // The least width of either part.
+    int partMinimum() const;
+    QWidget* editor() const { return m_editor; }
+
+    int fixedWidth() const override;
     int minimumValueWidth() const override;
     int preferredValueWidth() const override;
-
-protected:
-    void paintValue(QPainter* painter, QRectF rect);
-
-public:
-    int fixedWidth() const override;
     void paint(QPainter* painter, QRectF& rect) override;
+    bool hasEditor() const override;
+    QWidget* createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed) override;
+    bool mousePress(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                    QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QRectF itemRect,
+                    QPointF pos) override;
+    bool mouseMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                   QtNodes::NodeGraphicsObject& node, QMouseEvent* event, QPointF pos) override;
+    bool mouseRelease(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                      QtNodes::NodeGraphicsObject& node, QMouseEvent* event) override;
+    bool hoverEnter(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
+                    QPointF pos, QString& toolTip) override;
+    bool hoverLeave(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event) override;
+    bool hoverMove(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,
+                   QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
+                   QPointF pos, QString& toolTip, bool& toolTipChanged) override;
 
 private:
-    void store(const QString& name);
+    void commitEditor(EditorClosedCallback onClosed);
+    void updateElision(const QFontMetrics& metrics);
 
-    QString m_font;
+    QPointer<QWidget> m_editor;
+    QPointer<FocusSplitter> m_splitter;
+    QPointer<FocusComboBox> m_familyCombo;
+    QPointer<FocusComboBox> m_styleCombo;
+    int m_activity = 0;
+    QString m_fontName;
+    QString m_familyText;
+    QString m_styleText;
+    bool m_overPart = false;
     bool m_missing = false;
-    mutable int m_textWidth = -1; // -1: measure again
+    QSharedPointer<FontListNodeParameterSettings> m_typed;
+    QRectF m_familyRect;
+    QRectF m_styleRect;
+    QRectF m_gapRect;
+    bool m_dragging = false;
+    bool m_familyElideDirty = true;
+    bool m_styleElideDirty = true;
+    QString m_elidedFamily;
+    QString m_elidedStyle;
+    qreal m_lastFamilyWidth = -1;
+    qreal m_lastStyleWidth = -1;
+    mutable bool m_preferredDirty = true;
+    mutable int m_preferredWidth = 0;
+    mutable int m_partMinimum = -1;
+    int m_styleWidth = 0;
 };

@@ -1,18 +1,76 @@
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
 
-InOutLabelNodeWidgetItem::InOutLabelNodeWidgetItem(const QString& leftText, const QString& rightText,
-                                                   int height)
-    : TextRowNodeWidgetItem(QSize(10, height), QString())
-    , m_left(leftText)
-    , m_right(rightText)
-{}
+#include "model/parameters/items/ItemSupport.h"
 
-QString InOutLabelNodeWidgetItem::leftText() const
+#include <QPainter>
+
+InOutLabelNodeWidgetItem::InOutLabelNodeWidgetItem(const QString& leftText, const QString& rightText, int height)
+    : m_left(leftText)
+    , m_right(rightText)
 {
-    return m_left;
+    m_size = QSize(10, height);
 }
 
-QString InOutLabelNodeWidgetItem::rightText() const
+int InOutLabelNodeWidgetItem::fixedWidth() const
 {
-    return m_right;
+    if (m_widthDirty) {
+        m_width = bodyitems::textExtent(m_left) + bodyitems::textExtent(m_right) + 6;
+        m_widthDirty = false;
+    }
+    return m_width;
+}
+
+int InOutLabelNodeWidgetItem::minimumValueWidth() const
+{
+    return 0;
+}
+
+int InOutLabelNodeWidgetItem::preferredValueWidth() const
+{
+    return 0;
+}
+
+void InOutLabelNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
+{
+    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_left);
+    if (!m_right.isEmpty())
+        painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, m_right);
+}
+
+bool InOutLabelNodeWidgetItem::mousePress(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                          QtNodes::NodeGraphicsObject&, QMouseEvent*, QRectF, QPointF)
+{
+    return false;
+}
+
+bool InOutLabelNodeWidgetItem::mouseMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                         QtNodes::NodeGraphicsObject&, QMouseEvent*, QPointF)
+{
+    return false;
+}
+
+bool InOutLabelNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                            QtNodes::NodeGraphicsObject&, QMouseEvent*)
+{
+    return false;
+}
+
+bool InOutLabelNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                          QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*, QRectF, QPointF,
+                                          QString&)
+{
+    return false;
+}
+
+bool InOutLabelNodeWidgetItem::hoverLeave(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                          QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*)
+{
+    return false;
+}
+
+bool InOutLabelNodeWidgetItem::hoverMove(QtNodes::AbstractGraphModel&, QtNodes::NodeId,
+                                         QtNodes::NodeGraphicsObject&, QGraphicsSceneHoverEvent*, QRectF, QPointF,
+                                         QString&, bool&)
+{
+    return false;
 }

@@ -157,6 +157,8 @@ TEST_F(NodeBody, AddButtonClicksOnAPressAndAReleaseOverIt)
         button->setEnabled(c.enabled);
         bool pressHandled = false;
         if (c.pressFirst) {
+            QString tip;
+            button->hoverEnter(graph, id, *shown, nullptr, rect, inside, tip);
             pressHandled = button->mousePress(graph, id, *shown, &press, rect, inside);
         }
         const bool releaseHandled = button->mouseRelease(graph, id, *shown, &release);

@@ -273,7 +273,7 @@ TEST(ColorParameter, RowStoresSilentlyAndBodyItemReports)
     auto item = parameter.bodyItem().dynamicCast<ColorNodeWidgetItem>();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->colorName(), "#090909");
-    item->userSetColor(QColor(0xAB, 0xCD, 0xEF));
+    EXPECT_TRUE(item->pasteText(QStringLiteral("abcdef")));
     parameter.getValue(value);
     EXPECT_EQ(value, QColor(0xAB, 0xCD, 0xEF));
     EXPECT_EQ(item->colorName(), "#ABCDEF");
