@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPalette>
-#include <QStyleFactory>
 #include <QToolButton>
 
 #include <algorithm>
@@ -221,10 +220,8 @@ QWidget* ActionNodeWidgetItem::createEditor(QPointF& position, const QColor& bac
     layout->setSpacing(0);
     container->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     auto* picker = new ActionsTreeComboBox(container);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        fusion->setParent(picker);
+    if (QStyle* fusion = bodyitems::fusionStyle())
         picker->setStyle(fusion);
-    }
     picker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(picker);
     container->setStyleSheet(bodyitems::backgroundSheet(background) + pickerSheet());

@@ -4,7 +4,6 @@
 
 #include <QAbstractItemView>
 #include <QGraphicsSceneHoverEvent>
-#include <QStyleFactory>
 
 BasePickerNodeWidgetItem::BasePickerNodeWidgetItem(QSize size, const QString& toolTip)
     : m_toolTip(toolTip)
@@ -16,19 +15,7 @@ BasePickerNodeWidgetItem::~BasePickerNodeWidgetItem() = default;
 
 QString BasePickerNodeWidgetItem::pickerSheet()
 {
-    return QStringLiteral(
-        "QWidget { color: rgb(240, 240, 240); }\n"
-        "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
-        "selection-background-color: rgb(0, 120, 215); }\n"
-        "QComboBox:focus { border: 1px solid rgb(15, 100, 210); }\n"
-        "QComboBox:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"
-        "QComboBox::drop-down { width: 15px; border: none; }\n"
-        "QComboBox::down-arrow { image: url(:/Icons/ComboBox_ArrowDown.png); }\n"
-        "QComboBox::down-arrow:disabled { image: url(:/Icons/ComboBox_ArrowDown_Disabled.png); }\n"
-        "QComboBox QAbstractItemView { border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
-        "alternate-background-color: rgb(80, 80, 80); selection-background-color: rgb(0, 120, 215); }\n"
-        "QScrollBar:vertical { background: rgb(74, 74, 74); }\n"
-        "QScrollBar::handle:vertical { background: rgb(105, 105, 105); }\n");
+    return bodyitems::comboSheet();
 }
 
 bool BasePickerNodeWidgetItem::hasEditor() const
@@ -44,10 +31,8 @@ QWidget* BasePickerNodeWidgetItem::createEditor(QPointF& position, const QColor&
     m_container = container;
     m_picker = picker;
     m_close = onClosed;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        fusion->setParent(picker);
+    if (QStyle* fusion = bodyitems::fusionStyle())
         picker->setStyle(fusion);
-    }
     fillPicker(*picker);
     const QSize size = m_boxRect.size().toSize();
     picker->setMinimumSize(size);

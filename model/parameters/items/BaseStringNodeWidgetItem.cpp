@@ -147,19 +147,8 @@ bool BaseStringNodeWidgetItem::hasEditor() const
 
 QWidget* BaseStringNodeWidgetItem::createEditor(QPointF& position, const QColor&, EditorClosedCallback onClosed)
 {
-    auto* edit = new FocusLineEdit(nullptr);
+    FocusLineEdit* edit = bodyitems::makeLineEdit(m_text, m_valueRect, this, m_contextMenuOpen);
     m_editor = edit;
-    edit->setText(m_text);
-    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    edit->resize(int(m_valueRect.width() + 2), int(m_valueRect.height() + 2));
-    edit->setStyleSheet(bodyitems::lineEditSheet());
-
-    m_contextMenuOpen = false;
-    connect(edit, &FocusLineEdit::beforeContextMenu, this, [this]() { m_contextMenuOpen = true; });
-    connect(edit, &FocusLineEdit::afterContextMenu, this, [this, edit]() {
-        m_contextMenuOpen = false;
-        edit->setFocus(Qt::OtherFocusReason);
-    });
     connect(edit, &FocusLineEdit::focusOut, this, [this, edit, onClosed]() {
         if (m_dialogOpen || m_contextMenuOpen)
             return;

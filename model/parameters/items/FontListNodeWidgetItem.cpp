@@ -14,7 +14,6 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -30,29 +29,14 @@ const char* const kComboSheet = "\nQComboBox {\n    combobox-popup: 0;\n}\nQComb
 
 QString darkComboSheet()
 {
-    return QStringLiteral(
-        "QWidget { color: rgb(240, 240, 240); }\n"
-        "QSplitter, QSplitter::handle { background: transparent; }\n"
-        "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
-        "selection-background-color: rgb(0, 120, 215); }\n"
-        "QComboBox:focus { border: 1px solid rgb(15, 100, 210); }\n"
-        "QComboBox:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"
-        "QComboBox::drop-down { width: 15px; border: none; }\n"
-        "QComboBox::down-arrow { image: url(:/Icons/ComboBox_ArrowDown.png); }\n"
-        "QComboBox::down-arrow:disabled { image: url(:/Icons/ComboBox_ArrowDown_Disabled.png); }\n"
-        "QComboBox QAbstractItemView { background-color: rgb(69, 69, 69); alternate-background-color: rgb(80, 80, 80); "
-        "selection-background-color: rgb(0, 120, 215); }\n"
-        "QScrollBar:vertical { background: rgb(74, 74, 74); }\n"
-        "QScrollBar::handle:vertical { background: rgb(105, 105, 105); }\n");
+    return bodyitems::comboSheet() + QStringLiteral("QSplitter, QSplitter::handle { background: transparent; }\n");
 }
 
 FocusComboBox* makeCombo(Qt::ScrollBarPolicy scrollBar, const QString& sheet)
 {
     auto* combo = new FocusComboBox(nullptr);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        fusion->setParent(combo);
+    if (QStyle* fusion = bodyitems::fusionStyle())
         combo->setStyle(fusion);
-    }
     combo->view()->setAlternatingRowColors(true);
     combo->view()->setVerticalScrollBarPolicy(scrollBar);
     combo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
@@ -197,10 +181,8 @@ bool FontListNodeWidgetItem::hasEditor() const
 QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed)
 {
     auto* container = new FocusWidget(nullptr);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        fusion->setParent(container);
+    if (QStyle* fusion = bodyitems::fusionStyle())
         container->setStyle(fusion);
-    }
     auto* layout = new QHBoxLayout(container);
     layout->setContentsMargins(0, 0, 0, 0);
     container->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -218,19 +200,18 @@ QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& b
     m_familyCombo = family;
     m_styleCombo = style;
 
+    // The editor commits when the focus leaves both combo boxes while no
+    // list of theirs is open (a list takes the focus while it shows).
     m_activity = 0;
-    const auto opened = [this]() { ++m_activity; };
     for (FocusComboBox* combo : {family, style}) {
         FocusComboBox* other = combo == family ? style : family;
-        connect(combo, &FocusComboBox::popupShown, this, opened);
-        connect(combo, &FocusComboBox::focusIn, this, opened);
-        connect(combo, &FocusComboBox::popupHidden, this, [this, combo, onClosed]() {
+        connect(combo, &FocusComboBox::popupShown, this, [this]() { ++m_activity; });
+        connect(combo, &FocusComboBox::popupHidden, this, [this, combo]() {
+            --m_activity;
             combo->setFocus(Qt::OtherFocusReason);
-            if (--m_activity <= 0)
-                commitEditor(onClosed);
         });
         connect(combo, &FocusComboBox::focusOut, this, [this, other, onClosed]() {
-            if (--m_activity <= 0 && !other->hasFocus())
+            if (m_activity <= 0 && !other->hasFocus())
                 commitEditor(onClosed);
         });
     }

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-class FocusComboBox;
+#include "model/widgets/FocusComboBox.h"
 class FocusSplitter;
 class FontListNodeParameterSettings;
 
@@ -39,6 +39,8 @@ public:
     // The least width of either part.
     int partMinimum() const;
     QWidget* editor() const { return m_editor; }
+    FocusComboBox* familyCombo() const { return m_familyCombo; }
+    FocusComboBox* styleCombo() const { return m_styleCombo; }
 
     int fixedWidth() const override;
     int minimumValueWidth() const override;

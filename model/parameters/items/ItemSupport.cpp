@@ -3,11 +3,15 @@
 #include "canvas/AbstractNodeWidgetItem.h"
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "model/widgets/FocusLineEdit.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
+#include <QCoreApplication>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace bodyitems {
 
@@ -130,6 +134,53 @@ QString spinBoxSheet(const QString& boxClass)
         "%1::down-arrow:disabled, %1::down-arrow:off { image: url(:/Icons/SpinBox_ArrowDown_Disabled.png); }\n")
                  .arg(boxClass);
     return sheet;
+}
+
+FocusLineEdit* makeLineEdit(const QString& text, const QRectF& box, QObject* owner, bool& menuOpen)
+{
+    auto* edit = new FocusLineEdit(nullptr);
+    edit->setText(text);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edit->resize(int(box.width() + 2), int(box.height() + 2));
+    edit->setStyleSheet(lineEditSheet());
+    menuOpen = false;
+    bool* open = &menuOpen;
+    QObject::connect(edit, &FocusLineEdit::beforeContextMenu, owner, [open]() { *open = true; });
+    QObject::connect(edit, &FocusLineEdit::afterContextMenu, owner, [open, edit]() {
+        *open = false;
+        edit->setFocus(Qt::OtherFocusReason);
+    });
+    return edit;
+}
+
+QString comboSheet()
+{
+    return QStringLiteral(
+        "QWidget { color: rgb(240, 240, 240); }\n"
+        "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
+        "selection-background-color: rgb(0, 120, 215); }\n"
+        "QComboBox:focus { border: 1px solid rgb(15, 100, 210); }\n"
+        "QComboBox:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"
+        "QComboBox::drop-down { width: 15px; border: none; }\n"
+        "QComboBox::down-arrow { image: url(:/Icons/ComboBox_ArrowDown.png); }\n"
+        "QComboBox::down-arrow:disabled { image: url(:/Icons/ComboBox_ArrowDown_Disabled.png); }\n"
+        "QComboBox QAbstractItemView { border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
+        "alternate-background-color: rgb(80, 80, 80); selection-background-color: rgb(0, 120, 215); }\n"
+        "QScrollBar:vertical { background: rgb(74, 74, 74); }\n"
+        "QScrollBar::handle:vertical { background: rgb(105, 105, 105); }\n");
+}
+
+QStyle* fusionStyle()
+{
+    // Owned by the application, so that no widget deletes it while another
+    // still paints with it.
+    static QStyle* style = [] {
+        QStyle* made = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (made)
+            made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
 }
 
 QString elided(const QString& text, int width, const QFontMetrics& metrics)

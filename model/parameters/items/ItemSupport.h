@@ -9,7 +9,10 @@
 
 #include <Qt>
 
+class FocusLineEdit;
 class QFontMetrics;
+class QObject;
+class QStyle;
 class QPainter;
 class QWidget;
 namespace QtNodes {
@@ -60,6 +63,17 @@ QString backgroundSheet(const QColor& background);
 // The style sheets of the embedded editors.
 QString lineEditSheet();
 QString spinBoxSheet(const QString& boxClass);
+
+// The line edit an editor embeds: the text, sized to the box plus a pixel
+// around it, in the dark sheet, with open set while its context menu shows
+// (the menu takes the focus; the line edit gets it back after).
+FocusLineEdit* makeLineEdit(const QString& text, const QRectF& box, QObject* owner, bool& menuOpen);
+
+// The dark sheet of the embedded combo boxes.
+QString comboSheet();
+
+// The "Fusion" style the embedded combo boxes use, one for the process.
+QStyle* fusionStyle();
 
 // A text as the rows show it: elided at the right to a width.
 QString elided(const QString& text, int width, const QFontMetrics& metrics);

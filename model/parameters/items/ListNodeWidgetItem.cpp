@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
-#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -165,10 +164,8 @@ QWidget* ListNodeWidgetItem::createEditor(QPointF& position, const QColor& backg
             else
                 combo->addItem(entry.strValue);
         }
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        fusion->setParent(combo);
+    if (QStyle* fusion = bodyitems::fusionStyle())
         combo->setStyle(fusion);
-    }
     combo->setCurrentIndex(m_currentIndex);
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     combo->resize(int(m_valueRect.width()), int(m_valueRect.height()));

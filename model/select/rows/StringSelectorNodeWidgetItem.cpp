@@ -160,17 +160,7 @@ bool StringSelectorNodeWidgetItem::mouseRelease(QtNodes::AbstractGraphModel& mod
 
 QWidget* StringSelectorNodeWidgetItem::createEditor(QPointF& position, const QColor&, EditorClosedCallback onClosed)
 {
-    auto* edit = new FocusLineEdit(nullptr);
-    edit->setText(m_text);
-    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    edit->resize(int(m_boxRect.width() + 2), int(m_boxRect.height() + 2));
-    edit->setStyleSheet(bodyitems::lineEditSheet());
-    m_contextMenuOpen = false;
-    connect(edit, &FocusLineEdit::beforeContextMenu, this, [this]() { m_contextMenuOpen = true; });
-    connect(edit, &FocusLineEdit::afterContextMenu, this, [this, edit]() {
-        m_contextMenuOpen = false;
-        edit->setFocus(Qt::OtherFocusReason);
-    });
+    FocusLineEdit* edit = bodyitems::makeLineEdit(m_text, m_boxRect, this, m_contextMenuOpen);
     QAction* action = edit->addAction(QIcon(kEditIcon), QLineEdit::TrailingPosition);
     connect(action, &QAction::triggered, this, [this, edit]() {
         if (const std::optional<QString> chosen = runDialog(edit->text()))

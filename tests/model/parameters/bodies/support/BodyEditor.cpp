@@ -9,7 +9,18 @@
 #include "editor/undo/GraphUndoRecorder.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
+#include "model/customnodes/InputsModel.h"
+#include "model/customnodes/OutputsModel.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/select/BooleanSelectNodeModel.h"
+#include "model/select/IntegerSelectNodeModel.h"
+#include "model/select/IntegerSwitchNode.h"
+#include "model/select/StringSelectNodeModel.h"
+#include "model/select/StringSwitchNode.h"
+#include "model/values/ActionSelector.h"
+#include "model/values/GradientData.h"
+#include "model/variables/GetValueNodeModel.h"
+#include "model/variables/SetVariableNodeModel.h"
 #include "tests/canvas/support/ViewSetup.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
@@ -21,6 +32,7 @@ using namespace QtNodes;
 namespace bodytest {
 
 const char* const kBodyRowsType = "TestBodyRows";
+const char* const kPickerRowsType = "TestPickerRows";
 
 namespace {
 void computeNothing(CatalogueNode&, int) {}
@@ -77,17 +89,55 @@ NodeDescription describeBodyRows()
     return d;
 }
 
+NodeDescription describePickerRows()
+{
+    NodeDescription d = describePureNode(computeNothing, "Picker Rows", kPickerRowsType);
+    ParameterDeclaration color = declare(NeutralParameterType::Color, ColorRow, "color", "Color:");
+    color.colorDefault = Color(255, 0, 0);
+    d.addParameter(color);
+    ParameterDeclaration gradient = declare(NeutralParameterType::Gradient, GradientRow, "gradient", "Gradient:");
+    gradient.gradientDefault = GradientData::makeDefault();
+    d.addParameter(gradient);
+    ParameterDeclaration font = declare(NeutralParameterType::FontList, FontRow, "font", "Font:");
+    font.textDefault = "Arial Bold";
+    d.addParameter(font);
+    ParameterDeclaration action = declare(NeutralParameterType::Action, ActionRow, "action", "Action:");
+    action.actionDefault = ActionSelector("Mine", "Resize", 1, 0);
+    d.addParameter(action);
+    d.addOutput(NeutralValueType::Integer, "result", "Result");
+    return d;
+}
+
 std::shared_ptr<BrindlewickRegistry> registry()
 {
     static const std::shared_ptr<BrindlewickRegistry> r = [] {
         ensureParameterTypes();
         auto made = makeBrindlewickRegistry();
         made->registerNode(prototypeFromDescription(describeBodyRows()), QStringLiteral("Test"), false);
+        made->registerNode(prototypeFromDescription(describePickerRows()), QStringLiteral("Test"), false);
+        made->registerNode(Instantiate_SwitchByIntegerNode(), QStringLiteral("Flow"), false);
+        made->registerNode(Instantiate_SwitchByStringNode(), QStringLiteral("Flow"), false);
+        made->registerNode(createSelectByIntegerNode(), QStringLiteral("Flow"), false);
+        made->registerNode(createSelectByStringNode(), QStringLiteral("Flow"), false);
+        made->registerNode(createSelectByBooleanNode(), QStringLiteral("Flow"), false);
+        made->registerNode(new GetValueNodeModel(false), QStringLiteral("Variables"), false);
+        made->registerNode(new SetVariableNodeModel(false, true), QStringLiteral("Variables"), false);
+        made->registerNode(new InputsModel(false), QStringLiteral("Custom"), true);
+        made->registerNode(new OutputsModel(false), QStringLiteral("Custom"), true);
         return made;
     }();
     return r;
 }
 } // namespace
+
+QStringList flowNodeTypes()
+{
+    QStringList names;
+    for (const QString& name : registry()->nodeCategories().keys())
+        if (name != QLatin1String(kBodyRowsType) && name != QLatin1String(kPickerRowsType))
+            names.append(name);
+    return names;
+}
 
 BodyEditor::BodyEditor()
     : model(std::make_unique<BrindlewickGraphModel>(registry()))

@@ -3,6 +3,7 @@
 // over a registry with one node type that shows a row of each kind, the
 // editor's graph scene, a view shown on screen, the undo stack and the
 // recorder, and gestures through the view at points of a node's rows.
+#include <QStringList>
 #include <QUndoStack>
 
 #include <memory>
@@ -36,6 +37,22 @@ enum Row
 };
 
 extern const char* const kBodyRowsType;
+
+// The rows of the "TestPickerRows" node.
+enum PickerRow
+{
+    ColorRow,    // "Color:", red
+    GradientRow, // "Gradient:", the default gradient
+    FontRow,     // "Font:", "Arial Bold"
+    ActionRow,   // "Action:", set 1 "Mine", action 0 "Resize"
+};
+
+extern const char* const kPickerRowsType;
+
+// The flow-control and value nodes registered besides: "SwitchByInteger",
+// "SwitchByString", "SelectByInteger", "SelectByString", "SelectByBoolean",
+// "GetValue", "SetVariable", "Inputs", "Outputs" (their registry names).
+QStringList flowNodeTypes();
 
 struct BodyEditor
 {
