@@ -7,52 +7,10 @@
 #include <QProcess>
 #include <QThread>
 
-#include "files/actions/JsonNodesFile.h"
-#include "model/nodes/BaseNodeDataModel.h"
-#include "model/parameters/BaseNodeParameter.h"
-#include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/registry/BrindlewickRegistry.h"
+#include "tests/e2e/E2eActions.h"
 #include "tests/e2e/E2eProcesses.h"
 
 namespace {
-
-void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
-{
-    for (int i = 0; i <= node.parameterCount(); ++i)
-        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
-            parameter && parameter->settings()->id == id) {
-            parameter->setValue(value);
-            return;
-        }
-    ADD_FAILURE() << "no input " << id.toStdString();
-}
-
-// Written by the editor's own file classes: Start -> For Loop from first to
-// last with an empty body (the loop node starts once per pass and once more
-// to finish). last < first leaves the Start node alone.
-QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last)
-{
-    auto registry = BrindlewickRegistry::instance();
-    NodesMap nodes;
-    nodes.insert(1, registry->createNode(false, "StartNode", false));
-    ConnectionsMap connections;
-    if (last >= first) {
-        auto loop = registry->createNode(false, "ForLoop", false);
-        EXPECT_TRUE(loop);
-        setInput(*loop, "first_index", first);
-        setInput(*loop, "last_index", last);
-        nodes.insert(2, loop);
-        connections.insert(PortRef(1, 0), {PortRef(2, 0)});
-    }
-    JsonNodesFile file;
-    file.name = caption;
-    QByteArray bytes;
-    EXPECT_TRUE(file.save(bytes, {}, {}, {}, nodes, {}, {}, connections));
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
-    out.write(bytes);
-    return path;
-}
 
 class EndToEndTest : public testing::Test
 {

@@ -1,0 +1,70 @@
+#include "tests/e2e/E2eActions.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "files/actions/JsonNodesFile.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/registry/BrindlewickRegistry.h"
+
+namespace {
+
+void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+{
+    for (int i = 0; i <= node.parameterCount(); ++i)
+        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id) {
+            parameter->setValue(value);
+            return;
+        }
+    ADD_FAILURE() << "no input " << id.toStdString();
+}
+
+QString save(const QString& path, const QString& caption, const NodesMap& nodes, const ConnectionsMap& connections)
+{
+    JsonNodesFile file;
+    file.name = caption;
+    QByteArray bytes;
+    EXPECT_TRUE(file.save(bytes, {}, {}, {}, nodes, {}, {}, connections));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    out.write(bytes);
+    return path;
+}
+
+} // namespace
+
+QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    ConnectionsMap connections;
+    if (last >= first) {
+        auto loop = registry->createNode(false, "ForLoop", false);
+        EXPECT_TRUE(loop);
+        setInput(*loop, "first_index", first);
+        setInput(*loop, "last_index", last);
+        nodes.insert(2, loop);
+        connections.insert(PortRef(1, 0), {PortRef(2, 0)});
+    }
+    return save(path, caption, nodes, connections);
+}
+
+QString writeBranchChainAction(const QString& path, const QString& caption, int count)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    ConnectionsMap connections;
+    for (int i = 0; i < count; ++i) {
+        const QtNodes::NodeId id = QtNodes::NodeId(i + 2);
+        nodes.insert(id, registry->createNode(false, "Branch", false));
+        // Start's only output, then each Branch's True output, feeds the next.
+        connections.insert(PortRef(id - 1, 0), {PortRef(id, 0)});
+    }
+    return save(path, caption, nodes, connections);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Action files for the end-to-end runs, written by the editor's own node
+// registry and file classes, so the plug-in reads what the editor writes.
+#include <QString>
+
+#include <cstdint>
+
+// Start -> For Loop from first to last with an empty body (the loop node
+// starts once per pass and once more to finish). last < first leaves the
+// Start node alone, leading nowhere.
+QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last);
+
+// Start -> Branch -> Branch -> ... (count Branch nodes, each on its True
+// output): an action of count + 1 nodes that starts every node once.
+QString writeBranchChainAction(const QString& path, const QString& caption, int count);
