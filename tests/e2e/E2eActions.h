@@ -5,9 +5,8 @@
 
 #include <cstdint>
 
-// Start -> For Loop from first to last with an empty body (the loop node
-// starts once per pass and once more to finish). last < first leaves the
-// Start node alone, leading nowhere.
+// Start -> For Loop from first to last with an empty body. last < first
+// leaves the Start node alone, leading nowhere.
 QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last);
 
 // Start -> Branch -> Branch -> ... (count Branch nodes, each on its True

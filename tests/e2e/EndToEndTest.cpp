@@ -3,10 +3,14 @@
 // notices, output lines, cancel and failures come back over real sockets.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 
+#include "files/library/LibrariesConfig.h"
+#include "files/library/Library.h"
+#include "files/library/LibraryCollection.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/E2eProcesses.h"
 
@@ -109,6 +113,43 @@ TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
     const QStringList boxes = editor->lines().filter("box ");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("stopped answering") && boxes[0].contains("Killed")) << boxes[0].toStdString();
+}
+
+TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)
+{
+    // A library saved by the editor's own collection, and a damaged file
+    // listed after it.
+    const QString folder = user.path("home/.config/Brindlewick Software/Brindlewick/Libraries/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        LibraryCollection libraries(folder);
+        auto library = QSharedPointer<Library>::create();
+        library->id = QStringLiteral("e2e-library");
+        library->name = QStringLiteral("Frames");
+        library->modified = true;
+        libraries.libraries.insert(library->id, library);
+        libraries.rows.append(library->id);
+        ASSERT_TRUE(libraries.saveLibraries());
+        ASSERT_FALSE(library->fileName.isEmpty());
+        QFile broken(folder + "broken.bnl");
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a library");
+        broken.close();
+        QFile list(folder + "libs.cfg");
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(librariesConfigDocument({{library->fileName, "Frames"}, {"broken.bnl", "Broken"}}));
+    }
+    startBoth();
+    play(writeLoopAction(user.path("with-libraries.bwf"), "With libraries", 1, 1));
+    ASSERT_FALSE(editor->waitFor("finished ").isEmpty()) << editor->lines().join('\n').toStdString();
+    // The plug-in asked for the list, read both files and named only the
+    // damaged one; the run went on without it.
+    for (int i = 0; i < 50 && !pshost->errorText().contains("Failed to load library"); ++i)
+        pshost->process().waitForReadyRead(100);
+    const QString said = pshost->errorText();
+    EXPECT_EQ(said.count("Failed to load library"), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains("broken.bnl")) << said.toStdString();
+    EXPECT_FALSE(editor->lines().filter(QRegularExpression("^node ")).isEmpty());
 }
 
 TEST_F(EndToEndTest, ADamagedActionFileIsRefusedWithAClearMessage)
