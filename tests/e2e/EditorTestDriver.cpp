@@ -3,6 +3,7 @@
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionWindow.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/MainWindow.h"
 #include "editor/main/ProgressForm.h"
@@ -71,6 +72,15 @@ public:
         ModalDialogRunner::setRunner([](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog))
                 emitEvent("box " + plain(box->text()));
+            if (auto* prompt = qobject_cast<ActionWindow*>(&dialog)) {
+                emitEvent("prompt " + prompt->windowTitle());
+                // A picture of the prompt as the user would see it.
+                const QString pictures = qEnvironmentVariable("BRINDLEWICK_DRIVER_PICTURES");
+                if (!pictures.isEmpty()) {
+                    prompt->show();
+                    prompt->grab().save(pictures + QStringLiteral("/prompt.png"));
+                }
+            }
             return int(QDialog::Accepted);
         });
         // The form may open and close inside one handler of the window (a run

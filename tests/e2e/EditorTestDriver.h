@@ -18,6 +18,8 @@ class MainWindow;
 // What the user would see goes to the standard output, one event per line:
 // "ready", "started <id>", "node <id> <caption>", "finished <id>",
 // "notice <text>", "line <text>", "form-open", "form-closed", "box <text>",
-// "output-window <text>", "link <state>", "server-problem <text>", "error <text>". Message
-// boxes are answered OK as soon as they are shown.
+// "output-window <text>", "link <state>", "server-problem <text>",
+// "prompt <title>", "error <text>". Message boxes and the parameters prompt
+// are answered OK as soon as they are shown; with BRINDLEWICK_DRIVER_PICTURES
+// set to a folder, the prompt's picture is saved there as prompt.png.
 void installEditorTestDriver(MainWindow* window);
