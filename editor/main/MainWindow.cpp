@@ -9,6 +9,8 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/CategoryDelegate.h"
+#include "editor/main/CategoryView.h"
+#include "editor/main/FilesDropListView.h"
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -70,10 +73,16 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
         "categoryToolBox", QStringLiteral("QWidget#categoryToolBox { background: rgb(83, 83, 83); border: 1px solid "
                                           "rgb(52, 52, 52); border-bottom-width: 0px; }"));
     categoriesLayout->addWidget(categoryBox);
-    m_categoriesView = new QListView(m_categoriesPane);
+    m_categoriesView = new CategoryView(m_categoriesPane);
     m_categoriesView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_categoriesView->setStyleSheet(QStringLiteral(
         "QListView { background: rgb(50, 50, 50); border: 1px solid rgb(42, 42, 42); font: bold 9pt; outline: none; }"));
+    m_categoriesView->setDragEnabled(true);
+    m_categoriesView->setDragDropMode(QAbstractItemView::DragDrop);
+    m_categoriesView->setDefaultDropAction(Qt::MoveAction);
+    m_categoriesView->setMovement(QListView::Snap);
+    m_categoriesView->setDropIndicatorShown(false);
+    m_categoriesView->setDragDropOverwriteMode(true);
     m_categoriesView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_categoriesView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_categoriesView->setMouseTracking(true);
@@ -87,11 +96,17 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
         "actionToolBox", QStringLiteral("QWidget#actionToolBox { background: rgb(83, 83, 83); border: 1px solid "
                                         "rgb(52, 52, 52); border-bottom-width: 0px; }"));
     actionsLayout->addWidget(actionBox);
-    m_actionsView = new QListView(m_actionsPane);
+    m_actionsView = new FilesDropListView(m_actionsPane);
     m_actionsView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_actionsView->setStyleSheet(
         QStringLiteral("QListView { background: rgb(50, 50, 50); border: 1px solid rgb(62, 62, 62); }"));
     m_actionsView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_actionsView->setDragEnabled(true);
+    m_actionsView->setDefaultDropAction(Qt::MoveAction);
+    m_actionsView->setDropIndicatorShown(false);
+    m_actionsView->setAutoScroll(true);
+    m_actionsView->setSelectionRectVisible(true);
+    m_actionsView->verticalScrollBar()->setSingleStep(10);
     m_actionsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_actionsView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_actionsView->setMovement(QListView::Snap);
@@ -401,6 +416,7 @@ void MainWindow::createModelAndViews(int selected)
     m_categoriesView->setModel(m_model);
     m_actionsView->setModel(m_model);
     connect(m_model, &ActionTreeModel::runActionClicked, this, &MainWindow::onRunActionClicked);
+    connectDragSignals();
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::onCategoriesViewCurrentRowChanged);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -418,6 +434,31 @@ void MainWindow::createModelAndViews(int selected)
     const int categories = m_model->root()->categoryCount();
     const int row = (selected < 0 || selected >= categories) ? 0 : selected;
     m_categoriesView->setCurrentIndex(m_model->index(row, 0));
+}
+
+void MainWindow::connectDragSignals()
+{
+    if (m_dragSignalsConnected)
+        return;
+    m_dragSignalsConnected = true;
+    connect(m_categoriesView, &CategoryView::categoryStartedDragging, this, &MainWindow::onCategoryStartedDragging);
+    connect(m_categoriesView, &CategoryView::categoryEndedDragging, this, &MainWindow::onCategoryEndedDragging);
+    connect(m_categoriesView, &CategoryView::categoryDragMove, this, &MainWindow::onCategoryDragMove);
+    connect(m_categoriesView, &CategoryView::categoryDragLeave, this, &MainWindow::onCategoryDragLeave);
+    connect(m_categoriesView, &CategoryView::categoryDropped, this, &MainWindow::onCategoryDropped);
+    connect(m_actionsView, &FilesDropListView::fileAllowed, this, &MainWindow::onDragAndDropFileAllowed);
+    connect(m_actionsView, &FilesDropListView::filesDropped, this, &MainWindow::onDragAndDropFilesDropped);
+    connect(m_actionsView, &FilesDropListView::allowedFilesDragEnter, this,
+            &MainWindow::onDragAndDropAllowedFilesEnter);
+    connect(m_actionsView, &FilesDropListView::allowedFilesDragMove, this,
+            &MainWindow::onDragAndDropAllowedFilesMove);
+    connect(m_actionsView, &FilesDropListView::allowedFilesDragLeave, this,
+            &MainWindow::onDragAndDropAllowedFilesLeave);
+    connect(m_actionsView, &FilesDropListView::itemsStartedDragging, this, &MainWindow::onActionItemsStartedDragging);
+    connect(m_actionsView, &FilesDropListView::itemsDropped, this, &MainWindow::onActionItemsDropped);
+    connect(m_actionsView, &FilesDropListView::itemsEndedDragging, this, &MainWindow::onActionItemsEndedDragging);
+    connect(m_actionsView, &FilesDropListView::itemsDragMove, this, &MainWindow::onActionItemsDragMove);
+    connect(m_actionsView, &FilesDropListView::itemsDragLeave, this, &MainWindow::onActionItemsDragLeave);
 }
 
 void MainWindow::scheduleSave()

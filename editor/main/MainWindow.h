@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "editor/main/CategoryView.h"
+#include "editor/main/FilesDropListView.h"
 #include "link/core/EditorLinkContext.h"
 
 class AboutDialog;
@@ -203,6 +205,8 @@ private:
     void createMenus();
     void createModelAndViews(int selected);
     void scheduleSave();
+    // The lists' drag signals to the drag slots (once).
+    void connectDragSignals();
     // Remove, Rename, Move up and Move down by the current category's row.
     void updateCategoryCommands();
     void moveCurrentCategory(int delta);
@@ -214,8 +218,9 @@ private:
     QSplitter* m_splitter = nullptr;
     QWidget* m_categoriesPane = nullptr;
     QWidget* m_actionsPane = nullptr;
-    QListView* m_categoriesView = nullptr;
-    QListView* m_actionsView = nullptr;
+    CategoryView* m_categoriesView = nullptr;
+    FilesDropListView* m_actionsView = nullptr;
+    bool m_dragSignalsConnected = false;
     ActionTreeModel* m_model = nullptr;
     ActionDelegate* m_actionDelegate = nullptr;
     CategoryDelegate* m_categoryDelegate = nullptr;
