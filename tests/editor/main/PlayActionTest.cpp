@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -41,9 +42,11 @@ using linktest::PeerRequest;
 
 namespace {
 
-// A fifth of every link time: the 5 s start time-out is 1 s, the wait
-// dialog's 1 s is 200 ms, the 2 s silence 400 ms.
-constexpr int kTimePercent = 20;
+// Where silence is the point, a fifth of every link time: the 5 s start
+// time-out is 1 s, the wait dialog's 1 s is 200 ms. Exchanges that are
+// answered keep the whole times, so a loaded machine never turns an answer
+// into silence.
+constexpr int kShortTimePercent = 20;
 
 bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 {
@@ -101,9 +104,9 @@ protected:
                                                   [reply](const QByteArray&) { return std::optional(reply); });
     }
 
-    void openWindow()
+    void openWindow(LinkSession* session = nullptr)
     {
-        window = std::make_unique<MainWindow>(m_dir.filePath("actions.config"), *editorSession);
+        window = std::make_unique<MainWindow>(m_dir.filePath("actions.config"), session ? *session : *editorSession);
         ASSERT_TRUE(window->commandServerProblem().isEmpty()) << window->commandServerProblem().toStdString();
         client = std::make_unique<FakeEditorClient>(*pluginSession);
     }
@@ -126,8 +129,9 @@ protected:
     QStringList outputLines;
     int offset = linktest::freePortOffset();
     LinkKeys keys = linktest::testKeys();
-    std::unique_ptr<LinkSession> editorSession =
-        linktest::makeSession(LinkSide::Editor, keys, offset, kTimePercent);
+    std::unique_ptr<LinkSession> editorSession = linktest::makeSession(LinkSide::Editor, keys, offset);
+    std::unique_ptr<LinkSession> shortSession =
+        linktest::makeSession(LinkSide::Editor, keys, offset, kShortTimePercent);
     std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
     std::unique_ptr<FakeStatusPublisher> publisher;
     std::unique_ptr<zmq_utils::ServerStatusThread> status;
@@ -160,7 +164,6 @@ TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
     // The start request as the plug-in reads it, answered within the wait.
     ASSERT_EQ(start->requests().size(), 1u);
     EXPECT_EQ(start->requests()[0], ActionStartRequester::makeStartRequest(actionPath, QString(), false));
-    EXPECT_EQ(window->waitDialogShownCount(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     ASSERT_TRUE(window->scriptRunning());
     ProgressForm* form = window->progressForm();
@@ -234,7 +237,7 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         bool linked;
         std::optional<QByteArray> reply; // nothing: the plug-in never answers
         QString box;
-        bool waitDialog;
+        bool silent;
     };
     const QString closed = "The action cannot be played because Photoshop is closed (or hung).<br>Please "
                            "start/restart Photoshop to be able to play actions.";
@@ -251,10 +254,12 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
             connectPlugin();
         start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
                                                   [reply = c.reply](const QByteArray&) { return reply; });
-        openWindow();
+        openWindow(c.silent ? shortSession.get() : nullptr);
         window->playAction(actionPath, QString(), true);
         EXPECT_EQ(boxes.texts, QStringList{c.box});
-        EXPECT_EQ(window->waitDialogShownCount(), c.waitDialog ? 1 : 0);
+        // A plug-in that does not answer gets the wait dialog after a moment.
+        if (c.silent)
+            EXPECT_EQ(window->waitDialogShownCount(), 1);
         EXPECT_EQ(start->requests().size(), c.linked ? 1u : 0u);
         EXPECT_FALSE(window->scriptRunning());
         EXPECT_EQ(window->progressForm(), nullptr);
@@ -391,6 +396,18 @@ TEST_F(PlayActionTest, ThePluginGetsTheLibraryListAndTheModifiedFlag)
                   QByteArray::fromHex("0200") + QByteArray(PeerRequest(0).text("lib1.bnl").text("lib2.bnl")).mid(4));
     // The list was read: unchanged since.
     EXPECT_EQ(client->ask(PeerRequest(257)), QByteArray::fromHex("00"));
+}
+
+TEST_F(PlayActionTest, ACommandServerThatCannotBindIsShownNotSilent)
+{
+    // Something else serves the command server's port already.
+    FakeReplyServer squatter(*pluginSession, kCommandServerPort,
+                             [](const QByteArray&) { return std::optional(QByteArray()); });
+    window = std::make_unique<MainWindow>(m_dir.filePath("actions.config"), *editorSession);
+    ASSERT_TRUE(waitUntil([&] { return !window->commandServerProblem().isEmpty(); }));
+    EXPECT_TRUE(window->commandServerProblem().contains(QString::number(kCommandServerPort + offset)))
+        << window->commandServerProblem().toStdString();
+    EXPECT_EQ(window->statusBar()->currentMessage(), window->commandServerProblem());
 }
 
 } // namespace

@@ -102,13 +102,17 @@ class PhotoshopInfoTest : public testing::Test
 {
 protected:
     QString cachePath() const { return m_dir.filePath("CachedPhotoshopInfo.json"); }
+    // Exchanges that are answered wait the whole 2 s, so a loaded machine
+    // never turns an answer into silence.
     PhotoshopInfoClient client() { return PhotoshopInfoClient(*editorSession, cachePath()); }
+    // Where silence is the point: time-outs at a tenth, 200 ms, not 2 s.
+    PhotoshopInfoClient silentClient() { return PhotoshopInfoClient(*shortSession, cachePath()); }
 
     QTemporaryDir m_dir;
     int offset = linktest::freePortOffset();
     LinkKeys keys = linktest::testKeys();
-    // Time-outs at a tenth: a silent plug-in costs 200 ms, not 2 s.
-    std::unique_ptr<LinkSession> editorSession = linktest::makeSession(LinkSide::Editor, keys, offset, 10);
+    std::unique_ptr<LinkSession> editorSession = linktest::makeSession(LinkSide::Editor, keys, offset);
+    std::unique_ptr<LinkSession> shortSession = linktest::makeSession(LinkSide::Editor, keys, offset, 10);
     std::unique_ptr<LinkSession> pluginSession = linktest::makeSession(LinkSide::Plugin, keys, offset);
 };
 
@@ -180,13 +184,13 @@ TEST_F(PhotoshopInfoTest, ASilentPluginGivesTheCachedListsAndAnEmptyStoredListGi
     // The plug-in takes the requests but never answers.
     FakeReplyServer silent(*pluginSession, kInformationPort, [](const QByteArray&) { return std::nullopt; });
     QList<PhotoshopActionSet> sets;
-    EXPECT_EQ(client().fetchActionSets(sets), PhotoshopInfoClient::Source::Cache);
+    EXPECT_EQ(silentClient().fetchActionSets(sets), PhotoshopInfoClient::Source::Cache);
     EXPECT_EQ(sets, (QList<PhotoshopActionSet>{{"Default Actions", {"Vignette", "Frame"}}}));
     QStringList patterns = {"untouched"};
-    EXPECT_EQ(client().fetchNames(PhotoshopInfoKind::Patterns, patterns), PhotoshopInfoClient::Source::Nothing);
+    EXPECT_EQ(silentClient().fetchNames(PhotoshopInfoKind::Patterns, patterns), PhotoshopInfoClient::Source::Nothing);
     EXPECT_EQ(patterns, QStringList{"untouched"});
     QList<PhotoshopFontFamily> fonts;
-    EXPECT_EQ(client().fetchFonts(fonts), PhotoshopInfoClient::Source::Nothing);
+    EXPECT_EQ(silentClient().fetchFonts(fonts), PhotoshopInfoClient::Source::Nothing);
     EXPECT_TRUE(fonts.isEmpty());
 }
 
@@ -221,7 +225,7 @@ TEST_F(PhotoshopInfoTest, ADamagedCacheIsIgnoredAndReplacedKeepingOtherMembers)
           QByteArray(R"({"cache": {"fonts": {"value": [7, {"name": 3}, {"name": "Ok", "styles": [["A"], 4]}]}}})")}) {
         writeText(cachePath(), damaged);
         QList<PhotoshopFontFamily> fonts;
-        const PhotoshopInfoClient::Source source = client().fetchFonts(fonts);
+        const PhotoshopInfoClient::Source source = silentClient().fetchFonts(fonts);
         // Only the well-formed family of the last file is taken.
         if (damaged.contains("Ok"))
             EXPECT_EQ(fonts, (QList<PhotoshopFontFamily>{{"Ok", {}}}));
@@ -253,7 +257,7 @@ TEST_F(PhotoshopInfoTest, APeerWithoutTheKeysGetsNoRequestAndTheCacheIsUsed)
                            [](const QByteArray&) { return std::optional<QByteArray>(namesReply({"Evil"})); });
     writeText(cachePath(), R"({"cache": {"patterns": {"value": ["Dots"]}}})");
     QStringList patterns;
-    EXPECT_EQ(client().fetchNames(PhotoshopInfoKind::Patterns, patterns), PhotoshopInfoClient::Source::Cache);
+    EXPECT_EQ(silentClient().fetchNames(PhotoshopInfoKind::Patterns, patterns), PhotoshopInfoClient::Source::Cache);
     EXPECT_EQ(patterns, QStringList{"Dots"});
     EXPECT_TRUE(plugin.requests().empty());
 }
