@@ -138,6 +138,10 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
                                       QStringLiteral(":/Icons/move_down-16.png"));
     connect(m_btnCategoryDown, &QToolButton::clicked, this, &MainWindow::onCategoryMoveDown);
     static_cast<QHBoxLayout*>(categoryBox->layout())->addStretch();
+    QToolButton* addAction = addToolButton(actionBox, tr("Add new action"),
+                                     tr("Create new blank action and add it to the selected category"),
+                                     QStringLiteral(":/Icons/add_custom_node-16.png"));
+    connect(addAction, &QToolButton::clicked, this, &MainWindow::onActionNew);
     QToolButton* import = addToolButton(actionBox, tr("Import actions..."),
                                         tr("Import existing action to the selected category"),
                                         QStringLiteral(":/Icons/file-folder-100.png"));
@@ -302,6 +306,11 @@ void MainWindow::createMenus()
                                    tr("Move selected category down"), QKeySequence(QStringLiteral("Ctrl+Down")));
     connect(m_actCategoryDown, &QAction::triggered, this, &MainWindow::onCategoryMoveDown);
 
+    QAction* newAction = addCommand(m_menuAction, m_actionsView, "actActionNew", tr("&Add new action"),
+                                    tr("Create new blank action and add it to the selected category"),
+                                    QKeySequence(QKeySequence::New));
+    newAction->setIcon(QIcon(QStringLiteral(":/Icons/add_custom_node-16.png")));
+    connect(newAction, &QAction::triggered, this, &MainWindow::onActionNew);
     QAction* import = addCommand(m_menuAction, m_actionsView, "actActionImport", tr("&Import actions..."),
                                  tr("Import existing action to the selected category"),
                                  QKeySequence(QStringLiteral("Ctrl+Alt+I")));
@@ -318,6 +327,9 @@ void MainWindow::createMenus()
     QAction* play = addCommand(m_menuAction, m_actionsView, "actActionPlay", tr("&Play action"),
                                tr("Play current action"), QKeySequence(QStringLiteral("Ctrl+P")));
     connect(play, &QAction::triggered, this, &MainWindow::onActionPlay);
+    QAction* edit = addCommand(m_menuAction, m_actionsView, "actActionEdit", tr("&Edit action..."),
+                               tr("Edit current action"), QKeySequence(QStringLiteral("Ctrl+E")));
+    connect(edit, &QAction::triggered, this, &MainWindow::onActionEdit);
 
     m_actShowOutputWindow = m_menuWindows->addAction(tr("&Output Window"));
     m_actShowOutputWindow->setObjectName(QStringLiteral("actShowOutputWindow"));
@@ -413,9 +425,11 @@ void MainWindow::createModelAndViews(int selected)
     m_categoriesView->setItemDelegate(m_categoryDelegate);
     connect(m_actionDelegate, &ActionDelegate::captionChanged, this, &MainWindow::onActionCaptionChanged);
     connect(m_actionDelegate, &ActionDelegate::runActionClicked, this, &MainWindow::onRunActionClicked);
+    connect(m_actionDelegate, &ActionDelegate::editActionClicked, this, &MainWindow::onEditActionClicked);
     m_categoriesView->setModel(m_model);
     m_actionsView->setModel(m_model);
     connect(m_model, &ActionTreeModel::runActionClicked, this, &MainWindow::onRunActionClicked);
+    connect(m_model, &ActionTreeModel::editActionClicked, this, &MainWindow::onEditActionClicked);
     connectDragSignals();
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::onCategoriesViewCurrentRowChanged);

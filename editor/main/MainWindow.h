@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMap>
 #include <QPair>
+#include <QDateTime>
 #include <QMutex>
 #include <QPointer>
 #include <QTimer>
@@ -17,6 +18,8 @@
 #include "link/core/EditorLinkContext.h"
 
 class AboutDialog;
+class ActionSceneContext;
+class BrindlewickEditor;
 class GuiCommandServices;
 class LibraryCollection;
 class PhotoshopPluginCommandsProcessor;
@@ -127,6 +130,12 @@ public slots:
     void onActionRename();
     // Adds existing action files to the current category; nothing is copied.
     void onActionImport();
+    // The action editor on a new action, or on the item's action file.
+    void onActionNew();
+    void onActionEdit();
+    void onEditActionClicked(const ActionTreeItem* item);
+    void onEditorClosed();
+    void onEditorShowed();
     void onShowOptions();
     void onActionAbout();
     void onActionCaptionChanged(const QModelIndex& index);
@@ -181,6 +190,8 @@ private:
     void startCommandServer();
     void onCommandServerFailed(const QString& message);
     void sendCancelRequest();
+    // The action editor window, made on first use and kept.
+    BrindlewickEditor* actionEditor();
     // Closes the progress form without a cancel request.
     void closeProgressForm();
     // A run whose plug-in stopped answering (it crashed, was killed or hangs)
@@ -272,6 +283,13 @@ private:
     QMutex m_progressFormMutex;
     QTimer m_runWatch;
     int m_waitDialogShown = 0;
+    BrindlewickEditor* m_actionEditor = nullptr;
+    ActionSceneContext* m_actionSceneContext = nullptr;
+    QList<QString> m_favorites;
+    bool m_editingNewAction = false;
+    ActionTreeItem* m_editedActionItem = nullptr;
+    QString m_editedActionPath;
+    QDateTime m_editedFileTime;
     // A finished notice that arrived while the start reply was awaited.
     struct PendingFinish
     {
