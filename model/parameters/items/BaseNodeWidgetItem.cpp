@@ -133,9 +133,7 @@ QRectF BaseNodeWidgetItem::paintCaption(QPainter* painter, const QRectF& rect, i
         return QRectF(rect.left(), rect.top(), 0, rect.height());
     if (!m_enabled)
         painter->setPen(grey(disabledGrey));
-    QRectF taken;
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text, &taken);
-    return taken;
+    return bodyitems::drawLine(painter, rect, text, Qt::AlignLeft, m_captionLayout);
 }
 
 bool BaseNodeWidgetItem::clearBaseHover()

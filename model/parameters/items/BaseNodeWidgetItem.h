@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas/AbstractNodeWidgetItem.h"
+#include "model/parameters/items/ItemSupport.h"
 
 #include <QSharedPointer>
 
@@ -96,6 +97,7 @@ protected:
 
 private:
     QString m_removeToolTip;
+    bodyitems::LaidOutText m_captionLayout;
     mutable bool m_captionDirty = true;
     mutable int m_captionExtent = 0;
 };

@@ -133,8 +133,7 @@ void BaseStringNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
     m_buttonRect = QRectF(box.right() - box.height(), box.top(), box.height(), box.height());
     painter->setPen(grey(m_enabled ? 240 : 94));
     updateDisplay(painter->fontMetrics());
-    painter->drawText(box.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      m_displayText);
+    bodyitems::drawLine(painter, box.adjusted(2, 0, -2, 0), m_displayText, Qt::AlignLeft, m_valueLayout);
     if (m_valueHovered || !buttonOnlyWhenHovered())
         paintButton(painter, QRectF(m_buttonRect.left(), m_buttonRect.top() + 3, m_buttonRect.width() - 6,
                                     m_buttonRect.height() - 6));

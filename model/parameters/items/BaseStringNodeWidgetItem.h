@@ -88,6 +88,7 @@ private:
     QRectF m_buttonRect;
     qreal m_lastValueWidth = -1;
     QPointer<FocusLineEdit> m_editor;
+    bodyitems::LaidOutText m_valueLayout;
     mutable bool m_preferredDirty = true;
     mutable int m_preferredWidth = 0;
     mutable bool m_minimumDirty = true;

@@ -80,7 +80,7 @@ void BooleanNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
     else if (m_valueHovered)
         painter->setPen(grey(255));
     m_valueRect = rect;
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption());
+    bodyitems::drawLine(painter, rect, caption(), Qt::AlignLeft, m_captionLine);
 
     const QRectF mark(rect.left() + rect.width() - 13, rect.top() + (rect.height() - 12) / 2, 12, 12);
     int fill = 0;

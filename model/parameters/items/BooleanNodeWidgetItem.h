@@ -58,6 +58,7 @@ private:
     QPointer<FocusCheckBox> m_editorCheckBox;
     QSharedPointer<BooleanNodeParameterSettings> m_typed;
     QRectF m_valueRect;
+    bodyitems::LaidOutText m_captionLine;
     bool m_value = false;
     bool m_markPressed = false;
     bool m_valueHovered = false;

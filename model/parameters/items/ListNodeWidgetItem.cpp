@@ -136,8 +136,7 @@ void ListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
     bodyitems::drawRoundedBox(painter, box, grey(m_enabled ? 69 : 77), grey(m_enabled ? 102 : 94));
     painter->setPen(grey(m_enabled ? 240 : 94));
     updateElision(painter->fontMetrics());
-    painter->drawText(box.adjusted(4, 0, -(box.height() - 4), 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      m_elidedText);
+    bodyitems::drawLine(painter, box.adjusted(4, 0, -(box.height() - 4), 0), m_elidedText, Qt::AlignLeft, m_valueLayout);
     const qreal side = box.height() - 6;
     const QRectF arrow(box.right() - box.height() + 5, box.top() + 3, side, side);
     const QString path = m_enabled ? QStringLiteral(":/Icons/ComboBox_ArrowDown.png")

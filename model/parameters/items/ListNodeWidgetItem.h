@@ -61,6 +61,7 @@ private:
     void updateElision(const QFontMetrics& metrics) const;
 
     QPointer<FocusWidget> m_editor;
+    bodyitems::LaidOutText m_valueLayout;
     QPointer<FocusComboBox> m_editorCombo;
     bool m_popupOpen = false;
     int m_currentIndex = -1;

@@ -173,7 +173,7 @@ template<typename T> void NumberNodeWidgetItem<T>::paint(QPainter* painter, QRec
                   QRectF(m_downRect.left(), m_downRect.top() + 1, m_downRect.width(), m_downRect.height() - 3));
     }
     updateDisplay(painter->fontMetrics());
-    painter->drawText(box.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_displayText);
+    bodyitems::drawLine(painter, box.adjusted(2, 0, -2, 0), m_displayText, Qt::AlignLeft, m_valueLayout);
 }
 
 template<typename T> bool NumberNodeWidgetItem<T>::hasEditor() const

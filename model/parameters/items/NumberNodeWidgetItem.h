@@ -92,6 +92,7 @@ private:
     QRectF m_upRect;
     QRectF m_downRect;
     QPointer<QWidget> m_editor;
+    bodyitems::LaidOutText m_valueLayout;
     mutable bool m_preferredDirty = true;
     mutable int m_preferredWidth = 0;
     mutable bool m_minimumDirty = true;
