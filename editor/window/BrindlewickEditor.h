@@ -27,7 +27,10 @@ class ParameterData;
 class VariableData;
 class FocusLineEdit;
 class FocusTextEdit;
+class EntryListWidget;
 class NodesList;
+class ParametersEditorWidget;
+class VariablesEditorWidget;
 class NodesListTreeView;
 class QAction;
 class QComboBox;
@@ -87,6 +90,8 @@ public:
         DockTitleBar* titleBar = nullptr;
         QToolButton* addButton = nullptr;
         QToolButton* clearButton = nullptr;
+        // The list editor under the toolbar (list docks only).
+        EntryListWidget* listEditor = nullptr;
     };
 
     BrindlewickEditor(QWidget* parent, int mode, bool listCustomNodes, ActionSceneContext* sceneContext,
@@ -106,6 +111,12 @@ public:
     QLineEdit* nodesSearchField() const { return m_nodesSearch; }
     NodesListTreeView* nodesListView() const { return m_nodesListView; }
     NodesList* nodesList() const { return m_nodesList; }
+    // The list editors of the mode's list docks (null for a dock the mode
+    // does not have).
+    VariablesEditorWidget* variablesEditor() const;
+    ParametersEditorWidget* parametersEditor() const;
+    ParametersEditorWidget* inputsEditor() const;
+    VariablesEditorWidget* outputsEditor() const;
     QMenu* customNodeMenu() const { return m_customNodeMenu.get(); }
     QMenu* libraryNodeMenu() const { return m_libraryNodeMenu.get(); }
     FocusLineEdit* infoLineEdit(const char* objectName) const;
@@ -203,6 +214,7 @@ private:
     void fillNodesListDock(DockParts& parts);
     void fillInfoDock(DockParts& parts);
     void fillListDock(Dock dock, DockParts& parts);
+    void createListEditor(Dock dock, DockParts& parts);
     void createNodesListMenus();
     void createStatusBar();
     void createView(QWidget* container);

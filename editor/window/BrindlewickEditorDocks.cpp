@@ -2,6 +2,8 @@
 
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListTreeView.h"
+#include "editor/docks/ParametersEditorWidget.h"
+#include "editor/docks/VariablesEditorWidget.h"
 #include "editor/window/DockTitleBar.h"
 #include "editor/window/EditorModeTraits.h"
 #include "model/widgets/FocusLineEdit.h"
@@ -277,6 +279,50 @@ void BrindlewickEditor::fillListDock(Dock dock, DockParts& parts)
     line->setFrameShadow(QFrame::Sunken);
     parts.bodyLayout->addWidget(line);
     parts.bodyLayout->addStretch();
+    createListEditor(dock, parts);
+}
+
+void BrindlewickEditor::createListEditor(Dock dock, DockParts& parts)
+{
+    using Push = void (BrindlewickEditor::*)(QUndoCommand*);
+    Push push = &BrindlewickEditor::onVariablesEditorNewUndoCommandAdded;
+    if (dock == VariablesDock || dock == OutputsDock) {
+        auto* editor = new VariablesEditorWidget(parts.body, dock == OutputsDock);
+        connect(parts.addButton, &QToolButton::clicked, editor, [editor] { editor->addNewVariable(); });
+        connect(parts.clearButton, &QToolButton::clicked, editor, [editor] { editor->clearVariables(true); });
+        if (dock == OutputsDock)
+            push = &BrindlewickEditor::onOutputsEditorNewUndoCommandAdded;
+        parts.listEditor = editor;
+    } else {
+        auto* editor = new ParametersEditorWidget(parts.body, dock == InputsDock);
+        connect(parts.addButton, &QToolButton::clicked, editor, [editor] { editor->addNewParameter(true); });
+        connect(parts.clearButton, &QToolButton::clicked, editor, [editor] { editor->clearParameters(true); });
+        push = dock == InputsDock ? &BrindlewickEditor::onInputsEditorNewUndoCommandAdded
+                                  : &BrindlewickEditor::onParametersEditorNewUndoCommandAdded;
+        parts.listEditor = editor;
+    }
+    connect(parts.listEditor, &EntryListWidget::newUndoCommandAdded, this, push);
+    setListEditor(dock, parts.listEditor);
+}
+
+VariablesEditorWidget* BrindlewickEditor::variablesEditor() const
+{
+    return static_cast<VariablesEditorWidget*>(m_docks[VariablesDock].listEditor);
+}
+
+ParametersEditorWidget* BrindlewickEditor::parametersEditor() const
+{
+    return static_cast<ParametersEditorWidget*>(m_docks[ParametersDock].listEditor);
+}
+
+ParametersEditorWidget* BrindlewickEditor::inputsEditor() const
+{
+    return static_cast<ParametersEditorWidget*>(m_docks[InputsDock].listEditor);
+}
+
+VariablesEditorWidget* BrindlewickEditor::outputsEditor() const
+{
+    return static_cast<VariablesEditorWidget*>(m_docks[OutputsDock].listEditor);
 }
 
 void BrindlewickEditor::setListEditor(Dock dock, QWidget* editor)
