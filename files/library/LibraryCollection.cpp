@@ -360,6 +360,17 @@ bool LibraryCollection::exportLibrary(const QString& libraryId, const QString& d
     return writeWhole(path, libraryfile::write(header, library->nodes));
 }
 
+QSharedPointer<Library> LibraryCollection::addNewLibrary(const QString& name)
+{
+    auto library = QSharedPointer<Library>::create();
+    library->id = newLibraryId();
+    library->setName(name);
+    libraries.insert(library->id, library);
+    rows.append(library->id);
+    BrindlewickRegistry::instance()->addLibrary(library->id, library->name);
+    return library;
+}
+
 void LibraryCollection::removeLibrary(const QString& libraryId)
 {
     const QSharedPointer<Library> library = libraries.take(libraryId);

@@ -57,6 +57,9 @@ public:
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
     // Writes the library's file to path under the given display name.
     bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path) const;
+    // A new empty library under a fresh id, named (so marked modified, with no
+    // file until the next save), listed last and registered.
+    QSharedPointer<Library> addNewLibrary(const QString& name);
     // Deletes the library's file and drops it from the list and the registry.
     void removeLibrary(const QString& libraryId);
     // Whether the list order or a library changed since the last load or save.

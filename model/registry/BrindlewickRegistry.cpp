@@ -153,6 +153,13 @@ void BrindlewickRegistry::removeLibrary(const QString& libraryId)
     m_libraryHashCache.remove(libraryId);
 }
 
+void BrindlewickRegistry::moveLibrary(qsizetype from, qsizetype to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_libraries.size() || to >= m_libraries.size())
+        return;
+    m_libraries.move(from, to);
+}
+
 void BrindlewickRegistry::moveLibraryNodeName(const QString& libraryId, qsizetype from, qsizetype to)
 {
     const auto it = m_libraryNodeNames.find(libraryId);

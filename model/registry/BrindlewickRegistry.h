@@ -66,6 +66,8 @@ public:
     // Takes the library out of the list, the caption map and the hash cache,
     // and its nodes out of the library node tables.
     void removeLibrary(const QString& libraryId);
+    // Moves a library's (id, caption) entry within the list of libraries.
+    void moveLibrary(qsizetype from, qsizetype to);
     // Moves a name in the library's node-name list (the library's nodes were
     // reordered); the cached hash is dropped.
     void moveLibraryNodeName(const QString& libraryId, qsizetype from, qsizetype to);

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QHash>
+#include <QModelIndex>
+#include <QPointF>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "editor/libraries/LibraryNodeEditor.h"
+#include "files/library/Library.h"
+#include "model/customnodes/CustomNodeInfo.h"
+
+class FocusLineEdit;
+class FocusTextEdit;
+class LibrariesModel;
+class LibraryCollection;
+class LibraryNodesModel;
+class LibraryView;
+class QAction;
+class QListView;
+class QMenu;
+class QMessageBox;
+class QToolButton;
+
+// The tool window in which the user manages the custom-node libraries: the
+// list of libraries, the selected library's texts and nodes, buttons to add,
+// remove and reorder both, a context menu to import and export library
+// files, and drag and drop between the lists. The libraries themselves, their
+// files and the registry's library tables are the LibraryCollection's; the
+// window keeps the collection's list order equal to its list.
+//
+// Saves happen when the window closes and when the library-node editor
+// closes, each time only when the order changed or a library is modified.
+class LibrariesWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asks a question box and answers the clicked standard button; the box
+    // may be filled and answered by a test instead.
+    using QuestionRunner = std::function<int(QMessageBox&)>;
+    // QFileDialog::getOpenFileNames / getSaveFileName in their argument order
+    // (parent, caption, folder, filter); replaceable for tests.
+    using OpenFilesChooser = std::function<QStringList(QWidget*, const QString&, const QString&, const QString&)>;
+    using SaveFileChooser = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+
+    static inline const QString kGeometryKey = QStringLiteral("librariesWindow/geometry");
+    static inline const QString kSelectedKey = QStringLiteral("librariesWindow/selected");
+    static inline const QString kDeleteLibDontAskKey = QStringLiteral("librariesWindow/deleteLibDontAsk");
+    static inline const QString kDeleteLibNodeDontAskKey = QStringLiteral("librariesWindow/deleteLibNodeDontAsk");
+    static inline const QString kLastFileDirKey = QStringLiteral("main/LastFileDir");
+
+    // Builds the window hidden, loads the libraries into it and restores the
+    // stored geometry and selection.
+    LibrariesWindow(QWidget* parent, LibraryCollection& libraries);
+    ~LibrariesWindow() override;
+
+    // The factory of the library-node editor, used on first need.
+    void setNodeEditorFactory(LibraryNodeEditor::Factory factory) { m_nodeEditorFactory = std::move(factory); }
+    void setQuestionRunner(QuestionRunner runner) { m_questionRunner = std::move(runner); }
+    void setFileChoosers(OpenFilesChooser open, SaveFileChooser save);
+
+    void loadLibraries();
+    void saveLibraries();
+    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
+    void removeLibrary(const QModelIndex& index, bool withoutConfirmation);
+    bool isLibraryOrderChanged() const;
+    void updateLibraryButtons(const QModelIndex& index);
+    void ensureNodeEditor();
+    // The library library file filter: a ".bnl" file, in any case.
+    static bool isLibraryFile(const QString& fileName);
+
+    LibraryCollection& collection() const { return m_libraries; }
+    QSharedPointer<Library> currentLibrary() const { return m_currentLibrary; }
+    QSharedPointer<CustomNodeInfo> editedNode() const { return m_editedNode; }
+    LibraryNodeEditor* nodeEditor() const { return m_nodeEditor.get(); }
+
+    // The widgets, built by the constructor.
+    QToolButton* addLibraryButton = nullptr;
+    QToolButton* removeLibraryButton = nullptr;
+    QToolButton* moveLibraryUpButton = nullptr;
+    QToolButton* moveLibraryDownButton = nullptr;
+    QToolButton* addNodeButton = nullptr;
+    QToolButton* removeNodeButton = nullptr;
+    QToolButton* moveNodeUpButton = nullptr;
+    QToolButton* moveNodeDownButton = nullptr;
+    LibraryView* librariesView = nullptr;
+    QMenu* librariesContextMenu = nullptr;
+    QAction* addLibraryAction = nullptr;
+    QAction* importLibrariesAction = nullptr;
+    QAction* exportLibraryAction = nullptr;
+    QAction* removeLibraryAction = nullptr;
+    FocusLineEdit* libraryNameEdit = nullptr;
+    FocusTextEdit* libraryDescriptionEdit = nullptr;
+    FocusLineEdit* libraryAuthorEdit = nullptr;
+    FocusLineEdit* libraryAuthorContactsEdit = nullptr;
+    QListView* libraryNodesView = nullptr;
+    LibrariesModel* librariesModel = nullptr;
+    LibraryNodesModel* libraryNodesModel = nullptr;
+    // The library-list index under the mouse when the context menu opened.
+    QModelIndex contextMenuIndex;
+
+signals:
+    // The window closed.
+    void hide();
+
+public slots:
+    void onAddNewLibrary(bool checked = false);
+    void onContextMenuAddNewLibrary(bool checked = false);
+    void onRemoveLibrary(bool checked = false);
+    void onContextMenuRemoveLibrary(bool checked = false);
+    void onMoveUpLibrary(bool checked = false);
+    void onMoveDownLibrary(bool checked = false);
+    void onLibItemMoved(int oldPos, int newPos);
+    void onLibItemMovedToLibrary(const QString& nodeId, const QString& oldLibId, const QString& newLibId);
+    void onLibItemCopiedToLibrary(const QString& nodeId, const QString& oldLibId, const QString& newLibId);
+    void onLibrariesImported(int32_t position, const QStringList& files);
+    void onLibrariesContextMenu(const QPoint& point);
+    void onContextMenuImportLibrary(bool checked = false);
+    void onContextMenuExportLibrary(bool checked = false);
+    void onLibrarySelected(const QModelIndex& current, const QModelIndex& previous = {});
+    void onLibraryDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles);
+    void onLineEditFocusIn(FocusLineEdit* edit);
+    void onLineEditFocusOut(FocusLineEdit* edit);
+    void onTextEditFocusIn(FocusTextEdit* edit);
+    void onTextEditFocusOut(FocusTextEdit* edit);
+    void onAddNewCustomNode(bool checked = false);
+    void onRemoveCustomNode(bool checked = false);
+    void onMoveUpCustomNode(bool checked = false);
+    void onMoveDownCustomNode(bool checked = false);
+    void onLibNodeItemMoved(int oldPos, int newPos);
+    void onLibraryNodeItemDoubleClicked(const QModelIndex& index);
+    void onNodeEditorClosed();
+    void onNodeEditorShowed();
+    void onLibraryNodeModified(QSharedPointer<CustomNodeInfo> node,
+                               CustomNodeInfo::ModificationTypes modificationFlags);
+    void onLibraryNodeCreated(QSharedPointer<CustomNodeInfo> newNode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWidgets();
+    void connectWidgets();
+    void restoreSelection();
+    // Asks "Are you sure ...?" with a "Do not ask again" box stored under
+    // dontAskKey; true for Yes.
+    bool confirmRemoval(const QString& text, const QString& dontAskKey);
+    int runQuestion(QMessageBox& box) const;
+    void moveLibraryRow(int step);
+    void moveNodeRow(int step);
+    // The collection's list order becomes the list's.
+    void syncRows();
+    // Refills the list from the collection's order, keeping the current
+    // library when it is still listed.
+    void refillLibraries();
+    void appendNodeItem(const CustomNodeInfo& node, const QString& libraryId);
+    QModelIndex firstSelectedLibrary() const;
+    bool anyLibraryModified() const;
+    void saveIfChanged();
+
+    LibraryCollection& m_libraries;
+    QSharedPointer<Library> m_currentLibrary;
+    QSharedPointer<CustomNodeInfo> m_editedNode;
+    std::unique_ptr<LibraryNodeEditor> m_nodeEditor;
+    LibraryNodeEditor::Factory m_nodeEditorFactory;
+    QuestionRunner m_questionRunner;
+    OpenFilesChooser m_openFiles;
+    SaveFileChooser m_saveFile;
+    QString m_textBeforeEdit;
+    // The view centre stored per opened definition.
+    QHash<const CustomNodeInfo*, QPointF> m_viewCentres;
+};

@@ -1,0 +1,651 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QUuid>
+
+#include "editor/libraries/LibrariesWindow.h"
+#include "editor/libraries/LibraryModels.h"
+#include "editor/libraries/LibraryView.h"
+#include "files/library/LibrariesConfig.h"
+#include "files/library/LibraryCollection.h"
+#include "files/library/LibraryFile.h"
+#include "files/stream/BinaryStreamReader.h"
+#include "model/registry/BrindlewickRegistry.h"
+#include "model/widgets/FocusLineEdit.h"
+#include "model/widgets/FocusTextEdit.h"
+#include "tests/files/support/TestGraphNodes.h"
+#include "tests/support/TestApplication.h"
+
+namespace {
+
+QSharedPointer<CustomNodeInfo> node(const QString& name, const QString& caption)
+{
+    auto info = QSharedPointer<CustomNodeInfo>::create();
+    info->name = name;
+    info->caption = caption;
+    info->variablesParsed = true;
+    return info;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A library file as the folder holds it: header and nodes read back.
+struct StoredLibrary
+{
+    bool read = false;
+    LibraryFileHeader header;
+    QStringList nodeNames;
+    QStringList captions;
+};
+
+StoredLibrary readLibrary(const QString& path)
+{
+    StoredLibrary stored;
+    const QByteArray bytes = readAll(path);
+    BinaryStreamReader in(bytes);
+    if (!libraryfile::readHeader(in, stored.header))
+        return stored;
+    for (const auto& info : libraryfile::readNodes(in, stored.header, stored.header.id)) {
+        stored.nodeNames << info->name;
+        stored.captions << info->caption;
+    }
+    stored.read = true;
+    return stored;
+}
+
+// "libs.cfg" as (file name, caption) pairs.
+LibraryConfigEntries listedLibraries(const QString& folder)
+{
+    LibraryConfigEntries entries;
+    const QJsonArray array = QJsonDocument::fromJson(readAll(folder + "libs.cfg")).object()["Libraries"].toArray();
+    for (const QJsonValue& value : array)
+        entries.append({value["lib_file_name"].toString(), value["caption"].toString()});
+    return entries;
+}
+
+// A library-node editor that records what it is asked and registers a
+// definition when it closes, as the real editor does.
+class FakeNodeEditor : public LibraryNodeEditor
+{
+public:
+    void newNode(const QString& name, const QString& libraryId) override
+    {
+        calls << QStringLiteral("new %1 %2").arg(name, libraryId);
+        m_definition = node(QStringLiteral("made-") + name, name);
+        m_definition->libraryId = libraryId;
+        m_definition->isLibraryNode = true;
+        m_isNew = true;
+    }
+    void openNode(const QSharedPointer<CustomNodeInfo>& definition) override
+    {
+        calls << QStringLiteral("open ") + definition->name;
+        m_definition = definition;
+        m_isNew = false;
+    }
+    void refreshCustomNodesList() override { calls << QStringLiteral("refresh"); }
+    void centerView(const QPointF& centre, bool isSet) override
+    {
+        calls << QStringLiteral("centre %1,%2 %3").arg(centre.x()).arg(centre.y()).arg(isSet);
+    }
+    QSharedPointer<CustomNodeInfo> definition() const override { return m_definition; }
+    QPointF lastViewCenter() const override { return viewCentre; }
+    void showModal() override
+    {
+        calls << QStringLiteral("show");
+        emit windowShowed();
+    }
+
+    // Closes the editor with the definition's caption changed to caption.
+    void close(const QString& caption)
+    {
+        auto edited = QSharedPointer<CustomNodeInfo>(
+            m_definition->clone(CustomNodeInfo::ModificationTypes(CustomNodeInfo::kAllParts)));
+        edited->caption = caption;
+        edited->libraryId = m_definition->libraryId;
+        edited->isLibraryNode = true;
+        auto registry = BrindlewickRegistry::instance();
+        if (m_isNew)
+            registry->addLibraryNode(m_definition->libraryId, m_definition);
+        else
+            registry->modifyLibraryNode(m_definition->libraryId, edited);
+        emit windowClosed();
+    }
+
+    QStringList calls;
+    QPointF viewCentre;
+
+private:
+    QSharedPointer<CustomNodeInfo> m_definition;
+    bool m_isNew = false;
+};
+
+class LibrariesWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        filefixtures::ensureTestNodeTypes();
+        QSettings settings;
+        for (const QString& key : settings.allKeys())
+            settings.remove(key);
+        folder = dir.path() + QStringLiteral("/Libraries/");
+        setLibrariesModified(true);
+    }
+
+    // Three libraries A, B, C; A holds two nodes, B one.
+    void writeThreeLibraries()
+    {
+        writeLibraryFile("a.bnl", "id-a", "A", {node("n1", "One"), node("n2", "Two")});
+        writeLibraryFile("b.bnl", "id-b", "B", {node("m1", "Other")});
+        writeLibraryFile("c.bnl", "id-c", "C", {});
+        writeFile(folder + "libs.cfg", librariesConfigDocument({{"a.bnl", "A"}, {"b.bnl", "B"}, {"c.bnl", "C"}}));
+        setLibrariesModified(true);
+    }
+
+    void writeLibraryFile(const QString& file, const QString& id, const QString& name,
+                          const QList<QSharedPointer<CustomNodeInfo>>& nodes)
+    {
+        LibraryFileHeader header;
+        header.id = id;
+        header.name = name;
+        writeFile(folder + file, libraryfile::write(header, nodes));
+    }
+
+    LibrariesWindow& open()
+    {
+        window.reset();
+        collection = std::make_unique<LibraryCollection>(folder);
+        window = std::make_unique<LibrariesWindow>(nullptr, *collection);
+        window->setQuestionRunner([this](QMessageBox& box) {
+            questions << box.text();
+            if (tickDoNotAsk && box.checkBox())
+                box.checkBox()->setChecked(true);
+            return int(answer);
+        });
+        return *window;
+    }
+
+    QStringList listRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < window->librariesModel->rowCount(); ++row)
+            rows << window->librariesModel->index(row, 0).data().toString();
+        return rows;
+    }
+
+    QStringList nodeRows() const
+    {
+        QStringList rows;
+        for (int row = 0; row < window->libraryNodesModel->rowCount(); ++row)
+            rows << window->libraryNodesModel->index(row, 0).data().toString();
+        return rows;
+    }
+
+    QStringList registryCaptions() const
+    {
+        auto registry = BrindlewickRegistry::instance();
+        QStringList captions;
+        for (qsizetype i = 0; i < registry->librariesCount(); ++i)
+            captions << registry->libraryCaption(i);
+        return captions;
+    }
+
+    void select(int row) { window->librariesView->setCurrentIndex(window->librariesModel->index(row, 0)); }
+
+    QTemporaryDir dir;
+    QString folder;
+    std::unique_ptr<LibraryCollection> collection;
+    std::unique_ptr<LibrariesWindow> window;
+    QStringList questions;
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    bool tickDoNotAsk = false;
+};
+
+} // namespace
+
+TEST_F(LibrariesWindowTest, StoredSelectionIsRestoredOrFallsBackToTheFirstRow)
+{
+    struct Case
+    {
+        QVariant stored;
+        bool withLibraries;
+        int current;
+    };
+    const Case cases[] = {
+        {QVariant(), true, -1},  {1, true, 1},   {5, true, 0},  {-2, true, 0},
+        {QString("x"), true, 0}, {0, false, -1}, {3, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        QDir(folder).removeRecursively();
+        setLibrariesModified(true);
+        if (c.withLibraries)
+            writeThreeLibraries();
+        QSettings settings;
+        if (c.stored.isValid())
+            settings.setValue(LibrariesWindow::kSelectedKey, c.stored);
+        else
+            settings.remove(LibrariesWindow::kSelectedKey);
+        open();
+        EXPECT_EQ(window->librariesView->currentIndex().row(), c.current);
+        EXPECT_EQ(window->currentLibrary().isNull(), c.current < 0);
+        EXPECT_EQ(window->removeLibraryButton->isEnabled(), c.current >= 0);
+        window.reset();
+    }
+}
+
+TEST_F(LibrariesWindowTest, ShowsTheSelectedLibraryAndRestoresGeometry)
+{
+    writeThreeLibraries();
+    {
+        open();
+        window->setGeometry(40, 50, 610, 420);
+        window->show();
+        select(1);
+        window->close();
+    }
+    open();
+    EXPECT_EQ(window->size(), QSize(610, 420));
+    EXPECT_EQ(window->librariesView->currentIndex().row(), 1);
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(window->libraryNameEdit->text(), "B");
+    EXPECT_EQ(nodeRows(), QStringList({"Other"}));
+    select(0);
+    EXPECT_EQ(nodeRows(), QStringList({"One", "Two"}));
+    EXPECT_EQ(window->libraryNodesModel->index(1, 0).data(LibraryNodeIdRole).toString(), "n2");
+    EXPECT_EQ(window->libraryNodesModel->index(1, 0).data(LibraryIdRole).toString(), "id-a");
+    EXPECT_FALSE(window->moveLibraryUpButton->isEnabled());
+    EXPECT_TRUE(window->moveLibraryDownButton->isEnabled());
+}
+
+TEST_F(LibrariesWindowTest, ClosingWithoutChangesSavesNothing)
+{
+    writeThreeLibraries();
+    // Compact JSON: a save would write it indented.
+    const QByteArray compact = QJsonDocument::fromJson(readAll(folder + "libs.cfg")).toJson(QJsonDocument::Compact);
+    writeFile(folder + "libs.cfg", compact);
+    open();
+    select(2);
+    setLibrariesModified(false);
+    QSignalSpy hidden(window.get(), &LibrariesWindow::hide);
+    window->show();
+    window->close();
+    EXPECT_EQ(hidden.size(), 1);
+    EXPECT_EQ(readAll(folder + "libs.cfg"), compact);
+    EXPECT_FALSE(librariesModified());
+    EXPECT_EQ(QSettings().value(LibrariesWindow::kSelectedKey).toInt(), 2);
+}
+
+TEST_F(LibrariesWindowTest, AddALibraryMoveANodeIntoItAndSaveOnClose)
+{
+    writeThreeLibraries();
+    open();
+    select(0);
+    window->addLibraryButton->click();
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C", "New Library"}));
+    EXPECT_EQ(window->librariesView->currentIndex().row(), 0) << "the new library is not selected";
+    EXPECT_EQ(registryCaptions(), QStringList({"A", "B", "C", "New Library"}));
+    const QString newId = window->librariesModel->index(3, 0).data(LibraryIdRole).toString();
+    EXPECT_EQ(QUuid::fromString(newId).toString(QUuid::WithoutBraces), newId);
+
+    // n1 of A dropped on the new library as a move.
+    emit window->librariesModel->itemMovedToLibrary("n1", "id-a", newId);
+    auto registry = BrindlewickRegistry::instance();
+    EXPECT_FALSE(registry->libraryNode("id-a", "n1"));
+    ASSERT_TRUE(registry->libraryNode(newId, "n1"));
+    EXPECT_EQ(registry->libraryNode(newId, "n1")->libraryId, newId);
+    EXPECT_EQ(collection->libraries.value(newId)->nodes.size(), 1);
+
+    setLibrariesModified(false);
+    window->close();
+    EXPECT_TRUE(librariesModified());
+    const LibraryConfigEntries listed = listedLibraries(folder);
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed[0], qMakePair(QString("a.bnl"), QString("A")));
+    EXPECT_EQ(listed[3].second, "New Library");
+    const StoredLibrary created = readLibrary(folder + listed[3].first);
+    ASSERT_TRUE(created.read);
+    EXPECT_EQ(created.header.id, newId);
+    EXPECT_EQ(created.header.name, "New Library");
+    EXPECT_EQ(created.nodeNames, QStringList({"n1"}));
+    EXPECT_EQ(created.captions, QStringList({"One"}));
+    EXPECT_EQ(readLibrary(folder + "a.bnl").nodeNames, QStringList({"n2"}));
+}
+
+TEST_F(LibrariesWindowTest, AMovedNodeReplacesOneOfTheSameNameAndStaysRegistered)
+{
+    writeLibraryFile("a.bnl", "id-a", "A", {node("same", "From A")});
+    writeLibraryFile("b.bnl", "id-b", "B", {node("same", "In B"), node("other", "Kept")});
+    writeFile(folder + "libs.cfg", librariesConfigDocument({{"a.bnl", "A"}, {"b.bnl", "B"}}));
+    open();
+    emit window->librariesModel->itemMovedToLibrary("same", "id-a", "id-b");
+    const QSharedPointer<Library> b = collection->libraries.value("id-b");
+    ASSERT_EQ(b->nodes.size(), 2);
+    EXPECT_EQ(b->findNode("same")->caption, "From A");
+    const QSharedPointer<CustomNodeInfo> registered = BrindlewickRegistry::instance()->libraryNode("id-b", "same");
+    EXPECT_EQ(registered, b->findNode("same"));
+    EXPECT_TRUE(collection->libraries.value("id-a")->nodes.isEmpty());
+}
+
+TEST_F(LibrariesWindowTest, ACopiedNodeGetsANewNameAndKeepsItsCaption)
+{
+    writeThreeLibraries();
+    open();
+    select(2);
+    emit window->librariesModel->itemCopiedToLibrary("n2", "id-a", "id-c");
+    const QSharedPointer<Library> c = collection->libraries.value("id-c");
+    ASSERT_EQ(c->nodes.size(), 1);
+    const QSharedPointer<CustomNodeInfo> copy = c->nodes.first();
+    EXPECT_NE(copy->name, "n2");
+    EXPECT_FALSE(QUuid::fromString(copy->name).isNull());
+    EXPECT_EQ(copy->caption, "Two");
+    EXPECT_EQ(copy->libraryId, "id-c");
+    EXPECT_TRUE(copy->isLibraryNode);
+    EXPECT_EQ(BrindlewickRegistry::instance()->libraryNode("id-c", copy->name), copy);
+    EXPECT_TRUE(collection->libraries.value("id-a")->findNode("n2"));
+    EXPECT_EQ(nodeRows(), QStringList({"Two"})) << "the shown library lists the copy";
+
+    // Unknown libraries or nodes change nothing.
+    emit window->librariesModel->itemCopiedToLibrary("nope", "id-a", "id-c");
+    emit window->librariesModel->itemCopiedToLibrary("n2", "id-a", "id-gone");
+    emit window->librariesModel->itemMovedToLibrary("n2", "id-gone", "id-c");
+    EXPECT_EQ(c->nodes.size(), 1);
+    EXPECT_TRUE(collection->libraries.value("id-a")->findNode("n2"));
+}
+
+TEST_F(LibrariesWindowTest, RemovingLibrariesAsksAndKeepsTheSelectionInRange)
+{
+    writeThreeLibraries();
+    open();
+    select(2);
+    answer = QMessageBox::No;
+    tickDoNotAsk = true;
+    window->removeLibraryButton->click();
+    EXPECT_EQ(questions, QStringList({"Are you sure you want to delete current library (C)?"}));
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    EXPECT_FALSE(QSettings().value(LibrariesWindow::kDeleteLibDontAskKey).toBool());
+
+    answer = QMessageBox::Yes;
+    window->removeLibraryButton->click();
+    EXPECT_EQ(listRows(), QStringList({"A", "B"}));
+    EXPECT_FALSE(QFile::exists(folder + "c.bnl"));
+    EXPECT_EQ(registryCaptions(), QStringList({"A", "B"}));
+    EXPECT_TRUE(QSettings().value(LibrariesWindow::kDeleteLibDontAskKey).toBool());
+    EXPECT_EQ(window->librariesView->selectionModel()->selectedIndexes().value(0).row(), 1);
+    EXPECT_EQ(window->libraryNameEdit->text(), "B");
+
+    // Without asking now; the last file already gone removes the rest as usual.
+    QFile::remove(folder + "a.bnl");
+    window->removeLibraryButton->click();
+    select(0);
+    window->removeLibraryButton->click();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(listRows().isEmpty());
+    EXPECT_FALSE(window->currentLibrary());
+    EXPECT_TRUE(window->libraryNameEdit->text().isEmpty());
+    EXPECT_TRUE(window->libraryDescriptionEdit->toPlainText().isEmpty());
+    EXPECT_EQ(window->libraryNodesModel->rowCount(), 0);
+    EXPECT_FALSE(window->removeLibraryButton->isEnabled());
+    EXPECT_FALSE(window->moveLibraryUpButton->isEnabled());
+    EXPECT_FALSE(window->moveLibraryDownButton->isEnabled());
+
+    window->close();
+    EXPECT_TRUE(listedLibraries(folder).isEmpty());
+}
+
+TEST_F(LibrariesWindowTest, MovingLibrariesByButtonFollowsInTheRegistryAndTheList)
+{
+    writeThreeLibraries();
+    open();
+    select(0);
+    window->moveLibraryUpButton->setEnabled(true);
+    window->moveLibraryUpButton->click();
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    window->moveLibraryDownButton->click();
+    EXPECT_EQ(listRows(), QStringList({"B", "A", "C"}));
+    EXPECT_EQ(window->librariesView->currentIndex().row(), 1);
+    EXPECT_EQ(registryCaptions(), QStringList({"B", "A", "C"}));
+    select(2);
+    window->moveLibraryDownButton->setEnabled(true);
+    window->moveLibraryDownButton->click();
+    EXPECT_EQ(listRows(), QStringList({"B", "A", "C"}));
+    EXPECT_TRUE(window->isLibraryOrderChanged());
+    for (const auto& library : collection->libraries)
+        EXPECT_FALSE(library->modified);
+
+    setLibrariesModified(false);
+    window->close();
+    EXPECT_TRUE(librariesModified());
+    EXPECT_EQ(listedLibraries(folder),
+              (LibraryConfigEntries{{"b.bnl", "B"}, {"a.bnl", "A"}, {"c.bnl", "C"}}));
+}
+
+TEST_F(LibrariesWindowTest, RenamingAndEditingTheDetailFields)
+{
+    writeThreeLibraries();
+    open();
+    select(1);
+    const QSharedPointer<Library> b = window->currentLibrary();
+
+    // The list row renamed to its own name changes nothing.
+    window->librariesModel->setData(window->librariesModel->index(1, 0), "B", Qt::EditRole);
+    EXPECT_FALSE(b->modified);
+
+    sendFocusIn(window->libraryNameEdit);
+    window->libraryNameEdit->setText("Renamed");
+    sendFocusOut(window->libraryNameEdit);
+    EXPECT_EQ(listRows(), QStringList({"A", "Renamed", "C"}));
+    EXPECT_EQ(registryCaptions(), QStringList({"A", "Renamed", "C"}));
+
+    // Renamed in the list.
+    window->librariesModel->setData(window->librariesModel->index(2, 0), "Sea", Qt::EditRole);
+    EXPECT_EQ(collection->libraries.value("id-c")->name, "Sea");
+    EXPECT_EQ(registryCaptions(), QStringList({"A", "Renamed", "Sea"}));
+
+    // A description typed and restored before leaving the field.
+    sendFocusIn(window->libraryDescriptionEdit);
+    QTest::keyClicks(window->libraryDescriptionEdit, "typed");
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(window->libraryDescriptionEdit, Qt::Key_Backspace);
+    EXPECT_TRUE(window->libraryDescriptionEdit->toPlainText().isEmpty());
+    sendFocusOut(window->libraryDescriptionEdit);
+    select(0);
+    EXPECT_FALSE(collection->libraries.value("id-a")->modified);
+    sendFocusIn(window->libraryAuthorEdit);
+    window->libraryAuthorEdit->setText("Ann");
+    sendFocusOut(window->libraryAuthorEdit);
+    sendFocusIn(window->libraryDescriptionEdit);
+    QTest::keyClicks(window->libraryDescriptionEdit, "About A");
+    sendFocusOut(window->libraryDescriptionEdit);
+    EXPECT_EQ(collection->libraries.value("id-a")->author, "Ann");
+    EXPECT_EQ(collection->libraries.value("id-a")->description, "About A");
+
+    setLibrariesModified(false);
+    window->close();
+    EXPECT_EQ(listedLibraries(folder), (LibraryConfigEntries{{"a.bnl", "A"}, {"b.bnl", "Renamed"}, {"c.bnl", "Sea"}}));
+    EXPECT_EQ(readLibrary(folder + "b.bnl").header.name, "Renamed");
+    EXPECT_EQ(readLibrary(folder + "a.bnl").header.author, "Ann");
+    EXPECT_EQ(readLibrary(folder + "a.bnl").header.description, "About A");
+}
+
+TEST_F(LibrariesWindowTest, LibraryNodesAreRemovedAndReordered)
+{
+    writeThreeLibraries();
+    open();
+    select(0);
+    window->libraryNodesView->setCurrentIndex(window->libraryNodesModel->index(0, 0));
+    window->moveNodeUpButton->click();
+    EXPECT_EQ(nodeRows(), QStringList({"One", "Two"}));
+    window->moveNodeDownButton->click();
+    EXPECT_EQ(nodeRows(), QStringList({"Two", "One"}));
+    EXPECT_EQ(window->libraryNodesView->currentIndex().row(), 1);
+    window->moveNodeDownButton->click();
+    EXPECT_EQ(nodeRows(), QStringList({"Two", "One"}));
+    const QSharedPointer<Library> a = window->currentLibrary();
+    EXPECT_EQ(a->nodes.first()->name, "n2");
+    EXPECT_TRUE(a->modified);
+
+    answer = QMessageBox::Yes;
+    window->removeNodeButton->click();
+    EXPECT_EQ(questions, QStringList({"Are you sure you want to delete current library node (One)?"}));
+    EXPECT_EQ(nodeRows(), QStringList({"Two"}));
+    EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("id-a", "n1"));
+
+    window->close();
+    EXPECT_EQ(readLibrary(folder + "a.bnl").nodeNames, QStringList({"n2"}));
+}
+
+TEST_F(LibrariesWindowTest, TheNodeEditorAddsAndEditsNodesAndSavesWhenItCloses)
+{
+    writeThreeLibraries();
+    open();
+    FakeNodeEditor* editor = nullptr;
+    int made = 0;
+    window->setNodeEditorFactory([&editor, &made](QWidget*) {
+        ++made;
+        editor = new FakeNodeEditor;
+        return editor;
+    });
+    window->addNodeButton->click();
+    EXPECT_EQ(made, 0) << "no library shown";
+
+    select(2);
+    window->addNodeButton->click();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->calls, QStringList({"new New Node id-c", "show"}));
+    editor->viewCentre = QPointF(12, 34);
+    editor->close("New Node");
+    EXPECT_EQ(nodeRows(), QStringList({"New Node"}));
+    const StoredLibrary c = readLibrary(folder + "c.bnl");
+    EXPECT_EQ(c.nodeNames, QStringList({"made-New Node"}));
+
+    // Opened from the list, centred where it was left, renamed on close.
+    editor->calls.clear();
+    editor->viewCentre = QPointF(56, 78);
+    const QModelIndex item = window->libraryNodesModel->index(0, 0);
+    window->onLibraryNodeItemDoubleClicked(item);
+    EXPECT_EQ(editor->calls, QStringList({"refresh", "open made-New Node", "show", "centre 12,34 1"}));
+    editor->close("Better caption");
+    EXPECT_EQ(nodeRows(), QStringList({"Better caption"}));
+    EXPECT_EQ(readLibrary(folder + "c.bnl").captions, QStringList({"Better caption"}));
+    EXPECT_EQ(made, 1);
+
+    // A node the registry does not hold is not opened.
+    auto* stray = new QStandardItem("Stray");
+    stray->setData("unknown", LibraryNodeIdRole);
+    stray->setData("id-c", LibraryIdRole);
+    window->libraryNodesModel->appendRow(stray);
+    editor->calls.clear();
+    window->onLibraryNodeItemDoubleClicked(stray->index());
+    EXPECT_TRUE(editor->calls.isEmpty());
+}
+
+TEST_F(LibrariesWindowTest, DroppedFilesAreImportedAtTheDropRow)
+{
+    writeThreeLibraries();
+    QStringList files;
+    for (const char* id : {"x", "y", "z"}) {
+        const QString path = dir.path() + QStringLiteral("/incoming-%1.bnl").arg(id);
+        LibraryFileHeader header;
+        header.id = QString::fromLatin1(id);
+        header.name = QString::fromLatin1(id).toUpper();
+        writeFile(path, libraryfile::write(header, {node("k", "Kept")}));
+        files << path;
+    }
+    open();
+    select(1);
+    emit window->librariesModel->librariesImported(2, files);
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "X", "Y", "Z", "C"}));
+    EXPECT_EQ(window->libraryNameEdit->text(), "B");
+    EXPECT_EQ(registryCaptions(), QStringList({"A", "B", "C", "X", "Y", "Z"}));
+
+    // Beyond the end: listed last, so the next save keeps it.
+    const QString late = dir.path() + "/late.bnl";
+    LibraryFileHeader header;
+    header.id = "late";
+    writeFile(late, libraryfile::write(header, {}));
+    emit window->librariesModel->librariesImported(40, {late});
+    EXPECT_EQ(listRows().last(), "<Unnamed Library 1>");
+    window->close();
+    EXPECT_EQ(listedLibraries(folder).size(), 7);
+}
+
+TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)
+{
+    writeThreeLibraries();
+    open();
+    const QString exported = dir.path() + "/out/exported.bnl";
+    QDir().mkpath(dir.path() + "/out");
+    window->setFileChoosers([&exported](QWidget*, const QString&, const QString&, const QString&) {
+                                return QStringList{exported};
+                            },
+                            [&exported](QWidget*, const QString& caption, const QString&, const QString& filter) {
+                                EXPECT_EQ(caption, "Export Library");
+                                EXPECT_EQ(filter, "Custom Nodes Library (*.bnl)");
+                                return exported;
+                            });
+    window->contextMenuIndex = window->librariesModel->index(0, 0);
+    window->onContextMenuExportLibrary();
+    const StoredLibrary stored = readLibrary(exported);
+    ASSERT_TRUE(stored.read);
+    EXPECT_EQ(stored.header.id, "id-a");
+    EXPECT_EQ(stored.nodeNames, QStringList({"n1", "n2"}));
+    EXPECT_EQ(QSettings().value(LibrariesWindow::kLastFileDirKey).toString(), dir.path() + "/out");
+
+    // The question's third button adds a duplicate under a new id.
+    QString asked;
+    window->setQuestionRunner([&asked](QMessageBox& box) {
+        asked = box.text();
+        box.buttons().value(0)->click();
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == "Add Duplicate")
+                button->click();
+        return 0;
+    });
+    window->onContextMenuImportLibrary();
+    EXPECT_EQ(asked, "It looks like library [A] from file [exported.bnl] is already added to your list of "
+                     "libraries under the name [A].");
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C", "A"}));
+    EXPECT_NE(window->librariesModel->index(3, 0).data(LibraryIdRole).toString(), "id-a");
+}
+
+TEST(LibrariesWindowFilterTest, AcceptsLibraryFilesInAnyCase)
+{
+    struct Case
+    {
+        const char* name;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"/a/lib.bnl", true}, {"/a/LIB.BNL", true},     {"/a/lib.bnl.bak", false},
+        {"/a/bnl", false},    {"/a/lib.cnl", false},    {"/a.bnl/lib", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LibrariesWindow::isLibraryFile(QString::fromLatin1(c.name)), c.allowed) << c.name;
+}
