@@ -123,10 +123,10 @@ void LibrariesWindow::buildWidgets()
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     windowLayout->addWidget(splitter);
 
-    const QIcon addLibraryIcon = singleImageIcon(QStringLiteral(":/Icons/items-add-100.png"));
-    const QIcon removeIcon = buttonIcon(QStringLiteral("items-del-100"));
-    const QIcon moveUpIcon = buttonIcon(QStringLiteral("items-up-100"));
-    const QIcon moveDownIcon = buttonIcon(QStringLiteral("items-down-100"));
+    const QIcon addLibraryIcon = singleImageIcon(QStringLiteral(":/Icons/libraries-add-100.png"));
+    const QIcon removeIcon = buttonIcon(QStringLiteral("libraries-remove-100"));
+    const QIcon moveUpIcon = buttonIcon(QStringLiteral("libraries-up-100"));
+    const QIcon moveDownIcon = buttonIcon(QStringLiteral("libraries-down-100"));
 
     // Left: the libraries with their tool strip.
     auto* left = new QWidget(splitter);
@@ -210,8 +210,11 @@ void LibrariesWindow::buildWidgets()
     libraryNodesView->setSelectionMode(QAbstractItemView::SingleSelection);
     libraryNodesView->setSelectionBehavior(QAbstractItemView::SelectRows);
     libraryNodesView->setMovement(QListView::Snap);
+    // At least three rows stay visible when the window is made low.
+    libraryNodesView->setMinimumHeight(3 * 30 + 8);
     nodesLayout->addWidget(libraryNodesView);
-    rightLayout->addWidget(nodes);
+    // Spare height goes to the nodes, not to the description.
+    rightLayout->addWidget(nodes, 1);
 
     libraryNodesModel = new LibraryNodesModel(this);
     libraryNodesView->setModel(libraryNodesModel);

@@ -1,5 +1,6 @@
 #include "editor/main/MainWindow.h"
 
+#include "editor/libraries/LibrariesWindow.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/AboutDialog.h"
 #include "editor/main/OptionsWindow.h"
@@ -43,6 +44,7 @@
 namespace {
 
 const QString kShowOutputWindowKey = QStringLiteral("main/ShowOutputWindow");
+const QString kShowLibrariesWindowKey = QStringLiteral("main/ShowLibrariesWindow");
 const QSize kTileSize(138, 150);
 
 } // namespace
@@ -171,7 +173,15 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // The node libraries, which the plug-in reads itself: it asks for their
     // list (256) and whether they changed (257).
     m_libraries = std::make_unique<LibraryCollection>();
-    m_libraries->loadLibraries();
+    // The window loads the libraries into its list.
+    m_librariesWindow = new LibrariesWindow(this, *m_libraries);
+    m_librariesWindow->setWindowTitle(tr("Libraries"));
+    const bool showLibraries = QSettings().value(kShowLibrariesWindowKey, false).toBool();
+    m_actShowLibrariesWindow->setChecked(showLibraries);
+    if (showLibraries)
+        m_librariesWindow->show();
+    connect(m_librariesWindow, &LibrariesWindow::hide, m_actShowLibrariesWindow,
+            [this] { m_actShowLibrariesWindow->setChecked(false); });
     m_commandServices->setLibraryListReader([](const QString& folder) {
         LibraryConfigEntries entries;
         QStringList names;
@@ -211,6 +221,8 @@ MainWindow::~MainWindow()
     m_actionsView->setModel(nullptr);
     delete m_model;
     m_model = nullptr;
+    // The window edits the collection, which goes before the children.
+    delete m_librariesWindow;
 }
 
 void MainWindow::startCommandServer()
@@ -335,6 +347,10 @@ void MainWindow::createMenus()
     m_actShowOutputWindow->setObjectName(QStringLiteral("actShowOutputWindow"));
     m_actShowOutputWindow->setCheckable(true);
     connect(m_actShowOutputWindow, &QAction::triggered, this, &MainWindow::onShowOutputWindow);
+    m_actShowLibrariesWindow = m_menuWindows->addAction(tr("&Libraries"));
+    m_actShowLibrariesWindow->setObjectName(QStringLiteral("actShowLibrariesWindow"));
+    m_actShowLibrariesWindow->setCheckable(true);
+    connect(m_actShowLibrariesWindow, &QAction::triggered, this, &MainWindow::onShowLibrariesWindow);
     // The application menu offers Options above Exit.
     QAction* options = m_menuApplication->addAction(tr("&Options..."));
     options->setObjectName(QStringLiteral("actOptions"));
@@ -643,6 +659,16 @@ void MainWindow::onShowOutputWindow(bool checked)
     m_outputWindow->setVisible(checked);
 }
 
+void MainWindow::onShowLibrariesWindow(bool /*checked*/)
+{
+    // Closing goes through the window's close, which saves its changes.
+    if (m_librariesWindow->isVisible())
+        m_librariesWindow->close();
+    else
+        m_librariesWindow->show();
+    m_actShowLibrariesWindow->setChecked(m_librariesWindow->isVisible());
+}
+
 void MainWindow::onExit()
 {
     QApplication::exit(0);
@@ -652,4 +678,5 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     QSettings().setValue(kShowOutputWindowKey, m_outputWindow->isVisible());
+    QSettings().setValue(kShowLibrariesWindowKey, m_librariesWindow->isVisible());
 }

@@ -31,6 +31,7 @@ class ActionTreeItem;
 class ActionTreeModel;
 class CategoryDelegate;
 class OutputWindow;
+class LibrariesWindow;
 class QAction;
 class QListView;
 class QMenu;
@@ -54,6 +55,7 @@ public:
     static constexpr int kSaveDelayMs = 500;
 
     OutputWindow* outputWindow() const { return m_outputWindow; }
+    LibrariesWindow* librariesWindow() const { return m_librariesWindow; }
     ActionTreeModel* actionsModel() const { return m_model; }
     QListView* categoriesView() const { return m_categoriesView; }
     QListView* actionsView() const { return m_actionsView; }
@@ -119,6 +121,7 @@ public slots:
     void onStopScriptExecution();
     void onLibraryNodeModified();
     void onShowOutputWindow(bool checked);
+    void onShowLibrariesWindow(bool checked);
     void onExit();
     void onCategoriesViewCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void onCategoryAdd();
@@ -239,6 +242,7 @@ private:
     QToolButton* m_btnCategoryUp = nullptr;
     QToolButton* m_btnCategoryDown = nullptr;
     OutputWindow* m_outputWindow = nullptr;
+    LibrariesWindow* m_librariesWindow = nullptr;
     QMenu* m_menuApplication = nullptr;
     QMenu* m_menuCategory = nullptr;
     QMenu* m_menuAction = nullptr;
@@ -249,6 +253,7 @@ private:
     QAction* m_actCategoryUp = nullptr;
     QAction* m_actCategoryDown = nullptr;
     QAction* m_actShowOutputWindow = nullptr;
+    QAction* m_actShowLibrariesWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
     void moveDraggedCategory(int from, int to);
