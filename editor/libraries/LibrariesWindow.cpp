@@ -45,12 +45,12 @@ QIcon singleImageIcon(const QString& path)
 }
 
 // An icon with its own image for the disabled states.
-QIcon buttonIcon(const QString& stem)
+QIcon buttonIcon(const QString& normal, const QString& disabled)
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/Icons/%1.png").arg(stem), QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(QStringLiteral(":/Icons/%1-disabled.png").arg(stem), QSize(), QIcon::Disabled, QIcon::Off);
-    icon.addFile(QStringLiteral(":/Icons/%1-disabled.png").arg(stem), QSize(), QIcon::Disabled, QIcon::On);
+    icon.addFile(normal, QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off);
+    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::On);
     return icon;
 }
 
@@ -124,9 +124,12 @@ void LibrariesWindow::buildWidgets()
     windowLayout->addWidget(splitter);
 
     const QIcon addLibraryIcon = singleImageIcon(QStringLiteral(":/Icons/libraries-add-100.png"));
-    const QIcon removeIcon = buttonIcon(QStringLiteral("libraries-remove-100"));
-    const QIcon moveUpIcon = buttonIcon(QStringLiteral("libraries-up-100"));
-    const QIcon moveDownIcon = buttonIcon(QStringLiteral("libraries-down-100"));
+    const QIcon removeIcon = buttonIcon(QStringLiteral(":/Icons/libraries-remove-100.png"),
+                                        QStringLiteral(":/Icons/libraries-remove-100-disabled.png"));
+    const QIcon moveUpIcon = buttonIcon(QStringLiteral(":/Icons/libraries-up-100.png"),
+                                        QStringLiteral(":/Icons/libraries-up-100-disabled.png"));
+    const QIcon moveDownIcon = buttonIcon(QStringLiteral(":/Icons/libraries-down-100.png"),
+                                          QStringLiteral(":/Icons/libraries-down-100-disabled.png"));
 
     // Left: the libraries with their tool strip.
     auto* left = new QWidget(splitter);
