@@ -58,7 +58,8 @@ public:
     LibrariesWindow(QWidget* parent, LibraryCollection& libraries);
     ~LibrariesWindow() override;
 
-    // The factory of the library-node editor, used on first need.
+    // The factory of the library-node editor, used on first need; without
+    // one the action editor window in library-node mode is made.
     void setNodeEditorFactory(LibraryNodeEditor::Factory factory) { m_nodeEditorFactory = std::move(factory); }
     void setQuestionRunner(QuestionRunner runner) { m_questionRunner = std::move(runner); }
     void setFileChoosers(OpenFilesChooser open, SaveFileChooser save);

@@ -5,6 +5,7 @@
 #include "editor/libraries/LibrariesWindow.h"
 
 #include "editor/libraries/LibraryModels.h"
+#include "editor/libraries/LibraryNodeEditorWindow.h"
 #include "editor/libraries/LibraryView.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
@@ -371,11 +372,8 @@ void LibrariesWindow::ensureNodeEditor()
         m_nodeEditor->refreshCustomNodesList();
         return;
     }
-    if (!m_nodeEditorFactory) {
-        qWarning() << "The library-node editor is not available.";
-        return;
-    }
-    m_nodeEditor.reset(m_nodeEditorFactory(parentWidget()));
+    m_nodeEditor.reset(m_nodeEditorFactory ? m_nodeEditorFactory(parentWidget())
+                                           : new LibraryNodeEditorWindow(parentWidget()));
     if (!m_nodeEditor)
         return;
     connect(m_nodeEditor.get(), &LibraryNodeEditor::windowClosed, this, &LibrariesWindow::onNodeEditorClosed);

@@ -19,7 +19,11 @@
 
 #include "editor/libraries/LibrariesWindow.h"
 #include "editor/libraries/LibraryModels.h"
+#include "editor/libraries/LibraryNodeEditorWindow.h"
 #include "editor/libraries/LibraryView.h"
+#include "editor/window/BrindlewickEditor.h"
+#include "editor/window/DocumentPrompts.h"
+#include "editor/window/EditorMode.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "files/library/LibraryFile.h"
@@ -648,4 +652,55 @@ TEST(LibrariesWindowFilterTest, AcceptsLibraryFilesInAnyCase)
     };
     for (const Case& c : cases)
         EXPECT_EQ(LibrariesWindow::isLibraryFile(QString::fromLatin1(c.name)), c.allowed) << c.name;
+}
+
+namespace {
+
+// Answers every "save?" of the editor with Save.
+class SavingPrompts : public DocumentPrompts
+{
+public:
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    Choice askToSave(QWidget*, const QString& text, const QString&, bool) override
+    {
+        asked << text;
+        return Choice::Save;
+    }
+    void showError(QWidget*, const QString& text, const QString&) override { errors << text; }
+
+    QStringList asked;
+    QStringList errors;
+};
+
+} // namespace
+
+TEST_F(LibrariesWindowTest, TheRealNodeEditorAddsANodeToTheLibraryFile)
+{
+    writeThreeLibraries();
+    open();
+    select(2);
+    window->addNodeButton->click();
+    auto* adapter = dynamic_cast<LibraryNodeEditorWindow*>(window->nodeEditor());
+    ASSERT_NE(adapter, nullptr);
+    BrindlewickEditor* editor = adapter->editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->mode(), LibraryNode);
+    EXPECT_EQ(editor->libraryId(), "id-c");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowModality(), Qt::ApplicationModal);
+    auto prompts = std::make_shared<SavingPrompts>();
+    editor->setPrompts(prompts);
+
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(prompts->asked, QStringList({"Do you want to save your New Library Node?"}));
+    EXPECT_TRUE(prompts->errors.isEmpty());
+    ASSERT_EQ(nodeRows(), QStringList({"New Node"}));
+    const QString name = window->libraryNodesModel->index(0, 0).data(LibraryNodeIdRole).toString();
+    const QSharedPointer<CustomNodeInfo> registered = BrindlewickRegistry::instance()->libraryNode("id-c", name);
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(collection->libraries.value("id-c")->findNode(name), registered);
+    const StoredLibrary stored = readLibrary(folder + "c.bnl");
+    EXPECT_EQ(stored.nodeNames, QStringList({name}));
+    EXPECT_EQ(stored.captions, QStringList({"New Node"}));
+    EXPECT_EQ(adapter->definition(), registered);
 }
