@@ -1,0 +1,44 @@
+#pragma once
+// The value nodes' text and file services in the plug-in: each call is the
+// editor service request of its code (522 to 529, 768 to 782) over the one
+// link towards the editor, with that request's reply forms and unanswered
+// defaults. Exceptions of the requests (a malformed reply, a ZeroMQ error)
+// leave the call to the node, whose model turns them into its error.
+#include "catalogue/values/services/ValueNodeServices.h"
+
+class EditorTextService : public TextService
+{
+public:
+    std::u16string changeCase(const std::u16string& text, bool toUpper) override;
+    std::int64_t indexOf(const std::u16string& text, const std::u16string& part, std::int64_t from,
+                         bool caseSensitive, bool backward) override;
+    bool startsOrEndsWith(const std::u16string& text, const std::u16string& part, bool caseSensitive,
+                          bool startsWith) override;
+    bool equal(const std::u16string& a, const std::u16string& b, bool caseSensitive) override;
+    bool extractNumber(const std::u16string& text, std::int32_t shift, bool backward,
+                       ExtractedNumberResult& result) override;
+    bool replace(std::u16string& text, const std::u16string& before, const std::u16string& after,
+                 bool caseSensitive) override;
+    bool trim(std::u16string& text, std::int32_t position) override;
+};
+
+class EditorFileService : public FileService
+{
+public:
+    bool createPath(const std::u16string& path) override;
+    bool folderExists(const std::u16string& path) override;
+    bool entryExists(const std::u16string& path) override;
+    bool deleteFile(const std::u16string& path, bool toTrash, std::u16string& nameInTrash) override;
+    bool copyFile(const std::u16string& source, const std::u16string& destination, bool overwrite) override;
+    bool moveFile(const std::u16string& source, const std::u16string& destination, bool overwrite) override;
+    std::u16string uniqueFileName(const std::u16string& path, const std::u16string& extension) override;
+    std::u16string fileInformation(const std::u16string& path, std::int32_t kind) override;
+    std::u16string pathPart(const std::u16string& path, std::int32_t index) override;
+    std::int32_t pathPartCount(const std::u16string& path) override;
+    std::u16string removeLastPathParts(const std::u16string& path, std::int32_t count) override;
+    std::u16string replaceFileName(const std::u16string& path, const std::u16string& newName) override;
+    std::u16string replaceExtension(const std::u16string& path, const std::u16string& newExtension) override;
+};
+
+// Installs both for the plug-in's process (the runner's start-up).
+void installEditorValueServices();
