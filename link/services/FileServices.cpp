@@ -14,31 +14,38 @@ namespace {
 
 const QString kDefaultExtension = QStringLiteral("tmp");
 
+FileSteps& steps()
+{
+    static FileSteps installed = qtFileSteps();
+    return installed;
+}
+
 using Transfer = bool (*)(const QString& source, const QString& destination);
 
 bool copyTransfer(const QString& source, const QString& destination)
 {
-    return QFile::copy(source, destination);
+    return steps().copy(source, destination);
 }
 
 bool moveTransfer(const QString& source, const QString& destination)
 {
-    return QFile::rename(source, destination);
+    return steps().rename(source, destination);
 }
 
 // Puts the backup back in place of whatever the failed transfer left.
 void restoreBackup(const QString& backup, const QString& destination)
 {
     if (QFileInfo::exists(destination))
-        QFile::remove(destination);
-    QFile::rename(backup, destination);
+        steps().remove(destination);
+    steps().rename(backup, destination);
 }
 
-// What copy and move share. A moved source exists nowhere else once the
-// transfer has worked, so from then on the destination is never removed: a
-// backup that cannot be removed is left beside it and the move still counts
-// as done. A copy's source is still there, so a copy whose backup cannot be
-// removed is undone instead.
+// What copy and move share. When the backup of the old destination cannot be
+// removed after the transfer, the transfer is undone: a copy's new file is
+// removed (its source is still there), a moved file goes back to its source
+// name, and only then does the backup return. A moved file that cannot go
+// back stays under the destination name beside the backup, so no content is
+// lost either way.
 bool transferFile(const QString& source, const QString& destination, bool overwrite, Transfer transfer,
                   bool sourceGoesAway)
 {
@@ -49,15 +56,16 @@ bool transferFile(const QString& source, const QString& destination, bool overwr
     if (!overwrite)
         return false;
     const QString backup = MakeUniqueFilePath(destination, QString());
-    if (backup.isEmpty() || !QFile::rename(destination, backup))
+    if (backup.isEmpty() || !steps().rename(destination, backup))
         return false;
     if (!transfer(source, destination)) {
         restoreBackup(backup, destination);
         return false;
     }
-    if (QFile::remove(backup) || sourceGoesAway)
+    if (steps().remove(backup))
         return true;
-    restoreBackup(backup, destination);
+    if (!sourceGoesAway || steps().rename(destination, source))
+        restoreBackup(backup, destination);
     return false;
 }
 
@@ -125,6 +133,20 @@ DeleteResult deleteFile(const QString& path, bool toTrash)
     if (!result.done)
         result.pathInTrash.clear();
     return result;
+}
+
+FileSteps qtFileSteps()
+{
+    FileSteps qt;
+    qt.rename = [](const QString& from, const QString& to) { return QFile::rename(from, to); };
+    qt.copy = [](const QString& from, const QString& to) { return QFile::copy(from, to); };
+    qt.remove = [](const QString& path) { return QFile::remove(path); };
+    return qt;
+}
+
+void installFileSteps(FileSteps replacement)
+{
+    steps() = replacement.rename ? std::move(replacement) : qtFileSteps();
 }
 
 bool copyFile(const QString& source, const QString& destination, bool overwrite)

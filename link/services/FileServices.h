@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace FileServices {
 
@@ -30,9 +31,21 @@ DeleteResult deleteFile(const QString& path, bool toTrash);
 
 // Copy and move never lose a file: with overwrite, the destination is kept
 // under a backup name until the source has arrived, and put back when the
-// transfer fails.
+// transfer fails or the backup cannot be removed (a moved file goes back to
+// its source name first). False in every case that did not complete.
 bool copyFile(const QString& source, const QString& destination, bool overwrite);
 bool moveFile(const QString& source, const QString& destination, bool overwrite);
+
+// The file-system steps copy and move take, replaceable so that tests can
+// make any one of them fail; installing an empty set puts back QFile's.
+struct FileSteps
+{
+    std::function<bool(const QString& from, const QString& to)> rename;
+    std::function<bool(const QString& from, const QString& to)> copy;
+    std::function<bool(const QString& path)> remove;
+};
+void installFileSteps(FileSteps steps);
+FileSteps qtFileSteps();
 
 // A free path in the folder of filePath: the folder, "/", 32 lower-case
 // hexadecimal digits of a new random UUID, ".", the extension ("tmp" when

@@ -1,0 +1,20 @@
+#pragma once
+// The node types of the catalogue folders "File>Name" and "File>Operations",
+// one registration list per family source file.
+#include <vector>
+
+#include "catalogue/core/NodeDescription.h"
+
+inline constexpr char kFileNameCategory[] = "File>Name";
+inline constexpr char kFileOperationsCategory[] = "File>Operations";
+
+// Create Path, Path Exists, File Exists, Get Unique File Name, Get File Info,
+// Get Folder From Path, Get Folders Count In Path, Remove Last Folders From
+// Path, Replace File Extension, Replace File Name (FileNames.cpp).
+std::vector<NodeDescription> fileNameNodeTypes();
+// File Delete, File Copy, File Rename (FileOperations.cpp).
+std::vector<NodeDescription> fileOperationNodeTypes();
+
+// What Create Path reports when the folder does not exist afterwards (the
+// classic "directory not found").
+inline constexpr OSErr kFolderNotCreated = -120;

@@ -1,0 +1,13 @@
+#pragma once
+// The node types of the catalogue folder "Gradient" that edit a gradient's
+// stop lists (GradientPoints.cpp). The registry files every one of them under
+// kGradientCategory.
+#include <vector>
+
+#include "catalogue/core/NodeDescription.h"
+
+inline constexpr char kGradientCategory[] = "Gradient";
+
+// Add Color Point, Remove Color Point, Remove All Color Points, Add
+// Transparency Point, Remove Transparency Point, Remove All Opacity Points.
+std::vector<NodeDescription> gradientPointNodeTypes();
