@@ -3,7 +3,13 @@
 // answers, or the unanswered default when no editor is there.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <thread>
+
+#include "catalogue/values/files/FileNodeTypes.h"
 
 #include "catalogue/values/strings/StringNodeTypes.h"
 #include "plugin/link/EditorValueServices.h"
@@ -52,7 +58,27 @@ protected:
         }
     }
 
+    // The outputs of a sequence node after one execution on side Plugin.
+    static std::vector<NodeValue> executed(const NodeDescription& d, const std::vector<NodeValue>& inputs,
+                                           OSErr report = noErr)
+    {
+        NeutralNodeDouble node(d);
+        node.setSide(NodeSide::Plugin);
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            node.setConstant(static_cast<int>(i), inputs[i]);
+        }
+        node.execute(false);
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{report}) << d.identifier;
+        std::vector<NodeValue> outputs;
+        for (int i = 0; i < node.declaredOutputCount(); ++i) {
+            outputs.push_back(node.output(i));
+        }
+        return outputs;
+    }
+
     std::vector<NodeDescription> m_types = stringNodeTypes();
+    std::vector<NodeDescription> m_names = fileNameNodeTypes();
+    std::vector<NodeDescription> m_operations = fileOperationNodeTypes();
 };
 } // namespace
 
@@ -135,4 +161,70 @@ TEST_F(DelegatedValueNodes, ConcurrentNodesEachGetTheirOwnAnswer)
         thread.join();
     }
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+TEST_F(DelegatedValueNodes, FileNodesActThroughTheEditor)
+{
+    startCommandServer();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto path = [&folder](const char* name) { return (folder.path() + "/" + name).toStdString(); };
+    {
+        QFile file(folder.path() + "/a.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("content");
+    }
+    expectPluginResults(m_names, {
+                                     {"PathExists", {S(folder.path().toStdString())}, B(true)},
+                                     {"FileExists", {S(path("a.txt"))}, B(true)},
+                                     {"FileExists", {S(path("b.txt"))}, B(false)},
+                                     {"GetFolderFromPath", {S("C:\\work\\a"), I(-1)}, S("a")},
+                                     {"GetFoldersCountInPath", {S("/usr/local/bin")}, I(3)},
+                                     {"RemoveLastFoldersFromPath", {S("a\\b"), I(0)}, S("a\\b")},
+                                     {"RemoveLastFoldersFromPath", {S("/usr/local/bin"), I(1)}, S("usr/local")},
+                                     {"ReplaceFileName", {S("/w/a.tar.gz"), S("b")}, S("/w/b.gz")},
+                                     {"ReplaceFileExtension", {S("/w/a.txt"), S("md")}, S("/w/a.md")},
+                                 });
+    NeutralNodeDouble info(describedType(m_names, "GetFileInfo"));
+    info.setSide(NodeSide::Plugin);
+    info.setConstant(0, S("/work/photo.final.jpg"));
+    EXPECT_EQ(info.output(0), S("/work"));
+    EXPECT_EQ(info.output(1), S("photo.final"));
+    EXPECT_EQ(info.output(2), S("jpg"));
+    EXPECT_EQ(info.output(3), S("photo.final.jpg"));
+    const std::string unique =
+        std::get<std::string>(evaluateOnSide(describedType(m_names, "GetUniqueFileName"), NodeSide::Plugin,
+                                             {S(folder.path().toStdString()), S("")}));
+    EXPECT_TRUE(QString::fromStdString(unique).startsWith(folder.path() + "/")) << unique;
+    EXPECT_TRUE(QString::fromStdString(unique).endsWith(".tmp")) << unique;
+
+    executed(describedType(m_names, "CreatePath"), {S(path("x/y"))});
+    EXPECT_TRUE(QDir(folder.path() + "/x/y").exists());
+    executed(describedType(m_names, "CreatePath"), {S(path("a.txt/y"))}, kFolderNotCreated);
+    EXPECT_EQ(executed(describedType(m_operations, "FileCopy"), {S(path("a.txt")), S(path("c.txt"))}),
+              std::vector<NodeValue>{B(true)});
+    EXPECT_EQ(executed(describedType(m_operations, "FileRename"), {S(path("c.txt")), S(path("a.txt")), B(false)}),
+              std::vector<NodeValue>{B(false)});
+    EXPECT_EQ(executed(describedType(m_operations, "FileRename"), {S(path("c.txt")), S(path("d.txt"))}),
+              std::vector<NodeValue>{B(true)});
+    EXPECT_EQ(executed(describedType(m_operations, "FileDelete"), {S(path("d.txt")), B(false)}),
+              (std::vector<NodeValue>{B(true), S("")}));
+    EXPECT_EQ(executed(describedType(m_operations, "FileDelete"), {S(path("x")), B(false)}),
+              (std::vector<NodeValue>{B(false), S("")}));
+    EXPECT_TRUE(QFile::exists(folder.path() + "/a.txt"));
+    EXPECT_FALSE(QFile::exists(folder.path() + "/d.txt"));
+    EXPECT_TRUE(QDir(folder.path() + "/x").exists());
+}
+
+TEST_F(DelegatedValueNodes, FileNodesWithoutAnEditor)
+{
+    runnerContext = linktest::makeSession(LinkSide::Plugin, keys, offset, 5);
+    expectPluginResults(m_names, {
+                                     {"FileExists", {S("/")}, B(false)},
+                                     {"GetFoldersCountInPath", {S("/a/b")}, I(-1)},
+                                     {"GetFolderFromPath", {S("/a/b")}, S("")},
+                                 });
+    executed(describedType(m_names, "CreatePath"), {S("/tmp/x")}, kFolderNotCreated);
+    EXPECT_EQ(executed(describedType(m_operations, "FileCopy"), {S("/a"), S("/b")}), std::vector<NodeValue>{B(false)});
+    EXPECT_EQ(executed(describedType(m_operations, "FileDelete"), {S("/a")}), (std::vector<NodeValue>{B(false), S("")}));
 }
