@@ -1,13 +1,26 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/values/color/ColorNodeTypes.h"
+#include "catalogue/values/comparison/ComparisonNodeTypes.h"
+#include "catalogue/values/conversion/ConversionNodeTypes.h"
+#include "catalogue/values/files/FileNodeTypes.h"
+#include "catalogue/values/gradient/GradientNodeTypes.h"
 #include "catalogue/values/math/MathNodeTypes.h"
+#include "catalogue/values/strings/StringNodeTypes.h"
 
 const std::vector<CatalogueFamily>& catalogueFamilies()
 {
     static const std::vector<CatalogueFamily> families = {
         {"Math", mathNodeTypes},
         {"Layer and document commands", layerDocumentNodeTypes},
+        {"Color", colorNodeTypes},
+        {"Comparison", comparisonNodeTypes},
+        {"Conversion", conversionNodeTypes},
+        {"String Functions", stringNodeTypes},
+        {"Gradient points", gradientPointNodeTypes},
+        {"File names", fileNameNodeTypes},
+        {"File operations", fileOperationNodeTypes},
     };
     return families;
 }

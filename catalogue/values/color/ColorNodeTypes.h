@@ -10,3 +10,10 @@ inline constexpr char kColorCategory[] = "Color";
 // Create CMYK, HSB and RGB colours from integer or normalised components, and
 // an RGB colour from a hexadecimal text.
 std::vector<NodeDescription> colorNodeTypes();
+NodeDescription Instantiate_CreateColorCMYKNode();
+NodeDescription Instantiate_CreateColorCMYKNormalizedNode();
+NodeDescription Instantiate_CreateColorHSVNode();
+NodeDescription Instantiate_CreateColorHSVNormalizedNode();
+NodeDescription Instantiate_CreateColorRGBFromStringNode();
+NodeDescription Instantiate_CreateColorRGBNode();
+NodeDescription Instantiate_CreateColorRGBNormalizedNode();

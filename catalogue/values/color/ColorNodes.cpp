@@ -12,20 +12,10 @@
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 
-namespace {
-NodeDescription createCmykColor();
-NodeDescription createCmykColorNormal();
-NodeDescription createHsbColor();
-NodeDescription createHsbColorNormal();
-NodeDescription createRgbColorFromHex();
-NodeDescription createRgbColor();
-NodeDescription createRgbColorNormal();
-} // namespace
-
 std::vector<NodeDescription> colorNodeTypes()
 {
-    return {createCmykColor(),       createCmykColorNormal(), createHsbColor(),      createHsbColorNormal(),
-            createRgbColorFromHex(), createRgbColor(),        createRgbColorNormal()};
+    return {Instantiate_CreateColorCMYKNode(),       Instantiate_CreateColorCMYKNormalizedNode(), Instantiate_CreateColorHSVNode(),      Instantiate_CreateColorHSVNormalizedNode(),
+            Instantiate_CreateColorRGBFromStringNode(), Instantiate_CreateColorRGBNode(),        Instantiate_CreateColorRGBNormalizedNode()};
 }
 
 namespace {
@@ -38,6 +28,7 @@ enum Input
     Fourth,
     HexString = First,
 };
+
 enum Output
 {
     Result,
@@ -252,13 +243,17 @@ ParameterDeclaration normalisedInput(int index, const std::string& caption, cons
 
 const char kCmykComponents[] = "Builds a color from its <b>Cyan</b>, <b>Magenta</b>, <b>Yellow</b> and "
                                "<b>Black</b> components";
+
 const char kHsbComponents[] = "Builds a color from its <b>Hue</b>, <b>Saturation</b> and <b>Brightness</b> "
                               "components";
+
 const char kRgbComponents[] = "Builds a color from its <b>Red</b>, <b>Green</b> and <b>Blue</b> components";
+
 const char kNormalisedBody[] = " expressed as normalized values.<br>Each component is a decimal in the range "
                                "<b>0.0 .. 1.0</b>. Values outside this range are clamped.";
+} // namespace
 
-NodeDescription createCmykColor()
+NodeDescription Instantiate_CreateColorCMYKNode()
 {
     return describeColorNode(
         Compute_CreateCMYKColorNode, "Create CMYK Color", "CreateCMYKColor",
@@ -271,7 +266,7 @@ NodeDescription createCmykColor()
             "range are clamped.");
 }
 
-NodeDescription createCmykColorNormal()
+NodeDescription Instantiate_CreateColorCMYKNormalizedNode()
 {
     return describeColorNode(
         Compute_CreateCMYKColorNormalNode, "Create CMYK Color Normalized", "CreateCMYKColorNormal",
@@ -282,7 +277,7 @@ NodeDescription createCmykColorNormal()
         std::string(kCmykComponents) + kNormalisedBody);
 }
 
-NodeDescription createHsbColor()
+NodeDescription Instantiate_CreateColorHSVNode()
 {
     return describeColorNode(
         Compute_CreateHSBColorNode, "Create HSB Color", "CreateHSBColor",
@@ -297,7 +292,7 @@ NodeDescription createHsbColor()
             "percentages (<b>0..100</b>). Values outside these ranges are clamped.");
 }
 
-NodeDescription createHsbColorNormal()
+NodeDescription Instantiate_CreateColorHSVNormalizedNode()
 {
     return describeColorNode(
         Compute_CreateHSBColorNormalNode, "Create HSB Color Normalized", "CreateHSBColorNormal",
@@ -309,7 +304,7 @@ NodeDescription createHsbColorNormal()
         std::string(kHsbComponents) + kNormalisedBody);
 }
 
-NodeDescription createRgbColorFromHex()
+NodeDescription Instantiate_CreateColorRGBFromStringNode()
 {
     return describeColorNode(
         Compute_CreateRGBColorFromHexNode, "Create RGB Color From Hex", "CreateRGBColorFromHex",
@@ -319,7 +314,7 @@ NodeDescription createRgbColorFromHex()
         "leading <b>#</b> is optional. When the input cannot be parsed, the result is black.");
 }
 
-NodeDescription createRgbColor()
+NodeDescription Instantiate_CreateColorRGBNode()
 {
     return describeColorNode(
         Compute_CreateRGBColorNode, "Create RGB Color", "CreateRGBColor",
@@ -331,7 +326,7 @@ NodeDescription createRgbColor()
             "clamped.");
 }
 
-NodeDescription createRgbColorNormal()
+NodeDescription Instantiate_CreateColorRGBNormalizedNode()
 {
     return describeColorNode(
         Compute_CreateRGBColorNormalNode, "Create RGB Color Normalized", "CreateRGBColorNormal",
@@ -340,4 +335,3 @@ NodeDescription createRgbColorNormal()
          normalisedInput(Third, "Blue:", "b", "Normalized Blue component in RGB color model. Range: 0.0 .. 1.0")},
         std::string(kRgbComponents) + kNormalisedBody);
 }
-} // namespace

@@ -10,3 +10,8 @@ inline constexpr char kComparisonCategory[] = "Comparison";
 // Boolean NOT Operation, Boolean Operation, Compare Booleans, Compare
 // Decimals, Compare Integers.
 std::vector<NodeDescription> comparisonNodeTypes();
+NodeDescription Instantiate_BooleanNotOperationNode();
+NodeDescription Instantiate_BooleanOperationNode();
+NodeDescription Instantiate_CompareBooleansNode();
+NodeDescription Instantiate_CompareDecimalsNode();
+NodeDescription Instantiate_CompareIntegersNode();

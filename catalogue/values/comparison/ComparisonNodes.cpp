@@ -6,17 +6,9 @@
 
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
 
-namespace {
-NodeDescription booleanNotOperation();
-NodeDescription booleanOperation();
-NodeDescription compareBooleans();
-NodeDescription compareDecimals();
-NodeDescription compareIntegers();
-} // namespace
-
 std::vector<NodeDescription> comparisonNodeTypes()
 {
-    return {booleanNotOperation(), booleanOperation(), compareBooleans(), compareDecimals(), compareIntegers()};
+    return {Instantiate_BooleanNotOperationNode(), Instantiate_BooleanOperationNode(), Instantiate_CompareBooleansNode(), Instantiate_CompareDecimalsNode(), Instantiate_CompareIntegersNode()};
 }
 
 namespace {
@@ -26,6 +18,7 @@ enum Input
     Operator,
     B,
 };
+
 enum Output
 {
     Result,
@@ -163,8 +156,9 @@ ListInput relations()
 
 const char kRelationsHelp[] = "using the selected operator: <b>&lt;</b>, <b>&le;</b>, <b>=</b>, <b>&ne;</b>, "
                               "<b>&ge;</b>, <b>&gt;</b>.";
+} // namespace
 
-NodeDescription booleanNotOperation()
+NodeDescription Instantiate_BooleanNotOperationNode()
 {
     NodeDescription d = describePureNode(Compute_BooleanNotOperationNode, "Boolean NOT Operation",
                                          "BooleanNotOperation");
@@ -175,7 +169,7 @@ NodeDescription booleanNotOperation()
     return d;
 }
 
-NodeDescription booleanOperation()
+NodeDescription Instantiate_BooleanOperationNode()
 {
     return describeComparison(
         Compute_BooleanOperationNode, "Boolean Operation", "BooleanOperation", booleanInput(A, "A:", "a"),
@@ -185,7 +179,7 @@ NodeDescription booleanOperation()
         "<b>AND</b>, <b>OR</b>, <b>NAND</b>, <b>NOR</b>, <b>XOR</b>.");
 }
 
-NodeDescription compareBooleans()
+NodeDescription Instantiate_CompareBooleansNode()
 {
     return describeComparison(Compute_CompareBooleansNode, "Compare Booleans", "CompareBooleans",
                               booleanInput(A, "A:", "a"),
@@ -195,7 +189,7 @@ NodeDescription compareBooleans()
                               "<b>=</b> (equal) or <b>&ne;</b> (not equal).");
 }
 
-NodeDescription compareDecimals()
+NodeDescription Instantiate_CompareDecimalsNode()
 {
     return describeComparison(Compute_CompareDecimalsNode, "Compare Decimals", "CompareDecimals",
                               decimalOperand(A, "A:", "a"), relations(), decimalOperand(B, "B:", "b"),
@@ -204,10 +198,9 @@ NodeDescription compareDecimals()
                                   "tolerant to floating-point rounding.");
 }
 
-NodeDescription compareIntegers()
+NodeDescription Instantiate_CompareIntegersNode()
 {
     return describeComparison(Compute_CompareIntegersNode, "Compare Integers", "CompareIntegers",
                               integerInput(A, "A:", "a"), relations(), integerInput(B, "B:", "b"),
                               std::string("Compares two integer values <b>A</b> and <b>B</b> ") + kRelationsHelp);
 }
-} // namespace

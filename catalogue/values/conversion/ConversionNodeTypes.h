@@ -10,6 +10,12 @@ inline constexpr char kConversionCategory[] = "Conversion";
 // Decimal To Integer, Decimal To String, Integer To Decimal, Integer To
 // String, String To Decimal, String To Integer.
 std::vector<NodeDescription> conversionNodeTypes();
+NodeDescription Instantiate_ConvertDecimalToIntegerNode();
+NodeDescription Instantiate_ConvertDecimalToStringNode();
+NodeDescription Instantiate_ConvertIntegerToDecimalNode();
+NodeDescription Instantiate_ConvertIntegerToStringNode();
+NodeDescription Instantiate_ConvertStringToDecimalNode();
+NodeDescription Instantiate_ConvertStringToIntegerNode();
 
 // The most digits Decimal To String writes after the point (or significant
 // digits): enough for every digit of a double's exact value.

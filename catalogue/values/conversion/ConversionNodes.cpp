@@ -18,19 +18,10 @@
 #include "catalogue/core/EditorServices.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
 
-namespace {
-NodeDescription decimalToInteger();
-NodeDescription decimalToString();
-NodeDescription integerToDecimal();
-NodeDescription integerToString();
-NodeDescription stringToDecimal();
-NodeDescription stringToInteger();
-} // namespace
-
 std::vector<NodeDescription> conversionNodeTypes()
 {
-    return {decimalToInteger(), decimalToString(), integerToDecimal(),
-            integerToString(),  stringToDecimal(), stringToInteger()};
+    return {Instantiate_ConvertDecimalToIntegerNode(), Instantiate_ConvertDecimalToStringNode(), Instantiate_ConvertIntegerToDecimalNode(),
+            Instantiate_ConvertIntegerToStringNode(),  Instantiate_ConvertStringToDecimalNode(), Instantiate_ConvertStringToIntegerNode()};
 }
 
 namespace {
@@ -42,6 +33,7 @@ enum SingleInput
     ConversionType,
     Source = Number,
 };
+
 // Decimal To String and Integer To String.
 enum TextInput
 {
@@ -52,6 +44,7 @@ enum TextInput
     Precision,
     Base = Format,
 };
+
 enum Output
 {
     Result,
@@ -66,7 +59,9 @@ enum Rounding
 };
 
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
+
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
+
 constexpr std::int32_t kDefaultPrecision = 6;
 
 // Truncated toward zero; outside the 32-bit range, infinities and NaN give
@@ -308,9 +303,11 @@ ParameterDeclaration textInput(int index, const std::string& caption, const std:
 }
 
 const char kPrefixTip[] = "String value, that will be prepended before the result.";
-const char kSuffixTip[] = "String value, that will be appended to the result.";
 
-NodeDescription decimalToInteger()
+const char kSuffixTip[] = "String value, that will be appended to the result.";
+} // namespace
+
+NodeDescription Instantiate_ConvertDecimalToIntegerNode()
 {
     return describeConversion(
         Compute_DecimalToIntegerNode, "Decimal To Integer", "DecimalToInteger",
@@ -330,7 +327,7 @@ NodeDescription decimalToInteger()
         "<b>Ceil</b> rounds up; <b>Floor</b> rounds down.");
 }
 
-NodeDescription decimalToString()
+NodeDescription Instantiate_ConvertDecimalToStringNode()
 {
     return describeConversion(
         Compute_DecimalToStringNode, "Decimal To String", "DecimalToString",
@@ -354,7 +351,7 @@ NodeDescription decimalToString()
         "concise of the two.");
 }
 
-NodeDescription integerToDecimal()
+NodeDescription Instantiate_ConvertIntegerToDecimalNode()
 {
     return describeConversion(Compute_IntegerToDecimalNode, "Integer To Decimal", "IntegerToDecimal",
                               {integerInput(Number, "Number:", "number")}, NeutralValueType::Decimal,
@@ -362,7 +359,7 @@ NodeDescription integerToDecimal()
                               "&mdash; no rounding occurs.");
 }
 
-NodeDescription integerToString()
+NodeDescription Instantiate_ConvertIntegerToStringNode()
 {
     return describeConversion(
         Compute_IntegerToStringNode, "Integer To String", "IntegerToString",
@@ -375,7 +372,7 @@ NodeDescription integerToString()
         "counters or hexadecimal codes (<b>Base = 16</b>).");
 }
 
-NodeDescription stringToDecimal()
+NodeDescription Instantiate_ConvertStringToDecimalNode()
 {
     return describeConversion(
         Compute_StringToDecimalNode, "String To Decimal", "StringToDecimal",
@@ -388,7 +385,7 @@ NodeDescription stringToDecimal()
         "scientific notation (<b>e</b>/<b>E</b>). Returns <b>0.0</b> when the string is not a valid number.");
 }
 
-NodeDescription stringToInteger()
+NodeDescription Instantiate_ConvertStringToIntegerNode()
 {
     return describeConversion(Compute_StringToIntegerNode, "String To Integer", "StringToInteger",
                               {textInput(Source, "Source:", "source", "The string value to convert.")},
@@ -396,4 +393,3 @@ NodeDescription stringToInteger()
                               "Parses the <b>Source</b> string into an integer.<br>Returns <b>0</b> when the "
                               "string is not a valid integer or the value is out of range.");
 }
-} // namespace

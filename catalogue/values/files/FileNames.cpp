@@ -8,25 +8,12 @@
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 
-namespace {
-NodeDescription createPath();
-NodeDescription pathExists();
-NodeDescription fileExists();
-NodeDescription getUniqueFileName();
-NodeDescription getFileInfo();
-NodeDescription getFolderFromPath();
-NodeDescription getFoldersCountInPath();
-NodeDescription removeLastFoldersFromPath();
-NodeDescription replaceFileExtension();
-NodeDescription replaceFileName();
-} // namespace
-
 std::vector<NodeDescription> fileNameNodeTypes()
 {
-    return {createPath(),        pathExists(),           fileExists(),
-            getUniqueFileName(), getFileInfo(),          getFolderFromPath(),
-            getFoldersCountInPath(), removeLastFoldersFromPath(), replaceFileExtension(),
-            replaceFileName()};
+    return {Instantiate_CreatePathNode(),        Instantiate_DirectoryExistsNode(),           Instantiate_FileExistsNode(),
+            Instantiate_GetUniqueFileNameNode(), Instantiate_GetFileInfoNode(),          Instantiate_GetFolderFromPathNode(),
+            Instantiate_GetFoldersCountInPathNode(), Instantiate_RemoveLastFoldersFromPathNode(), Instantiate_ReplaceFileExtensionNode(),
+            Instantiate_ReplaceFileNameNode()};
 }
 
 namespace {
@@ -36,6 +23,7 @@ enum Input
     // Extension, Index, Count, New Extension, New Name.
     Second,
 };
+
 enum Output
 {
     Result,
@@ -157,8 +145,9 @@ ParameterDeclaration file(const std::string& caption, const std::string& tooltip
         .saveDialog()
         .tooltip(tooltip);
 }
+} // namespace
 
-NodeDescription createPath()
+NodeDescription Instantiate_CreatePathNode()
 {
     NodeDescription d = describeCommandNode(Execute_CreatePathNode, "Create Path", "CreatePath", false);
     d.addParameter(text(Path, "Path:", "path", "The path to create. All subfolders will also be created."));
@@ -167,7 +156,7 @@ NodeDescription createPath()
     return d;
 }
 
-NodeDescription pathExists()
+NodeDescription Instantiate_DirectoryExistsNode()
 {
     return describeFileName(Compute_PathExistsNode, "Path Exists", "PathExists",
                             {text(Path, "Path:", "path", "The path that needs to check.")},
@@ -175,7 +164,7 @@ NodeDescription pathExists()
                             "Returns <b>true</b> when the directory specified by <b>Path</b> exists on disk.");
 }
 
-NodeDescription fileExists()
+NodeDescription Instantiate_FileExistsNode()
 {
     return describeFileName(Compute_FileExistsNode, "File Exists", "FileExists",
                             {file("Full File Name:", "The full name of the file that needs to check.")},
@@ -183,7 +172,7 @@ NodeDescription fileExists()
                             "Returns <b>true</b> when the file specified by <b>Full File Name</b> exists on disk.");
 }
 
-NodeDescription getUniqueFileName()
+NodeDescription Instantiate_GetUniqueFileNameNode()
 {
     NodeDescription d = describePureNode(Compute_GetUniqueFileNameNode, "Get Unique File Name", "GetUniqueFileName");
     d.addParameter(pathInput(Path, "Path", "path")
@@ -200,7 +189,7 @@ NodeDescription getUniqueFileName()
     return d;
 }
 
-NodeDescription getFileInfo()
+NodeDescription Instantiate_GetFileInfoNode()
 {
     NodeDescription d = describePureNode(Compute_GetFileInfoNode, "Get File Info", "GetFileInfo");
     d.addParameter(file("File:", "The full name of the file for which information is to be obtained."));
@@ -215,7 +204,7 @@ NodeDescription getFileInfo()
     return d;
 }
 
-NodeDescription getFolderFromPath()
+NodeDescription Instantiate_GetFolderFromPathNode()
 {
     return describeFileName(
         Compute_GetFolderFromPathNode, "Get Folder From Path", "GetFolderFromPath",
@@ -230,7 +219,7 @@ NodeDescription getFolderFromPath()
         "the penultimate. An out-of-range index returns an empty string.");
 }
 
-NodeDescription getFoldersCountInPath()
+NodeDescription Instantiate_GetFoldersCountInPathNode()
 {
     return describeFileName(
         Compute_GetFoldersCountInPathNode, "Get Folders Count In Path", "GetFoldersCountInPath",
@@ -240,7 +229,7 @@ NodeDescription getFoldersCountInPath()
         "Returns the number of folder segments in <b>Path</b> separated by <b>/</b> or <b>\\</b>.");
 }
 
-NodeDescription removeLastFoldersFromPath()
+NodeDescription Instantiate_RemoveLastFoldersFromPathNode()
 {
     return describeFileName(
         Compute_RemoveLastFoldersFromPathNode, "Remove Last Folders From Path", "RemoveLastFoldersFromPath",
@@ -252,7 +241,7 @@ NodeDescription removeLastFoldersFromPath()
         "input is returned unchanged. Both forward and backward slashes are accepted as separators.");
 }
 
-NodeDescription replaceFileExtension()
+NodeDescription Instantiate_ReplaceFileExtensionNode()
 {
     return describeFileName(
         Compute_ReplaceFileExtensionNode, "Replace File Extension", "ReplaceFileExtension",
@@ -263,7 +252,7 @@ NodeDescription replaceFileExtension()
         "Extension</b>.<br>The directory and file name are kept intact. The file does not need to exist on disk.");
 }
 
-NodeDescription replaceFileName()
+NodeDescription Instantiate_ReplaceFileNameNode()
 {
     return describeFileName(
         Compute_ReplaceFileNameNode, "Replace File Name", "ReplaceFileName",
@@ -273,4 +262,3 @@ NodeDescription replaceFileName()
         "Returns a new full file path where the file name part of <b>Full File Name</b> is replaced with <b>New "
         "Name</b>.<br>The directory and extension are kept intact. The file does not need to exist on disk.");
 }
-} // namespace

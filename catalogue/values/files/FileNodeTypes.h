@@ -12,8 +12,21 @@ inline constexpr char kFileOperationsCategory[] = "File>Operations";
 // Get Folder From Path, Get Folders Count In Path, Remove Last Folders From
 // Path, Replace File Extension, Replace File Name (FileNames.cpp).
 std::vector<NodeDescription> fileNameNodeTypes();
+NodeDescription Instantiate_CreatePathNode();
+NodeDescription Instantiate_DirectoryExistsNode();
+NodeDescription Instantiate_FileExistsNode();
+NodeDescription Instantiate_GetUniqueFileNameNode();
+NodeDescription Instantiate_GetFileInfoNode();
+NodeDescription Instantiate_GetFolderFromPathNode();
+NodeDescription Instantiate_GetFoldersCountInPathNode();
+NodeDescription Instantiate_RemoveLastFoldersFromPathNode();
+NodeDescription Instantiate_ReplaceFileExtensionNode();
+NodeDescription Instantiate_ReplaceFileNameNode();
 // File Delete, File Copy, File Rename (FileOperations.cpp).
 std::vector<NodeDescription> fileOperationNodeTypes();
+NodeDescription Instantiate_FileDeleteNode();
+NodeDescription Instantiate_FileCopyNode();
+NodeDescription Instantiate_FileRenameNode();
 
 // What Create Path reports when the folder does not exist afterwards (the
 // classic "directory not found").

@@ -11,15 +11,9 @@
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 
-namespace {
-NodeDescription fileDelete();
-NodeDescription fileCopy();
-NodeDescription fileRename();
-} // namespace
-
 std::vector<NodeDescription> fileOperationNodeTypes()
 {
-    return {fileDelete(), fileCopy(), fileRename()};
+    return {Instantiate_FileDeleteNode(), Instantiate_FileCopyNode(), Instantiate_FileRenameNode()};
 }
 
 namespace {
@@ -28,12 +22,14 @@ enum DeleteInput
     FileName,
     MoveToTrash,
 };
+
 enum TransferInput
 {
     Source,
     Destination,
     Overwrite,
 };
+
 enum Output
 {
     Result,
@@ -130,7 +126,22 @@ ParameterDeclaration flagInput(int index, const std::string& caption, const std:
     return booleanInput(index, caption, key).byDefault(true).tooltip(tooltip);
 }
 
-NodeDescription fileDelete()
+NodeDescription describeTransfer(ExecuteCallback execute, const std::string& caption, const std::string& identifier,
+                                 ParameterDeclaration source, ParameterDeclaration destination,
+                                 const std::string& overwriteTip, const std::string& help)
+{
+    NodeDescription d =
+        describeCommandWithResultsNode(std::move(execute), Compute_FileOpResultNode, caption, identifier, false);
+    d.addParameter(std::move(source));
+    d.addParameter(std::move(destination));
+    d.addParameter(flagInput(Overwrite, "Overwrite", "overwrite", overwriteTip));
+    d.addOutput(NeutralValueType::Boolean, "result", "Result");
+    d.setHelp(caption, help);
+    return d;
+}
+} // namespace
+
+NodeDescription Instantiate_FileDeleteNode()
 {
     NodeDescription d = describeCommandWithResultsNode(Execute_FileDeleteNode, Compute_FileDeleteNode, "File Delete",
                                                        "FileDelete", false);
@@ -146,21 +157,7 @@ NodeDescription fileDelete()
     return d;
 }
 
-NodeDescription describeTransfer(ExecuteCallback execute, const std::string& caption, const std::string& identifier,
-                                 ParameterDeclaration source, ParameterDeclaration destination,
-                                 const std::string& overwriteTip, const std::string& help)
-{
-    NodeDescription d =
-        describeCommandWithResultsNode(std::move(execute), Compute_FileOpResultNode, caption, identifier, false);
-    d.addParameter(std::move(source));
-    d.addParameter(std::move(destination));
-    d.addParameter(flagInput(Overwrite, "Overwrite", "overwrite", overwriteTip));
-    d.addOutput(NeutralValueType::Boolean, "result", "Result");
-    d.setHelp(caption, help);
-    return d;
-}
-
-NodeDescription fileCopy()
+NodeDescription Instantiate_FileCopyNode()
 {
     return describeTransfer(
         Execute_FileCopyNode, "File Copy", "FileCopy",
@@ -174,7 +171,7 @@ NodeDescription fileCopy()
         "exists. Outputs <b>Result</b> (success flag).");
 }
 
-NodeDescription fileRename()
+NodeDescription Instantiate_FileRenameNode()
 {
     return describeTransfer(
         Execute_FileRenameNode, "File Rename", "FileRename",
@@ -186,4 +183,3 @@ NodeDescription fileRename()
         "existing destination is replaced atomically; when <b>false</b> the operation fails if the destination "
         "already exists. Outputs <b>Result</b> (success flag).");
 }
-} // namespace

@@ -11,3 +11,9 @@ inline constexpr char kGradientCategory[] = "Gradient";
 // Add Color Point, Remove Color Point, Remove All Color Points, Add
 // Transparency Point, Remove Transparency Point, Remove All Opacity Points.
 std::vector<NodeDescription> gradientPointNodeTypes();
+NodeDescription Instantiate_GradientAddColorPointNode();
+NodeDescription Instantiate_GradientRemoveColorPointNode();
+NodeDescription Instantiate_GradientRemoveAllColorPointsNode();
+NodeDescription Instantiate_GradientAddTranspPointNode();
+NodeDescription Instantiate_GradientRemoveTranspPointNode();
+NodeDescription Instantiate_GradientRemoveAllTranspPointsNode();

@@ -6,19 +6,10 @@
 
 #include "catalogue/values/gradient/GradientNodeTypes.h"
 
-namespace {
-NodeDescription addColorPoint();
-NodeDescription removeColorPoint();
-NodeDescription removeAllColorPoints();
-NodeDescription addTransparencyPoint();
-NodeDescription removeTransparencyPoint();
-NodeDescription removeAllOpacityPoints();
-} // namespace
-
 std::vector<NodeDescription> gradientPointNodeTypes()
 {
-    return {addColorPoint(),        removeColorPoint(),        removeAllColorPoints(),
-            addTransparencyPoint(), removeTransparencyPoint(), removeAllOpacityPoints()};
+    return {Instantiate_GradientAddColorPointNode(),        Instantiate_GradientRemoveColorPointNode(),        Instantiate_GradientRemoveAllColorPointsNode(),
+            Instantiate_GradientAddTranspPointNode(), Instantiate_GradientRemoveTranspPointNode(), Instantiate_GradientRemoveAllTranspPointsNode()};
 }
 
 namespace {
@@ -31,6 +22,7 @@ enum Input
     Location,
     Midpoint,
 };
+
 enum Output
 {
     Result,
@@ -167,8 +159,9 @@ ParameterDeclaration midpointInput()
         .units(" %")
         .tooltip("Midpoint's location in percents. Range: 5..95 %");
 }
+} // namespace
 
-NodeDescription addColorPoint()
+NodeDescription Instantiate_GradientAddColorPointNode()
 {
     return describePointNode(
         Compute_GradientAddColorPointNode, "Gradient Add Color Point", "GradientAddColorPoint",
@@ -181,7 +174,7 @@ NodeDescription addColorPoint()
         "<b>-1</b> to append the stop to the end.");
 }
 
-NodeDescription addTransparencyPoint()
+NodeDescription Instantiate_GradientAddTranspPointNode()
 {
     return describePointNode(
         Compute_GradientAddTranspPointNode, "Gradient Add Transparency Point", "GradientAddTranspPoint",
@@ -196,7 +189,7 @@ NodeDescription addTransparencyPoint()
         "(<b>5..95&nbsp;%</b>).<br>Set <b>Index</b> to <b>-1</b> to append the stop to the end.");
 }
 
-NodeDescription removeColorPoint()
+NodeDescription Instantiate_GradientRemoveColorPointNode()
 {
     return describePointNode(Compute_GradientRemoveColorPointNode, "Gradient Remove Color Point",
                              "GradientRemoveColorPoint",
@@ -205,7 +198,7 @@ NodeDescription removeColorPoint()
                              "from <b>0</b>.");
 }
 
-NodeDescription removeTransparencyPoint()
+NodeDescription Instantiate_GradientRemoveTranspPointNode()
 {
     return describePointNode(Compute_GradientRemoveTranspPointNode, "Gradient Remove Transparency Point",
                              "GradientRemoveTranspPoint",
@@ -214,17 +207,16 @@ NodeDescription removeTransparencyPoint()
                              "start from <b>0</b>.");
 }
 
-NodeDescription removeAllColorPoints()
+NodeDescription Instantiate_GradientRemoveAllColorPointsNode()
 {
     return describePointNode(Compute_GradientRemoveAllColorPointsNode, "Gradient Remove All Color Points",
                              "GradientRemoveAllColorPoints", {},
                              "Removes every color stop from <b>Gradient</b>. Opacity stops are left untouched.");
 }
 
-NodeDescription removeAllOpacityPoints()
+NodeDescription Instantiate_GradientRemoveAllTranspPointsNode()
 {
     return describePointNode(Compute_GradientRemoveAllOpacityPointsNode, "Gradient Remove All Opacity Points",
                              "GradientRemoveAllOpacityPoints", {},
                              "Removes every opacity stop from <b>Gradient</b>. Color stops are left untouched.");
 }
-} // namespace

@@ -9,13 +9,9 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
-namespace {
-NodeDescription extractNumberFromString();
-} // namespace
-
 std::vector<NodeDescription> extractNumberNodeTypes()
 {
-    return {extractNumberFromString()};
+    return {Instantiate_StrFuncExtractNumberNode()};
 }
 
 namespace {
@@ -25,6 +21,7 @@ enum Input
     Shift,
     Direction,
 };
+
 enum Output
 {
     Number,
@@ -75,8 +72,9 @@ void Compute_ExtractNumberFromStringNode(CatalogueNode& node, int output)
         node.setOutput(Number, outcome.number);
     }
 }
+} // namespace
 
-NodeDescription extractNumberFromString()
+NodeDescription Instantiate_StrFuncExtractNumberNode()
 {
     NodeDescription d = describeCommandWithResultsNode(Execute_ExtractNumberFromStringNode,
                                                        Compute_ExtractNumberFromStringNode,
@@ -99,4 +97,3 @@ NodeDescription extractNumberFromString()
               "<b>Found</b> is <b>false</b> and the index outputs are <b>-1</b>.");
     return d;
 }
-} // namespace

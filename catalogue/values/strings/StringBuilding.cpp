@@ -9,22 +9,10 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
-namespace {
-NodeDescription changeStringCase();
-NodeDescription stringsConcat();
-NodeDescription insertString();
-NodeDescription leftString();
-NodeDescription midString();
-NodeDescription rightString();
-NodeDescription replaceString();
-NodeDescription selectString();
-NodeDescription trimString();
-} // namespace
-
 std::vector<NodeDescription> stringBuildingNodeTypes()
 {
-    return {changeStringCase(), stringsConcat(), insertString(),  leftString(), midString(),
-            rightString(),      replaceString(), selectString(), trimString()};
+    return {Instantiate_StrFuncChangeStringCaseNode(), Instantiate_StrFuncConcatStringsNode(), Instantiate_StrFuncInsertStringNode(),  Instantiate_StrFuncLeftNode(), Instantiate_StrFuncMidNode(),
+            Instantiate_StrFuncRightNode(),      Instantiate_StrFuncReplaceStringNode(), Instantiate_StrSelectStringNode(), Instantiate_StrFuncTrimNode()};
 }
 
 namespace {
@@ -36,20 +24,34 @@ enum Input
     Third,
     Fourth,
 };
+
 // Names of the inputs per node.
 constexpr int kCase = Second;
+
 constexpr int kPosition = Second;
+
 constexpr int kInserted = Third;
+
 constexpr int kCount = Second;
+
 constexpr int kChop = Third;
+
 constexpr int kStart = Second;
+
 constexpr int kMidCount = Third;
+
 constexpr int kFrom = Second;
+
 constexpr int kTo = Third;
+
 constexpr int kReplaceCase = Fourth;
+
 constexpr int kA = Source;
+
 constexpr int kB = Second;
+
 constexpr int kPickA = Third;
+
 constexpr int kTrimPosition = Second;
 
 enum Output
@@ -60,18 +62,22 @@ enum Output
 // The text of a node in the units its program counts: UTF-16 units in the
 // editor, code points in the plug-in.
 template<class Units> Units unitsOf(const std::string& text);
+
 template<> std::u16string unitsOf<std::u16string>(const std::string& text)
 {
     return utf16Units(text);
 }
+
 template<> std::u32string unitsOf<std::u32string>(const std::string& text)
 {
     return codePoints(text);
 }
+
 std::string textOf(const std::u16string& units)
 {
     return utf8FromUnits(units);
 }
+
 std::string textOf(const std::u32string& points)
 {
     return utf8FromCodePoints(points);
@@ -239,8 +245,9 @@ ParameterDeclaration count(int index, const std::string& caption, const std::str
 {
     return integerInput(index, caption, key).range(0, 2147483647).tooltip(tooltip);
 }
+} // namespace
 
-NodeDescription changeStringCase()
+NodeDescription Instantiate_StrFuncChangeStringCaseNode()
 {
     return describeBuilder(Compute_ChangeStringCaseNode, "Change String Case", "ChangeStringCase",
                            {text(Source, "Source:", "source", "The string to convert."),
@@ -251,7 +258,7 @@ NodeDescription changeStringCase()
                            "<b>Case</b>.");
 }
 
-NodeDescription stringsConcat()
+NodeDescription Instantiate_StrFuncConcatStringsNode()
 {
     NodeDescription d = describeVariableOperandsNode(
         Compute_StringsConcatNode, "Strings Concatenation", "StringsConcat", stringInput(0, "String", "str"),
@@ -267,7 +274,7 @@ NodeDescription stringsConcat()
     return d;
 }
 
-NodeDescription insertString()
+NodeDescription Instantiate_StrFuncInsertStringNode()
 {
     return describeBuilder(
         Compute_InsertStringNode, "Insert String", "InsertString",
@@ -281,7 +288,7 @@ NodeDescription insertString()
         "<b>Substring</b> is appended at the end.");
 }
 
-NodeDescription leftString()
+NodeDescription Instantiate_StrFuncLeftNode()
 {
     return describeBuilder(
         Compute_LeftStringNode, "Left String", "LeftString",
@@ -295,7 +302,7 @@ NodeDescription leftString()
         "meaning flips: <b>Count</b> characters are removed from the <i>right</i> end instead.");
 }
 
-NodeDescription midString()
+NodeDescription Instantiate_StrFuncMidNode()
 {
     return describeBuilder(
         Compute_MidStringNode, "Mid String", "MidString",
@@ -314,7 +321,7 @@ NodeDescription midString()
         "remaining length) to copy through the end of the string.");
 }
 
-NodeDescription rightString()
+NodeDescription Instantiate_StrFuncRightNode()
 {
     return describeBuilder(
         Compute_RightStringNode, "Right String", "RightString",
@@ -328,7 +335,7 @@ NodeDescription rightString()
         "meaning flips: <b>Count</b> characters are removed from the <i>left</i> end instead.");
 }
 
-NodeDescription replaceString()
+NodeDescription Instantiate_StrFuncReplaceStringNode()
 {
     return describeBuilder(Compute_ReplaceStringNode, "Replace String", "ReplaceString",
                            {text(Source, "Source:", "source", "Source string in which to search."),
@@ -341,7 +348,7 @@ NodeDescription replaceString()
                            "<b>Case Sensitive</b> to make matching case-sensitive.");
 }
 
-NodeDescription selectString()
+NodeDescription Instantiate_StrSelectStringNode()
 {
     return describeBuilder(
         Compute_SelectStringNode, "Select String", "SelectString",
@@ -354,7 +361,7 @@ NodeDescription selectString()
         "operator.");
 }
 
-NodeDescription trimString()
+NodeDescription Instantiate_StrFuncTrimNode()
 {
     return describeBuilder(Compute_TrimStringNode, "Trim String", "TrimString",
                            {text(Source, "Source:", "source", "Source string to trim from spaces."),
@@ -364,4 +371,3 @@ NodeDescription trimString()
                            "Removes whitespace from <b>Source</b> at the side selected by <b>Trim Position</b>: "
                            "<b>Left End</b>, <b>Right End</b> or <b>Both</b>.");
 }
-} // namespace

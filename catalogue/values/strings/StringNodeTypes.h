@@ -11,11 +11,27 @@ inline constexpr char kStringCategory[] = "String Functions";
 // Contains String, Starts With, Ends With, Strings Equal, Find Substring,
 // String Length (StringTests.cpp).
 std::vector<NodeDescription> stringTestNodeTypes();
+NodeDescription Instantiate_StrFuncContainsNode();
+NodeDescription Instantiate_StrFuncStartsWithNode();
+NodeDescription Instantiate_StrFuncEndsWithNode();
+NodeDescription Instantiate_StrFuncEqualNode();
+NodeDescription Instantiate_StrFuncFindSubstringNode();
+NodeDescription Instantiate_StrFuncStringLengthNode();
 // Change String Case, Strings Concatenation, Insert, Left, Mid, Right,
 // Replace, Select and Trim String (StringBuilding.cpp).
 std::vector<NodeDescription> stringBuildingNodeTypes();
+NodeDescription Instantiate_StrFuncChangeStringCaseNode();
+NodeDescription Instantiate_StrFuncConcatStringsNode();
+NodeDescription Instantiate_StrFuncInsertStringNode();
+NodeDescription Instantiate_StrFuncLeftNode();
+NodeDescription Instantiate_StrFuncMidNode();
+NodeDescription Instantiate_StrFuncRightNode();
+NodeDescription Instantiate_StrFuncReplaceStringNode();
+NodeDescription Instantiate_StrSelectStringNode();
+NodeDescription Instantiate_StrFuncTrimNode();
 // Extract Number From String (ExtractNumber.cpp).
 std::vector<NodeDescription> extractNumberNodeTypes();
+NodeDescription Instantiate_StrFuncExtractNumberNode();
 
 // Every family above, in this order.
 std::vector<NodeDescription> stringNodeTypes();

@@ -8,18 +8,9 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
-namespace {
-NodeDescription containsString();
-NodeDescription startsWith();
-NodeDescription endsWith();
-NodeDescription stringsEqual();
-NodeDescription findSubstring();
-NodeDescription stringLength();
-} // namespace
-
 std::vector<NodeDescription> stringTestNodeTypes()
 {
-    return {containsString(), startsWith(), endsWith(), stringsEqual(), findSubstring(), stringLength()};
+    return {Instantiate_StrFuncContainsNode(), Instantiate_StrFuncStartsWithNode(), Instantiate_StrFuncEndsWithNode(), Instantiate_StrFuncEqualNode(), Instantiate_StrFuncFindSubstringNode(), Instantiate_StrFuncStringLengthNode()};
 }
 
 namespace {
@@ -32,6 +23,7 @@ enum SearchInput
     FromEnd,
     StartPosition,
 };
+
 // Starts With and Ends With.
 enum AffixInput
 {
@@ -39,6 +31,7 @@ enum AffixInput
     Affix,
     AffixCase,
 };
+
 enum EqualInput
 {
     First,
@@ -46,10 +39,12 @@ enum EqualInput
     EqualCase,
     Invert,
 };
+
 enum LengthInput
 {
     Value,
 };
+
 enum Output
 {
     Result,
@@ -142,7 +137,15 @@ ParameterDeclaration flag(int index, const std::string& caption, const std::stri
     return booleanInput(index, caption, key).byDefault(byDefault).tooltip(tooltip);
 }
 
-NodeDescription containsString()
+std::vector<ParameterDeclaration> affixInputs()
+{
+    return {text(Source, "Source:", "source", "Source string to check."),
+            text(Affix, "Substring:", "substr", "Substring to compare."),
+            flag(AffixCase, "Case Sensitive:", "case", true, "Does the check case sensitive?")};
+}
+} // namespace
+
+NodeDescription Instantiate_StrFuncContainsNode()
 {
     return describeTest(
         Compute_ContainsStringNode, "Contains String", "ContainsString",
@@ -156,14 +159,7 @@ NodeDescription containsString()
         "is the same, only the search direction differs).");
 }
 
-std::vector<ParameterDeclaration> affixInputs()
-{
-    return {text(Source, "Source:", "source", "Source string to check."),
-            text(Affix, "Substring:", "substr", "Substring to compare."),
-            flag(AffixCase, "Case Sensitive:", "case", true, "Does the check case sensitive?")};
-}
-
-NodeDescription startsWith()
+NodeDescription Instantiate_StrFuncStartsWithNode()
 {
     return describeTest(Compute_StringStartsWithNode, "Starts With", "StringStartsWith", affixInputs(),
                         NeutralValueType::Boolean,
@@ -171,7 +167,7 @@ NodeDescription startsWith()
                         "Sensitive</b> to make the comparison case-sensitive.");
 }
 
-NodeDescription endsWith()
+NodeDescription Instantiate_StrFuncEndsWithNode()
 {
     return describeTest(Compute_StringEndsWithNode, "Ends With", "StringEndsWith", affixInputs(),
                         NeutralValueType::Boolean,
@@ -179,7 +175,7 @@ NodeDescription endsWith()
                         "Sensitive</b> to make the comparison case-sensitive.");
 }
 
-NodeDescription stringsEqual()
+NodeDescription Instantiate_StrFuncEqualNode()
 {
     return describeTest(
         Compute_StringsEqualNode, "Strings Equal", "StringsEqual",
@@ -193,7 +189,7 @@ NodeDescription stringsEqual()
         "for inequality.");
 }
 
-NodeDescription findSubstring()
+NodeDescription Instantiate_StrFuncFindSubstringNode()
 {
     return describeTest(
         Compute_FindSubstringNode, "Find Substring", "FindSubstring",
@@ -211,7 +207,7 @@ NodeDescription findSubstring()
         "End</b> the scan goes right-to-left and <b>Start Position</b> counts from the end.");
 }
 
-NodeDescription stringLength()
+NodeDescription Instantiate_StrFuncStringLengthNode()
 {
     return describeTest(Compute_StringLengthNode, "String Length", "StringLength",
                         {text(Value, "Value:", "value", "String for which to get the length.")},
@@ -219,4 +215,3 @@ NodeDescription stringLength()
                         "Returns the number of characters in <b>Value</b>. A character outside the Basic "
                         "Multilingual Plane (a surrogate pair) counts as two.");
 }
-} // namespace
