@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "catalogue/registration/DescribedCatalogue.h"
+#include "catalogue/values/gradient/editor/NewGradientModel.h"
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/flow/BranchNodeModel.h"
@@ -44,6 +45,7 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
     static const std::vector<EditorNodeFactory> factories = {
         {"StartNode", [] { return ModelPtr(new StartModel(false)); }},
         {"Branch", made<Instantiate_BranchNode>},
+        {"NewGradient", made<Instantiate_NewGradientNode>},
         {"WhileLoop", made<Instantiate_WhileLoopNode>},
         {"ForLoop", made<Instantiate_ForLoopNode>},
         {"LoopLayers", made<Instantiate_LoopLayersNode>},

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "catalogue/registration/DescribedCatalogue.h"
+#include "catalogue/values/gradient/plugin/PluginNewGradientModel.h"
 
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/StartModel.h"
@@ -24,6 +25,7 @@ const std::vector<PluginNodeFactory>& pluginNodeFactories()
     static const std::vector<PluginNodeFactory> factories = {
         {"StartNode", []() -> NodeModelPtr { return std::make_shared<StartModel>(); }},
         {"Branch", []() -> NodeModelPtr { return std::make_shared<BranchNodeModel>(); }},
+        {"NewGradient", Instantiate_NewGradientNode},
         {"WhileLoop", []() -> NodeModelPtr { return std::make_shared<WhileLoopNodeModel>(); }},
         {"ForLoop", []() -> NodeModelPtr { return std::make_shared<ForLoopNodeModel>(); }},
         {"LoopLayers", []() -> NodeModelPtr { return std::make_shared<LoopLayersNodeModel>(); }},
