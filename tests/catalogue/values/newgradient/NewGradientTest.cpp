@@ -112,7 +112,9 @@ TEST_F(NewGradient, ABodyEditIsOnePropertyChangeWithItsUndoAndRedoStates)
     std::vector<qint32> changes;
     QObject::connect(&node, &BaseNodeDataModel::propertyChanged,
                      [&changes](BaseNodeDataModel*, qint32 property) { changes.push_back(property); });
-    node.bodyItem()->userSetGradient(edited());
+    // What the row does when the user picks or pastes a gradient.
+    node.bodyItem()->setGradient(edited());
+    emit node.bodyItem()->userValueChanged(node.bodyItem());
     EXPECT_EQ(changes, std::vector<qint32>{0});
     EXPECT_TRUE(sameStops(outputOf(node), edited()));
 
