@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
+#include <QMenu>
+#include <QAction>
 #include <QToolButton>
 #include <QUuid>
 
@@ -703,4 +706,37 @@ TEST_F(LibrariesWindowTest, TheRealNodeEditorAddsANodeToTheLibraryFile)
     EXPECT_EQ(stored.nodeNames, QStringList({name}));
     EXPECT_EQ(stored.captions, QStringList({"New Node"}));
     EXPECT_EQ(adapter->definition(), registered);
+}
+
+TEST_F(LibrariesWindowTest, ContextMenuActsOnTheRowUnderTheMouse)
+{
+    writeThreeLibraries();
+    open();
+    window->show();
+    struct Case
+    {
+        QPoint at;
+        int row;
+    };
+    const Case cases[] = {
+        {window->librariesView->visualRect(window->librariesModel->index(1, 0)).center(), 1},
+        {QPoint(5, window->librariesView->viewport()->height() - 5), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        QTimer::singleShot(0, window->librariesContextMenu, &QMenu::close);
+        window->onLibrariesContextMenu(c.at);
+        EXPECT_EQ(window->contextMenuIndex.row(), c.row);
+        EXPECT_EQ(window->exportLibraryAction->isEnabled(), c.row >= 0);
+        EXPECT_EQ(window->removeLibraryAction->isEnabled(), c.row >= 0);
+        EXPECT_TRUE(window->addLibraryAction->isEnabled());
+        EXPECT_TRUE(window->importLibrariesAction->isEnabled());
+    }
+    // Removing from the menu acts on that row, not on the selection.
+    select(0);
+    QTimer::singleShot(0, window->librariesContextMenu, &QMenu::close);
+    window->onLibrariesContextMenu(cases[0].at);
+    window->removeLibraryAction->trigger();
+    EXPECT_EQ(listRows(), QStringList({"A", "C"}));
+    EXPECT_EQ(questions, QStringList({"Are you sure you want to delete current library (B)?"}));
 }
