@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/docks/ListFixture.h"
+
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
 #include "editor/docks/ParametersListCommands.h"
@@ -21,32 +23,10 @@
 
 namespace {
 
-// A list whose commands go on a stack, as the window pushes them.
-struct ParametersFixture
+struct ParametersFixture : ListFixture<ParametersEditorWidget>
 {
-    explicit ParametersFixture(bool inputs = false)
-        : list(nullptr, inputs)
-    {
-        QObject::connect(&list, &EntryListWidget::newUndoCommandAdded, &list,
-                         [this](QUndoCommand* command) { stack.push(command); });
-    }
+    using ListFixture::ListFixture;
 
-    QStringList ids() const
-    {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.parameterAt(i)->identifier();
-        return out;
-    }
-    // Every parameter's whole saved form, in list order.
-    QByteArray state() const
-    {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (int i = 0; i < list.count(); ++i)
-            list.parameterAt(i)->writeRecord(out);
-        return bytes;
-    }
     ParameterItem* add(const QString& id, NodeParameterType type = NodeParameterType::Boolean,
                        const QString& caption = QString())
     {
@@ -55,9 +35,6 @@ struct ParametersFixture
         data->setCaption(caption);
         return list.addParameterData(data);
     }
-
-    ParametersEditorWidget list;
-    QUndoStack stack;
 };
 
 QByteArray variablePayload(qint32 type, const QString& id)

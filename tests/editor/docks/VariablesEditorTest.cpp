@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/docks/ListFixture.h"
+
 #include "editor/docks/VariableItem.h"
 #include "editor/docks/VariablesEditorWidget.h"
 #include "editor/docks/VariablesListCommands.h"
@@ -21,30 +23,10 @@
 
 namespace {
 
-struct VariablesFixture
+struct VariablesFixture : ListFixture<VariablesEditorWidget>
 {
-    explicit VariablesFixture(bool outputs = false)
-        : list(nullptr, outputs)
-    {
-        QObject::connect(&list, &EntryListWidget::newUndoCommandAdded, &list,
-                         [this](QUndoCommand* command) { stack.push(command); });
-    }
+    using ListFixture::ListFixture;
 
-    QStringList ids() const
-    {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.variableAt(i)->identifier();
-        return out;
-    }
-    QByteArray state() const
-    {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (int i = 0; i < list.count(); ++i)
-            list.variableAt(i)->writeRecord(out);
-        return bytes;
-    }
     VariableItem* add(const QString& id, NodePortType type = NodePortType::Boolean, int value = 0)
     {
         auto data = QSharedPointer<VariableData>::create(type);
@@ -57,9 +39,6 @@ struct VariablesFixture
     {
         return list.variableAt(index)->variableData()->value()->variant().toInt();
     }
-
-    VariablesEditorWidget list;
-    QUndoStack stack;
 };
 
 QByteArray payload(qint32 type, const QString& id, const QString* caption = nullptr)
