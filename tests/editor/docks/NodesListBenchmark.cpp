@@ -1,6 +1,8 @@
-// The nodes list over every registered node type: building the whole tree as
-// a window does at construction (goal: under 30 ms), and one keystroke of the
-// search filter for a few texts (goal: under 10 ms). Run by hand, in Release.
+// The nodes list over every registered node type, and over a catalogue of
+// the full one's size (1,150 node types in 96 category paths three levels
+// deep): building the whole tree as a window does at construction (goal:
+// under 30 ms), and one keystroke of the search filter for a few texts (goal:
+// under 10 ms). Run by hand, in Release.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListTreeView.h"
+#include "catalogue/core/NodeDescription.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/registry/BrindlewickRegistry.h"
 
 namespace {
@@ -39,12 +44,39 @@ struct Dock
     std::unique_ptr<NodesList> list;
 };
 
+void computeNothing(CatalogueNode&, int) {}
+
+std::shared_ptr<BrindlewickRegistry> catalogueSizedRegistry()
+{
+    static const char* const words[] = {"Layer", "Add",   "Get",      "Set",   "Select", "Filter",
+                                        "Blur",  "Color", "Text",     "Shape", "Path",   "Channel",
+                                        "Mask",  "Style", "Document", "Guide"};
+    static std::shared_ptr<BrindlewickRegistry> registry;
+    if (registry)
+        return registry;
+    registry = makeBrindlewickRegistry();
+    for (int i = 0; i < 1150; ++i) {
+        const std::string caption =
+            std::string(words[i % 16]) + " " + words[(i / 16) % 16] + " " + std::to_string(i);
+        NodeDescription d = describePureNode(computeNothing, caption, "Bench" + std::to_string(i));
+        const int c = i % 96;
+        registry->registerNode(prototypeFromDescription(d),
+                               QStringLiteral("Group %1>Family %2>Kind %3").arg(c / 24).arg(c / 6).arg(c), false);
+    }
+    return registry;
+}
+
+std::shared_ptr<BrindlewickRegistry> registryOf(bool catalogueSized)
+{
+    return catalogueSized ? catalogueSizedRegistry() : BrindlewickRegistry::instance();
+}
+
 const QList<QString> kFavorites{QStringLiteral("Branch"), QStringLiteral("ForLoop")};
 
-void BM_BuildNodesList(benchmark::State& state)
+void BM_BuildNodesList(benchmark::State& state, bool catalogueSized)
 {
     application();
-    const auto registry = BrindlewickRegistry::instance();
+    const auto registry = registryOf(catalogueSized);
     for (auto _ : state) {
         state.PauseTiming();
         auto dock = std::make_unique<Dock>();
@@ -56,15 +88,16 @@ void BM_BuildNodesList(benchmark::State& state)
     }
     state.counters["types"] = double(registry->nodeCategories().size());
 }
-BENCHMARK(BM_BuildNodesList)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNodesList, registered, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildNodesList, catalogue_sized, true)->Unit(benchmark::kMillisecond);
 
 // One keystroke: the text grows by one letter from the previous one, as
 // typing does; the filter then runs over the whole tree.
-void BM_FilterKeystroke(benchmark::State& state, const char* text)
+void BM_FilterKeystroke(benchmark::State& state, bool catalogueSized, const char* text)
 {
     application();
     Dock dock;
-    dock.list->buildNodesList(BrindlewickRegistry::instance(), &kFavorites, true);
+    dock.list->buildNodesList(registryOf(catalogueSized), &kFavorites, true);
     dock.window.resize(300, 800);
     dock.window.show();
     const QString full = QString::fromLatin1(text);
@@ -76,9 +109,11 @@ void BM_FilterKeystroke(benchmark::State& state, const char* text)
         dock.search->setText(full);
     }
 }
-BENCHMARK_CAPTURE(BM_FilterKeystroke, one_letter, "l")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FilterKeystroke, word, "layer")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FilterKeystroke, no_match, "zzzq")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_one_letter, false, "l")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_word, false, "layer")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_one_letter, true, "l")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_word, true, "layer")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_no_match, true, "zzzq")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
