@@ -255,10 +255,8 @@ void BrindlewickEditor::openAction(const QString& path)
 {
     if (m_mode != Action)
         return;
-    m_fileName = path;
-    m_undoStack.clear();
-    updateWindowTitle();
-
+    // A file that cannot be opened changes nothing: the window keeps its
+    // document under its own name, so no later save writes it over the file.
     QFile input(path);
     if (!input.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
         m_prompts->showError(this, tr("The file %1 cannot be opened.").arg(QDir::toNativeSeparators(path)),
@@ -268,6 +266,9 @@ void BrindlewickEditor::openAction(const QString& path)
     }
     const QByteArray bytes = input.readAll();
     input.close();
+    m_fileName = path;
+    m_undoStack.clear();
+    updateWindowTitle();
 
     resetContent();
     const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);

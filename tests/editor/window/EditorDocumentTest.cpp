@@ -434,3 +434,20 @@ TEST_F(EditorDocument, CaptionButtonsDeleteAndDuplicate)
     window->undoStack().undo();
     EXPECT_TRUE(model.nodeExists(loop));
 }
+
+TEST_F(EditorDocument, AFileThatCannotBeOpenedChangesNothing)
+{
+    auto window = makeWindow();
+    window->show();
+    window->newDocument();
+    const QString kept = path("kept.bwf");
+    ASSERT_TRUE(window->saveToFile(kept));
+    window->openAction(kept);
+    const QStringList graph = graphSummary(window->graphModel());
+
+    window->openAction(path("missing.bwf"));
+    EXPECT_EQ(prompts->errors.size(), 1);
+    EXPECT_EQ(window->fileName(), kept);
+    EXPECT_EQ(graphSummary(window->graphModel()), graph);
+    EXPECT_FALSE(window->isVisible());
+}
