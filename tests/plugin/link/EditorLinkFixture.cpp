@@ -78,6 +78,11 @@ void PluginLinkTest::TearDown()
 
 void PluginLinkTest::startCommandServer()
 {
+    // The real command server answers every request: the plug-in's sockets
+    // from now on wait the whole time, so a server slow to start under load
+    // never passes for an absent editor. Only silence is tested with short
+    // time-outs.
+    runnerContext->setTimePercent(100);
     server = std::make_unique<PhotoshopPluginCommandsProcessor>(services, nullptr, *editorSession);
     server->start();
 }
