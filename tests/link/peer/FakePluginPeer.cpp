@@ -13,6 +13,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A port that a socket of the same test has just closed is given back by
+// ZeroMQ's I/O thread a moment later: a bind that finds it taken is retried
+// for up to a second before it counts.
+void bindSoon(zmq::socket_t& socket, const std::string& endpoint)
+{
+    for (int attempt = 0;; ++attempt) {
+        try {
+            socket.bind(endpoint);
+            return;
+        } catch (const zmq::error_t& error) {
+            if (error.num() != EADDRINUSE || attempt >= 50)
+                throw;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+}
+
 constexpr int kPollMs = 20;
 
 enum NotificationCode : std::int32_t
@@ -60,7 +77,7 @@ void FakeReplyServer::serve(LinkSession& session, int port, std::promise<void>& 
     try {
         socket = session.makeServerSocket(zmq::socket_type::router);
         socket.set(zmq::sockopt::linger, 0);
-        socket.bind(session.endpoint(port));
+        bindSoon(socket, session.endpoint(port));
     } catch (...) {
         bound.set_exception(std::current_exception());
         return;
@@ -123,7 +140,7 @@ FakeStatusPublisher::FakeStatusPublisher(LinkSession& session, int intervalMs)
         try {
             socket = session.makeServerSocket(zmq::socket_type::pub);
             socket.set(zmq::sockopt::linger, 0);
-            socket.bind(session.endpoint(kStatusPort));
+            bindSoon(socket, session.endpoint(kStatusPort));
         } catch (...) {
             bound.set_exception(std::current_exception());
             return;
