@@ -7,6 +7,7 @@
 
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "catalogue/values/gradient/editor/NewGradientModel.h"
+#include "catalogue/values/search/editor/EditorSearchNodes.h"
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/flow/BranchNodeModel.h"
@@ -46,6 +47,10 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
         {"StartNode", [] { return ModelPtr(new StartModel(false)); }},
         {"Branch", made<Instantiate_BranchNode>},
         {"NewGradient", made<Instantiate_NewGradientNode>},
+        {"StartSearch", Instantiate_StartSearchNode},
+        {"SearchNext", Instantiate_SearchNextNode},
+        {"IsSearchOver", Instantiate_IsSearchOverNode},
+        {"SearchFileInfo", Instantiate_SearchFileInfoNode},
         {"WhileLoop", made<Instantiate_WhileLoopNode>},
         {"ForLoop", made<Instantiate_ForLoopNode>},
         {"LoopLayers", made<Instantiate_LoopLayersNode>},

@@ -20,7 +20,9 @@ void Searcher::startSearch(const QString& folder, const QString& mask, bool case
     hidden = hiddenOption;
 
     const QStringList nameFilters = mask.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    QDir::Filters filters;
+    // Never the special entries "." and "..": a search's entries are
+    // what a loop may delete or move.
+    QDir::Filters filters = QDir::NoDotAndDotDot;
     if (caseSensitive)
         filters |= QDir::CaseSensitive;
     if (dirs)

@@ -5,6 +5,7 @@
 
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "catalogue/values/gradient/plugin/PluginNewGradientModel.h"
+#include "catalogue/values/search/plugin/PluginSearchNodes.h"
 
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/StartModel.h"
@@ -26,6 +27,10 @@ const std::vector<PluginNodeFactory>& pluginNodeFactories()
         {"StartNode", []() -> NodeModelPtr { return std::make_shared<StartModel>(); }},
         {"Branch", []() -> NodeModelPtr { return std::make_shared<BranchNodeModel>(); }},
         {"NewGradient", Instantiate_NewGradientNode},
+        {"StartSearch", Instantiate_StartSearchNode},
+        {"SearchNext", Instantiate_SearchNextNode},
+        {"IsSearchOver", Instantiate_IsSearchOverNode},
+        {"SearchFileInfo", Instantiate_SearchFileInfoNode},
         {"WhileLoop", []() -> NodeModelPtr { return std::make_shared<WhileLoopNodeModel>(); }},
         {"ForLoop", []() -> NodeModelPtr { return std::make_shared<ForLoopNodeModel>(); }},
         {"LoopLayers", []() -> NodeModelPtr { return std::make_shared<LoopLayersNodeModel>(); }},
