@@ -68,3 +68,23 @@ QString writeBranchChainAction(const QString& path, const QString& caption, int 
     }
     return save(path, caption, nodes, connections);
 }
+
+QString writeArrangeAction(const QString& path, const QString& caption)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    auto loop = registry->createNode(false, "ForLoop", false);
+    auto arrange = registry->createNode(false, "ArrangeSelectedLayers", false);
+    EXPECT_TRUE(loop && arrange);
+    setInput(*loop, "first_index", 1);
+    setInput(*loop, "last_index", 2);
+    nodes.insert(2, loop);
+    nodes.insert(3, arrange);
+    ConnectionsMap connections;
+    connections.insert(PortRef(1, 0), {PortRef(2, 0)});
+    // The loop's first output is its body; the command's first input its
+    // sequence.
+    connections.insert(PortRef(2, 0), {PortRef(3, 0)});
+    return save(path, caption, nodes, connections);
+}

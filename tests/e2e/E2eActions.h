@@ -12,3 +12,7 @@ QString writeLoopAction(const QString& path, const QString& caption, std::int32_
 // Start -> Branch -> Branch -> ... (count Branch nodes, each on its True
 // output): an action of count + 1 nodes that starts every node once.
 QString writeBranchChainAction(const QString& path, const QString& caption, int count);
+
+// Start -> For Loop from 1 to 2 whose body arranges the selected layers: two
+// Photoshop commands ('move') that the image editor plays.
+QString writeArrangeAction(const QString& path, const QString& caption);

@@ -19,11 +19,12 @@ namespace {
 class EndToEndTest : public testing::Test
 {
 protected:
-    // pshost first (it makes the link keys), then the editor, linked.
-    void startBoth()
+    // pshost first (it makes the link keys), then the editor, linked. More
+    // arguments of pshost (a document fixture) come after the default ones.
+    void startBoth(const QStringList& hostArguments = {})
     {
         pshost = std::make_unique<PsHostProcess>(
-            user, QStringList{"--serve", "--log", user.path("events.log")});
+            user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
         ASSERT_EQ(pshost->process().state(), QProcess::Running);
         // The key file is made once; the editor must read it, not race it.
         for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
@@ -71,6 +72,31 @@ TEST_F(EndToEndTest, TheEditorPlaysAnActionAndSeesEveryNoticeInOrder)
     EXPECT_EQ(editor->lines().filter(QRegularExpression("^finished ")).size(), 2);
     EXPECT_EQ(editor->lines().filter("box ").size(), 2);
     EXPECT_TRUE(editor->quit());
+}
+
+// A Photoshop command node in the action: what the user plays is played by
+// the image editor, and pshost's log holds the events.
+TEST_F(EndToEndTest, APlayedCommandNodeIsPlayedByTheImageEditor)
+{
+    const QString fixture = user.path("document.json");
+    QFile document(fixture);
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Text));
+    document.write(R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
+        "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}],
+        "selected": ["A"]}]})");
+    document.close();
+    startBoth({"--fixture", fixture});
+    const QString action = writeArrangeAction(user.path("arrange.bwf"), "Arrange");
+    play(action);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"});
+    EXPECT_EQ(editor->lines().filter(QRegularExpression("^node 1 ")).size(), 4)
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+    QFile log(user.path("events.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString events = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(events.count(QStringLiteral("'move' dialog 2 asynchronous result ")), 2) << events.toStdString();
 }
 
 TEST_F(EndToEndTest, OutputLinesReachTheOutputWindow)
