@@ -6,6 +6,7 @@
 #include "plugin/engine/LinkedEditorClipboard.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/link/EditorValueServices.h"
 #include "plugin/link/LibraryFiles.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "plugin/runner/InformationLists.h"
@@ -168,6 +169,8 @@ void installPluginEngine()
         setScriptRunner(std::make_unique<ScriptEngine>());
         setInformationLists(std::make_unique<PhotoshopInformationLists>());
         setEditorClipboardService(std::make_shared<LinkedEditorClipboard>());
+        // The string and file nodes compute through the editor's services.
+        installEditorValueServices();
     });
 }
 
