@@ -5,6 +5,10 @@
 
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/GraphicsView.h"
+#include "editor/docks/ParameterItem.h"
+#include "editor/docks/ParametersEditorWidget.h"
+#include "editor/docks/VariableItem.h"
+#include "editor/docks/VariablesEditorWidget.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/scene/BrindlewickGraphScene.h"
 #include "editor/undo/EditDescriptionCommand.h"
@@ -166,6 +170,10 @@ void BrindlewickEditor::resetContent()
     if (m_mode == Action) {
         m_parameters.clear();
         m_variables.clear();
+        if (ParametersEditorWidget* editor = parametersEditor())
+            editor->clearParameters(false);
+        if (VariablesEditorWidget* editor = variablesEditor())
+            editor->clearVariables(false);
         m_sceneContext->clear();
         for (const InfoField& field : kInfoFields)
             if (FocusLineEdit* edit = infoLineEdit(field.editName))
@@ -277,10 +285,14 @@ void BrindlewickEditor::openAction(const QString& path)
             [this](QSharedPointer<ParameterData> parameter) {
                 m_parameters.append(parameter);
                 m_sceneContext->addInput(parameter.data());
+                if (ParametersEditorWidget* editor = parametersEditor())
+                    editor->addParameterData(parameter);
             });
     connect(file.get(), &BaseActionFile::variableLoaded, this, [this](QSharedPointer<VariableData> variable) {
         m_variables.append(variable);
         m_sceneContext->addVariable(variable.data());
+        if (VariablesEditorWidget* editor = variablesEditor())
+            editor->addVariableData(variable);
     });
     connect(file.get(), &BaseActionFile::customNodeLoaded, this, [this](QSharedPointer<CustomNodeInfo> node) {
         m_sceneContext->addCustomNodeAndNotify(node, false);
@@ -424,8 +436,22 @@ bool BrindlewickEditor::saveToFile(const QString& path)
     m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
     file->setWaypoints(m_graphModel->allConnectionWaypoints());
     file->setComments(m_graphModel->allComments());
+    // What the user sees in the lists is what is saved; a window without the
+    // list docks saves what it loaded.
+    QList<QSharedPointer<ParameterData>> parameters = m_parameters;
+    if (const ParametersEditorWidget* editor = parametersEditor()) {
+        parameters.clear();
+        for (int i = 0; i < editor->count(); ++i)
+            parameters.append(editor->parameterAt(i)->parameterData());
+    }
+    QList<QSharedPointer<VariableData>> variables = m_variables;
+    if (const VariablesEditorWidget* editor = variablesEditor()) {
+        variables.clear();
+        for (int i = 0; i < editor->count(); ++i)
+            variables.append(editor->variableAt(i)->variableData());
+    }
     QByteArray bytes;
-    if (!file->save(bytes, m_parameters, m_variables, m_sceneContext->customNodes(), nodes, positions, sizes,
+    if (!file->save(bytes, parameters, variables, m_sceneContext->customNodes(), nodes, positions, sizes,
                     connections)) {
         m_prompts->showError(this, tr("The action cannot be saved."), file->errorString());
         return false;

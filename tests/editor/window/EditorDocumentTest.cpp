@@ -5,12 +5,18 @@
 #include "editor/window/BrindlewickEditor.h"
 
 #include "canvas/GraphicsView.h"
+#include "editor/docks/ParameterItem.h"
+#include "editor/docks/ParametersEditorWidget.h"
+#include "editor/docks/VariableItem.h"
+#include "editor/docks/VariablesEditorWidget.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/window/DocumentPrompts.h"
 #include "files/actions/BinaryNodesFile.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
 #include "model/actioncontext/ActionSceneContext.h"
+#include "model/context/ParameterData.h"
+#include "model/context/VariableData.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -157,6 +163,41 @@ TEST_F(EditorDocument, OpenEditSaveReopenInEachForm)
         EXPECT_EQ(graphSummary(reopened->graphModel()), edited) << c.name;
         EXPECT_EQ(edited.size(), 3);
     }
+}
+
+// The parameters and variables docks show the opened action's lists, and
+// what the user adds or clears there is what the file keeps.
+TEST_F(EditorDocument, TheListDocksShowAndSaveTheActionsInputsAndVariables)
+{
+    const QString file = path("lists.bwf");
+    QString parameterId;
+    QString variableId;
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        ASSERT_TRUE(window->parametersEditor() && window->variablesEditor());
+        parameterId = window->parametersEditor()->addNewParameter(false)->parameterData()->id();
+        variableId = window->variablesEditor()->addNewVariable()->variableData()->id();
+        ASSERT_TRUE(window->saveToFile(file));
+    }
+    auto window = makeWindow();
+    window->openAction(file);
+    ASSERT_EQ(window->parametersEditor()->count(), 1);
+    EXPECT_EQ(window->parametersEditor()->parameterAt(0)->parameterData()->id(), parameterId);
+    ASSERT_EQ(window->variablesEditor()->count(), 1);
+    EXPECT_EQ(window->variablesEditor()->variableAt(0)->variableData()->id(), variableId);
+    EXPECT_EQ(window->parameters().size(), 1);
+    EXPECT_EQ(window->variables().size(), 1);
+
+    window->variablesEditor()->clearVariables(false);
+    ASSERT_TRUE(window->saveToFile(file));
+    auto reopened = makeWindow();
+    reopened->openAction(file);
+    EXPECT_EQ(reopened->parametersEditor()->count(), 1);
+    EXPECT_EQ(reopened->variablesEditor()->count(), 0);
+    // A new document starts with empty lists.
+    reopened->newDocument();
+    EXPECT_EQ(reopened->parametersEditor()->count(), 0);
 }
 
 TEST_F(EditorDocument, AnOldBinaryActionOpensAndIsSavedAsJsonUnderAnotherName)
