@@ -1,5 +1,7 @@
 #include "tests/e2e/E2eProcesses.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
@@ -104,6 +106,21 @@ QString DrivenEditor::waitFor(const QString& prefix, int timeoutMs)
         const int left = timeoutMs - int(timer.elapsed());
         if (left <= 0 || !readLine(left))
             return QString();
+    }
+}
+
+bool DrivenEditor::waitForCount(const QString& prefix, int count, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const auto seen = std::count_if(m_lines.cbegin(), m_lines.cend(),
+                                        [&](const QString& line) { return line.startsWith(prefix); });
+        if (seen >= count)
+            return true;
+        const int left = timeoutMs - int(timer.elapsed());
+        if (left <= 0 || !readLine(left))
+            return false;
     }
 }
 

@@ -50,6 +50,9 @@ public:
     // The first line from the current read position on that starts with the
     // prefix; lines before it are kept in lines(). Empty after the time-out.
     QString waitFor(const QString& prefix, int timeoutMs = 10000);
+    // Reads on until `count` lines in all start with the prefix, wherever the
+    // read position is: for notices whose order against others is not fixed.
+    bool waitForCount(const QString& prefix, int count, int timeoutMs = 10000);
     // Sends "link" until the link state is 1.
     bool waitUntilLinked(int timeoutMs = 10000);
     // Every line read so far, in order.

@@ -57,19 +57,24 @@ TEST_F(EndToEndTest, TheEditorPlaysAnActionAndSeesEveryNoticeInOrder)
     const QString action = writeLoopAction(user.path("loop.bwf"), "Loop", 1, 2);
     play(action);
     ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    // The window and the driver both hear the finished notice; which of them
+    // hears it first is not fixed, so the driver's own line may follow the
+    // form's end. The window's notice, given before it closes the form, may not.
+    ASSERT_TRUE(editor->waitForCount("finished ", 1)) << editor->lines().join('\n').toStdString();
     EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"});
     const QStringList run = editor->lines().filter(QRegularExpression("^(started|node|finished) "));
-    EXPECT_EQ(run, (QStringList{"started 1", "node 1 For Loop", "node 1 For Loop", "finished 1"}));
+    EXPECT_EQ(run, (QStringList{"started 1", "node 1 For Loop", "node 1 For Loop", "finished 1"}))
+        << editor->lines().join('\n').toStdString();
     EXPECT_LT(indexOf("form-open"), indexOf("finished 1"));
-    EXPECT_LT(indexOf("finished 1"), indexOf("form-closed"));
     EXPECT_GE(indexOf(QString("notice Starting action [Loop] (%1)...").arg(action)), 0)
         << editor->lines().join('\n').toStdString();
-    EXPECT_GE(indexOf("notice Action [Loop] finished."), 0);
+    EXPECT_LT(indexOf("form-open"), indexOf("notice Action [Loop] finished."));
+    EXPECT_LT(indexOf("notice Action [Loop] finished."), indexOf("form-closed"));
 
     // The same action again, from the cached run context: a second whole run.
     editor->send("play " + action);
-    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join(QLatin1Char(10)).toStdString();
-    EXPECT_EQ(editor->lines().filter(QRegularExpression("^finished ")).size(), 2);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->waitForCount("finished ", 2)) << editor->lines().join('\n').toStdString();
     EXPECT_EQ(editor->lines().filter("box ").size(), 2);
     EXPECT_TRUE(editor->quit());
 }
