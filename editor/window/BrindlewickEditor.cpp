@@ -126,11 +126,13 @@ BrindlewickEditor::BrindlewickEditor(QWidget* parent, int mode, bool listCustomN
     onClipboardDataChanged();
     connectDocumentActions();
     connectInfoFields();
+    connectListEditors();
     restoreWindowSettings();
 }
 
 BrindlewickEditor::~BrindlewickEditor()
 {
+    disconnectListEditors();
     detachNodesFromContext();
     // The recorder, the view and the scene go before the model they show.
     delete m_recorder;

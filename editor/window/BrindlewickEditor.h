@@ -1,6 +1,8 @@
 #pragma once
 #include "canvas/Definitions.h"
 #include "editor/window/EditorMode.h"
+#include "model/customnodes/PortInfo.h"
+#include "model/types/NodePortType.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -11,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ActionSceneContext;
 class BaseActionFile;
@@ -23,7 +26,13 @@ class CustomNodeInfo;
 class DockTitleBar;
 class DocumentPrompts;
 class GraphUndoRecorder;
+class InputsModel;
+class OutputsModel;
+class PortListNodeModel;
 class ParameterData;
+class ParameterItem;
+class QDataStream;
+class VariableItem;
 class VariableData;
 class FocusLineEdit;
 class FocusTextEdit;
@@ -159,6 +168,29 @@ public:
     BaseSceneContext* nodeContext() const;
     ActionSceneContext* actionContext() const { return m_sceneContext; }
 
+    // --- the lists and the graph in step (BrindlewickEditorLists.cpp) ------------
+
+    // The context the variables list feeds: the action's, or the editor's own
+    // in the node modes; inputs and outputs of a node go to the editor's own.
+    BaseSceneContext* variablesContext() const;
+    CustomNodeContext* customNodeContext() const { return m_customNodeContext.get(); }
+    // The graph's Inputs and Outputs nodes (remembered once found); null when
+    // the graph has none.
+    std::shared_ptr<InputsModel> findInputsNode();
+    std::shared_ptr<OutputsModel> findOutputsNode();
+    // The node's ports, each with the far ends of its connections.
+    std::vector<PortInfo> collectInputsNodePorts();
+    std::vector<PortInfo> collectOutputsNodePorts();
+    // Makes the node again under its id and at its place with these ports
+    // and their connections (reroute points kept); pushes no undo command.
+    void rebuildInputsNode(const std::vector<PortInfo>& ports);
+    void rebuildOutputsNode(const std::vector<PortInfo>& ports);
+    // The connections of one port with their reroute points, and back.
+    void writePortConnections(QtNodes::NodeId node, QtNodes::PortType portType, QtNodes::PortIndex index,
+                              QDataStream& out) const;
+    void readPortConnections(QtNodes::NodeId node, QtNodes::PortType portType, QtNodes::PortIndex index,
+                             QDataStream& in);
+
     void setPrompts(std::shared_ptr<DocumentPrompts> prompts);
     DocumentPrompts& prompts() const { return *m_prompts; }
     QList<QString>* initialFavorites() const { return m_initialFavorites; }
@@ -200,6 +232,54 @@ public slots:
     void onUserNodeCaptionHeaderButtonClicked(QtNodes::NodeId nodeId, bool isSelected, int index);
     void updateWindowTitle();
 
+    // The list docks' signals.
+    void onParameterAdded(ParameterItem* param, int32_t index);
+    void onParameterRemoved(ParameterItem* param, int32_t index);
+    void onParametersCleared();
+    void onVariableAdded(VariableItem* var, int32_t index);
+    void onVariableRemoved(VariableItem* var, int32_t index);
+    void onVariablesCleared();
+    void onInputAdded(ParameterItem* param, int32_t index);
+    void onInputRemoved(ParameterItem* param, int32_t index);
+    void onInputsCleared();
+    void onInputIdChanged(int32_t index, QString old_value, QString new_value);
+    void onInputTypeChanged(int32_t index, NodeParameterType old_type, NodeParameterType new_type);
+    void onInputCaptionChanged(int32_t index, QString old_value, QString new_value);
+    void onInputMoved(int32_t fromIndex, int32_t toIndex);
+    void onInputMovedDown(int32_t index);
+    void onInputMovedUp(int32_t index);
+    void onInputBeforeDelete(int32_t index, QDataStream& data);
+    void onInputBeforeTypeChange(int32_t index, QDataStream& data);
+    void onInputAfterUndoDelete(int32_t index, QDataStream& data);
+    void onInputAfterUndoTypeChange(int32_t index, QDataStream& data);
+    void onInputBeforeClear(QDataStream& data);
+    void onInputAfterUndoClear(QDataStream& data);
+    void onOutputAdded(VariableItem* var, int32_t index);
+    void onOutputRemoved(VariableItem* var, int32_t index);
+    void onOutputsCleared();
+    void onOutputIdChanged(int32_t index, QString old_value, QString new_value);
+    void onOutputTypeChanged(int32_t index, NodePortType old_type, NodePortType new_type);
+    void onOutputCaptionChanged(int32_t index, QString old_value, QString new_value);
+    void onOutputMoved(int32_t fromIndex, int32_t toIndex);
+    void onOutputMovedDown(int32_t index);
+    void onOutputMovedUp(int32_t index);
+    void onOutputBeforeDelete(int32_t index, QDataStream& data);
+    void onOutputBeforeTypeChange(int32_t index, QDataStream& data);
+    void onOutputAfterUndoDelete(int32_t index, QDataStream& data);
+    void onOutputAfterUndoTypeChange(int32_t index, QDataStream& data);
+    void onOutputBeforeClear(QDataStream& data);
+    void onOutputAfterUndoClear(QDataStream& data);
+
+    // The list docks' buttons, each with its undo command.
+    void onButtonAddParameterClicked(bool checked = false);
+    void onButtonClearParametersClicked(bool checked = false);
+    void onButtonAddInputClicked(bool checked = false);
+    void onButtonClearInputsClicked(bool checked = false);
+    void onButtonAddOutputClicked(bool checked = false);
+    void onButtonClearOutputsClicked(bool checked = false);
+    void onButtonAddVariableClicked(bool checked = false);
+    void onButtonClearVariablesClicked(bool checked = false);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -215,6 +295,31 @@ private:
     void fillInfoDock(DockParts& parts);
     void fillListDock(Dock dock, DockParts& parts);
     void createListEditor(Dock dock, DockParts& parts);
+    void connectListEditors();
+    void disconnectListEditors();
+    // Empties the list docks (no undo) and the contexts they feed.
+    void clearListDocks();
+    // Shows a definition's inputs, outputs and variables in the docks.
+    void showDefinitionLists(const CustomNodeInfo& definition);
+    // The node-mode steps shared by inputs and outputs.
+    bool editsPortNodes() const;
+    // side Out: the Inputs node (its ports are outputs); In: the Outputs node.
+    PortListNodeModel* portNode(QtNodes::PortType side);
+    void rebuildPortNode(QtNodes::PortType side, const std::vector<PortInfo>& ports);
+    void insertPortRecord(QtNodes::PortType side, int index, const QString& id, const QString& caption,
+                          int valueType);
+    void erasePortRecord(QtNodes::PortType side, int index);
+    void clearPortRecords(QtNodes::PortType side);
+    // The port's connections are dropped.
+    void retypePortRecord(QtNodes::PortType side, int index, int valueType);
+    // A null id keeps the name, a null caption the label; no rebuild.
+    void relabelPortRecord(QtNodes::PortType side, int index, const QString* id, const QString& caption);
+    void movePortRecord(QtNodes::PortType side, int from, int to);
+    void writePortRecord(QtNodes::PortType side, int index, QDataStream& data);
+    void readPortRecord(QtNodes::PortType side, int index, QDataStream& data);
+    void writeAllPortRecords(QtNodes::PortType side, QDataStream& data);
+    void readAllPortRecords(QtNodes::PortType side, QDataStream& data);
+    std::vector<PortInfo> collectPortNodePorts(const PortListNodeModel* model, QtNodes::PortType side) const;
     void createNodesListMenus();
     void createStatusBar();
     void createView(QWidget* container);
@@ -261,6 +366,9 @@ private:
     QPointF m_lastViewCenter;
     QList<QSharedPointer<ParameterData>> m_parameters;
     QList<QSharedPointer<VariableData>> m_variables;
+    // The graph's Inputs and Outputs nodes once found; a rebuild replaces them.
+    std::shared_ptr<InputsModel> m_inputsModel;
+    std::shared_ptr<OutputsModel> m_outputsModel;
     QtNodes::GraphicsView* m_view = nullptr;
     QList<double> m_zoomSteps;
 

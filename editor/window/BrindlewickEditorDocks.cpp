@@ -288,15 +288,23 @@ void BrindlewickEditor::createListEditor(Dock dock, DockParts& parts)
     Push push = &BrindlewickEditor::onVariablesEditorNewUndoCommandAdded;
     if (dock == VariablesDock || dock == OutputsDock) {
         auto* editor = new VariablesEditorWidget(parts.body, dock == OutputsDock);
-        connect(parts.addButton, &QToolButton::clicked, editor, [editor] { editor->addNewVariable(); });
-        connect(parts.clearButton, &QToolButton::clicked, editor, [editor] { editor->clearVariables(true); });
-        if (dock == OutputsDock)
+        const bool outputs = dock == OutputsDock;
+        connect(parts.addButton, &QToolButton::clicked, this,
+                outputs ? &BrindlewickEditor::onButtonAddOutputClicked : &BrindlewickEditor::onButtonAddVariableClicked);
+        connect(parts.clearButton, &QToolButton::clicked, this,
+                outputs ? &BrindlewickEditor::onButtonClearOutputsClicked
+                        : &BrindlewickEditor::onButtonClearVariablesClicked);
+        if (outputs)
             push = &BrindlewickEditor::onOutputsEditorNewUndoCommandAdded;
         parts.listEditor = editor;
     } else {
         auto* editor = new ParametersEditorWidget(parts.body, dock == InputsDock);
-        connect(parts.addButton, &QToolButton::clicked, editor, [editor] { editor->addNewParameter(true); });
-        connect(parts.clearButton, &QToolButton::clicked, editor, [editor] { editor->clearParameters(true); });
+        const bool inputs = dock == InputsDock;
+        connect(parts.addButton, &QToolButton::clicked, this,
+                inputs ? &BrindlewickEditor::onButtonAddInputClicked : &BrindlewickEditor::onButtonAddParameterClicked);
+        connect(parts.clearButton, &QToolButton::clicked, this,
+                inputs ? &BrindlewickEditor::onButtonClearInputsClicked
+                       : &BrindlewickEditor::onButtonClearParametersClicked);
         push = dock == InputsDock ? &BrindlewickEditor::onInputsEditorNewUndoCommandAdded
                                   : &BrindlewickEditor::onParametersEditorNewUndoCommandAdded;
         parts.listEditor = editor;

@@ -167,13 +167,10 @@ void BrindlewickEditor::resetContent()
 {
     detachNodesFromContext();
     m_graphModel->clear();
+    clearListDocks();
     if (m_mode == Action) {
         m_parameters.clear();
         m_variables.clear();
-        if (ParametersEditorWidget* editor = parametersEditor())
-            editor->clearParameters(false);
-        if (VariablesEditorWidget* editor = variablesEditor())
-            editor->clearVariables(false);
         m_sceneContext->clear();
         for (const InfoField& field : kInfoFields)
             if (FocusLineEdit* edit = infoLineEdit(field.editName))
@@ -284,15 +281,18 @@ void BrindlewickEditor::openAction(const QString& path)
     connect(file.get(), &BaseActionFile::parameterLoaded, this,
             [this](QSharedPointer<ParameterData> parameter) {
                 m_parameters.append(parameter);
-                m_sceneContext->addInput(parameter.data());
+                // The list's own copy is what the context and the nodes see.
                 if (ParametersEditorWidget* editor = parametersEditor())
                     editor->addParameterData(parameter);
+                else
+                    m_sceneContext->addInput(parameter.data());
             });
     connect(file.get(), &BaseActionFile::variableLoaded, this, [this](QSharedPointer<VariableData> variable) {
         m_variables.append(variable);
-        m_sceneContext->addVariable(variable.data());
         if (VariablesEditorWidget* editor = variablesEditor())
             editor->addVariableData(variable);
+        else
+            m_sceneContext->addVariable(variable.data());
     });
     connect(file.get(), &BaseActionFile::customNodeLoaded, this, [this](QSharedPointer<CustomNodeInfo> node) {
         m_sceneContext->addCustomNodeAndNotify(node, false);
@@ -345,6 +345,7 @@ bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition
         if (m_descriptionEdit)
             m_descriptionEdit->setPlainText(definition->description);
         definition->ensureVariablesParsed();
+        showDefinitionLists(*definition);
     }
     const double w = m_view->width();
     const double h = m_view->height();
@@ -506,13 +507,25 @@ void BrindlewickEditor::onSaveAsDocument()
 
 QSharedPointer<CustomNodeInfo> BrindlewickEditor::makeCustomNodeInfo(const QString& name)
 {
-    // The inputs, outputs and variables are those the node was opened with,
-    // copied so that nothing is shared with the window.
-    QSharedPointer<CustomNodeInfo> info(m_openNodeInfo
-                                            ? m_openNodeInfo->clone(CustomNodeInfo::InputsModified |
-                                                                    CustomNodeInfo::OutputsModified |
-                                                                    CustomNodeInfo::VariablesModified)
-                                            : new CustomNodeInfo());
+    // The inputs, outputs and variables are those the docks show (a window
+    // without them keeps those the node was opened with), copied so that
+    // nothing is shared with the window.
+    const CustomNodeInfo::ModificationTypes lists =
+        CustomNodeInfo::InputsModified | CustomNodeInfo::OutputsModified | CustomNodeInfo::VariablesModified;
+    QSharedPointer<CustomNodeInfo> info;
+    if (inputsEditor() && outputsEditor() && variablesEditor()) {
+        CustomNodeInfo shown;
+        for (int i = 0; i < inputsEditor()->count(); ++i)
+            shown.addInput(inputsEditor()->parameterAt(i)->parameterData()->settings());
+        for (int i = 0; i < outputsEditor()->count(); ++i)
+            shown.addOutput(outputsEditor()->variableAt(i)->variableData());
+        for (int i = 0; i < variablesEditor()->count(); ++i)
+            shown.variables.append(variablesEditor()->variableAt(i)->variableData());
+        shown.variablesParsed = true;
+        info.reset(shown.clone(lists));
+    } else {
+        info.reset(m_openNodeInfo ? m_openNodeInfo->clone(lists) : new CustomNodeInfo());
+    }
     info->name = name;
     if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"))
         info->caption = caption->text();
