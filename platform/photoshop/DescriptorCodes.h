@@ -1,10 +1,11 @@
 #pragma once
 // The image editor's four-character terminology as this system uses it: the
 // classes, keys, events and enumerations that the command core, the
-// in-memory host and the nodes name. Each code is defined here once, under
-// the role it plays; a code that plays two roles ('Clr ' is a key and a
+// in-memory host and the nodes name, the plug-in's own events and keys, and
+// the codes of a plug-in's property list. Each code is defined here once,
+// under the role it plays; a code that plays two roles ('Clr ' is a key and a
 // blend mode) has one name per role. Value types, forms and units are in
-// PITypes.h.
+// PITypes.h, result codes in OSErr.h.
 #include "platform/photoshop/PITypes.h"
 
 // Classes.
@@ -153,3 +154,29 @@ constexpr DescriptorEnumID kEnumTransparent = fourCharCode("Trns");
 constexpr DescriptorEnumID kEnumUserStop = fourCharCode("UsrS");
 constexpr DescriptorEnumID kEnumVertical = fourCharCode("Vrtc");
 constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
+
+// The plug-in's own terminology: the event of each of its two automation
+// plug-ins, and the keys of the runner's event, which a replayed step's
+// descriptor holds ('File' the action file as an alias, 'prmS' the
+// parameters as JSON text).
+constexpr DescriptorClassID kEventClassLauncher = fourCharCode("BwLk");
+constexpr DescriptorEventID kEventLauncher = fourCharCode("BwEv");
+constexpr DescriptorClassID kEventClassRunner = fourCharCode("BWRn");
+constexpr DescriptorEventID kEventRunner = fourCharCode("BWRe");
+constexpr DescriptorKeyID kKeyActionFile = fourCharCode("File");
+constexpr DescriptorKeyID kKeyActionParameters = fourCharCode("prmS");
+
+// A plug-in's property list: the vendors, the property keys and the kind of
+// plug-in.
+constexpr std::uint32_t kPropertyVendorPhotoshop = fourCharCode("8BIM");
+constexpr std::uint32_t kPropertyVendorAdobe = fourCharCode("ADBE");
+constexpr std::uint32_t kPropertyKind = fourCharCode("kind");
+constexpr std::uint32_t kPropertyName = fourCharCode("name");
+constexpr std::uint32_t kPropertyCategory = fourCharCode("catg");
+constexpr std::uint32_t kPropertyVersion = fourCharCode("vers");
+constexpr std::uint32_t kPropertyComponent = fourCharCode("cmpt");
+constexpr std::uint32_t kPropertyWindows64Code = fourCharCode("8664");
+constexpr std::uint32_t kPropertyHasTerminology = fourCharCode("hstm");
+constexpr std::uint32_t kPropertyPersistent = fourCharCode("prst");
+constexpr std::uint32_t kPropertyAcpM = fourCharCode("AcpM");
+constexpr std::uint32_t kPluginKindAutomation = fourCharCode("8LIZ");

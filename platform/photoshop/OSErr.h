@@ -27,3 +27,9 @@ constexpr OSErr kErrBWer = osErrFromCode(fourCharCode("BWer"));
 constexpr OSErr kErrParm = osErrFromCode(fourCharCode("Parm"));
 // A result of a type the reader does not support.
 constexpr OSErr kErrNotImplemented = osErrFromCode(fourCharCode("!IMP"));
+
+// The automation entries answer with a whole 32-bit code.
+// A message or a start that could not be carried out, or any other exception.
+constexpr std::int32_t kResultParm = static_cast<std::int32_t>(fourCharCode("Parm"));
+// The menu entry caught a standard exception.
+constexpr std::int32_t kResultNow = static_cast<std::int32_t>(fourCharCode("!Now"));

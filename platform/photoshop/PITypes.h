@@ -61,6 +61,10 @@ constexpr DescriptorTypeID kTypeClass = fourCharCode("type");
 constexpr DescriptorTypeID kTypeGlobalClass = fourCharCode("GlbC");
 constexpr DescriptorTypeID kTypeAlias = fourCharCode("alis");
 constexpr DescriptorTypeID kTypePath = fourCharCode("Pth ");
+// The empty type (an event without a reply) and a reference to an image, as
+// a scripting terminology names them.
+constexpr DescriptorTypeID kTypeNull = fourCharCode("null");
+constexpr DescriptorTypeID kTypeImageReference = fourCharCode("#ImR");
 // Raw bytes: a type the readers do not support.
 constexpr DescriptorTypeID kTypeRawData = fourCharCode("tdta");
 

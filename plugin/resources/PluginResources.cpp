@@ -2,34 +2,11 @@
 
 #include <string>
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::uint32_t fourCharCode(const char (&code)[5])
-{
-    return (std::uint32_t(std::uint8_t(code[0])) << 24) | (std::uint32_t(std::uint8_t(code[1])) << 16) |
-           (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
-}
-
-constexpr std::uint32_t kVendorPhotoshop = fourCharCode("8BIM");
-constexpr std::uint32_t kVendorAdobe = fourCharCode("ADBE");
-constexpr std::uint32_t kPropertyKind = fourCharCode("kind");
-constexpr std::uint32_t kPropertyName = fourCharCode("name");
-constexpr std::uint32_t kPropertyCategory = fourCharCode("catg");
-constexpr std::uint32_t kPropertyVersion = fourCharCode("vers");
-constexpr std::uint32_t kPropertyComponent = fourCharCode("cmpt");
-constexpr std::uint32_t kPropertyWindows64Code = fourCharCode("8664");
-constexpr std::uint32_t kPropertyHasTerminology = fourCharCode("hstm");
-constexpr std::uint32_t kPropertyPersistent = fourCharCode("prst");
-constexpr std::uint32_t kPropertyAcpM = fourCharCode("AcpM");
-constexpr std::uint32_t kKindAutomation = fourCharCode("8LIZ");
-constexpr std::uint32_t kTypeNull = fourCharCode("null");
-constexpr std::uint32_t kTypeImageReference = fourCharCode("#ImR");
-constexpr std::uint32_t kKeyFile = fourCharCode("File");
-constexpr std::uint32_t kKeyParameters = fourCharCode("prmS");
-constexpr std::uint32_t kTypePath = fourCharCode("Pth ");
-constexpr std::uint32_t kTypeText = fourCharCode("TEXT");
 
 constexpr std::int16_t kResourceVersion = 1;
 constexpr std::int32_t kListVersion = 0;
@@ -37,8 +14,27 @@ constexpr std::int32_t kPropertyCount = 9;
 constexpr std::int32_t kPropertyId = 0;
 constexpr std::int32_t kPluginVersion = 0x00010000; // 1.0
 constexpr std::int32_t kComponentNumber = 0x00190100;
+// The version that opens the 'hstm' property, and the value of a property
+// that is switched on ('prst', 'AcpM').
+constexpr std::int32_t kHasTerminologyVersion = 0;
+constexpr std::int32_t kPropertyOn = 1;
 constexpr std::int16_t kDirectParameterFlags = std::int16_t(0xB000);
 constexpr std::int16_t kParameterFlags = std::int16_t(0x8000);
+
+// The terminology's header, its one suite and its one event.
+constexpr std::int16_t kTerminologyFormat = 1;
+constexpr std::uint8_t kTerminologyMajorVersion = 1;
+constexpr std::uint8_t kTerminologyMinorVersion = 0;
+constexpr std::int16_t kTerminologyLanguage = 0;
+constexpr std::int16_t kTerminologyScript = 0;
+constexpr std::int16_t kSuiteCount = 1;
+constexpr std::int16_t kSuiteLevel = 1;
+constexpr std::int16_t kSuiteVersion = 1;
+constexpr std::int16_t kEventCount = 1;
+constexpr std::int16_t kReplyFlags = 0;
+constexpr std::int16_t kEventParameterCount = 2;
+// The suite's class, comparison-operator and enumeration counts.
+constexpr std::int16_t kNoEntries = 0;
 
 struct PluginNames
 {
@@ -55,11 +51,11 @@ struct PluginNames
 
 const PluginNames kLauncher{
     "Brindlewick...",       "Brindlewick",        "Brindlewick",       "AutoPluginMain",
-    fourCharCode("BwLk"),   fourCharCode("BwEv"), kLauncherResourceId, "BrindlewickPSPluginMain",
+    kEventClassLauncher,    kEventLauncher,       kLauncherResourceId, "BrindlewickPSPluginMain",
     "Plugins creation tool"};
 const PluginNames kRunner{
     "Brindlewick Runner...",     "**Hidden**",         "Brindlewick Runner", "AutoPluginRunner",
-    fourCharCode("BWRn"),        fourCharCode("BWRe"), kRunnerResourceId,    "BrindlewickPSPluginRunner",
+    kEventClassRunner,           kEventRunner,         kRunnerResourceId,    "BrindlewickPSPluginRunner",
     "Brindlewick actions runner"};
 
 const PluginNames& namesOf(AutomationPlugin plugin)
@@ -126,22 +122,22 @@ std::vector<std::uint8_t> pluginPropertyList(AutomationPlugin plugin)
     const PluginNames& names = namesOf(plugin);
     ResourceWriter list;
     list.int16(kResourceVersion).int32(kListVersion).int32(kPropertyCount);
-    list.property(kVendorPhotoshop, kPropertyKind, ResourceWriter().code(kKindAutomation))
-        .property(kVendorPhotoshop, kPropertyName, ResourceWriter().pascal(names.name))
-        .property(kVendorPhotoshop, kPropertyCategory, ResourceWriter().pascal(names.category))
-        .property(kVendorPhotoshop, kPropertyVersion, ResourceWriter().int32(kPluginVersion))
-        .property(kVendorPhotoshop, kPropertyComponent,
+    list.property(kPropertyVendorPhotoshop, kPropertyKind, ResourceWriter().code(kPluginKindAutomation))
+        .property(kPropertyVendorPhotoshop, kPropertyName, ResourceWriter().pascal(names.name))
+        .property(kPropertyVendorPhotoshop, kPropertyCategory, ResourceWriter().pascal(names.category))
+        .property(kPropertyVendorPhotoshop, kPropertyVersion, ResourceWriter().int32(kPluginVersion))
+        .property(kPropertyVendorPhotoshop, kPropertyComponent,
                   ResourceWriter().int32(kComponentNumber).cString(names.component))
-        .property(kVendorPhotoshop, kPropertyWindows64Code, ResourceWriter().cString(names.entry))
-        .property(kVendorPhotoshop, kPropertyHasTerminology,
+        .property(kPropertyVendorPhotoshop, kPropertyWindows64Code, ResourceWriter().cString(names.entry))
+        .property(kPropertyVendorPhotoshop, kPropertyHasTerminology,
                   ResourceWriter()
-                      .int32(0)
+                      .int32(kHasTerminologyVersion)
                       .code(names.eventClass)
                       .code(names.eventId)
                       .int16(names.terminologyId)
                       .cString(names.terminologyName))
-        .property(kVendorPhotoshop, kPropertyPersistent, ResourceWriter().int32(1))
-        .property(kVendorAdobe, kPropertyAcpM, ResourceWriter().int32(1));
+        .property(kPropertyVendorPhotoshop, kPropertyPersistent, ResourceWriter().int32(kPropertyOn))
+        .property(kPropertyVendorAdobe, kPropertyAcpM, ResourceWriter().int32(kPropertyOn));
     return list.bytes();
 }
 
@@ -149,30 +145,35 @@ std::vector<std::uint8_t> scriptingTerminology(AutomationPlugin plugin)
 {
     const PluginNames& names = namesOf(plugin);
     ResourceWriter aete;
-    aete.int16(1).byte(1).byte(0).int16(0).int16(0).int16(1);
+    aete.int16(kTerminologyFormat)
+        .byte(kTerminologyMajorVersion)
+        .byte(kTerminologyMinorVersion)
+        .int16(kTerminologyLanguage)
+        .int16(kTerminologyScript)
+        .int16(kSuiteCount);
     aete.pascal("Brindlewick Software")
         .pascal(names.suiteDescription)
         .code(names.eventClass)
-        .int16(1)
-        .int16(1)
-        .int16(1);
+        .int16(kSuiteLevel)
+        .int16(kSuiteVersion)
+        .int16(kEventCount);
     aete.pascal("Brindlewick")
         .pascal("No comment")
         .code(names.eventClass)
         .code(names.eventId)
         .code(kTypeNull)
         .pascal("")
-        .int16(0)
+        .int16(kReplyFlags)
         .code(kTypeImageReference)
         .pascal("")
         .int16(kDirectParameterFlags)
-        .int16(2);
-    aete.pascal("file").code(kKeyFile).code(kTypePath).pascal("Action's file name").int16(kParameterFlags);
+        .int16(kEventParameterCount);
+    aete.pascal("file").code(kKeyActionFile).code(kTypePath).pascal("Action's file name").int16(kParameterFlags);
     aete.pascal("parameters")
-        .code(kKeyParameters)
+        .code(kKeyActionParameters)
         .code(kTypeText)
         .pascal("Action's parameters serialized in JSON format")
         .int16(kParameterFlags);
-    aete.int16(0).int16(0).int16(0);
+    aete.int16(kNoEntries).int16(kNoEntries).int16(kNoEntries);
     return aete.bytes();
 }

@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cstdint>
 
-// Results of the entries: 32-bit host error codes.
-constexpr std::int32_t kResultParm = 0x5061726D; // 'Parm'
-constexpr std::int32_t kResultNow = 0x214E6F77;  // '!Now'
+#include "platform/photoshop/OSErr.h"
 
 // Makes the context (1 I/O thread, 1023 sockets, the link keys), sets
 // runnerRunning and starts the status publisher, the command receiver, the

@@ -6,17 +6,13 @@
 #include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
-
-namespace {
-constexpr DescriptorKeyID kKeyFile = fourCharCode("File");
-constexpr DescriptorKeyID kKeyParameters = fourCharCode("prmS");
-} // namespace
 
 OSErr readScriptParameters(PIActionDescriptor descriptor, std::string& out)
 {
     ScopedZString text;
-    if (OSErr error = GetActionDescriptorSuite()->GetZString(descriptor, kKeyParameters, &text.handle))
+    if (OSErr error = GetActionDescriptorSuite()->GetZString(descriptor, kKeyActionParameters, &text.handle))
         return error;
     const ZStringSuite* zstrings = GetZStringSuite();
     std::size_t units = 0;
@@ -35,7 +31,7 @@ OSErr readScriptParameters(PIActionDescriptor descriptor, std::string& out)
 OSErr readScriptFile(PIActionDescriptor descriptor, std::string& out)
 {
     Auto_Handle alias;
-    if (OSErr error = GetActionDescriptorSuite()->GetAlias(descriptor, kKeyFile, &alias.handle))
+    if (OSErr error = GetActionDescriptorSuite()->GetAlias(descriptor, kKeyActionFile, &alias.handle))
         return error;
     // Twice the handle's size in units holds any path the alias holds.
     const std::size_t units = static_cast<std::size_t>(GetHandleSuite()->GetSize(alias.handle)) * 2 + 1;
@@ -57,7 +53,7 @@ OSErr makeScriptDescriptor(const std::string& path, const std::u16string& parame
     Auto_Handle alias;
     OSErr result = PathToAlias(path, alias.handle);
     if (result == noErr)
-        result = descriptors->PutAlias(descriptor, kKeyFile, alias.handle);
+        result = descriptors->PutAlias(descriptor, kKeyActionFile, alias.handle);
     if (result != noErr) {
         descriptors->Free(descriptor);
         descriptor = nullptr;
@@ -66,6 +62,6 @@ OSErr makeScriptDescriptor(const std::string& path, const std::u16string& parame
     ScopedZString text;
     const std::vector<UTF16Unit> units(parameters.begin(), parameters.end());
     if (GetZStringSuite()->MakeFromUnicode(units.data(), units.size(), &text.handle) == noErr)
-        descriptors->PutZString(descriptor, kKeyParameters, text.handle);
+        descriptors->PutZString(descriptor, kKeyActionParameters, text.handle);
     return noErr;
 }

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
-constexpr DescriptorKeyID kKeyFile = fourCharCode("File");
-constexpr DescriptorKeyID kKeyParameters = fourCharCode("prmS");
 
 template<typename Suite> const Suite* acquire(SPBasicSuite* basic, const char* name, std::int32_t version)
 {
@@ -86,9 +85,9 @@ std::int32_t PluginHost::replayStep(const std::string& actionFile, const std::st
     const std::vector<UTF16Unit> parameterUnits(wideParameters.begin(), wideParameters.end());
     if (descriptors->Make(&descriptor) != noErr ||
         aliases->MakeAliasFromWidePath(pathUnits.data(), &alias) != noErr ||
-        descriptors->PutAlias(descriptor, kKeyFile, alias) != noErr ||
+        descriptors->PutAlias(descriptor, kKeyActionFile, alias) != noErr ||
         zstrings->MakeFromUnicode(parameterUnits.data(), parameterUnits.size(), &text) != noErr ||
-        descriptors->PutZString(descriptor, kKeyParameters, text) != noErr) {
+        descriptors->PutZString(descriptor, kKeyActionParameters, text) != noErr) {
         error = "the replayed step's descriptor cannot be made";
     }
     std::int32_t result = -1;

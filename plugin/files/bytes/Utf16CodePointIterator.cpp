@@ -4,6 +4,9 @@
 
 namespace plugin {
 
+// Walked by hand rather than with the UTF-8 library's UTF-16 iteration: the
+// character nodes report these three messages, and readCurrent hands back a
+// lone low surrogate instead of failing, which the library does not do.
 namespace {
 
 bool isHighSurrogate(char16_t unit)
