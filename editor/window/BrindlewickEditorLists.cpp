@@ -79,6 +79,25 @@ struct KeptWaypoints
     QList<QPointF> points;
 };
 
+// Whether the connection can be made again: both ends exist with those
+// ports, of one data type, and it is not there already. What a rebuild or an
+// undo puts back comes from records kept earlier, which a later edit may
+// have outdated.
+bool connectionFits(const BrindlewickGraphModel& graph, const ConnectionId& c)
+{
+    using QtNodes::NodeRole;
+    using QtNodes::PortRole;
+    if (!graph.nodeExists(c.outNodeId) || !graph.nodeExists(c.inNodeId) ||
+        c.outPortIndex >= graph.nodeData(c.outNodeId, NodeRole::NumberOfOutPorts).toUInt() ||
+        c.inPortIndex >= graph.nodeData(c.inNodeId, NodeRole::NumberOfInPorts).toUInt())
+        return false;
+    const auto typeOf = [&graph](NodeId node, PortType side, PortIndex index) {
+        return graph.portData(node, side, index, PortRole::DataType).value<QtNodes::NodeDataType>().id;
+    };
+    return typeOf(c.outNodeId, PortType::Out, c.outPortIndex) == typeOf(c.inNodeId, PortType::In, c.inPortIndex) &&
+           !graph.connectionExists(c);
+}
+
 } // namespace
 
 // --- wiring -------------------------------------------------------------------------------
@@ -408,7 +427,7 @@ void BrindlewickEditor::rebuildPortNode(PortType side, const std::vector<PortInf
             const auto peer = static_cast<NodeId>(peerValue);
             const auto peerPort = static_cast<PortIndex>(peerPortValue);
             const ConnectionId c = connectionBetween(id, side, i, peer, peerPort);
-            if (!m_graphModel->nodeExists(peer) || m_graphModel->connectionExists(c))
+            if (!connectionFits(*m_graphModel, c))
                 continue;
             m_graphModel->addConnection(c);
             // The points of this very connection; without one kept under the
@@ -476,8 +495,7 @@ void BrindlewickEditor::readPortConnections(NodeId node, PortType portType, Port
             continue;
         const ConnectionId c = connectionBetween(node, portType, index, static_cast<NodeId>(peer),
                                                  static_cast<PortIndex>(peerPort));
-        if (!m_graphModel->nodeExists(c.outNodeId) || !m_graphModel->nodeExists(c.inNodeId) ||
-            m_graphModel->connectionExists(c))
+        if (!connectionFits(*m_graphModel, c))
             continue;
         m_graphModel->addConnection(c);
         if (!points.isEmpty())

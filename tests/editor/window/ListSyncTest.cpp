@@ -377,6 +377,14 @@ TEST_F(ListSync, DeletingOrClearingInputsAndUndoingBringsThePortsBackWithTheirCo
     EXPECT_EQ(inputLinks(), links);
     window->undoStack().redo();
     EXPECT_TRUE(inputLinks().isEmpty());
+
+    // A far end gone since the deletion is not connected again.
+    window->undoStack().undo();
+    inputs().onDeleteButtonClicked(inputs().parameterAt(0));
+    graph().forceDeleteNode(toA);
+    window->undoStack().undo();
+    EXPECT_EQ(inputPorts(), ports);
+    EXPECT_EQ(inputLinks(), links.mid(1));
 }
 
 // --- a custom node's outputs and the Outputs node ------------------------------------------
@@ -397,6 +405,15 @@ TEST_F(ListSync, OutputsFollowTheirListWithConnectionsThroughTypeChangesDeletion
     graph().setConnectionWaypoints(toCopy, kOtherBend);
     const QStringList links{QStringLiteral("copy -> %1:0 (-5,7)").arg(getter),
                             QStringLiteral("text -> %1:0 (10,20)(30,40)").arg(getter)};
+    ASSERT_EQ(outputLinks(), links);
+
+    // Ids and captions relabel the ports in place.
+    outputs().onIdChanged(outputs().variableAt(1), QStringLiteral("copy"), QStringLiteral("twin"));
+    outputs().onCaptionChanged(outputs().variableAt(0), QStringLiteral("Text"), QString());
+    EXPECT_EQ(outputPorts(), (QStringList{"text/text/3", "twin/twin/3"}));
+    window->undoStack().undo();
+    window->undoStack().undo();
+    EXPECT_EQ(outputPorts(), (QStringList{"Text/text/3", "copy/copy/3"}));
     ASSERT_EQ(outputLinks(), links);
 
     // A rebuild keeps each connection's own points, also from one far end.
