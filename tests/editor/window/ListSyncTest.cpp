@@ -240,24 +240,38 @@ TEST_F(ListSync, ClearingTheVariablesAnnouncesEachTypeThatHadOneThenTheClear)
 
 TEST_F(ListSync, AnInputBecomesAPortOfItsValueTypeAndTheNodeStaysWhereItWas)
 {
-    open(CustomNode);
-    const NodeId id = inputsId();
-    const QPointF at = graph().nodeData(id, QtNodes::NodeRole::Position).toPointF();
-    inputs().addParameterOfType(NodeParameterType::String, QStringLiteral("path"), QStringLiteral("Path"));
-    const NodeId setter = feedSetter(0, "SetStringVariable", kBend);
-    inputs().addParameterOfType(NodeParameterType::List, QStringLiteral("mode"), QString());
+    // Custom and library nodes are edited alike.
+    for (EditorMode mode : {CustomNode, LibraryNode}) {
+        SCOPED_TRACE(mode == CustomNode ? "custom node" : "library node");
+        open(mode);
+        const NodeId id = inputsId();
+        const QPointF at = graph().nodeData(id, QtNodes::NodeRole::Position).toPointF();
+        inputs().addParameterOfType(NodeParameterType::String, QStringLiteral("path"), QStringLiteral("Path"));
+        const NodeId setter = feedSetter(0, "SetStringVariable", kBend);
+        inputs().addParameterOfType(NodeParameterType::List, QStringLiteral("mode"), QString());
 
-    EXPECT_EQ(inputPorts(), (QStringList{"Path/path/3", "mode/mode/1"}));
-    EXPECT_EQ(inputsId(), id);
-    EXPECT_EQ(graph().nodeData(id, QtNodes::NodeRole::Position).toPointF(), at);
-    EXPECT_EQ(inputLinks(), (QStringList{QStringLiteral("path -> %1:1 (10,20)(30,40)").arg(setter)}));
-    // The context of the inner graph lists the inputs by value type.
-    EXPECT_EQ(window->customNodeContext()->inputIds(NodePortType::Integer), (QStringList{"mode"}));
-    // The rebuilds are not undo steps of their own: one per list edit.
-    EXPECT_EQ(window->undoStack().count(), 2);
-    window->undoStack().undo();
-    EXPECT_EQ(inputPorts(), (QStringList{"Path/path/3"}));
-    EXPECT_TRUE(window->customNodeContext()->inputIds(NodePortType::Integer).isEmpty());
+        EXPECT_EQ(inputPorts(), (QStringList{"Path/path/3", "mode/mode/1"}));
+        EXPECT_EQ(inputsId(), id);
+        EXPECT_EQ(graph().nodeData(id, QtNodes::NodeRole::Position).toPointF(), at);
+        EXPECT_EQ(inputLinks(), (QStringList{QStringLiteral("path -> %1:1 (10,20)(30,40)").arg(setter)}));
+        // The context of the inner graph lists the inputs by value type.
+        EXPECT_EQ(window->customNodeContext()->inputIds(NodePortType::Integer), (QStringList{"mode"}));
+        // The rebuilds are not undo steps of their own: one per list edit.
+        EXPECT_EQ(window->undoStack().count(), 2);
+        window->undoStack().undo();
+        EXPECT_EQ(inputPorts(), (QStringList{"Path/path/3"}));
+        EXPECT_TRUE(window->customNodeContext()->inputIds(NodePortType::Integer).isEmpty());
+
+        // A copy of an entry becomes the port after it; the others keep theirs.
+        window->undoStack().redo();
+        const NodeId toMode = feedSetter(1, "SetIntegerVariable", kOtherBend);
+        const PortIndex modePort =
+            portOfType(toMode, PortType::In, window->findInputsNode()->dataType(PortType::Out, 1).id);
+        inputs().onDuplicateButtonClicked(inputs().parameterAt(0));
+        EXPECT_EQ(inputPorts(), (QStringList{"Path/path/3", "Path/path_1/3", "mode/mode/1"}));
+        EXPECT_EQ(inputLinks(), (QStringList{QStringLiteral("mode -> %1:%2 (-5,7)").arg(toMode).arg(modePort),
+                                             QStringLiteral("path -> %1:1 (10,20)(30,40)").arg(setter)}));
+    }
 }
 
 TEST_F(ListSync, ATypeChangeKeepsOrDropsThePortsConnectionsAndUndoBringsThemBack)
