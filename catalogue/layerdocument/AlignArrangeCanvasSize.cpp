@@ -8,6 +8,8 @@
 #include "photoshop/core/LayerArrangement.h"
 #include "photoshop/documents/DocumentBuilders.h"
 
+inline namespace alignArrangeCanvasSizeFamily {
+
 std::vector<NodeDescription> alignArrangeCanvasSizeNodeTypes()
 {
     return {Instantiate_AlignLayersNode(), Instantiate_ArrangeLayersNode(), Instantiate_CanvasSizeNode()};
@@ -107,3 +109,5 @@ NodeDescription Instantiate_CanvasSizeNode()
                              "and <b>Relative</b> to set the options.");
     return d;
 }
+
+} // namespace alignArrangeCanvasSizeFamily

@@ -9,6 +9,7 @@ inline constexpr char kColorCategory[] = "Color";
 
 // Create CMYK, HSB and RGB colours from integer or normalised components, and
 // an RGB colour from a hexadecimal text.
+inline namespace colorFamily {
 std::vector<NodeDescription> colorNodeTypes();
 NodeDescription Instantiate_CreateColorCMYKNode();
 NodeDescription Instantiate_CreateColorCMYKNormalizedNode();
@@ -17,3 +18,4 @@ NodeDescription Instantiate_CreateColorHSVNormalizedNode();
 NodeDescription Instantiate_CreateColorRGBFromStringNode();
 NodeDescription Instantiate_CreateColorRGBNode();
 NodeDescription Instantiate_CreateColorRGBNormalizedNode();
+} // namespace colorFamily

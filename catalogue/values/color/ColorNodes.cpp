@@ -12,6 +12,8 @@
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 
+inline namespace colorFamily {
+
 std::vector<NodeDescription> colorNodeTypes()
 {
     return {Instantiate_CreateColorCMYKNode(),       Instantiate_CreateColorCMYKNormalizedNode(), Instantiate_CreateColorHSVNode(),      Instantiate_CreateColorHSVNormalizedNode(),
@@ -335,3 +337,5 @@ NodeDescription Instantiate_CreateColorRGBNormalizedNode()
          normalisedInput(Third, "Blue:", "b", "Normalized Blue component in RGB color model. Range: 0.0 .. 1.0")},
         std::string(kRgbComponents) + kNormalisedBody);
 }
+
+} // namespace colorFamily

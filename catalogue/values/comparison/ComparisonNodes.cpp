@@ -6,6 +6,8 @@
 
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
 
+inline namespace comparisonFamily {
+
 std::vector<NodeDescription> comparisonNodeTypes()
 {
     return {Instantiate_BooleanNotOperationNode(), Instantiate_BooleanOperationNode(), Instantiate_CompareBooleansNode(), Instantiate_CompareDecimalsNode(), Instantiate_CompareIntegersNode()};
@@ -204,3 +206,5 @@ NodeDescription Instantiate_CompareIntegersNode()
                               integerInput(A, "A:", "a"), relations(), integerInput(B, "B:", "b"),
                               std::string("Compares two integer values <b>A</b> and <b>B</b> ") + kRelationsHelp);
 }
+
+} // namespace comparisonFamily

@@ -9,6 +9,7 @@ inline constexpr char kConversionCategory[] = "Conversion";
 
 // Decimal To Integer, Decimal To String, Integer To Decimal, Integer To
 // String, String To Decimal, String To Integer.
+inline namespace conversionFamily {
 std::vector<NodeDescription> conversionNodeTypes();
 NodeDescription Instantiate_ConvertDecimalToIntegerNode();
 NodeDescription Instantiate_ConvertDecimalToStringNode();
@@ -16,6 +17,7 @@ NodeDescription Instantiate_ConvertIntegerToDecimalNode();
 NodeDescription Instantiate_ConvertIntegerToStringNode();
 NodeDescription Instantiate_ConvertStringToDecimalNode();
 NodeDescription Instantiate_ConvertStringToIntegerNode();
+} // namespace conversionFamily
 
 // The most digits Decimal To String writes after the point (or significant
 // digits): enough for every digit of a double's exact value.

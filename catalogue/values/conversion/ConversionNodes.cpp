@@ -18,6 +18,8 @@
 #include "catalogue/core/EditorServices.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
 
+inline namespace conversionFamily {
+
 std::vector<NodeDescription> conversionNodeTypes()
 {
     return {Instantiate_ConvertDecimalToIntegerNode(), Instantiate_ConvertDecimalToStringNode(), Instantiate_ConvertIntegerToDecimalNode(),
@@ -393,3 +395,5 @@ NodeDescription Instantiate_ConvertStringToIntegerNode()
                               "Parses the <b>Source</b> string into an integer.<br>Returns <b>0</b> when the "
                               "string is not a valid integer or the value is out of range.");
 }
+
+} // namespace conversionFamily

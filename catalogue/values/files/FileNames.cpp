@@ -8,6 +8,8 @@
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 
+inline namespace fileNamesFamily {
+
 std::vector<NodeDescription> fileNameNodeTypes()
 {
     return {Instantiate_CreatePathNode(),        Instantiate_DirectoryExistsNode(),           Instantiate_FileExistsNode(),
@@ -262,3 +264,5 @@ NodeDescription Instantiate_ReplaceFileNameNode()
         "Returns a new full file path where the file name part of <b>Full File Name</b> is replaced with <b>New "
         "Name</b>.<br>The directory and extension are kept intact. The file does not need to exist on disk.");
 }
+
+} // namespace fileNamesFamily

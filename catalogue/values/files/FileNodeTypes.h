@@ -1,6 +1,8 @@
 #pragma once
 // The node types of the catalogue folders "File>Name" and "File>Operations",
 // one registration list per family source file.
+// Each family's block is the inline namespace its source file lies in, so
+// that the families' file-local names stay apart in a unity build.
 #include <vector>
 
 #include "catalogue/core/NodeDescription.h"
@@ -11,6 +13,7 @@ inline constexpr char kFileOperationsCategory[] = "File>Operations";
 // Create Path, Path Exists, File Exists, Get Unique File Name, Get File Info,
 // Get Folder From Path, Get Folders Count In Path, Remove Last Folders From
 // Path, Replace File Extension, Replace File Name (FileNames.cpp).
+inline namespace fileNamesFamily {
 std::vector<NodeDescription> fileNameNodeTypes();
 NodeDescription Instantiate_CreatePathNode();
 NodeDescription Instantiate_DirectoryExistsNode();
@@ -22,11 +25,14 @@ NodeDescription Instantiate_GetFoldersCountInPathNode();
 NodeDescription Instantiate_RemoveLastFoldersFromPathNode();
 NodeDescription Instantiate_ReplaceFileExtensionNode();
 NodeDescription Instantiate_ReplaceFileNameNode();
+} // namespace fileNamesFamily
 // File Delete, File Copy, File Rename (FileOperations.cpp).
+inline namespace fileOperationsFamily {
 std::vector<NodeDescription> fileOperationNodeTypes();
 NodeDescription Instantiate_FileDeleteNode();
 NodeDescription Instantiate_FileCopyNode();
 NodeDescription Instantiate_FileRenameNode();
+} // namespace fileOperationsFamily
 
 // What Create Path reports when the folder does not exist afterwards (the
 // classic "directory not found").

@@ -11,6 +11,8 @@
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 
+inline namespace fileOperationsFamily {
+
 std::vector<NodeDescription> fileOperationNodeTypes()
 {
     return {Instantiate_FileDeleteNode(), Instantiate_FileCopyNode(), Instantiate_FileRenameNode()};
@@ -183,3 +185,5 @@ NodeDescription Instantiate_FileRenameNode()
         "existing destination is replaced atomically; when <b>false</b> the operation fails if the destination "
         "already exists. Outputs <b>Result</b> (success flag).");
 }
+
+} // namespace fileOperationsFamily

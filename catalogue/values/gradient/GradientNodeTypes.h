@@ -10,6 +10,7 @@ inline constexpr char kGradientCategory[] = "Gradient";
 
 // Add Color Point, Remove Color Point, Remove All Color Points, Add
 // Transparency Point, Remove Transparency Point, Remove All Opacity Points.
+inline namespace gradientPointsFamily {
 std::vector<NodeDescription> gradientPointNodeTypes();
 NodeDescription Instantiate_GradientAddColorPointNode();
 NodeDescription Instantiate_GradientRemoveColorPointNode();
@@ -17,3 +18,4 @@ NodeDescription Instantiate_GradientRemoveAllColorPointsNode();
 NodeDescription Instantiate_GradientAddTranspPointNode();
 NodeDescription Instantiate_GradientRemoveTranspPointNode();
 NodeDescription Instantiate_GradientRemoveAllTranspPointsNode();
+} // namespace gradientPointsFamily

@@ -6,6 +6,8 @@
 
 #include "catalogue/values/gradient/GradientNodeTypes.h"
 
+inline namespace gradientPointsFamily {
+
 std::vector<NodeDescription> gradientPointNodeTypes()
 {
     return {Instantiate_GradientAddColorPointNode(),        Instantiate_GradientRemoveColorPointNode(),        Instantiate_GradientRemoveAllColorPointsNode(),
@@ -220,3 +222,5 @@ NodeDescription Instantiate_GradientRemoveAllTranspPointsNode()
                              "GradientRemoveAllOpacityPoints", {},
                              "Removes every opacity stop from <b>Gradient</b>. Color stops are left untouched.");
 }
+
+} // namespace gradientPointsFamily

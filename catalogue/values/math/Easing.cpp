@@ -6,6 +6,8 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "model/values/Easing.h"
 
+inline namespace easingFamily {
+
 std::vector<NodeDescription> easingNodeTypes()
 {
     return {Instantiate_EasingNode()};
@@ -95,3 +97,5 @@ NodeDescription Instantiate_EasingNode()
         "variant.");
     return d;
 }
+
+} // namespace easingFamily

@@ -6,6 +6,8 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
+inline namespace exponentialMathFamily {
+
 std::vector<NodeDescription> exponentialNodeTypes()
 {
     return {Instantiate_MathExpNode(), Instantiate_MathLnNode(), Instantiate_MathLogNode(),
@@ -120,3 +122,5 @@ NodeDescription Instantiate_MathSqrtNode()
         "Returns the square root of <b>X</b>.<br><b>X</b> must be non-negative. Negative "
         "input yields <b>0.0</b>.");
 }
+
+} // namespace exponentialMathFamily

@@ -6,6 +6,8 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
+inline namespace mathRangeFamily {
+
 std::vector<NodeDescription> mathRangeNodeTypes()
 {
     return {Instantiate_MathClampDecimalNode(),
@@ -383,3 +385,5 @@ NodeDescription Instantiate_MathSnapToGridNode()
               "<b>Location = 17</b>, <b>Grid Size = 5</b> &rarr; <b>15</b>.");
     return d;
 }
+
+} // namespace mathRangeFamily

@@ -9,6 +9,8 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "catalogue/values/math/RandomDraws.h"
 
+inline namespace singleValueMathFamily {
+
 std::vector<NodeDescription> singleValueMathNodeTypes()
 {
     return {Instantiate_MathAbsDecimalNode(),    Instantiate_MathAbsIntegerNode(),
@@ -222,3 +224,5 @@ NodeDescription Instantiate_MathRandomIntegerNode()
               "swapped. The result is recomputed on every node read.");
     return d;
 }
+
+} // namespace singleValueMathFamily

@@ -7,6 +7,8 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
+inline namespace trigonometryFamily {
+
 std::vector<NodeDescription> trigonometricNodeTypes()
 {
     return {Instantiate_MathArccosNode(),
@@ -256,3 +258,5 @@ NodeDescription Instantiate_MathRadiansToDegreesNode()
               "Converts the angle <b>Radians</b> to degrees (multiplied by <b>180 / &pi;</b>).");
     return d;
 }
+
+} // namespace trigonometryFamily

@@ -8,6 +8,8 @@
 #include "catalogue/core/Int32Arithmetic.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
+inline namespace variadicArithmeticFamily {
+
 std::vector<NodeDescription> variadicArithmeticNodeTypes()
 {
     return {Instantiate_MathAddDecimalNode(),      Instantiate_MathAddIntegerNode(),
@@ -365,3 +367,5 @@ NodeDescription Instantiate_MathModIntegerNode()
                             "<b>Y</b> operands chains the remainder operation. When any <b>Y</b> is <b>0</b> "
                             "the result becomes <b>0</b>.");
 }
+
+} // namespace variadicArithmeticFamily

@@ -9,6 +9,8 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
+inline namespace extractNumberFamily {
+
 std::vector<NodeDescription> extractNumberNodeTypes()
 {
     return {Instantiate_StrFuncExtractNumberNode()};
@@ -97,3 +99,5 @@ NodeDescription Instantiate_StrFuncExtractNumberNode()
               "<b>Found</b> is <b>false</b> and the index outputs are <b>-1</b>.");
     return d;
 }
+
+} // namespace extractNumberFamily

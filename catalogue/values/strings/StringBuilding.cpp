@@ -9,6 +9,8 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
+inline namespace stringBuildingFamily {
+
 std::vector<NodeDescription> stringBuildingNodeTypes()
 {
     return {Instantiate_StrFuncChangeStringCaseNode(), Instantiate_StrFuncConcatStringsNode(), Instantiate_StrFuncInsertStringNode(),  Instantiate_StrFuncLeftNode(), Instantiate_StrFuncMidNode(),
@@ -371,3 +373,5 @@ NodeDescription Instantiate_StrFuncTrimNode()
                            "Removes whitespace from <b>Source</b> at the side selected by <b>Trim Position</b>: "
                            "<b>Left End</b>, <b>Right End</b> or <b>Both</b>.");
 }
+
+} // namespace stringBuildingFamily

@@ -8,6 +8,8 @@
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
+inline namespace stringTestsFamily {
+
 std::vector<NodeDescription> stringTestNodeTypes()
 {
     return {Instantiate_StrFuncContainsNode(), Instantiate_StrFuncStartsWithNode(), Instantiate_StrFuncEndsWithNode(), Instantiate_StrFuncEqualNode(), Instantiate_StrFuncFindSubstringNode(), Instantiate_StrFuncStringLengthNode()};
@@ -215,3 +217,5 @@ NodeDescription Instantiate_StrFuncStringLengthNode()
                         "Returns the number of characters in <b>Value</b>. A character outside the Basic "
                         "Multilingual Plane (a surrogate pair) counts as two.");
 }
+
+} // namespace stringTestsFamily
