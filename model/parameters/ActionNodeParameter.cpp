@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 namespace {
-ActionNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+ActionNodePortData* actionHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     auto* holder = new ActionNodePortData();
     holder->setValue(settingsAs<ActionNodeParameterSettings>(settings)->defaultAction);
@@ -33,7 +33,7 @@ QString actionRefreshButtonStyleSheet()
 
 ActionNodeParameter::ActionNodeParameter(bool creationFlag,
                                          QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, actionHolderWithDefault(settings), actionHolderWithDefault(settings))
 {}
 
 ActionNodeParameter::~ActionNodeParameter() = default;

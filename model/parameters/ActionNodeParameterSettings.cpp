@@ -8,7 +8,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QString::fromLatin1(settingsKey::ActionDefault);
+const QString kActionDefault = QString::fromLatin1(settingsKey::ActionDefault);
 
 std::string stringMember(const QJsonObject& object, const char* key)
 {
@@ -63,7 +63,7 @@ void ActionNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part
         return;
     QJsonObject action;
     actionSelectorToJson(defaultAction, action);
-    out.insert(kDefault, action);
+    out.insert(kActionDefault, action);
 }
 
 bool ActionNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
@@ -92,7 +92,7 @@ bool ActionNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPa
         return false;
     if (!partHasTypeData(part))
         return true;
-    const QJsonValue member = in.value(kDefault);
+    const QJsonValue member = in.value(kActionDefault);
     if (!member.isObject())
         return false;
     const QJsonObject action = member.toObject();

@@ -16,7 +16,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kChecked = QStringLiteral("checked");
+const QString kEntryChecked = QStringLiteral("checked");
 }
 
 BaseNodeParameter::BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings)
@@ -99,7 +99,7 @@ void BaseNodeParameter::saveToJson(QJsonObject& out) const
     QJsonObject entry;
     m_value->toJson(entry);
     if (m_settings->checkable)
-        entry.insert(kChecked, useValue);
+        entry.insert(kEntryChecked, useValue);
     out.insert(m_settings->id, entry);
 }
 
@@ -112,7 +112,7 @@ bool BaseNodeParameter::loadFromJson(const QJsonObject& in)
     if (!m_value->fromJson(entry))
         return false;
     // An absent "checked" reads as false, whatever the settings' flag says.
-    useValue = m_settings->checkable && entry.value(kChecked).toBool(false);
+    useValue = m_settings->checkable && entry.value(kEntryChecked).toBool(false);
     previousUseValue = useValue;
     showLoadedState();
     return true;

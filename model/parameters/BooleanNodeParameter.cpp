@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-BooleanNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+BooleanNodePortData* booleanHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     const bool value = settingsAs<BooleanNodeParameterSettings>(settings)->defaultValue;
     auto* holder = new BooleanNodePortData();
@@ -22,7 +22,7 @@ BooleanNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSet
 
 BooleanNodeParameter::BooleanNodeParameter(bool creationFlag,
                                            QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, booleanHolderWithDefault(settings), booleanHolderWithDefault(settings))
 {}
 
 bool BooleanNodeParameter::currentValue() const

@@ -10,7 +10,7 @@
 #include <QLabel>
 
 namespace {
-ColorNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+ColorNodePortData* colorHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     auto* holder = new ColorNodePortData();
     holder->setValue(settingsAs<ColorNodeParameterSettings>(settings)->defaultColor);
@@ -19,7 +19,7 @@ ColorNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSetti
 } // namespace
 
 ColorNodeParameter::ColorNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, colorHolderWithDefault(settings), colorHolderWithDefault(settings))
 {}
 
 QColor ColorNodeParameter::currentValue() const

@@ -9,7 +9,7 @@
 #include <QLabel>
 
 namespace {
-StringNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+StringNodePortData* fontListHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     auto* holder = new StringNodePortData();
     holder->setValue(settingsAs<FontListNodeParameterSettings>(settings)->defaultFont);
@@ -19,7 +19,7 @@ StringNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSett
 
 FontListNodeParameter::FontListNodeParameter(bool creationFlag,
                                              QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, fontListHolderWithDefault(settings), fontListHolderWithDefault(settings))
 {}
 
 QString FontListNodeParameter::currentFont() const

@@ -9,7 +9,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QString::fromLatin1(settingsKey::FontListDefault);
+const QString kFontListDefault = QString::fromLatin1(settingsKey::FontListDefault);
 } // namespace
 
 FontListNodeParameterSettings::FontListNodeParameterSettings(std::int32_t index, const QString& caption,
@@ -47,7 +47,7 @@ void FontListNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart pa
 {
     BaseNodeParameterSettings::saveToJson(out, part);
     if (partHasTypeData(part))
-        out.insert(kDefault, defaultFont);
+        out.insert(kFontListDefault, defaultFont);
 }
 
 bool FontListNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
@@ -76,9 +76,9 @@ bool FontListNodeParameterSettings::loadFromJson(const QJsonObject& in, Settings
         return false;
     if (!partHasTypeData(part))
         return true;
-    if (!in.contains(kDefault))
+    if (!in.contains(kFontListDefault))
         return false;
-    defaultFont = in.value(kDefault).toString();
+    defaultFont = in.value(kFontListDefault).toString();
     return true;
 }
 

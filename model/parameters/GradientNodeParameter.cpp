@@ -10,7 +10,7 @@
 #include <QLabel>
 
 namespace {
-GradientNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+GradientNodePortData* gradientHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     const GradientData& configured = settingsAs<GradientNodeParameterSettings>(settings)->defaultGradient;
     auto* holder = new GradientNodePortData();
@@ -23,7 +23,7 @@ GradientNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSe
 
 GradientNodeParameter::GradientNodeParameter(bool creationFlag,
                                              QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, gradientHolderWithDefault(settings), gradientHolderWithDefault(settings))
 {}
 
 GradientData GradientNodeParameter::currentValue() const

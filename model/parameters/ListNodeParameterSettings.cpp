@@ -16,17 +16,17 @@ const QString kListItems = QString::fromLatin1(settingsKey::ListItems);
 const QString kSeparator = QString::fromLatin1(settingsKey::ListSeparator);
 const QString kIntValue = QString::fromLatin1(settingsKey::ListIntValue);
 const QString kStrValue = QString::fromLatin1(settingsKey::ListStringValue);
-const QString kDefault = QString::fromLatin1(settingsKey::ListDefault);
+const QString kListDefault = QString::fromLatin1(settingsKey::ListDefault);
 
 ListItemData readJsonEntry(const QJsonObject& object)
 {
     ListItemData entry;
     const bool hasOptionKeys =
-        object.contains(kDefault) || object.contains(kIntValue) || object.contains(kStrValue);
+        object.contains(kListDefault) || object.contains(kIntValue) || object.contains(kStrValue);
     entry.isSeparator = object.contains(kSeparator) ? object.value(kSeparator).toBool(false) : !hasOptionKeys;
     if (entry.isSeparator)
         return entry;
-    entry.isDefault = object.value(kDefault).toBool(false);
+    entry.isDefault = object.value(kListDefault).toBool(false);
     // An option without "int_val" (never written by this program) gets 0,
     // in the entry and in the run lookup alike.
     entry.intValue = static_cast<std::int32_t>(object.value(kIntValue).toInteger(0));
@@ -202,7 +202,7 @@ void ListNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) 
         if (!entry.isSeparator) {
             object.insert(kIntValue, entry.intValue);
             object.insert(kStrValue, entry.strValue);
-            object.insert(kDefault, entry.isDefault);
+            object.insert(kListDefault, entry.isDefault);
         }
         array.append(object);
     }

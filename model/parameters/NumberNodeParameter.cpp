@@ -43,7 +43,7 @@ template<> struct NumberTypes<double>
 };
 
 template<typename T>
-BaseNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+BaseNodePortData* numberHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     auto* holder = new typename NumberTypes<T>::PortData();
     holder->setValue(settingsAs<NumberNodeParameterSettings<T>>(settings)->defaultValue);
@@ -54,8 +54,8 @@ BaseNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettin
 template<typename T>
 NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
                                             QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault<T>(settings),
-                         holderWithDefault<T>(settings))
+    : ValueNodeParameter(creationFlag, settings, numberHolderWithDefault<T>(settings),
+                         numberHolderWithDefault<T>(settings))
 {}
 
 template<typename T> T NumberNodeParameter<T>::currentValue() const

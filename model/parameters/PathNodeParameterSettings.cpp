@@ -10,7 +10,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QString::fromLatin1(settingsKey::PathDefault);
+const QString kPathDefault = QString::fromLatin1(settingsKey::PathDefault);
 const QString kTitle = QString::fromLatin1(settingsKey::PathDialogTitle);
 } // namespace
 
@@ -53,7 +53,7 @@ void PathNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) 
     BaseNodeParameterSettings::saveToJson(out, part);
     if (!partHasTypeData(part))
         return;
-    out.insert(kDefault, defaultPath);
+    out.insert(kPathDefault, defaultPath);
     out.insert(kTitle, dialogTitle);
 }
 
@@ -85,7 +85,7 @@ bool PathNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart
     if (!partHasTypeData(part))
         return true;
     // Both keys are read, whichever is there.
-    const bool hasDefault = FileNameNodeParameterSettings::readTextMember(in, kDefault, defaultPath);
+    const bool hasDefault = FileNameNodeParameterSettings::readTextMember(in, kPathDefault, defaultPath);
     const bool hasTitle = FileNameNodeParameterSettings::readTextMember(in, kTitle, dialogTitle);
     return hasDefault || hasTitle;
 }

@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-StringNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+StringNodePortData* stringHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
     auto* holder = new StringNodePortData();
     holder->setValue(settingsAs<StringNodeParameterSettings>(settings)->defaultText);
@@ -27,7 +27,7 @@ StringNodePortData* holderWithDefault(const QSharedPointer<BaseNodeParameterSett
 
 StringNodeParameter::StringNodeParameter(bool creationFlag,
                                          QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, holderWithDefault(settings), holderWithDefault(settings))
+    : ValueNodeParameter(creationFlag, settings, stringHolderWithDefault(settings), stringHolderWithDefault(settings))
     , m_textType(settingsAs<StringNodeParameterSettings>(settings)->textType)
 {}
 

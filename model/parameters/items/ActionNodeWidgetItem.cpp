@@ -21,7 +21,7 @@
 using bodyitems::grey;
 
 namespace {
-constexpr int kUnpaintedTextWidth = 142;
+constexpr int kActionUnpaintedWidth = 142;
 const QString kRefreshIcon = QStringLiteral(":/Icons/Refresh_100.png");
 
 const char* const kRefreshButtonSheet =
@@ -157,7 +157,7 @@ int ActionNodeWidgetItem::preferredValueWidth() const
 {
     if (m_preferredDirty) {
         const QString shown = m_comboRect.width() > 0 ? m_elidedAction
-                                                      : bodyitems::elided(displayText(), kUnpaintedTextWidth,
+                                                      : bodyitems::elided(displayText(), kActionUnpaintedWidth,
                                                                           QFontMetrics(QFont()));
         m_preferredWidth = std::max(minimumValueWidth(), sampleWidth(shown) + 22);
         m_preferredDirty = false;

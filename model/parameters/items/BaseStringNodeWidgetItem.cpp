@@ -16,7 +16,7 @@ using bodyitems::grey;
 
 namespace {
 // The width a value text is elided to before the row was ever painted.
-constexpr int kUnpaintedTextWidth = 146;
+constexpr int kStringUnpaintedWidth = 146;
 } // namespace
 
 BaseStringNodeWidgetItem::BaseStringNodeWidgetItem(int height, QSharedPointer<BaseNodeParameterSettings> settings)
@@ -86,7 +86,7 @@ void BaseStringNodeWidgetItem::updateDisplay(const QFontMetrics& metrics) const
         m_displayText = bodyitems::elided(m_text, int(m_valueRect.width() - 4), metrics);
         m_displayDirty = false;
     } else {
-        m_displayText = bodyitems::elided(m_text, kUnpaintedTextWidth, metrics);
+        m_displayText = bodyitems::elided(m_text, kStringUnpaintedWidth, metrics);
     }
 }
 

@@ -20,7 +20,7 @@
 using bodyitems::grey;
 
 namespace {
-constexpr int kUnpaintedTextWidth = 142;
+constexpr int kFontListUnpaintedWidth = 142;
 const QColor kMissingColor(240, 120, 120);
 
 const char* const kComboSheet = "\nQComboBox {\n    combobox-popup: 0;\n}\nQComboBox QAbstractItemView {\n    "
@@ -128,7 +128,7 @@ void FontListNodeWidgetItem::updateElision(const QFontMetrics& metrics)
         if (!dirty)
             return;
         const bool painted = part.width() > 0 && part.height() > 0;
-        out = bodyitems::elided(text, painted ? int(part.width() - part.height()) : kUnpaintedTextWidth, metrics);
+        out = bodyitems::elided(text, painted ? int(part.width() - part.height()) : kFontListUnpaintedWidth, metrics);
         dirty = !painted;
     };
     elide(m_familyText, m_familyRect, m_familyElideDirty, m_elidedFamily);

@@ -17,7 +17,7 @@ using bodyitems::grey;
 
 namespace {
 // The width a value text is elided to before the row was ever painted.
-constexpr int kUnpaintedTextWidth = 142;
+constexpr int kListUnpaintedWidth = 142;
 
 const char* const kEditorSheet =
     "QWidget { color: rgb(240, 240, 240); }\n"
@@ -92,7 +92,7 @@ void ListNodeWidgetItem::updateElision(const QFontMetrics& metrics) const
         m_elidedText = bodyitems::elided(m_currentText, int(m_valueRect.width() - m_valueRect.height()), metrics);
         m_elisionDirty = false;
     } else {
-        m_elidedText = bodyitems::elided(m_currentText, kUnpaintedTextWidth, metrics);
+        m_elidedText = bodyitems::elided(m_currentText, kListUnpaintedWidth, metrics);
     }
 }
 

@@ -18,7 +18,7 @@ using bodyitems::grey;
 
 namespace {
 // The width a value text is elided to before the row was ever painted.
-constexpr int kUnpaintedTextWidth = 146;
+constexpr int kNumberUnpaintedWidth = 146;
 constexpr int kDelayMs = 700;
 constexpr int kRepeatMs = 100;
 
@@ -96,7 +96,7 @@ template<typename T> void NumberNodeWidgetItem<T>::updateDisplay(const QFontMetr
         m_displayText = bodyitems::elided(fullText(), int(m_valueRect.width() - m_valueRect.height() + 6), metrics);
         m_displayDirty = false;
     } else {
-        m_displayText = bodyitems::elided(fullText(), kUnpaintedTextWidth, metrics);
+        m_displayText = bodyitems::elided(fullText(), kNumberUnpaintedWidth, metrics);
     }
 }
 
