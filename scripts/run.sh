@@ -4,7 +4,20 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+# Qt aborts without a display; say so in one line instead. A local X display
+# (":N") counts only while its server's socket is there.
+has_display() {
+  if [ -n "${QT_QPA_PLATFORM:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    return 0
+  fi
+  case "${DISPLAY:-}" in
+    "") return 1 ;;
+    :*) local n="${DISPLAY#:}"
+        [ -S "/tmp/.X11-unix/X${n%%.*}" ] ;;
+    *) return 0 ;;
+  esac
+}
+if ! has_display; then
   echo "Brindlewick needs a display; without one, run it under Xvfb: xvfb-run -a ./scripts/run.sh (Debian package xvfb)." >&2
   exit 1
 fi
@@ -13,10 +26,13 @@ fi
 TARGETS="Brindlewick BrindlewickPSPlugin pshost" "$root/scripts/build.sh" "$@"
 build="${BUILD_DIR:-$root/build}"
 
-# Qt warns at every start when the runtime folder is unset: give it a private one.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+# Qt warns at every start when the runtime folder is unset, missing, not the
+# user's own or open to others: give it a private one then.
+runtime="${XDG_RUNTIME_DIR:-}"
+if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ "$(stat -c %a "$runtime")" != 700 ]; then
   export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/runtime-$(id -u)"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
 fi
 
 # pshost plays the image editor: it serves the link until the editor exits.
