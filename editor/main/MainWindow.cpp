@@ -21,7 +21,6 @@
 #include "link/gui/GuiCommandServices.h"
 #include "model/editors/DarkStyleSheet.h"
 #include "model/registry/BrindlewickRegistry.h"
-#include "platform/hotkeys/GlobalHotkey.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,6 +327,11 @@ void MainWindow::createMenus()
                                  QKeySequence(QStringLiteral("Ctrl+Alt+I")));
     import->setIcon(QIcon(QStringLiteral(":/Icons/file-folder-100.png")));
     connect(import, &QAction::triggered, this, &MainWindow::onActionImport);
+    QAction* exportAction = addCommand(m_menuAction, m_actionsView, "actActionExport", tr("E&xport action..."),
+                                       tr("Export current action to the specified file"),
+                                       QKeySequence(QStringLiteral("Ctrl+Alt+X")));
+    exportAction->setIcon(QIcon(QStringLiteral(":/Icons/save-as-100.png")));
+    connect(exportAction, &QAction::triggered, this, &MainWindow::onActionExport);
     QAction* remove = addCommand(m_menuAction, m_actionsView, "actActionRemove", tr("&Delete actions"),
                                  tr("Delete selected actions"), QKeySequence(QKeySequence::Delete));
     remove->setIcon(QIcon(QStringLiteral(":/Icons/delete_action-16.png")));
@@ -336,6 +340,14 @@ void MainWindow::createMenus()
                                  tr("Rename current action"), QKeySequence(QStringLiteral("Ctrl+R")));
     connect(rename, &QAction::triggered, this, &MainWindow::onActionRename);
     m_menuAction->addSeparator();
+    QAction* openLocation = addCommand(m_menuAction, m_actionsView, "actActionOpenLocation", tr("Open location..."),
+                                       tr("Open action's file location in File Explorer"), QKeySequence());
+    connect(openLocation, &QAction::triggered, this, &MainWindow::onActionOpenLocation);
+    QAction* setShortcut = addCommand(m_menuAction, m_actionsView, "actActionSetShortcut",
+                                      tr("Set keyboard &shortcut..."), tr("Set keyboard shortcut for current action"),
+                                      QKeySequence());
+    setShortcut->setIcon(QIcon(QStringLiteral(":/Icons/keyboard-100.png")));
+    connect(setShortcut, &QAction::triggered, this, &MainWindow::onActionSetShortcut);
     QAction* play = addCommand(m_menuAction, m_actionsView, "actActionPlay", tr("&Play action"),
                                tr("Play current action"), QKeySequence(QStringLiteral("Ctrl+P")));
     connect(play, &QAction::triggered, this, &MainWindow::onActionPlay);
@@ -394,35 +406,6 @@ void MainWindow::loadActionsConfig(int& selected)
     }
 }
 
-void MainWindow::registerShortcut(const QString& fileName, const QKeySequence& sequence)
-{
-    // An earlier hot key of the file would otherwise stay grabbed and play
-    // the action until exit with nothing left to remove it.
-    removeShortcut(fileName);
-    auto* hotkey = new GlobalHotkey(sequence, this);
-    connect(hotkey, &GlobalHotkey::activated, this, [this, fileName] { emit playActionByShortcut(fileName); });
-    hotkey->setRegistered(true);
-    m_shortcuts.insert(fileName, {sequence, hotkey});
-}
-
-void MainWindow::removeShortcut(const QString& fileName)
-{
-    const auto it = m_shortcuts.find(fileName);
-    if (it == m_shortcuts.end())
-        return;
-    GlobalHotkey* hotkey = it->second;
-    hotkey->setRegistered(false);
-    hotkey->disconnect(this);
-    delete hotkey;
-    m_shortcuts.erase(it);
-}
-
-void MainWindow::clearShortcuts()
-{
-    while (!m_shortcuts.isEmpty())
-        removeShortcut(m_shortcuts.firstKey());
-}
-
 bool MainWindow::saveActionsConfig(int selected)
 {
     if (!m_model)
@@ -446,6 +429,9 @@ void MainWindow::createModelAndViews(int selected)
     m_actionsView->setModel(m_model);
     connect(m_model, &ActionTreeModel::runActionClicked, this, &MainWindow::onRunActionClicked);
     connect(m_model, &ActionTreeModel::editActionClicked, this, &MainWindow::onEditActionClicked);
+    connect(m_model, &ActionTreeModel::setShortcutActionClicked, this, &MainWindow::onSetShortcutActionClicked);
+    connect(m_actionsView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::onActionsCurrentChanged);
     connectDragSignals();
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::onCategoriesViewCurrentRowChanged);

@@ -25,6 +25,7 @@ class LibraryCollection;
 class PhotoshopPluginCommandsProcessor;
 class ProgressForm;
 class RunScriptSceneContext;
+class SetShortcutWidget;
 class GlobalHotkey;
 class ActionDelegate;
 class ActionTreeItem;
@@ -99,10 +100,12 @@ public:
 
     // The global shortcuts of the actions, by action file. Registering a
     // file again replaces (and releases) its earlier hot key.
-    void registerShortcut(const QString& fileName, const QKeySequence& sequence);
+    // A hot key made inactive stays off until the shortcuts are switched on.
+    void registerShortcut(const QString& fileName, const QKeySequence& sequence, bool active = true);
     void removeShortcut(const QString& fileName);
     void clearShortcuts();
     const QMap<QString, QPair<QKeySequence, GlobalHotkey*>>& shortcuts() const { return m_shortcuts; }
+    SetShortcutWidget* shortcutWidget() const { return m_shortcutWidget; }
 
 signals:
     // A global shortcut of the action file was pressed.
@@ -133,12 +136,21 @@ public slots:
     void onActionRename();
     // Adds existing action files to the current category; nothing is copied.
     void onActionImport();
+    // Writes the current action to a chosen file, in the form of its suffix.
+    void onActionExport();
     // The action editor on a new action, or on the item's action file.
     void onActionNew();
     void onActionEdit();
     void onEditActionClicked(const ActionTreeItem* item);
     void onEditorClosed();
     void onEditorShowed();
+    // The "Set Keyboard Shortcut" window and the changes it applies.
+    void onSetShortcutActionClicked(const ActionTreeItem* item);
+    void onActionSetShortcut();
+    void onActionsCurrentChanged(const QModelIndex& current, const QModelIndex& previous);
+    void onIsShortcutAlreadyUsed(const QKeySequence& sequence, bool& used, QString& caption);
+    void onShortcutApplyChanges(const QKeySequence& sequence, const QString& actionFileName);
+    void onSetShortcutDialogClosed();
     void onShowOptions();
     void onActionAbout();
     void onActionCaptionChanged(const QModelIndex& index);
@@ -183,6 +195,12 @@ public:
     // the chosen files out): a file dialog by default; tests replace it.
     using ImportFileChooser = std::function<QStringList(QWidget* parent, const QString& folder, const QString& filters)>;
     static void setImportFileChooser(ImportFileChooser chooser);
+    // How Export asks for its target (the same inputs, the chosen file or
+    // nothing out): a save dialog by default; tests replace it.
+    using ExportFileChooser = std::function<QString(QWidget* parent, const QString& folder, const QString& filters)>;
+    static void setExportFileChooser(ExportFileChooser chooser);
+    // The name filters of the action file dialogs.
+    static QString actionFileFilters();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -217,6 +235,11 @@ private:
     QAction* addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
                         const QString& toolTip, const QKeySequence& shortcut);
     void createMenus();
+    // The shortcut window, made on first use and kept.
+    SetShortcutWidget* shortcutWindow();
+    void setShortcutsRegistered(bool registered);
+    // The shortcut the tiles of the file show.
+    void setItemsShortcut(const QString& fileName, const QKeySequence& sequence);
     void createModelAndViews(int selected);
     void scheduleSave();
     // The lists' drag signals to the drag slots (once).
@@ -259,6 +282,7 @@ private:
     void moveDraggedCategory(int from, int to);
 
     AboutDialog* m_aboutDialog = nullptr;
+    SetShortcutWidget* m_shortcutWidget = nullptr;
     QMap<QString, QPair<QKeySequence, GlobalHotkey*>> m_shortcuts;
     int m_fileDropRow = -1;
     bool m_actionItemsDropped = true;

@@ -54,13 +54,9 @@ void MainWindow::setImportFileChooser(ImportFileChooser chooser)
 
 void MainWindow::onActionImport()
 {
-    const QString filters = QStringList{tr("Brindlewick Files (%1)").arg(QStringLiteral("*.bwb *.bwf")),
-                                        tr("Brindlewick Binary File (%1)").arg(QStringLiteral("*.bwb")),
-                                        tr("Brindlewick Source File (%1)").arg(QStringLiteral("*.bwf"))}
-                                .join(QStringLiteral(";;"));
     QSettings settings;
-    const QStringList files =
-        importFileChooser()(this, settings.value(QStringLiteral("main/LastFileDir")).toString(), filters);
+    const QStringList files = importFileChooser()(
+        this, settings.value(QStringLiteral("main/LastFileDir")).toString(), actionFileFilters());
     if (files.isEmpty())
         return;
     settings.setValue(QStringLiteral("main/LastFileDir"), QFileInfo(files.first()).dir().canonicalPath());

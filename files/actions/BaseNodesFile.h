@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -49,6 +50,13 @@ public:
 
     const QString& errorString() const { return m_errorString; }
 
+    // The node records of the last graph read that the registry could not
+    // make (a type it does not know, a library that is not installed): the
+    // type name, with the library id in brackets for a library node. A read
+    // reports the graph without them.
+    const QStringList& unknownNodes() const { return m_unknownNodes; }
+    void setUnknownNodes(QStringList nodes) { m_unknownNodes = std::move(nodes); }
+
     void setRegistry(std::shared_ptr<BrindlewickRegistry> registry) { m_registry = std::move(registry); }
     // The set registry, else the process-wide one.
     std::shared_ptr<BrindlewickRegistry> registry() const;
@@ -70,5 +78,6 @@ protected:
 
 private:
     QString m_errorString;
+    QStringList m_unknownNodes;
     std::shared_ptr<BrindlewickRegistry> m_registry;
 };

@@ -178,6 +178,8 @@ private:
             }
             const QByteArray block = readBytes(m_in, blockSize);
             if (!model) {
+                if (!m_content->nodes.contains(id))
+                    noteUnknownNode(*m_content, name, libraryId);
                 readPlacement(id, false);
                 continue;
             }

@@ -159,10 +159,13 @@ private:
                 continue;
             }
             const QByteArray block = m_in.takeBytes(blockSize);
-            if (model)
+            if (model) {
                 placeModel(id, model, block);
-            else
+            } else {
+                if (!m_content->nodes.contains(id))
+                    noteUnknownNode(*m_content, nodeName, libraryId);
                 readPlacement(id, false);
+            }
         }
         return true;
     }
@@ -199,6 +202,8 @@ private:
             if (!m_content->nodes.contains(id))
                 model = createPlainModel(typeName, custom);
             if (!model) {
+                if (!m_content->nodes.contains(id))
+                    noteUnknownNode(*m_content, typeName, QString());
                 readPlacement(id, false);
                 continue;
             }

@@ -56,8 +56,15 @@ void resolveWaypoints(GraphContent& content)
     }
 }
 
+void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId)
+{
+    content.unknownNodes.append(libraryId.isEmpty() ? typeName
+                                                    : QStringLiteral("%1 (%2)").arg(typeName, libraryId));
+}
+
 void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool withComments)
 {
+    file.setUnknownNodes(content.unknownNodes);
     emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                           content.maxNodeId);
     resolveConnections(content);

@@ -47,7 +47,12 @@ struct GraphContent
     ConnectionsMap inConnections;
     WaypointsList waypoints;
     CommentsList comments;
+    // The records the registry could not make (see BaseNodesFile::unknownNodes).
+    QStringList unknownNodes;
 };
+
+// Notes a record the registry could not make.
+void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId);
 
 // Resolves the stored connections against the node table: unknown nodes and
 // ports, and ports of different data types, are dropped.

@@ -3,8 +3,7 @@
 #include "files/actions/JsonNodesFile.h"
 
 #include "files/actions/BinaryNodesFileNew.h"
-#include "model/customnodes/InputsModel.h"
-#include "model/customnodes/OutputsModel.h"
+#include "files/actions/CustomGraphCollector.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
@@ -28,12 +27,10 @@ const QString kSize = QStringLiteral("size");
 const QString kBeginPoint = QStringLiteral("begin_point");
 const QString kEndPoints = QStringLiteral("end_points");
 const QString kWaypoints = QStringLiteral("waypoints");
-const QString kInputsNode = QStringLiteral("InputsNode");
 const QString kX = QStringLiteral("X");
 const QString kY = QStringLiteral("Y");
 const QString kW = QStringLiteral("W");
 const QString kH = QStringLiteral("H");
-const QString kOutputsNode = QStringLiteral("OutputsNode");
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
 NodeId nodeIdOf(const QJsonValue& value)
@@ -56,6 +53,8 @@ struct GraphContent
     ConnectionsMap outConnections;
     ConnectionsMap inConnections;
     WaypointsList waypoints;
+    // Type names of the records the registry could not make.
+    QStringList unknownNodes;
     CommentsList comments;
 };
 
@@ -93,8 +92,14 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
         const QString typeName = name.toString();
         const std::shared_ptr<BaseNodeDataModel> model =
             createModel(registry, element, typeName, customNodes, withWidgets);
-        if (!model)
+        if (!model) {
+            const QJsonValue library = element.value(QStringLiteral("library_node"));
+            content.unknownNodes.append(
+                library.toBool() ? QStringLiteral("%1 (%2)").arg(typeName,
+                                                                element.value(QStringLiteral("library_id")).toString())
+                                 : typeName);
             continue;
+        }
         model->setNodeId(id);
         if (!model->load(element))
             continue;
@@ -215,67 +220,6 @@ void readComments(const QJsonObject& graph, GraphContent& content)
     }
 }
 
-// Collects what a reader reports and, inside nodesLoaded (before the
-// reader resolves connections by port name), completes a custom node's graph
-// with the Inputs and Outputs nodes carrying the definition's ports.
-struct CustomGraphCollector
-{
-    CustomGraphCollector(BaseNodesFile& reader, const CustomNodeInfo& definition)
-        : registry(reader.registry())
-    {
-        QObject::connect(&reader, &BaseNodesFile::nodesLoaded,
-                         [this, &definition](NodesMap& n, PositionsMap& p, SizesMap& s,
-                                             SpecialNodesMap special, NodeId maxNodeId) {
-                             nodes = n;
-                             positions = p;
-                             sizes = s;
-                             complete(definition, special, maxNodeId);
-                         });
-        QObject::connect(&reader, &BaseNodesFile::connectionsLoaded,
-                         [this](ConnectionsMap out, ConnectionsMap) { outConnections = out; });
-        QObject::connect(&reader, &BaseNodesFile::waypointsLoaded,
-                         [this](WaypointsList w) { waypoints = w; });
-        QObject::connect(&reader, &BaseNodesFile::commentsLoaded, [this](CommentsList c) { comments = c; });
-    }
-
-    std::shared_ptr<BaseNodeDataModel> ensureNode(const QString& name, const SpecialNodesMap& special,
-                                                  NodeId id, QPointF position)
-    {
-        if (special.contains(name))
-            return special.value(name).second;
-        auto model = registry->createNode(false, name, false);
-        if (!model)
-            return nullptr;
-        model->setNodeId(id);
-        nodes.insert(id, model);
-        positions.insert(id, position);
-        sizes.insert(id, QSize(10, 10));
-        return model;
-    }
-
-    void complete(const CustomNodeInfo& definition, const SpecialNodesMap& special, NodeId maxNodeId)
-    {
-        const NodeId inputsId = maxNodeId + 1;
-        const bool inputsAdded = !special.contains(kInputsNode);
-        auto inputs = ensureNode(kInputsNode, special, inputsId, QPointF(0, 0));
-        auto outputs =
-            ensureNode(kOutputsNode, special, inputsAdded ? maxNodeId + 2 : maxNodeId + 1, QPointF(100, 0));
-        if (auto* model = dynamic_cast<InputsModel*>(inputs.get()))
-            model->setPorts(definition.inputPortsInfo());
-        if (auto* model = dynamic_cast<OutputsModel*>(outputs.get()))
-            model->setPorts(definition.outputPortsInfo());
-    }
-
-    std::shared_ptr<BrindlewickRegistry> registry;
-    NodesMap nodes;
-    PositionsMap positions;
-    SizesMap sizes;
-    ConnectionsMap outConnections;
-    WaypointsList waypoints;
-    CommentsList comments;
-};
-
-const QSet<QString> kPortNodeNames{kInputsNode, kOutputsNode};
 
 } // namespace
 
@@ -285,6 +229,7 @@ bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap
 {
     GraphContent content;
     readNodes(*registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
+    setUnknownNodes(content.unknownNodes);
     emit nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                      content.maxNodeId);
     readConnections(graph, content);
@@ -373,7 +318,7 @@ bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject
     JsonNodesFile reader;
     reader.setRegistry(std::move(registry));
     CustomGraphCollector collected(reader, definition);
-    reader.readAlgorithm(graph, customNodes, false, true, true, kPortNodeNames);
+    reader.readAlgorithm(graph, customNodes, false, true, true, CustomGraphCollector::portNodeNames());
     BinaryNodesFileNew writer;
     writer.setWaypoints(collected.waypoints);
     writer.setComments(collected.comments);
@@ -391,7 +336,7 @@ bool customNodeGraphToJson(const CustomNodeInfo& definition, const QByteArray& b
     // A definition without a graph is written as an empty one; a graph that
     // is there but cannot be read is refused, so that a save never replaces
     // it with nothing.
-    if (!block.isEmpty() && !reader.loadAlgorithm(block, customNodes, false, true, true, kPortNodeNames))
+    if (!block.isEmpty() && !reader.loadAlgorithm(block, customNodes, false, true, true, CustomGraphCollector::portNodeNames()))
         return false;
     JsonNodesFile writer;
     writer.setWaypoints(collected.waypoints);

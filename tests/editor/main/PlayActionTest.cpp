@@ -12,6 +12,8 @@
 #include "link/core/ServerStatusThread.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "platform/hotkeys/HotkeyBackend.h"
+#include "platform/hotkeys/TestHotkeyBackend.h"
 #include "tests/link/peer/FakePluginPeer.h"
 #include "tests/link/support/LinkTestSupport.h"
 
@@ -338,15 +340,21 @@ TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
     EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
 }
 
-TEST_F(PlayActionTest, ShortcutRunsEndWithoutABoxAndAreIgnoredDuringARun)
+TEST_F(PlayActionTest, ShortcutRunsPlayTheirActionEndWithoutABoxAndAreIgnoredDuringARun)
 {
     Boxes boxes;
     connectPlugin();
     answerStart("started");
     openWindow();
-    emit window->playActionByShortcut(actionPath);
+    // Pressed through the hot-key back end that offscreen programs get.
+    auto* keys = dynamic_cast<TestHotkeyBackend*>(&HotkeyBackend::instance());
+    ASSERT_NE(keys, nullptr);
+    window->registerShortcut(actionPath, QKeySequence(QStringLiteral("Ctrl+Alt+F")));
+    ASSERT_TRUE(keys->trigger(QKeySequence(QStringLiteral("Ctrl+Alt+F"))));
     ASSERT_TRUE(window->scriptRunning());
-    emit window->playActionByShortcut(actionPath);
+    ASSERT_EQ(start->requests().size(), 1u);
+    EXPECT_EQ(start->requests()[0], ActionStartRequester::makeStartRequest(actionPath, QString(), false));
+    EXPECT_TRUE(keys->trigger(QKeySequence(QStringLiteral("Ctrl+Alt+F"))));
     EXPECT_EQ(start->requests().size(), 1u);
     notify([&] { return client->scriptStarted(2, actionPath, "Make Frame"); });
     notify([&] { return client->scriptFinished(2, actionPath, "Make Frame"); });
