@@ -92,6 +92,9 @@ void SetShortcutWidget::showConflict(const QString& caption)
         m_conflictLabel->setText(caption);
     m_warningLabel->setVisible(shown);
     m_conflictLabel->setVisible(shown);
+    // The warning is wider than the window may be: it grows to show it whole.
+    if (shown && width() < sizeHint().width())
+        resize(sizeHint().width(), height());
 }
 
 void SetShortcutWidget::onKeySequenceChanged(const QKeySequence& sequence)

@@ -1,18 +1,27 @@
 // Options take effect at once and only when accepted; a stored double-click
-// mode outside 0 to 2 counts as 0; About is made once and names the version.
+// mode outside 0 to 2 counts as 0, and a double click plays at once after
+// "Play action" was chosen; About is made once and names the version.
 #include "editor/main/AboutDialog.h"
 #include "editor/main/ActionDelegate.h"
+#include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
+#include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "editor/main/OptionsWindow.h"
 #include "model/editors/ModalDialogRunner.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -66,6 +75,48 @@ TEST_F(OptionsAbout, AcceptedOptionsTakeEffectWithoutRestartAndCancelChangesNoth
     EXPECT_EQ(window.actionDelegate()->doubleClickMode(), ActionDelegate::Play);
     EXPECT_TRUE(window.groupPhotoshopActions());
     EXPECT_EQ(QSettings().value(QStringLiteral("main/ActionOnDoubleClick")).toInt(), 1);
+}
+
+TEST_F(OptionsAbout, AfterChoosingPlayADoubleClickPlaysTheActionAtOnce)
+{
+    const QString config = m_dir.filePath(QStringLiteral("actions.config"));
+    const QString action = m_dir.filePath(QStringLiteral("missing.bwf"));
+    {
+        ActionTreeItem root(0, true, QString());
+        root.appendCategory(-1, QStringLiteral("<Uncategorized>"))->appendAction(1, QStringLiteral("A"), action, {});
+        ASSERT_TRUE(ActionsConfig::save(config, root, 0));
+    }
+    MainWindow window(config);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QStringList boxes;
+    ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        if (auto* options = qobject_cast<OptionsWindow*>(&dialog)) {
+            options->doubleClickComboBox()->setCurrentIndex(options->doubleClickComboBox()->findData(1));
+            options->onAccept();
+            return options->result();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            boxes << box->text();
+        return int(QDialog::Accepted);
+    });
+    window.onShowOptions();
+    // Above the tile's buttons: the double click is the delegate's.
+    QListView* view = window.actionsView();
+    const QModelIndex tile = window.actionsModel()->index(0, 0, window.actionsModel()->index(0, 0));
+    const QPoint inside = view->visualRect(tile).topLeft() + QPoint(69, 40);
+    // A double click reaches a widget as press, release, double click,
+    // release.
+    QTest::mouseMove(view->viewport(), inside);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, inside);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, inside, view->viewport()->mapToGlobal(inside),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &doubleClick);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, inside);
+    // Playing the missing file is tried, and the box says it cannot be.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("missing.bwf"))) << boxes[0].toStdString();
 }
 
 TEST_F(OptionsAbout, AboutIsMadeOnceAndNamesTheVersion)
