@@ -71,6 +71,16 @@ public:
     // convert to bool).
     bool setOutput(int index, const char* text) { return setOutput(index, NodeValue(std::string(text))); }
 
+    // A value node's compute that has no value for the output it was asked
+    // for: the input that asked keeps the value it held before the read. Only
+    // the plug-in's value nodes can give no value; the editor's always give
+    // one, so its models ignore this.
+    virtual void withholdOutput() {}
+    // A value node whose value can change between two reads of one step (the
+    // clipboard's): the plug-in computes it again on every read instead of
+    // keeping it for the step. The editor never keeps a value node's value.
+    virtual void recomputeOnEveryRead() {}
+
     // The result record of a command node with value outputs.
     virtual void setResultObject(std::shared_ptr<NodeResultObject> result) = 0;
     virtual std::shared_ptr<NodeResultObject> resultObject() const = 0;

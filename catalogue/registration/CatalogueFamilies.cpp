@@ -1,6 +1,7 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
@@ -21,6 +22,9 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Gradient points", gradientPointNodeTypes},
         {"File names", fileNameNodeTypes},
         {"File operations", fileOperationNodeTypes},
+        {"File name masks", fileNameMaskNodeTypes},
+        {"Output", outputNodeTypes},
+        {"Clipboard", clipboardNodeTypes},
     };
     return families;
 }

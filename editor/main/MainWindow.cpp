@@ -18,6 +18,7 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
+#include "link/core/SessionValueServices.h"
 #include "link/gui/GuiCommandServices.h"
 #include "model/editors/DarkStyleSheet.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -210,6 +211,7 @@ MainWindow::~MainWindow()
     // The server leaves its loop by the context's shut-down at program exit,
     // or here by its stop request; either way it has ended before its
     // services go.
+    removeSessionValueServices();
     m_commandServices->stop();
     m_commandServer->requestStop();
     m_commandServer->wait();
@@ -229,6 +231,7 @@ void MainWindow::startCommandServer()
     m_commandServices = new GuiCommandServices(m_session, this);
     connect(m_commandServices, &GuiCommandServices::newLogMessage, BrindlewickLogger::instance(),
             &BrindlewickLogger::newLogMessage);
+    installSessionValueServices(*m_commandServices);
     m_commandServer = new PhotoshopPluginCommandsProcessor(*m_commandServices, this, m_session);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
             &MainWindow::onNewNodeExecStarted);

@@ -5,6 +5,7 @@
 
 #include "link/core/FileCommands.h"
 #include "link/core/LinkDiagnostics.h"
+#include "link/core/SessionValueServices.h"
 #include "link/core/TextCommands.h"
 #include "link/curve/LinkPorts.h"
 #include "link/services/FileServices.h"
@@ -105,8 +106,7 @@ void PhotoshopPluginCommandsProcessor::registerClipboardCommands()
     m_commands.add(kClipboardFileName, [this](auto& request, auto& reply) {
         std::int32_t index;
         request.readInt32(index);
-        const QStringList paths = m_services.clipboardFilePaths();
-        reply.appendText(index >= 0 && index < paths.size() ? paths.at(index) : QString());
+        reply.appendText(clipboardFileAt(m_services, index));
     });
     m_commands.add(kClipboardFileCount, [this](auto&, auto& reply) {
         reply.appendInt32(static_cast<std::int32_t>(m_services.clipboardFilePaths().size()));

@@ -17,6 +17,18 @@ std::u16string units(const QString& text)
 }
 } // namespace
 
+bool LocalTextService::hasClass(std::int32_t codePoint, UnicodeClass unicodeClass)
+{
+    using TextServices::CharacterClass;
+    // By UnicodeClass, in its order.
+    static const CharacterClass kClasses[] = {
+        CharacterClass::Digit,      CharacterClass::Letter,      CharacterClass::LowerCase,
+        CharacterClass::UpperCase,  CharacterClass::WhiteSpace,  CharacterClass::Punctuation,
+        CharacterClass::Symbol,     CharacterClass::Mark,        CharacterClass::Printable,
+    };
+    return TextServices::hasCharacterClass(codePoint, kClasses[static_cast<int>(unicodeClass)]);
+}
+
 std::u16string LocalTextService::changeCase(const std::u16string& text, bool toUpper)
 {
     return units(TextServices::changeCase(q(text), toUpper));
@@ -125,6 +137,16 @@ std::u16string LocalFileService::replaceFileName(const std::u16string& path, con
 std::u16string LocalFileService::replaceExtension(const std::u16string& path, const std::u16string& newExtension)
 {
     return units(FileServices::replaceExtension(q(path), q(newExtension)));
+}
+
+std::u16string LocalFileService::maskToPattern(const std::u16string& masks)
+{
+    return units(FileServices::wildcardMaskToPattern(q(masks)));
+}
+
+bool LocalFileService::patternMatches(const std::u16string& pattern, const std::u16string& name)
+{
+    return FileServices::patternMatches(q(pattern), q(name));
 }
 
 void installLocalValueServices()

@@ -7,6 +7,7 @@
 class LocalTextService : public TextService
 {
 public:
+    bool hasClass(std::int32_t codePoint, UnicodeClass unicodeClass) override;
     std::u16string changeCase(const std::u16string& text, bool toUpper) override;
     std::int64_t indexOf(const std::u16string& text, const std::u16string& part, std::int64_t from,
                          bool caseSensitive, bool backward) override;
@@ -36,6 +37,8 @@ public:
     std::u16string removeLastPathParts(const std::u16string& path, std::int32_t count) override;
     std::u16string replaceFileName(const std::u16string& path, const std::u16string& newName) override;
     std::u16string replaceExtension(const std::u16string& path, const std::u16string& newExtension) override;
+    std::u16string maskToPattern(const std::u16string& masks) override;
+    bool patternMatches(const std::u16string& pattern, const std::u16string& name) override;
 };
 
 // Installs both for this process (the editor at start-up, editor tests).

@@ -8,8 +8,15 @@
 
 namespace {
 constexpr std::int32_t kCreatePath = 768;
+// 513 to 521 in the order of UnicodeClass.
+constexpr std::int32_t kFirstCharacterClass = 513;
 constexpr std::size_t kInt32Size = 4;
 } // namespace
+
+bool EditorTextService::hasClass(std::int32_t codePoint, UnicodeClass unicodeClass)
+{
+    return requestEditorCharClass(codePoint, kFirstCharacterClass + static_cast<std::int32_t>(unicodeClass));
+}
 
 std::u16string EditorTextService::changeCase(const std::u16string& text, bool toUpper)
 {
@@ -120,8 +127,55 @@ std::u16string EditorFileService::replaceExtension(const std::u16string& path, c
     return requestEditorReplaceFileExtension(path, newExtension);
 }
 
+std::u16string EditorFileService::maskToPattern(const std::u16string& masks)
+{
+    return requestEditorMaskToPattern(masks);
+}
+
+bool EditorFileService::patternMatches(const std::u16string& pattern, const std::u16string& name)
+{
+    return requestEditorMatchPattern(pattern, name);
+}
+
+bool EditorClipboardService::hasFileList()
+{
+    return requestEditorClipboardHasFileList();
+}
+
+std::int32_t EditorClipboardService::fileCount()
+{
+    return requestEditorClipboardFileCount();
+}
+
+std::u16string EditorClipboardService::fileName(std::int32_t index)
+{
+    return requestEditorClipboardFileName(index);
+}
+
+bool EditorClipboardService::hasImage()
+{
+    return requestEditorClipboardHasImage();
+}
+
+std::int32_t EditorClipboardService::imageWidth()
+{
+    return requestEditorClipboardImageWidth();
+}
+
+std::int32_t EditorClipboardService::imageHeight()
+{
+    return requestEditorClipboardImageHeight();
+}
+
+bool EditorOutputService::writeLine(const std::u16string& message, bool writeTime)
+{
+    return requestEditorWriteOutput(message, writeTime);
+}
+
 void installEditorValueServices()
 {
     installTextService(std::make_shared<EditorTextService>());
     installFileService(std::make_shared<EditorFileService>());
+    installClipboardService(std::make_shared<EditorClipboardService>());
+    installOutputService(std::make_shared<EditorOutputService>());
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The value nodes' text and file services in the plug-in: each call is the
-// editor service request of its code (522 to 529, 768 to 782) over the one
-// link towards the editor, with that request's reply forms and unanswered
+// The value nodes' services in the plug-in: each call is the editor service
+// request of its code (258 output, 259 to 265 clipboard, 513 to 529 text,
+// 768 to 782 files) over the one link towards the editor, with that request's reply forms and unanswered
 // defaults. Exceptions of the requests (a malformed reply, a ZeroMQ error)
 // leave the call to the node, whose model turns them into its error.
 #include "catalogue/values/services/ValueNodeServices.h"
@@ -9,6 +9,7 @@
 class EditorTextService : public TextService
 {
 public:
+    bool hasClass(std::int32_t codePoint, UnicodeClass unicodeClass) override;
     std::u16string changeCase(const std::u16string& text, bool toUpper) override;
     std::int64_t indexOf(const std::u16string& text, const std::u16string& part, std::int64_t from,
                          bool caseSensitive, bool backward) override;
@@ -38,7 +39,26 @@ public:
     std::u16string removeLastPathParts(const std::u16string& path, std::int32_t count) override;
     std::u16string replaceFileName(const std::u16string& path, const std::u16string& newName) override;
     std::u16string replaceExtension(const std::u16string& path, const std::u16string& newExtension) override;
+    std::u16string maskToPattern(const std::u16string& masks) override;
+    bool patternMatches(const std::u16string& pattern, const std::u16string& name) override;
 };
 
-// Installs both for the plug-in's process (the runner's start-up).
+class EditorClipboardService : public ClipboardService
+{
+public:
+    bool hasFileList() override;
+    std::int32_t fileCount() override;
+    std::u16string fileName(std::int32_t index) override;
+    bool hasImage() override;
+    std::int32_t imageWidth() override;
+    std::int32_t imageHeight() override;
+};
+
+class EditorOutputService : public OutputService
+{
+public:
+    bool writeLine(const std::u16string& message, bool writeTime) override;
+};
+
+// Installs all four for the plug-in's process (the runner's start-up).
 void installEditorValueServices();

@@ -156,8 +156,14 @@ public:
     void clearDeclaredOutput(unsigned index);
     // The largest lifetime among the inputs the neutral interface read since
     // the last reset: what a described node's compute reports.
-    void resetReadLifetime() { m_readLifetime = KeepUntilReset; }
+    void resetReadLifetime()
+    {
+        m_readLifetime = KeepUntilReset;
+        m_outputWithheld = false;
+    }
     NodeOutputCacheLifetime readLifetime() const { return m_readLifetime; }
+    // Whether the compute since the last reset gave no value.
+    bool outputWithheld() const { return m_outputWithheld; }
     // Outputs before the first declared output (a sequence output).
     unsigned firstDeclaredOutput() const;
 
@@ -174,6 +180,8 @@ public:
     using CatalogueNode::setOutput;
     void setResultObject(std::shared_ptr<NodeResultObject> result) override { m_resultObject = std::move(result); }
     std::shared_ptr<NodeResultObject> resultObject() const override { return m_resultObject; }
+    void withholdOutput() override { m_outputWithheld = true; }
+    void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
     void reportExecuted(OSErr result) override { nodeExecuted(result); }
     std::int32_t requestId() const override { return m_requestId.load(); }
     void setRequestId(std::int32_t id) override { m_requestId.store(id); }
@@ -219,6 +227,7 @@ private:
     std::shared_ptr<NodeResultObject> m_resultObject;
     std::atomic<std::int32_t> m_requestId{0};
     NodeOutputCacheLifetime m_readLifetime = KeepUntilReset;
+    bool m_outputWithheld = false;
 };
 
 // Reads one port value block (uint32 size, then the value with its checked

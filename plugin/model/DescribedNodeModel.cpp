@@ -41,6 +41,8 @@ bool computeDescribed(const ::ComputeCallback& compute, BaseNodeDataModel& node,
     node.resetReadLifetime();
     if (compute)
         compute(node, static_cast<int>(output));
+    if (node.outputWithheld())
+        return false;
     value = node.declaredOutputValue(output);
     lifetime = node.readLifetime();
     raiseLifetime(lifetime, KeepForStep);

@@ -10,6 +10,8 @@
 // A described value node reports the largest lifetime of the inputs it read,
 // and at least KeepForStep: nothing tells which described nodes ask the image
 // editor for their values, so none is kept past the step that computed it.
+// A compute that withholds its output gives no value. Texts cross to the
+// neutral callbacks losslessly: a lone surrogate keeps its value both ways.
 #include "catalogue/core/NodeDescription.h"
 #include "plugin/model/BaseNodeDataModel.h"
 

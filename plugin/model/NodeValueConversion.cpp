@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "plugin/files/bytes/Utf16Text.h"
+#include "catalogue/values/services/TextUnits.h"
 
 namespace plugin {
 
@@ -30,7 +30,7 @@ bool neutralFromHolder(const ValueHolder& holder, NeutralValueType type, NodeVal
         return take<double>(holder, value);
     case NeutralValueType::String:
         if (const std::u16string* text = std::any_cast<std::u16string>(&holder)) {
-            value = toUtf8(*text);
+            value = utf8FromUnits(*text);
             return true;
         }
         return false;
@@ -55,7 +55,7 @@ ValueHolder holderFromNeutral(const NodeValue& value)
             if constexpr (std::is_same<T, std::monostate>::value)
                 return ValueHolder();
             else if constexpr (std::is_same<T, std::string>::value)
-                return toUtf16(held);
+                return utf16Units(held);
             else
                 return held;
         },

@@ -1,7 +1,10 @@
 #pragma once
 // The node model's value holders against the neutral values of the shared
 // catalogue callbacks: the same values, except that text is UTF-16 in the
-// holders and UTF-8 in the neutral values.
+// holders and UTF-8 in the neutral values. The conversion never fails: a lone
+// surrogate travels in its 3-byte form and comes back as itself, so a text
+// reaches a callback, and the editor through it, as it stands (a byte that
+// starts no UTF-8 sequence becomes U+FFFD).
 #include "catalogue/core/NodeValue.h"
 #include "plugin/model/NodeModelTypes.h"
 

@@ -26,6 +26,11 @@ NodeDescription Instantiate_RemoveLastFoldersFromPathNode();
 NodeDescription Instantiate_ReplaceFileExtensionNode();
 NodeDescription Instantiate_ReplaceFileNameNode();
 } // namespace fileNamesFamily
+// File Name Mask Match (FileNameMask.cpp).
+inline namespace fileNameMaskFamily {
+std::vector<NodeDescription> fileNameMaskNodeTypes();
+NodeDescription Instantiate_FileNameMaskMatchNode();
+} // namespace fileNameMaskFamily
 // File Delete, File Copy, File Rename (FileOperations.cpp).
 inline namespace fileOperationsFamily {
 std::vector<NodeDescription> fileOperationNodeTypes();

@@ -7,6 +7,7 @@ namespace {
 class UnansweredTextService : public TextService
 {
 public:
+    bool hasClass(std::int32_t, UnicodeClass) override { return false; }
     std::u16string changeCase(const std::u16string&, bool) override { return {}; }
     std::int64_t indexOf(const std::u16string&, const std::u16string&, std::int64_t, bool, bool) override
     {
@@ -38,37 +39,77 @@ public:
     std::u16string removeLastPathParts(const std::u16string&, std::int32_t) override { return {}; }
     std::u16string replaceFileName(const std::u16string&, const std::u16string&) override { return {}; }
     std::u16string replaceExtension(const std::u16string&, const std::u16string&) override { return {}; }
+    std::u16string maskToPattern(const std::u16string&) override { return {}; }
+    bool patternMatches(const std::u16string&, const std::u16string&) override { return false; }
 };
 
-std::shared_ptr<TextService>& installedText()
+class UnansweredClipboardService : public ClipboardService
 {
-    static std::shared_ptr<TextService> service = std::make_shared<UnansweredTextService>();
+public:
+    bool hasFileList() override { return false; }
+    std::int32_t fileCount() override { return -1; }
+    std::u16string fileName(std::int32_t) override { return {}; }
+    bool hasImage() override { return false; }
+    std::int32_t imageWidth() override { return -1; }
+    std::int32_t imageHeight() override { return -1; }
+};
+
+class UnansweredOutputService : public OutputService
+{
+public:
+    bool writeLine(const std::u16string&, bool) override { return false; }
+};
+
+// The installed service of one kind, the unanswering one until another is.
+template<class Service, class Unanswered> std::shared_ptr<Service>& installed()
+{
+    static std::shared_ptr<Service> service = std::make_shared<Unanswered>();
     return service;
 }
 
-std::shared_ptr<FileService>& installedFiles()
+template<class Service, class Unanswered> void install(std::shared_ptr<Service> service)
 {
-    static std::shared_ptr<FileService> service = std::make_shared<UnansweredFileService>();
-    return service;
+    installed<Service, Unanswered>() = service ? std::move(service) : std::make_shared<Unanswered>();
 }
+
 } // namespace
 
 void installTextService(std::shared_ptr<TextService> service)
 {
-    installedText() = service ? std::move(service) : std::make_shared<UnansweredTextService>();
+    install<TextService, UnansweredTextService>(std::move(service));
 }
 
 void installFileService(std::shared_ptr<FileService> service)
 {
-    installedFiles() = service ? std::move(service) : std::make_shared<UnansweredFileService>();
+    install<FileService, UnansweredFileService>(std::move(service));
+}
+
+void installClipboardService(std::shared_ptr<ClipboardService> service)
+{
+    install<ClipboardService, UnansweredClipboardService>(std::move(service));
+}
+
+void installOutputService(std::shared_ptr<OutputService> service)
+{
+    install<OutputService, UnansweredOutputService>(std::move(service));
 }
 
 TextService& textService()
 {
-    return *installedText();
+    return *installed<TextService, UnansweredTextService>();
 }
 
 FileService& fileService()
 {
-    return *installedFiles();
+    return *installed<FileService, UnansweredFileService>();
+}
+
+ClipboardService& clipboardService()
+{
+    return *installed<ClipboardService, UnansweredClipboardService>();
+}
+
+OutputService& outputService()
+{
+    return *installed<OutputService, UnansweredOutputService>();
 }

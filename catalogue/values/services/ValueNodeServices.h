@@ -1,9 +1,10 @@
 #pragma once
-// What the string and file value nodes ask of the editor's text and file
-// facilities. The editor answers them locally (link/services, the same code
-// its command server answers the plug-in with); the plug-in asks the running
-// editor over the link, so both programs compute these nodes by one set of
-// rules. Texts and paths are UTF-16; indexes count UTF-16 code units.
+// What the string, character, file, clipboard and output value nodes ask of
+// the editor's facilities. The editor answers them locally (link/services and
+// the command server's own services, the same code its command server answers
+// the plug-in with); the plug-in asks the running editor over the link, so
+// both programs compute these nodes by one set of rules. Texts and paths are
+// UTF-16; indexes count UTF-16 code units.
 //
 // A call that gets no answer (the plug-in without an editor) gives the
 // default its comment names; those that report whether an answer came return
@@ -21,11 +22,27 @@ struct ExtractedNumberResult
     std::int32_t end = -1;
 };
 
+// The Unicode classes a character node tests a code point for.
+enum class UnicodeClass
+{
+    Digit,
+    Letter,
+    LowerCase,
+    UpperCase,
+    WhiteSpace,
+    Punctuation,
+    Symbol,
+    Mark,
+    Printable,
+};
+
 class TextService
 {
 public:
     virtual ~TextService() = default;
 
+    // Whether the code point is of the class. Unanswered: false.
+    virtual bool hasClass(std::int32_t codePoint, UnicodeClass unicodeClass) = 0;
     // Unanswered: the empty text.
     virtual std::u16string changeCase(const std::u16string& text, bool toUpper) = 0;
     // Forward: the first match at or after from. Backward: from counts units
@@ -83,11 +100,54 @@ public:
     // text.
     virtual std::u16string replaceFileName(const std::u16string& path, const std::u16string& newName) = 0;
     virtual std::u16string replaceExtension(const std::u16string& path, const std::u16string& newExtension) = 0;
+    // The mask list ("|"-separated wildcards with "*" and "?") as one regular
+    // expression; the empty mask gives the empty pattern, which matches every
+    // name. Unanswered: the empty text.
+    virtual std::u16string maskToPattern(const std::u16string& masks) = 0;
+    // Whether the pattern finds a match anywhere in the name. Unanswered:
+    // false.
+    virtual bool patternMatches(const std::u16string& pattern, const std::u16string& name) = 0;
+};
+
+// The system clipboard as the clipboard nodes read it, at the moment of the
+// call.
+class ClipboardService
+{
+public:
+    virtual ~ClipboardService() = default;
+
+    // The clipboard holds a URL list. Unanswered: false.
+    virtual bool hasFileList() = 0;
+    // Number of URLs on the clipboard. Unanswered: -1.
+    virtual std::int32_t fileCount() = 0;
+    // The local file path of the URL at index; the empty text for another
+    // scheme or an index outside the list. Unanswered: the empty text.
+    virtual std::u16string fileName(std::int32_t index) = 0;
+    // The clipboard holds an image. Unanswered: false.
+    virtual bool hasImage() = 0;
+    // The clipboard image's size in pixels, 0 without one. Unanswered: -1.
+    virtual std::int32_t imageWidth() = 0;
+    virtual std::int32_t imageHeight() = 0;
+};
+
+// The editor's output window.
+class OutputService
+{
+public:
+    virtual ~OutputService() = default;
+
+    // Appends a line (an HTML fragment), after the time of day when
+    // writeTime. False when nobody took the line.
+    virtual bool writeLine(const std::u16string& message, bool writeTime) = 0;
 };
 
 // The services the value nodes of this process use; a null pointer puts back
 // the unanswering ones. Installed once at start-up, before the first node runs.
 void installTextService(std::shared_ptr<TextService> service);
 void installFileService(std::shared_ptr<FileService> service);
+void installClipboardService(std::shared_ptr<ClipboardService> service);
+void installOutputService(std::shared_ptr<OutputService> service);
 TextService& textService();
 FileService& fileService();
+ClipboardService& clipboardService();
+OutputService& outputService();

@@ -200,13 +200,18 @@ void Compute_MidStringNode(CatalogueNode& node, int)
     });
 }
 
+// Without an answer the plug-in gives no value (the Source stays the output
+// for a reader that takes one).
 void Compute_ReplaceStringNode(CatalogueNode& node, int)
 {
     std::u16string text = utf16Units(node.inputOr(Source, std::string()));
     const std::u16string before = utf16Units(node.inputOr(kFrom, std::string()));
     const std::u16string after = utf16Units(node.inputOr(kTo, std::string()));
-    textService().replace(text, before, after, node.inputOr(kReplaceCase, true));
+    const bool answered = textService().replace(text, before, after, node.inputOr(kReplaceCase, true));
     node.setOutput(Result, utf8FromUnits(text));
+    if (!answered) {
+        node.withholdOutput();
+    }
 }
 
 // Both upstream chains are read, whichever is picked.

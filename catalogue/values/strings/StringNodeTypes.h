@@ -1,7 +1,7 @@
 #pragma once
-// The node types of the catalogue folder "String Functions", one registration
-// list per family source file. The registry files every one of them under
-// kStringCategory.
+// The node types of the catalogue folder "String Functions" and its
+// "String Functions>Chars", one registration list per family source file.
+// The catalogue table gives each its folder.
 // Each family's block is the inline namespace its source file lies in, so
 // that the families' file-local names stay apart in a unity build.
 #include <vector>
@@ -40,6 +40,22 @@ inline namespace extractNumberFamily {
 std::vector<NodeDescription> extractNumberNodeTypes();
 NodeDescription Instantiate_StrFuncExtractNumberNode();
 } // namespace extractNumberFamily
+// Code To Character, Character To Code and the nine Character Is tests
+// (CharacterNodes.cpp).
+inline namespace characterFamily {
+std::vector<NodeDescription> characterNodeTypes();
+NodeDescription Instantiate_CharFuncCodeToCharNode();
+NodeDescription Instantiate_CharFuncCharToCodeNode();
+NodeDescription Instantiate_CharFuncCharIsDigitNode();
+NodeDescription Instantiate_CharFuncCharIsLetterNode();
+NodeDescription Instantiate_CharFuncCharIsLowerNode();
+NodeDescription Instantiate_CharFuncCharIsUpperNode();
+NodeDescription Instantiate_CharFuncCharIsSpaceNode();
+NodeDescription Instantiate_CharFuncCharIsPunctNode();
+NodeDescription Instantiate_CharFuncCharIsSymbolNode();
+NodeDescription Instantiate_CharFuncCharIsMarkNode();
+NodeDescription Instantiate_CharFuncCharIsPrintNode();
+} // namespace characterFamily
 
 // Every family above, in this order.
 std::vector<NodeDescription> stringNodeTypes();

@@ -111,8 +111,13 @@ NodeValue NeutralNodeDouble::output(int index)
     if (valueNode) {
         outputs_[index] = emptyValueOf(description_.outputs[index].type);
     }
+    withheld_ = false;
+    everyRead_ = false;
     if (description_.compute) {
         description_.compute(*this, index);
+    }
+    if (withheld_) {
+        return std::monostate();
     }
     return outputs_[index];
 }

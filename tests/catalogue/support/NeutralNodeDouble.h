@@ -25,6 +25,8 @@ public:
     bool setOutput(int index, const NodeValue& value) override;
     void setResultObject(std::shared_ptr<NodeResultObject> result) override { result_ = std::move(result); }
     std::shared_ptr<NodeResultObject> resultObject() const override { return result_; }
+    void withholdOutput() override { withheld_ = true; }
+    void recomputeOnEveryRead() override { everyRead_ = true; }
     void reportExecuted(OSErr result) override { reports_.push_back(result); }
     std::int32_t requestId() const override { return requestId_; }
     void setRequestId(std::int32_t id) override { requestId_ = id; }
@@ -39,8 +41,11 @@ public:
     // side Plugin.
     void linkInput(int input, NeutralNodeDouble& source, int sourceOutput);
 
-    // The value of output index as a downstream read sees it.
+    // The value of output index as a downstream read sees it: std::monostate
+    // when the compute withheld it.
     NodeValue output(int index);
+    // Whether the last output read asked to be computed on every read.
+    bool recomputedOnEveryRead() const { return everyRead_; }
     void execute(bool flag);
     const std::vector<OSErr>& reports() const { return reports_; }
     const NodeDescription& description() const { return description_; }
@@ -64,5 +69,7 @@ private:
     std::vector<OSErr> reports_;
     std::int32_t requestId_ = 0;
     int dialogValue_ = 0;
+    bool withheld_ = false;
+    bool everyRead_ = false;
     NodeSide side_ = NodeSide::Editor;
 };

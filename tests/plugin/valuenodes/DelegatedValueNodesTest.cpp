@@ -129,7 +129,7 @@ TEST_F(DelegatedValueNodes, WithoutAnEditorTheNodesGiveTheirDefaults)
                                      {"ChangeStringCase", {S("abc")}, S("")},
                                      {"StringsEqual", {S("a"), S("a"), B(true), B(true)}, B(true)},
                                      {"FindSubstring", {S("abc"), S("c")}, I(-1)},
-                                     {"ReplaceString", {S("abc"), S("a"), S("b")}, S("abc")},
+                                     {"ReplaceString", {S("abc"), S("a"), S("b")}, Default()},
                                  });
     NeutralNodeDouble extract(describedType(m_types, "ExtractNumberFromString"));
     extract.setSide(NodeSide::Plugin);

@@ -53,6 +53,17 @@ TEST(ValueFactories, EachFactoryDescribesItsNodeType)
         {Instantiate_StrSelectStringNode, "SelectString"},
         {Instantiate_StrFuncTrimNode, "TrimString"},
         {Instantiate_StrFuncExtractNumberNode, "ExtractNumberFromString"},
+        {Instantiate_CharFuncCodeToCharNode, "CodeToChar"},
+        {Instantiate_CharFuncCharToCodeNode, "CharToCode"},
+        {Instantiate_CharFuncCharIsDigitNode, "CharIsDigit"},
+        {Instantiate_CharFuncCharIsLetterNode, "CharIsLetter"},
+        {Instantiate_CharFuncCharIsLowerNode, "CharIsLower"},
+        {Instantiate_CharFuncCharIsUpperNode, "CharIsUpper"},
+        {Instantiate_CharFuncCharIsSpaceNode, "CharIsSpace"},
+        {Instantiate_CharFuncCharIsPunctNode, "CharIsPunct"},
+        {Instantiate_CharFuncCharIsSymbolNode, "CharIsSymbol"},
+        {Instantiate_CharFuncCharIsMarkNode, "CharIsMark"},
+        {Instantiate_CharFuncCharIsPrintNode, "CharIsPrint"},
         {Instantiate_GradientAddColorPointNode, "GradientAddColorPoint"},
         {Instantiate_GradientAddTranspPointNode, "GradientAddTranspPoint"},
         {Instantiate_GradientRemoveColorPointNode, "GradientRemoveColorPoint"},
@@ -72,6 +83,7 @@ TEST(ValueFactories, EachFactoryDescribesItsNodeType)
         {Instantiate_FileDeleteNode, "FileDelete"},
         {Instantiate_FileCopyNode, "FileCopy"},
         {Instantiate_FileRenameNode, "FileRename"},
+        {Instantiate_FileNameMaskMatchNode, "FileNameMaskMatch"},
     };
     std::multiset<std::string> fromFactories;
     for (const auto& f : factories) {
@@ -82,7 +94,7 @@ TEST(ValueFactories, EachFactoryDescribesItsNodeType)
     }
     std::multiset<std::string> fromLists;
     for (auto family : {colorNodeTypes, comparisonNodeTypes, conversionNodeTypes, stringNodeTypes,
-                        gradientPointNodeTypes, fileNameNodeTypes, fileOperationNodeTypes}) {
+                        gradientPointNodeTypes, fileNameNodeTypes, fileOperationNodeTypes, fileNameMaskNodeTypes}) {
         for (const NodeDescription& d : family()) {
             fromLists.insert(d.identifier);
         }

@@ -47,7 +47,7 @@ protected:
 TEST_F(ValueFamiliesInEditor, EveryTypeBuildsAndStartsLikeTheNeutralNode)
 {
     const std::vector<NodeDescription> types = allTypes();
-    ASSERT_EQ(types.size(), 34u);
+    ASSERT_EQ(types.size(), 45u);
     for (const NodeDescription& d : types) {
         ASSERT_EQ(descriptionFault(d), "") << d.identifier;
         const auto prototype = prototypeFromDescription(d);

@@ -121,7 +121,8 @@ TEST(StringBuildingWithoutEditor, KeepsTheSourceOrGivesNothing)
 {
     expectValueNodeCases(stringBuildingNodeTypes(), {
                                                         {"ChangeStringCase", {S("abc")}, S("")},
-                                                        {"ReplaceString", {S("abc"), S("a"), S("b")}, S("abc")},
+                                                        // No value: the reader keeps what it held.
+                                                        {"ReplaceString", {S("abc"), S("a"), S("b")}, Default()},
                                                         {"TrimString", {S("  a ")}, S("  a ")},
                                                         {"LeftString", {S("abc"), I(1)}, S("a")},
                                                     });

@@ -1,0 +1,285 @@
+// Character nodes: a character and its code, and the Unicode class of one
+// character of a text. The editor counts UTF-16 code units (a character
+// outside the Basic Multilingual Plane takes two indexes); the plug-in counts
+// code points and asks the editor for the class tests through the text
+// service, so the classification is the editor's in both programs.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "catalogue/values/services/TextUnits.h"
+#include "catalogue/values/services/ValueNodeServices.h"
+#include "catalogue/values/strings/StringNodeTypes.h"
+
+inline namespace characterFamily {
+
+std::vector<NodeDescription> characterNodeTypes()
+{
+    return {Instantiate_CharFuncCodeToCharNode(),   Instantiate_CharFuncCharToCodeNode(),
+            Instantiate_CharFuncCharIsDigitNode(),  Instantiate_CharFuncCharIsLetterNode(),
+            Instantiate_CharFuncCharIsLowerNode(),  Instantiate_CharFuncCharIsUpperNode(),
+            Instantiate_CharFuncCharIsSpaceNode(),  Instantiate_CharFuncCharIsPunctNode(),
+            Instantiate_CharFuncCharIsSymbolNode(), Instantiate_CharFuncCharIsMarkNode(),
+            Instantiate_CharFuncCharIsPrintNode()};
+}
+
+namespace {
+enum CodeInput
+{
+    Code,
+};
+
+enum CharacterInput
+{
+    Text,
+    Index,
+};
+
+enum Output
+{
+    Result,
+};
+
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool isHighSurrogate(std::uint32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool isLowSurrogate(std::uint32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Units the code point at position takes when it is passed over: 2 for a
+// surrogate pair, 1 otherwise; a surrogate that is not part of a pair cannot
+// be passed over.
+std::size_t stepAt(const std::u16string& units, std::size_t position)
+{
+    if (isHighSurrogate(units[position])) {
+        if (position + 1 >= units.size() || !isLowSurrogate(units[position + 1]))
+            throw std::runtime_error("Invalid UTF-16: high surrogate not followed by low surrogate");
+        return 2;
+    }
+    if (isLowSurrogate(units[position]))
+        throw std::runtime_error("Invalid UTF-16: low surrogate without high surrogate");
+    return 1;
+}
+
+// The code point at position (0 at the end). A lone low surrogate stands for
+// itself; a high surrogate must begin a pair.
+std::int32_t codePointAt(const std::u16string& units, std::size_t position)
+{
+    if (position >= units.size())
+        return 0;
+    const std::uint32_t unit = units[position];
+    if (!isHighSurrogate(unit))
+        return static_cast<std::int32_t>(unit);
+    stepAt(units, position);
+    return static_cast<std::int32_t>(0x10000 + ((unit - 0xD800) << 10) + (units[position + 1] - 0xDC00));
+}
+
+// The plug-in's character at index: the code point after index code points,
+// 0 at the end of the text. No value for an index beyond the end or below 0
+// (taken as an enormous count), or a broken surrogate pair at the start or
+// on the way (std::runtime_error).
+std::optional<std::int32_t> pluginCodePoint(const std::u16string& units, std::int32_t index)
+{
+    codePointAt(units, 0);
+    const auto count = static_cast<std::uint64_t>(static_cast<std::int64_t>(index));
+    std::size_t position = 0;
+    std::uint64_t passed = 0;
+    while (passed < count && position < units.size()) {
+        position += stepAt(units, position);
+        ++passed;
+    }
+    if (passed != count)
+        return std::nullopt;
+    return codePointAt(units, position);
+}
+
+std::u16string textOf(CatalogueNode& node)
+{
+    return utf16Units(node.inputOr(Text, std::string()));
+}
+
+// The editor's text of the low 16 bits; the plug-in's one character, or no
+// value for a code that names none.
+void Compute_CharFuncCodeToCharNode(CatalogueNode& node, int)
+{
+    const std::int32_t code = node.inputOr(Code, std::int32_t(0));
+    if (node.side() == NodeSide::Editor) {
+        node.setOutput(Result, utf8FromUnits(std::u16string(1, static_cast<char16_t>(code & 0xFFFF))));
+        return;
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (code < 0 || static_cast<char32_t>(code) > kLastCodePoint || surrogate) {
+        node.withholdOutput();
+        return;
+    }
+    node.setOutput(Result, utf8FromCodePoints(std::u32string(1, static_cast<char32_t>(code))));
+}
+
+void Compute_CharFuncCharToCodeNode(CatalogueNode& node, int)
+{
+    const std::u16string units = textOf(node);
+    const std::int32_t index = node.inputOr(Index, std::int32_t(0));
+    if (node.side() == NodeSide::Editor) {
+        const bool inside = index >= 0 && static_cast<std::size_t>(index) < units.size();
+        node.setOutput(Result, inside ? static_cast<std::int32_t>(units[static_cast<std::size_t>(index)]) : 0);
+        return;
+    }
+    try {
+        const std::optional<std::int32_t> codePoint = pluginCodePoint(units, index);
+        if (codePoint)
+            node.setOutput(Result, *codePoint);
+        else
+            node.withholdOutput();
+    } catch (const std::exception&) {
+        node.withholdOutput();
+    }
+}
+
+// The editor tests the unit at index (false outside the text); the plug-in
+// the code point at index, giving false and no value where it has none.
+void testCharacter(CatalogueNode& node, UnicodeClass unicodeClass)
+{
+    const std::u16string units = textOf(node);
+    const std::int32_t index = node.inputOr(Index, std::int32_t(0));
+    if (node.side() == NodeSide::Editor) {
+        const bool inside = index >= 0 && static_cast<std::size_t>(index) < units.size();
+        node.setOutput(Result, inside && textService().hasClass(units[static_cast<std::size_t>(index)], unicodeClass));
+        return;
+    }
+    try {
+        const std::optional<std::int32_t> codePoint = pluginCodePoint(units, index);
+        if (!codePoint)
+            throw std::out_of_range("Character index out of range");
+        node.setOutput(Result, textService().hasClass(*codePoint, unicodeClass));
+    } catch (const std::exception&) {
+        node.setOutput(Result, false);
+        node.withholdOutput();
+    }
+}
+
+ComputeCallback classTest(UnicodeClass unicodeClass)
+{
+    return [unicodeClass](CatalogueNode& node, int) { testCharacter(node, unicodeClass); };
+}
+
+ParameterDeclaration indexInput(const std::string& tooltip)
+{
+    return integerInput(Index, "Index:", "idx").tooltip(tooltip);
+}
+
+NodeDescription describeCharacterNode(ComputeCallback compute, const std::string& caption,
+                                      const std::string& identifier, std::vector<ParameterDeclaration> inputs,
+                                      NeutralValueType type, const std::string& key, const std::string& outputCaption,
+                                      const std::string& help)
+{
+    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
+    for (ParameterDeclaration& input : inputs) {
+        d.addParameter(std::move(input));
+    }
+    d.addOutput(type, key, outputCaption);
+    d.setHelp(caption, help);
+    return d;
+}
+
+NodeDescription describeClassTest(UnicodeClass unicodeClass, const std::string& caption,
+                                  const std::string& identifier, const std::string& help)
+{
+    return describeCharacterNode(
+        classTest(unicodeClass), caption, identifier,
+        {stringInput(Text, "Char:", "char").tooltip("The character to check."),
+         indexInput("The index of the character to check. If the index is out of range, false is returned.")},
+        NeutralValueType::Boolean, "result", "Result",
+        help + "<br>Returns <b>false</b> when <b>Index</b> is out of range.");
+}
+} // namespace
+
+NodeDescription Instantiate_CharFuncCodeToCharNode()
+{
+    return describeCharacterNode(
+        Compute_CharFuncCodeToCharNode, "Code To Character", "CodeToChar",
+        {integerInput(Code, "Code:", "code").tooltip("Unicode character code.")}, NeutralValueType::String, "char",
+        "Char", "Returns the single-character string that corresponds to the given Unicode <b>Code</b> point.");
+}
+
+NodeDescription Instantiate_CharFuncCharToCodeNode()
+{
+    return describeCharacterNode(
+        Compute_CharFuncCharToCodeNode, "Character To Code", "CharToCode",
+        {stringInput(Text, "Char:", "char").tooltip("String of characters, which code to get."),
+         indexInput("Character index, which code to get. If the index is out of range, 0 code is returned.")},
+        NeutralValueType::Integer, "code", "Code",
+        "Returns the Unicode code point of the character at <b>Index</b> in <b>Char</b>.<br>Indexes start from "
+        "<b>0</b>. Returns <b>0</b> when <b>Index</b> is out of range.");
+}
+
+NodeDescription Instantiate_CharFuncCharIsDigitNode()
+{
+    return describeClassTest(UnicodeClass::Digit, "Character Is Digit", "CharIsDigit",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a Unicode "
+                             "digit.");
+}
+
+NodeDescription Instantiate_CharFuncCharIsLetterNode()
+{
+    return describeClassTest(UnicodeClass::Letter, "Character Is Letter", "CharIsLetter",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a Unicode "
+                             "letter.");
+}
+
+NodeDescription Instantiate_CharFuncCharIsLowerNode()
+{
+    return describeClassTest(UnicodeClass::LowerCase, "Character Is Lower", "CharIsLower",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a lowercase "
+                             "letter.");
+}
+
+NodeDescription Instantiate_CharFuncCharIsUpperNode()
+{
+    return describeClassTest(UnicodeClass::UpperCase, "Character Is Upper", "CharIsUpper",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is an uppercase "
+                             "letter.");
+}
+
+NodeDescription Instantiate_CharFuncCharIsSpaceNode()
+{
+    return describeClassTest(UnicodeClass::WhiteSpace, "Character Is Space", "CharIsSpace",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is whitespace "
+                             "(space, tab, newline, etc.).");
+}
+
+NodeDescription Instantiate_CharFuncCharIsPunctNode()
+{
+    return describeClassTest(UnicodeClass::Punctuation, "Character Is Punctuation", "CharIsPunct",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a punctuation "
+                             "character (Unicode category P).");
+}
+
+NodeDescription Instantiate_CharFuncCharIsSymbolNode()
+{
+    return describeClassTest(UnicodeClass::Symbol, "Character Is Symbol", "CharIsSymbol",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a symbol "
+                             "(math, currency, etc. &mdash; Unicode category S).");
+}
+
+NodeDescription Instantiate_CharFuncCharIsMarkNode()
+{
+    return describeClassTest(UnicodeClass::Mark, "Character Is Mark", "CharIsMark",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is a combining "
+                             "mark (Unicode category M, e.g. diacritics).");
+}
+
+NodeDescription Instantiate_CharFuncCharIsPrintNode()
+{
+    return describeClassTest(UnicodeClass::Printable, "Character Is Printable", "CharIsPrint",
+                             "Returns <b>true</b> when the character at <b>Index</b> in <b>Char</b> is printable "
+                             "(any non-control character).");
+}
+
+} // namespace characterFamily
