@@ -587,8 +587,13 @@ void MainWindow::onActionRemove()
         if (index.parent() == category && !m_model->isCategory(index) && !rows.contains(index.row()))
             rows.append(index.row());
     std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows)
+    for (int row : rows) {
+        // A removed action's hot key would go on playing it.
+        const QString path = m_model->fileName(m_model->index(row, 0, category));
+        if (!path.isEmpty())
+            removeShortcut(path);
         m_model->removeRows(row, 1, category);
+    }
 }
 
 void MainWindow::onActionRename()

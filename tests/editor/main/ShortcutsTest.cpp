@@ -247,6 +247,16 @@ TEST_F(ShortcutWindow, TheWindowFollowsTheSelectionAndAsksAboutUnappliedChanges)
     }
 }
 
+TEST_F(ShortcutWindow, ARemovedActionsShortcutNoLongerPlaysIt)
+{
+    m_window->actionsView()->selectionModel()->select(index(0), QItemSelectionModel::ClearAndSelect);
+    m_window->onActionRemove();
+    EXPECT_FALSE(m_window->shortcuts().contains(file("a")));
+    EXPECT_FALSE(m_keys->trigger(kAlt1));
+    EXPECT_TRUE(m_keys->trigger(kAlt2));
+    EXPECT_EQ(m_played, QStringList{file("b")});
+}
+
 TEST_F(ShortcutWindow, AppliedShortcutsAreKeptInTheActionsConfiguration)
 {
     SetShortcutWidget* window = open(2);
