@@ -4,6 +4,7 @@
 // and a failed read or write never loses the source.
 #include "editor/main/ActionExport.h"
 #include "editor/main/ActionTreeItem.h"
+#include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "files/actions/BinaryNodesFileNew.h"
@@ -366,7 +367,7 @@ TEST_F(ExportTest, TheMainWindowAsksAboutLibraryNodesOnlyWhenTheActionUsesThem)
     }
 }
 
-TEST_F(ExportTest, ACancelledDialogWritesNothingAndKeepsTheFolder)
+TEST_F(ExportTest, CancelledDialogsWriteNothingAndKeepTheFolder)
 {
     const QString source = writeTestFile(m_dir, "sample.bwf", sampleAction());
     auto window = windowWithAction(source);
@@ -387,6 +388,12 @@ TEST_F(ExportTest, ACancelledDialogWritesNothingAndKeepsTheFolder)
     EXPECT_EQ(QSettings().value("main/LastFileDir").toString(), "/last/folder");
     EXPECT_EQ(boxes, 0);
     EXPECT_EQ(QDir(m_dir.path()).entryList({"*.bwb"}, QDir::Files).size(), 0);
+
+    // Import, cancelled, adds nothing either.
+    MainWindow::setImportFileChooser([](QWidget*, const QString&, const QString&) { return QStringList(); });
+    window->onActionImport();
+    EXPECT_EQ(QSettings().value("main/LastFileDir").toString(), "/last/folder");
+    EXPECT_EQ(window->actionsModel()->root()->categories()[0]->actions().size(), 1);
 }
 
 TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
