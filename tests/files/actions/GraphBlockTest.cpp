@@ -193,6 +193,8 @@ TEST_F(GraphBlockTest, LibraryNodeOfAMissingLibraryIsSkippedInAFramedBlockOnly)
     GraphReceiver got(file);
     ASSERT_TRUE(load(file, framed));
     EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{5}));
+    // The skipped record is named, so that a caller can refuse to save over it.
+    EXPECT_EQ(file.unknownNodes(), QStringList{"Blur (xyz)"});
     EXPECT_EQ(got.maxNodeId, 5u);
     EXPECT_TRUE(got.outConnections.isEmpty());
 
@@ -211,27 +213,32 @@ TEST_F(GraphBlockTest, SkippedRecordsDoNotDisturbTheOthers)
         QList<QByteArray> records;
         QList<QtNodes::NodeId> kept;
         QtNodes::NodeId maxNodeId;
+        QStringList unknown;
     };
     const Case cases[] = {
         {"duplicate id keeps the first",
          {plainRecord(1, "TestValue", valueBlock(10)), plainRecord(1, "TestValue", valueBlock(20), {9, 9}),
           plainRecord(2, "TestValue", valueBlock(30))},
          {1, 2},
-         2},
+         2,
+         {}},
         {"unknown type is stepped over",
          {plainRecord(1, "NoSuchType", QByteArray(13, 'x')), plainRecord(8, "TestValue", valueBlock(30))},
          {8},
-         8},
+         8,
+         {"NoSuchType"}},
         {"a block longer than the node reads is stepped over by its size",
          {plainRecord(1, "TestValue", valueBlock(10) + QByteArray(6, '\xee')),
           plainRecord(2, "TestValue", valueBlock(30))},
          {1, 2},
-         2},
+         2,
+         {}},
         {"a refused block keeps the model without placement",
          {plainRecord(4, "TestValue", valueBlock(TestValueNode::kRefusedValue)),
           plainRecord(5, "TestValue", valueBlock(3))},
          {4, 5},
-         5},
+         5,
+         {}},
     };
     for (const Case& c : cases) {
         BinaryNodesFileNew file;
@@ -239,6 +246,7 @@ TEST_F(GraphBlockTest, SkippedRecordsDoNotDisturbTheOthers)
         ASSERT_TRUE(load(file, blockWithPlainRecords(c.records))) << c.what;
         EXPECT_EQ(got.nodes.keys(), c.kept) << c.what;
         EXPECT_EQ(got.maxNodeId, c.maxNodeId) << c.what;
+        EXPECT_EQ(file.unknownNodes(), c.unknown) << c.what;
     }
 
     BinaryNodesFileNew file;

@@ -237,6 +237,7 @@ TEST_F(JsonActionFileTest, GraphReadingRules)
             {"name": "TestValue"},
             {"id": 40, "name": "NoSuchType"},
             {"id": 5, "name": "TestValue", "position": {"X": "1", "Y": 2}, "size": {"W": 3.5, "H": 4}},
+            {"id": 6, "name": "Gone", "library_node": true, "library_id": "nolib"},
             "not an object"],
         "connections": [
             {"begin_point": {"id": 3, "port": "nowhere"}, "end_points": [{"id": 5, "port": "in"}]},
@@ -248,6 +249,8 @@ TEST_F(JsonActionFileTest, GraphReadingRules)
     GraphReceiver got(reader);
     ASSERT_TRUE(reader.loadAlgorithm(json(graph), {}, false, true, true, {}));
     EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{3, 5}));
+    // The records that could not be made are named.
+    EXPECT_EQ(reader.unknownNodes(), (QStringList{"NoSuchType", "Gone (nolib)"}));
     EXPECT_EQ(got.maxNodeId, 40u);
     EXPECT_FALSE(got.positions.contains(3));
     EXPECT_FALSE(got.positions.contains(5));

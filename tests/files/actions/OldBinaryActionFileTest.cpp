@@ -175,6 +175,7 @@ TEST_F(OldBinaryActionFileTest, OldGraphVersions)
     ASSERT_TRUE(file.loadAlgorithm(oldBlock(252, {1, 2}, "out", "NoSuchType"), {}, false, true, true, {}));
     EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{2}));
     EXPECT_TRUE(got.outConnections.isEmpty());
+    EXPECT_EQ(file.unknownNodes(), QStringList{"NoSuchType"});
 }
 
 TEST_F(OldBinaryActionFileTest, OldCustomNodeGraphIsConvertedWithItsPortsInPlace)
