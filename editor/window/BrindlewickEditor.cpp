@@ -1,7 +1,9 @@
 #include "editor/window/BrindlewickEditor.h"
 
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/docks/FavoritesFile.h"
 #include "editor/docks/NodesList.h"
+#include "editor/window/CustomNodeEditing.h"
 #include "editor/scene/BrindlewickGraphScene.h"
 #include "editor/undo/GraphUndoRecorder.h"
 #include "editor/window/DocumentPrompts.h"
@@ -127,11 +129,15 @@ BrindlewickEditor::BrindlewickEditor(QWidget* parent, int mode, bool listCustomN
     connectDocumentActions();
     connectInfoFields();
     connectListEditors();
+    connectCustomNodeHandlers();
     restoreWindowSettings();
 }
 
 BrindlewickEditor::~BrindlewickEditor()
 {
+    // The child window edits inside this window's context: it goes first.
+    if (BrindlewickEditor* child = childEditor())
+        delete child;
     disconnectListEditors();
     detachNodesFromContext();
     // The recorder, the view and the scene go before the model they show.
@@ -533,6 +539,8 @@ void BrindlewickEditor::closeEvent(QCloseEvent* event)
     if (m_mode != Action)
         handOverSavedNode();
     saveWindowSettings();
+    if (m_mode == Action)
+        favoritesfile::write(favoritesfile::defaultPath(), m_nodesList->favoriteIds());
     event->accept();
     emit windowClosed();
 }

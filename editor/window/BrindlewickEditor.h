@@ -4,8 +4,11 @@
 #include "model/customnodes/PortInfo.h"
 #include "model/types/NodePortType.h"
 
+#include "model/customnodes/CustomNodeInfo.h"
+
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointF>
 #include <QSharedPointer>
 #include <QString>
@@ -34,6 +37,7 @@ class ParameterItem;
 class QDataStream;
 class VariableItem;
 class VariableData;
+struct CustomNodeEditing;
 class FocusLineEdit;
 class FocusTextEdit;
 class EntryListWidget;
@@ -43,11 +47,13 @@ class VariablesEditorWidget;
 class NodesListTreeView;
 class QAction;
 class QComboBox;
+class QDataStream;
 class QDockWidget;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QStandardItem;
 class QToolButton;
 class QTreeView;
 class QUndoCommand;
@@ -199,6 +205,14 @@ public:
     void saveWindowSettings() const;
     void restoreWindowSettings();
 
+    // --- custom and library nodes --------------------------------------------------
+
+    // The action editor's child window for custom and library nodes; null
+    // until the first one is opened.
+    BrindlewickEditor* childEditor() const;
+    // Whether a node-from-selection replacement waits for the child's save.
+    bool replaceSelectionPending() const;
+
 signals:
     void windowClosed();
     void windowShowed();
@@ -279,6 +293,34 @@ public slots:
     void onButtonClearOutputsClicked(bool checked = false);
     void onButtonAddVariableClicked(bool checked = false);
     void onButtonClearVariablesClicked(bool checked = false);
+    // Custom and library nodes: the toolbar's two buttons, and editing a
+    // definition (in the child window, or in place in a node window).
+    void onButtonNewCustomNodeClicked(bool checked = false);
+    void onButtonNewCustomNodeFromSelectionClicked(bool checked = false);
+    void editNode(const QString& nodeName, const QString& libraryId, bool isLibraryNode);
+
+private slots:
+    // The nodes list's context menu entries.
+    void onEditCustomNodeMenuItem(bool checked = false);
+    void onDeleteCustomNodeMenuItem(bool checked = false);
+    void onCopyCustomNodeMenuItem(bool checked = false);
+    void onCutCustomNodeMenuItem(bool checked = false);
+    void onPasteCustomNodeMenuItem(bool checked = false);
+    void onEditLibNodeMenuItem(bool checked = false);
+    void onCopyLibNodeMenuItem(bool checked = false);
+    void onPasteLibNodeMenuItem(bool checked = false);
+    // The action's custom nodes as its scene context announces them, and
+    // library nodes changed in the registry.
+    void onCustomNodeAdded(QSharedPointer<CustomNodeInfo> newCustomNodeInfo, bool addedByUser);
+    void onCustomNodeDeleted(QString customNodeName, bool deletedByUser);
+    void onCustomNodeModified(QString nodeName, QSharedPointer<CustomNodeInfo> customNodeInfo,
+                              CustomNodeInfo::ModificationTypes modificationFlags, bool modifiedByUser);
+    void onCustomNodesCleared();
+    void onLibraryNodeModified(QSharedPointer<CustomNodeInfo> node,
+                               CustomNodeInfo::ModificationTypes modificationFlags);
+    void onNodeEditorClosed();
+    void onNodeEditorShowed();
+    void onNodeDoubleClicked(QtNodes::NodeId nodeId);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -340,6 +382,21 @@ private:
     void handOverSavedNode();
     QString baseTitle() const;
     QPointF viewCenterPoint() const;
+    // Custom and library nodes (BrindlewickEditorCustomNodes.cpp,
+    // BrindlewickEditorFromSelection.cpp).
+    void connectCustomNodeHandlers();
+    BrindlewickEditor* prepareChildEditor(bool isLibraryNode);
+    void showChildEditor();
+    void fillCustomNodeEntries();
+    void rebuildModifiedLibraryNodes();
+    QStandardItem* contextLibraryEntry() const;
+    bool copyDefinitionToClipboard(const QSharedPointer<CustomNodeInfo>& definition);
+    void loadSelectionIntoCustomNodeEditor(BrindlewickEditor* child, QDataStream& fragment,
+                                           const QList<std::pair<QtNodes::NodeId, QtNodes::PortIndex>>& inputs,
+                                           const QList<std::pair<QtNodes::NodeId, QtNodes::PortIndex>>& outputs,
+                                           const QSharedPointer<CustomNodeInfo>& definition,
+                                           const QMap<QString, QString>& renamedParameters);
+    void replaceSelectionWithCustomNode(const QSharedPointer<CustomNodeInfo>& definition);
 
     EditorMode m_mode;
     bool m_listCustomNodes;
@@ -405,4 +462,5 @@ private:
     NodesList* m_nodesList = nullptr;
     FocusTextEdit* m_descriptionEdit = nullptr;
     QComboBox* m_zoomComboBox = nullptr;
+    std::unique_ptr<CustomNodeEditing> m_customNodeEditing;
 };

@@ -365,7 +365,7 @@ bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition
     m_fallbackCaption =
         definition && !definition->caption.isEmpty() ? definition->caption : tr("<Empty caption>");
     updateWindowTitle();
-    centerView();
+    centerView(definition ? definition->viewCenter : std::nullopt);
     m_openNodeInfo = definition;
     return true;
 }

@@ -162,7 +162,7 @@ CustomNodeInfo::ModificationTypes CustomNodeInfo::compare(const QSharedPointer<C
     return mask;
 }
 
-void CustomNodeInfo::addInputCopy(const BaseNodeParameterSettings& source)
+QSharedPointer<BaseNodeParameterSettings> CustomNodeInfo::copySettings(const BaseNodeParameterSettings& source)
 {
     QByteArray bytes;
     {
@@ -172,10 +172,17 @@ void CustomNodeInfo::addInputCopy(const BaseNodeParameterSettings& source)
     QSharedPointer<BaseNodeParameterSettings> copy(
         TypesRegistry::instance()->createParameterSettings(source.type()));
     if (!copy)
-        return;
+        return {};
     QDataStream in(bytes);
     int typeRead = 0;
-    if (copy->loadFromStream(in, SettingsPart::All, typeRead, kCopyVersion))
+    if (!copy->loadFromStream(in, SettingsPart::All, typeRead, kCopyVersion))
+        return {};
+    return copy;
+}
+
+void CustomNodeInfo::addInputCopy(const BaseNodeParameterSettings& source)
+{
+    if (QSharedPointer<BaseNodeParameterSettings> copy = copySettings(source))
         addInput(copy);
 }
 

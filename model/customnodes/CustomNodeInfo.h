@@ -7,10 +7,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointF>
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "canvas/Definitions.h"
@@ -97,6 +99,11 @@ public:
     // Parses variablesBlock when the variables are not parsed yet.
     void ensureVariablesParsed();
 
+    // Copies through the stream forms, so copies never share records; null
+    // when the copy cannot be read back.
+    static QSharedPointer<BaseNodeParameterSettings> copySettings(const BaseNodeParameterSettings& source);
+    static QSharedPointer<VariableData> copyVariable(const VariableData& source);
+
     QString name;
     QString caption;
     QString description;
@@ -110,11 +117,12 @@ public:
     bool variablesParsed = false;
     QByteArray variablesBlock;
     QByteArray algorithm;
+    // Where the editor's view of the inner graph was left; not saved, not
+    // copied by clone.
+    std::optional<QPointF> viewCenter;
 
 private:
-    // Copies through the stream forms, so copies never share records.
     void addInputCopy(const BaseNodeParameterSettings& source);
-    static QSharedPointer<VariableData> copyVariable(const VariableData& source);
     void copyVariablesFrom(const CustomNodeInfo& other);
 };
 

@@ -56,6 +56,8 @@ public:
 
     // Custom nodes of the edited action.
     void registerCustomNode(const QSharedPointer<CustomNodeInfo>& definition);
+    void unregisterCustomNode(const QString& name) { m_customNodes.remove(name); }
+    void clearCustomNodes() { m_customNodes.clear(); }
     const CustomNodesMap& customNodes() const { return m_customNodes; }
     QString customNodeHelpText(const QString& name) const;
 
