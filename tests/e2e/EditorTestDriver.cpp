@@ -7,6 +7,13 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/MainWindow.h"
 #include "editor/main/ProgressForm.h"
+#include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/window/BrindlewickEditor.h"
+#include "editor/window/DocumentPrompts.h"
+#include "canvas/BasicGraphicsScene.h"
+#include "model/actioncontext/ActionSceneContext.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/widgets/FocusLineEdit.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
 #include "model/editors/ModalDialogRunner.h"
@@ -24,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <iostream>
@@ -46,6 +54,37 @@ QString plain(const QString& html)
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText().trimmed();
+}
+
+// The action editor's questions answered as a user saving under one name.
+class SaveAsPrompts : public DocumentPrompts
+{
+public:
+    explicit SaveAsPrompts(const QString& path)
+        : m_path(path)
+    {}
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return m_path; }
+    Choice askToSave(QWidget*, const QString&, const QString&, bool) override { return Choice::Discard; }
+    void showError(QWidget*, const QString& text, const QString& detail) override
+    {
+        emitEvent("error " + text + " " + detail);
+    }
+
+private:
+    QString m_path;
+};
+
+// The node captions of the editor's graph, sorted, and its custom node count.
+QString graphSummary(BrindlewickEditor& editor)
+{
+    QStringList captions;
+    BrindlewickGraphModel& graph = editor.graphModel();
+    for (QtNodes::NodeId id : graph.allNodeIds())
+        captions << graph.nodeModel(id)->caption();
+    captions.sort();
+    return QStringLiteral("%1 | custom nodes %2")
+        .arg(captions.join(QStringLiteral(", ")))
+        .arg(editor.actionContext()->customNodesList().size());
 }
 
 class Driver : public QObject
@@ -146,6 +185,10 @@ private:
         } else if (verb == QLatin1String("show-output")) {
             m_window->commandNamed(QStringLiteral("actShowOutputWindow"))->trigger();
             emitEvent(QStringLiteral("output-shown"));
+        } else if (verb == QLatin1String("make-custom")) {
+            makeCustomNodeAction(argument);
+        } else if (verb == QLatin1String("edit")) {
+            reopen(argument);
         } else if (verb == QLatin1String("link")) {
             emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
         } else if (verb == QLatin1String("quit")) {
@@ -169,6 +212,78 @@ private:
         m_window->actionsView()->setCurrentIndex(action);
         m_window->commandNamed(QStringLiteral("actActionPlay"))->trigger();
         emitEvent("play-returned " + path);
+    }
+
+    BrindlewickEditor* actionEditor() const
+    {
+        return m_window->findChild<BrindlewickEditor*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // As a user does: a new action Start -> Branch -> Branch -> Branch, the
+    // first two Branch nodes made a custom node from the selection and saved
+    // in the child window, the action saved under path.
+    void makeCustomNodeAction(const QString& path)
+    {
+        m_window->commandNamed(QStringLiteral("actActionNew"))->trigger();
+        BrindlewickEditor* editor = actionEditor();
+        if (!editor || !editor->isVisible()) {
+            emitEvent(QStringLiteral("error no action editor"));
+            return;
+        }
+        editor->setPrompts(std::make_shared<SaveAsPrompts>(path));
+        BrindlewickGraphModel& graph = editor->graphModel();
+        QtNodes::NodeId previous = *graph.allNodeIds().begin();
+        QString previousPort = QStringLiteral("start");
+        QList<QtNodes::NodeId> branches;
+        for (int i = 0; i < 3; ++i) {
+            const QtNodes::NodeId id =
+                graph.addNode(QStringLiteral("Branch"), true, QtNodes::AbstractGraphModel::RegularNode, QString());
+            graph.setNodeData(id, QtNodes::NodeRole::Position, QPointF(200.0 * (i + 1), 100.0 + 40 * i));
+            const QtNodes::ConnectionId c{
+                previous, QtNodes::PortIndex(graph.nodeModel(previous)->outPortIndex(previousPort)), id,
+                QtNodes::PortIndex(graph.nodeModel(id)->inPortIndex(QStringLiteral("sequence")))};
+            graph.addConnection(c);
+            branches << id;
+            previous = id;
+            previousPort = QStringLiteral("true_out");
+        }
+        editor->scene()->setSelection({branches[0], branches[1]}, {});
+        editor->findChild<QToolButton*>(QStringLiteral("btnNewCustomNodeFromSel"))->click();
+        BrindlewickEditor* child = editor->childEditor();
+        if (!child || !child->isVisible()) {
+            emitEvent(QStringLiteral("error no child editor"));
+            return;
+        }
+        emitEvent("child " + child->windowTitle() + " | " + graphSummary(*child));
+        child->infoLineEdit("lineEditCaption")->setText(QStringLiteral("Two Branches"));
+        child->onSaveCustomNode();
+        child->close();
+        editor->infoLineEdit("lineEditCaption")->setText(QStringLiteral("Custom Branches"));
+        editor->onSaveDocument();
+        emitEvent("made " + graphSummary(*editor));
+        editor->close();
+    }
+
+    // Opens the listed action in the action editor as "&Edit action..." does
+    // and tells what it holds.
+    void reopen(const QString& path)
+    {
+        const QList<ActionTreeItem*> items = ActionTreeItem::itemsForFile(path);
+        if (items.isEmpty()) {
+            emitEvent("error not in the list " + path);
+            return;
+        }
+        const QModelIndex action = m_window->actionsModel()->indexFor(items.first());
+        m_window->categoriesView()->setCurrentIndex(action.parent());
+        m_window->actionsView()->setCurrentIndex(action);
+        m_window->commandNamed(QStringLiteral("actActionEdit"))->trigger();
+        BrindlewickEditor* editor = actionEditor();
+        if (!editor || !editor->isVisible()) {
+            emitEvent(QStringLiteral("error no action editor"));
+            return;
+        }
+        emitEvent("opened " + graphSummary(*editor));
+        editor->close();
     }
 
     MainWindow* m_window;

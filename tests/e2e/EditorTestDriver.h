@@ -13,12 +13,19 @@ class MainWindow;
 //                   the output window as <prefix>-main.png and so on
 //   show-output     triggers "&Output Window"
 //   link            prints the link state (0 closed, 1 connected, 2 silent)
+//   make-custom <path>  builds a new action in the action editor (Start and
+//                   three Branch nodes), makes the first two a custom node
+//                   from the selection, saves it in the child window and the
+//                   action under path; the action lands in the current category
+//   edit <path>     opens the listed action in the action editor and closes it
 //   quit            closes the main window
 //
 // What the user would see goes to the standard output, one event per line:
 // "ready", "started <id>", "node <id> <caption>", "finished <id>",
 // "notice <text>", "line <text>", "form-open", "form-closed", "box <text>",
 // "output-window <text>", "link <state>", "server-problem <text>",
+// "child <title> | <graph>", "made <graph>", "opened <graph>" (a graph is the
+// sorted node captions and the custom node count),
 // "prompt <title>", "error <text>". Message boxes and the parameters prompt
 // are answered OK as soon as they are shown; with BRINDLEWICK_DRIVER_PICTURES
 // set to a folder, the prompt's picture is saved there as prompt.png.

@@ -118,6 +118,43 @@ TEST_F(EndToEndTest, OutputLinesReachTheOutputWindow)
     EXPECT_TRUE(output.contains(lines.first().mid(5))) << output.toStdString();
 }
 
+// Built in the action editor as a user builds it: two of three Branch nodes
+// made a custom node from the selection, saved, opened again, and played
+// through the editor's run path by the image editor.
+TEST_F(EndToEndTest, AnActionWithACustomNodeFromASelectionIsSavedReopenedAndPlayed)
+{
+    startBoth();
+    const QString path = user.path("custom.bwf");
+    editor->send("make-custom " + path);
+    const QString made = editor->waitFor("made ");
+    ASSERT_FALSE(made.isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("error "), QStringList()) << editor->lines().join('\n').toStdString();
+    // The child held the two Branch nodes between its Inputs and Outputs.
+    EXPECT_EQ(editor->lines().filter("child ").value(0),
+              "child Custom Node Editor - [<Empty caption>] * | Branch, Branch, Inputs, Outputs | custom nodes 0")
+        << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(made, "made Branch, Start, Two Branches | custom nodes 1");
+    ASSERT_TRUE(QFile::exists(path));
+
+    editor->send("edit " + path);
+    EXPECT_EQ(editor->waitFor("opened "), "opened Branch, Start, Two Branches | custom nodes 1")
+        << editor->lines().join('\n').toStdString();
+
+    editor->send("play " + path);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    ASSERT_TRUE(editor->waitForCount("finished ", 1)) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
+        << editor->lines().join('\n').toStdString();
+    // The custom node comes first (announced by the start notice) and runs
+    // its inner Branch nodes in its own context; the Branch its output leads
+    // to is announced after it, so the run went through the custom node.
+    EXPECT_EQ(editor->lines().filter(QRegularExpression("^node 1 ")), QStringList{"node 1 Branch"})
+        << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter(QRegularExpression("^line ")), QStringList())
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+}
+
 TEST_F(EndToEndTest, CancelEndsTheRunBeforeItsEnd)
 {
     startBoth();
