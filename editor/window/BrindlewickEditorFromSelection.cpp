@@ -273,15 +273,24 @@ void BrindlewickEditor::loadSelectionIntoCustomNodeEditor(BrindlewickEditor* chi
             outputsNode = id;
     }
 
-    // The Outputs node goes right of the rightmost pasted node.
+    // The Outputs node goes right of the rightmost pasted node; the Inputs
+    // node keeps clear of the leftmost.
     NodeId rightmost = QtNodes::InvalidNodeId;
     double rightmostX = w / 2;
+    double leftmostX = w / 2 + 150;
     for (NodeId id : pasted) {
         const double x = graph.nodeData(id, QtNodes::NodeRole::Position).toPointF().x();
+        leftmostX = std::min(leftmostX, x);
         if (x > rightmostX) {
             rightmostX = x;
             rightmost = id;
         }
+    }
+    if (inputsNode != QtNodes::InvalidNodeId && !pasted.empty()) {
+        const double inputsWidth = nodeSize(graph, inputsNode).width();
+        if (w / 2 + inputsWidth + 50 > leftmostX)
+            graph.setNodeData(inputsNode, QtNodes::NodeRole::Position,
+                              QPointF(leftmostX - inputsWidth - 50, h / 2));
     }
     if (rightmost != QtNodes::InvalidNodeId && outputsNode != QtNodes::InvalidNodeId)
         graph.setNodeData(outputsNode, QtNodes::NodeRole::Position,
@@ -334,7 +343,13 @@ void BrindlewickEditor::loadSelectionIntoCustomNodeEditor(BrindlewickEditor* chi
     child->m_fallbackCaption = tr("<Empty caption>");
     child->updateWindowTitle();
     graph.saveToBinary(definition->algorithm);
-    child->centerView();
+
+    // The view shows the whole new graph.
+    QRectF bounds;
+    for (NodeId id : graph.allNodeIds())
+        bounds |= QRectF(graph.nodeData(id, QtNodes::NodeRole::Position).toPointF(), nodeSize(graph, id));
+    definition->viewCenter = bounds.center();
+    child->centerView(definition->viewCenter);
 }
 
 void BrindlewickEditor::replaceSelectionWithCustomNode(const QSharedPointer<CustomNodeInfo>& definition)
@@ -354,7 +369,7 @@ void BrindlewickEditor::replaceSelectionWithCustomNode(const QSharedPointer<Cust
         m_graphModel->deleteNode(id);
 
     const NodeId node =
-        m_graphModel->addNode(definition->name, true, QtNodes::AbstractGraphModel::CustomNode, QString());
+        m_graphModel->addNode(definition->name, false, QtNodes::AbstractGraphModel::CustomNode, QString());
     if (node == QtNodes::InvalidNodeId)
         return;
     m_graphModel->setNodeData(node, QtNodes::NodeRole::Position, editing.replacementPosition);
@@ -383,7 +398,7 @@ void BrindlewickEditor::replaceSelectionWithCustomNode(const QSharedPointer<Cust
                 link({outNode, outPort, node, static_cast<PortIndex>(i)});
         } else if (editing.mirroredParameters.contains(key) &&
                    TypesRegistry::instance()->isParameterType(key.second)) {
-            const NodeId getValue = m_graphModel->addNode(makeGetValueId(), true,
+            const NodeId getValue = m_graphModel->addNode(makeGetValueId(), false,
                                                           QtNodes::AbstractGraphModel::RegularNode, QString());
             auto* model = dynamic_cast<GetValueNodeModel*>(m_graphModel->nodeModel(getValue).get());
             if (!model)

@@ -237,7 +237,7 @@ private:
         QList<QtNodes::NodeId> branches;
         for (int i = 0; i < 3; ++i) {
             const QtNodes::NodeId id =
-                graph.addNode(QStringLiteral("Branch"), true, QtNodes::AbstractGraphModel::RegularNode, QString());
+                graph.addNode(QStringLiteral("Branch"), false, QtNodes::AbstractGraphModel::RegularNode, QString());
             graph.setNodeData(id, QtNodes::NodeRole::Position, QPointF(200.0 * (i + 1), 100.0 + 40 * i));
             const QtNodes::ConnectionId c{
                 previous, QtNodes::PortIndex(graph.nodeModel(previous)->outPortIndex(previousPort)), id,

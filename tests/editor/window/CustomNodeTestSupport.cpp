@@ -100,7 +100,7 @@ QSharedPointer<CustomNodeInfo> makeDefinition(const QString& name, const QString
 NodeId addNode(BrindlewickGraphModel& graph, const QString& type, QPointF at,
                QtNodes::AbstractGraphModel::NodeType kind, const QString& libraryId)
 {
-    const NodeId id = graph.addNode(type, true, kind, libraryId);
+    const NodeId id = graph.addNode(type, false, kind, libraryId);
     EXPECT_NE(id, QtNodes::InvalidNodeId) << type.toStdString();
     graph.setNodeData(id, QtNodes::NodeRole::Position, at);
     return id;
