@@ -314,7 +314,6 @@ private:
     int m_waitDialogShown = 0;
     BrindlewickEditor* m_actionEditor = nullptr;
     ActionSceneContext* m_actionSceneContext = nullptr;
-    QList<QString> m_favorites;
     bool m_editingNewAction = false;
     ActionTreeItem* m_editedActionItem = nullptr;
     QString m_editedActionPath;

@@ -19,7 +19,9 @@ BrindlewickEditor* MainWindow::actionEditor()
     if (m_actionEditor)
         return m_actionEditor;
     m_actionSceneContext = new ActionSceneContext(this);
-    m_actionEditor = new BrindlewickEditor(this, EditorMode::Action, true, m_actionSceneContext, &m_favorites);
+    // Without a favourites list the editor reads "favorites.config" (and
+    // writes it when it closes).
+    m_actionEditor = new BrindlewickEditor(this, EditorMode::Action, true, m_actionSceneContext, nullptr);
     connect(m_actionEditor, &BrindlewickEditor::windowClosed, this, &MainWindow::onEditorClosed);
     connect(m_actionEditor, &BrindlewickEditor::windowShowed, this, &MainWindow::onEditorShowed);
     return m_actionEditor;

@@ -354,6 +354,8 @@ TEST_F(CustomNodes, FavouritesTravelToTheChildAndBack)
     // Closing the action editor keeps them in "favorites.config".
     window->close();
     EXPECT_EQ(favoritesfile::read(favoritesfile::defaultPath()), QStringList{types[1]});
+    // and the next action editor starts with them.
+    EXPECT_EQ(makeActionWindow()->nodesList()->favoriteIds(), QStringList{types[1]});
     QFile::remove(favoritesfile::defaultPath());
     QStandardPaths::setTestModeEnabled(false);
 }
