@@ -309,6 +309,17 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     EXPECT_TRUE(graph.connectionExists(out));
     // No step of the action's history.
     EXPECT_EQ(window->undoStack().count(), 0);
+
+    // A changed library node the registry no longer holds cannot be made
+    // again: its node stays as it is instead of going.
+    std::weak_ptr<BaseNodeDataModel> kept = graph.nodeModel(node);
+    ASSERT_TRUE(chooseInNodesList(*window, library->child(0), "Edit library node..."));
+    registry->modifyLibraryNode("libA", makeDefinition("ln", "Gone soon", true, "libA"));
+    registry->removeLibraryNode("libA", "ln");
+    child->close();
+    ASSERT_TRUE(graph.nodeExists(node));
+    EXPECT_EQ(graph.nodeModel(node).get(), kept.lock().get());
+    EXPECT_TRUE(graph.connectionExists(out));
 }
 
 TEST_F(CustomNodes, DoubleClickingACustomNodeEditsItAndOtherNodesAreLeftAlone)
