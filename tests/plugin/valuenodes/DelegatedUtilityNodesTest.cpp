@@ -185,3 +185,26 @@ TEST_F(DelegatedUtilityNodes, WithoutAnEditorTheNodesGiveTheirDefaults)
     expectPluginResults(m_masks, {{"FileNameMaskMatch", {S("a.png"), S("*.png")}, B(false)}});
     EXPECT_EQ(executeWriteToOutput({S("unheard")}), noErr);
 }
+
+// A conversion whose reply text is cut short raises out of the node to the
+// reader; the mask is not kept then, so the next read asks again.
+TEST_F(DelegatedUtilityNodes, ABrokenPatternReplyReachesTheReaderAndIsAskedAgain)
+{
+    startScriptedEditor();
+    NeutralNodeDouble node(describedType(m_masks, "FileNameMaskMatch"));
+    node.setSide(NodeSide::Plugin);
+    node.setConstant(0, S("a.png"));
+    node.setConstant(1, S("*.png"));
+    scripted->answer(hexBytes("05000000 2800"));
+    EXPECT_THROW(node.output(0), std::runtime_error);
+    scripted->answer(hexBytes("00000000"));
+    scripted->answer(hexBytes("01"));
+    EXPECT_EQ(node.output(0), B(true));
+    const std::vector<ByteArray> requests = scripted->requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        ASSERT_GE(requests[i].size(), 4u);
+        EXPECT_EQ(requests[i][0], i < 2 ? 0x03 : 0x04) << i; // 771, 771, 772
+        EXPECT_EQ(requests[i][1], 0x03) << i;
+    }
+}
