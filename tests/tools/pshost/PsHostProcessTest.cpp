@@ -274,6 +274,26 @@ std::string writeArrangeAction(const std::string& path)
     return action.save(path);
 }
 
+// Start -> For Loop from 1 to 2 whose body writes a line to the editor's
+// output window; the line's write-time flag comes from Character Is Digit,
+// which asks the editor too.
+std::string writeOutputAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Lines";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.setInput(1, "last_index", std::int32_t(2));
+    action.add(2, "WriteToOutput");
+    action.setInput(2, "message", std::u16string(u"pass done"));
+    action.add(3, "CharIsDigit");
+    action.setInput(3, "char", std::u16string(u"7"));
+    action.link(0, "start", 1, "sequence");
+    action.link(1, "loop_body", 2, "sequence");
+    action.link(3, "result", 2, "write_time");
+    return action.save(path);
+}
+
 std::size_t countOf(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
@@ -461,6 +481,25 @@ TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
                                               "1 2 /nowhere/a.bwf "}));
     host.signal(SIGTERM);
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
+// The real plug-in's delegated nodes: each pass asks the character class
+// (513) and then writes its line (258).
+TEST(PsHost, AStepsDelegatedNodesAskTheEditor)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeOutputAction(folder + "/lines.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    PsHost host(offset, {"--log", folder + "/plays.log", "--play", action});
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    std::vector<std::string> delegated;
+    for (const std::string& request : editor.requests())
+        if (request.rfind("513", 0) == 0 || request.rfind("258", 0) == 0)
+            delegated.push_back(request);
+    EXPECT_EQ(delegated, (std::vector<std::string>{"513", "258 pass done", "513", "258 pass done"}))
+        << testing::PrintToString(editor.requests()) << host.err();
 }
 
 TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
