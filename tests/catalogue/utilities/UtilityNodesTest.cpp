@@ -7,6 +7,7 @@
 
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/services/ValueNodeServices.h"
+#include "catalogue/values/strings/StringNodeTypes.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/support/PluginModelEvaluation.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
@@ -190,4 +191,20 @@ TEST(UtilityFactories, EachFactoryDescribesItsNodeTypeAndTheListsHoldThem)
         }
     }
     EXPECT_EQ(fromLists, fromFactories);
+}
+
+// A Write time input whose source gives no value (a character index beyond
+// the text) counts as true, whatever the input's own constant.
+TEST_F(UtilityNodes, InThePluginAWriteTimeWithoutAValueWritesTheTime)
+{
+    const plugin::NodeModelPtr write = plugin::modelFromDescription(Instantiate_WriteToOutputNode())->clone();
+    const plugin::NodeModelPtr digit = plugin::modelFromDescription(Instantiate_CharFuncCharIsDigitNode())->clone();
+    digit->inputPortData(0)->setValue(std::u16string(u"a"));
+    digit->inputPortData(1)->setValue(std::int32_t(5));
+    const auto writeTimePort = static_cast<plugin::PortIndex>(write->portIndex(plugin::PortType::In, "write_time"));
+    write->inputPortData(writeTimePort)->setValue(false);
+    ASSERT_TRUE(write->connectInput(digit, 0, writeTimePort));
+    write->execute(0, false);
+    ASSERT_EQ(m_output->lines.size(), 1u);
+    EXPECT_TRUE(m_output->lines[0].second);
 }
