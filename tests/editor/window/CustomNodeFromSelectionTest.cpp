@@ -8,6 +8,8 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
+#include "editor/docks/VariableItem.h"
+#include "editor/docks/VariablesEditorWidget.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "model/actioncontext/ActionSceneContext.h"
 #include "model/context/ParameterData.h"
@@ -18,7 +20,9 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/types/TypesRegistry.h"
 #include "model/variables/GetValueNodeModel.h"
+#include "model/variables/VariableWriterNodeModel.h"
 
 #include <gtest/gtest.h>
 
@@ -218,10 +222,25 @@ TEST_F(FromSelection, MirroredParametersAreFedByNewGetValueNodesOnTheLeft)
     connectPorts(graph(), getValue, "result", inside, "value");
     connectPorts(graph(), outside, "count", inside, "speed");
 
-    BrindlewickEditor* child = makeFromSelection({getValue, inside});
+    // A variable the selection writes goes with it.
+    auto total = QSharedPointer<VariableData>::create(NodePortType::Integer);
+    total->setId("total");
+    window->variablesEditor()->addVariableData(total);
+    const NodeId setter =
+        addNode(graph(), TypesRegistry::instance()->setterNodeId(static_cast<int>(NodePortType::Integer)),
+                QPointF(200, 300));
+    auto* writer = dynamic_cast<VariableWriterNodeModel*>(graph().nodeModel(setter).get());
+    ASSERT_NE(writer, nullptr);
+    writer->setVariableName("total");
+
+    BrindlewickEditor* child = makeFromSelection({getValue, inside, setter});
     ASSERT_NE(child, nullptr);
     const auto definition = child->openNodeInfo();
     EXPECT_EQ(inputIds(*definition), (QStringList{"speed", "speed_1"}));
+    ASSERT_EQ(definition->variables.size(), 1);
+    EXPECT_EQ(definition->variables[0]->id(), "total");
+    EXPECT_NE(definition->variables[0].get(), window->variablesEditor()->variableAt(0)->variableData().get());
+    ASSERT_EQ(child->variablesEditor()->count(), 1);
     int innerReaders = 0;
     for (NodeId id : child->graphModel().allNodeIds())
         if (auto* model = dynamic_cast<GetValueNodeModel*>(child->graphModel().nodeModel(id).get())) {

@@ -9,6 +9,7 @@
 #include "model/context/VariableData.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
+#include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/types/TypesRegistry.h"
@@ -125,6 +126,34 @@ QtNodes::ConnectionId connectPorts(BrindlewickGraphModel& graph, NodeId out, con
     graph.addConnection(c);
     EXPECT_TRUE(graph.connectionExists(c));
     return c;
+}
+
+namespace {
+
+QSharedPointer<BaseNodeParameter> inputOf(const BaseNodeDataModel& node, const QString& id)
+{
+    for (int i = 0; i <= node.parameterCount(); ++i)
+        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id)
+            return parameter;
+    return {};
+}
+
+} // namespace
+
+void setIntegerInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+{
+    const QSharedPointer<BaseNodeParameter> parameter = inputOf(node, id);
+    ASSERT_TRUE(parameter) << id.toStdString();
+    parameter->setValue(value);
+}
+
+std::int32_t integerInput(const BaseNodeDataModel& node, const QString& id)
+{
+    std::int32_t value = -1;
+    if (const QSharedPointer<BaseNodeParameter> parameter = inputOf(node, id))
+        parameter->getValue(value);
+    return value;
 }
 
 bool chooseInNodesList(BrindlewickEditor& window, QStandardItem* entry, const QString& text)

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class BaseNodeDataModel;
 class BrindlewickGraphModel;
 class QStandardItem;
 
@@ -60,6 +61,10 @@ QtNodes::NodeId userAddsNode(BrindlewickGraphModel& graph, const QString& type, 
 // Connects two ports found by name.
 QtNodes::ConnectionId connectPorts(BrindlewickGraphModel& graph, QtNodes::NodeId out, const QString& outPort,
                                    QtNodes::NodeId in, const QString& inPort);
+
+// The node's Integer input of that id: set, and read (-1 when it has none).
+void setIntegerInput(BaseNodeDataModel& node, const QString& id, std::int32_t value);
+std::int32_t integerInput(const BaseNodeDataModel& node, const QString& id);
 
 // Right-clicks the entry and picks the menu entry of that text; false when
 // no menu opened or it has no such entry.

@@ -193,8 +193,19 @@ TEST_F(CustomNodes, AChangedDefinitionRebuildsItsNodesInPlaceOnlyWhenTheyShowIt)
     EXPECT_EQ(context.customNode("cn")->description, "Scales a count");
     EXPECT_EQ(customEntryTexts(*window), QStringList{"Scale"});
 
-    // A new caption and a renamed input: a new model under the same id at
-    // the same place; the output's connection stays, the renamed input's
+    // A new caption: a new model under the same id at the same place, with
+    // its input's value.
+    graph.deleteConnection(in);
+    setIntegerInput(*graph.nodeModel(node), "a", 9);
+    context.modifyCustomNode("cn", makeDefinition("cn", "Scale 2"), true, {});
+    EXPECT_TRUE(before.expired());
+    EXPECT_EQ(integerInput(*graph.nodeModel(node), "a"), 9);
+    EXPECT_EQ(graph.nodeData(node, NodeRole::Position).toPointF(), QPointF(120, 80));
+    window->undoStack().undo();
+    graph.addConnection(in);
+    before = graph.nodeModel(node);
+
+    // A renamed input: the output's connection stays, the renamed input's
     // goes.
     auto changed = makeDefinition("cn", "Resize", false, QString(), "b");
     context.modifyCustomNode("cn", changed, true, {});
@@ -281,6 +292,7 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     const NodeId node = addNode(graph, "ln", QPointF(40, 60), kLibrary, "libA");
     const NodeId sink = addNode(graph, kSourceType, QPointF(300, 50));
     const ConnectionId out = connectPorts(graph, node, "out", sink, "value");
+    setIntegerInput(*graph.nodeModel(node), "a", 7);
     std::weak_ptr<BaseNodeDataModel> before = graph.nodeModel(node);
     const auto registry = BrindlewickRegistry::instance();
 
@@ -306,6 +318,7 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     EXPECT_TRUE(before.expired());
     EXPECT_TRUE(graph.nodeModel(node)->isLibraryNode());
     EXPECT_EQ(graph.nodeData(node, NodeRole::Position).toPointF(), QPointF(40, 60));
+    EXPECT_EQ(integerInput(*graph.nodeModel(node), "a"), 7);
     EXPECT_TRUE(graph.connectionExists(out));
     // No step of the action's history.
     EXPECT_EQ(window->undoStack().count(), 0);
