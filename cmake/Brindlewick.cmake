@@ -1,10 +1,12 @@
 # Helpers shared by every folder's CMakeLists.txt.
 #
-# bw_library(<name> DIRS <dir>... [QT_FREE] [RECURSE] [LINK <lib>...])
+# bw_library(<name> DIRS <dir>... [QT_FREE] [QT_MAX Core|Gui] [RECURSE] [LINK <lib>...])
 #   A static library made of every .cpp/.h in the given folders (relative to the
 #   calling CMakeLists.txt). Headers are included by their path from the project
 #   root ("model/values/Color.h"). QT_FREE libraries get no AUTOMOC and are
 #   checked at the end of configuration to link no Qt, even transitively.
+#   QT_MAX libraries are checked the same way to reach no Qt module above the
+#   one named (Core: no Gui or Widgets; Gui: no Widgets).
 #
 # bw_test(<name> SOURCES <file>... [LINK <lib>...])
 #   A GoogleTest executable whose tests are discovered when ctest runs. Widget
@@ -23,10 +25,11 @@
 
 set_property(GLOBAL PROPERTY BW_QT_FREE_TARGETS "")
 set_property(GLOBAL PROPERTY BW_QT_TARGETS "")
+set_property(GLOBAL PROPERTY BW_QT_MAX_TARGETS "")
 set_property(GLOBAL PROPERTY BW_TEST_TARGETS "")
 
 function(bw_library name)
-  cmake_parse_arguments(A "QT_FREE;RECURSE" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(A "QT_FREE;RECURSE" "QT_MAX" "DIRS;LINK" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS A_DIRS)
     if(A_RECURSE)
@@ -39,6 +42,12 @@ function(bw_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LINK})
+  if(A_QT_MAX)
+    if(NOT A_QT_MAX MATCHES "^(Core|Gui)$")
+      message(FATAL_ERROR "bw_library(${name}): QT_MAX takes Core or Gui, not '${A_QT_MAX}'")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BW_QT_MAX_TARGETS "${name}:${A_QT_MAX}")
+  endif()
   if(A_QT_FREE)
     set_property(GLOBAL APPEND PROPERTY BW_QT_FREE_TARGETS ${name})
   else()
@@ -100,6 +109,71 @@ function(bw_check_qt_free_targets)
       endif()
     endforeach()
   endforeach()
+  # The libraries that stop below Widgets (or below Gui).
+  get_property(bounded GLOBAL PROPERTY BW_QT_MAX_TARGETS)
+  foreach(entry IN LISTS bounded)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 t)
+    list(GET parts 1 highest)
+    set(refused "Widgets")
+    if(highest STREQUAL "Core")
+      list(APPEND refused "Gui")
+    endif()
+    set(closure "")
+    _bw_collect_links(${t} closure)
+    foreach(dep IN LISTS closure)
+      foreach(module IN LISTS refused)
+        if(dep MATCHES "^Qt[0-9]*::${module}$")
+          message(FATAL_ERROR "target '${t}' may reach Qt ${highest} at most but reaches '${dep}'")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Every target defined under a folder, its subfolders included.
+function(_bw_targets_under dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    _bw_targets_under(${sub} more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Writes one line per library and program of the project (tests left out):
+# its name, its folder and the Qt modules of its whole link closure. The
+# architecture_qt_closures test compares them with docs/architecture.md.
+function(bw_write_qt_closures file)
+  _bw_targets_under(${PROJECT_SOURCE_DIR} targets)
+  set(lines "")
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    get_target_property(dir ${t} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+       OR folder STREQUAL "" OR folder MATCHES "^tests(/|$)")
+      continue()
+    endif()
+    set(closure "")
+    _bw_collect_links(${t} closure)
+    set(modules "")
+    foreach(dep IN LISTS closure)
+      # Qt's interface-only helpers (Qt6::Platform) are no modules.
+      if(dep MATCHES "^Qt[0-9]*::([A-Za-z]+)$")
+        get_target_property(qt_type ${dep} TYPE)
+        if(NOT qt_type STREQUAL "INTERFACE_LIBRARY")
+          list(APPEND modules ${CMAKE_MATCH_1})
+        endif()
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES modules)
+    list(SORT modules)
+    string(REPLACE ";" "," modules "${modules}")
+    string(APPEND lines "${t}|${folder}/|${modules}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${lines}" @ONLY)
 endfunction()
 
 # Marks a non-library target (the plug-in, a console tool) as Qt-free.

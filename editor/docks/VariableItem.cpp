@@ -4,7 +4,7 @@
 #include "model/context/VariableData.h"
 #include "model/typepickers/ValueTypeIcon.h"
 #include "model/types/BaseNodePortData.h"
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 #include "model/types/TypesRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 

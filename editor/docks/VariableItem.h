@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/docks/EntrySection.h"
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 #include "model/types/NodePortType.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "editor/docks/VariablesEditorWidget.h"
 #include "model/context/VariableData.h"
 #include "model/types/BaseNodePortData.h"
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 
 VarItemTypeDataChangedUndoCommand::VarItemTypeDataChangedUndoCommand(VariablesEditorWidget* list, int index,
                                                                      int changesId)

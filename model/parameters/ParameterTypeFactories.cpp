@@ -20,6 +20,7 @@
 #include "model/parameters/SequenceNodeParameterSettings.h"
 #include "model/parameters/StringNodeParameterEditor.h"
 
+#include "model/portdataeditors/PortDataEditorRegistration.h"
 #include "model/types/TypesRegistry.h"
 
 std::shared_ptr<TypesRegistry> TypesRegistry::instance()
@@ -28,6 +29,7 @@ std::shared_ptr<TypesRegistry> TypesRegistry::instance()
     static const std::shared_ptr<TypesRegistry> shared = [] {
         auto registry = std::make_shared<TypesRegistry>();
         registerParameterTypeFactories(*registry);
+        registerPortDataEditors(*registry);
         return registry;
     }();
     return shared;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/variables/GetValueKind.h"
+#include "model/types/GetValueKind.h"
 
 #include "model/typepickers/TreePopupComboBox.h"
 

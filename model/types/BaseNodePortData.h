@@ -12,7 +12,6 @@
 #include <memory>
 #include <stdexcept>
 
-class BaseNodePortDataEditor;
 class BinaryStreamReader;
 
 template<typename T> class TypedNodePortData;
@@ -69,8 +68,6 @@ public:
         return v;
     }
 
-    // New editor of the matching class holding this value; owned by the caller.
-    virtual BaseNodePortDataEditor* createEditor() const = 0;
     // Same type and equal values.
     virtual bool equals(const BaseNodePortData& other) const = 0;
 

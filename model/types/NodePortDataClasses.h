@@ -3,9 +3,6 @@
 #include "model/types/BaseNodePortData.h"
 #include "model/types/PortDataForms.h"
 
-// Hands a new editor the value of the port data that made it.
-void setEditorValue(BaseNodePortDataEditor& editor, const QVariant& value);
-
 // The port data of one value type with a value, built from the type's forms.
 template<typename Forms> class ValueNodePortData : public TypedNodePortData<typename Forms::Value>
 {
@@ -102,13 +99,6 @@ public:
     void setFromVariant(const QVariant& value) override { m_value = qvariant_cast<Value>(value); }
     void toVariant(QVariant& out) const override { out.setValue(m_value); }
 
-    BaseNodePortDataEditor* createEditor() const override
-    {
-        BaseNodePortDataEditor* editor = Forms::newEditor();
-        setEditorValue(*editor, QVariant::fromValue(m_value));
-        return editor;
-    }
-
     bool equals(const BaseNodePortData& other) const override
     {
         const auto* same = dynamic_cast<const ValueNodePortData*>(&other);
@@ -170,6 +160,5 @@ public:
     }
     void setFromVariant(const QVariant&) override {}
     void toVariant(QVariant&) const override {}
-    BaseNodePortDataEditor* createEditor() const override;
     bool equals(const BaseNodePortData& other) const override { return other.typeId() == typeId(); }
 };

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 
-class BaseNodePortDataEditor;
 class BinaryStreamReader;
 
 // The value forms of one value type, as the generic port data uses them:
@@ -43,7 +42,6 @@ struct BooleanPortForms
     // fallback.
     static void fromJson(const QJsonObject& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct IntegerPortForms
@@ -60,7 +58,6 @@ struct IntegerPortForms
     // fallback, kept to its low 32 bits.
     static void fromJson(const QJsonObject& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct DecimalPortForms
@@ -76,7 +73,6 @@ struct DecimalPortForms
     static void fromJson(const QJsonObject& json, Value& value);
     // Exact: a NaN never equals.
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct StringPortForms
@@ -92,7 +88,6 @@ struct StringPortForms
     static QJsonValue toJson(const Value& value) { return QJsonValue(value); }
     static void fromJson(const QJsonObject& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct ColorPortForms
@@ -111,7 +106,6 @@ struct ColorPortForms
     // before "r"; alpha only "a"), clamped to 0..255.
     static void fromJson(const QJsonObject& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct GradientPortForms
@@ -128,7 +122,6 @@ struct GradientPortForms
     // gradient as it was.
     static void fromJson(const QJsonObject& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 struct ActionPortForms
@@ -146,7 +139,6 @@ struct ActionPortForms
     static void fromJson(const QJsonObject& json, Value& value);
     // Both positions equal, names equal ignoring case.
     static bool equal(const Value& a, const Value& b) { return a == b; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 // A running search is never stored: every form is the type id alone, and
@@ -163,7 +155,6 @@ struct SearchPortForms
     static QJsonValue toJson(const Value&) { return QJsonValue(); }
     static void fromJson(const QJsonObject&, Value&) {}
     static bool equal(const Value&, const Value&) { return true; }
-    static BaseNodePortDataEditor* newEditor();
 };
 
 // Stream forms: the type's Qt stream operator (the gradient and action ones

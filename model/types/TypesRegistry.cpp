@@ -4,7 +4,6 @@
 
 #include "model/types/NodeDataClasses.h"
 #include "model/types/NodePortDataClasses.h"
-#include "model/types/NodePortDataEditors.h"
 #include "model/types/OutPortSettings.h"
 
 TypesRegistry::TypesRegistry()
@@ -17,23 +16,23 @@ TypesRegistry::TypesRegistry()
 void TypesRegistry::registerValueTypes()
 {
     // The order of every types list (pickers, type menus).
-    registerNodePortType<ActionNodePortDataEditor, ActionNodePortData, ActionOutPortSettings>(
+    registerNodePortType<ActionNodePortData, ActionOutPortSettings>(
         NodePortType::Action, QStringLiteral("Action"), ActionSelectorNodeData().type());
-    registerNodePortType<BooleanNodePortDataEditor, BooleanNodePortData, BooleanOutPortSettings>(
+    registerNodePortType<BooleanNodePortData, BooleanOutPortSettings>(
         NodePortType::Boolean, QStringLiteral("Boolean"), BooleanNodeData(false).type());
-    registerNodePortType<ColorNodePortDataEditor, ColorNodePortData, ColorOutPortSettings>(
+    registerNodePortType<ColorNodePortData, ColorOutPortSettings>(
         NodePortType::Color, QStringLiteral("Color"), ColorNodeData(QColor(0, 0, 0)).type());
-    registerNodePortType<DecimalNodePortDataEditor, DecimalNodePortData, DecimalOutPortSettings>(
+    registerNodePortType<DecimalNodePortData, DecimalOutPortSettings>(
         NodePortType::Decimal, QStringLiteral("Decimal"), DecimalNodeData(0.0).type());
-    registerNodePortType<GradientNodePortDataEditor, GradientNodePortData, GradientOutPortSettings>(
+    registerNodePortType<GradientNodePortData, GradientOutPortSettings>(
         NodePortType::Gradient, QStringLiteral("Gradient"), GradientNodeData(GradientData()).type());
-    registerNodePortType<IntegerNodePortDataEditor, IntegerNodePortData, IntegerOutPortSettings>(
+    registerNodePortType<IntegerNodePortData, IntegerOutPortSettings>(
         NodePortType::Integer, QStringLiteral("Integer"), IntegerNodeData(0).type());
-    registerNodePortType<SearchNodePortDataEditor, SearchNodePortData, SearchOutPortSettings>(
+    registerNodePortType<SearchNodePortData, SearchOutPortSettings>(
         NodePortType::Search, QStringLiteral("Search"), SearchNodeData(Searcher()).type());
-    registerNodePortType<SequenceNodePortDataEditor, SequenceNodePortData, SequenceOutPortSettings>(
+    registerNodePortType<SequenceNodePortData, SequenceOutPortSettings>(
         NodePortType::Sequence, QStringLiteral("Sequence"), SequenceNodeData().type());
-    registerNodePortType<StringNodePortDataEditor, StringNodePortData, StringOutPortSettings>(
+    registerNodePortType<StringNodePortData, StringOutPortSettings>(
         NodePortType::String, QStringLiteral("String"), StringNodeData(QString()).type());
 
     // Saved files name these nodes; Boolean's is "Bool", not "Boolean".
@@ -96,6 +95,14 @@ void TypesRegistry::registerNodeParameterType(NodeParameterType type, NodePortTy
     row.usableAsValueEditor = usableAsValueEditor;
     if (factories.complete())
         row.factories = std::move(factories);
+}
+
+void TypesRegistry::setPortDataEditorFactory(NodePortType type, std::function<BaseNodePortDataEditor*()> factory)
+{
+    const auto row = m_portTypeRows.find(toInt(type));
+    if (row == m_portTypeRows.end())
+        throw std::out_of_range("editor for unregistered value type " + std::to_string(toInt(type)));
+    row->factories.editor = std::move(factory);
 }
 
 void TypesRegistry::setParameterFactories(NodeParameterType type, ParameterFactories factories)

@@ -68,7 +68,7 @@ class TypesRegistry
 {
 public:
     // The shared registry, complete on first use: every parameter type with
-    // its factories. Defined with the parameter classes
+    // its factories and every value type with its port-data editor. Defined with the parameter classes
     // (model/parameters/ParameterTypeFactories.cpp), which fill them in, so
     // whatever asks for the instance links them.
     static std::shared_ptr<TypesRegistry> instance();
@@ -140,17 +140,21 @@ public:
     }
 
     // Registration, used while a registry is being filled. A value type is
-    // registered with its three classes; a parameter type with its row and,
-    // once its classes exist, their factories.
-    template<typename Editor, typename PortData, typename OutPortSettings>
+    // registered with its value and out-port classes; its editor, a widget,
+    // comes from the library of the port-data editors by type id
+    // (registerPortDataEditors). A parameter type is registered with its row
+    // and, once its classes exist, their factories.
+    template<typename PortData, typename OutPortSettings>
     void registerNodePortType(NodePortType type, const QString& name, const QtNodes::NodeDataType& dataType)
     {
         PortTypeFactories f;
         f.portData = [] { return new PortData(); };
-        f.editor = [] { return new Editor(); };
         f.outPortSettings = [](const QString& n, const QString& c) { return new OutPortSettings(n, c); };
         addPortType(toInt(type), name, dataType, std::move(f));
     }
+    // Gives a registered value type the factory of its port-data editor;
+    // throws std::out_of_range for a type that is not registered.
+    void setPortDataEditorFactory(NodePortType type, std::function<BaseNodePortDataEditor*()> factory);
 
     void registerNodeParameterType(NodeParameterType type, NodePortType portType, const QString& editorName,
                                    bool hasEditorWidgets, bool usableAsValueEditor,

@@ -1,10 +1,12 @@
 #include "model/variables/ValuesListNodeWidgetItem.h"
 
 #include "model/parameters/items/ItemSupport.h"
+#include "model/typepickers/ValuesComboBox.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -63,28 +65,15 @@ void ValuesListNodeWidgetItem::setCurrentValue(GetValueKind kind, const QString&
 
 void ValuesListNodeWidgetItem::chooseValue(GetValueKind kind, const QString& name)
 {
-    m_kind = kind;
-    m_name = kind == kConstantValue ? QString() : name;
-    updateMissing();
-    m_elideDirty = true;
-    emit userItemSelected(m_kind, m_name);
+    const QString chosen = kind == kConstantValue ? QString() : name;
+    setCurrentValue(kind, chosen);
+    closePicker();
+    emit userItemSelected(kind, chosen);
 }
 
-QList<QPair<GetValueKind, QString>> ValuesListNodeWidgetItem::entries() const
+ValuesComboBox* ValuesListNodeWidgetItem::valuesPicker() const
 {
-    QList<QPair<GetValueKind, QString>> list;
-    if (!m_variablesOnly) {
-        list.append({kConstantValue, QString()});
-    }
-    for (const QString& id : m_variables) {
-        list.append({kVariableValue, id});
-    }
-    if (!m_variablesOnly) {
-        for (const QString& id : m_inputs) {
-            list.append({kInputValue, id});
-        }
-    }
-    return list;
+    return qobject_cast<ValuesComboBox*>(picker());
 }
 
 QString ValuesListNodeWidgetItem::choiceText() const
@@ -162,25 +151,38 @@ void ValuesListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
                        bodyitems::scaledIcon(QStringLiteral(":/Icons/ComboBox_ArrowDown.png"), arrow.size().toSize()));
 }
 
-void ValuesListNodeWidgetItem::fillPicker(FocusComboBox& picker)
+TreePopupComboBox* ValuesListNodeWidgetItem::makePicker(QWidget* container)
 {
-    int current = -1;
-    for (const auto& [kind, name] : entries()) {
-        const QString shown = kind == kConstantValue ? kConstantText
-                              : kind == kVariableValue ? QStringLiteral("Variables: ") + name
-                              : (m_inputsAreParameters ? QStringLiteral("Parameters: ") : QStringLiteral("Inputs: ")) + name;
-        if (kind == m_kind && (kind == kConstantValue || name == m_name))
-            current = picker.count();
-        picker.addItem(shown, QVariant::fromValue(QPair<int, QString>(int(kind), name)));
+    auto* picker = new ValuesComboBox(m_variablesOnly, container);
+    picker->itemModel()->clear();
+    if (!m_variablesOnly) {
+        auto* constant = new QStandardItem(kConstantText);
+        constant->setData(int(kConstantValue), ValuesComboBox::KindRole);
+        picker->itemModel()->appendRow(constant);
+        picker->constantItem = constant;
+        const int width = QFontMetrics(picker->font()).horizontalAdvance(kConstantText);
+        picker->setWidestEntry(width);
+        picker->setMinimumWidth(width);
     }
-    picker.setCurrentIndex(current);
-}
-
-void ValuesListNodeWidgetItem::picked(FocusComboBox& picker, int index)
-{
-    const QVariant data = picker.itemData(index);
-    if (!data.isValid())
-        return;
-    const auto entry = data.value<QPair<int, QString>>();
-    chooseValue(static_cast<GetValueKind>(entry.first), entry.second);
+    picker->variablesGroup = nullptr;
+    picker->inputsGroup = nullptr;
+    picker->actionMode = m_inputsAreParameters;
+    for (const QString& name : m_variables)
+        picker->addValue(kVariableValue, name);
+    if (!m_variablesOnly)
+        for (const QString& name : m_inputs)
+            picker->addValue(kInputValue, name);
+    picker->selectValue(m_kind, m_name);
+    connect(picker, &ValuesComboBox::userItemSelected, this, &ValuesListNodeWidgetItem::chooseValue);
+    // Choosing the entry that is already current changes no index, so the
+    // picker reports nothing; the choice still closes it and is reported.
+    connect(picker, QOverload<int>::of(&QComboBox::activated), this, [this, picker]() {
+        if (valuesPicker() != picker)
+            return;
+        const QModelIndex current = picker->currentSource();
+        if (current.isValid())
+            chooseValue(static_cast<GetValueKind>(current.data(ValuesComboBox::KindRole).toInt()),
+                        current.data(Qt::DisplayRole).toString());
+    });
+    return picker;
 }

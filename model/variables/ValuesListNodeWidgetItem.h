@@ -3,16 +3,18 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/parameters/items/BasePickerNodeWidgetItem.h"
-#include "model/variables/GetValueKind.h"
+#include "model/typepickers/BasePickerNodeWidgetItem.h"
+#include "model/types/GetValueKind.h"
+
+class ValuesComboBox;
 
 // The node-body row that chooses where a value comes from: the constant,
 // one of the variables or one of the inputs (action parameters, or a custom
 // node's inputs). It paints its caption and a drop-down look-alike with the
 // current choice ("<Constant>" for the constant, else the id) and keeps its
 // own missing mark: a variable or input choice whose id is not in the list of
-// its kind, shown in red. A press opens a picker of the entries; a choice
-// calls chooseValue.
+// its kind, shown in red. A press opens the value-source picker
+// (ValuesComboBox) in its place; a choice there emits userItemSelected.
 class ValuesListNodeWidgetItem : public BasePickerNodeWidgetItem
 {
     Q_OBJECT
@@ -34,17 +36,17 @@ public:
     // Shows another choice (nothing when it is the current one) and
     // recomputes the missing mark.
     void setCurrentValue(GetValueKind kind, const QString& name);
-    // The user picked an entry: stored, then userItemSelected.
+    // The user picked an entry, as a choice in the picker does: stored, the
+    // picker closed, then userItemSelected.
     void chooseValue(GetValueKind kind, const QString& name);
+    // The open picker, null while none is open.
+    ValuesComboBox* valuesPicker() const;
 
     GetValueKind currentKind() const { return m_kind; }
     QString currentName() const { return m_name; }
     bool isMissing() const { return m_missing; }
     const QStringList& variables() const { return m_variables; }
     const QStringList& inputs() const { return m_inputs; }
-    // The entries the popup offers, in its order, as (kind, id); the
-    // constant's id is empty.
-    QList<QPair<GetValueKind, QString>> entries() const;
     // What the row shows for the current choice.
     QString choiceText() const;
     QString label() const { return m_label; }
@@ -62,8 +64,7 @@ signals:
     void userItemSelected(GetValueKind valueKind, QString valueName);
 
 protected:
-    void fillPicker(FocusComboBox& picker) override;
-    void picked(FocusComboBox& picker, int index) override;
+    TreePopupComboBox* makePicker(QWidget* container) override;
 
 private:
     void updateMissing();

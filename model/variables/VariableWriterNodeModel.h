@@ -9,7 +9,7 @@
 #include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/types/NodePortType.h"
 #include "model/context/BaseSceneContext.h"
-#include "model/variables/GetValueKind.h"
+#include "model/types/GetValueKind.h"
 
 class ValuesListNodeWidgetItem;
 

@@ -1,6 +1,6 @@
 #include "tests/crossside/CrossSideSupport.h"
 
-#include "catalogue/core/ValueRecord.h"
+#include "plugin/model/NodePortDataClasses.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -42,49 +42,85 @@ rapidjson::Document pluginParsed(const QByteArray& text)
     return document;
 }
 
+namespace {
+
+// The plug-in's port data of one value, without settings (no "checked").
+template<typename Port, typename Value> Port pluginPort(const Value& value)
+{
+    Port port(nullptr);
+    port.setTypedValue(value);
+    return port;
+}
+
+template<typename Port, typename Value> rapidjson::Document pluginRecord(const Value& value)
+{
+    rapidjson::Document record;
+    record.SetObject();
+    pluginPort<Port>(value).saveToJson(record, record.GetAllocator());
+    return record;
+}
+
+template<typename Port, typename Value> bool pluginRead(const rapidjson::Value& record, Value& value)
+{
+    Port port = pluginPort<Port>(value);
+    if (!port.loadFromJson(record, false))
+        return false;
+    value = port.typedValue();
+    return true;
+}
+
+template<typename Port, typename Value> std::vector<uint8_t> pluginBytes(const Value& value)
+{
+    plugin::ByteVector bytes;
+    pluginPort<Port>(value).saveToBinData(bytes, false);
+    return bytes;
+}
+
+} // namespace
+
 rapidjson::Document pluginColorRecord(const Color& color)
 {
-    return valueRecordJson(NeutralValueType::Color, color);
+    return pluginRecord<plugin::ColorNodePortData>(color);
 }
 
 rapidjson::Document pluginGradientRecord(const GradientData& gradient)
 {
-    return valueRecordJson(NeutralValueType::Gradient, gradient);
+    return pluginRecord<plugin::GradientNodePortData>(gradient);
 }
 
 rapidjson::Document pluginActionRecord(const ActionSelector& action)
 {
-    return valueRecordJson(NeutralValueType::Action, action);
+    return pluginRecord<plugin::ActionNodePortData>(action);
 }
 
 bool pluginReadColor(const rapidjson::Value& record, Color& color)
 {
-    return readValueRecordJson(record, color);
+    return pluginRead<plugin::ColorNodePortData>(record, color);
 }
 
 bool pluginReadGradient(const rapidjson::Value& record, GradientData& gradient)
 {
-    return readValueRecordJson(record, gradient);
+    return pluginRead<plugin::GradientNodePortData>(record, gradient);
 }
 
 bool pluginReadAction(const rapidjson::Value& record, ActionSelector& action)
 {
-    return readValueRecordJson(record, action);
+    return pluginRead<plugin::ActionNodePortData>(record, action);
 }
 
 std::vector<uint8_t> pluginColorBytes(const Color& color)
 {
-    return valueRecordBytes(NeutralValueType::Color, color);
+    return pluginBytes<plugin::ColorNodePortData>(color);
 }
 
 std::vector<uint8_t> pluginGradientBytes(const GradientData& gradient)
 {
-    return valueRecordBytes(NeutralValueType::Gradient, gradient);
+    return pluginBytes<plugin::GradientNodePortData>(gradient);
 }
 
 std::vector<uint8_t> pluginActionBytes(const ActionSelector& action)
 {
-    return valueRecordBytes(NeutralValueType::Action, action);
+    return pluginBytes<plugin::ActionNodePortData>(action);
 }
 
 QByteArray toQByteArray(const std::vector<uint8_t>& bytes)

@@ -15,9 +15,9 @@
 #include <vector>
 
 // The two programs' ends of one value record. The editor's end is its own
-// port data classes; the plug-in's end is catalogue/core/ValueRecord.h (an
-// object with "type" and "value"; in binary an int32 type id followed by the
-// value's form) over the shared value classes, so that every record one
+// port data classes; the plug-in's end is the plug-in's own port data
+// classes (plugin/model: an object with "type" and "value"; in binary an
+// int32 type id followed by the value's form), so that every record one
 // program writes is read here by the other program's code.
 
 // Port type ids of the three shared values, as both programs store them.

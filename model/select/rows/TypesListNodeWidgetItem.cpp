@@ -2,6 +2,7 @@
 
 #include "canvas/NodeGraphicsObject.h"
 #include "model/parameters/items/ItemSupport.h"
+#include "model/typepickers/TypesTreeComboBox.h"
 #include "model/types/TypesRegistry.h"
 
 #include <QFont>
@@ -33,15 +34,26 @@ void TypesListNodeWidgetItem::setCurrentType(int parameterType)
 void TypesListNodeWidgetItem::chooseType(int parameterType)
 {
     const auto registry = TypesRegistry::instance();
-    const int oldType = m_currentType;
-    if (parameterType != m_currentType) {
-        m_currentType = parameterType;
+    onPickerTypeChanged(static_cast<NodeParameterType>(parameterType),
+                        static_cast<NodePortType>(registry->portTypeOfParameterType(parameterType)),
+                        static_cast<NodeParameterType>(m_currentType),
+                        static_cast<NodePortType>(registry->portTypeOfParameterType(m_currentType)));
+}
+
+void TypesListNodeWidgetItem::onPickerTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
+                                                  NodeParameterType oldParamType, NodePortType oldPortType)
+{
+    if (toInt(newParamType) != m_currentType) {
+        m_currentType = toInt(newParamType);
         m_typeElideDirty = m_editorElideDirty = true;
     }
-    emit userTypeChanged(static_cast<NodeParameterType>(parameterType),
-                         static_cast<NodePortType>(registry->portTypeOfParameterType(parameterType)),
-                         static_cast<NodeParameterType>(oldType),
-                         static_cast<NodePortType>(registry->portTypeOfParameterType(oldType)));
+    closePicker();
+    emit userTypeChanged(newParamType, newPortType, oldParamType, oldPortType);
+}
+
+TypesTreeComboBox* TypesListNodeWidgetItem::typesPicker() const
+{
+    return qobject_cast<TypesTreeComboBox*>(picker());
 }
 
 QString TypesListNodeWidgetItem::typeName() const
@@ -156,21 +168,13 @@ void TypesListNodeWidgetItem::paint(QPainter* painter, QRectF& rect)
     painter->drawImage(arrow.topLeft(), bodyitems::icon(QStringLiteral(":/Icons/ComboBox_ArrowDown.png")));
 }
 
-void TypesListNodeWidgetItem::fillPicker(FocusComboBox& picker)
+TreePopupComboBox* TypesListNodeWidgetItem::makePicker(QWidget* container)
 {
-    const auto registry = TypesRegistry::instance();
-    picker.setFocusPolicy(Qt::StrongFocus);
-    for (int portType : registry->portTypes())
-        for (int parameterType : registry->valueEditorTypesOfPortType(portType))
-            picker.addItem(QStringLiteral("%1: %2").arg(registry->portTypeName(portType),
-                                                         registry->parameterEditorName(parameterType)),
-                           parameterType);
-    picker.setCurrentIndex(picker.findData(m_currentType));
-}
-
-void TypesListNodeWidgetItem::picked(FocusComboBox& picker, int index)
-{
-    const QVariant type = picker.itemData(index);
-    if (type.isValid())
-        chooseType(type.toInt());
+    auto* picker = new TypesTreeComboBox(container);
+    // The node lists the value editors; the inputs list (with Sequence)
+    // belongs to the custom nodes' list editor.
+    picker->fill(true, false);
+    picker->setCurrentType(static_cast<NodeParameterType>(m_currentType));
+    connect(picker, &TypesTreeComboBox::userTypeChanged, this, &TypesListNodeWidgetItem::onPickerTypeChanged);
+    return picker;
 }

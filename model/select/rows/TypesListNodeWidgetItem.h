@@ -1,5 +1,5 @@
 #pragma once
-#include "model/parameters/items/BasePickerNodeWidgetItem.h"
+#include "model/typepickers/BasePickerNodeWidgetItem.h"
 #include "model/types/NodePortType.h"
 
 #include <QColor>
@@ -8,8 +8,11 @@
 // The row that picks the parameter type a node works with (select nodes,
 // Get Value, Set Variable): a two-line box, 38 high, with the value type's
 // colour dot and name in a badge and the editor's name below. A press opens
-// a picker of the types; a choice emits userTypeChanged with the new and the
-// old parameter and value types.
+// the type picker (TypesTreeComboBox, the value editors' list) in its place;
+// a choice there emits userTypeChanged with the new and the old parameter and
+// value types.
+class TypesTreeComboBox;
+
 class TypesListNodeWidgetItem : public BasePickerNodeWidgetItem
 {
     Q_OBJECT
@@ -19,8 +22,10 @@ public:
     int currentType() const { return m_currentType; }
     // As the program sets it: no signal.
     void setCurrentType(int parameterType);
-    // The user picked a parameter type.
+    // The user picked a parameter type, as a choice in the picker does.
     void chooseType(int parameterType);
+    // The open picker, null while none is open.
+    TypesTreeComboBox* typesPicker() const;
     // The colour the badge text is drawn in: the value type's colour, its
     // second colour for a two-coloured type.
     QColor textColor() const { return m_textColor; }
@@ -40,10 +45,11 @@ signals:
                          NodePortType oldPortType);
 
 protected:
-    void fillPicker(FocusComboBox& picker) override;
-    void picked(FocusComboBox& picker, int index) override;
+    TreePopupComboBox* makePicker(QWidget* container) override;
 
 private:
+    void onPickerTypeChanged(NodeParameterType newParamType, NodePortType newPortType,
+                             NodeParameterType oldParamType, NodePortType oldPortType);
     void updateIcon();
     void updateElision(const QFontMetrics& metrics);
 

@@ -1,7 +1,5 @@
 #include "Fixtures.h"
 
-#include "model/types/BaseNodePortDataEditor.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,21 +158,6 @@ TEST(PortDataValues, Equality)
     SequenceNodePortData seq;
     EXPECT_TRUE(seq.equals(SequenceNodePortData()));
     EXPECT_FALSE(seq.equals(zero));
-}
-
-TEST(PortDataValues, CreateEditorHoldsTheValue)
-{
-    StringNodePortData text;
-    text.setValue(QStringLiteral("hello"));
-    std::unique_ptr<BaseNodePortDataEditor> editor(text.createEditor());
-    ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->typeId(), 3);
-    EXPECT_EQ(editor->value().toString(), "hello");
-    EXPECT_TRUE(editor->portData()->equals(text));
-
-    std::unique_ptr<BaseNodePortDataEditor> sequence(SequenceNodePortData().createEditor());
-    EXPECT_EQ(sequence->typeId(), -1);
-    EXPECT_FALSE(sequence->value().isValid());
 }
 
 TEST(PortDataValues, SearchSharesTheIteration)

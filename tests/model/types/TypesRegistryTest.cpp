@@ -1,7 +1,7 @@
 #include "model/types/TypesRegistry.h"
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 #include "model/types/NodeDataClasses.h"
-#include "model/types/NodePortDataEditors.h"
+#include "model/portdataeditors/NodePortDataEditors.h"
 #include "model/types/OutPortSettings.h"
 
 #include "model/parameters/BooleanNodeParameter.h"

@@ -25,8 +25,13 @@
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 #include "model/types/TypesRegistry.h"
 #include "model/types/ValueForms.h"
+#include "model/typepickers/TypesTreeComboBox.h"
+#include "model/typepickers/ValuesComboBox.h"
+#include "model/variables/GetValueNodeModel.h"
+#include "model/variables/SetVariableNodeModel.h"
 #include "model/variables/ValuesListNodeWidgetItem.h"
 #include "tests/canvas/support/ViewSetup.h"
+#include "tests/model/variables/TestSceneContext.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +39,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QTest>
+#include <QTreeView>
 
 #include <limits>
 
@@ -402,7 +409,222 @@ TEST(ValueRow, AMissingSourceKeepsItsNameAndTheMarkGoesWhenTheNameComesBack)
     EXPECT_TRUE(red) << "the missing name is drawn in (240, 100, 100)";
     row.setSourceLists({QStringLiteral("count"), QStringLiteral("total")}, {});
     EXPECT_FALSE(row.isMissing());
-    EXPECT_EQ(row.entries().size(), 2) << "variables only: no constant";
+}
+
+// --- the type and value rows' pickers in a node ------------------------------------
+
+// The scene context of an action (parameters) or of a custom node (inputs)
+// with two Boolean variables and one Boolean input.
+class RowPickers : public PickerRows
+{
+protected:
+    static void fillContext(TestSceneContext& context, bool parameters)
+    {
+        context.setInputsAreParameters(parameters);
+        context.addVariable(kBoolean, QStringLiteral("flag"), true);
+        context.addVariable(kBoolean, QStringLiteral("done"), false);
+        context.addInput(kBoolean, QStringLiteral("enabled"), true);
+    }
+    // Opens the row's picker with a click on its box, the cursor coming
+    // from outside the node.
+    void openRow(NodeId node, BasePickerNodeWidgetItem* row)
+    {
+        editor->paint();
+        editor->mouse->move(QPointF(880, 680));
+        editor->hoverClick(editor->item(node).mapToScene(row->boxRect().center()));
+    }
+    // Clicks an entry of the open picker's popup, as the user does.
+    static void clickEntry(TreePopupComboBox* picker, const QModelIndex& entry)
+    {
+        ASSERT_TRUE(entry.isValid());
+        picker->showPopup();
+        QAbstractItemView* view = picker->view();
+        ASSERT_TRUE(view->isVisible());
+        // The popup takes no release that comes within a double-click
+        // interval of its opening.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+        canvastest::flushPosted();
+    }
+    static QModelIndex typeEntry(TypesTreeComboBox& picker, int valueType, int parameterType)
+    {
+        const QAbstractItemModel& list = *picker.model();
+        for (int g = 0; g < list.rowCount(); ++g) {
+            const QModelIndex group = list.index(g, 0);
+            if (group.data(TypesTreeComboBox::TypeIdRole).toInt() != valueType)
+                continue;
+            for (int e = 0; e < list.rowCount(group); ++e)
+                if (list.index(e, 0, group).data(TypesTreeComboBox::TypeIdRole).toInt() == parameterType)
+                    return list.index(e, 0, group);
+        }
+        return {};
+    }
+    static QStringList topLevelTexts(ValuesComboBox& picker)
+    {
+        QStringList texts;
+        for (int r = 0; r < picker.itemModel()->rowCount(); ++r)
+            texts.append(picker.itemModel()->item(r)->text());
+        return texts;
+    }
+    static QStringList childTexts(QStandardItem* group)
+    {
+        QStringList texts;
+        for (int r = 0; group && r < group->rowCount(); ++r)
+            texts.append(group->child(r)->text());
+        return texts;
+    }
+
+    static constexpr int kBoolean = 0;
+};
+
+TEST_F(RowPickers, TheTypeRowsPickerSetsTheNodesTypeInOneUndoStepAndLeavingItChangesNothing)
+{
+    const NodeId get = editor->add("GetValue", QPointF(20, 300));
+    auto& node = static_cast<GetValueNodeModel&>(editor->node(get));
+    TypesListNodeWidgetItem* row = node.typesItem();
+    ASSERT_TRUE(row);
+    const int boolean = toInt(NodeParameterType::Boolean);
+    const int integer = toInt(NodeParameterType::Integer);
+
+    openRow(get, row);
+    TypesTreeComboBox* picker = row->typesPicker();
+    ASSERT_TRUE(picker) << "a click on the box opens the type picker";
+    EXPECT_EQ(editor->openEditor(get), picker->parentWidget());
+    EXPECT_EQ(picker->currentParameterType(), boolean) << "the picker shows the node's type";
+    EXPECT_EQ(picker->size(), row->boxRect().size().toSize());
+    EXPECT_EQ(picker->model(), TypesTreeComboBox::sharedList(true, false)) << "the value editors' list";
+
+    SignalRecorder<NodeParameterType, NodePortType, NodeParameterType, NodePortType> changes(
+        row, &TypesListNodeWidgetItem::userTypeChanged);
+    clickEntry(picker, typeEntry(*picker, toInt(NodePortType::Integer), integer));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.arg<0>(0), NodeParameterType::Integer);
+    EXPECT_EQ(changes.arg<1>(0), NodePortType::Integer);
+    EXPECT_EQ(changes.arg<2>(0), NodeParameterType::Boolean);
+    EXPECT_EQ(changes.arg<3>(0), NodePortType::Boolean);
+    EXPECT_EQ(row->typesPicker(), nullptr) << "a choice closes the picker";
+    EXPECT_EQ(editor->openEditor(get), nullptr);
+    EXPECT_EQ(node.parameterType(), integer);
+    EXPECT_EQ(row->currentType(), integer);
+    const auto registry = TypesRegistry::instance();
+    EXPECT_EQ(editor->model->portData(get, QtNodes::PortType::Out, 0, QtNodes::PortRole::DataType)
+                  .value<QtNodes::NodeDataType>(),
+              registry->nodeDataType(NodePortType::Integer));
+    ASSERT_EQ(editor->stack.count(), 1);
+
+    editor->stack.undo();
+    EXPECT_EQ(node.parameterType(), boolean);
+    EXPECT_EQ(row->currentType(), boolean);
+    editor->stack.redo();
+    EXPECT_EQ(row->currentType(), integer);
+
+    // Opened again and left without a choice: the first click outside
+    // closes the list, which the opening click opened, the second the
+    // picker; nothing changed.
+    openRow(get, row);
+    ASSERT_TRUE(row->typesPicker());
+    EXPECT_EQ(row->typesPicker()->currentParameterType(), integer);
+    EXPECT_TRUE(row->typesPicker()->view()->isVisible()) << "one click opens the picker and its list";
+    editor->clickAway();
+    ASSERT_TRUE(row->typesPicker());
+    EXPECT_FALSE(row->typesPicker()->view()->isVisible());
+    editor->clickAway();
+    EXPECT_EQ(row->typesPicker(), nullptr);
+    EXPECT_EQ(editor->openEditor(get), nullptr);
+    EXPECT_EQ(editor->stack.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(RowPickers, TheValueRowsPickerListsTheSourcesAndTheNodeTakesTheChosenOne)
+{
+    const struct
+    {
+        bool parameters;
+        const char* inputsGroup;
+    } cases[] = {{true, "Parameters"}, {false, "Inputs"}};
+    for (const auto& c : cases) {
+        TestSceneContext context;
+        fillContext(context, c.parameters);
+        const NodeId get = editor->add("GetValue", QPointF(c.parameters ? 20 : 320, 300));
+        auto& node = static_cast<GetValueNodeModel&>(editor->node(get));
+        node.attachContext(&context);
+        ValuesListNodeWidgetItem* row = node.sourceItem();
+        ASSERT_TRUE(row);
+        const int steps = editor->stack.count();
+
+        openRow(get, row);
+        ValuesComboBox* picker = row->valuesPicker();
+        ASSERT_TRUE(picker) << c.inputsGroup;
+        EXPECT_EQ(topLevelTexts(*picker), (QStringList{"<Constant>", "Variables", c.inputsGroup}));
+        EXPECT_EQ(childTexts(picker->variablesGroup), row->variables());
+        EXPECT_EQ(row->variables().size(), 2);
+        EXPECT_EQ(childTexts(picker->inputsGroup), QStringList{"enabled"});
+        EXPECT_EQ(picker->currentSource(), picker->constantItem->index()) << "the node's constant is current";
+        EXPECT_EQ(picker->size(), row->boxRect().size().toSize()) << "the box's size, not the entries' width";
+
+        const QString second = row->variables().at(1);
+        clickEntry(picker, picker->variablesGroup->child(1)->index());
+        EXPECT_EQ(row->valuesPicker(), nullptr) << c.inputsGroup;
+        EXPECT_EQ(node.sourceKind(), kVariableValue);
+        EXPECT_EQ(node.sourceName(), second);
+        EXPECT_EQ(row->choiceText(), second);
+        ASSERT_EQ(editor->stack.count(), steps + 1);
+
+        editor->stack.undo();
+        EXPECT_EQ(node.sourceKind(), kConstantValue) << c.inputsGroup;
+        EXPECT_EQ(row->currentKind(), kConstantValue);
+
+        // The input, then back to the constant, through the popup.
+        openRow(get, row);
+        ASSERT_TRUE(row->valuesPicker());
+        clickEntry(row->valuesPicker(), row->valuesPicker()->inputsGroup->child(0)->index());
+        EXPECT_EQ(node.sourceKind(), kInputValue);
+        EXPECT_EQ(node.sourceName(), QStringLiteral("enabled"));
+        openRow(get, row);
+        ASSERT_TRUE(row->valuesPicker());
+        EXPECT_EQ(row->valuesPicker()->currentSource().data().toString(), QStringLiteral("enabled"));
+        clickEntry(row->valuesPicker(), row->valuesPicker()->constantItem->index());
+        EXPECT_EQ(node.sourceKind(), kConstantValue);
+        EXPECT_TRUE(node.sourceName().isEmpty());
+        node.detachContext();
+    }
+}
+
+TEST_F(RowPickers, SetVariablesPickerOffersOnlyVariablesAndPickingTheCurrentOneClosesAndReports)
+{
+    TestSceneContext context;
+    fillContext(context, true);
+    const NodeId set = editor->add("SetVariable", QPointF(20, 300));
+    auto& node = static_cast<SetVariableNodeModel&>(editor->node(set));
+    node.attachContext(&context);
+    ValuesListNodeWidgetItem* row = node.nameItem();
+    ASSERT_TRUE(row);
+    SignalRecorder<GetValueKind, QString> picks(row, &ValuesListNodeWidgetItem::userItemSelected);
+
+    openRow(set, row);
+    ValuesComboBox* picker = row->valuesPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(topLevelTexts(*picker), QStringList{"Variables"}) << "no constant, no inputs";
+    EXPECT_EQ(picker->constantItem, nullptr);
+    EXPECT_EQ(picker->inputsGroup, nullptr);
+    const QString first = row->variables().at(0);
+    clickEntry(picker, picker->variablesGroup->child(0)->index());
+    EXPECT_EQ(node.variableName(), first);
+    EXPECT_EQ(editor->stack.count(), 1);
+    ASSERT_EQ(picks.count(), 1);
+
+    openRow(set, row);
+    picker = row->valuesPicker();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->currentSource().data().toString(), first);
+    clickEntry(picker, picker->variablesGroup->child(0)->index());
+    EXPECT_EQ(row->valuesPicker(), nullptr) << "the current entry picked again closes the picker";
+    EXPECT_EQ(editor->openEditor(set), nullptr);
+    ASSERT_EQ(picks.count(), 2) << "and is still reported";
+    EXPECT_EQ(picks.arg<0>(1), kVariableValue);
+    EXPECT_EQ(picks.arg<1>(1), first);
+    EXPECT_EQ(node.variableName(), first);
+    node.detachContext();
 }
 
 TEST(InOutLabelRow, AnEmptyLeftTextReservesTheRightTextAndFive)

@@ -1,4 +1,4 @@
-#include "model/types/ColorNodePortDataEditor.h"
+#include "model/portdataeditors/ColorNodePortDataEditor.h"
 
 #include "model/widgets/ColorSelectorWidget.h"
 

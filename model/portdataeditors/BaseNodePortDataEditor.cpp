@@ -1,15 +1,10 @@
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QWidget>
-
-void setEditorValue(BaseNodePortDataEditor& editor, const QVariant& value)
-{
-    editor.setValue(value);
-}
 
 BaseNodePortDataEditor::BaseNodePortDataEditor(BaseNodePortData* current, BaseNodePortData* previous)
     : m_current(current)

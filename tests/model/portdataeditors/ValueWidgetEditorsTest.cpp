@@ -3,7 +3,7 @@
 #include "model/pickers/ActionSetList.h"
 #include "model/pickers/ActionsTreeComboBox.h"
 #include "model/pickers/InMemoryPhotoshopListsProvider.h"
-#include "model/types/NodePortDataEditors.h"
+#include "model/portdataeditors/NodePortDataEditors.h"
 #include "model/widgets/ColorSelectorWidget.h"
 
 #include <QApplication>

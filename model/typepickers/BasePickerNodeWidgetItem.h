@@ -1,14 +1,14 @@
 #pragma once
 #include "canvas/AbstractNodeWidgetItem.h"
-#include "model/widgets/FocusComboBox.h"
+#include "model/typepickers/TreePopupComboBox.h"
 #include "model/widgets/FocusWidget.h"
 
 #include <QPointer>
 
 // What the type row and the value-source row share: a drop-down look-alike
-// box that a press replaces by a real picker in the node. Choosing an entry
-// commits at once and closes the picker; leaving it without a choice closes
-// it and changes nothing.
+// box that a press replaces by the row's tree picker in the node. A choice in
+// the picker commits at once and closes it; leaving the picker without a
+// choice closes it and changes nothing.
 class BasePickerNodeWidgetItem : public QtNodes::AbstractNodeWidgetItem
 {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
     QRectF boxRect() const { return m_boxRect; }
     bool isBoxHovered() const { return m_boxHovered; }
     // The open picker, null while none is open.
-    FocusComboBox* picker() const { return m_picker; }
+    TreePopupComboBox* picker() const { return m_picker; }
 
     bool hasEditor() const override;
     QWidget* createEditor(QPointF& position, const QColor& background, EditorClosedCallback onClosed) override;
@@ -40,17 +40,14 @@ public:
                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
                    QPointF pos, QString& toolTip, bool& toolTipChanged) override;
 
-    // What choosing the picker's entry does (the entry's data as the filler
-    // set it); the picker is closed after.
-    void choose(int index);
-
 protected:
-    // Fills the picker and selects the current entry.
-    virtual void fillPicker(FocusComboBox& picker) = 0;
-    // Commits the chosen entry of the picker.
-    virtual void picked(FocusComboBox& picker, int index) = 0;
-    // The dark sheet of the picker.
-    static QString pickerSheet();
+    // Makes the row's picker as a child of the container, filled with the
+    // entries and showing the current choice; the base then gives it the
+    // box's size, the style and the sheet, and tracks its popup and focus.
+    virtual TreePopupComboBox* makePicker(QWidget* container) = 0;
+    // The user chose in the open picker: closes it (once; later calls do
+    // nothing) and forgets it.
+    void closePicker();
 
     QString m_toolTip;
     QRectF m_boxRect;
@@ -58,7 +55,7 @@ protected:
 
 private:
     QPointer<FocusWidget> m_container;
-    QPointer<FocusComboBox> m_picker;
+    QPointer<TreePopupComboBox> m_picker;
     EditorClosedCallback m_close;
     bool m_popupOpen = false;
 };

@@ -1,4 +1,4 @@
-#include "model/types/GradientNodePortDataEditor.h"
+#include "model/portdataeditors/GradientNodePortDataEditor.h"
 
 #include "model/editors/GradientSelectorWidget.h"
 

@@ -1,5 +1,6 @@
 #include "EditorTestSupport.h"
-#include "model/types/NodePortDataEditors.h"
+#include "model/portdataeditors/NodePortDataEditors.h"
+#include "model/portdataeditors/PortDataEditorRegistration.h"
 #include "model/types/TypesRegistry.h"
 #include "model/widgets/FocusDoubleSpinBox.h"
 #include "model/widgets/FocusLineEdit.h"
@@ -298,6 +299,39 @@ TEST(PortDataEditors, SearchAndSequenceHaveNoWidgets)
     EXPECT_TRUE(a.isEmpty());
     search->writeUndoData(0, sa, sb);
     EXPECT_EQ(a.toHex(), QByteArray("00000007"));
+}
+
+TEST(PortDataEditors, AnEditorMadeForAValueHoldsIt)
+{
+    StringNodePortData text;
+    text.setValue(QStringLiteral("hello"));
+    std::unique_ptr<BaseNodePortDataEditor> editor(createPortDataEditor(text));
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->typeId(), 3);
+    EXPECT_EQ(editor->value().toString(), "hello");
+    EXPECT_TRUE(editor->portData()->equals(text));
+
+    std::unique_ptr<BaseNodePortDataEditor> sequence(createPortDataEditor(SequenceNodePortData()));
+    EXPECT_EQ(sequence->typeId(), -1);
+    EXPECT_FALSE(sequence->value().isValid());
+}
+
+TEST(PortDataEditors, AFreshRegistryHasNoEditorsUntilTheyAreRegistered)
+{
+    TypesRegistry registry;
+    EXPECT_FALSE(registry.hasPortDataEditor(toInt(NodePortType::Integer)));
+    EXPECT_EQ(registry.createPortDataEditor(NodePortType::Integer), nullptr);
+    registerPortDataEditors(registry);
+    for (int type : registry.allPortTypes()) {
+        std::unique_ptr<BaseNodePortDataEditor> editor(registry.createPortDataEditor(type));
+        ASSERT_TRUE(editor) << type;
+        EXPECT_EQ(editor->typeId(), type);
+    }
+    EXPECT_FALSE(registry.hasPortDataEditor(42));
+    EXPECT_THROW(registry.setPortDataEditorFactory(static_cast<NodePortType>(42), [] {
+        return static_cast<BaseNodePortDataEditor*>(nullptr);
+    }),
+                 std::out_of_range);
 }
 
 TEST(PortDataEditors, CopyFromAndEquals)

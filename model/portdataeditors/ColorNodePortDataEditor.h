@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/types/NodePortDataClasses.h"
-#include "model/types/TypedPortDataEditor.h"
+#include "model/portdataeditors/TypedPortDataEditor.h"
 
 class ColorSelectorWidget;
 

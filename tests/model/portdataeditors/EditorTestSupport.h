@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 
 #include <QByteArray>
 #include <QDataStream>

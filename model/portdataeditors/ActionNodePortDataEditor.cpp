@@ -1,4 +1,4 @@
-#include "model/types/ActionNodePortDataEditor.h"
+#include "model/portdataeditors/ActionNodePortDataEditor.h"
 
 #include "model/pickers/ActionSetList.h"
 #include "model/pickers/ActionsTreeComboBox.h"

@@ -1,4 +1,4 @@
-#include "model/types/NodePortDataEditors.h"
+#include "model/portdataeditors/NodePortDataEditors.h"
 
 #include "model/widgets/FocusCheckBox.h"
 #include "model/widgets/FocusDoubleSpinBox.h"
@@ -223,43 +223,3 @@ BaseNodePortDataEditor::Texts SearchNodePortDataEditor::texts() const
 SequenceNodePortDataEditor::SequenceNodePortDataEditor()
     : BaseNodePortDataEditor(new SequenceNodePortData(), new SequenceNodePortData())
 {}
-
-// The editor classes of the port data forms.
-
-BaseNodePortDataEditor* BooleanPortForms::newEditor()
-{
-    return new BooleanNodePortDataEditor();
-}
-BaseNodePortDataEditor* IntegerPortForms::newEditor()
-{
-    return new IntegerNodePortDataEditor();
-}
-BaseNodePortDataEditor* DecimalPortForms::newEditor()
-{
-    return new DecimalNodePortDataEditor();
-}
-BaseNodePortDataEditor* StringPortForms::newEditor()
-{
-    return new StringNodePortDataEditor();
-}
-BaseNodePortDataEditor* ColorPortForms::newEditor()
-{
-    return new ColorNodePortDataEditor();
-}
-BaseNodePortDataEditor* GradientPortForms::newEditor()
-{
-    return new GradientNodePortDataEditor();
-}
-BaseNodePortDataEditor* ActionPortForms::newEditor()
-{
-    return new ActionNodePortDataEditor();
-}
-BaseNodePortDataEditor* SearchPortForms::newEditor()
-{
-    return new SearchNodePortDataEditor();
-}
-
-BaseNodePortDataEditor* SequenceNodePortData::createEditor() const
-{
-    return new SequenceNodePortDataEditor();
-}

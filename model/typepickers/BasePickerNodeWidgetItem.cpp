@@ -1,4 +1,4 @@
-#include "model/parameters/items/BasePickerNodeWidgetItem.h"
+#include "model/typepickers/BasePickerNodeWidgetItem.h"
 
 #include "model/parameters/items/ItemSupport.h"
 
@@ -13,11 +13,6 @@ BasePickerNodeWidgetItem::BasePickerNodeWidgetItem(QSize size, const QString& to
 
 BasePickerNodeWidgetItem::~BasePickerNodeWidgetItem() = default;
 
-QString BasePickerNodeWidgetItem::pickerSheet()
-{
-    return bodyitems::comboSheet();
-}
-
 bool BasePickerNodeWidgetItem::hasEditor() const
 {
     return true;
@@ -27,30 +22,31 @@ QWidget* BasePickerNodeWidgetItem::createEditor(QPointF& position, const QColor&
                                                 EditorClosedCallback onClosed)
 {
     auto* container = new FocusWidget(nullptr);
-    auto* picker = new FocusComboBox(container);
+    TreePopupComboBox* picker = makePicker(container);
     m_container = container;
     m_picker = picker;
     m_close = onClosed;
     if (QStyle* fusion = bodyitems::fusionStyle())
         picker->setStyle(fusion);
-    fillPicker(*picker);
+    // The box's size wins over the width the picker asked for its entries.
     const QSize size = m_boxRect.size().toSize();
     picker->setMinimumSize(size);
     picker->setMaximumSize(size);
     picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picker->resize(size);
     picker->view()->setAlternatingRowColors(true);
-    container->setStyleSheet(bodyitems::backgroundSheet(background) + pickerSheet());
+    container->setStyleSheet(bodyitems::backgroundSheet(background) + bodyitems::comboSheet());
 
     m_popupOpen = false;
-    connect(picker, &FocusComboBox::popupShown, this, [this]() { m_popupOpen = true; });
-    connect(picker, &FocusComboBox::popupHidden, this, [this, picker]() {
+    connect(picker, &TreePopupComboBox::popupShown, this, [this]() { m_popupOpen = true; });
+    connect(picker, &TreePopupComboBox::popupHidden, this, [this, picker]() {
         m_popupOpen = false;
         picker->setFocus(Qt::OtherFocusReason);
     });
-    connect(picker, QOverload<int>::of(&QComboBox::activated), this, [this](int index) { choose(index); });
-    connect(picker, &FocusComboBox::focusOut, this, [this, container, onClosed]() {
-        if (m_popupOpen || !m_container)
+    // Leaving the picker without a choice closes it; the choice itself was
+    // already committed by the row.
+    connect(picker, &TreePopupComboBox::focusOut, this, [this, picker, container, onClosed]() {
+        if (m_popupOpen || picker->view()->isVisible() || m_container != container)
             return;
         m_container = nullptr;
         m_picker = nullptr;
@@ -62,15 +58,11 @@ QWidget* BasePickerNodeWidgetItem::createEditor(QPointF& position, const QColor&
     return container;
 }
 
-void BasePickerNodeWidgetItem::choose(int index)
+void BasePickerNodeWidgetItem::closePicker()
 {
-    FocusComboBox* picker = m_picker;
     QWidget* container = m_container;
-    if (!picker)
-        return;
     m_container = nullptr;
     m_picker = nullptr;
-    picked(*picker, index);
     if (m_close && container)
         m_close(container);
 }

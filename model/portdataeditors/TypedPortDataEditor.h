@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/types/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
 
 // The editor of one value type whose port data class is PortData: typed
 // access to the current and previous values.

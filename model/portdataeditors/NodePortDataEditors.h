@@ -3,12 +3,12 @@
 // The editors of every value type. The colour, gradient and action editors,
 // which stand on richer widgets, have their own headers and come with this
 // one.
-#include "model/types/ActionNodePortDataEditor.h"
-#include "model/types/BaseNodePortDataEditor.h"
-#include "model/types/ColorNodePortDataEditor.h"
-#include "model/types/GradientNodePortDataEditor.h"
+#include "model/portdataeditors/ActionNodePortDataEditor.h"
+#include "model/portdataeditors/BaseNodePortDataEditor.h"
+#include "model/portdataeditors/ColorNodePortDataEditor.h"
+#include "model/portdataeditors/GradientNodePortDataEditor.h"
 #include "model/types/NodePortDataClasses.h"
-#include "model/types/TypedPortDataEditor.h"
+#include "model/portdataeditors/TypedPortDataEditor.h"
 
 class FocusCheckBox;
 class FocusDoubleSpinBox;
