@@ -35,6 +35,7 @@ QWidget* BasePickerNodeWidgetItem::createEditor(QPointF& position, const QColor&
     picker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     picker->resize(size);
     picker->view()->setAlternatingRowColors(true);
+    picker->setPopupFitsEntries(true);
     container->setStyleSheet(bodyitems::backgroundSheet(background) + bodyitems::comboSheet());
 
     m_popupOpen = false;

@@ -1,9 +1,12 @@
 #include "model/typepickers/TreePopupComboBox.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTreeView>
+
+#include <algorithm>
 
 TreePopupComboBox::TreePopupComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -14,6 +17,26 @@ void TreePopupComboBox::setPopupView(QTreeView* view)
     m_popup = view;
     setView(view);
     view->installEventFilter(this);
+}
+
+void TreePopupComboBox::openPopup()
+{
+    if (m_popupFitsEntries && m_popup && model()) {
+        // The widest row with its indentation (the lists are groups and
+        // their entries), the frame, and room for a scroll bar.
+        int widest = 0;
+        for (int g = 0; g < model()->rowCount(); ++g) {
+            const QModelIndex group = model()->index(g, modelColumn());
+            widest = std::max(widest, m_popup->sizeHintForIndex(group).width());
+            for (int e = 0; e < model()->rowCount(group); ++e)
+                widest = std::max(widest, m_popup->indentation() +
+                                              m_popup->sizeHintForIndex(model()->index(e, modelColumn(), group)).width());
+        }
+        const int needed = widest + 2 * m_popup->frameWidth() +
+                           m_popup->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_popup);
+        m_popup->setMinimumWidth(std::max(needed, width()));
+    }
+    QComboBox::showPopup();
 }
 
 void TreePopupComboBox::drawFrame(QStylePainter& painter)

@@ -16,6 +16,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Lets the popup grow wider than the box to show its widest entry whole
+    // (the node rows, whose box is as narrow as the node). Off at start.
+    void setPopupFitsEntries(bool on) { m_popupFitsEntries = on; }
+
 signals:
     void focusIn();
     void focusOut();
@@ -25,10 +29,14 @@ signals:
 protected:
     // Makes the view the popup, watched for its show and hide events.
     void setPopupView(QTreeView* view);
+    // Opens the popup as QComboBox does, first widening it when it fits its
+    // entries.
+    void openPopup();
     void drawFrame(QStylePainter& painter);
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QTreeView* m_popup = nullptr;
+    bool m_popupFitsEntries = false;
 };

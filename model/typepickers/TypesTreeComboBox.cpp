@@ -133,7 +133,7 @@ void TypesTreeComboBox::showPopup()
             m_popupView->setCurrentIndex(m_currentIndex);
     }
     setRootModelIndex(QModelIndex());
-    QComboBox::showPopup();
+    openPopup();
 }
 
 void TypesTreeComboBox::onCurrentIndexChanged(int index)

@@ -129,7 +129,7 @@ bool ValuesComboBox::selectValue(GetValueKind kind, const QString& identifier)
 void ValuesComboBox::showPopup()
 {
     setRootModelIndex(QModelIndex());
-    QComboBox::showPopup();
+    openPopup();
 }
 
 void ValuesComboBox::hidePopup()

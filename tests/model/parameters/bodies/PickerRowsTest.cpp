@@ -590,6 +590,35 @@ TEST_F(RowPickers, TheValueRowsPickerListsTheSourcesAndTheNodeTakesTheChosenOne)
     }
 }
 
+TEST_F(RowPickers, ThePopupOfTheNarrowBoxIsWideEnoughForItsLongestEntry)
+{
+    TestSceneContext context;
+    fillContext(context, true);
+    const QString longName = QStringLiteral("the_variable_with_a_name_longer_than_any_node");
+    context.addVariable(kBoolean, longName, true);
+    const NodeId get = editor->add("GetValue", QPointF(20, 300));
+    auto& node = static_cast<GetValueNodeModel&>(editor->node(get));
+    node.attachContext(&context);
+    openRow(get, node.sourceItem());
+    ValuesComboBox* picker = node.sourceItem()->valuesPicker();
+    ASSERT_TRUE(picker);
+    picker->showPopup();
+    QStandardItem* entry = nullptr;
+    for (int r = 0; r < picker->variablesGroup->rowCount(); ++r)
+        if (picker->variablesGroup->child(r)->text() == longName)
+            entry = picker->variablesGroup->child(r);
+    ASSERT_TRUE(entry);
+    QAbstractItemView* view = picker->view();
+    EXPECT_EQ(picker->width(), qRound(node.sourceItem()->boxRect().width())) << "the box keeps the row's width";
+    EXPECT_GT(view->width(), picker->width());
+    const QRect shown = view->visualRect(entry->index());
+    EXPECT_LE(shown.left() + view->sizeHintForIndex(entry->index()).width(), view->viewport()->width())
+        << "the long name is shown whole";
+    picker->hidePopup();
+    editor->clickAway();
+    node.detachContext();
+}
+
 TEST_F(RowPickers, SetVariablesPickerOffersOnlyVariablesAndPickingTheCurrentOneClosesAndReports)
 {
     TestSceneContext context;
