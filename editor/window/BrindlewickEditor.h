@@ -397,6 +397,9 @@ private:
                                            const QSharedPointer<CustomNodeInfo>& definition,
                                            const QMap<QString, QString>& renamedParameters);
     void replaceSelectionWithCustomNode(const QSharedPointer<CustomNodeInfo>& definition);
+    // The middle of all nodes of the graph (a node of unknown size counts as
+    // 100 by 100); nothing for an empty graph.
+    std::optional<QPointF> nodesCenter() const;
 
     EditorMode m_mode;
     bool m_listCustomNodes;

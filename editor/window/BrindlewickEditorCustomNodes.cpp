@@ -265,7 +265,9 @@ void BrindlewickEditor::onNodeEditorShowed()
     BrindlewickEditor* child = childEditor();
     if (!child || !child->openNodeInfo() || !m_customNodeEditing->centerChildOnShow)
         return;
-    child->centerView(child->openNodeInfo()->viewCenter);
+    // Without a kept centre the view shows the middle of the node's graph.
+    const std::optional<QPointF> kept = child->openNodeInfo()->viewCenter;
+    child->centerView(kept ? kept : child->nodesCenter());
     m_customNodeEditing->centerChildOnShow = false;
 }
 

@@ -365,7 +365,8 @@ bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition
     m_fallbackCaption =
         definition && !definition->caption.isEmpty() ? definition->caption : tr("<Empty caption>");
     updateWindowTitle();
-    centerView(definition ? definition->viewCenter : std::nullopt);
+    // Where the view was left, else the middle of the node's graph.
+    centerView(definition && definition->viewCenter ? definition->viewCenter : nodesCenter());
     m_openNodeInfo = definition;
     return true;
 }

@@ -345,11 +345,19 @@ void BrindlewickEditor::loadSelectionIntoCustomNodeEditor(BrindlewickEditor* chi
     graph.saveToBinary(definition->algorithm);
 
     // The view shows the whole new graph.
-    QRectF bounds;
-    for (NodeId id : graph.allNodeIds())
-        bounds |= QRectF(graph.nodeData(id, QtNodes::NodeRole::Position).toPointF(), nodeSize(graph, id));
-    definition->viewCenter = bounds.center();
+    definition->viewCenter = child->nodesCenter();
     child->centerView(definition->viewCenter);
+}
+
+std::optional<QPointF> BrindlewickEditor::nodesCenter() const
+{
+    QRectF bounds;
+    for (NodeId id : m_graphModel->allNodeIds())
+        bounds |= QRectF(m_graphModel->nodeData(id, QtNodes::NodeRole::Position).toPointF(),
+                         nodeSize(*m_graphModel, id));
+    if (bounds.isNull())
+        return std::nullopt;
+    return bounds.center();
 }
 
 void BrindlewickEditor::replaceSelectionWithCustomNode(const QSharedPointer<CustomNodeInfo>& definition)
