@@ -392,6 +392,14 @@ TEST_F(CustomNodes, TheChildShowsADefinitionWhereItsViewWasLeft)
     window->editNode("cn", QString(), false);
     BrindlewickEditor* child = window->childEditor();
     ASSERT_NE(child, nullptr);
+    // Without a kept centre the view shows the middle of the graph.
+    QRectF nodes;
+    for (NodeId id : child->graphModel().allNodeIds())
+        nodes |= QRectF(child->graphModel().nodeData(id, NodeRole::Position).toPointF(),
+                        child->graphModel().nodeData(id, NodeRole::Size).toSize());
+    const QPointF middle = child->view()->mapToScene(child->view()->viewport()->rect().center());
+    EXPECT_NEAR(middle.x(), nodes.center().x(), 2.0);
+    EXPECT_NEAR(middle.y(), nodes.center().y(), 2.0);
     child->view()->centerOn(900, 700);
     child->close();
     const auto definition = context.customNode("cn");
