@@ -7,6 +7,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 #include "catalogue/core/ParameterDeclaration.h"
+#include "catalogue/values/services/TextUnits.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
@@ -45,13 +46,15 @@ struct ReadNative
         value = std::move(native);
         return true;
     }
+    // Every UTF-16 unit crosses, a lone surrogate included (the string and
+    // character nodes count and test units).
     bool operator()(std::string& value) const
     {
-        QString native = QString::fromStdString(value);
+        QString native = QString::fromStdU16String(utf16Units(value));
         if (!parameter.getValue(native)) {
             return false;
         }
-        value = native.toStdString();
+        value = utf8FromUnits(native.toStdU16String());
         return true;
     }
     bool operator()(Color& value) const

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "files/stream/Utf8Text.h"
+#include "catalogue/values/services/TextUnits.h"
 #include "model/types/NodeDataClasses.h"
 #include "model/types/ValueForms.h"
 
@@ -24,7 +24,8 @@ struct ToNodeData
     }
     std::shared_ptr<QtNodes::NodeData> operator()(const std::string& v) const
     {
-        return std::make_shared<StringNodeData>(utf8ToQString(v));
+        // Lossless: a lone surrogate a callback made stays one unit.
+        return std::make_shared<StringNodeData>(QString::fromStdU16String(utf16Units(v)));
     }
     std::shared_ptr<QtNodes::NodeData> operator()(const Color& v) const
     {

@@ -91,3 +91,29 @@ TEST_F(ValueFamiliesInEditor, StringNodesCountTheEditorsUnits)
     upper->parameter(0)->setValue<QString>(QString::fromUtf8("stra\xC3\x9F" "e"));
     EXPECT_EQ(std::dynamic_pointer_cast<StringNodeData>(result(*upper))->value(), QStringLiteral("STRASSE"));
 }
+
+TEST_F(ValueFamiliesInEditor, CharacterNodesTakeTheEditorsUnits)
+{
+    const std::vector<NodeDescription> types = characterNodeTypes();
+    const auto code = prototypeFromDescription(describedType(types, "CodeToChar"))->clone(false);
+    code->parameter(0)->setValue<int>(0xD800);
+    EXPECT_EQ(std::dynamic_pointer_cast<StringNodeData>(result(*code))->value(), QString(QChar(0xD800)));
+    code->parameter(0)->setValue<int>(128512);
+    EXPECT_EQ(std::dynamic_pointer_cast<StringNodeData>(result(*code))->value(), QString(QChar(0xF600)));
+
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const auto toCode = prototypeFromDescription(describedType(types, "CharToCode"))->clone(false);
+    toCode->parameter(0)->setValue<QString>(face + QStringLiteral("x"));
+    toCode->parameter(1)->setValue<int>(1);
+    EXPECT_EQ(std::dynamic_pointer_cast<IntegerNodeData>(result(*toCode))->value(), 0xDE00);
+    // A lone surrogate reaches the node as it stands.
+    toCode->parameter(0)->setValue<QString>(QStringLiteral("a") + QChar(0xDC00));
+    EXPECT_EQ(std::dynamic_pointer_cast<IntegerNodeData>(result(*toCode))->value(), 0xDC00);
+
+    const auto digit = prototypeFromDescription(describedType(types, "CharIsDigit"))->clone(false);
+    digit->parameter(0)->setValue<QString>(QStringLiteral("a1"));
+    digit->parameter(1)->setValue<int>(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<BooleanNodeData>(result(*digit))->value());
+    digit->parameter(1)->setValue<int>(2);
+    EXPECT_FALSE(std::dynamic_pointer_cast<BooleanNodeData>(result(*digit))->value());
+}
