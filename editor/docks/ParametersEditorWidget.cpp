@@ -1,5 +1,6 @@
 #include "editor/docks/ParametersEditorWidget.h"
 
+#include "editor/docks/EntryFormats.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersListCommands.h"
 #include "editor/docks/SectionPlaceholderWidget.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-const QString kParametersFormat = QStringLiteral("brindlewick/parameters");
-const QString kVariablesFormat = QStringLiteral("brindlewick/variables");
-const QString kOutputsFormat = QStringLiteral("brindlewick/outputs");
 constexpr qint32 kRecordVersion = 252;
 
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qint32 kRecordVersion = 252;
+constexpr qint32 kCommandRecordVersion = 252;
 
 } // namespace
 
@@ -177,7 +177,7 @@ void ParamItemTypeChangedUndoCommand::undo()
     const QSharedPointer<ParameterData> data = item->parameterData();
     data->changeType(static_cast<NodeParameterType>(type));
     int typeRead = 0;
-    data->editor()->loadFromStream(in, SettingsPart::TypeData, typeRead, true, kRecordVersion);
+    data->editor()->loadFromStream(in, SettingsPart::TypeData, typeRead, true, kCommandRecordVersion);
     QDataStream receiver(m_receiverData);
     emit parameters()->parameterAfterUndoTypeChange(m_index, receiver);
 }

@@ -1,5 +1,6 @@
 #include "editor/docks/VariablesEditorWidget.h"
 
+#include "editor/docks/EntryFormats.h"
 #include "editor/docks/SectionPlaceholderWidget.h"
 #include "editor/docks/VariableItem.h"
 #include "editor/docks/VariablesListCommands.h"
@@ -12,10 +13,6 @@
 #include <QMimeData>
 
 namespace {
-
-const QString kParametersFormat = QStringLiteral("brindlewick/parameters");
-const QString kVariablesFormat = QStringLiteral("brindlewick/variables");
-const QString kOutputsFormat = QStringLiteral("brindlewick/outputs");
 
 // The (unused index, type) head of a list payload; false when cut short.
 bool readPayloadType(const QMimeData& data, const QString& format, qint32& type)

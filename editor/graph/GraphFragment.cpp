@@ -29,7 +29,7 @@ qint64 remaining(const QDataStream& in)
 }
 
 // A count that its records could fill from what the stream has left.
-bool readCount(QDataStream& in, qint64 recordSize, qint32& count)
+bool readFragmentCount(QDataStream& in, qint64 recordSize, qint32& count)
 {
     in >> count;
     return ok(in) && count >= 0 && count <= remaining(in) / recordSize;
@@ -38,7 +38,7 @@ bool readCount(QDataStream& in, qint64 recordSize, qint32& count)
 bool readPoints(QDataStream& in, QList<QPointF>& points)
 {
     qint32 count = 0;
-    if (!readCount(in, kPointSize, count))
+    if (!readFragmentCount(in, kPointSize, count))
         return false;
     points.reserve(count);
     for (qint32 i = 0; i < count; ++i) {
@@ -95,7 +95,7 @@ bool GraphFragment::read(QDataStream& in)
     };
 
     qint32 count = 0;
-    if (!readCount(in, kSmallestNode, count))
+    if (!readFragmentCount(in, kSmallestNode, count))
         return refuse();
     for (qint32 i = 0; i < count; ++i) {
         Node n;
@@ -115,7 +115,7 @@ bool GraphFragment::read(QDataStream& in)
         nodes.append(n);
     }
 
-    if (!readCount(in, kSmallestConnection, count))
+    if (!readFragmentCount(in, kSmallestConnection, count))
         return refuse();
     for (qint32 i = 0; i < count; ++i) {
         qint32 f[4] = {};
@@ -132,7 +132,7 @@ bool GraphFragment::read(QDataStream& in)
     // A fragment that ends after its connections has no comments.
     if (in.atEnd())
         return true;
-    if (!readCount(in, kSmallestComment, count))
+    if (!readFragmentCount(in, kSmallestComment, count))
         return refuse();
     for (qint32 i = 0; i < count; ++i) {
         Comment c;

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kDragRowHeight = 30;
-constexpr int kIconSize = 24;
+constexpr int kViewIconSize = 24;
 const QString kLibraryIcon = QStringLiteral(":/Icons/library_100.png");
 
 } // namespace
@@ -30,7 +30,7 @@ QPixmap rowDragPixmap(const QAbstractItemView& view, const QModelIndex& index, c
     painter.setPen(QPen(QColor(205, 205, 205), 0.5, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(bar.adjusted(2, 2, -2, -2));
-    painter.drawImage(QRect(6, (kDragRowHeight - kIconSize) / 2, kIconSize, kIconSize), QImage(iconPath));
+    painter.drawImage(QRect(6, (kDragRowHeight - kViewIconSize) / 2, kViewIconSize, kViewIconSize), QImage(iconPath));
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);

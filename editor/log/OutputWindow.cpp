@@ -15,11 +15,11 @@
 namespace {
 
 const QString kGeometryKey = QStringLiteral("outputWindow/geometry");
-const QString kTimePattern = QStringLiteral("hh:mm:ss.zzz");
+const QString kOutputLinePattern = QStringLiteral("hh:mm:ss.zzz");
 
 QString now()
 {
-    return QTime::currentTime().toString(kTimePattern);
+    return QTime::currentTime().toString(kOutputLinePattern);
 }
 
 // Output lines come from actions and the plug-in (layer and file names, a

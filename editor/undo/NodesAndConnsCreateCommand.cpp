@@ -11,13 +11,13 @@ using namespace QtNodes;
 namespace {
 
 // Counts beyond this are taken as a damaged record.
-constexpr quint32 kMostEntries = 1U << 24;
+constexpr quint32 kMostCreatedEntries = 1U << 24;
 
 bool readIds(QDataStream& in, QList<NodeId>& ids)
 {
     quint32 count = 0;
     in >> count;
-    if (in.status() != QDataStream::Ok || count > kMostEntries)
+    if (in.status() != QDataStream::Ok || count > kMostCreatedEntries)
         return false;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         quint32 id = 0;

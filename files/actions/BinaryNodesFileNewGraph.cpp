@@ -21,7 +21,7 @@ using QtNodes::NodeId;
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-QString readText(BinaryStreamReader& in)
+QString readGraphText(BinaryStreamReader& in)
 {
     QString text;
     if (!in.readString(text))
@@ -32,7 +32,7 @@ QString readText(BinaryStreamReader& in)
 // A node model's block, read within its frame. A block the model refuses,
 // or whose reading throws inside the frame, is refused; the frame says where
 // the record goes on.
-bool readNodeBlock(BaseNodeDataModel& model, const QByteArray& block, quint32 version)
+bool readGraphNodeBlock(BaseNodeDataModel& model, const QByteArray& block, quint32 version)
 {
     BinaryStreamReader sub(block);
     try {
@@ -117,7 +117,7 @@ private:
     void placeModel(NodeId id, const std::shared_ptr<BaseNodeDataModel>& model, const QByteArray& block)
     {
         model->setNodeId(id);
-        const bool accepted = readNodeBlock(*model, block, m_version);
+        const bool accepted = readGraphNodeBlock(*model, block, m_version);
         m_content->nodes.insert(id, model);
         readPlacement(id, accepted);
     }
@@ -134,8 +134,8 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString libraryId = readText(m_in);
-            const QString nodeName = readText(m_in);
+            const QString libraryId = readGraphText(m_in);
+            const QString nodeName = readGraphText(m_in);
             quint32 blockSize = 0;
             if (framed) {
                 m_in.readUInt32(blockSize);
@@ -189,7 +189,7 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString typeName = readText(m_in);
+            const QString typeName = readGraphText(m_in);
             bool custom = false;
             m_in.readBool(custom);
             quint32 blockSize = 0;
@@ -223,13 +223,13 @@ private:
         for (quint32 g = 0; g < groups; ++g) {
             StoredGroup group;
             m_in.readUInt32(group.outId);
-            group.outName = readText(m_in);
+            group.outName = readGraphText(m_in);
             quint32 targets = 0;
             m_in.readUInt32(targets);
             for (quint32 t = 0; t < targets; ++t) {
                 quint32 inId = 0;
                 m_in.readUInt32(inId);
-                group.targets.append(qMakePair(NodeId(inId), readText(m_in)));
+                group.targets.append(qMakePair(NodeId(inId), readGraphText(m_in)));
             }
             m_content->groups.append(group);
         }
@@ -245,9 +245,9 @@ private:
         for (quint32 e = 0; e < entries; ++e) {
             StoredWaypoints entry;
             m_in.readUInt32(entry.outId);
-            entry.outName = readText(m_in);
+            entry.outName = readGraphText(m_in);
             m_in.readUInt32(entry.inId);
-            entry.inName = readText(m_in);
+            entry.inName = readGraphText(m_in);
             quint32 points = 0;
             m_in.readUInt32(points);
             if (points > BinaryNodesFileNew::kMaxPointCount)
@@ -274,8 +274,8 @@ private:
             quint32 rgba = 0;
             m_in.readUInt32(rgba);
             QtNodes::CommentData comment;
-            comment.title = readText(m_in);
-            comment.html = readText(m_in);
+            comment.title = readGraphText(m_in);
+            comment.html = readGraphText(m_in);
             if (!(width > 0) || !(height > 0))
                 continue;
             comment.rect = QRectF(x, y, width, height);

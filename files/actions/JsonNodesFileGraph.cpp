@@ -15,12 +15,12 @@ using QtNodes::NodeId;
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-const QString kVersion = QStringLiteral("version");
+const QString kGraphVersionKey = QStringLiteral("version");
 const QString kNodes = QStringLiteral("nodes");
 const QString kConnections = QStringLiteral("connections");
 const QString kComments = QStringLiteral("comments");
 const QString kId = QStringLiteral("id");
-const QString kName = QStringLiteral("name");
+const QString kGraphNameKey = QStringLiteral("name");
 const QString kPort = QStringLiteral("port");
 const QString kPosition = QStringLiteral("position");
 const QString kSize = QStringLiteral("size");
@@ -86,7 +86,7 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
             continue;
         const NodeId id = nodeIdOf(idValue);
         content.maxNodeId = std::max(content.maxNodeId, id);
-        const QJsonValue name = element.value(kName);
+        const QJsonValue name = element.value(kGraphNameKey);
         if (content.nodes.contains(id) || !name.isString())
             continue;
         const QString typeName = name.toString();
@@ -246,7 +246,7 @@ bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool 
                                    const NodesMap& nodes, const PositionsMap& positions,
                                    const SizesMap& sizes, const ConnectionsMap& outConnections)
 {
-    graph.insert(kVersion, kFormatVersion);
+    graph.insert(kGraphVersionKey, kFormatVersion);
     QJsonArray nodeArray;
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
         QJsonObject object = (*it)->save();

@@ -11,7 +11,7 @@ namespace zmq_utils {
 
 namespace {
 
-constexpr int kReceiveTimeoutMilliseconds = 200;
+constexpr int kStatusReceiveTimeoutMilliseconds = 200;
 constexpr int kSilenceMilliseconds = 2000;
 
 enum PluginStatus : std::int32_t
@@ -79,7 +79,7 @@ void ServerStatusThread::run()
         zmq::socket_t socket = m_session.makeClientSocket(zmq::socket_type::sub);
         socket.set(zmq::sockopt::linger, 0);
         socket.set(zmq::sockopt::subscribe, "");
-        socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kReceiveTimeoutMilliseconds));
+        socket.set(zmq::sockopt::rcvtimeo, m_session.timeout(kStatusReceiveTimeoutMilliseconds));
         socket.connect(m_session.endpoint(kStatusPort));
         Clock::time_point lastStatus = Clock::now();
         while (!m_stop.load()) {

@@ -6,7 +6,7 @@ const QString OutputsModel::kIdentifier = QStringLiteral("OutputsNode");
 
 namespace {
 
-constexpr int kSequenceType = -1;
+constexpr int kOutputSequenceType = -1;
 
 } // namespace
 
@@ -39,7 +39,7 @@ QtNodes::ConnectionPolicy OutputsModel::inPortConnectionPolicy(QtNodes::PortInde
     const int inside = static_cast<int>(index);
     if (!onPortSide(QtNodes::PortType::In, inside))
         return QtNodes::ConnectionPolicy::Many;
-    return valueTypeOn(QtNodes::PortType::In, inside) == kSequenceType ? QtNodes::ConnectionPolicy::Many
+    return valueTypeOn(QtNodes::PortType::In, inside) == kOutputSequenceType ? QtNodes::ConnectionPolicy::Many
                                                                        : QtNodes::ConnectionPolicy::One;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kFirstIndexInput = 0;
 constexpr int kLastIndexInput = 1;
-constexpr int kBreakInput = 2;
-constexpr int kIndexOutput = 1;
+constexpr int kForBreakInput = 2;
+constexpr int kForIndexOutput = 1;
 
 QString forLoopHelpText()
 {
@@ -35,7 +35,7 @@ ForLoopNodeModel::ForLoopNodeModel(bool withWidgets)
 
 std::shared_ptr<QtNodes::NodeData> ForLoopNodeModel::outData(QtNodes::PortIndex port)
 {
-    if (static_cast<int>(port) == kIndexOutput)
+    if (static_cast<int>(port) == kForIndexOutput)
         return std::make_shared<IntegerNodeData>(index);
     return std::make_shared<SequenceNodeData>();
 }
@@ -56,7 +56,7 @@ void ForLoopNodeModel::execute(int entryPort, bool)
         index = first;
         step = forLoopStep(first, last);
     } else {
-        lastBreak = pullParameter(*this, kBreakInput, lastBreak);
+        lastBreak = pullParameter(*this, kForBreakInput, lastBreak);
         if (lastBreak || !advanceLoopIndex(index, last, step))
             endLoop();
     }
@@ -76,7 +76,7 @@ ForLoopNodeModel* Instantiate_ForLoopNode()
     node->setHelpFunction(&forLoopHelpText);
     node->addParameter(integerInput(kFirstIndexInput, "First Index:", "first_index"));
     node->addParameter(integerInput(kLastIndexInput, "Last Index:", "last_index"));
-    node->addParameter(booleanInput(kBreakInput, "Break:", "break"));
+    node->addParameter(booleanInput(kForBreakInput, "Break:", "break"));
     addLoopBodyOutput(*node);
     node->addOutput(NeutralValueType::Integer, QStringLiteral("index"), QStringLiteral("Index"));
     addLoopCompletedOutput(*node);

@@ -14,16 +14,16 @@
 
 namespace {
 
-constexpr int kMaskInput = 0;
-constexpr int kBreakInput = 1;
+constexpr int kClipboardMaskInput = 0;
+constexpr int kClipboardBreakInput = 1;
 
 enum ClipboardLoopOutput
 {
-    kLoopBodyOutput = 0,
-    kFileNameOutput = 1,
-    kIndexOutput = 2,
-    kCountOutput = 3,
-    kCompletedOutput = 4,
+    kClipboardLoopBodyOutput = 0,
+    kClipboardFileNameOutput = 1,
+    kClipboardIndexOutput = 2,
+    kClipboardCountOutput = 3,
+    kClipboardCompletedOutput = 4,
 };
 
 QString clipboardLoopHelpText()
@@ -57,12 +57,12 @@ LoopClipboardFilesNodeModel::LoopClipboardFilesNodeModel(bool withWidgets)
 std::shared_ptr<QtNodes::NodeData> LoopClipboardFilesNodeModel::outData(QtNodes::PortIndex port)
 {
     switch (static_cast<int>(port)) {
-    case kLoopBodyOutput:
-    case kCompletedOutput:
+    case kClipboardLoopBodyOutput:
+    case kClipboardCompletedOutput:
         return std::make_shared<SequenceNodeData>();
-    case kIndexOutput:
+    case kClipboardIndexOutput:
         return std::make_shared<IntegerNodeData>(index);
-    case kCountOutput:
+    case kClipboardCountOutput:
         return std::make_shared<IntegerNodeData>(static_cast<std::int32_t>(files.size()));
     default:
         if (index < 0 || index >= files.size())
@@ -80,8 +80,8 @@ void LoopClipboardFilesNodeModel::resetLoopState()
 void LoopClipboardFilesNodeModel::execute(int entryPort, bool)
 {
     this->entryPort = entryPort;
-    const QString mask = pullParameter(*this, kMaskInput, QString());
-    const bool breakNow = pullParameter(*this, kBreakInput, false);
+    const QString mask = pullParameter(*this, kClipboardMaskInput, QString());
+    const bool breakNow = pullParameter(*this, kClipboardBreakInput, false);
     if (firstEntryPending) {
         firstEntryPending = false;
         completed = breakNow;
@@ -121,14 +121,14 @@ LoopClipboardFilesNodeModel* Instantiate_LoopClipboardFilesNode()
     auto* node = new LoopClipboardFilesNodeModel(false);
     node->setHelpFunction(&clipboardLoopHelpText);
     node->addParameter(
-        stringInput(kMaskInput, "Mask:", "mask")
+        stringInput(kClipboardMaskInput, "Mask:", "mask")
             .tooltip("A mask to filter file name. The following special characters can be used "
                      "in the mask:<br> <b>?</b> - one any character;<br> <b>*</b> - any number "
                      "of any characters.<br>You can also use the <b>|</b> character to combine "
                      "multiple masks.<br>So, for example, if you write <b>*.bmp|*.jpeg</b> in "
                      "the mask, it will filter the list of files only to those ending in "
                      "<b>.bmp</b> or <b>.jpeg</b>."));
-    node->addParameter(booleanInput(kBreakInput, "Break", "break"));
+    node->addParameter(booleanInput(kClipboardBreakInput, "Break", "break"));
     addLoopBodyOutput(*node);
     node->addOutput(NeutralValueType::String, QStringLiteral("file_name"), QStringLiteral("File Name"));
     node->addOutput(NeutralValueType::Integer, QStringLiteral("index"), QStringLiteral("Index"));

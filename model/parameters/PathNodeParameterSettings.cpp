@@ -11,7 +11,7 @@
 
 namespace {
 const QString kPathDefault = QString::fromLatin1(settingsKey::PathDefault);
-const QString kTitle = QString::fromLatin1(settingsKey::PathDialogTitle);
+const QString kPathTitle = QString::fromLatin1(settingsKey::PathDialogTitle);
 } // namespace
 
 PathNodeParameterSettings::PathNodeParameterSettings(std::int32_t index, const QString& caption,
@@ -54,7 +54,7 @@ void PathNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) 
     if (!partHasTypeData(part))
         return;
     out.insert(kPathDefault, defaultPath);
-    out.insert(kTitle, dialogTitle);
+    out.insert(kPathTitle, dialogTitle);
 }
 
 bool PathNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
@@ -86,7 +86,7 @@ bool PathNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart
         return true;
     // Both keys are read, whichever is there.
     const bool hasDefault = FileNameNodeParameterSettings::readTextMember(in, kPathDefault, defaultPath);
-    const bool hasTitle = FileNameNodeParameterSettings::readTextMember(in, kTitle, dialogTitle);
+    const bool hasTitle = FileNameNodeParameterSettings::readTextMember(in, kPathTitle, dialogTitle);
     return hasDefault || hasTitle;
 }
 

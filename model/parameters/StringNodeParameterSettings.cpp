@@ -9,7 +9,7 @@
 #include <QJsonValue>
 
 namespace {
-const QString kDefault = QString::fromLatin1(settingsKey::StringDefault);
+const QString kStringDefault = QString::fromLatin1(settingsKey::StringDefault);
 const QString kTextType = QString::fromLatin1(settingsKey::StringTextType);
 } // namespace
 
@@ -52,7 +52,7 @@ void StringNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part
     BaseNodeParameterSettings::saveToJson(out, part);
     if (!partHasTypeData(part))
         return;
-    out.insert(kDefault, defaultText);
+    out.insert(kStringDefault, defaultText);
     out.insert(kTextType, textType);
 }
 
@@ -91,7 +91,7 @@ bool StringNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPa
         return false;
     if (!partHasTypeData(part))
         return true;
-    defaultText = in.contains(kDefault) ? in.value(kDefault).toString() : QString();
+    defaultText = in.contains(kStringDefault) ? in.value(kStringDefault).toString() : QString();
     textType = in.contains(kTextType) ? in.value(kTextType).toInt(0) : 0;
     return true;
 }

@@ -23,8 +23,8 @@
 #include <string>
 
 namespace {
-const QString kParameters = QStringLiteral("parameters");
-const QString kIndexes = QStringLiteral("indexes");
+const QString kSwitchParameters = QStringLiteral("parameters");
+const QString kSwitchIndexes = QStringLiteral("indexes");
 const QString kName = QStringLiteral("name");
 
 // The leading codes of the port-undo states.
@@ -353,23 +353,23 @@ QJsonObject BaseSwitchNode::save() const
     QJsonObject entries;
     for (const auto& input : parameters)
         input->saveToJson(entries);
-    object.insert(kParameters, entries);
+    object.insert(kSwitchParameters, entries);
     QJsonArray indexes;
     for (const auto& condition : conditions)
         condition->writeJson(indexes);
-    object.insert(kIndexes, indexes);
+    object.insert(kSwitchIndexes, indexes);
     return object;
 }
 
 bool BaseSwitchNode::load(const QJsonObject& object)
 {
-    const QJsonValue entries = object.value(kParameters);
+    const QJsonValue entries = object.value(kSwitchParameters);
     if (!entries.isObject())
         return false;
     const QJsonObject entryObject = entries.toObject();
     for (const auto& input : parameters)
         input->loadFromJson(entryObject);
-    const QJsonValue indexes = object.value(kIndexes);
+    const QJsonValue indexes = object.value(kSwitchIndexes);
     if (indexes.isArray()) {
         const QJsonArray values = indexes.toArray();
         // The binary form counts conditions in 16 bits.

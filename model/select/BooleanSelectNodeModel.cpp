@@ -20,8 +20,8 @@
 #include <QtDebug>
 
 namespace {
-const QString kParameters = QStringLiteral("parameters");
-const QString kType = QStringLiteral("type");
+const QString kBooleanSelectParameters = QStringLiteral("parameters");
+const QString kBooleanSelectType = QStringLiteral("type");
 constexpr int kInputCount = 3;
 
 } // namespace
@@ -349,23 +349,23 @@ QJsonObject BooleanSelectNodeModel::save() const
 {
     QJsonObject entries;
     selector->saveToJson(entries);
-    entries.insert(kType, optionType);
+    entries.insert(kBooleanSelectType, optionType);
     trueOption->saveToJson(entries);
     falseOption->saveToJson(entries);
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
-    object.insert(kParameters, entries);
+    object.insert(kBooleanSelectParameters, entries);
     return object;
 }
 
 bool BooleanSelectNodeModel::load(const QJsonObject& object)
 {
-    const QJsonValue entriesValue = object.value(kParameters);
+    const QJsonValue entriesValue = object.value(kBooleanSelectParameters);
     if (!entriesValue.isObject())
         return false;
     const QJsonObject entries = entriesValue.toObject();
     selector->loadFromJson(entries);
-    const QJsonValue typeValue = entries.value(kType);
+    const QJsonValue typeValue = entries.value(kBooleanSelectType);
     if (typeValue.isDouble() && isUsableOptionType(typeValue.toInt(0))) {
         takeStoredType(typeValue.toInt(0));
         if (trueOption->loadFromJson(entries))

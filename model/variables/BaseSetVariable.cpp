@@ -9,8 +9,8 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 
 namespace {
-const QString kParameters = QStringLiteral("parameters");
-const QString kNameKey = QStringLiteral("variable_name");
+const QString kSetterParameters = QStringLiteral("parameters");
+const QString kSetterNameKey = QStringLiteral("variable_name");
 } // namespace
 
 BaseSetVariable::BaseSetVariable(bool withWidgets, bool withSequenceOutput)
@@ -55,9 +55,9 @@ void BaseSetVariable::restoreParameter(QDataStream& in, int i)
 QJsonObject BaseSetVariable::save() const
 {
     QJsonObject object = VariableWriterNodeModel::save();
-    QJsonObject parameters = object.value(kParameters).toObject();
-    parameters.insert(kNameKey, variableName());
-    object.insert(kParameters, parameters);
+    QJsonObject parameters = object.value(kSetterParameters).toObject();
+    parameters.insert(kSetterNameKey, variableName());
+    object.insert(kSetterParameters, parameters);
     return object;
 }
 
@@ -66,13 +66,13 @@ bool BaseSetVariable::load(const QJsonObject& object)
     if (!VariableWriterNodeModel::load(object)) {
         return false;
     }
-    const QJsonValue stored = object.value(kParameters);
+    const QJsonValue stored = object.value(kSetterParameters);
     if (!stored.isObject()) {
         return false;
     }
     const QJsonObject parameters = stored.toObject();
-    if (parameters.contains(kNameKey)) {
-        setVariableName(parameters.value(kNameKey).toString());
+    if (parameters.contains(kSetterNameKey)) {
+        setVariableName(parameters.value(kSetterNameKey).toString());
     }
     return true;
 }

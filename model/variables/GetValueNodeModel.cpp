@@ -16,19 +16,19 @@
 #include "model/variables/ValuesListNodeWidgetItem.h"
 
 namespace {
-const QString kIdentifier = QStringLiteral("GetValue");
+const QString kGetValueIdentifier = QStringLiteral("GetValue");
 const QString kResultName = QStringLiteral("result");
 const QString kResultCaption = QStringLiteral("Result");
-const QString kParameters = QStringLiteral("parameters");
-const QString kTypeKey = QStringLiteral("var_type");
-const QString kKindKey = QStringLiteral("var_kind");
-constexpr int kTypeProperty = -1;
+const QString kGetValueParameters = QStringLiteral("parameters");
+const QString kGetValueTypeKey = QStringLiteral("var_type");
+const QString kGetValueKindKey = QStringLiteral("var_kind");
+constexpr int kGetValueTypeProperty = -1;
 constexpr int kResultPort = 0;
 } // namespace
 
 QString makeGetValueId()
 {
-    return kIdentifier;
+    return kGetValueIdentifier;
 }
 
 GetValueNodeModel* createGetValueNode()
@@ -65,7 +65,7 @@ QString GetValueNodeModel::caption() const
 
 QString GetValueNodeModel::name() const
 {
-    return kIdentifier;
+    return kGetValueIdentifier;
 }
 
 int GetValueNodeModel::portValueType(QtNodes::PortType type, int index) const
@@ -173,7 +173,7 @@ void GetValueNodeModel::onUserTypeChanged(NodeParameterType newParamType, NodePo
         // the old constant.
         m_previousParameterType = m_parameterType;
         m_parameterType = toInt(newParamType);
-        emit propertyChanged(this, kTypeProperty);
+        emit propertyChanged(this, kGetValueTypeProperty);
         setValueType(toInt(newParamType), toInt(newPortType), true);
         return;
     }
@@ -200,7 +200,7 @@ void GetValueNodeModel::applyPortUndo(const QByteArray& data)
 
 void GetValueNodeModel::saveParameterUndoState(QDataStream& out, int i)
 {
-    if (i == kTypeProperty) {
+    if (i == kGetValueTypeProperty) {
         valuechoice::writeTypeState(out, m_previousParameterType, constantParameter().data());
         return;
     }
@@ -209,7 +209,7 @@ void GetValueNodeModel::saveParameterUndoState(QDataStream& out, int i)
 
 void GetValueNodeModel::saveParameter(QDataStream& out, int i)
 {
-    if (i == kTypeProperty) {
+    if (i == kGetValueTypeProperty) {
         valuechoice::writeTypeState(out, m_parameterType, nullptr);
         return;
     }
@@ -218,7 +218,7 @@ void GetValueNodeModel::saveParameter(QDataStream& out, int i)
 
 void GetValueNodeModel::restoreParameter(QDataStream& in, int i)
 {
-    if (i != kTypeProperty) {
+    if (i != kGetValueTypeProperty) {
         ValueSourceNodeModel::restoreParameter(in, i);
         return;
     }
@@ -236,23 +236,23 @@ void GetValueNodeModel::restoreParameter(QDataStream& in, int i)
 QJsonObject GetValueNodeModel::save() const
 {
     QJsonObject parameters;
-    parameters.insert(kTypeKey, m_parameterType);
-    writeSourceJson(parameters, kKindKey);
+    parameters.insert(kGetValueTypeKey, m_parameterType);
+    writeSourceJson(parameters, kGetValueKindKey);
     return nodeJson(parameters);
 }
 
 bool GetValueNodeModel::load(const QJsonObject& object)
 {
-    const QJsonValue stored = object.value(kParameters);
+    const QJsonValue stored = object.value(kGetValueParameters);
     if (!stored.isObject()) {
         return false;
     }
     const QJsonObject parameters = stored.toObject();
-    const QJsonValue type = parameters.value(kTypeKey);
+    const QJsonValue type = parameters.value(kGetValueTypeKey);
     if (!type.isDouble() || !acceptStoredType(type.toInt())) {
         return false;
     }
-    readSourceJson(parameters, parameters.value(kKindKey).toInt(kConstantValue));
+    readSourceJson(parameters, parameters.value(kGetValueKindKey).toInt(kConstantValue));
     showSource();
     return true;
 }

@@ -19,22 +19,22 @@
 #include "model/variables/ValuesListNodeWidgetItem.h"
 
 namespace {
-const QString kIdentifier = QStringLiteral("SetVariable");
+const QString kSetVariableIdentifier = QStringLiteral("SetVariable");
 const QString kValueKey = QStringLiteral("var_value");
-const QString kParameters = QStringLiteral("parameters");
+const QString kSetVariableParameters = QStringLiteral("parameters");
 // The PARAMETER type of the value, as Get Value stores it.
-const QString kTypeKey = QStringLiteral("var_type");
-const QString kNameKey = QStringLiteral("var_name");
-constexpr int kTypeProperty = -1;
+const QString kSetVariableTypeKey = QStringLiteral("var_type");
+const QString kSetVariableNameKey = QStringLiteral("var_name");
+constexpr int kSetVariableTypeProperty = -1;
 constexpr int kValueProperty = 0;
-constexpr int kNameProperty = 1;
+constexpr int kSetVariableNameProperty = 1;
 constexpr int kValuePort = 1;
 constexpr int kValueRow = 1;
 } // namespace
 
 QString makeSetVariableId()
 {
-    return kIdentifier;
+    return kSetVariableIdentifier;
 }
 
 SetVariableNodeModel* createSetVariableNode()
@@ -81,7 +81,7 @@ QString SetVariableNodeModel::caption() const
 
 QString SetVariableNodeModel::name() const
 {
-    return kIdentifier;
+    return kSetVariableIdentifier;
 }
 
 unsigned SetVariableNodeModel::nPorts(QtNodes::PortType portType) const
@@ -221,7 +221,7 @@ void SetVariableNodeModel::onUserTypeChanged(NodeParameterType newParamType, Nod
         // the old value.
         m_previousParameterType = m_parameterType;
         m_parameterType = toInt(newParamType);
-        emit propertyChanged(this, kTypeProperty);
+        emit propertyChanged(this, kSetVariableTypeProperty);
         rebuildValueParameter(m_parameterType, toInt(newPortType));
         return;
     }
@@ -295,13 +295,13 @@ void SetVariableNodeModel::createEmbeddedWidget()
 void SetVariableNodeModel::saveParameterUndoState(QDataStream& out, int i)
 {
     switch (i) {
-    case kTypeProperty:
+    case kSetVariableTypeProperty:
         valuechoice::writeTypeState(out, m_previousParameterType, m_valueParameter.data());
         break;
     case kValueProperty:
         m_valueParameter->savePreviousState(out);
         break;
-    case kNameProperty:
+    case kSetVariableNameProperty:
         writeName(out, previousVariableName());
         break;
     default:
@@ -312,13 +312,13 @@ void SetVariableNodeModel::saveParameterUndoState(QDataStream& out, int i)
 void SetVariableNodeModel::saveParameter(QDataStream& out, int i)
 {
     switch (i) {
-    case kTypeProperty:
+    case kSetVariableTypeProperty:
         valuechoice::writeTypeState(out, m_parameterType, nullptr);
         break;
     case kValueProperty:
         m_valueParameter->saveToStream(out);
         break;
-    case kNameProperty:
+    case kSetVariableNameProperty:
         writeName(out, variableName());
         break;
     default:
@@ -329,7 +329,7 @@ void SetVariableNodeModel::saveParameter(QDataStream& out, int i)
 void SetVariableNodeModel::restoreParameter(QDataStream& in, int i)
 {
     switch (i) {
-    case kTypeProperty: {
+    case kSetVariableTypeProperty: {
         int type = 0;
         bool withValue = false;
         if (!valuechoice::readTypeState(in, type, withValue) || !valuechoice::hasValueClasses(type)) {
@@ -347,7 +347,7 @@ void SetVariableNodeModel::restoreParameter(QDataStream& in, int i)
     case kValueProperty:
         m_valueParameter->loadFromStream(in);
         break;
-    case kNameProperty:
+    case kSetVariableNameProperty:
         restoreName(in);
         break;
     default:
@@ -358,26 +358,26 @@ void SetVariableNodeModel::restoreParameter(QDataStream& in, int i)
 QJsonObject SetVariableNodeModel::save() const
 {
     QJsonObject object = VariableWriterNodeModel::save();
-    QJsonObject parameters = object.value(kParameters).toObject();
+    QJsonObject parameters = object.value(kSetVariableParameters).toObject();
     m_valueParameter->saveToJson(parameters);
-    parameters.insert(kTypeKey, m_parameterType);
-    parameters.insert(kNameKey, variableName());
-    object.insert(kParameters, parameters);
+    parameters.insert(kSetVariableTypeKey, m_parameterType);
+    parameters.insert(kSetVariableNameKey, variableName());
+    object.insert(kSetVariableParameters, parameters);
     return object;
 }
 
 bool SetVariableNodeModel::load(const QJsonObject& object)
 {
     VariableWriterNodeModel::load(object);
-    const QJsonValue stored = object.value(kParameters);
+    const QJsonValue stored = object.value(kSetVariableParameters);
     if (!stored.isObject()) {
         return false;
     }
     const QJsonObject parameters = stored.toObject();
-    if (parameters.contains(kNameKey)) {
-        setVariableName(parameters.value(kNameKey).toString());
+    if (parameters.contains(kSetVariableNameKey)) {
+        setVariableName(parameters.value(kSetVariableNameKey).toString());
     }
-    const QJsonValue type = parameters.value(kTypeKey);
+    const QJsonValue type = parameters.value(kSetVariableTypeKey);
     // Without a type the value keeps the Boolean default; an unknown type or
     // -1 leaves type and value alone.
     if (type.isDouble() && acceptStoredType(type.toInt())) {

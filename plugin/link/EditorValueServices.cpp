@@ -7,10 +7,10 @@
 #include "plugin/link/EditorServiceRequests.h"
 
 namespace {
-constexpr std::int32_t kCreatePath = 768;
+constexpr std::int32_t kCreatePathRequest = 768;
 // 513 to 521 in the order of UnicodeClass.
 constexpr std::int32_t kFirstCharacterClass = 513;
-constexpr std::size_t kInt32Size = 4;
+constexpr std::size_t kReplyInt32Size = 4;
 } // namespace
 
 bool EditorTextService::hasClass(std::int32_t codePoint, UnicodeClass unicodeClass)
@@ -63,8 +63,8 @@ bool EditorTextService::trim(std::u16string& text, std::int32_t position)
 // requestEditorCreatePath, which tells only whether an answer came.
 bool EditorFileService::createPath(const std::u16string& path)
 {
-    const std::optional<ByteArray> reply = exchangeWithEditor(EditorRequestWriter(kCreatePath).text(path).bytes());
-    return reply && reply->size() >= kInt32Size && EditorReplyReader(*reply).int32() != 0;
+    const std::optional<ByteArray> reply = exchangeWithEditor(EditorRequestWriter(kCreatePathRequest).text(path).bytes());
+    return reply && reply->size() >= kReplyInt32Size && EditorReplyReader(*reply).int32() != 0;
 }
 
 bool EditorFileService::folderExists(const std::u16string& path)

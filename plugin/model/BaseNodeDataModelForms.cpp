@@ -7,12 +7,6 @@
 
 namespace plugin {
 
-namespace {
-
-constexpr bool kWithCheckedByte = true;
-
-} // namespace
-
 void readPortDataBlock(ByteArrayReader& reader, const PortDataPtr& data, std::uint32_t version)
 {
     readSizedBlock(reader, [&](ByteArrayReader& block) {

@@ -20,6 +20,10 @@
 
 namespace plugin {
 
+// The withChecked argument of the binary forms for the blocks that hold the
+// port's checked byte.
+constexpr bool kWithCheckedByte = true;
+
 class BaseNodePortData
 {
 public:

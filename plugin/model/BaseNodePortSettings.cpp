@@ -4,17 +4,12 @@
 
 #include "catalogue/core/ParameterSettingsKeys.h"
 
+#include "plugin/model/JsonMembers.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
 
 namespace {
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
-{
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
 
 void appendMember(rapidjson::Value& object, const char* name, rapidjson::Value value, JsonAllocator& allocator)
 {
@@ -73,23 +68,23 @@ bool BaseNodePortSettings::loadFromJson(const rapidjson::Value& value)
 {
     if (!value.IsObject())
         return false;
-    const rapidjson::Value* type = member(value, settingsKey::Type);
+    const rapidjson::Value* type = jsonMember(value, settingsKey::Type);
     if (!type || !type->IsInt())
         return false;
     const std::int32_t fileType = type->GetInt();
     if (TypesRegistry::instance()->typeIdForFileType(fileType) != typeId())
         return false;
-    const rapidjson::Value* id = member(value, settingsKey::Id);
+    const rapidjson::Value* id = jsonMember(value, settingsKey::Id);
     if (!id || !id->IsString())
         return false;
     bool checkable = false;
     bool checked = false;
-    if (const rapidjson::Value* checkableMember = member(value, settingsKey::Checkable)) {
+    if (const rapidjson::Value* checkableMember = jsonMember(value, settingsKey::Checkable)) {
         if (!checkableMember->IsBool())
             return false;
         checkable = checkableMember->GetBool();
         if (checkable) {
-            const rapidjson::Value* checkedMember = member(value, settingsKey::Checked);
+            const rapidjson::Value* checkedMember = jsonMember(value, settingsKey::Checked);
             if (!checkedMember || !checkedMember->IsBool())
                 return false;
             checked = checkedMember->GetBool();
@@ -157,7 +152,7 @@ std::int32_t readJsonPortType(const rapidjson::Value& object)
 {
     if (!object.IsObject())
         return kNoPortTypeId;
-    const rapidjson::Value* type = member(object, settingsKey::Type);
+    const rapidjson::Value* type = jsonMember(object, settingsKey::Type);
     if (!type)
         return 0;
     return type->IsInt() ? type->GetInt() : kNoPortTypeId;

@@ -3,6 +3,7 @@
 #include "catalogue/core/ParameterSettingsKeys.h"
 
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/JsonMembers.h"
 #include "plugin/model/PluginValueForms.h"
 
 namespace plugin {
@@ -12,14 +13,6 @@ namespace {
 // A List record's own default value, which the plug-in reads before the
 // default item of "list_items".
 constexpr char kListDefaultValue[] = "def_value";
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
 
 void putMember(rapidjson::Value& object, const char* name, rapidjson::Value value, JsonAllocator& allocator)
 {
@@ -47,18 +40,18 @@ const char* stringDefaultKey(std::int32_t fileType)
 // integer value.
 bool loadListDefault(const rapidjson::Value& record, std::int32_t& value)
 {
-    if (const rapidjson::Value* explicitValue = member(record, kListDefaultValue)) {
+    if (const rapidjson::Value* explicitValue = jsonMember(record, kListDefaultValue)) {
         if (!explicitValue->IsInt())
             return false;
         value = explicitValue->GetInt();
         return true;
     }
-    const rapidjson::Value* items = member(record, settingsKey::ListItems);
+    const rapidjson::Value* items = jsonMember(record, settingsKey::ListItems);
     if (!items || !items->IsArray())
         return false;
     for (const rapidjson::Value& item : items->GetArray()) {
-        const rapidjson::Value* isDefault = member(item, settingsKey::ListDefault);
-        const rapidjson::Value* itemValue = member(item, settingsKey::ListIntValue);
+        const rapidjson::Value* isDefault = jsonMember(item, settingsKey::ListDefault);
+        const rapidjson::Value* itemValue = jsonMember(item, settingsKey::ListIntValue);
         if (isDefault && isDefault->IsBool() && isDefault->GetBool() && itemValue && itemValue->IsInt()) {
             value = itemValue->GetInt();
             return true;
@@ -73,7 +66,7 @@ bool loadListDefault(const rapidjson::Value& record, std::int32_t& value)
 
 bool BooleanPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& record, Default& value)
 {
-    const rapidjson::Value* json = member(record, settingsKey::BooleanDefault);
+    const rapidjson::Value* json = jsonMember(record, settingsKey::BooleanDefault);
     if (!json || !json->IsBool())
         return false;
     value = json->GetBool();
@@ -133,7 +126,7 @@ bool IntegerPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::
         return loadListDefault(record, value);
     if (fileType != fileTypeOf(NeutralParameterType::Integer))
         return false;
-    const rapidjson::Value* json = member(record, settingsKey::IntegerDefault);
+    const rapidjson::Value* json = jsonMember(record, settingsKey::IntegerDefault);
     if (!json || !json->IsInt())
         return false;
     value = json->GetInt();
@@ -208,7 +201,7 @@ bool IntegerPortTraits::writeBinValue(ByteVector& out, const Value& value)
 bool DecimalPortTraits::loadDefaultJson(std::int32_t, const rapidjson::Value& record, Default& value)
 {
     // Only a number written with a fraction or an exponent is taken.
-    const rapidjson::Value* json = member(record, settingsKey::DecimalDefault);
+    const rapidjson::Value* json = jsonMember(record, settingsKey::DecimalDefault);
     if (!json || !json->IsDouble())
         return false;
     value = json->GetDouble();
@@ -264,7 +257,7 @@ bool DecimalPortTraits::writeBinValue(ByteVector& out, const Value& value)
 bool StringPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::Value& record, Default& value)
 {
     const char* key = stringDefaultKey(fileType);
-    const rapidjson::Value* json = key ? member(record, key) : nullptr;
+    const rapidjson::Value* json = key ? jsonMember(record, key) : nullptr;
     if (!json || !json->IsString())
         return false;
     value.assign(json->GetString(), json->GetStringLength());
@@ -332,7 +325,7 @@ template<class ValueClass, class Derived>
 bool SharedValuePortTraits<ValueClass, Derived>::loadDefaultJson(std::int32_t, const rapidjson::Value& record,
                                                                  Default& value)
 {
-    const rapidjson::Value* json = member(record, Derived::defaultKey);
+    const rapidjson::Value* json = jsonMember(record, Derived::defaultKey);
     if (!json || !json->IsObject())
         return false;
     return deserializeValue(*json, value);

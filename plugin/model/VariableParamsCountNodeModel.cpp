@@ -9,8 +9,6 @@ namespace plugin {
 
 namespace {
 
-constexpr bool kWithCheckedByte = true;
-
 rapidjson::Value portObjects(const std::vector<PortDataPtr>& ports, JsonAllocator& allocator)
 {
     rapidjson::Value object(rapidjson::kObjectType);

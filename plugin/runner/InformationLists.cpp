@@ -14,14 +14,14 @@ public:
     std::vector<std::u16string> gradientPresets() override { return {}; }
 };
 
-std::mutex s_mutex;
+std::mutex s_listsMutex;
 std::unique_ptr<InformationLists> s_lists;
 
 } // namespace
 
 InformationLists& informationLists()
 {
-    std::lock_guard lock(s_mutex);
+    std::lock_guard lock(s_listsMutex);
     if (!s_lists)
         s_lists = std::make_unique<EmptyInformationLists>();
     return *s_lists;
@@ -29,6 +29,6 @@ InformationLists& informationLists()
 
 void setInformationLists(std::unique_ptr<InformationLists> lists)
 {
-    std::lock_guard lock(s_mutex);
+    std::lock_guard lock(s_listsMutex);
     s_lists = std::move(lists);
 }

@@ -24,14 +24,14 @@ public:
     void cancelCurrentScene() override {}
 };
 
-std::mutex s_mutex;
+std::mutex s_runnerMutex;
 std::unique_ptr<ScriptRunner> s_runner;
 
 } // namespace
 
 ScriptRunner& scriptRunner()
 {
-    std::lock_guard lock(s_mutex);
+    std::lock_guard lock(s_runnerMutex);
     if (!s_runner)
         s_runner = std::make_unique<AbsentScriptRunner>();
     return *s_runner;
@@ -39,6 +39,6 @@ ScriptRunner& scriptRunner()
 
 void setScriptRunner(std::unique_ptr<ScriptRunner> runner)
 {
-    std::lock_guard lock(s_mutex);
+    std::lock_guard lock(s_runnerMutex);
     s_runner = std::move(runner);
 }

@@ -19,7 +19,7 @@ namespace {
 // The width a value text is elided to before the row was ever painted.
 constexpr int kListUnpaintedWidth = 142;
 
-const char* const kEditorSheet =
+const char* const kListEditorSheet =
     "QWidget { color: rgb(240, 240, 240); }\n"
     "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
     "selection-background-color: rgb(0, 120, 215); }\n"
@@ -169,7 +169,7 @@ QWidget* ListNodeWidgetItem::createEditor(QPointF& position, const QColor& backg
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     combo->resize(int(m_valueRect.width()), int(m_valueRect.height()));
     combo->view()->setAlternatingRowColors(true);
-    container->setStyleSheet(bodyitems::backgroundSheet(background) + QString::fromLatin1(kEditorSheet));
+    container->setStyleSheet(bodyitems::backgroundSheet(background) + QString::fromLatin1(kListEditorSheet));
 
     m_popupOpen = false;
     connect(combo, &FocusComboBox::popupShown, this, [this]() { m_popupOpen = true; });

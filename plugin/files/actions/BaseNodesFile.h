@@ -80,6 +80,8 @@ using ConnectionsCallback = std::function<void(const ConnectionTable& outToIn, c
 
 // The format version the plug-in writes and the newest it reads.
 constexpr std::uint32_t kCurrentFormatVersion = 252;
+// The graph version an action gets when its file names none.
+constexpr std::uint32_t kOldestGraphVersion = 100;
 
 class BaseNodesFile
 {

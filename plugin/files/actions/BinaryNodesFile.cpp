@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kFileMagic[] = "BWB";
 constexpr char kGraphMagic[] = "ALG0";
-constexpr std::uint32_t kOldestGraphVersion = 100;
 constexpr std::uint32_t kSizedLibraryNodesVersion = 220;
 constexpr std::uint32_t kSizeFlagVersion = 240;
 constexpr std::uint32_t kWaypointsVersion = 251;

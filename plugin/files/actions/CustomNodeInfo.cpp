@@ -4,6 +4,7 @@
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/JsonMembers.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -46,19 +47,6 @@ void readBlock(ByteArrayReader& reader, std::uint32_t version, std::shared_ptr<B
     blockVersion = version;
 }
 
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
-
-rapidjson::Value text(const std::string& value, JsonAllocator& allocator)
-{
-    return rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator);
-}
-
 void writeVariable(ByteVector& out, const VariableDataPtr& variable)
 {
     writeSizedBlock(out, [&](ByteVector& block) { variable->writeBinary(block); });
@@ -85,23 +73,23 @@ void CustomNodeInfo::clear()
 bool CustomNodeInfo::fromJson(const rapidjson::Value& value, JsonAllocator& allocator, rapidjson::Value& algorithm)
 {
     clear();
-    if (const rapidjson::Value* info = member(value, "info")) {
-        if (const rapidjson::Value* infoName = member(*info, "name"); infoName && infoName->IsString())
+    if (const rapidjson::Value* info = jsonMember(value, "info")) {
+        if (const rapidjson::Value* infoName = jsonMember(*info, "name"); infoName && infoName->IsString())
             name.assign(infoName->GetString(), infoName->GetStringLength());
-        if (const rapidjson::Value* infoCaption = member(*info, "caption"); infoCaption && infoCaption->IsString())
+        if (const rapidjson::Value* infoCaption = jsonMember(*info, "caption"); infoCaption && infoCaption->IsString())
             caption = toUtf16(std::string(infoCaption->GetString(), infoCaption->GetStringLength()));
     }
     if (name.empty()) {
         clear();
         return false;
     }
-    if (const rapidjson::Value* entries = member(value, "inputs"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(value, "inputs"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
             if (entry.IsObject())
                 addInputFromJson(entry);
         }
     }
-    if (const rapidjson::Value* entries = member(value, "outputs"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(value, "outputs"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
             auto output = std::make_shared<VariableData>();
             if (entry.IsObject() && output->fromJson(entry)) {
@@ -110,11 +98,11 @@ bool CustomNodeInfo::fromJson(const rapidjson::Value& value, JsonAllocator& allo
             }
         }
     }
-    if (const rapidjson::Value* entries = member(value, "variables"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(value, "variables"); entries && entries->IsArray()) {
         readVariablesFromJson(*entries);
         variablesParsed = true;
     }
-    if (const rapidjson::Value* graph = member(value, "algorithm"); graph && graph->IsObject())
+    if (const rapidjson::Value* graph = jsonMember(value, "algorithm"); graph && graph->IsObject())
         algorithm.CopyFrom(*graph, allocator);
     return true;
 }
@@ -123,9 +111,9 @@ bool CustomNodeInfo::toJson(rapidjson::Value& value, JsonAllocator& allocator, c
 {
     value.SetObject();
     rapidjson::Value info(rapidjson::kObjectType);
-    info.AddMember("name", text(name, allocator), allocator);
+    info.AddMember("name", jsonText(name, allocator), allocator);
     if (!caption.empty())
-        info.AddMember("caption", text(toUtf8(caption), allocator), allocator);
+        info.AddMember("caption", jsonText(toUtf8(caption), allocator), allocator);
     value.AddMember("info", info, allocator);
     if (!inputs.empty()) {
         rapidjson::Value entries(rapidjson::kArrayType);

@@ -8,6 +8,7 @@
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/JsonMembers.h"
 #include "plugin/model/custom/CustomNodeModel.h"
 #include "plugin/model/custom/InputsModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -17,25 +18,11 @@ namespace plugin {
 namespace {
 
 constexpr double kWrittenGraphVersion = 2.52;
-constexpr std::uint32_t kOldestGraphVersion = 100;
 constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
 
 std::string stringOf(const rapidjson::Value* value)
 {
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
-}
-
-rapidjson::Value text(const std::string& value, JsonAllocator& allocator)
-{
-    return rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator);
 }
 
 // Strict parse of the whole block; a leading byte-order mark is passed over.
@@ -135,11 +122,11 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
     rapidjson::Document document;
     if (!parse(bytes, document))
         return false;
-    if (const rapidjson::Value* info = member(document, "info")) {
-        if (const rapidjson::Value* infoName = member(*info, "name"); infoName && infoName->IsString())
+    if (const rapidjson::Value* info = jsonMember(document, "info")) {
+        if (const rapidjson::Value* infoName = jsonMember(*info, "name"); infoName && infoName->IsString())
             name = toUtf16(stringOf(infoName));
     }
-    if (const rapidjson::Value* parameters = member(document, "parameters"); parameters && parameters->IsArray()) {
+    if (const rapidjson::Value* parameters = jsonMember(document, "parameters"); parameters && parameters->IsArray()) {
         for (const rapidjson::Value& entry : parameters->GetArray()) {
             if (!entry.IsObject())
                 continue;
@@ -147,7 +134,7 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
                 onParameter(settings);
         }
     }
-    if (const rapidjson::Value* variables = member(document, "variables"); variables && variables->IsArray()) {
+    if (const rapidjson::Value* variables = jsonMember(document, "variables"); variables && variables->IsArray()) {
         for (const rapidjson::Value& entry : variables->GetArray()) {
             auto variable = std::make_shared<VariableData>();
             if (entry.IsObject() && variable->fromJson(entry) && onVariable)
@@ -157,7 +144,7 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
 
     CustomNodeTable customNodes;
     std::map<std::string, rapidjson::Value> algorithms;
-    if (const rapidjson::Value* definitions = member(document, "custom_nodes");
+    if (const rapidjson::Value* definitions = jsonMember(document, "custom_nodes");
         definitions && definitions->IsArray()) {
         for (const rapidjson::Value& entry : definitions->GetArray()) {
             if (!entry.IsObject())
@@ -192,7 +179,7 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
 
     if (!withAlgorithm)
         return true;
-    const rapidjson::Value* graph = member(document, "algorithm");
+    const rapidjson::Value* graph = jsonMember(document, "algorithm");
     if (!graph || !graph->IsObject())
         return false;
     return readAlgorithmObject(*graph, customNodes, specialNodeIds, onNodes, onConnections);
@@ -214,27 +201,27 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
 {
     const auto registry = BrindlewickRegistry::instance();
     std::uint32_t version = kOldestGraphVersion;
-    if (const rapidjson::Value* written = member(graph, "version"); written && written->IsDouble())
+    if (const rapidjson::Value* written = jsonMember(graph, "version"); written && written->IsDouble())
         version = static_cast<std::uint32_t>(written->GetDouble() * 100.0 + 1e-9);
 
     NodeTable nodes;
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
-    if (const rapidjson::Value* entries = member(graph, "nodes"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(graph, "nodes"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
-            const rapidjson::Value* idMember = member(entry, "id");
+            const rapidjson::Value* idMember = jsonMember(entry, "id");
             if (!idMember || !idMember->IsUint())
                 continue;
             const std::uint32_t id = idMember->GetUint();
             highestId = std::max(highestId, id);
-            const rapidjson::Value* typeMember = member(entry, "name");
+            const rapidjson::Value* typeMember = jsonMember(entry, "name");
             if (nodes.count(id) || !typeMember || !typeMember->IsString())
                 continue;
             const std::string typeId = stringOf(typeMember);
-            const rapidjson::Value* customMember = member(entry, "custom");
+            const rapidjson::Value* customMember = jsonMember(entry, "custom");
             const bool custom = customMember && customMember->IsBool() && customMember->GetBool();
-            const rapidjson::Value* libraryMember = member(entry, "library_node");
-            const rapidjson::Value* libraryIdMember = member(entry, "library_id");
+            const rapidjson::Value* libraryMember = jsonMember(entry, "library_node");
+            const rapidjson::Value* libraryIdMember = jsonMember(entry, "library_id");
             const bool library = libraryMember && libraryMember->IsBool() && libraryMember->GetBool() &&
                                  libraryIdMember && libraryIdMember->IsString();
             NodeModelPtr node;
@@ -265,8 +252,8 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     std::vector<ConnectionWaypoints> readWaypoints;
     // The port of a connection end: its node and port index, checked.
     const auto resolve = [&nodes](const rapidjson::Value& point, PortType kind, PortPoint& out) -> NodeModelPtr {
-        const rapidjson::Value* idMember = member(point, "id");
-        const rapidjson::Value* portMember = member(point, "port");
+        const rapidjson::Value* idMember = jsonMember(point, "id");
+        const rapidjson::Value* portMember = jsonMember(point, "port");
         if (!idMember || !idMember->IsUint() || !portMember || !portMember->IsString())
             return nullptr;
         const auto node = nodes.find(idMember->GetUint());
@@ -278,10 +265,10 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
         out = {idMember->GetUint(), static_cast<std::uint32_t>(port)};
         return node->second;
     };
-    if (const rapidjson::Value* entries = member(graph, "connections"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(graph, "connections"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
-            const rapidjson::Value* begin = member(entry, "begin_point");
-            const rapidjson::Value* ends = member(entry, "end_points");
+            const rapidjson::Value* begin = jsonMember(entry, "begin_point");
+            const rapidjson::Value* ends = jsonMember(entry, "end_points");
             if (!begin || !begin->IsObject() || !ends || !ends->IsArray())
                 continue;
             PortPoint from;
@@ -297,7 +284,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                 outToIn[from].insert(to);
                 inToOut[to].insert(from);
                 std::vector<std::pair<double, double>> points;
-                if (const rapidjson::Value* list = member(end, "waypoints"); list && list->IsArray()) {
+                if (const rapidjson::Value* list = jsonMember(end, "waypoints"); list && list->IsArray()) {
                     for (const rapidjson::Value& element : list->GetArray()) {
                         std::pair<double, double> point;
                         if (readPoint(element, point))
@@ -315,9 +302,9 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     waypoints = std::move(readWaypoints);
 
     std::vector<CommentRecord> readComments;
-    if (const rapidjson::Value* entries = member(graph, "comments"); entries && entries->IsArray()) {
+    if (const rapidjson::Value* entries = jsonMember(graph, "comments"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
-            const rapidjson::Value* rect = member(entry, "rect");
+            const rapidjson::Value* rect = jsonMember(entry, "rect");
             if (!rect || !rect->IsArray() || rect->Size() != 4)
                 continue;
             bool numbers = true;
@@ -332,9 +319,9 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             comment.height = (*rect)[3].GetDouble();
             if (comment.width <= 0 || comment.height <= 0)
                 continue;
-            comment.color = colorFromHexString(stringOf(member(entry, "color")));
-            comment.title = stringOf(member(entry, "title"));
-            comment.html = stringOf(member(entry, "html"));
+            comment.color = colorFromHexString(stringOf(jsonMember(entry, "color")));
+            comment.title = stringOf(jsonMember(entry, "title"));
+            comment.html = stringOf(jsonMember(entry, "html"));
             readComments.push_back(std::move(comment));
         }
     }
@@ -351,12 +338,12 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
     for (const auto& [id, node] : nodes) {
         rapidjson::Value entry = node->saveToJson(allocator);
         entry.AddMember("id", rapidjson::Value(id), allocator);
-        entry.AddMember("name", text(node->name(), allocator), allocator);
+        entry.AddMember("name", jsonText(node->name(), allocator), allocator);
         if (node->isCustomNode())
             entry.AddMember("custom", rapidjson::Value(true), allocator);
         if (node->isLibraryNode()) {
             entry.AddMember("library_node", rapidjson::Value(true), allocator);
-            entry.AddMember("library_id", text(node->libraryId(), allocator), allocator);
+            entry.AddMember("library_id", jsonText(node->libraryId(), allocator), allocator);
         }
         nodeArray.PushBack(entry, allocator);
     }
@@ -369,7 +356,7 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
         rapidjson::Value ends(rapidjson::kArrayType);
         const auto source = nodes.find(from.nodeId);
         if (source != nodes.end()) {
-            begin.AddMember("port", text(source->second->portName(PortType::Out, from.portIndex), allocator),
+            begin.AddMember("port", jsonText(source->second->portName(PortType::Out, from.portIndex), allocator),
                             allocator);
             for (const PortPoint& to : targets) {
                 const auto target = nodes.find(to.nodeId);
@@ -377,7 +364,7 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
                     continue;
                 rapidjson::Value end(rapidjson::kObjectType);
                 end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
-                end.AddMember("port", text(target->second->portName(PortType::In, to.portIndex), allocator),
+                end.AddMember("port", jsonText(target->second->portName(PortType::In, to.portIndex), allocator),
                               allocator);
                 const ConnectionWaypoints* record = findWaypoints(waypoints, from, to);
                 if (record && !record->points.empty()) {
@@ -410,9 +397,9 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
             .PushBack(comment.width, allocator)
             .PushBack(comment.height, allocator);
         entry.AddMember("rect", rect, allocator);
-        entry.AddMember("color", text(colorToHexString(comment.color), allocator), allocator);
-        entry.AddMember("title", text(comment.title, allocator), allocator);
-        entry.AddMember("html", text(comment.html, allocator), allocator);
+        entry.AddMember("color", jsonText(colorToHexString(comment.color), allocator), allocator);
+        entry.AddMember("title", jsonText(comment.title, allocator), allocator);
+        entry.AddMember("html", jsonText(comment.html, allocator), allocator);
         commentArray.PushBack(entry, allocator);
     }
     if (!commentArray.Empty())
@@ -438,7 +425,7 @@ bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<V
     JsonAllocator& allocator = root.GetAllocator();
     rapidjson::Value info(rapidjson::kObjectType);
     info.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
-    info.AddMember("name", text(toUtf8(name), allocator), allocator);
+    info.AddMember("name", jsonText(toUtf8(name), allocator), allocator);
     root.AddMember("info", info, allocator);
 
     rapidjson::Value parameterArray(rapidjson::kArrayType);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kResultPortId[] = "result";
 constexpr char kConstantId[] = "const_val";
-constexpr bool kWithCheckedByte = true;
 
 std::int32_t clampedKind(std::int32_t kind)
 {

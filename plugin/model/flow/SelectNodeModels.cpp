@@ -2,6 +2,7 @@
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/JsonMembers.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -10,21 +11,12 @@ namespace {
 
 constexpr char kResultId[] = "result";
 constexpr char kDefaultOptionId[] = "def_option";
-constexpr bool kWithCheckedByte = true;
 // The key and "def_option" come before the options.
 constexpr PortIndex kFirstOption = 2;
 
 std::string optionId(std::size_t index)
 {
     return "option" + std::to_string(index);
-}
-
-const rapidjson::Value* member(const rapidjson::Value& object, const char* name)
-{
-    if (!object.IsObject())
-        return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
 }
 
 } // namespace
@@ -196,18 +188,18 @@ bool KeyedSelectNodeModel<Traits>::computeOutput(PortIndex port, ValueHolder& va
 
 template<class Traits> bool KeyedSelectNodeModel<Traits>::loadFromJson(const rapidjson::Value& value, std::uint32_t)
 {
-    const rapidjson::Value* parameters = member(value, "parameters");
+    const rapidjson::Value* parameters = jsonMember(value, "parameters");
     if (!parameters || !parameters->IsObject())
         return false;
-    const rapidjson::Value* type = member(*parameters, "type");
-    const rapidjson::Value* count = member(*parameters, "count");
+    const rapidjson::Value* type = jsonMember(*parameters, "type");
+    const rapidjson::Value* count = jsonMember(*parameters, "count");
     if (!type || !type->IsInt() || !count || !count->IsInt())
         return false;
     if (!TypesRegistry::instance()->hasFileType(type->GetInt()))
         return true;
     setOptionCount(type->GetInt(), static_cast<std::size_t>(std::max(count->GetInt(), 1)));
     readParametersJson(value);
-    const rapidjson::Value* indexes = member(value, "indexes");
+    const rapidjson::Value* indexes = jsonMember(value, "indexes");
     if (!indexes || !indexes->IsArray())
         return true;
     if (indexes->Size() < m_keys.size())
@@ -307,10 +299,10 @@ bool BooleanSelectNodeModel::computeOutput(PortIndex port, ValueHolder& value, N
 
 bool BooleanSelectNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)
 {
-    const rapidjson::Value* parameters = member(value, "parameters");
+    const rapidjson::Value* parameters = jsonMember(value, "parameters");
     if (!parameters || !parameters->IsObject())
         return false;
-    const rapidjson::Value* type = member(*parameters, "type");
+    const rapidjson::Value* type = jsonMember(*parameters, "type");
     if (!type || !type->IsInt() || !TypesRegistry::instance()->hasFileType(type->GetInt()))
         return true;
     if (type->GetInt() != m_fileType)

@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kValuePortId[] = "var_value";
 constexpr PortIndex kValueInput = 1;
-constexpr bool kWithCheckedByte = true;
 
 } // namespace
 

@@ -6,12 +6,6 @@
 
 namespace plugin {
 
-namespace {
-
-constexpr bool kWithCheckedByte = true;
-
-} // namespace
-
 bool IntegerSwitchTraits::fromJson(const rapidjson::Value& json, Value& value)
 {
     if (!json.IsInt())
