@@ -12,6 +12,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
+namespace commentEditToolbarTest {
+
 using namespace QtNodes;
 using commenttest::CommentCanvas;
 using commenttest::flushPosted;
@@ -304,3 +306,5 @@ TEST_F(CommentToolbar, OutlivingTheCommentIsHarmless)
 }
 
 } // namespace
+
+} // namespace commentEditToolbarTest

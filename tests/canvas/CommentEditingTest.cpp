@@ -9,6 +9,8 @@
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 
+namespace commentEditingTest {
+
 using namespace QtNodes;
 using commenttest::CommentCanvas;
 using commenttest::flushPosted;
@@ -384,3 +386,5 @@ TEST(CommentEditingInCanvasView, BodyDoubleClickOpensEditorAndToolbar)
 }
 
 } // namespace
+
+} // namespace commentEditingTest

@@ -6,6 +6,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
+namespace commentItemTest {
+
 using namespace QtNodes;
 using commenttest::CommentCanvas;
 using commenttest::flushPosted;
@@ -525,3 +527,5 @@ TEST_F(CommentCanvas, PreviewPaintsAnOpaqueHeaderOverANearlyOpaqueBody)
 }
 
 } // namespace
+
+} // namespace commentItemTest

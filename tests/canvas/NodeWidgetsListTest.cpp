@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace nodeWidgetsListTest {
+
 using namespace QtNodes;
 using canvastest::FixedWidgetItem;
 
@@ -170,3 +172,5 @@ TEST(CanvasAbstractNodeWidgetItem, BaseAnswers)
 }
 
 } // namespace
+
+} // namespace nodeWidgetsListTest

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace waypointsTest {
+
 using namespace QtNodes;
 using canvastest::SignalLog;
 using canvastest::TestGraphModel;
@@ -177,3 +179,5 @@ TEST(CanvasWaypoints, ClearSignalsEachConnectionAndEmptiesTheStash)
 }
 
 } // namespace
+
+} // namespace waypointsTest

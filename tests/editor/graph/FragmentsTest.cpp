@@ -12,6 +12,8 @@
 #include "editor/graph/GraphFragment.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
+namespace fragmentsTest {
+
 using namespace QtNodes;
 using graphtest::addNodeAt;
 using graphtest::makeModel;
@@ -375,3 +377,5 @@ TEST(GraphFragmentForm, BytesFollowTheLayoutAndKeepEveryCharacter)
 }
 
 } // namespace
+
+} // namespace fragmentsTest

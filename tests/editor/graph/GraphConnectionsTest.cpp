@@ -5,6 +5,8 @@
 
 #include "tests/editor/graph/support/GraphTestSupport.h"
 
+namespace graphConnectionsTest {
+
 using namespace QtNodes;
 using graphtest::makeModel;
 
@@ -214,3 +216,5 @@ TEST_F(GraphConnections, DeleteConnectionsLeavesTheNodeModelsUntold)
 }
 
 } // namespace
+
+} // namespace graphConnectionsTest

@@ -17,6 +17,8 @@
 
 #include <QJsonDocument>
 
+namespace graphLoadingTest {
+
 using namespace QtNodes;
 using graphtest::addNodeAt;
 using graphtest::graphText;
@@ -338,3 +340,5 @@ TEST_F(GraphLoading, ACustomNodesGraphRoundTripsThroughSaveToBinary)
     EXPECT_FALSE(reloaded->loadError().isEmpty());
     EXPECT_EQ(reloaded->allNodeIds().size(), 2u);
 }
+
+} // namespace graphLoadingTest

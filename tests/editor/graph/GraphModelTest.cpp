@@ -11,6 +11,8 @@
 #include "canvas/NodeDataType.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
+namespace graphModelTest {
+
 using namespace QtNodes;
 using graphtest::addNodeAt;
 using graphtest::makeModel;
@@ -345,3 +347,5 @@ TEST_F(GraphModel, WaveOneGraphIsBuiltConnectedAndCleared)
 }
 
 } // namespace
+
+} // namespace graphModelTest

@@ -9,6 +9,8 @@
 
 #include "model/nodes/VariableParamsCountNodeModel.h"
 
+namespace portRemappingTest {
+
 using namespace QtNodes;
 using graphtest::makeModel;
 
@@ -258,3 +260,5 @@ TEST_F(OperandPorts, ReinsertSkipsConnectionsThatNoLongerFit)
 }
 
 } // namespace
+
+} // namespace portRemappingTest

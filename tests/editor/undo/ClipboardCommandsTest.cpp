@@ -12,6 +12,8 @@
 
 #include "model/nodes/VariableParamsCountNodeModel.h"
 
+namespace clipboardCommandsTest {
+
 using namespace QtNodes;
 using undotest::checkUndoInvariant;
 using undotest::EditCase;
@@ -220,3 +222,5 @@ TEST(PortCommands, AddingAnOperandUndoesAndRedoes)
 }
 
 } // namespace
+
+} // namespace clipboardCommandsTest

@@ -9,6 +9,8 @@
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/ConnectionGraphicsObject.h"
 
+namespace connectionCommandsTest {
+
 using namespace QtNodes;
 using undotest::checkUndoInvariant;
 using undotest::EditCase;
@@ -275,3 +277,5 @@ TEST(CommentCommands, ADeletedCommentComesBackUnderItsIdWithAllItsFields)
 }
 
 } // namespace
+
+} // namespace connectionCommandsTest

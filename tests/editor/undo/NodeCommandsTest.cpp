@@ -16,6 +16,8 @@
 #include "editor/undo/NodesAndConnsCreateCommand.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
+namespace nodeCommandsTest {
+
 using namespace QtNodes;
 using undotest::checkUndoInvariant;
 using undotest::EditCase;
@@ -240,3 +242,5 @@ TEST(NodeCommands, InfoEditsSetTheWidgetsText)
 }
 
 } // namespace
+
+} // namespace nodeCommandsTest

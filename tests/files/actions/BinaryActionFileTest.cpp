@@ -11,6 +11,8 @@
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+namespace binaryActionFileTest {
+
 using filefixtures::hexFile;
 using filefixtures::TestCustomNode;
 using filefixtures::TestValueNode;
@@ -302,3 +304,5 @@ TEST_F(BinaryActionFileTest, RoundTripRestoresTheWholeAction)
     EXPECT_EQ(got.waypoints, waypoints);
     EXPECT_EQ(got.comments, comments);
 }
+
+} // namespace binaryActionFileTest

@@ -7,6 +7,8 @@
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+namespace graphBlockTest {
+
 using filefixtures::hexFile;
 using filefixtures::TestCustomNode;
 using filefixtures::TestValueNode;
@@ -365,3 +367,5 @@ TEST_F(GraphBlockTest, LimitsAndTruncationFailWithoutReportingAnything)
         EXPECT_FALSE(file.errorString().isEmpty()) << bytes.size();
     }
 }
+
+} // namespace graphBlockTest

@@ -14,6 +14,8 @@
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+namespace oldBinaryActionFileTest {
+
 using filefixtures::hexFile;
 using filefixtures::TestValueNode;
 using filetest::GraphReceiver;
@@ -293,3 +295,5 @@ TEST_F(OldBinaryActionFileTest, ADefinitionWhoseGraphCannotBeConvertedFailsTheLo
         }
     }
 }
+
+} // namespace oldBinaryActionFileTest

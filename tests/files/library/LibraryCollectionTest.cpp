@@ -18,6 +18,8 @@
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+namespace libraryCollectionTest {
+
 using filefixtures::hexFile;
 
 namespace {
@@ -416,3 +418,5 @@ TEST_F(LibraryCollectionTest, AnOldLibraryCutShortIsNotImported)
     EXPECT_TRUE(collection.libraries.isEmpty());
     EXPECT_TRUE(QDir(caseFolder).entryList({"*.bnl"}, QDir::Files).isEmpty());
 }
+
+} // namespace libraryCollectionTest

@@ -12,6 +12,8 @@
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+namespace libraryFileTest {
+
 using filefixtures::hexFile;
 
 namespace {
@@ -151,3 +153,5 @@ TEST_F(LibraryFileTest, ConcurrentReadsWhileTheFlagIsSet)
     server.join();
     EXPECT_EQ(incomplete.load(), 0);
 }
+
+} // namespace libraryFileTest

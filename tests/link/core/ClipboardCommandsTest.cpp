@@ -14,11 +14,6 @@
 
 namespace {
 
-QByteArray int32Reply(std::int32_t value)
-{
-    return CommandReplyWriter().appendInt32(value).bytes();
-}
-
 // The command server over the real GUI services: clipboard requests are
 // answered by the GUI thread, which is the test's main thread.
 class ClipboardCommandsTest : public testing::Test

@@ -68,6 +68,16 @@ QByteArray hex(const char* text)
     return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
 }
 
+QByteArray int32Reply(std::int32_t value)
+{
+    return CommandReplyWriter().appendInt32(value).bytes();
+}
+
+QByteArray textReply(const QString& text)
+{
+    return CommandReplyWriter().appendText(text).bytes();
+}
+
 void CommandServerTest::SetUp()
 {
     server = std::make_unique<PhotoshopPluginCommandsProcessor>(services, nullptr, *editorSession);

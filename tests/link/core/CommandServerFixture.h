@@ -78,6 +78,10 @@ private:
 // Hex with spaces allowed: "0A 02 00 00".
 QByteArray hex(const char* text);
 
+// Replies holding one int32 or one text, as the server writes them.
+QByteArray int32Reply(std::int32_t value);
+QByteArray textReply(const QString& text);
+
 // One request with the exact reply it must get.
 struct ByteCase
 {

@@ -37,11 +37,6 @@ QByteArray flag(bool value)
     return CommandReplyWriter().appendFlag(value).bytes();
 }
 
-QByteArray textReply(const QString& text)
-{
-    return CommandReplyWriter().appendText(text).bytes();
-}
-
 TEST_F(FileCommandsTest, FoldersAndExistence)
 {
     write("file.txt", "x");

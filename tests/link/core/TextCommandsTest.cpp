@@ -6,19 +6,9 @@ namespace {
 
 using TextCommandsTest = CommandServerTest;
 
-QByteArray int32Reply(std::int32_t value)
-{
-    return CommandReplyWriter().appendInt32(value).bytes();
-}
-
 QByteArray int64Reply(std::int64_t value)
 {
     return CommandReplyWriter().appendInt64(value).bytes();
-}
-
-QByteArray textReply(const QString& text)
-{
-    return CommandReplyWriter().appendText(text).bytes();
 }
 
 QByteArray numberReply(bool found, std::int32_t value, std::int32_t first, std::int32_t end)

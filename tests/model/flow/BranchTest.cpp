@@ -7,6 +7,8 @@
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace branchTest {
+
 namespace {
 
 using Connect = RunContextDouble;
@@ -157,3 +159,5 @@ TEST(Branch, InsideALoopBodyAnEndedChainGoesBackToTheLoop)
     EXPECT_EQ(context.executedCaptions(),
               (QStringList{"For Loop", "Branch", "For Loop", "Branch", "For Loop", "Done"}));
 }
+
+} // namespace branchTest

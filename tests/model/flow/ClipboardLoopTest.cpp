@@ -11,6 +11,8 @@
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace clipboardLoopTest {
+
 namespace {
 
 using Connect = RunContextDouble;
@@ -248,3 +250,5 @@ TEST_F(ClipboardLoopTest, UrlThatIsNoLocalFileHasAnEmptyFileName)
         EXPECT_EQ(names, c.names);
     }
 }
+
+} // namespace clipboardLoopTest

@@ -18,6 +18,8 @@
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace flowNodeTypesTest {
+
 namespace {
 
 struct Port
@@ -307,3 +309,5 @@ TEST(FlowNodeTypes, OptionInputsAreListsAndTheMaskIsPlainText)
     EXPECT_EQ(mask->textType, 0);
     EXPECT_TRUE(mask->tooltip.contains(QStringLiteral("<b>*.bmp|*.jpeg</b>")));
 }
+
+} // namespace flowNodeTypesTest

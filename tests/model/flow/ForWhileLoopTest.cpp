@@ -9,6 +9,8 @@
 #include "tests/model/flow/FlowTestNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace forWhileLoopTest {
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -289,3 +291,5 @@ TEST_F(LoopRunTest, WhileInsideForRunsAgainOnEveryOuterPass)
     EXPECT_EQ(context.executedCaptions().count(QStringLiteral("Inner")), 3);
     EXPECT_TRUE(context.isFinished());
 }
+
+} // namespace forWhileLoopTest

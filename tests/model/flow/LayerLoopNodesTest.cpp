@@ -11,6 +11,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
+namespace layerLoopNodesTest {
+
 namespace {
 
 using Connect = RunContextDouble;
@@ -378,3 +380,5 @@ TEST_F(LayerLoopNoHostTest, MissingHostEndsTheLoopAndReportsParm)
         }
     }
 }
+
+} // namespace layerLoopNodesTest

@@ -14,6 +14,8 @@
 #include "tests/catalogue/support/TestNodeTypes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace nodeFormsTest {
+
 namespace {
 void reportOk(CatalogueNode& node, bool)
 {
@@ -438,3 +440,5 @@ TEST_F(NodeForms, UndoStatesRestoreCheckValueAndParameters)
     EXPECT_EQ(plainState.left(1).toHex(), QByteArray("00"));
     EXPECT_EQ(plainState.size(), 1 + 6 + 9);
 }
+
+} // namespace nodeFormsTest

@@ -14,6 +14,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
+namespace nodePortsTest {
+
 using QtNodes::PortType;
 
 namespace {
@@ -306,3 +308,5 @@ TEST_F(NodePorts, StartNodeIsFixed)
     EXPECT_EQ(start->nextNodeToRun().lock(), nullptr);
     EXPECT_EQ(start->nextNodeInPort(), -1);
 }
+
+} // namespace nodePortsTest

@@ -11,6 +11,8 @@
 #include "tests/model/nodes/support/ChangeRecorder.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace variableOperandsTest {
+
 namespace {
 std::shared_ptr<VariableParamsCountNodeModel> sumNode()
 {
@@ -224,3 +226,5 @@ TEST(VariableOperandsPrototype, CloneWithFixedParametersPutsThemBeforeTheOperand
 }
 
 } // namespace
+
+} // namespace variableOperandsTest

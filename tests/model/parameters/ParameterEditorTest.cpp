@@ -21,6 +21,8 @@
 #include <functional>
 #include <limits>
 
+namespace parameterEditorTest {
+
 namespace {
 
 constexpr std::int32_t kIntMin = std::numeric_limits<std::int32_t>::min();
@@ -443,3 +445,5 @@ TEST(ParameterEditorBase, RowsHideAndComeBackThroughInsertRows)
 }
 
 } // namespace
+
+} // namespace parameterEditorTest

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace parameterSettingsTest {
+
 namespace {
 
 using namespace settingsroundtrip;
@@ -400,3 +402,5 @@ TEST(SettingsAllocation, CatalogueFunctionsLeaveCheckedAndRemovableClear)
 }
 
 } // namespace
+
+} // namespace parameterSettingsTest

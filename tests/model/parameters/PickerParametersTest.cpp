@@ -35,6 +35,8 @@
 #include <functional>
 #include <memory>
 
+namespace pickerParametersTest {
+
 namespace {
 
 template<class Parameter, class Settings> std::unique_ptr<Parameter> makeParameter(Settings* settings)
@@ -538,3 +540,5 @@ TEST(ParameterFactories, OneRegistrationCallPlugsInEveryParameterType)
         EXPECT_EQ(settings->type(), type);
     }
 }
+
+} // namespace pickerParametersTest

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace pickerSettingsTest {
+
 namespace {
 
 using namespace settingsroundtrip;
@@ -383,3 +385,5 @@ TEST(SettingsTypes, IdsAndClones)
         EXPECT_FALSE(fresh->checkable) << type.name;
     }
 }
+
+} // namespace pickerSettingsTest

@@ -31,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+namespace valueParametersTest {
+
 namespace {
 
 // A node whose output port answers whatever node data the test gives it.
@@ -304,3 +306,5 @@ TEST(DecimalParameter, RowSpinBoxCarriesUnitsAndSpecialText)
     parameter.getValue(value);
     EXPECT_DOUBLE_EQ(value, -1.0);
 }
+
+} // namespace valueParametersTest

@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+namespace valueSettingsEditorsTest {
+
 namespace {
 
 // A form the editors put their rows into, and the undo command's protocol:
@@ -470,3 +472,5 @@ TEST(ParameterTypeRegistration, FiveTypesAreMadeById)
         EXPECT_EQ(fromEditor->dataType().id, parameter->dataType().id);
     }
 }
+
+} // namespace valueSettingsEditorsTest

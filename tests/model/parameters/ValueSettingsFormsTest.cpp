@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
+namespace valueSettingsFormsTest {
+
 namespace {
 
 constexpr int kVersion = 252;
@@ -478,3 +480,5 @@ TEST(SettingsCopy, CopyFromAnotherTypeKeepsOwnTypeData)
         EXPECT_TRUE(expected->equals(*pristine)) << type.name << ": type data must stay at the defaults";
     }
 }
+
+} // namespace valueSettingsFormsTest

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace selectNodeTest {
+
 namespace {
 
 using PortsChanged = SignalRecorder<BaseNodeDataModel*, QByteArray, QByteArray, PortChangeType,
@@ -378,3 +380,5 @@ TEST(SelectNode, BodyRowsOfAKeyedNode)
 }
 
 } // namespace
+
+} // namespace selectNodeTest

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace switchNodeTest {
+
 namespace {
 
 using PortsChanged = SignalRecorder<BaseNodeDataModel*, QByteArray, QByteArray, PortChangeType,
@@ -518,3 +520,5 @@ TEST(SwitchNode, StringSwitchComparesWholeTextsWithCase)
 }
 
 } // namespace
+
+} // namespace switchNodeTest

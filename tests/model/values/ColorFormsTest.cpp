@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace colorFormsTest {
+
 namespace {
 
 NeutralJson parseJson(const char* text)
@@ -110,3 +112,5 @@ TEST(ColorForms, ShortBinaryInputFailsAndKeepsChannels)
 }
 
 } // namespace
+
+} // namespace colorFormsTest

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace gradientJsonTest {
+
 namespace {
 
 NeutralJson parseJson(const std::string& text)
@@ -189,3 +191,5 @@ TEST(GradientJson, WriterKeepsListOrderAndOtherMembersThroughRapidJson)
 }
 
 } // namespace
+
+} // namespace gradientJsonTest

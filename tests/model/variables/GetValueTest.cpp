@@ -18,6 +18,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/variables/VariablesTestSupport.h"
 
+namespace getValueTest {
+
 namespace {
 constexpr int kBooleanType = 0;
 constexpr int kIntegerType = 1;
@@ -630,3 +632,5 @@ TEST_F(GetValue, OtherKindsFromTheFormsHandOutTheConstant)
     EXPECT_EQ(pulledInteger(), 7);
 }
 } // namespace
+
+} // namespace getValueTest

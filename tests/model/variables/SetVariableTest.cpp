@@ -16,6 +16,8 @@
 #include "tests/model/nodes/support/RunContextDouble.h"
 #include "tests/model/variables/VariablesTestSupport.h"
 
+namespace setVariableTest {
+
 namespace {
 constexpr int kBooleanType = 0;
 constexpr int kIntegerType = 1;
@@ -476,3 +478,5 @@ TEST_F(SetVariable, TypeRowPicksReportTheirUndoKind)
     EXPECT_EQ(shown->typesItem()->currentType(), 0);
 }
 } // namespace
+
+} // namespace setVariableTest

@@ -16,6 +16,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/variables/VariablesTestSupport.h"
 
+namespace typedGetValueTest {
+
 namespace {
 constexpr int kIntegerType = 1;
 constexpr int kDecimalType = 2;
@@ -209,3 +211,5 @@ TEST_F(IntegerGetter, BodyFollowsTheSourceAndListsListInputs)
     shown->detachContext();
 }
 } // namespace
+
+} // namespace typedGetValueTest

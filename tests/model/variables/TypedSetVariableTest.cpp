@@ -15,6 +15,8 @@
 #include "tests/model/nodes/support/RunContextDouble.h"
 #include "tests/model/variables/VariablesTestSupport.h"
 
+namespace typedSetVariableTest {
+
 namespace {
 constexpr int kIntegerType = 1;
 constexpr int kSearchType = 7;
@@ -247,3 +249,5 @@ TEST_F(IntegerSetter, BodyEndsWithTheVariableRow)
     shown->detachContext();
 }
 } // namespace
+
+} // namespace typedSetVariableTest

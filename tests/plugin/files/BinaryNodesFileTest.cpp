@@ -8,6 +8,8 @@
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
 
+namespace binaryNodesFileTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -261,3 +263,5 @@ TEST_F(BinaryNodesFileTest, WholeFileHeaderAndParameters)
     EXPECT_EQ(thrownText([&] { loadWholeFile(cutFile, blockOf(ByteVector(full.begin(), full.begin() + countAt + 1))); }),
               "Not enough data to read arithmetic type");
 }
+
+} // namespace binaryNodesFileTest

@@ -9,6 +9,8 @@
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "plugin/files/bytes/ByteWriter.h"
 
+namespace byteArrayReaderTest {
+
 using namespace plugin;
 
 namespace {
@@ -180,3 +182,5 @@ TEST(ByteWriterTest, WritesTheReadersForms)
     EXPECT_TRUE(reader.readBool());
     EXPECT_EQ(reader.read<std::int64_t>(), -2);
 }
+
+} // namespace byteArrayReaderTest

@@ -7,6 +7,8 @@
 #include "plugin/model/custom/InputsModel.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
 
+namespace jsonNodesFileTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -188,3 +190,5 @@ TEST_F(JsonNodesFileTest, WhatTheWriterWritesTheReaderReadsBack)
     ASSERT_EQ(definitions.size(), 1u);
     EXPECT_EQ(definitions[0]->name, "Inner");
 }
+
+} // namespace jsonNodesFileTest

@@ -6,6 +6,8 @@
 #include "plugin/files/bytes/Utf16CodePointIterator.h"
 #include "plugin/files/bytes/Utf16Text.h"
 
+namespace utf16Test {
+
 using namespace plugin;
 
 namespace {
@@ -90,3 +92,5 @@ TEST(Utf16CodePointIteratorTest, BrokenSurrogatesThrow)
         }
     }
 }
+
+} // namespace utf16Test

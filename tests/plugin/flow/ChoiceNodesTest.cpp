@@ -8,6 +8,8 @@
 #include "plugin/model/flow/SwitchNodeModels.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
+namespace choiceNodesTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -196,3 +198,5 @@ TEST(SelectTest, BooleanSelectBinaryFormAsTheEditorWritesIt)
     ASSERT_TRUE(node->computeOutput(0, value, lifetime));
     EXPECT_EQ(std::any_cast<std::u16string>(value), u"yes");
 }
+
+} // namespace choiceNodesTest

@@ -8,6 +8,8 @@
 #include "platform/memhost/MemHost.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
+namespace layerLoopTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -125,3 +127,5 @@ TEST_P(LayerLoopTest, BreakOnArrivalAsksNothingAndAMissingGroupEndsAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(Background, LayerLoopTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "WithBackground" : "WithoutBackground"; });
+
+} // namespace layerLoopTest

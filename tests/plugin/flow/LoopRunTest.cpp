@@ -10,6 +10,8 @@
 #include "plugin/model/flow/GetValueNodeModel.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
+namespace loopRunTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -274,3 +276,5 @@ TEST(LoopRunTest, CustomNodeWithAnInnerLoopBecomesALoopOfTheOuterGraph)
     graph.run();
     EXPECT_EQ(commandLog(), (Log{"10:1", "10:2", "10:3", "20:0"}));
 }
+
+} // namespace loopRunTest

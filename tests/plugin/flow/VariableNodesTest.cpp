@@ -7,6 +7,8 @@
 #include "plugin/model/flow/SetVariableNodeModel.h"
 #include "tests/plugin/flow/FlowGraph.h"
 
+namespace variableNodesTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -125,3 +127,5 @@ TEST(SetVariableTest, BinaryBlockOfAnotherPortIsSkippedBySize)
     ASSERT_TRUE(read->loadFromBinData(again, 252));
     EXPECT_EQ(again.remaining(), 0u);
 }
+
+} // namespace variableNodesTest

@@ -18,11 +18,6 @@
 #include "tests/plugin/link/EditorLinkFixture.h"
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 struct PluginCase
 {
     const char* identifier;

@@ -7,7 +7,6 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Relations by list value.
 const NodeValue kLess = I(0);
 const NodeValue kLessOrEqual = I(1);

@@ -9,15 +9,6 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInfinity = std::numeric_limits<double>::infinity();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 // The editor's number texts are its string class's.
 class Conversion : public ::testing::Test
 {
@@ -44,11 +35,11 @@ TEST_F(Conversion, DecimalToIntegerRoundsByItsMode)
                                       {"DecimalToInteger", {D(-2.5), ceil}, I(-2)},
                                       {"DecimalToInteger", {D(-2.5), floor}, I(-3)},
                                       {"DecimalToInteger", {D(0.49999999999999994), round}, I(1), I(0)},
-                                      {"DecimalToInteger", {D(5e9), round}, I(kMin)},
-                                      {"DecimalToInteger", {D(-5e9), floor}, I(kMin)},
+                                      {"DecimalToInteger", {D(5e9), round}, I(kInt32Min)},
+                                      {"DecimalToInteger", {D(-5e9), floor}, I(kInt32Min)},
                                       {"DecimalToInteger", {D(2147483647.9), truncate}, I(2147483647)},
-                                      {"DecimalToInteger", {D(kInfinity), truncate}, I(kMin)},
-                                      {"DecimalToInteger", {D(kNaN), ceil}, I(kMin)},
+                                      {"DecimalToInteger", {D(kInfinity), truncate}, I(kInt32Min)},
+                                      {"DecimalToInteger", {D(kNaN), ceil}, I(kInt32Min)},
                                       {"DecimalToInteger", {D(1.5), I(9)}, I(1)},
                                   });
 }
@@ -72,13 +63,13 @@ TEST_F(Conversion, NumbersToTexts)
             // A precision past every digit a double has is cut there.
             {"DecimalToString", {S(""), D(0.5), S(""), I(0), I(2147483647)},
              S("0." + std::string("5") + std::string(kMaxDecimalPrecision - 1, '0'))},
-            {"IntegerToDecimal", {I(kMin)}, D(-2147483648.0)},
+            {"IntegerToDecimal", {I(kInt32Min)}, D(-2147483648.0)},
             {"IntegerToString", {S(""), I(255), S(""), I(16)}, S("ff")},
             {"IntegerToString", {S(""), I(-255), S(""), I(16)}, S("-ff")},
             {"IntegerToString", {S(""), I(5), S(""), I(2)}, S("101")},
             {"IntegerToString", {S(""), I(5), S(""), I(1)}, S("101")},
             {"IntegerToString", {S(""), I(35), S(""), I(40)}, S("z")},
-            {"IntegerToString", {S(""), I(kMin), S(""), I(16)}, S("-80000000")},
+            {"IntegerToString", {S(""), I(kInt32Min), S(""), I(16)}, S("-80000000")},
             {"IntegerToString", {S("%2"), I(7), S("%1")}, S("%27%1")},
             {"IntegerToString", {}, S("0")},
         });
@@ -99,7 +90,7 @@ TEST_F(Conversion, TextsToNumbers)
                              {"StringToInteger", {S("+7")}, I(7)},
                              {"StringToInteger", {S(" -12 ")}, I(-12)},
                              {"StringToInteger", {S("2147483648")}, I(0)},
-                             {"StringToInteger", {S("-2147483648")}, I(kMin)},
+                             {"StringToInteger", {S("-2147483648")}, I(kInt32Min)},
                              {"StringToInteger", {S("0x10")}, I(0)},
                              {"StringToInteger", {S("12abc")}, I(0), I(12)},
                              {"StringToInteger", {S("99999999999999999999")}, I(0)},

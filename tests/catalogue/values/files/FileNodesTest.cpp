@@ -13,11 +13,6 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 class FileNodes : public ::testing::Test
 {
 protected:

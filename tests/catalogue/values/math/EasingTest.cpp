@@ -8,7 +8,6 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const NodeValue kLinear = I(0);
 const NodeValue kInQuad = I(1);
 const NodeValue kOutQuad = I(2);

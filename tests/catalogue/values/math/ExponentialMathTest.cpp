@@ -5,11 +5,6 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
-namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInfinity = std::numeric_limits<double>::infinity();
-} // namespace
-
 TEST(ExponentialMath, FollowsTheLibraryFunctions)
 {
     expectValueNodeCases(exponentialNodeTypes(), {

@@ -19,7 +19,6 @@
 #include "tests/model/nodes/support/RunContextDouble.h"
 
 namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class MathInEditor : public ::testing::Test
 {

@@ -6,10 +6,6 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
-namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-} // namespace
-
 TEST(MathRange, LimitsTestsAndRemaps)
 {
     expectValueNodeCases(

@@ -8,8 +8,6 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInfinity = std::numeric_limits<double>::infinity();
 const NodeValue kRadians = I(0);
 const NodeValue kDegrees = I(1);
 } // namespace

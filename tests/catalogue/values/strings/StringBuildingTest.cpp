@@ -6,14 +6,8 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kFaceHigh = "\xED\xA0\xBD";
 const std::string kFaceLow = "\xED\xB8\x80";
-
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
 
 class StringBuilding : public ::testing::Test
 {

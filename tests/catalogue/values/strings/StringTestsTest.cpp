@@ -5,15 +5,8 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 namespace {
-// U+1F600 (two UTF-16 units, one code point) and a lone high surrogate as a
-// text carries it (its 3-byte form).
-const std::string kFace = "\xF0\x9F\x98\x80";
+// A lone high surrogate as a text carries it (its 3-byte form).
 const std::string kLoneHigh = "\xED\xA0\xBD";
-
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
 
 class StringTests : public ::testing::Test
 {

@@ -3,6 +3,8 @@
 #include "photoshop/core/LayerLists.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
+namespace layerLoopCursorTest {
+
 namespace {
 
 // What one walk of the cursor met: (layerId, layerIndex) per stop.
@@ -156,3 +158,5 @@ TEST_F(LayerLoopCursorNoHostTest, MissingHostThrowsParm)
     std::vector<std::int32_t> ids;
     EXPECT_EQ(thrownCode([&] { PsCollectDocumentLayerIDs(ids, false, kLayersAndGroups, false); }), kErrParm);
 }
+
+} // namespace layerLoopCursorTest

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+namespace loopStepsTest {
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -76,3 +78,5 @@ TEST(LoopSteps, TheLastValueIsNeverSteppedPast)
         EXPECT_EQ(index, c.index);
     }
 }
+
+} // namespace loopStepsTest

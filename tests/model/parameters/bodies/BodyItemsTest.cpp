@@ -41,6 +41,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace bodyItemsTest {
+
 using namespace bodytest;
 using QtNodes::NodeId;
 
@@ -520,3 +522,5 @@ TEST_F(BodyRows, ALongTextIsElidedInTheBox)
 }
 
 } // namespace
+
+} // namespace bodyItemsTest

@@ -45,6 +45,8 @@
 
 #include <limits>
 
+namespace pickerRowsTest {
+
 using namespace bodytest;
 using QtNodes::NodeId;
 
@@ -663,3 +665,5 @@ TEST(InOutLabelRow, AnEmptyLeftTextReservesTheRightTextAndFive)
 }
 
 } // namespace
+
+} // namespace pickerRowsTest
