@@ -17,8 +17,9 @@ has_display() {
     *) return 0 ;;
   esac
 }
+no_display="Brindlewick needs a display; without one, run it under Xvfb: xvfb-run -a ./scripts/run.sh (Debian package xvfb)."
 if ! has_display; then
-  echo "Brindlewick needs a display; without one, run it under Xvfb: xvfb-run -a ./scripts/run.sh (Debian package xvfb)." >&2
+  echo "$no_display" >&2
   exit 1
 fi
 
@@ -36,7 +37,24 @@ if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ "$(stat 
 fi
 
 # pshost plays the image editor: it serves the link until the editor exits.
-"$build/bin/pshost" --serve --log "$build/pshost-events.log" &
+"$build/bin/pshost" --serve --log "$build/pshost-events.log" > "$build/pshost-output.log" 2>&1 &
 pshost_pid=$!
 trap 'kill -TERM "$pshost_pid" 2>/dev/null; wait "$pshost_pid" 2>/dev/null || true' EXIT
-"$build/bin/Brindlewick"
+
+# The editor's own messages pass; Qt's runtime-folder warnings do not, and a
+# display that is set but cannot be opened gives the one line above instead
+# of Qt's abort.
+filter_editor_messages() {
+  awk -v hint="$no_display" '
+    /XDG_RUNTIME_DIR|runtime directory/ { next }
+    /could not connect to display/ { if (!told) print hint; told = 1; skip = 1; next }
+    skip { next }
+    { print; fflush() }' >&2
+}
+status=0
+# The subshell's own stderr is closed so that bash's note of an aborted
+# editor does not reach the user either; the filter writes to fd 4.
+{ (
+  "$build/bin/Brindlewick" 2>&1 1>&3 3>&- 4>&- | filter_editor_messages 2>&4
+) 2>/dev/null; } 3>&1 4>&2 || status=$?
+exit "$status"
