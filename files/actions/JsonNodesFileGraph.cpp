@@ -43,7 +43,7 @@ QJsonObject pointObject(const PortRef& end, const QString& portName)
     return QJsonObject{{kId, qint64(end.first)}, {kPort, portName}};
 }
 
-struct GraphContent
+struct JsonGraphContent
 {
     NodesMap nodes;
     PositionsMap positions;
@@ -74,7 +74,7 @@ std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, co
 
 void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const CustomNodesMap& customNodes,
                bool withWidgets, bool withPositions, bool withSizes, const QSet<QString>& specialNames,
-               GraphContent& content)
+               JsonGraphContent& content)
 {
     const QJsonArray array = graph.value(kNodes).toArray();
     for (const QJsonValue value : array) {
@@ -144,7 +144,7 @@ BaseNodeDataModel* nodeOf(const NodesMap& nodes, NodeId id)
     return it == nodes.constEnd() ? nullptr : it->get();
 }
 
-void readConnections(const QJsonObject& graph, GraphContent& content)
+void readConnections(const QJsonObject& graph, JsonGraphContent& content)
 {
     const QJsonArray array = graph.value(kConnections).toArray();
     for (const QJsonValue value : array) {
@@ -200,7 +200,7 @@ void readConnections(const QJsonObject& graph, GraphContent& content)
     }
 }
 
-void readComments(const QJsonObject& graph, GraphContent& content)
+void readComments(const QJsonObject& graph, JsonGraphContent& content)
 {
     for (const QJsonValue value : graph.value(kComments).toArray()) {
         const QJsonObject element = value.toObject();
@@ -227,7 +227,7 @@ bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap
                                   bool withWidgets, bool withPositions, bool withSizes,
                                   const QSet<QString>& specialNames)
 {
-    GraphContent content;
+    JsonGraphContent content;
     readNodes(*registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
     setUnknownNodes(content.unknownNodes);
     emit nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,

@@ -5,6 +5,8 @@
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace actionSelectorFuzz {
+
 namespace {
 
 void checkRoundTrip(const ActionSelector& action)
@@ -52,3 +54,5 @@ std::vector<std::string> writtenSelectors()
 } // namespace
 
 BW_FUZZ_TARGET("action_selector", readForms, writtenSelectors);
+
+} // namespace actionSelectorFuzz

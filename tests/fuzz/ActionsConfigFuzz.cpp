@@ -8,6 +8,8 @@
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace actionsConfigFuzz {
+
 namespace {
 
 // The fixed first row of the root ("<Uncategorized>", id -1) is left out.
@@ -56,3 +58,5 @@ std::vector<std::string> configurations()
 } // namespace
 
 BW_FUZZ_TARGET("actions_config", load, configurations);
+
+} // namespace actionsConfigFuzz

@@ -9,6 +9,8 @@
 #include "files/stream/BinaryStreamReader.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace binaryStreamReaderFuzz {
+
 namespace {
 
 void readEverything(const std::uint8_t* data, std::size_t size)
@@ -58,3 +60,5 @@ std::vector<std::string> writtenStreams()
 } // namespace
 
 BW_FUZZ_TARGET("binary_stream_reader", readEverything, writtenStreams);
+
+} // namespace binaryStreamReaderFuzz

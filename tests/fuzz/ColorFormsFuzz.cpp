@@ -5,6 +5,8 @@
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace colorFormsFuzz {
+
 namespace {
 
 void checkChannels(const Color& color)
@@ -47,3 +49,5 @@ std::vector<std::string> writtenColours()
 } // namespace
 
 BW_FUZZ_TARGET("color_forms", readForms, writtenColours);
+
+} // namespace colorFormsFuzz

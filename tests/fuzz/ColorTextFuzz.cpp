@@ -6,6 +6,8 @@
 #include "model/values/ColorText.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace colorTextFuzz {
+
 namespace {
 
 constexpr double kHueScale = 359.0;
@@ -38,3 +40,5 @@ std::vector<std::string> colourTexts()
 } // namespace
 
 BW_FUZZ_TARGET("color_text", parseText, colourTexts);
+
+} // namespace colorTextFuzz

@@ -4,6 +4,8 @@
 #include "tests/fuzz/EditorActionFileFuzz.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace editorBwbFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -27,3 +29,5 @@ std::vector<std::string> fixtures()
 } // namespace
 
 BW_FUZZ_TARGET("editor_bwb", read, fixtures);
+
+} // namespace editorBwbFuzz

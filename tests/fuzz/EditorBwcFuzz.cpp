@@ -3,6 +3,8 @@
 #include "tests/fuzz/EditorActionFileFuzz.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace editorBwcFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -19,3 +21,5 @@ std::vector<std::string> fixtures()
 } // namespace
 
 BW_FUZZ_TARGET("editor_bwc", read, fixtures);
+
+} // namespace editorBwcFuzz

@@ -5,6 +5,8 @@
 #include "tests/fuzz/EditorActionFileFuzz.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace editorBwfFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -37,3 +39,5 @@ std::vector<std::string> documents()
 } // namespace
 
 BW_FUZZ_TARGET("editor_bwf", read, documents);
+
+} // namespace editorBwfFuzz

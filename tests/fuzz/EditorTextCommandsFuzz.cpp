@@ -7,6 +7,8 @@
 #include "link/core/TextCommands.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace editorTextCommandsFuzz {
+
 namespace {
 
 void answer(const std::uint8_t* data, std::size_t size)
@@ -58,3 +60,5 @@ std::vector<std::string> requests()
 } // namespace
 
 BW_FUZZ_TARGET("editor_text_commands", answer, requests);
+
+} // namespace editorTextCommandsFuzz

@@ -6,6 +6,8 @@
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace favoritesConfigFuzz {
+
 namespace {
 
 void load(const std::uint8_t* data, std::size_t size)
@@ -35,3 +37,5 @@ std::vector<std::string> files()
 } // namespace
 
 BW_FUZZ_TARGET("favorites_config", load, files);
+
+} // namespace favoritesConfigFuzz

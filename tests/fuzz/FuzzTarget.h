@@ -40,5 +40,9 @@ const std::vector<FuzzTarget>& fuzzTargets();
 
 std::string bytesOf(const std::vector<std::uint8_t>& bytes);
 
+// The flag's name carries a number unique in the translation unit, so that
+// targets compiled as one unit (a unity build) each keep their own.
+#define BW_FUZZ_JOIN_NAME(a, b) a##b
+#define BW_FUZZ_FLAG_NAME(number) BW_FUZZ_JOIN_NAME(bwFuzzTargetRegistered, number)
 #define BW_FUZZ_TARGET(name, entry, seeds) \
-    static const bool bwFuzzTargetRegistered = registerFuzzTarget(FuzzTarget{name, entry, seeds})
+    static const bool BW_FUZZ_FLAG_NAME(__COUNTER__) = registerFuzzTarget(FuzzTarget{name, entry, seeds})

@@ -8,6 +8,8 @@
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace gradientFuzz {
+
 namespace {
 
 bool isPercent(double value)
@@ -85,3 +87,5 @@ std::vector<std::string> writtenGradients()
 } // namespace
 
 BW_FUZZ_TARGET("gradient", readForms, writtenGradients);
+
+} // namespace gradientFuzz

@@ -6,6 +6,8 @@
 #include "editor/graph/GraphFragment.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace graphFragmentFuzz {
+
 namespace {
 
 QByteArray written(const GraphFragment& fragment)
@@ -69,3 +71,5 @@ std::vector<std::string> fragments()
 } // namespace
 
 BW_FUZZ_TARGET("graph_fragment", read, fragments);
+
+} // namespace graphFragmentFuzz

@@ -4,6 +4,8 @@
 #include "platform/memhost/MemHost.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace hostFixtureFuzz {
+
 namespace {
 
 void load(const std::uint8_t* data, std::size_t size)
@@ -27,3 +29,5 @@ std::vector<std::string> fixtures()
 } // namespace
 
 BW_FUZZ_TARGET("host_fixture", load, fixtures);
+
+} // namespace hostFixtureFuzz

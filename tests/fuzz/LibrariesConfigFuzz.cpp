@@ -4,6 +4,8 @@
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace librariesConfigFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -33,3 +35,5 @@ std::vector<std::string> configurations()
 } // namespace
 
 BW_FUZZ_TARGET("libraries_config", read, configurations);
+
+} // namespace librariesConfigFuzz

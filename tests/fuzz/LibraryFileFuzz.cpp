@@ -6,6 +6,8 @@
 #include "files/stream/BinaryStreamReader.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace libraryFileFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -43,3 +45,5 @@ std::vector<std::string> libraries()
 } // namespace
 
 BW_FUZZ_TARGET("library_file", read, libraries);
+
+} // namespace libraryFileFuzz

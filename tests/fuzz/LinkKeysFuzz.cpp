@@ -3,6 +3,8 @@
 #include "link/curve/LinkKeys.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace linkKeysFuzz {
+
 namespace {
 
 void parse(const std::uint8_t* data, std::size_t size)
@@ -29,3 +31,5 @@ std::vector<std::string> keyFiles()
 } // namespace
 
 BW_FUZZ_TARGET("link_keys", parse, keyFiles);
+
+} // namespace linkKeysFuzz

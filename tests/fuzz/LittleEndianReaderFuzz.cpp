@@ -6,6 +6,8 @@
 #include "model/values/LittleEndianWriter.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace littleEndianReaderFuzz {
+
 namespace {
 
 void readEverything(const std::uint8_t* data, std::size_t size)
@@ -44,3 +46,5 @@ std::vector<std::string> writtenValues()
 } // namespace
 
 BW_FUZZ_TARGET("little_endian_reader", readEverything, writtenValues);
+
+} // namespace littleEndianReaderFuzz

@@ -17,6 +17,8 @@
 #include "model/types/TypesRegistry.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace parameterSettingsFuzz {
+
 namespace {
 
 constexpr int kFirstType = static_cast<int>(NodeParameterType::Sequence);
@@ -98,3 +100,5 @@ std::vector<std::string> writtenSettings()
 } // namespace
 
 BW_FUZZ_TARGET("parameter_settings", readForms, writtenSettings);
+
+} // namespace parameterSettingsFuzz

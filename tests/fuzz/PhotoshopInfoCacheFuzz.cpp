@@ -6,6 +6,8 @@
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace photoshopInfoCacheFuzz {
+
 namespace {
 
 template<typename List, typename ToJson, typename FromJson>
@@ -52,3 +54,5 @@ std::vector<std::string> caches()
 } // namespace
 
 BW_FUZZ_TARGET("photoshop_info_cache", read, caches);
+
+} // namespace photoshopInfoCacheFuzz

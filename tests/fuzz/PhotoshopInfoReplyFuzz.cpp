@@ -4,6 +4,8 @@
 #include "link/core/PhotoshopInfo.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace photoshopInfoReplyFuzz {
+
 namespace {
 
 template<typename List, typename Parse, typename ToJson, typename FromJson>
@@ -73,3 +75,5 @@ std::vector<std::string> replies()
 } // namespace
 
 BW_FUZZ_TARGET("photoshop_info_reply", parse, replies);
+
+} // namespace photoshopInfoReplyFuzz

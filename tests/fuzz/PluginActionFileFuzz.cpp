@@ -6,10 +6,10 @@
 #include "plugin/files/actions/BaseNodesFile.h"
 #include "tests/fuzz/FuzzTarget.h"
 
-using namespace plugin;
-
-void fuzzPluginActionFile(BaseNodesFile& file, const std::uint8_t* data, std::size_t size)
+void fuzzPluginActionFile(plugin::BaseNodesFile& file, const std::uint8_t* data, std::size_t size)
 {
+    // Within the function only: a unity build shares the file scope.
+    using namespace plugin;
     if (size == 0)
         return;
     const auto bytes = std::make_shared<ByteArray>(data + 1, size - 1);

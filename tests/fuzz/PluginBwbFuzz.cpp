@@ -4,6 +4,8 @@
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/PluginActionFileFuzz.h"
 
+namespace pluginBwbFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -26,3 +28,5 @@ std::vector<std::string> fixtures()
 } // namespace
 
 BW_FUZZ_TARGET("plugin_bwb", read, fixtures);
+
+} // namespace pluginBwbFuzz

@@ -3,6 +3,8 @@
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/PluginActionFileFuzz.h"
 
+namespace pluginBwfFuzz {
+
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)
@@ -28,3 +30,5 @@ std::vector<std::string> documents()
 } // namespace
 
 BW_FUZZ_TARGET("plugin_bwf", read, documents);
+
+} // namespace pluginBwfFuzz

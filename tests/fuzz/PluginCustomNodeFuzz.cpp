@@ -10,7 +10,8 @@
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "tests/fuzz/FuzzTarget.h"
 
-using namespace plugin;
+namespace plugin::pluginCustomNodeFuzz {
+
 
 namespace {
 
@@ -72,3 +73,5 @@ std::vector<std::string> definitions()
 } // namespace
 
 BW_FUZZ_TARGET("plugin_custom_node", read, definitions);
+
+} // namespace plugin::pluginCustomNodeFuzz

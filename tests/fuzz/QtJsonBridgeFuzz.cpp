@@ -8,6 +8,8 @@
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace qtJsonBridgeFuzz {
+
 namespace {
 
 bool sameJson(const NeutralJson& a, const NeutralJson& b)
@@ -52,3 +54,5 @@ std::vector<std::string> writtenJson()
 } // namespace
 
 BW_FUZZ_TARGET("qt_json_bridge", convert, writtenJson);
+
+} // namespace qtJsonBridgeFuzz

@@ -4,6 +4,8 @@
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
+namespace rapidJsonBridgeFuzz {
+
 namespace {
 
 void convert(const std::uint8_t* data, std::size_t size)
@@ -35,3 +37,5 @@ std::vector<std::string> writtenTrees()
 } // namespace
 
 BW_FUZZ_TARGET("rapidjson_bridge", convert, writtenTrees);
+
+} // namespace rapidJsonBridgeFuzz

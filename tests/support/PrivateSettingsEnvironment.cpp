@@ -22,6 +22,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new PrivateSettingsEnvironment);
+testing::Environment* const kPrivateSettingsEnvironment = testing::AddGlobalTestEnvironment(new PrivateSettingsEnvironment);
 
 } // namespace

@@ -33,6 +33,8 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/editor/graph/support/GraphTestSupport.h"
 
+namespace nodesListTest {
+
 using namespace nodeslist;
 
 namespace {
@@ -650,3 +652,5 @@ TEST(FavoritesFile, WritesACompactArrayAtomicallyAndReadsOnlyStrings)
         EXPECT_EQ(favoritesfile::parse(QByteArray(c.bytes)), c.ids) << c.bytes;
     QDir(folder).removeRecursively();
 }
+
+} // namespace nodesListTest

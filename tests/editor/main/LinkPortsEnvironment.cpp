@@ -21,6 +21,6 @@ public:
     }
 };
 
-testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironment(new LinkPortsEnvironment);
+testing::Environment* const kLinkPortsEnvironment = testing::AddGlobalTestEnvironment(new LinkPortsEnvironment);
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "plugin/model/StartModel.h"
 #include "tests/plugin/model/NodeTestSupport.h"
 
+namespace nodeModelTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -320,3 +322,5 @@ TEST(NodeModelExecutionTest, StartThenTwoCommandsRunsToTheEnd)
     EXPECT_EQ(context.stepCounter(), 2u);
     EXPECT_EQ(second->step(), 2u);
 }
+
+} // namespace nodeModelTest

@@ -9,6 +9,8 @@
 #include "plugin/model/TypesRegistry.h"
 #include "tests/plugin/model/PluginModelTestSupport.h"
 
+namespace portDataTest {
+
 using namespace plugin;
 
 namespace {
@@ -191,3 +193,5 @@ TEST(PortDataTest, ValuesAssignCompareAndRefuseOtherTypes)
     EXPECT_EQ(std::any_cast<GradientData>(dataOf(5)->value()), GradientData::makeDefault());
     EXPECT_EQ(std::any_cast<Color>(dataOf(4)->value()), Color(0, 0, 0));
 }
+
+} // namespace portDataTest

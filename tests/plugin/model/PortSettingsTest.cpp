@@ -7,6 +7,8 @@
 #include "plugin/model/TypesRegistry.h"
 #include "tests/plugin/model/PluginModelTestSupport.h"
 
+namespace portSettingsTest {
+
 using namespace plugin;
 
 namespace {
@@ -179,3 +181,5 @@ TEST(PortSettingsTest, EqualityCloneAndDefaultTypes)
     GradientNodePortSettings gradient("g");
     EXPECT_EQ(std::any_cast<GradientData>(gradient.defaultValue()), GradientData::makeDefault());
 }
+
+} // namespace portSettingsTest

@@ -5,6 +5,8 @@
 
 #include "plugin/model/TypesRegistry.h"
 
+namespace typesRegistryTest {
+
 using namespace plugin;
 
 TEST(TypesRegistryTest, FileTypesMapOntoPortTypes)
@@ -62,3 +64,5 @@ TEST(TypesRegistryTest, EveryThreadGetsTheOneRegistry)
     for (TypesRegistry* registry : seen)
         EXPECT_EQ(registry, TypesRegistry::instance().get());
 }
+
+} // namespace typesRegistryTest

@@ -9,6 +9,8 @@
 #include "plugin/model/VariableParamsCountNodeModel.h"
 #include "tests/plugin/model/NodeTestSupport.h"
 
+namespace variadicAndDescribedTest {
+
 using namespace plugin;
 using namespace plugin::test;
 
@@ -212,3 +214,5 @@ TEST(DescribedNodeTest, CommandsWithResultsReportWhatTheExecutionSet)
     EXPECT_EQ(std::any_cast<std::u16string>(value), u"done");
     EXPECT_EQ(reports, std::vector<OSErr>{noErr});
 }
+
+} // namespace variadicAndDescribedTest
