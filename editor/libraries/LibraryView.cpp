@@ -30,7 +30,8 @@ QPixmap rowDragPixmap(const QAbstractItemView& view, const QModelIndex& index, c
     painter.setPen(QPen(QColor(205, 205, 205), 0.5, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(bar.adjusted(2, 2, -2, -2));
-    painter.drawImage(QRect(6, (kDragRowHeight - kViewIconSize) / 2, kViewIconSize, kViewIconSize), QImage(iconPath));
+    painter.drawImage(QRect(6, (kDragRowHeight - kViewIconSize) / 2, kViewIconSize, kViewIconSize),
+                      QImage(iconPath));
     QFont font = painter.font();
     font.setBold(true);
     painter.setFont(font);

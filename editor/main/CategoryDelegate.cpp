@@ -79,7 +79,8 @@ void CategoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
     const int x = selected ? 8 : (hovered ? 4 : 6);
-    painter->drawPixmap(rect.left() + x, rect.top() + (rect.bottom() - rect.top() - 23) / 2, kCategoryIconSize, kCategoryIconSize,
+    painter->drawPixmap(rect.left() + x, rect.top() + (rect.bottom() - rect.top() - 23) / 2,
+                        kCategoryIconSize, kCategoryIconSize,
                         QPixmap(QStringLiteral(":/Icons/category_24.png")));
     QFont font = option.font;
     if (index.row() == 0) {

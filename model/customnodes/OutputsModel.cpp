@@ -40,7 +40,7 @@ QtNodes::ConnectionPolicy OutputsModel::inPortConnectionPolicy(QtNodes::PortInde
     if (!onPortSide(QtNodes::PortType::In, inside))
         return QtNodes::ConnectionPolicy::Many;
     return valueTypeOn(QtNodes::PortType::In, inside) == kOutputSequenceType ? QtNodes::ConnectionPolicy::Many
-                                                                       : QtNodes::ConnectionPolicy::One;
+                                                                             : QtNodes::ConnectionPolicy::One;
 }
 
 std::shared_ptr<QtNodes::NodeData> OutputsModel::outData(QtNodes::PortIndex)

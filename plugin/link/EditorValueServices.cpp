@@ -63,7 +63,8 @@ bool EditorTextService::trim(std::u16string& text, std::int32_t position)
 // requestEditorCreatePath, which tells only whether an answer came.
 bool EditorFileService::createPath(const std::u16string& path)
 {
-    const std::optional<ByteArray> reply = exchangeWithEditor(EditorRequestWriter(kCreatePathRequest).text(path).bytes());
+    const std::optional<ByteArray> reply =
+        exchangeWithEditor(EditorRequestWriter(kCreatePathRequest).text(path).bytes());
     return reply && reply->size() >= kReplyInt32Size && EditorReplyReader(*reply).int32() != 0;
 }
 

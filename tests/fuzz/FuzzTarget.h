@@ -44,5 +44,5 @@ std::string bytesOf(const std::vector<std::uint8_t>& bytes);
 // targets compiled as one unit (a unity build) each keep their own.
 #define BW_FUZZ_JOIN_NAME(a, b) a##b
 #define BW_FUZZ_FLAG_NAME(number) BW_FUZZ_JOIN_NAME(bwFuzzTargetRegistered, number)
-#define BW_FUZZ_TARGET(name, entry, seeds) \
+#define BW_FUZZ_TARGET(name, entry, seeds)                                                                   \
     static const bool BW_FUZZ_FLAG_NAME(__COUNTER__) = registerFuzzTarget(FuzzTarget{name, entry, seeds})

@@ -12,7 +12,6 @@
 
 namespace plugin::pluginCustomNodeFuzz {
 
-
 namespace {
 
 void read(const std::uint8_t* data, std::size_t size)

@@ -22,6 +22,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-testing::Environment* const kPrivateSettingsEnvironment = testing::AddGlobalTestEnvironment(new PrivateSettingsEnvironment);
+testing::Environment* const kPrivateSettingsEnvironment =
+    testing::AddGlobalTestEnvironment(new PrivateSettingsEnvironment);
 
 } // namespace

@@ -21,7 +21,8 @@ constexpr int kListUnpaintedWidth = 142;
 
 const char* const kListEditorSheet =
     "QWidget { color: rgb(240, 240, 240); }\n"
-    "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, 69); "
+    "QComboBox { border-radius: 3px; border: 1px solid rgb(102, 102, 102); background-color: rgb(69, 69, "
+    "69); "
     "selection-background-color: rgb(0, 120, 215); }\n"
     "QComboBox:focus, QComboBox QAbstractItemView:focus { border: 1px solid rgb(15, 100, 210); }\n"
     "QComboBox:disabled { background-color: rgb(77, 77, 77); border: 1px solid rgb(94, 94, 94); }\n"

@@ -76,7 +76,8 @@ bool CustomNodeInfo::fromJson(const rapidjson::Value& value, JsonAllocator& allo
     if (const rapidjson::Value* info = jsonMember(value, "info")) {
         if (const rapidjson::Value* infoName = jsonMember(*info, "name"); infoName && infoName->IsString())
             name.assign(infoName->GetString(), infoName->GetStringLength());
-        if (const rapidjson::Value* infoCaption = jsonMember(*info, "caption"); infoCaption && infoCaption->IsString())
+        if (const rapidjson::Value* infoCaption = jsonMember(*info, "caption");
+            infoCaption && infoCaption->IsString())
             caption = toUtf16(std::string(infoCaption->GetString(), infoCaption->GetStringLength()));
     }
     if (name.empty()) {

@@ -126,7 +126,8 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
         if (const rapidjson::Value* infoName = jsonMember(*info, "name"); infoName && infoName->IsString())
             name = toUtf16(stringOf(infoName));
     }
-    if (const rapidjson::Value* parameters = jsonMember(document, "parameters"); parameters && parameters->IsArray()) {
+    if (const rapidjson::Value* parameters = jsonMember(document, "parameters");
+        parameters && parameters->IsArray()) {
         for (const rapidjson::Value& entry : parameters->GetArray()) {
             if (!entry.IsObject())
                 continue;
@@ -134,7 +135,8 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
                 onParameter(settings);
         }
     }
-    if (const rapidjson::Value* variables = jsonMember(document, "variables"); variables && variables->IsArray()) {
+    if (const rapidjson::Value* variables = jsonMember(document, "variables");
+        variables && variables->IsArray()) {
         for (const rapidjson::Value& entry : variables->GetArray()) {
             auto variable = std::make_shared<VariableData>();
             if (entry.IsObject() && variable->fromJson(entry) && onVariable)
@@ -251,7 +253,8 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     ConnectionTable inToOut;
     std::vector<ConnectionWaypoints> readWaypoints;
     // The port of a connection end: its node and port index, checked.
-    const auto resolve = [&nodes](const rapidjson::Value& point, PortType kind, PortPoint& out) -> NodeModelPtr {
+    const auto resolve = [&nodes](const rapidjson::Value& point, PortType kind,
+                                  PortPoint& out) -> NodeModelPtr {
         const rapidjson::Value* idMember = jsonMember(point, "id");
         const rapidjson::Value* portMember = jsonMember(point, "port");
         if (!idMember || !idMember->IsUint() || !portMember || !portMember->IsString())
@@ -356,7 +359,8 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
         rapidjson::Value ends(rapidjson::kArrayType);
         const auto source = nodes.find(from.nodeId);
         if (source != nodes.end()) {
-            begin.AddMember("port", jsonText(source->second->portName(PortType::Out, from.portIndex), allocator),
+            begin.AddMember("port",
+                            jsonText(source->second->portName(PortType::Out, from.portIndex), allocator),
                             allocator);
             for (const PortPoint& to : targets) {
                 const auto target = nodes.find(to.nodeId);
@@ -364,7 +368,8 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
                     continue;
                 rapidjson::Value end(rapidjson::kObjectType);
                 end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
-                end.AddMember("port", jsonText(target->second->portName(PortType::In, to.portIndex), allocator),
+                end.AddMember("port",
+                              jsonText(target->second->portName(PortType::In, to.portIndex), allocator),
                               allocator);
                 const ConnectionWaypoints* record = findWaypoints(waypoints, from, to);
                 if (record && !record->points.empty()) {

@@ -21,6 +21,7 @@ public:
     }
 };
 
-testing::Environment* const kLinkPortsEnvironment = testing::AddGlobalTestEnvironment(new LinkPortsEnvironment);
+testing::Environment* const kLinkPortsEnvironment =
+    testing::AddGlobalTestEnvironment(new LinkPortsEnvironment);
 
 } // namespace

@@ -61,7 +61,8 @@ TEST_F(Conversion, NumbersToTexts)
             {"DecimalToString", {S(""), D(-2.5), S(""), I(9), I(1)}, S("-2.5")},
             {"DecimalToString", {S(""), D(kInfinity), S(""), I(0), I(2)}, S("inf")},
             // A precision past every digit a double has is cut there.
-            {"DecimalToString", {S(""), D(0.5), S(""), I(0), I(2147483647)},
+            {"DecimalToString",
+             {S(""), D(0.5), S(""), I(0), I(2147483647)},
              S("0." + std::string("5") + std::string(kMaxDecimalPrecision - 1, '0'))},
             {"IntegerToDecimal", {I(kInt32Min)}, D(-2147483648.0)},
             {"IntegerToString", {S(""), I(255), S(""), I(16)}, S("ff")},
@@ -77,24 +78,23 @@ TEST_F(Conversion, NumbersToTexts)
 
 TEST_F(Conversion, TextsToNumbers)
 {
-    expectValueNodeCases(m_types,
-                         {
-                             {"StringToDecimal", {S("1e3")}, D(1000.0)},
-                             {"StringToDecimal", {S(" 2.5 ")}, D(2.5)},
-                             {"StringToDecimal", {S("")}, D(0.0)},
-                             {"StringToDecimal", {S("1,5")}, D(0.0), D(1.0)},
-                             {"StringToDecimal", {S("12abc")}, D(0.0), D(12.0)},
-                             {"StringToDecimal", {S("abc")}, D(0.0)},
-                             {"StringToDecimal", {S("1e400")}, D(0.0)},
-                             {"StringToDecimal", {S("-0.25")}, D(-0.25)},
-                             {"StringToInteger", {S("+7")}, I(7)},
-                             {"StringToInteger", {S(" -12 ")}, I(-12)},
-                             {"StringToInteger", {S("2147483648")}, I(0)},
-                             {"StringToInteger", {S("-2147483648")}, I(kInt32Min)},
-                             {"StringToInteger", {S("0x10")}, I(0)},
-                             {"StringToInteger", {S("12abc")}, I(0), I(12)},
-                             {"StringToInteger", {S("99999999999999999999")}, I(0)},
-                         });
+    expectValueNodeCases(m_types, {
+                                      {"StringToDecimal", {S("1e3")}, D(1000.0)},
+                                      {"StringToDecimal", {S(" 2.5 ")}, D(2.5)},
+                                      {"StringToDecimal", {S("")}, D(0.0)},
+                                      {"StringToDecimal", {S("1,5")}, D(0.0), D(1.0)},
+                                      {"StringToDecimal", {S("12abc")}, D(0.0), D(12.0)},
+                                      {"StringToDecimal", {S("abc")}, D(0.0)},
+                                      {"StringToDecimal", {S("1e400")}, D(0.0)},
+                                      {"StringToDecimal", {S("-0.25")}, D(-0.25)},
+                                      {"StringToInteger", {S("+7")}, I(7)},
+                                      {"StringToInteger", {S(" -12 ")}, I(-12)},
+                                      {"StringToInteger", {S("2147483648")}, I(0)},
+                                      {"StringToInteger", {S("-2147483648")}, I(kInt32Min)},
+                                      {"StringToInteger", {S("0x10")}, I(0)},
+                                      {"StringToInteger", {S("12abc")}, I(0), I(12)},
+                                      {"StringToInteger", {S("99999999999999999999")}, I(0)},
+                                  });
 }
 
 // Without the editor's string class (as in the plug-in's own tests) the

@@ -119,7 +119,8 @@ TEST_F(RandomNodes, RandomIntegerIsUniformOverBothBounds)
         EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min), I(kInt32Max)}, {0xFFFFFFFFu}), I(kInt32Max));
         EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min), I(kInt32Max)}, {0x80000000u}), I(0));
         // One short of the full range: n = 2^32 - 1.
-        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min + 1), I(kInt32Max)}, {0xFFFFFFFFu}), I(kInt32Max));
+        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min + 1), I(kInt32Max)}, {0xFFFFFFFFu}),
+                  I(kInt32Max));
     }
 }
 
