@@ -3,21 +3,12 @@
 // node type by identifier, the input constants, and the result of output 0
 // in the editor and, where it differs, in the plug-in.
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "catalogue/core/NodeDescription.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
-
-// The special values of the tables.
-inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
-inline const double kInfinity = std::numeric_limits<double>::infinity();
-inline constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-inline constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-// U+1F600, one code point in two UTF-16 units.
-inline const std::string kFace = "\xF0\x9F\x98\x80";
 
 // Typed values for the tables (a bare literal would pick the wrong type).
 inline NodeValue I(std::int64_t value)
@@ -31,10 +22,6 @@ inline NodeValue D(double value)
 inline NodeValue B(bool value)
 {
     return NodeValue(value);
-}
-inline NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
 }
 // An input left at its declared default.
 inline NodeValue Default()

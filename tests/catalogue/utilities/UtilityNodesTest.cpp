@@ -12,6 +12,8 @@
 #include "tests/catalogue/support/PluginModelEvaluation.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace utilityNodesTest {
+
 namespace {
 NodeValue S(const std::string& text)
 {
@@ -208,3 +210,5 @@ TEST_F(UtilityNodes, InThePluginAWriteTimeWithoutAValueWritesTheTime)
     ASSERT_EQ(m_output->lines.size(), 1u);
     EXPECT_TRUE(m_output->lines[0].second);
 }
+
+} // namespace utilityNodesTest

@@ -14,6 +14,8 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/plugin/link/EditorLinkFixture.h"
 
+namespace delegatedUtilityNodesTest {
+
 namespace {
 NodeValue S(const std::string& text)
 {
@@ -208,3 +210,5 @@ TEST_F(DelegatedUtilityNodes, ABrokenPatternReplyReachesTheReaderAndIsAskedAgain
         EXPECT_EQ(requests[i][1], 0x03) << i;
     }
 }
+
+} // namespace delegatedUtilityNodesTest

@@ -17,7 +17,14 @@
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/plugin/link/EditorLinkFixture.h"
 
+namespace delegatedValueNodesTest {
+
 namespace {
+NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
+
 struct PluginCase
 {
     const char* identifier;
@@ -223,3 +230,5 @@ TEST_F(DelegatedValueNodes, FileNodesWithoutAnEditor)
     EXPECT_EQ(executed(describedType(m_operations, "FileCopy"), {S("/a"), S("/b")}), std::vector<NodeValue>{B(false)});
     EXPECT_EQ(executed(describedType(m_operations, "FileDelete"), {S("/a")}), (std::vector<NodeValue>{B(false), S("")}));
 }
+
+} // namespace delegatedValueNodesTest

@@ -10,7 +10,16 @@
 #include "model/nodes/QtEditorServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace colorNodesTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
+
 struct Channels
 {
     std::int32_t r, g, b;
@@ -176,3 +185,5 @@ TEST_F(ColorNodes, HexTexts)
         }
     }
 }
+
+} // namespace colorNodesTest

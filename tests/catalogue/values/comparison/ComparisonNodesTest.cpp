@@ -6,7 +6,10 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace comparisonNodesTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
 // Relations by list value.
 const NodeValue kLess = I(0);
 const NodeValue kLessOrEqual = I(1);
@@ -88,3 +91,5 @@ TEST(Comparison, ALinkedOperatorIsClampedOnlyInTheEditor)
         EXPECT_EQ(compare.output(0), B(side == NodeSide::Editor)) << (side == NodeSide::Editor);
     }
 }
+
+} // namespace comparisonNodesTest

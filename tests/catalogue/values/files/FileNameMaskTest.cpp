@@ -10,6 +10,8 @@
 #include "link/services/LocalValueServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace fileNameMaskTest {
+
 namespace {
 NodeValue S(const std::string& text)
 {
@@ -102,3 +104,5 @@ TEST_F(FileNameMask, WithoutAnAnswerNothingMatches)
     installFileService(nullptr);
     expectValueNodeCases(m_types, {{"FileNameMaskMatch", {S("a.png"), S("*.png")}, B(false)}});
 }
+
+} // namespace fileNameMaskTest

@@ -12,7 +12,14 @@
 #include "link/services/LocalValueServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace fileNodesTest {
+
 namespace {
+NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
+
 class FileNodes : public ::testing::Test
 {
 protected:
@@ -303,3 +310,5 @@ TEST_F(FileNodes, OperationOutputsBeforeTheFirstRun)
     NeutralNodeDouble copy(describedType(m_operations, "FileCopy"));
     EXPECT_EQ(copy.output(0), B(false));
 }
+
+} // namespace fileNodesTest

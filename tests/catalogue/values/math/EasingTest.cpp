@@ -7,7 +7,10 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace easingTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const NodeValue kLinear = I(0);
 const NodeValue kInQuad = I(1);
 const NodeValue kOutQuad = I(2);
@@ -85,3 +88,5 @@ TEST(Easing, TheTypeListHasTheCurvesInFamilies)
     EXPECT_EQ(easing.parameters[2].decimalStep, 1.0);
     EXPECT_EQ(easing.parameters[3].defaultValue(), D(1.0));
 }
+
+} // namespace easingTest

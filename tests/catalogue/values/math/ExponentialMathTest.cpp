@@ -5,6 +5,13 @@
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace exponentialMathTest {
+
+namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+} // namespace
+
 TEST(ExponentialMath, FollowsTheLibraryFunctions)
 {
     expectValueNodeCases(exponentialNodeTypes(), {
@@ -49,3 +56,5 @@ TEST(ExponentialMath, LogStartsAtBaseTwo)
     EXPECT_EQ(log.parameters[1].defaultValue(), D(2.0));
     EXPECT_EQ(describedType(types, "Pow").parameters[1].key, "y");
 }
+
+} // namespace exponentialMathTest

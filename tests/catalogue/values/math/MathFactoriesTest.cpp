@@ -7,6 +7,8 @@
 
 #include "catalogue/values/math/MathNodeTypes.h"
 
+namespace mathFactoriesTest {
+
 TEST(MathFactories, EachFactoryDescribesItsNodeTypeAndTheListHoldsThemAll)
 {
     const struct
@@ -75,3 +77,5 @@ TEST(MathFactories, EachFactoryDescribesItsNodeTypeAndTheListHoldsThemAll)
     }
     EXPECT_EQ(listed, expected);
 }
+
+} // namespace mathFactoriesTest

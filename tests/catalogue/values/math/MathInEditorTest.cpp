@@ -18,7 +18,10 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
+namespace mathInEditorTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class MathInEditor : public ::testing::Test
 {
@@ -175,3 +178,5 @@ TEST_F(MathInEditor, RangesClampAndSelectInTheEditorModel)
     EXPECT_EQ(result(*select), I(7));
     EXPECT_EQ(readsOfA, 1);
 }
+
+} // namespace mathInEditorTest

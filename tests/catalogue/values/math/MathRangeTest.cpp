@@ -6,6 +6,12 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace mathRangeTest {
+
+namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+} // namespace
+
 TEST(MathRange, LimitsTestsAndRemaps)
 {
     expectValueNodeCases(
@@ -110,3 +116,5 @@ TEST(MathRange, InputsAreDeclaredInTheirOrder)
     EXPECT_EQ(describedType(types, "ClampDecimal").parameters[2].defaultValue(), D(1.0));
     EXPECT_EQ(describedType(types, "MapRange").parameters[5].defaultValue(), B(true));
 }
+
+} // namespace mathRangeTest

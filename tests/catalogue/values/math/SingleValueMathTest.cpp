@@ -9,7 +9,13 @@
 #include "catalogue/values/math/RandomDraws.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace singleValueMathTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // Hands out the given draws in order and records which side asked.
 class ScriptedDraws : public RandomDraws
@@ -63,16 +69,16 @@ TEST(SingleValueMath, MapsOneNumber)
                                                          {"AbsDecimal", {D(-3.5)}, D(3.5)},
                                                          {"AbsDecimal", {D(-0.0)}, D(-0.0), D(0.0)},
                                                          {"AbsDecimal", {D(-kInfinity)}, D(kInfinity)},
-                                                         {"AbsInteger", {I(kInt32Min)}, I(kInt32Min)},
+                                                         {"AbsInteger", {I(kMin)}, I(kMin)},
                                                          {"AbsInteger", {I(-7)}, I(7)},
-                                                         {"AbsInteger", {I(kInt32Max)}, I(kInt32Max)},
+                                                         {"AbsInteger", {I(kMax)}, I(kMax)},
                                                          {"SignDecimal", {D(-0.0)}, D(0.0)},
                                                          {"SignDecimal", {D(kNaN)}, D(0.0)},
                                                          {"SignDecimal", {D(-1e-300)}, D(-1.0)},
                                                          {"SignDecimal", {D(kInfinity)}, D(1.0)},
                                                          {"SignInteger", {I(-7)}, I(-1)},
                                                          {"SignInteger", {I(0)}, I(0)},
-                                                         {"SignInteger", {I(kInt32Max)}, I(1)},
+                                                         {"SignInteger", {I(kMax)}, I(1)},
                                                          {"FractionPart", {D(3.7)}, D(0.7000000000000002)},
                                                          {"FractionPart", {D(-2.4)}, D(-0.3999999999999999)},
                                                          {"FractionPart", {D(-kInfinity)}, D(-0.0)},
@@ -115,12 +121,11 @@ TEST_F(RandomNodes, RandomIntegerIsUniformOverBothBounds)
         EXPECT_EQ(drawn("RandomInteger", side, {I(10), I(1)}, {5u}), I(1));
         EXPECT_EQ(drawn("RandomInteger", side, {I(3), I(3)}, {0xDEADBEEFu}), I(3));
         // The full range takes the draw as it is, wrapped from the minimum.
-        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min), I(kInt32Max)}, {0u}), I(kInt32Min));
-        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min), I(kInt32Max)}, {0xFFFFFFFFu}), I(kInt32Max));
-        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min), I(kInt32Max)}, {0x80000000u}), I(0));
+        EXPECT_EQ(drawn("RandomInteger", side, {I(kMin), I(kMax)}, {0u}), I(kMin));
+        EXPECT_EQ(drawn("RandomInteger", side, {I(kMin), I(kMax)}, {0xFFFFFFFFu}), I(kMax));
+        EXPECT_EQ(drawn("RandomInteger", side, {I(kMin), I(kMax)}, {0x80000000u}), I(0));
         // One short of the full range: n = 2^32 - 1.
-        EXPECT_EQ(drawn("RandomInteger", side, {I(kInt32Min + 1), I(kInt32Max)}, {0xFFFFFFFFu}),
-                  I(kInt32Max));
+        EXPECT_EQ(drawn("RandomInteger", side, {I(kMin + 1), I(kMax)}, {0xFFFFFFFFu}), I(kMax));
     }
 }
 
@@ -145,3 +150,5 @@ TEST(RandomSources, RealDrawsStayInTheirRanges)
         EXPECT_EQ(seen, (std::set<std::int32_t>{0, 1}));
     }
 }
+
+} // namespace singleValueMathTest

@@ -7,7 +7,11 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace trigonometryTest {
+
 namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
 const NodeValue kRadians = I(0);
 const NodeValue kDegrees = I(1);
 } // namespace
@@ -126,3 +130,5 @@ TEST(Trigonometry, DeclaresTheUnitsList)
     EXPECT_EQ(describedType(types, "DegreesToRadians").caption, "Degrees To Radians");
     EXPECT_EQ(describedType(types, "Arctan2").parameters[1].key, "y");
 }
+
+} // namespace trigonometryTest

@@ -7,19 +7,27 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace variadicArithmeticTest {
+
+namespace {
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+} // namespace
+
 TEST(VariadicArithmetic, FoldsTheOperandsInOrder)
 {
     expectValueNodeCases(variadicArithmeticNodeTypes(),
                          {
                              {"AddIntegers", {Default(), Default()}, I(0)},
                              {"MultiplyDecimals", {Default(), Default()}, D(0.0)},
-                             {"AddIntegers", {I(kInt32Max), I(1)}, I(kInt32Min)},
+                             {"AddIntegers", {I(kMax), I(1)}, I(kMin)},
                              {"AddIntegers", {I(1), I(2), I(3), I(4)}, I(10)},
                              {"AddDecimals", {D(0.5), D(0.25), D(-2.0)}, D(-1.25)},
                              {"MultiplyIntegers", {I(65536), I(65536)}, I(0)},
-                             {"MultiplyIntegers", {I(kInt32Min), I(-1)}, I(kInt32Min)},
+                             {"MultiplyIntegers", {I(kMin), I(-1)}, I(kMin)},
                              {"MultiplyDecimals", {D(1.5), D(-2.0), D(4.0)}, D(-12.0)},
-                             {"SubtractIntegers", {I(kInt32Min), I(1)}, I(kInt32Max)},
+                             {"SubtractIntegers", {I(kMin), I(1)}, I(kMax)},
                              {"SubtractDecimals", {D(10.0), D(3.0), D(2.5)}, D(4.5)},
                              {"DivideDecimals", {D(1.0), D(0.0)}, D(0.0)},
                              {"DivideDecimals", {D(1.0), D(1e-12)}, D(0.0)},
@@ -31,14 +39,14 @@ TEST(VariadicArithmetic, FoldsTheOperandsInOrder)
                              {"DivideIntegers", {I(-7), I(2)}, I(-3)},
                              {"DivideIntegers", {I(7), I(0)}, I(0)},
                              {"DivideIntegers", {I(7), I(0), I(5)}, I(0)},
-                             {"DivideIntegers", {I(kInt32Min), I(-1)}, I(kInt32Min)},
+                             {"DivideIntegers", {I(kMin), I(-1)}, I(kMin)},
                              {"DivideIntegers", {I(100), I(3), I(-4)}, I(-8)},
                              {"ModInteger", {I(-7), I(3)}, I(-1)},
                              {"ModInteger", {I(7), I(-3)}, I(1)},
                              {"ModInteger", {I(7), I(0)}, I(0)},
                              {"ModInteger", {I(17), I(5), I(0)}, I(0)},
                              {"ModInteger", {I(17), I(0), I(5)}, I(0)},
-                             {"ModInteger", {I(kInt32Min), I(-1)}, I(0)},
+                             {"ModInteger", {I(kMin), I(-1)}, I(0)},
                              {"ModInteger", {I(17), I(10), I(4)}, I(3)},
                              {"ModDecimal", {D(5.5), D(2.0)}, D(1.5)},
                              {"ModDecimal", {D(-5.5), D(2.0)}, D(-1.5)},
@@ -49,8 +57,8 @@ TEST(VariadicArithmetic, FoldsTheOperandsInOrder)
                              {"MinDecimal", {D(kNaN), D(5.0)}, D(5.0), D(kNaN)},
                              {"MinDecimal", {D(5.0), D(kNaN)}, D(kNaN), D(5.0)},
                              {"MinDecimal", {D(4.0), D(-2.0), D(3.0)}, D(-2.0)},
-                             {"MaxInteger", {I(kInt32Min), I(-5), I(-9)}, I(-5)},
-                             {"MinInteger", {I(kInt32Max), I(5), I(9)}, I(5)},
+                             {"MaxInteger", {I(kMin), I(-5), I(-9)}, I(-5)},
+                             {"MinInteger", {I(kMax), I(5), I(9)}, I(5)},
                          });
 }
 
@@ -93,8 +101,8 @@ TEST(VariadicArithmetic, OperandsAreNamedByPosition)
     const ParameterDeclaration third = operandDeclaration(describedType(types, "SubtractIntegers"), 2);
     EXPECT_EQ(third.key, "op3");
     EXPECT_EQ(third.caption, "Op. 3:");
-    EXPECT_EQ(third.intMinimum, kInt32Min);
-    EXPECT_EQ(third.intMaximum, kInt32Max);
+    EXPECT_EQ(third.intMinimum, kMin);
+    EXPECT_EQ(third.intMaximum, kMax);
     const NodeDescription& modulo = describedType(types, "ModDecimal");
     EXPECT_EQ(operandDeclaration(modulo, 0).key, "x");
     EXPECT_EQ(operandDeclaration(modulo, 0).caption, "X:");
@@ -111,3 +119,5 @@ TEST(VariadicArithmetic, OperandsAreNamedByPosition)
               (Aliases{{"operand1", "op1"}, {"operand2", "op2"}}));
     EXPECT_EQ(modulo.operands.aliases, (Aliases{{"y", "y1"}}));
 }
+
+} // namespace variadicArithmeticTest

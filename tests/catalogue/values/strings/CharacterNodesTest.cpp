@@ -12,6 +12,8 @@
 #include "tests/catalogue/support/PluginModelEvaluation.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace characterNodesTest {
+
 namespace {
 // U+1F600 (two units, one code point), its halves as texts carry lone
 // surrogates (their 3-byte forms).
@@ -158,3 +160,5 @@ TEST_F(CharacterNodes, WithoutAnAnswerTheTestsAreFalse)
         }
     }
 }
+
+} // namespace characterNodesTest

@@ -4,6 +4,8 @@
 #include "link/services/LocalValueServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace extractNumberTest {
+
 namespace {
 struct Extraction
 {
@@ -91,3 +93,5 @@ TEST_F(ExtractNumber, ReportsNotFoundBeforeItRunsAndWithoutAnEditor)
     EXPECT_EQ(node.output(0), I(-1));
     EXPECT_EQ(node.output(2), I(-1));
 }
+
+} // namespace extractNumberTest

@@ -5,9 +5,17 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace stringBuildingTest {
+
 namespace {
+const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kFaceHigh = "\xED\xA0\xBD";
 const std::string kFaceLow = "\xED\xB8\x80";
+
+NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
 
 class StringBuilding : public ::testing::Test
 {
@@ -121,3 +129,5 @@ TEST(StringBuildingWithoutEditor, KeepsTheSourceOrGivesNothing)
                                                         {"LeftString", {S("abc"), I(1)}, S("a")},
                                                     });
 }
+
+} // namespace stringBuildingTest

@@ -4,9 +4,18 @@
 #include "link/services/LocalValueServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 
+namespace stringTestsTest {
+
 namespace {
-// A lone high surrogate as a text carries it (its 3-byte form).
+// U+1F600 (two UTF-16 units, one code point) and a lone high surrogate as a
+// text carries it (its 3-byte form).
+const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kLoneHigh = "\xED\xA0\xBD";
+
+NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
 
 class StringTests : public ::testing::Test
 {
@@ -110,3 +119,5 @@ TEST(StringTestsWithoutEditor, GiveTheUnansweredDefaults)
                              {"StringLength", {S("abc")}, I(3)},
                          });
 }
+
+} // namespace stringTestsTest

@@ -2,6 +2,8 @@
 
 #include "catalogue/values/services/TextUnits.h"
 
+namespace textUnitsTest {
+
 TEST(TextUnits, SurrogatePairsAndLoneSurrogates)
 {
     const std::string face = "\xF0\x9F\x98\x80";
@@ -20,3 +22,5 @@ TEST(TextUnits, SurrogatePairsAndLoneSurrogates)
     EXPECT_EQ(utf16Units("\xE2\x82"), u"\uFFFD\uFFFD");
     EXPECT_EQ(codePoints("\xED\xA0"), (std::u32string{0xFFFD, 0xFFFD}));
 }
+
+} // namespace textUnitsTest
