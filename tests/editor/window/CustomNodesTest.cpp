@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QStandardItem>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUuid>
 
 using namespace customnodetest;
@@ -411,6 +412,36 @@ TEST_F(CustomNodes, TheChildShowsADefinitionWhereItsViewWasLeft)
     EXPECT_NEAR(shown.x(), definition->viewCenter->x(), 2.0);
     EXPECT_NEAR(shown.y(), definition->viewCenter->y(), 2.0);
     child->close();
+}
+
+// Opening an action replaces the custom node types of the one before; a
+// file that cannot be opened leaves them.
+TEST_F(CustomNodes, OpeningAnActionReplacesTheRegisteredCustomNodes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto window = makeActionWindow();
+    window->actionContext()->addCustomNodeAndNotify(makeDefinition("cn", "Scale"), false);
+    addNode(window->graphModel(), "cn", QPointF(100, 100), kCustom);
+    const QString withCustom = folder.filePath("with.bwf");
+    ASSERT_TRUE(window->saveToFile(withCustom));
+    window->newDocument();
+    const QString without = folder.filePath("without.bwf");
+    ASSERT_TRUE(window->saveToFile(without));
+    const auto registry = window->graphModel().registry();
+
+    window->openAction(withCustom);
+    EXPECT_TRUE(registry->customNodes().contains("cn"));
+    EXPECT_EQ(customEntryTexts(*window), QStringList{"Scale"});
+    EXPECT_EQ(window->graphModel().customNodeIdsOfType("cn").size(), 1u);
+
+    window->openAction(folder.filePath("missing.bwf"));
+    EXPECT_TRUE(registry->customNodes().contains("cn"));
+
+    window->show();
+    window->openAction(without);
+    EXPECT_TRUE(registry->customNodes().isEmpty());
+    EXPECT_TRUE(customEntryTexts(*window).isEmpty());
 }
 
 // A node window switches to another definition in place; asked for the one
