@@ -6,7 +6,9 @@
 #   root ("model/values/Color.h"). QT_FREE libraries get no AUTOMOC and are
 #   checked at the end of configuration to link no Qt, even transitively.
 #   QT_MAX libraries are checked the same way to reach no Qt module above the
-#   one named (Core: no Gui or Widgets; Gui: no Widgets).
+#   one named (Core: no Gui or Widgets; Gui: no Widgets). Libraries that link
+#   each other in a cycle fail configuration (bw_check_link_cycles), except
+#   inside the groups of BW_LINK_CYCLE_GROUPS.
 #
 # bw_test(<name> SOURCES <file>... [LINK <lib>...])
 #   A GoogleTest executable whose tests are discovered when ctest runs. Widget
@@ -128,6 +130,77 @@ function(bw_check_qt_free_targets)
         endif()
       endforeach()
     endforeach()
+  endforeach()
+endfunction()
+
+# The project's libraries may not link each other in a cycle: a cycle is one
+# library in two halves that the build cannot tell apart. The groups below
+# are the cycles that are left, each a set of libraries that may link one
+# another until a seam splits them; any other cycle fails configuration.
+set(BW_LINK_CYCLE_GROUPS
+  # A custom node's graph is made by the registry, which holds the custom
+  # definitions, which load their graphs from action files.
+  "model_registry,model_customnodes_run,files_actions"
+  # The plug-in's side of the same recursion.
+  "plugin_custom,plugin_actions,plugin_registry")
+
+function(_bw_cycle_allowed cycle out)
+  foreach(group IN LISTS BW_LINK_CYCLE_GROUPS)
+    string(REPLACE "," ";" members "${group}")
+    set(inside TRUE)
+    foreach(t IN LISTS cycle)
+      if(NOT t IN_LIST members)
+        set(inside FALSE)
+      endif()
+    endforeach()
+    if(inside)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+function(_bw_visit_links t libraries)
+  set_property(GLOBAL PROPERTY BW_VISIT_${t} 1)
+  get_property(path GLOBAL PROPERTY BW_VISIT_PATH)
+  list(APPEND path ${t})
+  set_property(GLOBAL PROPERTY BW_VISIT_PATH ${path})
+  get_target_property(links ${t} LINK_LIBRARIES)
+  foreach(l IN LISTS links)
+    if(NOT l IN_LIST libraries)
+      continue()
+    endif()
+    get_property(state GLOBAL PROPERTY BW_VISIT_${l})
+    if(state STREQUAL "1")
+      list(FIND path ${l} first)
+      list(SUBLIST path ${first} -1 cycle)
+      _bw_cycle_allowed("${cycle}" allowed)
+      if(NOT allowed)
+        string(REPLACE ";" " -> " shown "${cycle};${l}")
+        message(FATAL_ERROR "libraries link each other in a cycle: ${shown}")
+      endif()
+    elseif(NOT state)
+      _bw_visit_links(${l} "${libraries}")
+    endif()
+  endforeach()
+  list(POP_BACK path)
+  set_property(GLOBAL PROPERTY BW_VISIT_PATH ${path})
+  set_property(GLOBAL PROPERTY BW_VISIT_${t} 2)
+endfunction()
+
+function(bw_check_link_cycles)
+  get_property(qt GLOBAL PROPERTY BW_QT_TARGETS)
+  get_property(free GLOBAL PROPERTY BW_QT_FREE_TARGETS)
+  set(libraries ${qt} ${free})
+  set_property(GLOBAL PROPERTY BW_VISIT_PATH "")
+  foreach(t IN LISTS libraries)
+    if(TARGET ${t})
+      get_property(state GLOBAL PROPERTY BW_VISIT_${t})
+      if(NOT state)
+        _bw_visit_links(${t} "${libraries}")
+      endif()
+    endif()
   endforeach()
 endfunction()
 
