@@ -435,6 +435,9 @@ void MainWindow::createModelAndViews(int selected)
     connect(m_model, &ActionTreeModel::setShortcutActionClicked, this, &MainWindow::onSetShortcutActionClicked);
     connect(m_actionsView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MainWindow::onActionsCurrentChanged);
+    connect(m_actionsView, &QWidget::customContextMenuRequested, this, &MainWindow::onActionsContextMenuRequested);
+    connect(m_categoriesView, &QWidget::customContextMenuRequested, this,
+            &MainWindow::onCategoryContextMenuRequested);
     connectDragSignals();
     connect(m_categoriesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::onCategoriesViewCurrentRowChanged);
@@ -606,6 +609,24 @@ void MainWindow::onActionRename()
                                                m_model->caption(index), &ok);
     if (ok)
         m_model->setData(index.siblingAtColumn(0), name, Qt::EditRole);
+}
+
+void MainWindow::showContextMenu(QListView* view, const QPoint& position)
+{
+    // The position is the viewport's, as the list reports it.
+    QMenu menu(this);
+    menu.addActions(view->actions());
+    menu.exec(view->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::onActionsContextMenuRequested(const QPoint& position)
+{
+    showContextMenu(m_actionsView, position);
+}
+
+void MainWindow::onCategoryContextMenuRequested(const QPoint& position)
+{
+    showContextMenu(m_categoriesView, position);
 }
 
 QAction* MainWindow::commandNamed(const QString& objectName) const

@@ -155,6 +155,9 @@ public slots:
     void onActionAbout();
     void onActionCaptionChanged(const QModelIndex& index);
     void onActionOpenLocation();
+    // A list's context menu: every command attached to that list.
+    void onActionsContextMenuRequested(const QPoint& position);
+    void onCategoryContextMenuRequested(const QPoint& position);
     // Files dragged from the system onto the actions list.
     bool onDragAndDropFileAllowed(const QString& fileName) const;
     void onDragAndDropAllowedFilesEnter(const QStringList& fileNames);
@@ -235,6 +238,7 @@ private:
     QAction* addCommand(QMenu* menu, QWidget* view, const char* objectName, const QString& text,
                         const QString& toolTip, const QKeySequence& shortcut);
     void createMenus();
+    void showContextMenu(QListView* view, const QPoint& position);
     // The shortcut window, made on first use and kept.
     SetShortcutWidget* shortcutWindow();
     void setShortcutsRegistered(bool registered);

@@ -1,6 +1,7 @@
 // The main window's actions list: the first start, the category commands'
 // enabled state by row, the stored double-click mode, saves shortly after a
-// change (so a crash keeps it), and a damaged "actions.config" reported.
+// change (so a crash keeps it), a damaged "actions.config" reported, and the
+// lists' context menus.
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
@@ -15,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QMenu>
+#include <QTimer>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -149,6 +153,33 @@ TEST_F(MainWindowTest, RemovingSelectedActionsLeavesTheOthers)
     window.onActionRemove();
     ASSERT_EQ(window.actionsModel()->rowCount(work), 1);
     EXPECT_EQ(window.actionsModel()->caption(window.actionsModel()->index(0, 0, work)), QStringLiteral("b"));
+}
+
+// The texts of the menu the request pops up (closed at once).
+QStringList contextMenuTexts(const std::function<void()>& request)
+{
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                texts << action->text();
+            menu->close();
+        }
+    });
+    request();
+    return texts;
+}
+
+TEST_F(MainWindowTest, EachListsContextMenuHoldsTheCommandsOfThatList)
+{
+    MainWindow window(configPath());
+    window.show();
+    const QStringList actions = contextMenuTexts([&] { window.onActionsContextMenuRequested(QPoint(5, 5)); });
+    EXPECT_EQ(actions, (QStringList{"&Add new action", "&Import actions...", "E&xport action...", "&Delete actions",
+                                    "&Rename action...", "Open location...", "Set keyboard &shortcut...",
+                                    "&Play action", "&Edit action..."}));
+    const QStringList categories = contextMenuTexts([&] { window.onCategoryContextMenuRequested(QPoint(5, 5)); });
+    EXPECT_EQ(categories, (QStringList{"&Add category", "&Remove", "Re&name...", "Move &up", "Move &down"}));
 }
 
 } // namespace
