@@ -5,6 +5,7 @@
 #include "editor/shell/ApplicationIdentity.h"
 #include "editor/shell/SingleInstance.h"
 #include "editor/shell/TerminationSignals.h"
+#include "editor/widgets/CodeEditorDialog.h"
 #include "editor/widgets/CustomToolTipManager.h"
 #include "editor/widgets/RoundedMenuProxyStyle.h"
 #include "link/core/EditorLinkContext.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[])
     // cached copy behind it.
     setPhotoshopListsProvider(std::make_shared<LinkPhotoshopListsProvider>());
     installActionFileCaptions();
+    // The String rows edit multi-line text in the code editor.
+    installCodeEditorDialog();
 
     int result = 0;
     {

@@ -3,43 +3,41 @@
 #include "editor/widgets/CodeEditor.h"
 #include "editor/widgets/Highlighter.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
-
 CodeEditorDialog::CodeEditorDialog(QWidget* parent, bool highlight)
-    : QDialog(parent)
-    , m_label(new QLabel(this))
-    , m_editor(new CodeEditor(this))
+    : StringEditorDialog(parent, highlight, new CodeEditor())
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_label);
-    layout->addWidget(m_editor);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(buttons);
-
+    CodeEditor* code = editor();
     if (highlight)
-        new Highlighter(m_editor->document());
+        new Highlighter(code->document());
 
-    QFont font = m_editor->font();
+    QFont font = code->font();
     font.setFamily(QStringLiteral("Courier"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    m_editor->setFont(font);
+    code->setFont(font);
     // Tabs two characters wide.
-    m_editor->setTabStopDistance(2 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+    code->setTabStopDistance(2 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
 
-    connect(m_editor, &CodeEditor::ctrlEnterPressed, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(code, &CodeEditor::ctrlEnterPressed, this, &QDialog::accept);
+}
+
+CodeEditor* CodeEditorDialog::editor() const
+{
+    return static_cast<CodeEditor*>(StringEditorDialog::editor());
 }
 
 void CodeEditorDialog::setPlainText(const QString& text)
 {
-    m_editor->setPlainText(text);
+    setText(text);
 }
 
 QString CodeEditorDialog::toPlainText() const
 {
-    return m_editor->toPlainText();
+    return text();
+}
+
+void installCodeEditorDialog()
+{
+    StringEditorDialog::setFactory(
+        [](QWidget* parent, bool highlight) -> StringEditorDialog* { return new CodeEditorDialog(parent, highlight); });
 }

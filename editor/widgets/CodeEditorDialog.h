@@ -1,24 +1,22 @@
 #pragma once
-#include <QDialog>
+#include "model/parameters/StringEditorDialog.h"
 
 class CodeEditor;
-class QLabel;
 
 // The modal dialog in which a multi-line text value is edited: a caption, the
 // code editor (highlighted as JavaScript on request) and OK and Cancel;
-// Ctrl+Return accepts.
-class CodeEditorDialog : public QDialog
+// Ctrl+Return accepts. It is the dialog every String row opens once
+// installCodeEditorDialog has run.
+class CodeEditorDialog : public StringEditorDialog
 {
     Q_OBJECT
 public:
     CodeEditorDialog(QWidget* parent, bool highlight);
 
-    QLabel* label() const { return m_label; }
-    CodeEditor* editor() const { return m_editor; }
+    CodeEditor* editor() const;
     void setPlainText(const QString& text);
     QString toPlainText() const;
-
-private:
-    QLabel* m_label = nullptr;
-    CodeEditor* m_editor = nullptr;
 };
+
+// Points StringEditorDialog::create at CodeEditorDialog.
+void installCodeEditorDialog();

@@ -7,16 +7,22 @@
 #include <QVBoxLayout>
 
 StringEditorDialog::StringEditorDialog(QWidget* parent, bool highlight)
+    : StringEditorDialog(parent, highlight, new QPlainTextEdit())
+{
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    m_editor->setFont(font);
+}
+
+StringEditorDialog::StringEditorDialog(QWidget* parent, bool highlight, QPlainTextEdit* editor)
     : QDialog(parent)
     , m_highlight(highlight)
+    , m_editor(editor)
 {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     m_label = new QLabel(this);
-    m_editor = new QPlainTextEdit(this);
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    m_editor->setFont(font);
+    m_editor->setParent(this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

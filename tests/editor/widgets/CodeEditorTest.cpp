@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <memory>
 
 namespace {
 
@@ -92,6 +95,33 @@ TEST(CodeEditorDialog, CtrlReturnAccepts)
     EXPECT_NE(dialog.editor()->document()->findChild<Highlighter*>(), nullptr);
     CodeEditorDialog plain(nullptr, false);
     EXPECT_EQ(plain.editor()->document()->findChild<Highlighter*>(), nullptr);
+}
+
+TEST(CodeEditorDialog, IsTheDialogTheStringRowsOpenOnceInstalled)
+{
+    installCodeEditorDialog();
+    std::unique_ptr<StringEditorDialog> script(StringEditorDialog::create(nullptr, true));
+    std::unique_ptr<StringEditorDialog> simple(StringEditorDialog::create(nullptr, false));
+    StringEditorDialog::setFactory({});
+    std::unique_ptr<StringEditorDialog> plain(StringEditorDialog::create(nullptr, true));
+
+    auto* code = dynamic_cast<CodeEditorDialog*>(script.get());
+    ASSERT_NE(code, nullptr);
+    EXPECT_TRUE(code->isModal());
+    EXPECT_NE(code->editor()->document()->findChild<Highlighter*>(), nullptr);
+    // What the rows set and read goes through the code editor.
+    code->setLabelText(QStringLiteral("Script:"));
+    code->setText(QStringLiteral("var a = 1;\nvar b = 2;"));
+    EXPECT_EQ(code->label()->text(), QStringLiteral("Script:"));
+    EXPECT_EQ(code->editor()->blockCount(), 2);
+    EXPECT_EQ(code->toPlainText(), QStringLiteral("var a = 1;\nvar b = 2;"));
+    emit code->editor()->ctrlEnterPressed();
+    EXPECT_EQ(code->result(), QDialog::Accepted);
+
+    auto* simpleCode = dynamic_cast<CodeEditorDialog*>(simple.get());
+    ASSERT_NE(simpleCode, nullptr);
+    EXPECT_EQ(simpleCode->editor()->document()->findChild<Highlighter*>(), nullptr);
+    EXPECT_EQ(dynamic_cast<CodeEditorDialog*>(plain.get()), nullptr) << "an empty factory restores the plain dialog";
 }
 
 struct ColourCase
