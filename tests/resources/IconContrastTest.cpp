@@ -1,5 +1,6 @@
 // The glyphs that sit on the dark panels (tree branch arrows, the add and
-// delete buttons of the parameter and variable lists) stand out from them.
+// delete buttons of the parameter and variable lists, the action tiles, the
+// category list, tool bars and menus) stand out from them.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -38,13 +39,32 @@ QColor glyphColour(const QImage& image)
 
 TEST(IconContrast, GlyphsOnTheDarkPanelsAreReadable)
 {
-    // The nodes list tree (64, 64, 64) and the list sections (70, 70, 70).
-    const QColor panels[] = {QColor(64, 64, 64), QColor(70, 70, 70)};
+    // The nodes list tree (64, 64, 64), the list sections (70, 70, 70) and
+    // the action tiles (77, 77, 77).
+    const QColor panels[] = {QColor(64, 64, 64), QColor(70, 70, 70), QColor(77, 77, 77)};
     const char* const icons[] = {
         ":/CollapseWidget/Icons/arrow_collapsed_100.png",
         ":/CollapseWidget/Icons/arrow_expanded_100.png",
         ":/CollapseWidget/Icons/add_100.png",
         ":/CollapseWidget/Icons/delete_100.png",
+        ":/Icons/action-64.png",
+        ":/Icons/category_24.png",
+        ":/Icons/add_category-16.png",
+        ":/Icons/remove_category-16.png",
+        ":/Icons/move_up-16.png",
+        ":/Icons/move_down-16.png",
+        ":/Icons/undo-100.png",
+        ":/Icons/redo-100.png",
+        ":/Icons/cut-100.png",
+        ":/Icons/save-100.png",
+        ":/Icons/exit-100.png",
+        ":/Icons/closed-100.png",
+        ":/Icons/zoom-in-100.png",
+        ":/Icons/zoom-out-100.png",
+        ":/Icons/zoom-to-actual-size-100.png",
+        ":/Icons/items-up-100.png",
+        ":/Icons/items-down-100.png",
+        ":/Icons/items-clear-100.png",
     };
     for (const char* path : icons) {
         const QImage image(QString::fromLatin1(path));
