@@ -1,17 +1,41 @@
 #include "editor/main/OptionsWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kGroupKey = QStringLiteral("main/GroupPhotoshopActions");
 const QString kDoubleClickKey = QStringLiteral("main/ActionOnDoubleClick");
+
+// Under the dark style sheet a combo box's size hint is the sheet's (a 15
+// pixel drop-down), but its label is drawn by the application style inside
+// that style's own edit field, which leaves the longest choice too little
+// room and cuts its last letters: widen the box by what is missing.
+void fitLongestChoice(QComboBox* combo)
+{
+    combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(QPoint(), combo->sizeHint());
+    const QRect field =
+        QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int widest = 0;
+    // The label is drawn a pixel inside the field on either side.
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + 2);
+    if (widest > field.width())
+        combo->setMinimumWidth(option.rect.width() + widest - field.width());
+}
 
 } // namespace
 
@@ -55,6 +79,7 @@ OptionsWindow::OptionsWindow(QWidget* parent)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsWindow::onAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    fitLongestChoice(m_doubleClick);
 }
 
 void OptionsWindow::onAccept()

@@ -21,7 +21,12 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,6 +80,37 @@ TEST_F(OptionsAbout, AcceptedOptionsTakeEffectWithoutRestartAndCancelChangesNoth
     EXPECT_EQ(window.actionDelegate()->doubleClickMode(), ActionDelegate::Play);
     EXPECT_TRUE(window.groupPhotoshopActions());
     EXPECT_EQ(QSettings().value(QStringLiteral("main/ActionOnDoubleClick")).toInt(), 1);
+}
+
+TEST_F(OptionsAbout, EveryDoubleClickChoiceShowsWholeInTheShownWindow)
+{
+    // The window under the main window's dark style sheet and the
+    // application's style, at the size it opens in.
+    MainWindow window(m_dir.filePath(QStringLiteral("actions.config")));
+    std::vector<std::pair<QString, int>> shown;
+    ScopedModalDialogRunner look([&shown](QDialog& dialog) {
+        dialog.show();
+        QApplication::processEvents();
+        QComboBox* combo = static_cast<OptionsWindow&>(dialog).doubleClickComboBox();
+        for (int i = 0; i < combo->count(); ++i) {
+            combo->setCurrentIndex(i);
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.currentText = combo->currentText();
+            option.subControls = QStyle::SC_All;
+            // The label is drawn by the application style in its own field.
+            const QRect field = QApplication::style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                      QStyle::SC_ComboBoxEditField, combo);
+            shown.emplace_back(combo->currentText(),
+                               field.width() - combo->fontMetrics().horizontalAdvance(combo->currentText()));
+        }
+        return int(QDialog::Rejected);
+    });
+    window.onShowOptions();
+    ASSERT_EQ(shown.size(), 3u);
+    // The label is drawn a pixel inside the field on either side.
+    for (const auto& [text, room] : shown)
+        EXPECT_GE(room, 2) << text.toStdString() << " is cut by " << 2 - room << " px";
 }
 
 TEST_F(OptionsAbout, AfterChoosingPlayADoubleClickPlaysTheActionAtOnce)
