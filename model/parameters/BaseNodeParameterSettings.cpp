@@ -8,6 +8,9 @@
 
 #include <QJsonValue>
 
+#include <memory>
+#include <vector>
+
 namespace {
 const QString kType = QString::fromLatin1(settingsKey::Type);
 const QString kId = QString::fromLatin1(settingsKey::Id);
@@ -32,49 +35,60 @@ BaseNodeParameterSettings::~BaseNodeParameterSettings() = default;
 
 // Common part: int32 type, int32 index, id, caption, tooltip, uint8
 // checkable, and uint8 checked only when checkable.
+// Then the type data, field by field.
 void BaseNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
 {
-    if (!partHasCommon(part))
-        return;
-    binary::appendInt32(out, type());
-    binary::appendInt32(out, index);
-    binary::appendString(out, id);
-    binary::appendString(out, caption);
-    binary::appendString(out, tooltip);
-    binary::appendBool(out, checkable);
-    if (checkable)
-        binary::appendBool(out, checked);
+    if (partHasCommon(part)) {
+        binary::appendInt32(out, type());
+        binary::appendInt32(out, index);
+        binary::appendString(out, id);
+        binary::appendString(out, caption);
+        binary::appendString(out, tooltip);
+        binary::appendBool(out, checkable);
+        if (checkable)
+            binary::appendBool(out, checked);
+    }
+    if (partHasTypeData(part))
+        for (const SettingsField& field : typeFields())
+            field.appendBinary(out, *this);
 }
 
 void BaseNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
 {
-    if (!partHasCommon(part))
-        return;
-    out << qint32(type()) << qint32(index) << id << caption << tooltip << checkable;
-    if (checkable)
-        out << checked;
+    if (partHasCommon(part)) {
+        out << qint32(type()) << qint32(index) << id << caption << tooltip << checkable;
+        if (checkable)
+            out << checked;
+    }
+    if (partHasTypeData(part))
+        for (const SettingsField& field : typeFields())
+            field.writeStream(out, *this);
 }
 
 void BaseNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
 {
-    if (!partHasCommon(part))
-        return;
-    out.insert(kType, type());
-    out.insert(kId, id);
-    out.insert(kCaption, caption);
-    out.insert(kTooltip, tooltip);
-    out.insert(kCheckable, checkable);
-    if (checkable)
-        out.insert(kChecked, checked);
+    if (partHasCommon(part)) {
+        out.insert(kType, type());
+        out.insert(kId, id);
+        out.insert(kCaption, caption);
+        out.insert(kTooltip, tooltip);
+        out.insert(kCheckable, checkable);
+        if (checkable)
+            out.insert(kChecked, checked);
+    }
+    if (partHasTypeData(part))
+        for (const SettingsField& field : typeFields())
+            out.insert(QLatin1String(field.key), field.toJson(*this));
 }
 
 bool BaseNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
-                                                int /*version*/)
+                                                int version)
 {
     if (part == SettingsPart::TypeData) {
         // Type data written alone is preceded by the type id its writer put
         // in front of it; it is skipped here.
         ParameterBinaryForm::readInt32(in);
+        readTypeDataBinary(in, version);
         return true;
     }
     if (!partHasCommon(part))
@@ -94,16 +108,44 @@ bool BaseNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, Settings
     checkable = checkableInData;
     if (checkable)
         checked = ParameterBinaryForm::readBool(in);
+    if (partHasTypeData(part))
+        readTypeDataBinary(in, version);
     return true;
 }
 
+void BaseNodeParameterSettings::readTypeDataBinary(BinaryStreamReader& in, int version)
+{
+    // Held fields are read into a copy and stored with the next field.
+    std::unique_ptr<BaseNodeParameterSettings> held;
+    std::vector<const SettingsField*> pending;
+    const auto storePending = [&] {
+        for (const SettingsField* field : pending)
+            field->copy(*this, *held);
+        pending.clear();
+    };
+    for (const SettingsField& field : typeFields()) {
+        if (!field.readFromVersion(version))
+            continue;
+        if (field.options.heldWithNext) {
+            if (!held)
+                held.reset(clone());
+            field.readBinary(in, *held);
+            pending.push_back(&field);
+            continue;
+        }
+        field.readBinary(in, *this);
+        storePending();
+    }
+    storePending();
+}
+
 bool BaseNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead,
-                                               int /*version*/)
+                                               int version)
 {
     if (part == SettingsPart::TypeData) {
         qint32 skipped = 0;
         in >> skipped;
-        return true;
+        return readTypeDataStream(in, version);
     }
     if (!partHasCommon(part))
         return true;
@@ -123,13 +165,21 @@ bool BaseNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart par
     checkable = checkableInData;
     if (checkable)
         in >> checked;
+    return !partHasTypeData(part) || readTypeDataStream(in, version);
+}
+
+bool BaseNodeParameterSettings::readTypeDataStream(QDataStream& in, int version)
+{
+    for (const SettingsField& field : typeFields())
+        if (field.readFromVersion(version) && !field.readStream(in, *this))
+            return false;
     return true;
 }
 
 bool BaseNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
 {
     if (part == SettingsPart::TypeData)
-        return true;
+        return readTypeDataJson(in);
     if (!in.contains(kType) || !in.contains(kId))
         return false;
     typeRead = readJsonTypeId(in);
@@ -145,7 +195,30 @@ bool BaseNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart
     // Taken whenever present, also for settings that are not checkable.
     if (in.contains(kChecked))
         checked = in.value(kChecked).toBool(false);
-    return true;
+    return !partHasTypeData(part) || readTypeDataJson(in);
+}
+
+bool BaseNodeParameterSettings::readTypeDataJson(const QJsonObject& in)
+{
+    bool anyTaken = false;
+    bool hasKeptField = false;
+    for (const SettingsField& field : typeFields()) {
+        const QLatin1String key(field.key);
+        const JsonTaken taken = in.contains(key) ? field.fromJson(in.value(key), *this) : JsonTaken::No;
+        if (taken == JsonTaken::Damaged)
+            return false;
+        if (field.options.absent == JsonAbsent::Keep)
+            hasKeptField = true;
+        if (taken == JsonTaken::Yes) {
+            anyTaken = true;
+            continue;
+        }
+        if (field.options.absent == JsonAbsent::Refuse)
+            return false;
+        if (field.options.absent == JsonAbsent::Reset)
+            field.reset(*this);
+    }
+    return anyTaken || !hasKeptField;
 }
 
 void BaseNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
@@ -158,12 +231,31 @@ void BaseNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
     checked = other.checked;
 }
 
+void TypedNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
+{
+    BaseNodeParameterSettings::copyFrom(other);
+    if (other.type() == type())
+        for (const SettingsField& field : typeFields())
+            field.copy(*this, other);
+}
+
 bool BaseNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
 {
     if (type() != other.type() || index != other.index || caption != other.caption || id != other.id ||
         tooltip != other.tooltip || checkable != other.checkable)
         return false;
-    return !checkable || checked == other.checked;
+    if (checkable && checked != other.checked)
+        return false;
+    for (const SettingsField& field : typeFields())
+        if (!field.equal(*this, other))
+            return false;
+    return true;
+}
+
+const SettingsFields& BaseNodeParameterSettings::typeFields() const
+{
+    static const SettingsFields none;
+    return none;
 }
 
 int BaseNodeParameterSettings::readJsonTypeId(const QJsonObject& json)

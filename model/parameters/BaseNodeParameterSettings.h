@@ -1,4 +1,5 @@
 #pragma once
+#include "model/parameters/SettingsFields.h"
 #include "model/parameters/SettingsPart.h"
 
 #include <QByteArray>
@@ -18,6 +19,12 @@ struct ParameterDeclaration;
 // check box, and (in each subclass) the type's own data. Shared through
 // QSharedPointer by the node model, the body items, the parameter and the
 // settings editor, which all see edits at once.
+//
+// Each subclass lists its type data once, as a table of fields
+// (typeFields); the forms and equals here handle the common fields and then
+// walk that table. copyFrom here copies the common fields alone; the classes
+// with type data derive from TypedNodeParameterSettings, whose copyFrom
+// walks the table too.
 class BaseNodeParameterSettings
 {
 public:
@@ -40,8 +47,12 @@ public:
     virtual bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version);
     virtual bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version);
     virtual bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead);
+    // The common fields.
     virtual void copyFrom(const BaseNodeParameterSettings& other);
     virtual bool equals(const BaseNodeParameterSettings& other) const;
+    // The type's own fields in the order of the binary and stream forms;
+    // none for the types without type data.
+    virtual const SettingsFields& typeFields() const;
     // The type data of a catalogue declaration: each class with type data
     // has its own (the registry row of its type calls it); this one, for the
     // types without, does nothing.
@@ -72,6 +83,11 @@ public:
     // edits the node. Never serialised, copied or compared.
     bool removable = false;
 
+private:
+    void readTypeDataBinary(BinaryStreamReader& in, int version);
+    bool readTypeDataStream(QDataStream& in, int version);
+    bool readTypeDataJson(const QJsonObject& in);
+
 protected:
     // The `clone` of every type: a default object of its class, then copyFrom.
     template<class Derived> static BaseNodeParameterSettings* cloneAs(const Derived& self)
@@ -83,6 +99,20 @@ protected:
 
     BaseNodeParameterSettings(const BaseNodeParameterSettings&) = default;
     BaseNodeParameterSettings& operator=(const BaseNodeParameterSettings&) = default;
+};
+
+// The settings of a type with type data: copyFrom also copies the type's
+// fields, from settings of the same type only.
+class TypedNodeParameterSettings : public BaseNodeParameterSettings
+{
+public:
+    using BaseNodeParameterSettings::BaseNodeParameterSettings;
+    void copyFrom(const BaseNodeParameterSettings& other) override;
+
+protected:
+    TypedNodeParameterSettings() = default;
+    TypedNodeParameterSettings(const TypedNodeParameterSettings&) = default;
+    TypedNodeParameterSettings& operator=(const TypedNodeParameterSettings&) = default;
 };
 
 // The shared settings as their concrete class. A typed parameter, editor or

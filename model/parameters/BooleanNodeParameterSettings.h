@@ -3,7 +3,7 @@
 
 // A yes/no input with a default, shown as a check box. Type data: the
 // default ("bool_def").
-class BooleanNodeParameterSettings : public BaseNodeParameterSettings
+class BooleanNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     BooleanNodeParameterSettings() = default;
@@ -12,16 +12,9 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     bool defaultValue = false;
 };

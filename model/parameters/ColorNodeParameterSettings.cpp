@@ -2,27 +2,71 @@
 
 #include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
+#include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/types/NodePortType.h"
 
-#include "files/stream/BinaryStreamReader.h"
-
+#include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
 
 namespace {
-const QString kColorDef = QString::fromLatin1(settingsKey::ColorDefault);
-
 int clampChannel(qint64 value)
 {
     return int(std::clamp<qint64>(value, 0, 255));
 }
+
+// Binary: uint16 red, green, blue; JSON: an object of "r", "g" and "b"
+// (0..255). Both keep an opaque colour; the stream keeps the whole QColor.
+struct RgbSettingsCodec
+{
+    using Value = QColor;
+    static void appendBinary(QByteArray& out, const QColor& color)
+    {
+        binary::appendUInt16(out, quint16(color.red()));
+        binary::appendUInt16(out, quint16(color.green()));
+        binary::appendUInt16(out, quint16(color.blue()));
+    }
+    static void readBinary(BinaryStreamReader& in, QColor& color)
+    {
+        quint16 r = 0, g = 0, b = 0;
+        in.readUInt16(r).readUInt16(g).readUInt16(b);
+        // A channel above 255 is not a colour QColor accepts; it reads as 255.
+        color = QColor(clampChannel(r), clampChannel(g), clampChannel(b));
+    }
+    static void writeStream(QDataStream& out, const QColor& color) { out << color; }
+    static bool readStream(QDataStream& in, QColor& color)
+    {
+        in >> color;
+        return true;
+    }
+    static QJsonValue toJson(const QColor& color)
+    {
+        QJsonObject object;
+        object.insert(QLatin1String(settingsKey::ColorRed), color.red());
+        object.insert(QLatin1String(settingsKey::ColorGreen), color.green());
+        object.insert(QLatin1String(settingsKey::ColorBlue), color.blue());
+        return object;
+    }
+    static JsonTaken fromJson(const QJsonValue& value, QColor& color)
+    {
+        if (!value.isObject())
+            return JsonTaken::No;
+        const QJsonObject object = value.toObject();
+        const auto channel = [&object](const char* key) {
+            return clampChannel(object.value(QLatin1String(key)).toInteger(0));
+        };
+        color = QColor(channel(settingsKey::ColorRed), channel(settingsKey::ColorGreen),
+                       channel(settingsKey::ColorBlue));
+        return JsonTaken::Yes;
+    }
+};
 } // namespace
 
 ColorNodeParameterSettings::ColorNodeParameterSettings(std::int32_t index, const QString& caption,
                                                        const QString& id, const QColor& defaultColor,
                                                        const QString& tooltip, bool checkable, bool checked)
-    : BaseNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
+    : TypedNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
     , defaultColor(defaultColor)
 {}
 
@@ -36,88 +80,13 @@ int ColorNodeParameterSettings::type() const
     return toInt(NodeParameterType::Color);
 }
 
-// Type data: uint16 red, green, blue (0..255).
-void ColorNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
+const SettingsFields& ColorNodeParameterSettings::typeFields() const
 {
-    BaseNodeParameterSettings::saveToBinData(out, part);
-    if (!partHasTypeData(part))
-        return;
-    binary::appendUInt16(out, quint16(defaultColor.red()));
-    binary::appendUInt16(out, quint16(defaultColor.green()));
-    binary::appendUInt16(out, quint16(defaultColor.blue()));
-}
-
-void ColorNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToStream(out, part);
-    if (partHasTypeData(part))
-        out << defaultColor;
-}
-
-void ColorNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToJson(out, part);
-    if (!partHasTypeData(part))
-        return;
-    QJsonObject color;
-    color.insert(QString::fromLatin1(settingsKey::ColorRed), defaultColor.red());
-    color.insert(QString::fromLatin1(settingsKey::ColorGreen), defaultColor.green());
-    color.insert(QString::fromLatin1(settingsKey::ColorBlue), defaultColor.blue());
-    out.insert(kColorDef, color);
-}
-
-bool ColorNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
-                                                 int version)
-{
-    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    quint16 r = 0, g = 0, b = 0;
-    in.readUInt16(r).readUInt16(g).readUInt16(b);
-    // A channel above 255 is not a colour QColor accepts; it reads as 255.
-    defaultColor = QColor(clampChannel(r), clampChannel(g), clampChannel(b));
-    return true;
-}
-
-bool ColorNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead,
-                                                int version)
-{
-    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
-        return false;
-    if (partHasTypeData(part))
-        in >> defaultColor;
-    return true;
-}
-
-bool ColorNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
-{
-    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    const QJsonValue member = in.value(kColorDef);
-    if (!member.isObject())
-        return false;
-    const QJsonObject color = member.toObject();
-    const auto channel = [&color](const char* key) {
-        return clampChannel(color.value(QLatin1String(key)).toInteger(0));
+    using S = ColorNodeParameterSettings;
+    static const SettingsFields fields{
+        settingsField<RgbSettingsCodec, &S::defaultColor>(settingsKey::ColorDefault, {JsonAbsent::Refuse}),
     };
-    defaultColor = QColor(channel("r"), channel("g"), channel("b"));
-    return true;
-}
-
-void ColorNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
-{
-    BaseNodeParameterSettings::copyFrom(other);
-    if (other.type() == type())
-        defaultColor = static_cast<const ColorNodeParameterSettings&>(other).defaultColor;
-}
-
-bool ColorNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
-{
-    return BaseNodeParameterSettings::equals(other) &&
-           defaultColor == static_cast<const ColorNodeParameterSettings&>(other).defaultColor;
+    return fields;
 }
 
 ColorNodeParameterSettings* newColorNodeParameterSettings(int index, const QString& caption,

@@ -6,7 +6,7 @@
 // An RGB colour input with a default ("color_def"). The JSON and binary forms
 // keep red, green and blue only, so a colour read from them is opaque; the
 // QDataStream form keeps the whole QColor.
-class ColorNodeParameterSettings : public BaseNodeParameterSettings
+class ColorNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     ColorNodeParameterSettings() = default;
@@ -16,16 +16,9 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     QColor defaultColor = QColor(0, 0, 0);
 };

@@ -3,7 +3,7 @@
 
 // An input naming one of Photoshop's fonts by its full name (family name,
 // one space, style name). New definitions start with "Tahoma Regular".
-class FontListNodeParameterSettings : public BaseNodeParameterSettings
+class FontListNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     FontListNodeParameterSettings() = default;
@@ -13,19 +13,11 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    // Type data: the default font, uint32-counted UTF-8.
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    // Type data: QString default font.
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    // The type data needs "default".
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    // Type data: the default font, a text in every form; JSON type data
+    // needs "default".
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     static QString initialFont() { return QStringLiteral("Tahoma Regular"); }
 

@@ -5,10 +5,38 @@
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 
 namespace {
-const QString kGradientDef = QString::fromLatin1(settingsKey::GradientDefault);
+// The gradient's own forms; a JSON member must be an object that reads whole.
+struct GradientSettingsCodec
+{
+    using Value = GradientData;
+    static void appendBinary(QByteArray& out, const GradientData& gradient)
+    {
+        appendGradientBinary(out, gradient);
+    }
+    static void readBinary(BinaryStreamReader& in, GradientData& gradient) { readGradientBinary(in, gradient); }
+    static void writeStream(QDataStream& out, const GradientData& gradient) { out << gradient; }
+    static bool readStream(QDataStream& in, GradientData& gradient)
+    {
+        in >> gradient;
+        return true;
+    }
+    static QJsonValue toJson(const GradientData& gradient)
+    {
+        QJsonObject object;
+        gradientToJson(gradient, object);
+        return object;
+    }
+    static JsonTaken fromJson(const QJsonValue& value, GradientData& gradient)
+    {
+        if (!value.isObject())
+            return JsonTaken::No;
+        return gradientFromJson(value.toObject(), gradient) ? JsonTaken::Yes : JsonTaken::Damaged;
+    }
+};
 } // namespace
 
 GradientNodeParameterSettings::GradientNodeParameterSettings()
@@ -20,7 +48,7 @@ GradientNodeParameterSettings::GradientNodeParameterSettings(std::int32_t index,
                                                              const GradientData& defaultGradient,
                                                              const QString& tooltip, bool checkable,
                                                              bool checked)
-    : BaseNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
+    : TypedNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
     , defaultGradient(defaultGradient)
 {}
 
@@ -34,73 +62,14 @@ int GradientNodeParameterSettings::type() const
     return toInt(NodeParameterType::Gradient);
 }
 
-void GradientNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
+const SettingsFields& GradientNodeParameterSettings::typeFields() const
 {
-    BaseNodeParameterSettings::saveToBinData(out, part);
-    if (partHasTypeData(part))
-        appendGradientBinary(out, defaultGradient);
-}
-
-void GradientNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToStream(out, part);
-    if (partHasTypeData(part))
-        out << defaultGradient;
-}
-
-void GradientNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToJson(out, part);
-    if (!partHasTypeData(part))
-        return;
-    QJsonObject gradient;
-    gradientToJson(defaultGradient, gradient);
-    out.insert(kGradientDef, gradient);
-}
-
-bool GradientNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
-                                                    int version)
-{
-    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
-        return false;
-    if (partHasTypeData(part))
-        readGradientBinary(in, defaultGradient);
-    return true;
-}
-
-bool GradientNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead,
-                                                   int version)
-{
-    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
-        return false;
-    if (partHasTypeData(part))
-        in >> defaultGradient;
-    return true;
-}
-
-bool GradientNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
-{
-    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    const QJsonValue member = in.value(kGradientDef);
-    if (!member.isObject())
-        return false;
-    return gradientFromJson(member.toObject(), defaultGradient);
-}
-
-void GradientNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
-{
-    BaseNodeParameterSettings::copyFrom(other);
-    if (other.type() == type())
-        defaultGradient = static_cast<const GradientNodeParameterSettings&>(other).defaultGradient;
-}
-
-bool GradientNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
-{
-    return BaseNodeParameterSettings::equals(other) &&
-           defaultGradient == static_cast<const GradientNodeParameterSettings&>(other).defaultGradient;
+    using S = GradientNodeParameterSettings;
+    static const SettingsFields fields{
+        settingsField<GradientSettingsCodec, &S::defaultGradient>(settingsKey::GradientDefault,
+                                                                  {JsonAbsent::Refuse}),
+    };
+    return fields;
 }
 
 GradientNodeParameterSettings* newGradientNodeParameterSettings(int index, const QString& caption,

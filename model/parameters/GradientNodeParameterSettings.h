@@ -4,7 +4,7 @@
 
 // A gradient input with a default gradient ("gradient_def"); a new object
 // holds the default gradient (black to white, fully opaque).
-class GradientNodeParameterSettings : public BaseNodeParameterSettings
+class GradientNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     GradientNodeParameterSettings();
@@ -14,16 +14,9 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     GradientData defaultGradient;
 };

@@ -12,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-const QString kListItems = QString::fromLatin1(settingsKey::ListItems);
 const QString kSeparator = QString::fromLatin1(settingsKey::ListSeparator);
 const QString kIntValue = QString::fromLatin1(settingsKey::ListIntValue);
 const QString kStrValue = QString::fromLatin1(settingsKey::ListStringValue);
@@ -45,7 +44,7 @@ ListNodeParameterSettings::ListNodeParameterSettings(std::int32_t index, const Q
                                                      const QStringList& itemCaptions,
                                                      const QList<int>& separatorRows, const QString& tooltip,
                                                      bool checkable, QList<std::int32_t> itemValues)
-    : BaseNodeParameterSettings(index, caption, id, tooltip, checkable, false)
+    : TypedNodeParameterSettings(index, caption, id, tooltip, checkable, false)
 {
     ListItemDataList entries;
     int row = 0;
@@ -160,18 +159,24 @@ void ListNodeParameterSettings::applyStoredDefaultRow(int row)
         m_items.front().isDefault = true;
 }
 
-// Type data: uint16 entry count, int32 value of the (last) default entry or
-// -1, per entry int32 value, uint32-counted UTF-8 caption and uint8
-// separator flag, then int32 default row or -1.
-void ListNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part) const
+const SettingsFields& ListNodeParameterSettings::typeFields() const
 {
-    BaseNodeParameterSettings::saveToBinData(out, part);
-    if (!partHasTypeData(part))
-        return;
-    const int defaultRowInData = lastDefaultRow();
-    binary::appendUInt16(out, quint16(m_items.size()));
-    binary::appendInt32(out, defaultRowInData >= 0 ? m_items[defaultRowInData].intValue : -1);
-    for (const ListItemData& entry : m_items) {
+    static const SettingsFields fields{
+        settingsFieldOf<EntriesCodec>(settingsKey::ListItems, {JsonAbsent::Refuse}),
+    };
+    return fields;
+}
+
+// Binary: uint16 entry count, int32 value of the (last) default entry or -1,
+// per entry int32 value, uint32-counted UTF-8 caption and uint8 separator
+// flag, then int32 default row or -1.
+void ListNodeParameterSettings::EntriesCodec::appendBinary(QByteArray& out, const ListNodeParameterSettings& s)
+{
+    const ListItemDataList& items = s.m_items;
+    const int defaultRowInData = s.lastDefaultRow();
+    binary::appendUInt16(out, quint16(items.size()));
+    binary::appendInt32(out, defaultRowInData >= 0 ? items[defaultRowInData].intValue : -1);
+    for (const ListItemData& entry : items) {
         binary::appendInt32(out, entry.intValue);
         binary::appendString(out, entry.strValue);
         binary::appendBool(out, entry.isSeparator);
@@ -179,43 +184,8 @@ void ListNodeParameterSettings::saveToBinData(QByteArray& out, SettingsPart part
     binary::appendInt32(out, defaultRowInData);
 }
 
-void ListNodeParameterSettings::saveToStream(QDataStream& out, SettingsPart part) const
+void ListNodeParameterSettings::EntriesCodec::readBinary(BinaryStreamReader& in, ListNodeParameterSettings& s)
 {
-    BaseNodeParameterSettings::saveToStream(out, part);
-    if (!partHasTypeData(part))
-        return;
-    out << qint64(m_items.size());
-    for (const ListItemData& entry : m_items)
-        out << qint32(entry.intValue) << entry.strValue << entry.isSeparator;
-    out << qint32(lastDefaultRow());
-}
-
-void ListNodeParameterSettings::saveToJson(QJsonObject& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToJson(out, part);
-    if (!partHasTypeData(part))
-        return;
-    QJsonArray array;
-    for (const ListItemData& entry : m_items) {
-        QJsonObject object;
-        object.insert(kSeparator, entry.isSeparator);
-        if (!entry.isSeparator) {
-            object.insert(kIntValue, entry.intValue);
-            object.insert(kStrValue, entry.strValue);
-            object.insert(kListDefault, entry.isDefault);
-        }
-        array.append(object);
-    }
-    out.insert(kListItems, array);
-}
-
-bool ListNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
-                                                int version)
-{
-    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
     quint16 count = 0;
     in.readUInt16(count);
     ParameterBinaryForm::readInt32(in); // the default entry's value, for readers without entries
@@ -229,21 +199,24 @@ bool ListNodeParameterSettings::loadFromBinData(BinaryStreamReader& in, Settings
         entries.append(entry);
     }
     const int storedDefaultRow = ParameterBinaryForm::readInt32(in);
-    m_items = entries;
-    applyStoredDefaultRow(storedDefaultRow);
-    rebuildLookups();
-    return true;
+    s.m_items = entries;
+    s.applyStoredDefaultRow(storedDefaultRow);
+    s.rebuildLookups();
+}
+
+void ListNodeParameterSettings::EntriesCodec::writeStream(QDataStream& out, const ListNodeParameterSettings& s)
+{
+    out << qint64(s.m_items.size());
+    for (const ListItemData& entry : s.m_items)
+        out << qint32(entry.intValue) << entry.strValue << entry.isSeparator;
+    out << qint32(s.lastDefaultRow());
 }
 
 // The stream form comes from the clipboard and undo records: a count beyond
 // what a list may hold, or a read that fails, refuses the data with the
 // entries unchanged.
-bool ListNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version)
+bool ListNodeParameterSettings::EntriesCodec::readStream(QDataStream& in, ListNodeParameterSettings& s)
 {
-    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
     qint64 count = 0;
     in >> count;
     if (in.status() != QDataStream::Ok || count < 0 || count > kMaxListItems)
@@ -262,57 +235,71 @@ bool ListNodeParameterSettings::loadFromStream(QDataStream& in, SettingsPart par
     in >> storedDefaultRow;
     if (in.status() != QDataStream::Ok)
         return false;
-    m_items = entries;
-    applyStoredDefaultRow(storedDefaultRow);
-    rebuildLookups();
+    s.m_items = entries;
+    s.applyStoredDefaultRow(storedDefaultRow);
+    s.rebuildLookups();
     return true;
 }
 
-bool ListNodeParameterSettings::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
+QJsonValue ListNodeParameterSettings::EntriesCodec::toJson(const ListNodeParameterSettings& s)
 {
-    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    const QJsonValue member = in.value(kListItems);
-    if (!member.isArray())
-        return false;
+    QJsonArray array;
+    for (const ListItemData& entry : s.m_items) {
+        QJsonObject object;
+        object.insert(kSeparator, entry.isSeparator);
+        if (!entry.isSeparator) {
+            object.insert(kIntValue, entry.intValue);
+            object.insert(kStrValue, entry.strValue);
+            object.insert(kListDefault, entry.isDefault);
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+JsonTaken ListNodeParameterSettings::EntriesCodec::fromJson(const QJsonValue& value, ListNodeParameterSettings& s)
+{
+    if (!value.isArray())
+        return JsonTaken::No;
     // Elements that are not objects take no row. Several entries may be
     // marked default, or none.
     ListItemDataList entries;
-    for (const QJsonValue& element : member.toArray()) {
+    for (const QJsonValue& element : value.toArray()) {
         if (!element.isObject())
             continue;
         // More entries than the binary form can count could never be saved.
         if (entries.size() == kMaxListItems)
-            return false;
+            return JsonTaken::Damaged;
         entries.append(readJsonEntry(element.toObject()));
     }
-    setItems(entries);
-    return true;
+    s.setItems(entries);
+    return JsonTaken::Yes;
 }
 
-void ListNodeParameterSettings::copyFrom(const BaseNodeParameterSettings& other)
+void ListNodeParameterSettings::EntriesCodec::reset(ListNodeParameterSettings& s)
 {
-    BaseNodeParameterSettings::copyFrom(other);
-    if (other.type() == type())
-        setItems(static_cast<const ListNodeParameterSettings&>(other).items());
+    s.setItems({});
 }
 
-bool ListNodeParameterSettings::equals(const BaseNodeParameterSettings& other) const
+void ListNodeParameterSettings::EntriesCodec::copy(ListNodeParameterSettings& to,
+                                                   const ListNodeParameterSettings& from)
 {
-    if (!BaseNodeParameterSettings::equals(other))
+    to.setItems(from.items());
+}
+
+// Separators compare by their flag alone.
+bool ListNodeParameterSettings::EntriesCodec::equal(const ListNodeParameterSettings& a,
+                                                    const ListNodeParameterSettings& b)
+{
+    if (a.m_items.size() != b.m_items.size())
         return false;
-    const ListItemDataList& theirs = static_cast<const ListNodeParameterSettings&>(other).items();
-    if (theirs.size() != m_items.size())
-        return false;
-    for (int i = 0; i < m_items.size(); ++i) {
-        const ListItemData& a = m_items[i];
-        const ListItemData& b = theirs[i];
-        if (a.isSeparator != b.isSeparator)
+    for (int i = 0; i < a.m_items.size(); ++i) {
+        const ListItemData& x = a.m_items[i];
+        const ListItemData& y = b.m_items[i];
+        if (x.isSeparator != y.isSeparator)
             return false;
-        if (!a.isSeparator &&
-            (a.isDefault != b.isDefault || a.intValue != b.intValue || a.strValue != b.strValue))
+        if (!x.isSeparator &&
+            (x.isDefault != y.isDefault || x.intValue != y.intValue || x.strValue != y.strValue))
             return false;
     }
     return true;

@@ -17,7 +17,7 @@
 // change of the entries goes through setItems, which rebuilds them. A list
 // never holds more than kMaxListItems entries (the binary form counts them in
 // 16 bits).
-class ListNodeParameterSettings : public BaseNodeParameterSettings
+class ListNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     // One entry {default, value 0, caption "0"}.
@@ -33,16 +33,9 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     const ListItemDataList& items() const { return m_items; }
     const QList<std::int32_t>& itemValues() const { return m_itemValues; }
@@ -69,6 +62,21 @@ public:
     int lastDefaultRow() const;
 
 private:
+    // The entries as the one field of the type data.
+    struct EntriesCodec
+    {
+        using Settings = ListNodeParameterSettings;
+        static void appendBinary(QByteArray& out, const ListNodeParameterSettings& s);
+        static void readBinary(BinaryStreamReader& in, ListNodeParameterSettings& s);
+        static void writeStream(QDataStream& out, const ListNodeParameterSettings& s);
+        static bool readStream(QDataStream& in, ListNodeParameterSettings& s);
+        static QJsonValue toJson(const ListNodeParameterSettings& s);
+        static JsonTaken fromJson(const QJsonValue& value, ListNodeParameterSettings& s);
+        static void reset(ListNodeParameterSettings& s);
+        static void copy(ListNodeParameterSettings& to, const ListNodeParameterSettings& from);
+        static bool equal(const ListNodeParameterSettings& a, const ListNodeParameterSettings& b);
+    };
+
     void rebuildLookups();
     // The binary and stream readers' default rule: the stored row when it is
     // a row of the list, else the first entry.

@@ -2,56 +2,27 @@
 
 #include "catalogue/core/InputDeclaration.h"
 #include "catalogue/core/ParameterSettingsKeys.h"
-#include "files/stream/BinaryWriting.h"
-#include "model/parameters/ParameterBinaryForm.h"
 
-#include <QJsonValue>
+#include <climits>
 
 namespace {
-// The JSON keys and the number codecs of each number type.
+// The JSON keys and the number codec of each number type.
 template<typename T> struct NumberCodec;
 
 template<> struct NumberCodec<std::int32_t>
 {
+    using Codec = Int32SettingsCodec;
     static constexpr const char* keys[6] = {settingsKey::IntegerDefault, settingsKey::IntegerMinimum,
                                             settingsKey::IntegerMaximum, settingsKey::IntegerStep,
                                             settingsKey::IntegerUnits,   settingsKey::IntegerSpecialValue};
-    static void append(QByteArray& out, std::int32_t value) { binary::appendInt32(out, value); }
-    static std::int32_t read(BinaryStreamReader& in) { return ParameterBinaryForm::readInt32(in); }
-    static void write(QDataStream& out, std::int32_t value) { out << qint32(value); }
-    static std::int32_t read(QDataStream& in)
-    {
-        qint32 value = 0;
-        in >> value;
-        return value;
-    }
-    // The low 32 bits of the member, as the stored forms keep them.
-    static std::int32_t fromJson(const QJsonValue& value)
-    {
-        return static_cast<std::int32_t>(value.toInteger(0));
-    }
 };
 
 template<> struct NumberCodec<double>
 {
+    using Codec = DoubleSettingsCodec;
     static constexpr const char* keys[6] = {settingsKey::DecimalDefault, settingsKey::DecimalMinimum,
                                             settingsKey::DecimalMaximum, settingsKey::DecimalStep,
                                             settingsKey::DecimalUnits,   settingsKey::DecimalSpecialValue};
-    static void append(QByteArray& out, double value) { binary::appendDouble(out, value); }
-    static double read(BinaryStreamReader& in)
-    {
-        double value = 0.0;
-        in.readDouble(value);
-        return value;
-    }
-    static void write(QDataStream& out, double value) { out << value; }
-    static double read(QDataStream& in)
-    {
-        double value = 0.0;
-        in >> value;
-        return value;
-    }
-    static double fromJson(const QJsonValue& value) { return value.toDouble(0.0); }
 };
 
 enum Key
@@ -63,28 +34,6 @@ enum Key
     Units,
     Special,
 };
-
-template<typename T> QString key(Key which)
-{
-    return QString::fromLatin1(NumberCodec<T>::keys[which]);
-}
-
-template<typename T> bool readNumber(const QJsonObject& in, Key which, T& field)
-{
-    const QString name = key<T>(which);
-    if (!in.contains(name))
-        return false;
-    field = NumberCodec<T>::fromJson(in.value(name));
-    return true;
-}
-
-bool readText(const QJsonObject& in, const QString& name, QString& field)
-{
-    if (!in.contains(name))
-        return false;
-    field = in.value(name).toString();
-    return true;
-}
 } // namespace
 
 template<typename T>
@@ -94,7 +43,7 @@ NumberNodeParameterSettings<T>::NumberNodeParameterSettings(std::int32_t index, 
                                                             T step, const QString& units,
                                                             const QString& specialValueText, bool checkable,
                                                             bool checked)
-    : BaseNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
+    : TypedNodeParameterSettings(index, caption, id, tooltip, checkable, checked)
     , defaultValue(defaultValue)
     , minimum(minimum)
     , maximum(maximum)
@@ -103,116 +52,21 @@ NumberNodeParameterSettings<T>::NumberNodeParameterSettings(std::int32_t index, 
     , specialValueText(specialValueText)
 {}
 
-template<typename T>
-void NumberNodeParameterSettings<T>::saveToBinData(QByteArray& out, SettingsPart part) const
+template<typename T> const SettingsFields& NumberNodeParameterSettings<T>::typeFields() const
 {
-    BaseNodeParameterSettings::saveToBinData(out, part);
-    if (!partHasTypeData(part))
-        return;
-    for (T number : {defaultValue, minimum, maximum, step})
-        NumberCodec<T>::append(out, number);
-    binary::appendString(out, units);
-    binary::appendString(out, specialValueText);
-}
-
-template<typename T>
-void NumberNodeParameterSettings<T>::saveToStream(QDataStream& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToStream(out, part);
-    if (!partHasTypeData(part))
-        return;
-    for (T number : {defaultValue, minimum, maximum, step})
-        NumberCodec<T>::write(out, number);
-    out << units << specialValueText;
-}
-
-template<typename T>
-void NumberNodeParameterSettings<T>::saveToJson(QJsonObject& out, SettingsPart part) const
-{
-    BaseNodeParameterSettings::saveToJson(out, part);
-    if (!partHasTypeData(part))
-        return;
-    out.insert(key<T>(Default), defaultValue);
-    out.insert(key<T>(Minimum), minimum);
-    out.insert(key<T>(Maximum), maximum);
-    out.insert(key<T>(Step), step);
-    out.insert(key<T>(Units), units);
-    out.insert(key<T>(Special), specialValueText);
-}
-
-template<typename T>
-bool NumberNodeParameterSettings<T>::loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead,
-                                                     int version)
-{
-    if (!BaseNodeParameterSettings::loadFromBinData(in, part, typeRead, version))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    defaultValue = NumberCodec<T>::read(in);
-    minimum = NumberCodec<T>::read(in);
-    maximum = NumberCodec<T>::read(in);
-    step = NumberCodec<T>::read(in);
-    QString unitsInData = ParameterBinaryForm::readString(in);
-    QString specialInData = ParameterBinaryForm::readString(in);
-    units = unitsInData;
-    specialValueText = specialInData;
-    return true;
-}
-
-template<typename T>
-bool NumberNodeParameterSettings<T>::loadFromStream(QDataStream& in, SettingsPart part, int& typeRead,
-                                                    int version)
-{
-    if (!BaseNodeParameterSettings::loadFromStream(in, part, typeRead, version))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    defaultValue = NumberCodec<T>::read(in);
-    minimum = NumberCodec<T>::read(in);
-    maximum = NumberCodec<T>::read(in);
-    step = NumberCodec<T>::read(in);
-    in >> units >> specialValueText;
-    return true;
-}
-
-template<typename T>
-bool NumberNodeParameterSettings<T>::loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead)
-{
-    if (!BaseNodeParameterSettings::loadFromJson(in, part, typeRead))
-        return false;
-    if (!partHasTypeData(part))
-        return true;
-    bool any = false;
-    any |= readNumber(in, Default, defaultValue);
-    any |= readNumber(in, Minimum, minimum);
-    any |= readNumber(in, Maximum, maximum);
-    any |= readNumber(in, Step, step);
-    any |= readText(in, key<T>(Units), units);
-    any |= readText(in, key<T>(Special), specialValueText);
-    return any;
-}
-
-template<typename T> void NumberNodeParameterSettings<T>::copyFrom(const BaseNodeParameterSettings& other)
-{
-    BaseNodeParameterSettings::copyFrom(other);
-    if (other.type() != type())
-        return;
-    const auto& o = static_cast<const NumberNodeParameterSettings&>(other);
-    defaultValue = o.defaultValue;
-    minimum = o.minimum;
-    maximum = o.maximum;
-    step = o.step;
-    units = o.units;
-    specialValueText = o.specialValueText;
-}
-
-template<typename T> bool NumberNodeParameterSettings<T>::equals(const BaseNodeParameterSettings& other) const
-{
-    if (!BaseNodeParameterSettings::equals(other))
-        return false;
-    const auto& o = static_cast<const NumberNodeParameterSettings&>(other);
-    return defaultValue == o.defaultValue && minimum == o.minimum && maximum == o.maximum && step == o.step &&
-           units == o.units && specialValueText == o.specialValueText;
+    using S = NumberNodeParameterSettings<T>;
+    using Number = typename NumberCodec<T>::Codec;
+    const auto& keys = NumberCodec<T>::keys;
+    // The texts are stored only once both were read.
+    static const SettingsFields fields{
+        settingsField<Number, &S::defaultValue>(keys[Default]),
+        settingsField<Number, &S::minimum>(keys[Minimum]),
+        settingsField<Number, &S::maximum>(keys[Maximum]),
+        settingsField<Number, &S::step>(keys[Step]),
+        settingsField<TextSettingsCodec, &S::units>(keys[Units], {JsonAbsent::Keep, INT_MIN, true}),
+        settingsField<TextSettingsCodec, &S::specialValueText>(keys[Special]),
+    };
+    return fields;
 }
 
 template<typename T>

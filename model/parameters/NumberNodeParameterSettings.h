@@ -13,7 +13,7 @@ template<typename T> struct NumberSettingsForm;
 // shows in place of the minimum. Nothing ties the default to the range;
 // spin boxes clamp what they show. Integer and Decimal inputs are this class
 // over std::int32_t and double.
-template<typename T> class NumberNodeParameterSettings : public BaseNodeParameterSettings
+template<typename T> class NumberNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     using Form = NumberSettingsForm<T>;
@@ -26,19 +26,11 @@ public:
     // Type data in every form: default, minimum, maximum, step, then the
     // units suffix and the special-value text (uint32-counted UTF-8 in
     // binary). A binary read stores the two texts only once both were read.
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    // Absent keys keep the field; the type data counts as read when at least
-    // one of the six keys was there.
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    // Absent JSON keys keep the field; the type data counts as read when at
+    // least one of the six keys was there. NaN never equals anything.
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    // NaN never equals anything.
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     T defaultValue = 0;
     T minimum = std::numeric_limits<T>::lowest();

@@ -4,7 +4,7 @@
 // A text input with a default text and a text type: 0 "Simple text", 1
 // "JavaScript code"; any type but 0 turns syntax highlighting on in the
 // multi-line editor of the text.
-class StringNodeParameterSettings : public BaseNodeParameterSettings
+class StringNodeParameterSettings : public TypedNodeParameterSettings
 {
 public:
     // Forms of a version up to this one carry no text type.
@@ -17,16 +17,11 @@ public:
 
     BaseNodeParameterSettings* clone() const override;
     int type() const override;
-    void saveToBinData(QByteArray& out, SettingsPart part) const override;
-    void saveToStream(QDataStream& out, SettingsPart part) const override;
-    void saveToJson(QJsonObject& out, SettingsPart part) const override;
-    bool loadFromBinData(BinaryStreamReader& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromStream(QDataStream& in, SettingsPart part, int& typeRead, int version) override;
-    bool loadFromJson(const QJsonObject& in, SettingsPart part, int& typeRead) override;
-    void copyFrom(const BaseNodeParameterSettings& other) override;
+    // Type data: the default text, then the text type (int32 in binary).
+    // An absent JSON key reads as empty text or type 0.
+    const SettingsFields& typeFields() const override;
     // The type data of a catalogue declaration.
     void applyDeclaration(const ParameterDeclaration& declaration);
-    bool equals(const BaseNodeParameterSettings& other) const override;
 
     QString defaultText;       // "str_def"
     std::int32_t textType = 0; // "str_type"
