@@ -5,7 +5,6 @@
 #include "model/pickers/ActionSetList.h"
 #include "model/pickers/ActionsTreeComboBox.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 #include "model/types/ValueForms.h"
 
 #include <QHBoxLayout>
@@ -166,11 +165,4 @@ void ActionNodeParameterEditor::onActionDefFocusOut()
 {
     if (m_typedSettings->defaultAction != m_remembered)
         emit parameterTypeDataChanged(this, 0);
-}
-
-void registerActionParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::Action,
-                                   ParameterFactories::of<ActionNodeParameterEditor, ActionNodeParameter,
-                                                          ActionNodeParameterSettings>());
 }

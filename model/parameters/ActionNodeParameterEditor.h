@@ -59,8 +59,3 @@ private:
     SettingsEditorRows m_rows;
     bool m_updating = false;
 };
-
-class TypesRegistry;
-// Gives the registry the Action type's settings, editor and parameter
-// factories.
-void registerActionParameterFactories(TypesRegistry& registry);

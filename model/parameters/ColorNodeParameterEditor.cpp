@@ -3,7 +3,6 @@
 #include "model/parameters/ColorNodeParameter.h"
 #include "model/parameters/ColorNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 #include "model/widgets/ColorSelectorWidget.h"
 
 #include <QLabel>
@@ -97,11 +96,4 @@ void ColorNodeParameterEditor::onUserColorDefChanged(QColor old_color, QColor ne
     m_colorBefore = old_color;
     m_typedSettings->defaultColor = new_color;
     emit parameterTypeDataChanged(this, 0);
-}
-
-void registerColorParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(
-        NodeParameterType::Color,
-        ParameterFactories::of<ColorNodeParameterEditor, ColorNodeParameter, ColorNodeParameterSettings>());
 }

@@ -8,7 +8,6 @@
 class ColorNodeParameterSettings;
 #include "model/widgets/ColorSelectorWidget.h"
 class QLabel;
-class TypesRegistry;
 
 // Edits the default colour of a Color input or parameter ("Default:" and a
 // colour selector). Each colour the user picks in the selector's dialog is
@@ -44,6 +43,3 @@ private:
     QPointer<ColorSelectorWidget> m_selector;
     SettingsEditorRows m_rows;
 };
-
-// Plugs the Color settings, editor and parameter into the registry's row.
-void registerColorParameterFactories(TypesRegistry& registry);

@@ -6,7 +6,6 @@
 #include "model/parameters/FileNameNodeParameterSettings.h"
 #include "model/pickers/ModalDialogs.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -327,11 +326,4 @@ void FileNameNodeParameterEditor::onFiltersEdited(const FileFilterChange& change
     m_filterChange = change;
     m_typedSettings->filters = change.newList;
     emit parameterTypeDataChanged(this, change.kind);
-}
-
-void registerFileNameParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::FileName,
-                                   ParameterFactories::of<FileNameNodeParameterEditor, FileNameNodeParameter,
-                                                          FileNameNodeParameterSettings>());
 }

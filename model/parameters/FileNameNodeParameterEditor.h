@@ -10,7 +10,6 @@
 #include <QPointer>
 
 class FileNameNodeParameterSettings;
-class TypesRegistry;
 
 // Edits the type data of a File Name input or parameter: the rows
 // "Default:", "Dialog Box Title:", "Is Save Dialog Box:" and "Filters:".
@@ -86,7 +85,3 @@ private:
     QPointer<FileFilterListEditor> m_filtersEditor;
     SettingsEditorRows m_rows;
 };
-
-// Gives the registry the File Name type's settings, editor and parameter
-// factories.
-void registerFileNameParameterFactories(TypesRegistry& registry);

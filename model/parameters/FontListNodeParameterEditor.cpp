@@ -3,7 +3,6 @@
 #include "model/parameters/FontListNodeParameter.h"
 #include "model/parameters/FontListNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 FontListNodeParameterEditor::FontListNodeParameterEditor(QSharedPointer<BaseNodeParameterSettings> settings)
     : BaseNodeParameterEditor(settings)
@@ -103,11 +102,4 @@ void FontListNodeParameterEditor::onFontNameDefFocusOut()
 {
     if (m_combo && m_oldText != m_combo->currentFont())
         emit parameterTypeDataChanged(this, 0);
-}
-
-void registerFontListParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::FontList,
-                                   ParameterFactories::of<FontListNodeParameterEditor, FontListNodeParameter,
-                                                          FontListNodeParameterSettings>());
 }

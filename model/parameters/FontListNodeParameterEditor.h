@@ -7,7 +7,6 @@
 #include <QPointer>
 
 class FontListNodeParameterSettings;
-class TypesRegistry;
 
 // Edits the default font of a Font List input or parameter: the row
 // "Default:" with a font combo box, reported on focus-out when it changed.
@@ -46,7 +45,3 @@ private:
     QPointer<FontComboBox> m_combo;
     SettingsEditorRows m_rows;
 };
-
-// Gives the registry the Font List type's settings, editor and parameter
-// factories.
-void registerFontListParameterFactories(TypesRegistry& registry);

@@ -4,7 +4,6 @@
 #include "model/parameters/GradientNodeParameter.h"
 #include "model/parameters/GradientNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 #include "model/types/ValueForms.h"
 
 #include <QLabel>
@@ -99,11 +98,4 @@ void GradientNodeParameterEditor::onUserGradientDefChanged(GradientData old_grad
 void GradientNodeParameterEditor::onGradientDefValueChanged(GradientData new_gradient)
 {
     m_typedSettings->defaultGradient = new_gradient;
-}
-
-void registerGradientParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::Gradient,
-                                   ParameterFactories::of<GradientNodeParameterEditor, GradientNodeParameter,
-                                                          GradientNodeParameterSettings>());
 }

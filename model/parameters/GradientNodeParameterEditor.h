@@ -8,7 +8,6 @@
 class GradientNodeParameterSettings;
 #include "model/editors/GradientSelectorWidget.h"
 class QLabel;
-class TypesRegistry;
 
 // Edits the default gradient of a Gradient input or parameter ("Default" and
 // a gradient selector). The selector reports only accepted dialogs whose
@@ -45,5 +44,3 @@ private:
     QPointer<GradientSelectorWidget> m_selector;
     SettingsEditorRows m_rows;
 };
-
-void registerGradientParameterFactories(TypesRegistry& registry);

@@ -3,7 +3,6 @@
 #include "model/parameters/ListNodeParameter.h"
 #include "model/parameters/ListNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -349,11 +348,4 @@ QString ListNodeParameterEditor::undoText(int changesId, bool isInput) const
 BaseNodeParameter* ListNodeParameterEditor::createParameter(bool creationFlag)
 {
     return new ListNodeParameter(creationFlag, m_settings);
-}
-
-void registerListParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(
-        NodeParameterType::List,
-        ParameterFactories::of<ListNodeParameterEditor, ListNodeParameter, ListNodeParameterSettings>());
 }

@@ -8,7 +8,6 @@
 
 class ListNodeParameterSettings;
 class QLabel;
-class TypesRegistry;
 
 // Edits the entries of a List input or parameter with a list editor and an
 // "Add item" button. Every list editor signal is one finished change: the
@@ -88,5 +87,3 @@ private:
     QPointer<QPushButton> m_addButton;
     SettingsEditorRows m_rows;
 };
-
-void registerListParameterFactories(TypesRegistry& registry);

@@ -4,7 +4,6 @@
 #include "model/parameters/PathNodeParameterSettings.h"
 #include "model/pickers/ModalDialogs.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 #include <QAction>
 
@@ -169,11 +168,4 @@ void PathNodeParameterEditor::onTitleFocusIn()
 void PathNodeParameterEditor::onTitleFocusOut()
 {
     reportIfChanged(TitleChange);
-}
-
-void registerPathParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(
-        NodeParameterType::Path,
-        ParameterFactories::of<PathNodeParameterEditor, PathNodeParameter, PathNodeParameterSettings>());
 }

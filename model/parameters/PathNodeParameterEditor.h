@@ -7,7 +7,6 @@
 #include <QPointer>
 
 class PathNodeParameterSettings;
-class TypesRegistry;
 
 // Edits the type data of a Path input or parameter: the rows "Default:"
 // (with a folder chooser) and "Dialog Box Title:", each reported on
@@ -64,7 +63,3 @@ private:
     QPointer<FocusLineEdit> m_titleLineEdit;
     SettingsEditorRows m_rows;
 };
-
-// Gives the registry the Path type's settings, editor and parameter
-// factories.
-void registerPathParameterFactories(TypesRegistry& registry);

@@ -3,7 +3,6 @@
 #include "model/parameters/SearchNodeParameter.h"
 #include "model/parameters/SearchNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 SearchNodeParameterEditor::SearchNodeParameterEditor(QSharedPointer<BaseNodeParameterSettings> settings)
     : BaseNodeParameterEditor(settings)
@@ -41,11 +40,4 @@ QString SearchNodeParameterEditor::undoText(int, bool) const
 BaseNodeParameter* SearchNodeParameterEditor::createParameter(bool creationFlag)
 {
     return new SearchNodeParameter(creationFlag, m_settings);
-}
-
-void registerSearchParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::Search,
-                                   ParameterFactories::of<SearchNodeParameterEditor, SearchNodeParameter,
-                                                          SearchNodeParameterSettings>());
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "model/parameters/BaseNodeParameterEditor.h"
 
-class TypesRegistry;
-
 // The Search type has no type data: its editor adds no rows and records no
 // undo steps.
 class SearchNodeParameterEditor : public BaseNodeParameterEditor
@@ -23,7 +21,3 @@ public:
     QString undoText(int changesId, bool isInput) const override;
     BaseNodeParameter* createParameter(bool creationFlag) override;
 };
-
-// Gives the registry the Search type's settings, editor and parameter
-// factories.
-void registerSearchParameterFactories(TypesRegistry& registry);

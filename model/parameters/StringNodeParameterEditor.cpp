@@ -3,7 +3,6 @@
 #include "model/parameters/StringNodeParameter.h"
 #include "model/parameters/StringNodeParameterSettings.h"
 #include "model/types/NodePortType.h"
-#include "model/types/TypesRegistry.h"
 
 #include <QLabel>
 
@@ -159,11 +158,4 @@ void StringNodeParameterEditor::onComboBoxDataTypeFocusOut()
 {
     if (m_typeComboBox && m_typeComboBox->currentIndex() != m_focusType)
         emit parameterTypeDataChanged(this, TextTypeChange);
-}
-
-void registerStringParameterFactories(TypesRegistry& registry)
-{
-    registry.setParameterFactories(NodeParameterType::String,
-                                   ParameterFactories::of<StringNodeParameterEditor, StringNodeParameter,
-                                                          StringNodeParameterSettings>());
 }

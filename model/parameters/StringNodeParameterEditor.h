@@ -8,7 +8,6 @@
 
 class QLabel;
 class StringNodeParameterSettings;
-class TypesRegistry;
 
 // Edits the type data of a String input or parameter: "Text Type:" (simple
 // text or script code) above "Default:" (a multi-line text).
@@ -57,5 +56,3 @@ private:
     QPointer<FocusComboBox> m_typeComboBox;
     SettingsEditorRows m_rows;
 };
-
-void registerStringParameterFactories(TypesRegistry& registry);

@@ -505,11 +505,7 @@ TEST_F(SearchParameterTest, CheckableRowEnablesOnlyTheLabel)
 TEST(ParameterFactories, RegisteredTypesMakeTheirClasses)
 {
     TypesRegistry registry;
-    registerActionParameterFactories(registry);
-    registerSearchParameterFactories(registry);
-    registerFileNameParameterFactories(registry);
-    registerPathParameterFactories(registry);
-    registerFontListParameterFactories(registry);
+    registerParameterTypeFactories(registry);
     for (int type : {7, 8, 9, 10, 11}) {
         ASSERT_TRUE(registry.hasParameterEditor(type)) << type;
         QSharedPointer<BaseNodeParameterSettings> settings(registry.createParameterSettings(type));

@@ -21,6 +21,7 @@
 #include "model/parameters/StringNodeParameter.h"
 #include "model/parameters/StringNodeParameterEditor.h"
 #include "model/parameters/StringNodeParameterSettings.h"
+#include "model/parameters/ParameterTypeFactories.h"
 #include "model/types/TypesRegistry.h"
 
 #include <QCheckBox>
@@ -450,11 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParameterTypeRegistration, FiveTypesAreMadeById)
 {
     TypesRegistry registry;
-    registerColorParameterFactories(registry);
-    registerDecimalParameterFactories(registry);
-    registerStringParameterFactories(registry);
-    registerListParameterFactories(registry);
-    registerGradientParameterFactories(registry);
+    registerParameterTypeFactories(registry);
     for (NodeParameterType type :
          {NodeParameterType::Color, NodeParameterType::Decimal, NodeParameterType::String,
           NodeParameterType::List, NodeParameterType::Gradient}) {

@@ -7,11 +7,7 @@
 
 #include <stdexcept>
 
-#include "model/parameters/ColorNodeParameterEditor.h"
-#include "model/parameters/DecimalNodeParameterEditor.h"
-#include "model/parameters/GradientNodeParameterEditor.h"
-#include "model/parameters/ListNodeParameterEditor.h"
-#include "model/parameters/StringNodeParameterEditor.h"
+#include "model/parameters/ParameterTypeFactories.h"
 #include "model/types/TypesRegistry.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
@@ -20,11 +16,7 @@ void ensureValueNodeTypes()
     ensureParameterTypes();
     static const bool registered = [] {
         TypesRegistry& registry = *TypesRegistry::instance();
-        registerColorParameterFactories(registry);
-        registerDecimalParameterFactories(registry);
-        registerGradientParameterFactories(registry);
-        registerListParameterFactories(registry);
-        registerStringParameterFactories(registry);
+        registerParameterTypeFactories(registry);
         return true;
     }();
     (void)registered;
