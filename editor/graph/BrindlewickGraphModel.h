@@ -242,6 +242,11 @@ public:
                              QPointF outputsPosition);
     // The reader's message for the last failed load; empty after a good one.
     const QString& loadError() const { return m_loadError; }
+    // The node records of the last load that could not be made here (a type
+    // this registry does not know, a library that is not installed), as the
+    // reader names them. The graph was read without them, so a caller must
+    // not save it over the file it came from either.
+    const QStringList& unknownNodes() const { return m_unknownNodes; }
 
     // The tables a file object saves: every node with its position and
     // size, and each connection once, from its output end.
@@ -312,6 +317,7 @@ private:
 
     std::shared_ptr<BrindlewickRegistry> m_registry;
     QString m_loadError;
+    QStringList m_unknownNodes;
     std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> m_nodes;
     Connectivity m_connectivity;
     // Reading Position or Size creates the default entry.

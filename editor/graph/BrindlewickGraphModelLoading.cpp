@@ -86,6 +86,7 @@ bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacem
     connectGraphHandlers(*this, file, withPlacements);
     const bool ok = read();
     m_loadError = ok ? QString() : file.errorString();
+    m_unknownNodes = file.unknownNodes();
     if (!startFound)
         addNode(kStartNodeName, true, RegularNode, QString());
     emit modelFullyUpdated();
@@ -141,6 +142,7 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
 {
     emptyForLoad(*this);
     m_loadError.clear();
+    m_unknownNodes.clear();
     if (!definition) {
         m_loadError = QStringLiteral("No custom node to load");
         emit modelFullyUpdated();
@@ -182,6 +184,7 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
                                                   {InputsModel::kIdentifier, OutputsModel::kIdentifier});
     if (!ok)
         m_loadError = file.errorString();
+    m_unknownNodes = file.unknownNodes();
     if (!portNodesMade)
         makePortNodes({});
     emit modelFullyUpdated();

@@ -330,6 +330,15 @@ void BrindlewickEditor::openAction(const QString& path)
         m_prompts->showError(
             this, tr("The file %1 could not be read completely.").arg(QDir::toNativeSeparators(path)),
             tr("%1\nIt will not be saved over; use Save As to keep what was read.").arg(error));
+    } else if (!m_graphModel->unknownNodes().isEmpty()) {
+        // Nodes of a type or library this machine lacks were left out: the
+        // rest can be edited, but saving it over the file would drop them.
+        m_damagedFile = path;
+        m_prompts->showError(
+            this,
+            tr("The file %1 holds nodes that cannot be made here.").arg(QDir::toNativeSeparators(path)),
+            tr("Left out: %1\nIt will not be saved over; use Save As to keep the rest.")
+                .arg(m_graphModel->unknownNodes().join(QStringLiteral(", "))));
     }
     connectNodesForUndo();
     m_undoStack.setClean();
@@ -354,6 +363,10 @@ bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition
         m_prompts->showError(this,
                              tr("The graph of %1 could not be read completely.").arg(definition->caption),
                              m_graphModel->loadError());
+    } else if (definition && !m_graphModel->unknownNodes().isEmpty()) {
+        m_prompts->showError(this, tr("The graph of %1 holds nodes that cannot be made here.").arg(definition->caption),
+                             tr("Left out: %1\nSaving this node keeps only the rest.")
+                                 .arg(m_graphModel->unknownNodes().join(QStringLiteral(", "))));
     }
     attachNodesToContext();
     connectNodesForUndo();

@@ -53,12 +53,17 @@ public:
         asked << text;
         return choice;
     }
-    void showError(QWidget*, const QString& text, const QString&) override { errors << text; }
+    void showError(QWidget*, const QString& text, const QString& detail) override
+    {
+        errors << text;
+        details << detail;
+    }
 
     QString fileName;
     Choice choice = Choice::Cancel;
     QStringList asked;
     QStringList errors;
+    QStringList details;
 };
 
 QByteArray readAll(const QString& path)
@@ -297,6 +302,29 @@ TEST_F(EditorDocument, AFileThatFailedToLoadIsNeverSavedOver)
         EXPECT_FALSE(window->saveToFile(file));
         EXPECT_EQ(readAll(file), c.bytes) << c.name;
     }
+}
+
+TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)
+{
+    // One node of an unknown type and one of a library that is not installed.
+    const QString file = path("foreign.bwf");
+    const QByteArray bytes = R"({"info": {"name": "Foreign"}, "algorithm": {"version": 2.52, "nodes": [
+        {"id": 0, "name": "StartNode", "position": {"X": 0, "Y": 0}},
+        {"id": 4, "name": "NoSuchType", "position": {"X": 50, "Y": 0}},
+        {"id": 6, "name": "Gone", "library_node": true, "library_id": "nolib", "position": {"X": 90, "Y": 0}}],
+        "connections": []}})";
+    writeAll(file, bytes);
+    prompts->errors.clear();
+    prompts->details.clear();
+    auto window = makeWindow();
+    window->openAction(file);
+    ASSERT_EQ(prompts->details.size(), 1);
+    EXPECT_TRUE(prompts->details.first().contains("NoSuchType, Gone (nolib)")) << prompts->details.first().toStdString();
+    EXPECT_EQ(window->damagedFile(), file);
+    EXPECT_FALSE(window->saveToFile(file));
+    EXPECT_EQ(readAll(file), bytes);
+    // The rest is kept under another name.
+    EXPECT_TRUE(window->saveToFile(path("rest.bwf")));
 }
 
 TEST_F(EditorDocument, ClosingWithChangesAsks)
