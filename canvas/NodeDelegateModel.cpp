@@ -7,7 +7,6 @@ namespace QtNodes {
 
 NodeDelegateModel::NodeDelegateModel()
     : m_nodeStyle(StyleSet::nodeStyle())
-    , m_widgetsList(new NodeWidgetsList(this))
 {}
 
 NodeDelegateModel::~NodeDelegateModel()
@@ -15,7 +14,8 @@ NodeDelegateModel::~NodeDelegateModel()
     // Holders of copies of the list are expected to release them first. Should
     // one still hold it, the list must not die with this object's children while
     // that pointer lives, so it leaves the parent before the pointer goes.
-    m_widgetsList->setParent(nullptr);
+    if (m_widgetsList)
+        m_widgetsList->setParent(nullptr);
     m_widgetsList.reset();
 }
 
@@ -66,6 +66,10 @@ bool NodeDelegateModel::isCustomNode() const
 
 QSharedPointer<NodeWidgetsList> NodeDelegateModel::widgetsList() const
 {
+    // Made on first use, as a child of this model: a node read without its
+    // body (a file loaded for a run) never pays for one.
+    if (!m_widgetsList)
+        m_widgetsList.reset(new NodeWidgetsList(const_cast<NodeDelegateModel*>(this)));
     return m_widgetsList;
 }
 

@@ -81,7 +81,8 @@ protected:
 
 private:
     NodeId m_nodeId = InvalidNodeId;
-    QSharedPointer<NodeWidgetsList> m_widgetsList;
+    // Made by the first widgetsList().
+    mutable QSharedPointer<NodeWidgetsList> m_widgetsList;
 };
 
 } // namespace QtNodes

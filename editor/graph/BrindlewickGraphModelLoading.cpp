@@ -205,7 +205,7 @@ void BrindlewickGraphModel::exportGraphTables(NodesMap& nodes, PositionsMap& pos
     for (const auto& [key, peers] : m_connectivity) {
         if (key.portType != PortType::Out)
             continue;
-        QSet<PortRef>& ends = connections[PortRef(key.nodeId, key.portIndex)];
+        PortRefSet& ends = connections[PortRef(key.nodeId, key.portIndex)];
         for (const NodePort& peer : peers)
             ends.insert(PortRef(peer.first, peer.second));
     }

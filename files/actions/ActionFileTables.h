@@ -7,6 +7,10 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <initializer_list>
 
 #include <memory>
 
@@ -24,9 +28,58 @@ using SizesMap = QMap<QtNodes::NodeId, QSize>;
 using SpecialNodesMap = QMap<QString, QPair<QtNodes::NodeId, std::shared_ptr<BaseNodeDataModel>>>;
 // One end of a connection: node id and port index.
 using PortRef = QPair<QtNodes::NodeId, QtNodes::PortIndex>;
+
+// The ports at the other ends of one port's connections, each once, in
+// ascending order. Most ports have one or two connections: those are held
+// inside the set, so a graph's tables cost no hash table per port.
+class PortRefSet
+{
+public:
+    using value_type = PortRef;
+    using const_iterator = const PortRef*;
+    using iterator = const_iterator;
+
+    PortRefSet() = default;
+    PortRefSet(std::initializer_list<PortRef> refs)
+    {
+        for (const PortRef& ref : refs)
+            insert(ref);
+    }
+
+    void insert(const PortRef& ref)
+    {
+        const auto at = std::lower_bound(m_refs.begin(), m_refs.end(), ref);
+        if (at == m_refs.end() || *at != ref)
+            m_refs.insert(at, ref);
+    }
+    // Whether ref was there.
+    bool remove(const PortRef& ref)
+    {
+        const auto at = std::lower_bound(m_refs.begin(), m_refs.end(), ref);
+        if (at == m_refs.end() || *at != ref)
+            return false;
+        m_refs.erase(at);
+        return true;
+    }
+    bool contains(const PortRef& ref) const { return std::binary_search(m_refs.begin(), m_refs.end(), ref); }
+    qsizetype size() const { return m_refs.size(); }
+    bool isEmpty() const { return m_refs.isEmpty(); }
+
+    const_iterator begin() const { return m_refs.cbegin(); }
+    const_iterator end() const { return m_refs.cend(); }
+    const_iterator cbegin() const { return m_refs.cbegin(); }
+    const_iterator cend() const { return m_refs.cend(); }
+
+    friend bool operator==(const PortRefSet& a, const PortRefSet& b) { return a.m_refs == b.m_refs; }
+    friend bool operator!=(const PortRefSet& a, const PortRefSet& b) { return !(a == b); }
+
+private:
+    QVarLengthArray<PortRef, 2> m_refs;
+};
+
 // Out table: output port to the input ports it feeds. In table: input port to
 // the output ports that feed it.
-using ConnectionsMap = QMap<PortRef, QSet<PortRef>>;
+using ConnectionsMap = QMap<PortRef, PortRefSet>;
 
 // The waypoints of one connection, in waypoint order.
 struct WaypointsEntry

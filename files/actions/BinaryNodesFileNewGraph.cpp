@@ -32,11 +32,10 @@ QString readGraphText(BinaryStreamReader& in)
 // A node model's block, read within its frame. A block the model refuses,
 // or whose reading throws inside the frame, is refused; the frame says where
 // the record goes on.
-bool readGraphNodeBlock(BaseNodeDataModel& model, const QByteArray& block, quint32 version)
+bool readGraphNodeBlock(BaseNodeDataModel& model, BinaryStreamReader& block, quint32 version)
 {
-    BinaryStreamReader sub(block);
     try {
-        return model.readBinary(sub, static_cast<int>(version));
+        return model.readBinary(block, static_cast<int>(version));
     } catch (const std::exception&) {
         return false;
     }
@@ -114,7 +113,7 @@ private:
     // Files the model under its id, lets it read its block and reads or
     // drops the placement. The model stays in the table also when it
     // refused its block.
-    void placeModel(NodeId id, const std::shared_ptr<BaseNodeDataModel>& model, const QByteArray& block)
+    void placeModel(NodeId id, const std::shared_ptr<BaseNodeDataModel>& model, BinaryStreamReader& block)
     {
         model->setNodeId(id);
         const bool accepted = readGraphNodeBlock(*model, block, m_version);
@@ -158,7 +157,7 @@ private:
                 readPlacement(id, true);
                 continue;
             }
-            const QByteArray block = m_in.takeBytes(blockSize);
+            BinaryStreamReader block = m_in.takeReader(blockSize);
             if (model) {
                 placeModel(id, model, block);
             } else {
@@ -197,7 +196,7 @@ private:
             if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                 return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
             noteId(id);
-            const QByteArray block = m_in.takeBytes(blockSize);
+            BinaryStreamReader block = m_in.takeReader(blockSize);
             std::shared_ptr<BaseNodeDataModel> model;
             if (!m_content->nodes.contains(id))
                 model = createPlainModel(typeName, custom);

@@ -1,23 +1,25 @@
 #include "files/stream/BinaryStreamReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "files/stream/Utf8Text.h"
 
 BinaryStreamReader::BinaryStreamReader(const QByteArray* data)
-{
-    m_buffer.setData(data ? *data : QByteArray());
-    m_buffer.open(QIODevice::ReadOnly);
-    m_stream.setDevice(&m_buffer);
-    m_stream.setByteOrder(QDataStream::LittleEndian);
-}
+    : m_data(data ? *data : QByteArray())
+    , m_end(m_data.size())
+{}
 
-BinaryStreamReader::~BinaryStreamReader()
-{
-    m_stream.setDevice(nullptr);
-}
+BinaryStreamReader::BinaryStreamReader(const QByteArray& data, qint64 begin, qint64 end)
+    : m_data(data)
+    , m_begin(begin)
+    , m_end(end)
+    , m_pos(begin)
+{}
 
 void BinaryStreamReader::checkArithmetic() const
 {
-    if (m_stream.status() != QDataStream::Ok)
+    if (m_failed)
         throw std::runtime_error(kArithmeticError);
 }
 
@@ -30,9 +32,16 @@ bool BinaryStreamReader::readRawBytes(std::string& out, int n)
     } catch (const std::exception&) {
         return false;
     }
-    if (n > 0 && m_stream.readRawData(out.data(), n) != n)
-        m_stream.setStatus(QDataStream::ReadPastEnd);
-    return m_stream.status() == QDataStream::Ok;
+    if (m_failed)
+        return false;
+    // A short read hands out what there is and fails the stream.
+    const qint64 count = std::min<qint64>(n, bytesLeft());
+    if (count > 0)
+        std::memcpy(out.data(), m_data.constData() + m_pos, static_cast<std::size_t>(count));
+    m_pos += count;
+    if (count < n)
+        m_failed = true;
+    return !m_failed;
 }
 
 bool BinaryStreamReader::readBlock(std::string& out, quint64 count)
@@ -43,19 +52,15 @@ bool BinaryStreamReader::readBlock(std::string& out, quint64 count)
         failRest();
         return false;
     }
-    std::string bytes(count, '\0');
-    if (m_stream.readRawData(bytes.data(), static_cast<int>(count)) != static_cast<int>(count)) {
-        m_stream.setStatus(QDataStream::ReadPastEnd);
-        return false;
-    }
-    out.swap(bytes);
+    out.assign(m_data.constData() + m_pos, static_cast<std::size_t>(count));
+    m_pos += static_cast<qint64>(count);
     return true;
 }
 
 void BinaryStreamReader::failRest()
 {
-    m_buffer.seek(m_buffer.size());
-    m_stream.setStatus(QDataStream::ReadPastEnd);
+    m_pos = m_end;
+    m_failed = true;
 }
 
 QByteArray BinaryStreamReader::takeBytes(quint64 n)
@@ -64,9 +69,20 @@ QByteArray BinaryStreamReader::takeBytes(quint64 n)
         failRest();
         throw std::runtime_error(kArithmeticError);
     }
-    const QByteArray bytes = m_buffer.data().mid(pos(), static_cast<qsizetype>(n));
-    m_buffer.seek(pos() + static_cast<qint64>(n));
+    const QByteArray bytes = m_data.mid(m_pos, static_cast<qsizetype>(n));
+    m_pos += static_cast<qint64>(n);
     return bytes;
+}
+
+BinaryStreamReader BinaryStreamReader::takeReader(quint64 n)
+{
+    if (failed() || n > static_cast<quint64>(bytesLeft())) {
+        failRest();
+        throw std::runtime_error(kArithmeticError);
+    }
+    const qint64 begin = m_pos;
+    m_pos += static_cast<qint64>(n);
+    return BinaryStreamReader(m_data, begin, m_pos);
 }
 
 bool BinaryStreamReader::readString(std::string& out)
@@ -82,10 +98,18 @@ bool BinaryStreamReader::readString(std::string& out)
 
 bool BinaryStreamReader::readString(QString& out)
 {
-    std::string bytes;
-    if (!readString(bytes))
+    quint32 count = 0;
+    readUInt32(count);
+    if (count == 0) {
+        out = utf8ToQString(nullptr, 0);
+        return true;
+    }
+    if (count > static_cast<quint64>(bytesLeft())) {
+        failRest();
         return false;
-    out = utf8ToQString(bytes);
+    }
+    out = utf8ToQString(m_data.constData() + m_pos, static_cast<qsizetype>(count));
+    m_pos += static_cast<qint64>(count);
     return true;
 }
 
@@ -109,11 +133,14 @@ bool BinaryStreamReader::readUtf16String(std::u16string& out)
 
 BinaryStreamReader& BinaryStreamReader::readBool(bool& out)
 {
-    quint8 byte = 0;
-    m_stream >> byte;
-    if (m_stream.status() != QDataStream::Ok)
+    if (m_failed)
         throw std::runtime_error(kBoolError);
-    out = byte != 0;
+    if (bytesLeft() < 1) {
+        failRest();
+        throw std::runtime_error(kBoolError);
+    }
+    out = m_data.at(m_pos) != 0;
+    ++m_pos;
     return *this;
 }
 
@@ -137,14 +164,15 @@ BinaryStreamReader& BinaryStreamReader::readSize(QSize& out)
 
 bool BinaryStreamReader::seek(qint64 position)
 {
-    if (position < 0 || position > m_buffer.size())
+    if (position < 0 || position > size())
         throw std::runtime_error(kSeekError);
-    return m_buffer.seek(position);
+    m_pos = m_begin + position;
+    return true;
 }
 
 qint32 BinaryStreamReader::peekInt32()
 {
-    const qint64 start = m_buffer.pos();
+    const qint64 start = pos();
     qint32 value = 0;
     readInt32(value);
     seek(start);

@@ -1,10 +1,13 @@
 #pragma once
 
+// Callers of the editor forms read QDataStream forms beside these ones and
+// take the stream headers from here.
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
 #include <QPointF>
 #include <QSize>
+#include <QtEndian>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +20,8 @@
 // Every arithmetic read that finds too few bytes throws std::runtime_error
 // "Not enough data to read arithmetic type" ("Not enough data to read bool
 // type" for a flag), so a format reader is a plain sequence of reads inside one
-// try block. The failure is sticky: once a read came up short, the stream stays
-// in QDataStream::ReadPastEnd and every later read through this reader fails.
+// try block. The failure is sticky: once a read came up short, every later
+// read through this reader fails.
 // String reads return false instead of throwing when their bytes run out; the
 // callers then throw "Error reading string" (see throwStringError).
 class BinaryStreamReader
@@ -29,17 +32,17 @@ public:
     static constexpr const char* kStringError = "Error reading string";
     static constexpr const char* kSeekError = "Seek beyond boundaries!";
 
-    // The buffer takes an implicitly shared copy of the array, so the reader
-    // never changes the caller's bytes and never sees later changes to them.
+    // The reader takes an implicitly shared copy of the array, so it never
+    // changes the caller's bytes and never sees later changes to them.
     explicit BinaryStreamReader(const QByteArray* data);
     explicit BinaryStreamReader(const QByteArray& data)
         : BinaryStreamReader(&data)
     {}
     BinaryStreamReader(const QByteArray&&) = delete;
-    ~BinaryStreamReader();
 
     BinaryStreamReader(const BinaryStreamReader&) = delete;
     BinaryStreamReader& operator=(const BinaryStreamReader&) = delete;
+    BinaryStreamReader(BinaryStreamReader&&) = default;
 
     // Resizes out to n characters (zero bytes where the resize adds them) and
     // reads up to n bytes into it; false when fewer were there.
@@ -48,6 +51,10 @@ public:
     // stays failed and "Not enough data to read arithmetic type" is thrown;
     // no buffer larger than the remaining data is ever made.
     QByteArray takeBytes(quint64 n);
+    // takeBytes as a reader of its own over the same shared array (no copy):
+    // its positions count from the first taken byte and it ends after the
+    // n-th. Fails and throws as takeBytes does.
+    BinaryStreamReader takeReader(quint64 n);
     // uint32 byte count, then that many UTF-8 bytes. A count of 0 empties out.
     bool readString(std::string& out);
     // readString decoded as UTF-8; false (out unchanged) when the bytes run out.
@@ -70,15 +77,10 @@ public:
     // Reads an int32 and moves back to where it started.
     qint32 peekInt32();
 
-    qint64 pos() const { return m_buffer.pos(); }
-    qint64 size() const { return m_buffer.size(); }
-    qint64 bytesLeft() const { return size() - pos(); }
-    bool failed() const { return m_stream.status() != QDataStream::Ok; }
-
-    // The little-endian stream itself, for readers that read fields directly
-    // and test its status after each one.
-    QDataStream& stream() { return m_stream; }
-    QIODevice* device() { return &m_buffer; }
+    qint64 pos() const { return m_pos - m_begin; }
+    qint64 size() const { return m_end - m_begin; }
+    qint64 bytesLeft() const { return m_end - m_pos; }
+    bool failed() const { return m_failed; }
 
     // Throws unless the stream is still in good state.
     void checkArithmetic() const;
@@ -96,8 +98,7 @@ public:
             failRest();
             throw std::runtime_error(kArithmeticError);
         }
-        const QByteArray& data = m_buffer.data();
-        BorrowedReader borrowed(reinterpret_cast<const uint8_t*>(data.constData()) + pos(),
+        BorrowedReader borrowed(reinterpret_cast<const uint8_t*>(m_data.constData()) + m_pos,
                                 static_cast<std::size_t>(bytesLeft()));
         try {
             read(borrowed);
@@ -105,16 +106,24 @@ public:
             failRest();
             throw;
         }
-        m_buffer.seek(pos() + static_cast<qint64>(borrowed.position()));
+        m_pos += static_cast<qint64>(borrowed.position());
     }
 
 private:
+    BinaryStreamReader(const QByteArray& data, qint64 begin, qint64 end);
+
+    // A little-endian field. Too few bytes consume the rest, fail the stream
+    // and throw; on a failed stream it throws at once. out is left as it was.
     template<typename T> BinaryStreamReader& readArithmetic(T& out)
     {
-        T value{};
-        m_stream >> value;
-        checkArithmetic();
-        out = value;
+        if (m_failed)
+            throw std::runtime_error(kArithmeticError);
+        if (bytesLeft() < static_cast<qint64>(sizeof(T))) {
+            failRest();
+            throw std::runtime_error(kArithmeticError);
+        }
+        out = qFromLittleEndian<T>(m_data.constData() + m_pos);
+        m_pos += static_cast<qint64>(sizeof(T));
         return *this;
     }
 
@@ -124,6 +133,9 @@ private:
     // Moves to the end of the data and leaves the stream failed.
     void failRest();
 
-    QBuffer m_buffer;
-    QDataStream m_stream;
+    QByteArray m_data;
+    qint64 m_begin = 0;
+    qint64 m_end = 0;
+    qint64 m_pos = 0;
+    bool m_failed = false;
 };

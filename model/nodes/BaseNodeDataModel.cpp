@@ -78,7 +78,6 @@ BaseNodeDataModel::BaseNodeDataModel(bool applyStyle, bool hasCheckStatus)
     }
     if (hasCheckStatus) {
         inPortNames.prepend(kCheckStatusPortName);
-        inPortIndexByName.insert(kCheckStatusPortName, 0);
     }
 }
 
@@ -99,10 +98,7 @@ int BaseNodeDataModel::valueTypeOfParameterType(int parameterType)
 
 void BaseNodeDataModel::addParameter(QSharedPointer<BaseNodeParameterSettings> settings)
 {
-    if (!inputValueTypes) {
-        inputValueTypes = std::make_shared<QSet<int>>();
-    }
-    inputValueTypes->insert(valueTypeOfParameterType(settings->type()));
+    inputValueTypes.insert(valueTypeOfParameterType(settings->type()));
     parameterSettingsList.append(settings);
 }
 
@@ -128,6 +124,7 @@ QSharedPointer<BaseNodeParameterSettings> BaseNodeDataModel::parameterSettings(i
 void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 {
     parameterSettingsList.clear();
+    parameterSettingsList.reserve(other.parameterCount());
     for (int i = 0; i < other.parameterCount(); ++i) {
         parameterSettingsList.append(other.parameterSettings(i));
     }
@@ -139,25 +136,17 @@ void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 // changes its outputs (clearOutputs) leaves its prototype's set alone.
 void BaseNodeDataModel::rebuildInputValueTypes()
 {
-    if (parameterSettingsList.isEmpty()) {
-        inputValueTypes.reset();
-        return;
-    }
-    inputValueTypes = std::make_shared<QSet<int>>();
+    inputValueTypes.clear();
     for (const auto& definition : parameterSettingsList) {
-        inputValueTypes->insert(valueTypeOfParameterType(definition->type()));
+        inputValueTypes.insert(valueTypeOfParameterType(definition->type()));
     }
 }
 
 void BaseNodeDataModel::rebuildOutputValueTypes()
 {
-    if (outputs.isEmpty()) {
-        outputValueTypes.reset();
-        return;
-    }
-    outputValueTypes = std::make_shared<QSet<int>>();
+    outputValueTypes.clear();
     for (const auto& output : outputs) {
-        outputValueTypes->insert(output->typeId());
+        outputValueTypes.insert(output->typeId());
     }
 }
 
@@ -189,10 +178,10 @@ bool BaseNodeDataModel::hasPortOfValueType(QtNodes::PortType type, int valueType
         if (valueType == kIntegerValueType && hasCheckStatus) {
             return true;
         }
-        return inputValueTypes && inputValueTypes->contains(valueType);
+        return inputValueTypes.contains(valueType);
     }
     if (type == QtNodes::PortType::Out) {
-        return outputValueTypes && outputValueTypes->contains(valueType);
+        return outputValueTypes.contains(valueType);
     }
     return false;
 }
@@ -222,14 +211,10 @@ int BaseNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int valueTyp
 
 void BaseNodeDataModel::addOutput(int valueType, const QString& name, const QString& caption)
 {
-    if (!outputValueTypes) {
-        outputValueTypes = std::make_shared<QSet<int>>();
-    }
-    outputValueTypes->insert(valueType);
+    outputValueTypes.insert(valueType);
     outputs.append(QSharedPointer<BaseOutPortSettings>(
         TypesRegistry::instance()->createOutPortSettings(valueType, name, caption)));
     outPortNames.append(name);
-    outPortIndexByName.insert(name, static_cast<int>(outPortNames.size()) - 1);
 }
 
 int BaseNodeDataModel::outputCount() const
@@ -245,13 +230,13 @@ QSharedPointer<BaseOutPortSettings> BaseNodeDataModel::outputSettings(int i) con
 void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets)
 {
     outPortNames.clear();
-    outPortIndexByName.clear();
     outputs.clear();
+    outPortNames.reserve(other.outputCount());
+    outputs.reserve(other.outputCount());
     for (int i = 0; i < other.outputCount(); ++i) {
         const QSharedPointer<BaseOutPortSettings> settings = other.outputSettings(i);
         outputs.append(settings);
         outPortNames.append(settings->name());
-        outPortIndexByName.insert(settings->name(), i);
         if (withWidgets) {
             appendOutputLabel(settings);
         }
@@ -295,7 +280,7 @@ const QString& BaseNodeDataModel::inPortName(int i) const
 
 int BaseNodeDataModel::inPortIndex(const QString& name) const
 {
-    return inPortIndexByName.value(name, -1);
+    return inPortNames.indexOf(name);
 }
 
 const QString& BaseNodeDataModel::outPortName(int i) const
@@ -305,7 +290,7 @@ const QString& BaseNodeDataModel::outPortName(int i) const
 
 int BaseNodeDataModel::outPortIndex(const QString& name) const
 {
-    return outPortIndexByName.value(name, -1);
+    return outPortNames.indexOf(name);
 }
 
 void BaseNodeDataModel::setRunContext(std::shared_ptr<bool>) {}
@@ -486,17 +471,13 @@ int BaseNodeDataModel::checkStatusValue() const
 void BaseNodeDataModel::addInPortName(const QString& name)
 {
     inPortNames.append(name);
-    inPortIndexByName.insert(name, static_cast<int>(inPortNames.size()) - 1);
 }
 
 void BaseNodeDataModel::clearOutputs()
 {
-    if (outputValueTypes) {
-        outputValueTypes->clear();
-    }
+    outputValueTypes.clear();
     outputs.clear();
     outPortNames.clear();
-    outPortIndexByName.clear();
 }
 
 void BaseNodeDataModel::assignHelpTextFunction(HelpFunction& target, const HelpFunction& source)

@@ -19,6 +19,8 @@
 #include "catalogue/core/InputDeclaration.h"
 // The parameters, settings and output settings the operations hand out.
 #include "model/parameters/BaseNodeParameter.h"
+#include "model/nodes/PortNameTable.h"
+#include "model/nodes/ValueTypeSet.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/types/BaseOutPortSettings.h"
 #include "platform/photoshop/OSErr.h"
@@ -213,13 +215,12 @@ protected:
 
     bool hasCheckStatus;
     HelpFunction helpFunction;
-    std::shared_ptr<QSet<int>> inputValueTypes;
-    std::shared_ptr<QSet<int>> outputValueTypes;
+    ValueTypeSet inputValueTypes;
+    ValueTypeSet outputValueTypes;
     QList<QSharedPointer<BaseNodeParameterSettings>> parameterSettingsList;
-    QList<QString> inPortNames;
-    QHash<QString, int> inPortIndexByName;
-    QList<QString> outPortNames;
-    QHash<QString, int> outPortIndexByName;
+    // The port names with their name-to-index lookup.
+    PortNameTable inPortNames;
+    PortNameTable outPortNames;
     QList<QSharedPointer<BaseOutPortSettings>> outputs;
     std::weak_ptr<BaseNodeDataModel> checkStatusSource;
     int checkStatusSourcePort = -1;

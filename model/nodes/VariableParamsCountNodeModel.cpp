@@ -457,7 +457,6 @@ void VariableParamsCountNodeModel::removeOperand(int index)
         nameOperand(position);
     }
     inPortNames.removeAt(fixedCount() + newCount);
-    inPortIndexByName.remove(m_portNameFn(this, newCount));
 }
 
 void VariableParamsCountNodeModel::setOperandCount(int n)

@@ -124,9 +124,7 @@ void BaseSelectNodeModel::addOption(int position)
     // The settings list mirrors the ports: index, default option, options.
     parameterSettingsList.insert(std::min<qsizetype>(position + kFirstOption, parameterSettingsList.size()),
                                  settings);
-    if (!inputValueTypes)
-        inputValueTypes = std::make_shared<QSet<int>>();
-    inputValueTypes->insert(valueTypeOfOptionType(optionType));
+    inputValueTypes.insert(valueTypeOfOptionType(optionType));
 
     if (withWidgets) {
         QSharedPointer<QtNodes::AbstractNodeWidgetItem> row = info->widgetItem();
@@ -167,9 +165,7 @@ void BaseSelectNodeModel::deleteOption(int position)
         widgetsList()->removeItem(position + kFirstOption);
     options.removeAt(position);
     renumberOptions(position);
-    const QString lastName = optionId(optionCount());
     inPortNames.removeLast();
-    inPortIndexByName.remove(lastName);
     if (position + kFirstOption < parameterSettingsList.size())
         parameterSettingsList.removeAt(position + kFirstOption);
     invalidateLookup();
@@ -187,7 +183,6 @@ void BaseSelectNodeModel::clearOptions(bool resetNames)
     options.clear();
     if (resetNames) {
         inPortNames.clear();
-        inPortIndexByName.clear();
         addInPortName(kIndexId);
         addInPortName(kDefaultId);
     }
@@ -565,7 +560,6 @@ void BaseSelectNodeModel::adjustOptionCount(int count)
         }
         invalidateLookup();
         inPortNames.clear();
-        inPortIndexByName.clear();
         addInPortName(kIndexId);
         addInPortName(kDefaultId);
         for (const auto& info : options)

@@ -200,15 +200,12 @@ void BaseSwitchNode::removeCondition(int position)
 {
     if (position < 0 || position >= conditionCount())
         return;
-    const int oldCount = conditionCount();
     conditions.removeAt(position);
     for (int i = position; i < conditions.size(); ++i)
         conditions.at(i)->setPosition(i);
 
-    const QString lastName = conditionOutputName(oldCount);
     outputs.removeLast();
     outPortNames.removeLast();
-    outPortIndexByName.remove(lastName);
 
     if (withWidgets) {
         const QSharedPointer<QtNodes::NodeWidgetsList> list = widgetsList();

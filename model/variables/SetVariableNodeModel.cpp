@@ -182,9 +182,7 @@ void SetVariableNodeModel::rebuildValueParameter(int parameterType, int valueTyp
     const int oldValueType = valuechoice::valueTypeOf(m_valueParameter->settings()->type());
     const int entry = valueSettingsEntry();
     if (entry >= 0) {
-        if (inputValueTypes) {
-            inputValueTypes->remove(oldValueType);
-        }
+        inputValueTypes.remove(oldValueType);
         parameterSettingsList.removeAt(entry);
     }
     disconnect(m_valueParameter.data(), nullptr, this, nullptr);

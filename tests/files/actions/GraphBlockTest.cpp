@@ -368,4 +368,23 @@ TEST_F(GraphBlockTest, LimitsAndTruncationFailWithoutReportingAnything)
     }
 }
 
+// The connection tables' target sets: each end once, walked in ascending
+// order whatever order the ends came in, also past the two held inline.
+TEST(PortRefSet, KeepsEachEndOnceInAscendingOrder)
+{
+    PortRefSet ends{PortRef(9, 1), PortRef(2, 0), PortRef(9, 0)};
+    ends.insert(PortRef(2, 0));
+    ends.insert(PortRef(5, 3));
+    EXPECT_EQ(ends.size(), 4);
+    EXPECT_EQ(QList<PortRef>(ends.begin(), ends.end()),
+              (QList<PortRef>{PortRef(2, 0), PortRef(5, 3), PortRef(9, 0), PortRef(9, 1)}));
+    EXPECT_TRUE(ends.contains(PortRef(5, 3)));
+    EXPECT_FALSE(ends.contains(PortRef(5, 0)));
+
+    EXPECT_TRUE(ends.remove(PortRef(5, 3)));
+    EXPECT_FALSE(ends.remove(PortRef(5, 3)));
+    EXPECT_EQ(ends, (PortRefSet{PortRef(9, 0), PortRef(2, 0), PortRef(9, 1)}));
+    EXPECT_NE(ends, (PortRefSet{PortRef(9, 0), PortRef(2, 0)}));
+}
+
 } // namespace graphBlockTest

@@ -378,3 +378,34 @@ TEST(BinaryStreamReaderBorrowed, AThrowFailsTheReader)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BinaryStreamReader, ATakenReaderSeesOnlyItsBytes)
+{
+    const QByteArray data = bytes({1, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 9});
+    BinaryStreamReader reader(&data);
+    qint32 first = 0;
+    reader.readInt32(first);
+    BinaryStreamReader block = reader.takeReader(5);
+    EXPECT_EQ(reader.pos(), 9);
+    EXPECT_EQ(block.pos(), 0);
+    EXPECT_EQ(block.size(), 5);
+    qint32 inside = 0;
+    block.readInt32(inside);
+    EXPECT_EQ(inside, 5);
+    // The block ends after its fifth byte although the array goes on.
+    EXPECT_EQ(thrownMessage([&] { block.readInt32(inside); }), kArith);
+    EXPECT_EQ(block.pos(), block.size());
+    EXPECT_TRUE(block.failed());
+    EXPECT_FALSE(reader.failed());
+    block.seek(0);
+    EXPECT_EQ(thrownMessage([&] { block.seek(6); }), "Seek beyond boundaries!");
+
+    // More than is left fails the outer reader as takeBytes does.
+    EXPECT_EQ(thrownMessage([&] { reader.takeReader(5); }), kArith);
+    EXPECT_TRUE(reader.failed());
+    EXPECT_EQ(reader.bytesLeft(), 0);
+}
+
+} // namespace

@@ -88,9 +88,16 @@ bool TestValueNode::read(QDataStream& in, int)
     return true;
 }
 
+TestValueNode::TestValueNode(WithoutPorts)
+    : BaseNodeDataModel(false, false)
+{}
+
 std::shared_ptr<BaseNodeDataModel> TestValueNode::clone(bool)
 {
-    return std::make_shared<TestValueNode>();
+    auto node = std::make_shared<TestValueNode>(WithoutPorts{});
+    node->inPortNames = inPortNames;
+    node->copyOutputsFrom(*this, false);
+    return node;
 }
 
 TestCustomNode::TestCustomNode(QSharedPointer<CustomNodeInfo> definition)

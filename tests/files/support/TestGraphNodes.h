@@ -35,9 +35,17 @@ public:
     bool read(QDataStream& in, int version) override;
     void saveUndoState(QDataStream&) override {}
     void restoreUndoState(QDataStream&) override {}
+    // As the registry's node kinds clone: the port definitions are shared
+    // with the prototype.
     std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
 
     qint32 value = 0;
+
+    // A node without ports yet (what clone fills from its prototype).
+    struct WithoutPorts
+    {
+    };
+    explicit TestValueNode(WithoutPorts);
 };
 
 // The model of a custom or library node in the tests: named after its

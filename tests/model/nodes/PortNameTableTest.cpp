@@ -1,0 +1,63 @@
+#include "model/nodes/PortNameTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PortNameTable tableOf(int count)
+{
+    PortNameTable table;
+    for (int i = 0; i < count; ++i)
+        table.append(QStringLiteral("port%1").arg(i));
+    return table;
+}
+
+// Small tables are walked and large ones hashed: both must give the same
+// answers, also right after every kind of change.
+class PortNameTableSizes : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(PortNameTableSizes, LookupsFollowEveryChange)
+{
+    const int count = GetParam();
+    PortNameTable table = tableOf(count);
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(table.indexOf(QStringLiteral("port%1").arg(i)), i);
+    EXPECT_EQ(table.indexOf(QStringLiteral("missing")), -1);
+
+    table.prepend(QStringLiteral("checkStatus"));
+    EXPECT_EQ(table.indexOf(QStringLiteral("checkStatus")), 0);
+    EXPECT_EQ(table.indexOf(QStringLiteral("port0")), 1);
+    EXPECT_EQ(table.indexOf(QStringLiteral("port%1").arg(count - 1)), count);
+
+    table.removeLast();
+    EXPECT_EQ(table.indexOf(QStringLiteral("port%1").arg(count - 1)), -1);
+    table.removeAt(1);
+    EXPECT_EQ(table.indexOf(QStringLiteral("port0")), -1);
+    EXPECT_EQ(table.indexOf(QStringLiteral("port1")), 1);
+
+    // A name given twice answers with its last port.
+    table.append(QStringLiteral("port1"));
+    EXPECT_EQ(table.indexOf(QStringLiteral("port1")), table.size() - 1);
+
+    table.clear();
+    EXPECT_EQ(table.indexOf(QStringLiteral("port1")), -1);
+    table.append(QStringLiteral("port1"));
+    EXPECT_EQ(table.indexOf(QStringLiteral("port1")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkedAndHashed, PortNameTableSizes, ::testing::Values(3, 16, 17, 40));
+
+TEST(PortNameTable, ACopyAnswersAsTheOriginalAndChangesAlone)
+{
+    PortNameTable original = tableOf(30);
+    EXPECT_EQ(original.indexOf(QStringLiteral("port20")), 20);
+    PortNameTable copy = original;
+    copy.removeAt(0);
+    EXPECT_EQ(copy.indexOf(QStringLiteral("port20")), 19);
+    EXPECT_EQ(original.indexOf(QStringLiteral("port20")), 20);
+    EXPECT_EQ(original.size(), 30);
+}
+
+} // namespace
