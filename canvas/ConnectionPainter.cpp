@@ -4,10 +4,12 @@
 #include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/StyleSet.h"
 
+#include <QtCore/QLineF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPathStroker>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace QtNodes {
 
@@ -24,6 +26,150 @@ constexpr qsizetype SamplesPerSegment = 20;
 constexpr qsizetype MaximumSamples = 200;
 // Width of the stroked hit-test shape.
 constexpr double ShapeWidth = 10;
+
+// How far past the device a stroke is still followed, in device pixels (for
+// antialiasing).
+constexpr qreal DeviceMargin = 4;
+// A curve is cut into equal halves, then halves of those, until a piece spans
+// about this many scene units, at most 2^MaximumCuts pieces. The pieces
+// depend on the curve alone, never on what is shown, so that a part of the
+// view repainted after a pan shows the same pixels as a whole repaint.
+constexpr qreal PieceLength = 256;
+constexpr int MaximumCuts = 8;
+
+// Overlap of two rectangles that may have no width or height (the bounds of
+// a straight horizontal or vertical piece).
+bool overlaps(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+bool holds(const QRectF& outer, const QRectF& inner)
+{
+    return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
+           inner.bottom() <= outer.bottom();
+}
+
+QRectF boundsOf(std::initializer_list<QPointF> points)
+{
+    qreal left = points.begin()->x(), right = left, top = points.begin()->y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The part of the item's coordinates that can reach the paint device,
+// widened by a stroke of the given width; null when the painter cannot tell.
+QRectF reachableArea(const QPainter* painter, qreal strokeWidth)
+{
+    const QPaintDevice* device = painter->device();
+    bool invertible = false;
+    const QTransform toItem = painter->combinedTransform().inverted(&invertible);
+    if (!device || !invertible)
+        return {};
+    QRectF area = toItem.mapRect(QRectF(0, 0, device->width(), device->height())
+                                     .adjusted(-DeviceMargin, -DeviceMargin, DeviceMargin, DeviceMargin));
+    if (painter->hasClipping())
+        area = area.intersected(painter->clipBoundingRect());
+    return area.adjusted(-strokeWidth, -strokeWidth, strokeWidth, strokeWidth);
+}
+
+// Collects what of a path can touch an area, in path order: each line that
+// can, and of each curve its pieces that can (the halves of halves of the
+// curve, together the same curve). A piece continues the current subpath
+// when it starts where the last one ended, so the path's joins stay as they
+// were.
+class VisiblePieces
+{
+public:
+    explicit VisiblePieces(const QRectF& area)
+        : m_area(area)
+    {}
+
+    void line(const QPointF& from, const QPointF& to)
+    {
+        if (overlaps(boundsOf({from, to}), m_area)) {
+            startAt(from);
+            m_path.lineTo(to);
+            m_end = to;
+        }
+    }
+
+    void cubic(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3)
+    {
+        const qreal length = QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length();
+        int cuts = 0;
+        while (cuts < MaximumCuts && length > PieceLength * (1 << cuts))
+            ++cuts;
+        piece(p0, p1, p2, p3, cuts);
+    }
+
+    QPainterPath path() const { return m_path; }
+
+private:
+    void piece(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, int cuts)
+    {
+        if (!overlaps(boundsOf({p0, p1, p2, p3}), m_area))
+            return;
+        if (cuts == 0) {
+            startAt(p0);
+            m_path.cubicTo(p1, p2, p3);
+            m_end = p3;
+            return;
+        }
+        const QPointF p01 = (p0 + p1) / 2, p12 = (p1 + p2) / 2, p23 = (p2 + p3) / 2;
+        const QPointF p012 = (p01 + p12) / 2, p123 = (p12 + p23) / 2;
+        const QPointF middle = (p012 + p123) / 2;
+        piece(p0, p01, p012, middle, cuts - 1);
+        piece(middle, p123, p23, p3, cuts - 1);
+    }
+
+    void startAt(const QPointF& p)
+    {
+        if (!m_started || p != m_end)
+            m_path.moveTo(p);
+        m_started = true;
+    }
+
+    QRectF m_area;
+    QPainterPath m_path;
+    QPointF m_end;
+    bool m_started = false;
+};
+
+// What of a solid stroke of path can show on the painter's device: a short
+// path as it is, a long one as its pieces that can show. A stroke is left
+// out only where it lies off the device by more than its width.
+QPainterPath reachablePart(const QPainter* painter, const QPainterPath& path, qreal strokeWidth)
+{
+    const QRectF bounds = path.controlPointRect();
+    if (bounds.width() + bounds.height() <= PieceLength)
+        return path;
+    const QRectF area = reachableArea(painter, strokeWidth);
+    if (area.isNull())
+        return path;
+    VisiblePieces pieces(area);
+    QPointF current;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            current = e;
+        } else if (e.isLineTo()) {
+            pieces.line(current, e);
+            current = e;
+        } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPointF end = path.elementAt(i + 2);
+            pieces.cubic(current, e, path.elementAt(i + 1), end);
+            current = end;
+            i += 2;
+        }
+    }
+    return pieces.path();
+}
 
 } // namespace
 
@@ -83,15 +229,20 @@ void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item
     QPen pen;
     pen.setWidth(wholePixels(style.lineWidth()));
     painter->setBrush(Qt::NoBrush);
+    // Solid strokes are drawn only where they can show: a long connection
+    // that crosses the view costs what is visible of it. The dashes of a
+    // two-tone line keep the whole path, so that their pattern starts where
+    // it always does.
+    const QPainterPath solid = reachablePart(painter, path, pen.widthF());
     if (twoTone) {
         pen.setColor(selected ? selectedSecond : second);
         painter->setPen(pen);
-        painter->drawPath(path);
+        painter->drawPath(solid);
         pen.setDashPattern({5, 5});
     }
     pen.setColor(selected ? selectedLine : line);
     painter->setPen(pen);
-    painter->drawPath(path);
+    painter->drawPath(twoTone ? path : solid);
 }
 
 void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObject& item)
@@ -123,18 +274,23 @@ void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item)
     } else {
         const QPainterPath path = item.connectionPath();
         if (item.itemState().highlighted() || item.isSelected()) {
-            painter->setPen(QPen(item.isSelected() ? style.selectedHaloColor() : style.hoveredColor(),
-                                 wholePixels(2 * style.lineWidth())));
+            const QPen halo(item.isSelected() ? style.selectedHaloColor() : style.hoveredColor(),
+                            wholePixels(2 * style.lineWidth()));
+            painter->setPen(halo);
             painter->setBrush(Qt::NoBrush);
-            painter->drawPath(path);
+            painter->drawPath(reachablePart(painter, path, halo.widthF()));
         }
         paintConnectionPath(painter, item, path);
     }
     const qreal r = style.pointDiameter() * 0.5;
     painter->setPen(style.constructionColor());
     painter->setBrush(style.constructionColor());
-    painter->drawEllipse(item.endPoint(PortType::Out), r, r);
-    painter->drawEllipse(item.endPoint(PortType::In), r, r);
+    // An end point off the device is not drawn.
+    const QRectF area = reachableArea(painter, 1);
+    for (const QPointF& end : {item.endPoint(PortType::Out), item.endPoint(PortType::In)}) {
+        if (area.isNull() || overlaps(QRectF(end - QPointF(r, r), end + QPointF(r, r)), area))
+            painter->drawEllipse(end, r, r);
+    }
 }
 
 } // namespace QtNodes
