@@ -20,17 +20,32 @@ const QString kNodes = QStringLiteral("nodes");
 const QString kConnections = QStringLiteral("connections");
 const QString kComments = QStringLiteral("comments");
 const QString kId = QStringLiteral("id");
-const QString kGraphNameKey = QStringLiteral("name");
 const QString kPort = QStringLiteral("port");
 const QString kPosition = QStringLiteral("position");
 const QString kSize = QStringLiteral("size");
 const QString kBeginPoint = QStringLiteral("begin_point");
 const QString kEndPoints = QStringLiteral("end_points");
 const QString kWaypoints = QStringLiteral("waypoints");
-const QString kX = QStringLiteral("X");
-const QString kY = QStringLiteral("Y");
-const QString kW = QStringLiteral("W");
-const QString kH = QStringLiteral("H");
+
+// The keys the reader looks up once per node or connection end. The
+// parsed keys are Latin-1, so these compare without a conversion.
+namespace readkey {
+constexpr QLatin1StringView id("id");
+constexpr QLatin1StringView name("name");
+constexpr QLatin1StringView port("port");
+constexpr QLatin1StringView position("position");
+constexpr QLatin1StringView size("size");
+constexpr QLatin1StringView beginPoint("begin_point");
+constexpr QLatin1StringView endPoints("end_points");
+constexpr QLatin1StringView waypoints("waypoints");
+constexpr QLatin1StringView x("X");
+constexpr QLatin1StringView y("Y");
+constexpr QLatin1StringView w("W");
+constexpr QLatin1StringView h("H");
+constexpr QLatin1StringView libraryNode("library_node");
+constexpr QLatin1StringView libraryId("library_id");
+constexpr QLatin1StringView custom("custom");
+} // namespace readkey
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
 NodeId nodeIdOf(const QJsonValue& value)
@@ -62,11 +77,11 @@ std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, co
                                                const QString& typeName, const CustomNodesMap& customNodes,
                                                bool withWidgets)
 {
-    const QJsonValue library = element.value(QStringLiteral("library_node"));
-    const QJsonValue libraryId = element.value(QStringLiteral("library_id"));
+    const QJsonValue library = element.value(readkey::libraryNode);
+    const QJsonValue libraryId = element.value(readkey::libraryId);
     if (library.isBool() && libraryId.isString() && library.toBool())
         return registry.createLibraryNode(withWidgets, libraryId.toString(), typeName);
-    const QJsonValue custom = element.value(QStringLiteral("custom"));
+    const QJsonValue custom = element.value(readkey::custom);
     if (custom.isBool() && custom.toBool())
         return registry.createCustomNodeModel(withWidgets, customNodes.value(typeName));
     return registry.createNode(withWidgets, typeName, false);
@@ -81,22 +96,22 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
         if (!value.isObject())
             continue;
         const QJsonObject element = value.toObject();
-        const QJsonValue idValue = element.value(kId);
+        const QJsonValue idValue = element.value(readkey::id);
         if (idValue.isUndefined())
             continue;
         const NodeId id = nodeIdOf(idValue);
         content.maxNodeId = std::max(content.maxNodeId, id);
-        const QJsonValue name = element.value(kGraphNameKey);
+        const QJsonValue name = element.value(readkey::name);
         if (content.nodes.contains(id) || !name.isString())
             continue;
         const QString typeName = name.toString();
         const std::shared_ptr<BaseNodeDataModel> model =
             createModel(registry, element, typeName, customNodes, withWidgets);
         if (!model) {
-            const QJsonValue library = element.value(QStringLiteral("library_node"));
+            const QJsonValue library = element.value(readkey::libraryNode);
             content.unknownNodes.append(
                 library.toBool() ? QStringLiteral("%1 (%2)").arg(typeName,
-                                                                element.value(QStringLiteral("library_id")).toString())
+                                                                element.value(readkey::libraryId).toString())
                                  : typeName);
             continue;
         }
@@ -106,19 +121,19 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
         content.nodes.insert(id, model);
         if (specialNames.contains(typeName))
             content.specialNodes.insert(typeName, qMakePair(id, model));
-        const QJsonValue position = element.value(kPosition);
+        const QJsonValue position = element.value(readkey::position);
         if (withPositions && position.isObject()) {
             const QJsonObject p = position.toObject();
-            const QJsonValue x = p.value(kX);
-            const QJsonValue y = p.value(kY);
+            const QJsonValue x = p.value(readkey::x);
+            const QJsonValue y = p.value(readkey::y);
             if (x.isDouble() && y.isDouble())
                 content.positions.insert(id, QPointF(x.toDouble(), y.toDouble()));
         }
-        const QJsonValue size = element.value(kSize);
+        const QJsonValue size = element.value(readkey::size);
         if (withSizes && size.isObject()) {
             const QJsonObject s = size.toObject();
-            const QJsonValue w = s.value(kW);
-            const QJsonValue h = s.value(kH);
+            const QJsonValue w = s.value(readkey::w);
+            const QJsonValue h = s.value(readkey::h);
             if (w.isDouble() && h.isDouble())
                 content.sizes.insert(id, QSize(w.toInt(0), h.toInt(0)));
         }
@@ -128,8 +143,8 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
 // An end point or begin point: {"id": number, "port": string}.
 bool readPoint(const QJsonObject& point, NodeId& id, QString& port)
 {
-    const QJsonValue idValue = point.value(kId);
-    const QJsonValue portValue = point.value(kPort);
+    const QJsonValue idValue = point.value(readkey::id);
+    const QJsonValue portValue = point.value(readkey::port);
     if (!idValue.isDouble() || !portValue.isString())
         return false;
     id = nodeIdOf(idValue);
@@ -149,8 +164,8 @@ void readConnections(const QJsonObject& graph, JsonGraphContent& content)
     const QJsonArray array = graph.value(kConnections).toArray();
     for (const QJsonValue value : array) {
         const QJsonObject connection = value.toObject();
-        const QJsonValue endPoints = connection.value(kEndPoints);
-        const QJsonValue beginPoint = connection.value(kBeginPoint);
+        const QJsonValue endPoints = connection.value(readkey::endPoints);
+        const QJsonValue beginPoint = connection.value(readkey::beginPoint);
         NodeId outId = 0;
         QString outName;
         if (!endPoints.isArray() || !beginPoint.isObject() ||
@@ -185,7 +200,7 @@ void readConnections(const QJsonObject& graph, JsonGraphContent& content)
             content.outConnections[out].insert(in);
             content.inConnections[in].insert(out);
             QList<QPointF> points;
-            const QJsonValue waypoints = end.value(kWaypoints);
+            const QJsonValue waypoints = end.value(readkey::waypoints);
             if (!waypoints.isArray())
                 continue;
             for (const QJsonValue point : waypoints.toArray()) {
