@@ -392,7 +392,9 @@ QRectF ConnectionGraphicsObject::boundingRect() const
     if (m_pressed || m_construction)
         return computedBounds();
     const qreal d = StyleSet::connectionStyle().pointDiameter();
-    const QTransform transform = sceneTransform();
+    // Waypoints are kept in scene coordinates, so only a connection with
+    // waypoints has bounds that follow its placement.
+    const QTransform transform = m_waypoints.isEmpty() ? QTransform() : sceneTransform();
     if (!m_boundsValid || d != m_boundsDiameter || transform != m_boundsTransform) {
         m_bounds = computedBounds();
         m_boundsDiameter = d;
