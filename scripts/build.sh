@@ -7,6 +7,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 jobs="${JOBS:-$(nproc)}"
 
+# ccache caches a compilation that uses a precompiled header only with these
+# two allowances; without them every Widgets source would be compiled again.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:+$CCACHE_SLOPPINESS,}pch_defines,time_macros"
+
 cmake -S "$root" -B "$build" -G Ninja "$@"
 # shellcheck disable=SC2086 # TARGETS is a list of names
 cmake --build "$build" --parallel "$jobs" ${TARGETS:+--target $TARGETS}
