@@ -64,14 +64,18 @@ int EntryListWidget::indexOf(const EntrySection* entry) const
     return static_cast<int>(m_entries.indexOf(const_cast<EntrySection*>(entry)));
 }
 
+QString takeUniqueIdentifier(QSet<QString>& taken, const QString& stem)
+{
+    QString candidate = stem;
+    for (int counter = 1; taken.contains(candidate); ++counter)
+        candidate = QStringLiteral("%1_%2").arg(stem).arg(counter);
+    taken.insert(candidate);
+    return candidate;
+}
+
 QString EntryListWidget::takeNewIdentifier(const QString& base)
 {
-    const QString stem = base.isEmpty() ? kDefaultIdentifier : base;
-    QString candidate = stem;
-    for (int counter = 1; m_identifiers.contains(candidate); ++counter)
-        candidate = QStringLiteral("%1_%2").arg(stem).arg(counter);
-    m_identifiers.insert(candidate);
-    return candidate;
+    return takeUniqueIdentifier(m_identifiers, base.isEmpty() ? kDefaultIdentifier : base);
 }
 
 QString EntryListWidget::takeRenamedIdentifier(const QString& oldId, const QString& newId)

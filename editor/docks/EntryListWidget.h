@@ -19,6 +19,10 @@ class SectionPlaceholderWidget;
 // placeholder, the overlay that takes drops from other lists, and the
 // operations the undo commands of both lists go through. Entries are
 // addressed by index.
+// The stem itself when free, else "stem_N" with N counting from 1; taken
+// into the set.
+QString takeUniqueIdentifier(QSet<QString>& taken, const QString& stem);
+
 class EntryListWidget : public QScrollArea
 {
     Q_OBJECT

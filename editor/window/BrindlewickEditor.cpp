@@ -42,7 +42,6 @@
 
 namespace {
 
-const QString kNodesMimeType = QStringLiteral("brindlewick/nodes");
 const QString kNavigatorKey = QStringLiteral("view/navigatorVisible");
 const QString kSnapToGridKey = QStringLiteral("view/snapToGrid");
 const double kMinimumZoom = 5.0;
@@ -189,7 +188,7 @@ void BrindlewickEditor::createActions()
     m_actCopy->setShortcut(QKeySequence::Copy);
     m_actPaste = make("actEditPaste", tr("&Paste"), QStringLiteral(":/Icons/paste-100.png"));
     m_actPaste->setShortcut(QKeySequence::Paste);
-    m_actPaste->setEnabled(clipboardHas(kNodesMimeType));
+    m_actPaste->setEnabled(clipboardHas(QLatin1String(BrindlewickGraphModel::kNodesMimeType)));
     m_actDuplicate = make("actEditDup", tr("&Duplicate"), QStringLiteral(":/Icons/duplicate-100.png"));
     m_actDuplicate->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     m_actAddComment = make("actAddComment", tr("Add Co&mment"), QStringLiteral(":/Icons/comment-100.png"));
@@ -478,8 +477,8 @@ void BrindlewickEditor::onOutputsEditorNewUndoCommandAdded(QUndoCommand* command
 
 void BrindlewickEditor::onClipboardDataChanged()
 {
-    m_actPaste->setEnabled(clipboardHas(kNodesMimeType));
-    const bool customNode = clipboardHas(QStringLiteral("brindlewick/customnode"));
+    m_actPaste->setEnabled(clipboardHas(QLatin1String(BrindlewickGraphModel::kNodesMimeType)));
+    const bool customNode = clipboardHas(QLatin1String(kCustomNodeMimeType));
     if (m_actPasteCustomNode)
         m_actPasteCustomNode->setEnabled(customNode);
     if (m_actPasteLibNode)

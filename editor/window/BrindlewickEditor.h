@@ -80,6 +80,9 @@ class BrindlewickEditor : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The clipboard format of a copied custom or library node.
+    static const char* const kCustomNodeMimeType;
+
     // The dock panels, in the order they are built and listed in Panels.
     enum Dock
     {

@@ -34,9 +34,10 @@
 using QtNodes::NodeId;
 using namespace nodeslist;
 
+const char* const BrindlewickEditor::kCustomNodeMimeType = "brindlewick/customnode";
+
 namespace {
 
-const QString kCustomNodeMimeType = QStringLiteral("brindlewick/customnode");
 constexpr int kDefinitionVersion = 252;
 
 constexpr auto kCustomKind = QtNodes::AbstractGraphModel::CustomNode;
@@ -46,9 +47,9 @@ constexpr auto kCustomKind = QtNodes::AbstractGraphModel::CustomNode;
 QSharedPointer<CustomNodeInfo> definitionFromClipboard()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(kCustomNodeMimeType))
+    if (!data || !data->hasFormat(QLatin1String(BrindlewickEditor::kCustomNodeMimeType)))
         return {};
-    const QByteArray bytes = data->data(kCustomNodeMimeType);
+    const QByteArray bytes = data->data(QLatin1String(BrindlewickEditor::kCustomNodeMimeType));
     QSharedPointer<CustomNodeInfo> definition(new CustomNodeInfo);
     try {
         BinaryStreamReader in(bytes);
@@ -58,16 +59,6 @@ QSharedPointer<CustomNodeInfo> definitionFromClipboard()
         return {};
     }
     return definition;
-}
-
-// A new name, drawn again while taken.
-template<class Taken> QString freshName(Taken taken)
-{
-    QString name;
-    do
-        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    while (taken(name));
-    return name;
 }
 
 // What a node of the graph must keep while it is made again: its
@@ -372,7 +363,7 @@ bool BrindlewickEditor::copyDefinitionToClipboard(const QSharedPointer<CustomNod
     if (!definition || !definition->writeBinary(bytes))
         return false;
     auto* data = new QMimeData;
-    data->setData(kCustomNodeMimeType, bytes);
+    data->setData(QLatin1String(BrindlewickEditor::kCustomNodeMimeType), bytes);
     QApplication::clipboard()->setMimeData(data);
     return true;
 }

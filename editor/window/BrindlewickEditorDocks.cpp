@@ -194,10 +194,9 @@ void BrindlewickEditor::fillNodesListDock(DockParts& parts)
 
 void BrindlewickEditor::createNodesListMenus()
 {
+    // The paste commands are enabled by onClipboardDataChanged, which the
+    // constructor calls once the docks exist.
     auto make = [this](const char* text) { return new QAction(tr(text), this); };
-    const bool customNode =
-        QApplication::clipboard()->mimeData() &&
-        QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("brindlewick/customnode"));
     m_customNodeMenu = std::make_unique<QMenu>();
     m_customNodeMenu->addAction(make("Add new custom node..."));
     m_customNodeMenu->addAction(make("Edit custom node..."));
@@ -206,7 +205,6 @@ void BrindlewickEditor::createNodesListMenus()
     m_customNodeMenu->addAction(make("Copy custom node"));
     m_customNodeMenu->addAction(make("Cut custom node"));
     m_actPasteCustomNode = make("Paste custom node");
-    m_actPasteCustomNode->setEnabled(customNode);
     m_customNodeMenu->addAction(m_actPasteCustomNode);
 
     m_libraryNodeMenu = std::make_unique<QMenu>();
@@ -214,7 +212,6 @@ void BrindlewickEditor::createNodesListMenus()
     m_libraryNodeMenu->addSeparator();
     m_libraryNodeMenu->addAction(make("Copy library node"));
     m_actPasteLibNode = make("Paste library node");
-    m_actPasteLibNode->setEnabled(customNode);
     m_libraryNodeMenu->addAction(m_actPasteLibNode);
 }
 

@@ -14,6 +14,7 @@
 #include "editor/undo/EditDescriptionCommand.h"
 #include "editor/undo/EditInfoCommand.h"
 #include "editor/undo/GraphUndoRecorder.h"
+#include "editor/window/CustomNodeEditing.h"
 #include "editor/window/DocumentPrompts.h"
 #include "files/actions/ActionFiles.h"
 #include "files/actions/BinaryNodesFile.h"
@@ -38,7 +39,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QToolButton>
-#include <QUuid>
 
 using QtNodes::NodeId;
 
@@ -561,8 +561,8 @@ bool BrindlewickEditor::saveCustomNode()
             return !m_registry->libraryNode(m_libraryId, candidate).isNull();
         return m_sceneContext && !m_sceneContext->customNode(candidate).isNull();
     };
-    while (name.isEmpty() || (m_nodeName.isEmpty() && taken(name)))
-        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (name.isEmpty())
+        name = freshName(taken);
     m_savedNodeInfo = makeCustomNodeInfo(name);
     m_openNodeInfo = m_savedNodeInfo;
     if (FocusLineEdit* caption = infoLineEdit("lineEditCaption"); caption && caption->hasFocus())

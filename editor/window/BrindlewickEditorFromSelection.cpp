@@ -7,6 +7,7 @@
 #include "editor/window/BrindlewickEditor.h"
 
 #include "canvas/GraphicsView.h"
+#include "editor/docks/EntryListWidget.h"
 #include "editor/docks/ParametersEditorWidget.h"
 #include "editor/docks/VariablesEditorWidget.h"
 #include "editor/graph/BrindlewickGraphModel.h"
@@ -55,14 +56,7 @@ constexpr double kUnknownSize = 100.0;
 class UniqueIds
 {
 public:
-    QString take(const QString& id)
-    {
-        QString result = id;
-        for (int n = 1; m_used.contains(result); ++n)
-            result = QStringLiteral("%1_%2").arg(id).arg(n);
-        m_used.insert(result);
-        return result;
-    }
+    QString take(const QString& id) { return takeUniqueIdentifier(m_used, id); }
 
 private:
     QSet<QString> m_used;

@@ -10,10 +10,21 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QUuid>
 
 #include <memory>
 
 class ActionSceneContext;
+
+// A new custom-node name (a UUID without braces), drawn again while taken.
+template<class Taken> QString freshName(Taken taken)
+{
+    QString name;
+    do
+        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    while (taken(name));
+    return name;
+}
 class BrindlewickEditor;
 
 // The custom-node commands' view of an action editor's scene context: the
