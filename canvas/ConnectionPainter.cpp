@@ -30,24 +30,18 @@ constexpr double ShapeWidth = 10;
 // How far past the device a stroke is still followed, in device pixels (for
 // antialiasing).
 constexpr qreal DeviceMargin = 4;
-// A curve is cut into equal halves, then halves of those, until a piece spans
-// about this many scene units, at most 2^MaximumCuts pieces. The pieces
+// A curve is cut into equal halves, then halves of those, until a segment spans
+// about this many scene units, at most 2^MaximumCuts segments. The segments
 // depend on the curve alone, never on what is shown, so that a part of the
 // view repainted after a pan shows the same pixels as a whole repaint.
-constexpr qreal PieceLength = 256;
+constexpr qreal SegmentLength = 256;
 constexpr int MaximumCuts = 8;
 
 // Overlap of two rectangles that may have no width or height (the bounds of
-// a straight horizontal or vertical piece).
+// a straight horizontal or vertical segment).
 bool overlaps(const QRectF& a, const QRectF& b)
 {
     return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-}
-
-bool holds(const QRectF& outer, const QRectF& inner)
-{
-    return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top() &&
-           inner.bottom() <= outer.bottom();
 }
 
 QRectF boundsOf(std::initializer_list<QPointF> points)
@@ -79,14 +73,14 @@ QRectF reachableArea(const QPainter* painter, qreal strokeWidth)
 }
 
 // Collects what of a path can touch an area, in path order: each line that
-// can, and of each curve its pieces that can (the halves of halves of the
-// curve, together the same curve). A piece continues the current subpath
+// can, and of each curve its segments that can (the halves of halves of the
+// curve, together the same curve). A segment continues the current subpath
 // when it starts where the last one ended, so the path's joins stay as they
 // were.
-class VisiblePieces
+class VisibleSegments
 {
 public:
-    explicit VisiblePieces(const QRectF& area)
+    explicit VisibleSegments(const QRectF& area)
         : m_area(area)
     {}
 
@@ -103,15 +97,15 @@ public:
     {
         const qreal length = QLineF(p0, p1).length() + QLineF(p1, p2).length() + QLineF(p2, p3).length();
         int cuts = 0;
-        while (cuts < MaximumCuts && length > PieceLength * (1 << cuts))
+        while (cuts < MaximumCuts && length > SegmentLength * (1 << cuts))
             ++cuts;
-        piece(p0, p1, p2, p3, cuts);
+        segment(p0, p1, p2, p3, cuts);
     }
 
     QPainterPath path() const { return m_path; }
 
 private:
-    void piece(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, int cuts)
+    void segment(const QPointF& p0, const QPointF& p1, const QPointF& p2, const QPointF& p3, int cuts)
     {
         if (!overlaps(boundsOf({p0, p1, p2, p3}), m_area))
             return;
@@ -124,8 +118,8 @@ private:
         const QPointF p01 = (p0 + p1) / 2, p12 = (p1 + p2) / 2, p23 = (p2 + p3) / 2;
         const QPointF p012 = (p01 + p12) / 2, p123 = (p12 + p23) / 2;
         const QPointF middle = (p012 + p123) / 2;
-        piece(p0, p01, p012, middle, cuts - 1);
-        piece(middle, p123, p23, p3, cuts - 1);
+        segment(p0, p01, p012, middle, cuts - 1);
+        segment(middle, p123, p23, p3, cuts - 1);
     }
 
     void startAt(const QPointF& p)
@@ -142,33 +136,33 @@ private:
 };
 
 // What of a solid stroke of path can show on the painter's device: a short
-// path as it is, a long one as its pieces that can show. A stroke is left
+// path as it is, a long one as its segments that can show. A stroke is left
 // out only where it lies off the device by more than its width.
 QPainterPath reachablePart(const QPainter* painter, const QPainterPath& path, qreal strokeWidth)
 {
     const QRectF bounds = path.controlPointRect();
-    if (bounds.width() + bounds.height() <= PieceLength)
+    if (bounds.width() + bounds.height() <= SegmentLength)
         return path;
     const QRectF area = reachableArea(painter, strokeWidth);
     if (area.isNull())
         return path;
-    VisiblePieces pieces(area);
+    VisibleSegments segments(area);
     QPointF current;
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isMoveTo()) {
             current = e;
         } else if (e.isLineTo()) {
-            pieces.line(current, e);
+            segments.line(current, e);
             current = e;
         } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
             const QPointF end = path.elementAt(i + 2);
-            pieces.cubic(current, e, path.elementAt(i + 1), end);
+            segments.cubic(current, e, path.elementAt(i + 1), end);
             current = end;
             i += 2;
         }
     }
-    return pieces.path();
+    return segments.path();
 }
 
 } // namespace
