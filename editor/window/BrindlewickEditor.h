@@ -20,6 +20,7 @@
 
 class ActionSceneContext;
 class BaseActionFile;
+class BaseNodeDataModel;
 class BaseSceneContext;
 class BrindlewickGraphModel;
 class BrindlewickGraphScene;
@@ -376,6 +377,9 @@ private:
     void connectInfoFields();
     void resetContent();
     void attachNodesToContext();
+    // The node's size follows its body rows when they change.
+    void followNodeBody(BaseNodeDataModel& model);
+    void onNodeWidgetChanged(BaseNodeDataModel* node, qint32 nodeData);
     void detachNodesFromContext();
     void connectNodesForUndo();
     // An empty scene the size of the view with the mode's permanent nodes.

@@ -101,8 +101,10 @@ void BrindlewickEditor::connectDocumentActions()
             &BrindlewickEditor::onUserNodeCaptionHeaderButtonClicked);
     connect(m_graphModel.get(), &BrindlewickGraphModel::nodeDataModelCreated, this,
             [this](NodeId, std::shared_ptr<BaseNodeDataModel> model) {
-                if (model)
-                    model->attachContext(nodeContext());
+                if (!model)
+                    return;
+                followNodeBody(*model);
+                model->attachContext(nodeContext());
             });
 }
 
@@ -144,8 +146,25 @@ void BrindlewickEditor::attachNodesToContext()
 {
     BaseSceneContext* context = nodeContext();
     for (NodeId id : m_graphModel->allNodeIds())
-        if (const auto model = m_graphModel->nodeModel(id))
+        if (const auto model = m_graphModel->nodeModel(id)) {
+            followNodeBody(*model);
             model->attachContext(context);
+        }
+}
+
+void BrindlewickEditor::followNodeBody(BaseNodeDataModel& model)
+{
+    // Rows added or removed after the node's item exists (a Get Value node
+    // shows its constant once it is attached, and hides it for another
+    // source) must resize the node, or its last rows are cut off.
+    connect(&model, &BaseNodeDataModel::nodeWidgetChanged, this, &BrindlewickEditor::onNodeWidgetChanged,
+            Qt::UniqueConnection);
+}
+
+void BrindlewickEditor::onNodeWidgetChanged(BaseNodeDataModel* node, qint32)
+{
+    if (node && m_scene)
+        m_scene->updateNodeGeometry(node->nodeId());
 }
 
 void BrindlewickEditor::detachNodesFromContext()

@@ -4,7 +4,9 @@
 // Info edits and paste at the view centre.
 #include "editor/window/BrindlewickEditor.h"
 
+#include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
+#include "canvas/NodeGraphicsObject.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
 #include "editor/docks/VariableItem.h"
@@ -20,6 +22,8 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/types/GetValueKind.h"
+#include "model/variables/GetValueNodeModel.h"
 #include "model/widgets/FocusLineEdit.h"
 
 #include <gtest/gtest.h>
@@ -519,4 +523,60 @@ TEST_F(EditorDocument, AFileThatCannotBeOpenedChangesNothing)
     EXPECT_EQ(window->fileName(), kept);
     EXPECT_EQ(graphSummary(window->graphModel()), graph);
     EXPECT_FALSE(window->isVisible());
+}
+
+// A node's body rows may change after its item is on the canvas: a Get Value
+// node shows its constant once the action's lists reach it, and a source
+// chosen later hides it again. The node's height follows every time, for a
+// node read from a file and for one added to the open action.
+TEST_F(EditorDocument, ANodeGrowsAndShrinksWithRowsChangedAfterItsItemExists)
+{
+    const QString file = path("getter.bwf");
+    auto addGetter = [](BrindlewickEditor& window) {
+        const NodeId id = window.graphModel().addNode(makeGetValueId(), false,
+                                                      QtNodes::AbstractGraphModel::RegularNode, QString());
+        window.graphModel().setNodeData(id, QtNodes::NodeRole::Position, QPointF(100, 100));
+        return id;
+    };
+    {
+        auto window = makeWindow();
+        window->newDocument();
+        window->variablesEditor()->addVariableOfType(NodePortType::Integer, QStringLiteral("count"), QString());
+        addGetter(*window);
+        ASSERT_TRUE(window->saveToFile(file));
+    }
+    auto window = makeWindow();
+    window->openAction(file);
+    ASSERT_TRUE(prompts->errors.isEmpty()) << prompts->errors.join(';').toStdString();
+    const auto opened = window->graphModel().nodeModelsOfType("GetValue");
+    ASSERT_EQ(opened.size(), 1u);
+    const NodeId ids[] = {(*opened.begin())->nodeId(), addGetter(*window)};
+
+    for (NodeId id : ids) {
+        auto* getter = dynamic_cast<GetValueNodeModel*>(window->graphModel().nodeModel(id).get());
+        QtNodes::NodeGraphicsObject* item = window->scene()->nodeGraphicsObject(id);
+        ASSERT_TRUE(getter && item);
+        // How far the last row of either column reaches below the frame's
+        // bottom edge (the frame reaches one port diameter below the size).
+        auto overhang = [&] {
+            double bottom = 0;
+            for (bool right : {false, true})
+                for (const QRectF& row : item->bodyItemRows(right))
+                    bottom = std::max(bottom, row.bottom());
+            return bottom - (item->nodeSize().height() + item->portDiameter());
+        };
+
+        ASSERT_EQ(item->bodyItemRows(false).size(), 4) << "node " << id << ": the constant's row is shown";
+        EXPECT_LE(overhang(), 0) << "node " << id;
+        const int withConstant = item->nodeSize().height();
+
+        getter->setSourceName(kVariableValue, QStringLiteral("count"));
+        ASSERT_EQ(item->bodyItemRows(false).size(), 3);
+        EXPECT_LE(overhang(), 0) << "node " << id;
+        EXPECT_LT(item->nodeSize().height(), withConstant) << "node " << id;
+
+        getter->setSourceName(kConstantValue, QString());
+        EXPECT_EQ(item->nodeSize().height(), withConstant) << "node " << id;
+        EXPECT_LE(overhang(), 0) << "node " << id;
+    }
 }
