@@ -61,14 +61,58 @@ QSharedPointer<CustomNodeInfo> definitionFromClipboard()
     return definition;
 }
 
-// What a node of the graph must keep while it is made again: its
-// connections by port name, its state and its position.
-struct KeptNode
+// What nodes of one type keep while they are made again: each one's id,
+// state and position, and their connections by port name, one block per node
+// in the order of the list.
+struct KeptNodes
 {
-    NodeId id;
-    QJsonObject state;
-    QPointF position;
+    struct Node
+    {
+        NodeId id;
+        QJsonObject state;
+        QPointF position;
+    };
+    QList<Node> nodes;
+    QByteArray connections;
 };
+
+// Keeps what the nodes must keep, then deletes them.
+KeptNodes takeNodes(BrindlewickGraphModel& graph, const QtNodes::NodeIdSet& ids)
+{
+    KeptNodes kept;
+    QDataStream out(&kept.connections, QIODevice::WriteOnly);
+    for (NodeId id : ids) {
+        const auto model = graph.nodeModel(id);
+        if (!model)
+            continue;
+        graph.saveNodeConnections(id, out);
+        kept.nodes.append({id, model->save(), graph.nodeData(id, QtNodes::NodeRole::Position).toPointF()});
+    }
+    for (const KeptNodes::Node& node : kept.nodes)
+        graph.forceDeleteNode(node.id);
+    return kept;
+}
+
+// Makes the kept nodes again as the given type: under their ids (a new id
+// when one is taken), at their positions, with their states, then with the
+// connections whose port names and types still fit.
+void remakeNodes(BrindlewickGraphModel& graph, const KeptNodes& kept, const QString& typeName,
+                 QtNodes::AbstractGraphModel::NodeType kind, const QString& libraryId)
+{
+    QDataStream in(kept.connections);
+    for (const KeptNodes::Node& node : kept.nodes) {
+        NodeId id = node.id;
+        if (!graph.addNodeWithId(typeName, id, kind, libraryId, true))
+            id = graph.addNode(typeName, false, kind, libraryId);
+        if (const auto model = graph.nodeModel(id)) {
+            graph.setNodeData(id, QtNodes::NodeRole::Position, node.position);
+            model->load(node.state);
+        }
+        // Read for every node (a node not made consumes its block), so that
+        // the next one finds its own.
+        graph.restoreNodeConnections(id, in);
+    }
+}
 
 } // namespace
 
@@ -295,42 +339,24 @@ void BrindlewickEditor::onNodeEditorClosed()
 void BrindlewickEditor::rebuildModifiedLibraryNodes()
 {
     const auto& modified = m_customNodeEditing->modifiedLibraryNodes;
-    const QtNodes::NodeIdSet ids = m_graphModel->allNodeIds();
-    for (NodeId id : ids) {
-        const auto old = m_graphModel->nodeModel(id);
-        if (!old || !old->isLibraryNode())
+    QMap<QPair<QString, QString>, QtNodes::NodeIdSet> nodesOfType;
+    for (NodeId id : m_graphModel->allNodeIds()) {
+        const auto model = m_graphModel->nodeModel(id);
+        if (!model || !model->isLibraryNode())
             continue;
-        const QString libraryId = old->libraryNodeId();
-        const QString name = m_graphModel->nodeData(id, QtNodes::NodeRole::Type).toString();
-        if (!modified.contains(qMakePair(libraryId, name)))
+        const auto type = qMakePair(model->libraryNodeId(),
+                                    m_graphModel->nodeData(id, QtNodes::NodeRole::Type).toString());
+        if (modified.contains(type))
+            nodesOfType[type].insert(id);
+    }
+    for (auto it = nodesOfType.cbegin(); it != nodesOfType.cend(); ++it) {
+        const auto& [libraryId, name] = it.key();
+        // A definition the registry no longer holds leaves its nodes as they
+        // are.
+        if (!m_registry->createLibraryNode(false, libraryId, name))
             continue;
-        // The new instance is made first: a definition the registry no
-        // longer holds leaves the old node as it is.
-        const std::shared_ptr<BaseNodeDataModel> fresh = m_registry->createLibraryNode(true, libraryId, name);
-        if (!fresh)
-            continue;
-        QByteArray connections;
-        {
-            QDataStream out(&connections, QIODevice::WriteOnly);
-            m_graphModel->saveNodeConnections(id, out);
-        }
-        const QJsonObject state = old->save();
-        const QPointF position = m_graphModel->nodeData(id, QtNodes::NodeRole::Position).toPointF();
-        m_graphModel->forceDeleteNode(id);
-        NodeId target = id;
-        if (!m_graphModel->nodeExists(id)) {
-            m_graphModel->storeNode(id, fresh);
-            m_graphModel->announceNode(id, fresh);
-        } else {
-            target = m_graphModel->addNode(name, false, QtNodes::AbstractGraphModel::LibraryNode, libraryId);
-        }
-        const auto model = m_graphModel->nodeModel(target);
-        if (!model)
-            continue;
-        m_graphModel->setNodeData(target, QtNodes::NodeRole::Position, position);
-        model->load(state);
-        QDataStream in(connections);
-        m_graphModel->restoreNodeConnections(target, in);
+        remakeNodes(*m_graphModel, takeNodes(*m_graphModel, it.value()), name,
+                    QtNodes::AbstractGraphModel::LibraryNode, libraryId);
     }
 }
 
@@ -518,20 +544,9 @@ void BrindlewickEditor::onCustomNodeModified(QString nodeName, QSharedPointer<Cu
         (captionChanged || renamed ||
          (modificationFlags & (CustomNodeInfo::InputsModified | CustomNodeInfo::OutputsModified))) &&
         m_registry->createCustomNodeModel(false, stored);
-    QList<KeptNode> kept;
-    QByteArray connections;
-    if (rebuild) {
-        QDataStream out(&connections, QIODevice::WriteOnly);
-        for (NodeId id : m_graphModel->customNodeIdsOfType(nodeName)) {
-            const auto model = m_graphModel->nodeModel(id);
-            if (!model)
-                continue;
-            m_graphModel->saveNodeConnections(id, out);
-            kept.append({id, model->save(), m_graphModel->nodeData(id, QtNodes::NodeRole::Position).toPointF()});
-        }
-        for (const KeptNode& node : kept)
-            m_graphModel->forceDeleteNode(node.id);
-    }
+    KeptNodes kept;
+    if (rebuild)
+        kept = takeNodes(*m_graphModel, m_graphModel->customNodeIdsOfType(nodeName));
 
     if (renamed) {
         m_sceneContext->customNodesList().removeAll(stored);
@@ -552,21 +567,8 @@ void BrindlewickEditor::onCustomNodeModified(QString nodeName, QSharedPointer<Cu
     if (m_mode != LibraryNode && (captionChanged || renamed))
         m_nodesList->renameCustomNodeEntry(nodeName, newName, stored->caption);
 
-    if (!rebuild)
-        return;
-    QDataStream in(connections);
-    for (const KeptNode& node : kept) {
-        NodeId id = node.id;
-        if (!m_graphModel->addNodeWithId(newName, id, kCustomKind, QString(), true))
-            id = m_graphModel->addNode(newName, false, kCustomKind, QString());
-        if (const auto model = m_graphModel->nodeModel(id)) {
-            m_graphModel->setNodeData(id, QtNodes::NodeRole::Position, node.position);
-            model->load(node.state);
-        }
-        // Read for every node (a node not made consumes its block), so that
-        // the next one finds its own.
-        m_graphModel->restoreNodeConnections(id, in);
-    }
+    if (rebuild)
+        remakeNodes(*m_graphModel, kept, newName, kCustomKind, QString());
 }
 
 void BrindlewickEditor::onCustomNodesCleared()

@@ -293,8 +293,13 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     const NodeId node = addNode(graph, "ln", QPointF(40, 60), kLibrary, "libA");
     const NodeId sink = addNode(graph, kSourceType, QPointF(300, 50));
     const ConnectionId out = connectPorts(graph, node, "out", sink, "value");
+    // A second node of the type, fed by the first: both are made again, and
+    // so is the connection between them.
+    const NodeId second = addNode(graph, "ln", QPointF(40, 200), kLibrary, "libA");
+    const ConnectionId chain = connectPorts(graph, node, "out", second, "a");
     setIntegerInput(*graph.nodeModel(node), "a", 7);
     std::weak_ptr<BaseNodeDataModel> before = graph.nodeModel(node);
+    std::weak_ptr<BaseNodeDataModel> secondBefore = graph.nodeModel(second);
     const auto registry = BrindlewickRegistry::instance();
 
     // A change made from outside before the child opens is not the child's.
@@ -321,6 +326,10 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     EXPECT_EQ(graph.nodeData(node, NodeRole::Position).toPointF(), QPointF(40, 60));
     EXPECT_EQ(integerInput(*graph.nodeModel(node), "a"), 7);
     EXPECT_TRUE(graph.connectionExists(out));
+    ASSERT_TRUE(graph.nodeExists(second));
+    EXPECT_TRUE(secondBefore.expired());
+    EXPECT_EQ(graph.nodeData(second, NodeRole::Position).toPointF(), QPointF(40, 200));
+    EXPECT_TRUE(graph.connectionExists(chain));
     // No step of the action's history.
     EXPECT_EQ(window->undoStack().count(), 0);
 
