@@ -171,9 +171,10 @@ public:
     QPointF lastViewCenter() const { return m_lastViewCenter; }
     // The path of an action that failed to load, which is never saved over.
     const QString& damagedFile() const { return m_damagedFile; }
-    // The action's parameters and variables as loaded or added.
-    const QList<QSharedPointer<ParameterData>>& parameters() const { return m_parameters; }
-    const QList<QSharedPointer<VariableData>>& variables() const { return m_variables; }
+    // The records the Parameters and Variables lists hold, in list order
+    // (empty in the node modes, which have no Parameters list).
+    QList<QSharedPointer<ParameterData>> parameters() const;
+    QList<QSharedPointer<VariableData>> variables() const;
     // The context the graph's nodes are attached to.
     BaseSceneContext* nodeContext() const;
     ActionSceneContext* actionContext() const { return m_sceneContext; }
@@ -431,8 +432,6 @@ private:
     QSharedPointer<CustomNodeInfo> m_openNodeInfo;
     QSharedPointer<CustomNodeInfo> m_savedNodeInfo;
     QPointF m_lastViewCenter;
-    QList<QSharedPointer<ParameterData>> m_parameters;
-    QList<QSharedPointer<VariableData>> m_variables;
     // The graph's Inputs and Outputs nodes once found; a rebuild replaces them.
     std::shared_ptr<InputsModel> m_inputsModel;
     std::shared_ptr<OutputsModel> m_outputsModel;

@@ -2,7 +2,9 @@
 
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListTreeView.h"
+#include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
+#include "editor/docks/VariableItem.h"
 #include "editor/docks/VariablesEditorWidget.h"
 #include "editor/window/DockTitleBar.h"
 #include "editor/window/EditorModeTraits.h"
@@ -318,6 +320,24 @@ VariablesEditorWidget* BrindlewickEditor::variablesEditor() const
 ParametersEditorWidget* BrindlewickEditor::parametersEditor() const
 {
     return static_cast<ParametersEditorWidget*>(m_docks[ParametersDock].listEditor);
+}
+
+QList<QSharedPointer<ParameterData>> BrindlewickEditor::parameters() const
+{
+    QList<QSharedPointer<ParameterData>> records;
+    if (const ParametersEditorWidget* list = parametersEditor())
+        for (int i = 0; i < list->count(); ++i)
+            records.append(list->parameterAt(i)->parameterData());
+    return records;
+}
+
+QList<QSharedPointer<VariableData>> BrindlewickEditor::variables() const
+{
+    QList<QSharedPointer<VariableData>> records;
+    if (const VariablesEditorWidget* list = variablesEditor())
+        for (int i = 0; i < list->count(); ++i)
+            records.append(list->variableAt(i)->variableData());
+    return records;
 }
 
 ParametersEditorWidget* BrindlewickEditor::inputsEditor() const

@@ -188,8 +188,6 @@ void BrindlewickEditor::resetContent()
     m_graphModel->clear();
     clearListDocks();
     if (m_mode == Action) {
-        m_parameters.clear();
-        m_variables.clear();
         m_sceneContext->clear();
         for (const InfoField& field : kInfoFields)
             if (FocusLineEdit* edit = infoLineEdit(field.editName))
@@ -297,22 +295,11 @@ void BrindlewickEditor::openAction(const QString& path)
     resetContent();
     const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
     file->setRegistry(m_registry);
+    // The list's own copy is what the context and the nodes see.
     connect(file.get(), &BaseActionFile::parameterLoaded, this,
-            [this](QSharedPointer<ParameterData> parameter) {
-                m_parameters.append(parameter);
-                // The list's own copy is what the context and the nodes see.
-                if (ParametersEditorWidget* editor = parametersEditor())
-                    editor->addParameterData(parameter);
-                else
-                    m_sceneContext->addInput(parameter.data());
-            });
-    connect(file.get(), &BaseActionFile::variableLoaded, this, [this](QSharedPointer<VariableData> variable) {
-        m_variables.append(variable);
-        if (VariablesEditorWidget* editor = variablesEditor())
-            editor->addVariableData(variable);
-        else
-            m_sceneContext->addVariable(variable.data());
-    });
+            [this](QSharedPointer<ParameterData> parameter) { parametersEditor()->addParameterData(parameter); });
+    connect(file.get(), &BaseActionFile::variableLoaded, this,
+            [this](QSharedPointer<VariableData> variable) { variablesEditor()->addVariableData(variable); });
     connect(file.get(), &BaseActionFile::customNodeLoaded, this, [this](QSharedPointer<CustomNodeInfo> node) {
         m_sceneContext->addCustomNodeAndNotify(node, false);
         m_registry->registerCustomNode(node);
@@ -470,20 +457,9 @@ bool BrindlewickEditor::saveToFile(const QString& path)
     m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
     file->setWaypoints(m_graphModel->allConnectionWaypoints());
     file->setComments(m_graphModel->allComments());
-    // What the user sees in the lists is what is saved; a window without the
-    // list docks saves what it loaded.
-    QList<QSharedPointer<ParameterData>> parameters = m_parameters;
-    if (const ParametersEditorWidget* editor = parametersEditor()) {
-        parameters.clear();
-        for (int i = 0; i < editor->count(); ++i)
-            parameters.append(editor->parameterAt(i)->parameterData());
-    }
-    QList<QSharedPointer<VariableData>> variables = m_variables;
-    if (const VariablesEditorWidget* editor = variablesEditor()) {
-        variables.clear();
-        for (int i = 0; i < editor->count(); ++i)
-            variables.append(editor->variableAt(i)->variableData());
-    }
+    // What the user sees in the lists is what is saved.
+    const QList<QSharedPointer<ParameterData>> parameters = this->parameters();
+    const QList<QSharedPointer<VariableData>> variables = this->variables();
     QByteArray bytes;
     if (!file->save(bytes, parameters, variables, m_sceneContext->customNodes(), nodes, positions, sizes,
                     connections)) {
