@@ -8,7 +8,7 @@ using TextServices::CharacterClass;
 
 enum TextCode : std::int32_t
 {
-    kIsDigit = 513, // 513 to 521 follow the order of CharacterClass
+    kIsDigit = 513, // 513 to 521 follow the order of kCharacterClasses
     kChangeCase = 522,
     kFind = 523,
     kStartsOrEndsWith = 524,
@@ -21,18 +21,12 @@ enum TextCode : std::int32_t
 
 constexpr std::uint8_t kToUpperMode = 1;
 
-const CharacterClass kClassesByCode[] = {
-    CharacterClass::Digit,     CharacterClass::Letter,     CharacterClass::LowerCase,
-    CharacterClass::UpperCase, CharacterClass::WhiteSpace, CharacterClass::Punctuation,
-    CharacterClass::Symbol,    CharacterClass::Mark,       CharacterClass::Printable,
-};
-
 } // namespace
 
 void registerTextCommands(CommandTable& table)
 {
-    for (std::size_t i = 0; i < std::size(kClassesByCode); ++i) {
-        const CharacterClass characterClass = kClassesByCode[i];
+    for (std::size_t i = 0; i < std::size(TextServices::kCharacterClasses); ++i) {
+        const CharacterClass characterClass = TextServices::kCharacterClasses[i];
         table.add(kIsDigit + static_cast<std::int32_t>(i), [characterClass](auto& request, auto& reply) {
             std::int32_t codePoint;
             request.readInt32(codePoint);

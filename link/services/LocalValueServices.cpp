@@ -19,14 +19,8 @@ std::u16string units(const QString& text)
 
 bool LocalTextService::hasClass(std::int32_t codePoint, UnicodeClass unicodeClass)
 {
-    using TextServices::CharacterClass;
-    // By UnicodeClass, in its order.
-    static const CharacterClass kClasses[] = {
-        CharacterClass::Digit,      CharacterClass::Letter,      CharacterClass::LowerCase,
-        CharacterClass::UpperCase,  CharacterClass::WhiteSpace,  CharacterClass::Punctuation,
-        CharacterClass::Symbol,     CharacterClass::Mark,        CharacterClass::Printable,
-    };
-    return TextServices::hasCharacterClass(codePoint, kClasses[static_cast<int>(unicodeClass)]);
+    return TextServices::hasCharacterClass(codePoint,
+                                           TextServices::kCharacterClasses[static_cast<int>(unicodeClass)]);
 }
 
 std::u16string LocalTextService::changeCase(const std::u16string& text, bool toUpper)

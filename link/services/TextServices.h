@@ -21,6 +21,15 @@ enum class CharacterClass
     Printable
 };
 
+// The classes in the order of the requests 513 to 521, which is also the
+// order of the value nodes' UnicodeClass: the one table from a request's or
+// a node's class to the class tested.
+inline constexpr CharacterClass kCharacterClasses[] = {
+    CharacterClass::Digit,     CharacterClass::Letter,     CharacterClass::LowerCase,
+    CharacterClass::UpperCase, CharacterClass::WhiteSpace, CharacterClass::Punctuation,
+    CharacterClass::Symbol,    CharacterClass::Mark,       CharacterClass::Printable,
+};
+
 // Whether the code point (a Unicode scalar value) is of the class; values
 // outside 0 .. U+10FFFF are of no class.
 bool hasCharacterClass(std::int32_t codePoint, CharacterClass characterClass);
