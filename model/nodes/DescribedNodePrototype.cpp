@@ -102,6 +102,23 @@ QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const Paramete
         TypesRegistry::instance()->createParameterSettings(declaration));
 }
 
+void addDescribedPorts(const NodeDescription& description, BaseNodeDataModel& node)
+{
+    for (const ParameterDeclaration& declaration : description.parameters) {
+        QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(declaration);
+        if (!settings) {
+            throw std::logic_error("node type \"" + description.identifier +
+                                   "\": no settings class for parameter \"" + declaration.key + "\"");
+        }
+        node.addParameter(settings);
+    }
+    for (const OutputDeclaration& output : description.outputs) {
+        node.addOutput(static_cast<int>(output.type), text(output.key), text(output.caption));
+    }
+    const QString help = text(description.helpText);
+    node.setHelpFunction([help] { return help; });
+}
+
 std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description)
 {
     installQtEditorServices();
@@ -112,18 +129,6 @@ std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescriptio
         throw std::logic_error("node type \"" + description.identifier + "\": " + fault);
     }
     std::shared_ptr<BaseNodeDataModel> node = makeModel(description);
-    for (const ParameterDeclaration& declaration : description.parameters) {
-        QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(declaration);
-        if (!settings) {
-            throw std::logic_error("node type \"" + description.identifier +
-                                   "\": no settings class for parameter \"" + declaration.key + "\"");
-        }
-        node->addParameter(settings);
-    }
-    for (const OutputDeclaration& output : description.outputs) {
-        node->addOutput(static_cast<int>(output.type), text(output.key), text(output.caption));
-    }
-    const QString help = text(description.helpText);
-    node->setHelpFunction([help] { return help; });
+    addDescribedPorts(description, *node);
     return node;
 }

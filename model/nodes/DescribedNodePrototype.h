@@ -17,6 +17,13 @@ class BaseNodeParameterSettings;
 // null for a parameter type without settings class.
 QSharedPointer<BaseNodeParameterSettings> settingsFromDeclaration(const ParameterDeclaration& declaration);
 
+// Gives a node model the description's parameters (in declaration order),
+// outputs and help text, as every prototype of a description has them; for
+// node types whose model is built by their own program (a value the neutral
+// interface does not carry) from a shared description. Throws
+// std::logic_error for a parameter type without settings class.
+void addDescribedPorts(const NodeDescription& description, BaseNodeDataModel& node);
+
 // A prototype (built without widgets) of the described node type; the
 // registry clones nodes from it. Throws std::logic_error for a description
 // with a fault (descriptionFault).

@@ -115,15 +115,7 @@ std::shared_ptr<QtNodes::NodeData> Compute_SearchFileInfoNode(BaseNodeDataModel*
 // The shape's inputs, outputs and help on a model of the editor's own kind.
 std::shared_ptr<BaseNodeDataModel> fromShape(const NodeDescription& shape, std::shared_ptr<BaseNodeDataModel> node)
 {
-    for (const ParameterDeclaration& declaration : shape.parameters) {
-        node->addParameter(settingsFromDeclaration(declaration));
-    }
-    for (const OutputDeclaration& output : shape.outputs) {
-        node->addOutput(static_cast<int>(output.type), QString::fromStdString(output.key),
-                        QString::fromStdString(output.caption));
-    }
-    const QString help = QString::fromStdString(shape.helpText);
-    node->setHelpFunction([help] { return help; });
+    addDescribedPorts(shape, *node);
     return node;
 }
 
