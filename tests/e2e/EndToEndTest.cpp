@@ -234,18 +234,24 @@ TEST_F(EndToEndTest, ADamagedActionFileIsRefusedWithAClearMessage)
     EXPECT_TRUE(editor->lines().filter(QRegularExpression("^started ")).isEmpty());
 }
 
-TEST_F(EndToEndTest, ASecondPsHostReportsTheBusyPorts)
+TEST_F(EndToEndTest, ASecondPsHostNamesTheBusyPortsAndExits)
 {
     startBoth();
     PsHostProcess second(user, {"--serve"});
-    // It says which ports it cannot have.
-    for (int i = 0; i < 100 && !second.errorText().contains("Address already in use"); ++i)
-        second.process().waitForReadyRead(100);
-    EXPECT_TRUE(second.errorText().contains("Address already in use")) << second.errorText().toStdString();
+    // It cannot serve, so it ends at once with a failure status and says
+    // which ports it cannot have.
+    ASSERT_TRUE(second.waitForExit(10000)) << second.errorText().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 1);
+    const QString error = second.errorText();
+    for (const int port : {5556, 5557, 5559, 5565})
+        EXPECT_TRUE(error.contains(QStringLiteral("port %1 is in use (Address already in use)")
+                                       .arg(port + user.portOffset())))
+            << port << ": " << error.toStdString();
     // The first one still serves: a run still ends.
     const QString action = writeLoopAction(user.path("still.bwf"), "Still", 1, 1);
     play(action);
-    EXPECT_FALSE(editor->waitFor("finished ").isEmpty()) << second.errorText().toStdString();
+    EXPECT_FALSE(editor->waitFor("finished ").isEmpty()) << pshost->errorText().toStdString();
 }
 
 TEST_F(EndToEndTest, AReplayedStepRunsTheSameActionWithoutTheEditor)

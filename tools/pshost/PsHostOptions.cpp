@@ -25,6 +25,8 @@ const char* const kHelp =
     "Without --serve, pshost starts the plug-in, replays the step when one is given,\n"
     "shuts the plug-in down and exits. With --serve it ends cleanly on SIGTERM or\n"
     "SIGINT: shut-down selector, the plug-in's threads joined, no port left open.\n"
+    "When another program holds one of the plug-in's ports, --serve names the port\n"
+    "and exits with status 1.\n"
     "\n"
     "The link's ports move by BRINDLEWICK_PORT_OFFSET; the link keys are the per-user\n"
     "key file in the data folder.\n";

@@ -5,11 +5,14 @@
 #include <ctime>
 #include <memory>
 #include <pthread.h>
+#include <vector>
 
 #include "platform/memhost/HostFixture.h"
+#include "link/curve/LinkPorts.h"
 #include "platform/memhost/MemHost.h"
 #include "tools/pshost/PlayLog.h"
 #include "tools/pshost/PluginHost.h"
+#include "tools/pshost/PortCheck.h"
 #include "tools/pshost/PsHostOptions.h"
 
 namespace {
@@ -44,6 +47,20 @@ int main(int argc, char* argv[])
     }
     if (options.pluginPath.empty())
         options.pluginPath = BW_DEFAULT_PLUGIN;
+    // A pshost that cannot have its ports would sit beside the one that
+    // serves them and answer nothing; it says so and ends before it touches
+    // the log, which may be the other one's.
+    if (options.serve) {
+        const std::vector<BusyPort> busy = busyServerPorts(portOffsetFromEnvironment());
+        for (const BusyPort& port : busy)
+            std::fprintf(stderr, "pshost: cannot serve: port %d is in use (%s)\n", port.port, port.reason.c_str());
+        if (!busy.empty()) {
+            std::fputs("pshost: another pshost, or another program, holds the plug-in's ports; stop it or move "
+                       "the ports with BRINDLEWICK_PORT_OFFSET\n",
+                       stderr);
+            return 1;
+        }
+    }
 
     // Blocked before any thread exists, so every thread of the plug-in
     // inherits the mask and the signals reach only the wait below.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -555,6 +558,56 @@ TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
     PsHost broken(linktest::freePortOffset(), {"--fixture", folder + "/missing.json"});
     EXPECT_EQ(broken.waitForExit(5s), 1);
     EXPECT_NE(broken.err().find("cannot be read"), std::string::npos);
+}
+
+// A plain TCP listener on one loopback port: a program that holds it.
+class PortSquatter
+{
+public:
+    explicit PortSquatter(int port)
+        : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_listening = m_fd >= 0 && bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      listen(m_fd, 1) == 0;
+    }
+    ~PortSquatter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool listening() const { return m_listening; }
+
+private:
+    int m_fd;
+    bool m_listening = false;
+};
+
+TEST(PsHost, ServingWithAPortAnotherProgramHoldsNamesThePortAndExits)
+{
+    for (const int port : {kStartRequestPort, kInformationPort, kCancelPort, kStatusPort}) {
+        SCOPED_TRACE(port);
+        const int offset = linktest::freePortOffset();
+        PortSquatter squatter(port + offset);
+        ASSERT_TRUE(squatter.listening());
+        const std::string folder = linktest::makeTemporaryFolder();
+        std::ofstream(folder + "/plays.log") << "the other host's plays\n";
+        PsHost host(offset, {"--serve", "--log", folder + "/plays.log"});
+        EXPECT_EQ(host.waitForExit(5s), 1) << host.err();
+        const std::string err = host.err();
+        EXPECT_NE(err.find("pshost: cannot serve: port " + std::to_string(port + offset) +
+                           " is in use (Address already in use)"),
+                  std::string::npos)
+            << err;
+        // Only the held port is named, and the plug-in was never started.
+        EXPECT_EQ(countOf(err, "cannot serve: port "), 1u) << err;
+        EXPECT_EQ(host.out().find("pshost: loaded"), std::string::npos) << host.out();
+        // A log that may be another host's is left as it was.
+        EXPECT_EQ(readFile(folder + "/plays.log"), "the other host's plays\n");
+    }
 }
 
 } // namespace
