@@ -45,6 +45,7 @@ constexpr QLatin1StringView h("H");
 constexpr QLatin1StringView libraryNode("library_node");
 constexpr QLatin1StringView libraryId("library_id");
 constexpr QLatin1StringView custom("custom");
+constexpr QLatin1StringView parameters("parameters");
 } // namespace readkey
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
@@ -116,8 +117,18 @@ void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const Cu
             continue;
         }
         model->setNodeId(id);
-        if (!model->load(element))
+        // A record without "parameters" holds each parameter at its default,
+        // as the plug-in reads it; a node model refuses such a record, which
+        // would lose the node and its connections here and in the next save.
+        QJsonObject record = element;
+        if (!record.contains(readkey::parameters))
+            record.insert(QString(readkey::parameters), QJsonObject());
+        if (!model->load(record)) {
+            // A record its node refuses is named with those the registry
+            // cannot make, so that no caller saves over what was left out.
+            content.unknownNodes.append(typeName);
             continue;
+        }
         content.nodes.insert(id, model);
         if (specialNames.contains(typeName))
             content.specialNodes.insert(typeName, qMakePair(id, model));

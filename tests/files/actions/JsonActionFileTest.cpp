@@ -9,6 +9,7 @@
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "model/types/TypesRegistry.h"
 #include "tests/files/actions/GraphReceiver.h"
 #include "tests/files/support/FileFixtures.h"
@@ -227,6 +228,64 @@ TEST_F(JsonActionFileTest, ConnectionsToPortNodesResolveThroughTheDefinitionsPor
                      });
     ASSERT_TRUE(inner.loadAlgorithm(got.customNodes[0]->algorithm, {}, false, true, true, {}));
     EXPECT_EQ(graph.outConnections, (ConnectionsMap{{PortRef(1, 0), {PortRef(2, 0)}}}));
+}
+
+TEST_F(JsonActionFileTest, ANodeRecordWithoutParametersLoadsWithItsDefaults)
+{
+    // Start -> Branch -> Branch as the writer writes it, then the first
+    // Branch's record without its "parameters".
+    const auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, QStringLiteral("StartNode"), false));
+    nodes.insert(2, registry->createNode(false, QStringLiteral("Branch"), false));
+    nodes.insert(3, registry->createNode(false, QStringLiteral("Branch"), false));
+    ASSERT_TRUE(nodes.value(1) && nodes.value(2) && nodes.value(3));
+    const ConnectionsMap connections{{PortRef(1, 0), {PortRef(2, 0)}}, {PortRef(2, 0), {PortRef(3, 0)}}};
+    JsonNodesFile writer;
+    QJsonObject graph;
+    writer.writeAlgorithm(graph, false, false, nodes, {}, {}, connections);
+    QJsonArray records = graph.value(QStringLiteral("nodes")).toArray();
+    for (int i = 0; i < records.size(); ++i) {
+        QJsonObject record = records[i].toObject();
+        if (record.value(QStringLiteral("id")).toInt() == 2) {
+            ASSERT_TRUE(record.contains(QStringLiteral("parameters")));
+            record.remove(QStringLiteral("parameters"));
+            records[i] = record;
+        }
+    }
+    graph.insert(QStringLiteral("nodes"), records);
+
+    JsonNodesFile reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.loadAlgorithm(QJsonDocument(graph).toJson(), {}, false, false, false, {}));
+    ASSERT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{1, 2, 3}));
+    EXPECT_TRUE(reader.unknownNodes().isEmpty()) << reader.unknownNodes().join(", ").toStdString();
+    EXPECT_EQ(got.nodes.value(2)->save(), nodes.value(2)->save());
+    EXPECT_EQ(got.outConnections, connections);
+}
+
+TEST_F(JsonActionFileTest, ARecordItsNodeRefusesIsNamedNotDroppedSilently)
+{
+    struct Case
+    {
+        const char* what;
+        const char* record;
+        QString named;
+    };
+    const Case cases[] = {
+        {"parameters not an object", R"({"id": 2, "name": "Branch", "parameters": 5})", "Branch"},
+        {"Get Value without its type", R"({"id": 2, "name": "GetValue", "parameters": {}})", "GetValue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray graph = QByteArray(R"({"version": 2.52, "nodes": [{"id": 1, "name": "TestValue", "value": 1}, )") +
+                                 c.record + "]}";
+        JsonNodesFile reader;
+        GraphReceiver got(reader);
+        ASSERT_TRUE(reader.loadAlgorithm(graph, {}, false, false, false, {}));
+        EXPECT_EQ(got.nodes.keys(), (QList<QtNodes::NodeId>{1}));
+        EXPECT_EQ(reader.unknownNodes(), QStringList{c.named});
+    }
 }
 
 TEST_F(JsonActionFileTest, GraphReadingRules)
