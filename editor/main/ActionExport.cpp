@@ -97,20 +97,30 @@ private:
     QStringList m_missing;
 };
 
-// Converts the library nodes of one definition's graph and, when any was,
-// stores the graph again in the current binary form. A graph that cannot
-// be read is left as it is.
-void integrateGraph(CustomNodeInfo& definition, const CustomNodesMap& customNodes,
-                    const std::shared_ptr<BrindlewickRegistry>& registry, LibraryNodeIntegration& integration)
+// Reads a definition's graph block with its port nodes, positions and sizes
+// (all that writing it again needs); null with the reader's reason when it
+// does not read. What the registry could not make is added to unknown.
+std::unique_ptr<CustomGraphCollector> readGraph(const CustomNodeInfo& definition, const CustomNodesMap& customNodes,
+                                                const std::shared_ptr<BrindlewickRegistry>& registry,
+                                                QString& error, QStringList& unknown)
 {
-    if (definition.algorithm.isEmpty())
-        return;
     BinaryNodesFileNew reader;
     reader.setRegistry(registry);
-    CustomGraphCollector graph(reader, definition);
+    auto graph = std::make_unique<CustomGraphCollector>(reader, definition);
     if (!reader.loadAlgorithm(definition.algorithm, customNodes, false, true, true,
-                              CustomGraphCollector::portNodeNames()))
-        return;
+                              CustomGraphCollector::portNodeNames())) {
+        error = reader.errorString();
+        return nullptr;
+    }
+    unknown += reader.unknownNodes();
+    return graph;
+}
+
+// Converts the library nodes of one definition's graph and, when any was,
+// stores the graph again in the current binary form.
+void integrateGraph(CustomNodeInfo& definition, const CustomGraphCollector& graph,
+                    LibraryNodeIntegration& integration)
+{
     if (!integration.convert(graph.nodes))
         return;
     BinaryNodesFileNew writer;
@@ -169,19 +179,19 @@ bool ActionExport::load(const QString& path, QString& error)
     // an export would lose it, so there is none.
     QStringList unknown = file.unknownNodes();
     m_libraryNodesInside = false;
+    m_graphs.clear();
     for (const auto& definition : std::as_const(m_customNodes)) {
         if (definition->algorithm.isEmpty())
             continue;
-        BinaryNodesFileNew reader;
-        reader.setRegistry(file.registry());
-        CustomGraphCollector graph(reader, *definition);
-        if (!reader.loadAlgorithm(definition->algorithm, m_customNodes, false, false, false,
-                                  CustomGraphCollector::portNodeNames())) {
-            error = QStringLiteral("%1: %2").arg(definition->name, reader.errorString());
+        QString reason;
+        std::unique_ptr<CustomGraphCollector> graph =
+            readGraph(*definition, m_customNodes, file.registry(), reason, unknown);
+        if (!graph) {
+            error = QStringLiteral("%1: %2").arg(definition->name, reason);
             return false;
         }
-        unknown += reader.unknownNodes();
-        m_libraryNodesInside = m_libraryNodesInside || holdsLibraryNode(graph.nodes);
+        m_libraryNodesInside = m_libraryNodesInside || holdsLibraryNode(graph->nodes);
+        m_graphs[definition->name] = std::move(graph);
     }
     if (!unknown.isEmpty()) {
         unknown.removeDuplicates();
@@ -207,10 +217,19 @@ QStringList ActionExport::integrateLibraryNodes()
     integration.convert(m_nodes);
     // The action's own definitions first, then every definition made on the
     // way (whose graphs may hold further library nodes) until none is left.
+    // A made definition's graph that cannot be read is left as it is.
     for (const auto& definition : std::as_const(m_customNodes))
-        integrateGraph(*definition, m_customNodes, registry, integration);
-    while (integration.hasPending())
-        integrateGraph(*integration.takePending(), m_customNodes, registry, integration);
+        if (const auto graph = m_graphs.find(definition->name); graph != m_graphs.end())
+            integrateGraph(*definition, *graph->second, integration);
+    while (integration.hasPending()) {
+        const QSharedPointer<CustomNodeInfo> definition = integration.takePending();
+        if (definition->algorithm.isEmpty())
+            continue;
+        QString reason;
+        QStringList unknown;
+        if (const auto graph = readGraph(*definition, m_customNodes, registry, reason, unknown))
+            integrateGraph(*definition, *graph, integration);
+    }
     for (const auto& definition : integration.made())
         m_customNodes.insert(definition->name, definition);
     return integration.missing();

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 #include "files/actions/ActionFileTables.h"
 #include "model/customnodes/CustomNodeInfo.h"
 
 class BaseActionFile;
+struct CustomGraphCollector;
 class ParameterData;
 class VariableData;
 
@@ -62,6 +64,10 @@ private:
     ConnectionsMap m_connections;
     WaypointsList m_waypoints;
     CommentsList m_comments;
+    // The graphs of the action's own definitions as load read them, by
+    // definition name; integration works on these instead of reading them
+    // again.
+    std::map<QString, std::unique_ptr<CustomGraphCollector>> m_graphs;
     // Some custom node's graph holds a library node.
     bool m_libraryNodesInside = false;
 };

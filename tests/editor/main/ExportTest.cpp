@@ -461,6 +461,24 @@ TEST_F(ExportTest, ALibraryNodeNoLongerInstalledStaysALibraryNodeAndIsNamed)
     const QJsonObject written = readJson(path("kept.bwf"));
     EXPECT_TRUE(jsonNode(written.value("algorithm").toObject(), 3).value("library_node").toBool());
     EXPECT_TRUE(written.value("custom_nodes").toArray().isEmpty());
+
+    // The same for one that sits only inside a custom node's graph: the
+    // graph as loaded keeps it, and it is named.
+    installLibrary();
+    const QString inside = writeTestFile(m_dir, "inside.bwf", sampleAction(false, true));
+    ActionExport wrapped;
+    ASSERT_TRUE(wrapped.load(inside, error)) << error.toStdString();
+    ASSERT_TRUE(wrapped.usesLibraryNodes());
+    BrindlewickRegistry::instance()->removeLibrary(kLibrary);
+    EXPECT_EQ(wrapped.integrateLibraryNodes(), QStringList{"Blur (lib-e)"});
+    EXPECT_EQ(wrapped.customNodes().size(), 1);
+    // Written in the binary form, the definition's graph is kept as it was
+    // read: with the library back, the node is there.
+    ASSERT_TRUE(wrapped.save(path("inside-kept.bwb"), error));
+    installLibrary();
+    ActionExport reread;
+    ASSERT_TRUE(reread.load(path("inside-kept.bwb"), error)) << error.toStdString();
+    EXPECT_TRUE(reread.usesLibraryNodes());
 }
 
 } // namespace
