@@ -85,7 +85,7 @@ QJsonObject BaseSequenceNodeDataModel::save() const
     if (hasCheckStatus) {
         object.insert(QStringLiteral("checked_value"), checkValue());
     }
-    object.insert(QStringLiteral("parameters"), parameters.toJson());
+    object.insert(nodeforms::kParametersKey, parameters.toJson());
     return object;
 }
 
@@ -98,7 +98,7 @@ bool BaseSequenceNodeDataModel::load(const QJsonObject& object)
     if (parameters.isEmpty()) {
         return true;
     }
-    const QJsonValue stored = object.value(QStringLiteral("parameters"));
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

@@ -17,6 +17,10 @@ class BinaryStreamReader;
 
 namespace nodeforms {
 
+// The member of every node kind's JSON form that holds its parameter values:
+// {"name": node type, "parameters": {...}, ...}.
+inline constexpr QLatin1StringView kParametersKey("parameters");
+
 // Finds the live parameter an entry key belongs to; null to skip the entry.
 using ParameterLookup = std::function<QSharedPointer<BaseNodeParameter>(const QString& key)>;
 

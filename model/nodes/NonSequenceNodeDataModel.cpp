@@ -44,7 +44,7 @@ QJsonObject NonSequenceNodeDataModel::save() const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), m_id);
-    object.insert(QStringLiteral("parameters"), parameters.toJson());
+    object.insert(nodeforms::kParametersKey, parameters.toJson());
     return object;
 }
 
@@ -53,7 +53,7 @@ bool NonSequenceNodeDataModel::load(const QJsonObject& object)
     if (parameters.isEmpty()) {
         return true;
     }
-    const QJsonValue stored = object.value(QStringLiteral("parameters"));
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

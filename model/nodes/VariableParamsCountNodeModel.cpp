@@ -68,7 +68,7 @@ QJsonObject VariableParamsCountNodeModel::save() const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), m_id);
-    object.insert(QStringLiteral("parameters"), fixedParameters.toJson());
+    object.insert(nodeforms::kParametersKey, fixedParameters.toJson());
     object.insert(QStringLiteral("dyn_parameters"), operands.toJson());
     object.insert(QStringLiteral("dyn_count"), operandCount());
     return object;
@@ -76,7 +76,7 @@ QJsonObject VariableParamsCountNodeModel::save() const
 
 bool VariableParamsCountNodeModel::load(const QJsonObject& object)
 {
-    const QJsonValue fixed = object.value(QStringLiteral("parameters"));
+    const QJsonValue fixed = object.value(nodeforms::kParametersKey);
     if (fixed.isObject()) {
         fixedParameters.readJson(fixed.toObject());
     }

@@ -1,5 +1,6 @@
 #include "model/select/BaseSelectNodeModel.h"
 
+#include "model/nodes/NodeForms.h"
 #include "model/parameters/items/ButtonNodeWidgetItem.h"
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
@@ -22,7 +23,6 @@
 namespace {
 const QString kIndexId = QStringLiteral("index");
 const QString kDefaultId = QStringLiteral("def_option");
-const QString kParameters = QStringLiteral("parameters");
 const QString kIndexes = QStringLiteral("indexes");
 const QString kCount = QStringLiteral("count");
 const QString kType = QStringLiteral("type");
@@ -541,7 +541,7 @@ QJsonObject BaseSelectNodeModel::save() const
     }
     entries.insert(kCount, optionCount());
     entries.insert(kType, optionType);
-    object.insert(kParameters, entries);
+    object.insert(nodeforms::kParametersKey, entries);
     object.insert(kIndexes, indexes);
     return object;
 }
@@ -586,7 +586,7 @@ bool BaseSelectNodeModel::load(const QJsonObject& object)
 {
     if (options.isEmpty())
         return true;
-    const QJsonValue entriesValue = object.value(kParameters);
+    const QJsonValue entriesValue = object.value(nodeforms::kParametersKey);
     if (!entriesValue.isObject())
         return false;
     const QJsonObject entries = entriesValue.toObject();

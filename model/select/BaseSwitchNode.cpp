@@ -23,7 +23,6 @@
 #include <string>
 
 namespace {
-const QString kSwitchParameters = QStringLiteral("parameters");
 const QString kSwitchIndexes = QStringLiteral("indexes");
 const QString kName = QStringLiteral("name");
 
@@ -350,7 +349,7 @@ QJsonObject BaseSwitchNode::save() const
     QJsonObject entries;
     for (const auto& input : parameters)
         input->saveToJson(entries);
-    object.insert(kSwitchParameters, entries);
+    object.insert(nodeforms::kParametersKey, entries);
     QJsonArray indexes;
     for (const auto& condition : conditions)
         condition->writeJson(indexes);
@@ -360,7 +359,7 @@ QJsonObject BaseSwitchNode::save() const
 
 bool BaseSwitchNode::load(const QJsonObject& object)
 {
-    const QJsonValue entries = object.value(kSwitchParameters);
+    const QJsonValue entries = object.value(nodeforms::kParametersKey);
     if (!entries.isObject())
         return false;
     const QJsonObject entryObject = entries.toObject();

@@ -1,5 +1,6 @@
 #include "model/select/BooleanSelectNodeModel.h"
 
+#include "model/nodes/NodeForms.h"
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/select/OptionTypeCheck.h"
 #include "model/select/SelectNodeSupport.h"
@@ -20,7 +21,6 @@
 #include <QtDebug>
 
 namespace {
-const QString kBooleanSelectParameters = QStringLiteral("parameters");
 const QString kBooleanSelectType = QStringLiteral("type");
 constexpr int kInputCount = 3;
 
@@ -354,13 +354,13 @@ QJsonObject BooleanSelectNodeModel::save() const
     falseOption->saveToJson(entries);
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
-    object.insert(kBooleanSelectParameters, entries);
+    object.insert(nodeforms::kParametersKey, entries);
     return object;
 }
 
 bool BooleanSelectNodeModel::load(const QJsonObject& object)
 {
-    const QJsonValue entriesValue = object.value(kBooleanSelectParameters);
+    const QJsonValue entriesValue = object.value(nodeforms::kParametersKey);
     if (!entriesValue.isObject())
         return false;
     const QJsonObject entries = entriesValue.toObject();

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "files/stream/BinaryStreamReader.h"
+#include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 
 namespace {
-const QString kParameters = QStringLiteral("parameters");
 // The source kind, under the key that Get Value uses for its parameter type.
 const QString kKindKey = QStringLiteral("var_type");
 const QString kOldKindKey = QStringLiteral("type");
@@ -57,7 +57,7 @@ QJsonObject BaseGetValueModel::save() const
 
 bool BaseGetValueModel::load(const QJsonObject& object)
 {
-    const QJsonValue stored = object.value(kParameters);
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

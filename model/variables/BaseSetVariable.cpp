@@ -9,7 +9,6 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 
 namespace {
-const QString kSetterParameters = QStringLiteral("parameters");
 const QString kSetterNameKey = QStringLiteral("variable_name");
 } // namespace
 
@@ -55,9 +54,9 @@ void BaseSetVariable::restoreParameter(QDataStream& in, int i)
 QJsonObject BaseSetVariable::save() const
 {
     QJsonObject object = VariableWriterNodeModel::save();
-    QJsonObject parameters = object.value(kSetterParameters).toObject();
+    QJsonObject parameters = object.value(nodeforms::kParametersKey).toObject();
     parameters.insert(kSetterNameKey, variableName());
-    object.insert(kSetterParameters, parameters);
+    object.insert(nodeforms::kParametersKey, parameters);
     return object;
 }
 
@@ -66,7 +65,7 @@ bool BaseSetVariable::load(const QJsonObject& object)
     if (!VariableWriterNodeModel::load(object)) {
         return false;
     }
-    const QJsonValue stored = object.value(kSetterParameters);
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

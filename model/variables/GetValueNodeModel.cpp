@@ -8,6 +8,7 @@
 #include "canvas/StyleSet.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "model/nodes/NodeForms.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/select/rows/InOutLabelNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
@@ -19,7 +20,6 @@ namespace {
 const QString kGetValueIdentifier = QStringLiteral("GetValue");
 const QString kResultName = QStringLiteral("result");
 const QString kResultCaption = QStringLiteral("Result");
-const QString kGetValueParameters = QStringLiteral("parameters");
 const QString kGetValueTypeKey = QStringLiteral("var_type");
 const QString kGetValueKindKey = QStringLiteral("var_kind");
 constexpr int kGetValueTypeProperty = -1;
@@ -243,7 +243,7 @@ QJsonObject GetValueNodeModel::save() const
 
 bool GetValueNodeModel::load(const QJsonObject& object)
 {
-    const QJsonValue stored = object.value(kGetValueParameters);
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

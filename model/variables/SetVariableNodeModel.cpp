@@ -21,7 +21,6 @@
 namespace {
 const QString kSetVariableIdentifier = QStringLiteral("SetVariable");
 const QString kValueKey = QStringLiteral("var_value");
-const QString kSetVariableParameters = QStringLiteral("parameters");
 // The PARAMETER type of the value, as Get Value stores it.
 const QString kSetVariableTypeKey = QStringLiteral("var_type");
 const QString kSetVariableNameKey = QStringLiteral("var_name");
@@ -356,18 +355,18 @@ void SetVariableNodeModel::restoreParameter(QDataStream& in, int i)
 QJsonObject SetVariableNodeModel::save() const
 {
     QJsonObject object = VariableWriterNodeModel::save();
-    QJsonObject parameters = object.value(kSetVariableParameters).toObject();
+    QJsonObject parameters = object.value(nodeforms::kParametersKey).toObject();
     m_valueParameter->saveToJson(parameters);
     parameters.insert(kSetVariableTypeKey, m_parameterType);
     parameters.insert(kSetVariableNameKey, variableName());
-    object.insert(kSetVariableParameters, parameters);
+    object.insert(nodeforms::kParametersKey, parameters);
     return object;
 }
 
 bool SetVariableNodeModel::load(const QJsonObject& object)
 {
     VariableWriterNodeModel::load(object);
-    const QJsonValue stored = object.value(kSetVariableParameters);
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }

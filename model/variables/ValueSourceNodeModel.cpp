@@ -343,7 +343,7 @@ QJsonObject ValueSourceNodeModel::nodeJson(const QJsonObject& parameters) const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
-    object.insert(QStringLiteral("parameters"), parameters);
+    object.insert(nodeforms::kParametersKey, parameters);
     return object;
 }
 

@@ -201,7 +201,7 @@ QJsonObject CustomNodeModel::save() const
     for (const auto& parameter : m_parameters)
         if (parameter)
             parameter->saveToJson(parameters);
-    object.insert(QStringLiteral("parameters"), parameters);
+    object.insert(nodeforms::kParametersKey, parameters);
     return object;
 }
 
@@ -209,7 +209,7 @@ bool CustomNodeModel::load(const QJsonObject& object)
 {
     if (m_parameters.isEmpty())
         return true;
-    const QJsonValue stored = object.value(QStringLiteral("parameters"));
+    const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject())
         return false;
     const QJsonObject parameters = stored.toObject();

@@ -6,6 +6,7 @@
 #include "canvas/StyleSet.h"
 #include "catalogue/core/HelpText.h"
 #include "files/stream/BinaryStreamReader.h"
+#include "model/nodes/NodeForms.h"
 #include "model/parameters/GradientNodeParameterSettings.h"
 #include "model/parameters/items/GradientNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
@@ -16,7 +17,6 @@ constexpr int kGradientProperty = 0;
 constexpr int kGradientValueType = 5;
 
 const QString kName = QStringLiteral("name");
-const QString kParameters = QStringLiteral("parameters");
 const QString kGradient = QStringLiteral("gradient");
 } // namespace
 
@@ -74,7 +74,7 @@ QJsonObject NewGradientModel::save() const
     parameters.insert(kGradient, gradient);
     QJsonObject object;
     object.insert(kName, kIdentifier);
-    object.insert(kParameters, parameters);
+    object.insert(nodeforms::kParametersKey, parameters);
     return object;
 }
 
@@ -82,7 +82,7 @@ QJsonObject NewGradientModel::save() const
 // the node's output is the empty gradient then.
 bool NewGradientModel::load(const QJsonObject& object)
 {
-    const QJsonValue parameters = object.value(kParameters);
+    const QJsonValue parameters = object.value(nodeforms::kParametersKey);
     const QJsonValue gradient = parameters.isObject() ? parameters.toObject().value(kGradient) : QJsonValue();
     if (gradient.isObject() && gradientFromJson(gradient.toObject(), m_gradient)) {
         refreshBodyItem();
