@@ -22,7 +22,6 @@ using namespace nodeslist;
 namespace {
 
 const QChar kCategorySeparator = QLatin1Char('>');
-constexpr int kIndentation = 15;
 
 constexpr Qt::ItemFlags kFolderFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 constexpr Qt::ItemFlags kCatalogueFlags =
@@ -105,7 +104,7 @@ void NodesList::buildNodesList(std::shared_ptr<BrindlewickRegistry> registry, co
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setMouseTracking(true);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->setIndentation(kIndentation);
+    m_view->setIndentation(NodesListDelegate::kIndentation);
     m_view->setHeaderHidden(true);
     m_view->setDragEnabled(true);
     m_view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);

@@ -19,8 +19,6 @@ using namespace nodeslist;
 namespace {
 
 const QColor kTextColor(240, 240, 240);
-// The delegate paints this far into the view's indentation.
-constexpr int kDelegateIndentation = 15;
 // The star's hit area, relative to the item rectangle, corners included.
 constexpr int kStarLeft = -15;
 constexpr int kStarRight = 15;
@@ -137,7 +135,7 @@ void NodesListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (custom || index.data(LibraryNodeRole).toBool()) {
         const StateColors& colors = custom ? kCustomColors : kLibraryColors;
         const QColor color = selected ? colors.selected : hovered ? colors.hovered : odd ? colors.odd : colors.even;
-        const QRect widened = option.rect.adjusted(-kDelegateIndentation, 0, 0, 0);
+        const QRect widened = option.rect.adjusted(-kIndentation, 0, 0, 0);
         painter->save();
         fill(painter, widened.adjusted(0, 0, -1, -1), color, color);
         painter->setFont(option.font);
@@ -158,7 +156,7 @@ void NodesListDelegate::paintNodeEntry(QPainter* painter, const QStyleOptionView
     const bool selected = option.state & QStyle::State_Selected;
     const bool hovered = option.state & QStyle::State_MouseOver;
     const bool odd = index.row() % 2 != 0;
-    const QRect widened = option.rect.adjusted(-kDelegateIndentation, 0, 0, 0);
+    const QRect widened = option.rect.adjusted(-kIndentation, 0, 0, 0);
     const int side = option.rect.height() - 4;
     const QRect star(widened.left() + 2, widened.top() + 2, side, side);
 
@@ -190,7 +188,7 @@ bool NodesListDelegate::starHitShift(QPoint relative, int& shift)
 {
     if (relative.x() < kStarLeft || relative.x() > kStarRight || relative.y() < 0 || relative.y() > kStarBottom)
         return false;
-    shift = kDelegateIndentation - std::max(relative.x() - 1, 0);
+    shift = kIndentation - std::max(relative.x() - 1, 0);
     return true;
 }
 

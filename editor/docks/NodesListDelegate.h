@@ -18,6 +18,10 @@ class NodesListDelegate : public QStyledItemDelegate
 public:
     explicit NodesListDelegate(QObject* parent = nullptr);
 
+    // The indentation of the nodes list's view: node rows are painted this
+    // far into it, to the left of their rectangle.
+    static constexpr int kIndentation = 15;
+
     // The registry the help texts come from; BrindlewickRegistry::instance()
     // until one is set.
     void setRegistry(std::shared_ptr<BrindlewickRegistry> registry);

@@ -12,12 +12,6 @@
 
 #include <QMimeData>
 
-namespace {
-
-constexpr qint32 kRecordVersion = 252;
-
-} // namespace
-
 ParametersEditorWidget::ParametersEditorWidget(QWidget* parent, bool inputs)
     : EntryListWidget(parent, QStringLiteral("ParametersWidget"), kParametersFormat)
     , inputsMode(inputs)

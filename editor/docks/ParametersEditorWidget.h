@@ -23,6 +23,10 @@ public:
     ParametersEditorWidget(QWidget* parent, bool inputsMode);
     ~ParametersEditorWidget() override;
 
+    // The format version the list and its undo commands read back the
+    // settings records they wrote themselves with: this build's own.
+    static constexpr qint32 kRecordVersion = 252;
+
     const bool inputsMode;
 
     ParameterItem* addNewParameter(bool withUndo);

@@ -5,12 +5,6 @@
 #include "model/context/ParameterData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
 
-namespace {
-
-constexpr qint32 kCommandRecordVersion = 252;
-
-} // namespace
-
 ParamUndoCommand::ParamUndoCommand(ParametersEditorWidget* list, int index, const QString& text)
     : EntryListCommand(list, text)
     , m_index(index)
@@ -177,7 +171,8 @@ void ParamItemTypeChangedUndoCommand::undo()
     const QSharedPointer<ParameterData> data = item->parameterData();
     data->changeType(static_cast<NodeParameterType>(type));
     int typeRead = 0;
-    data->editor()->loadFromStream(in, SettingsPart::TypeData, typeRead, true, kCommandRecordVersion);
+    data->editor()->loadFromStream(in, SettingsPart::TypeData, typeRead, true,
+                                   ParametersEditorWidget::kRecordVersion);
     QDataStream receiver(m_receiverData);
     emit parameters()->parameterAfterUndoTypeChange(m_index, receiver);
 }

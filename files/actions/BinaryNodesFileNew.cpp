@@ -11,14 +11,6 @@
 
 namespace {
 
-QString readText(BinaryStreamReader& in)
-{
-    QString text;
-    if (!in.readString(text))
-        BinaryStreamReader::throwStringError();
-    return text;
-}
-
 // Reads one uint32 size frame and its bytes; the frame may not reach past
 // the data.
 QByteArray readFrame(BinaryStreamReader& in)
@@ -85,7 +77,7 @@ bool BinaryNodesFileNew::load(const QByteArray& bytes, bool readGraph, bool with
 
         QString texts[6];
         for (QString& text : texts)
-            text = readText(in);
+            text = in.readText();
         name = texts[0];
         description = texts[1];
         category = texts[2];
@@ -205,7 +197,7 @@ bool BinaryNodesFileNew::readName(const QByteArray& bytes)
         quint32 fileVersion = 0;
         if (!readHeader(in, fileVersion) || fileVersion > kCurrentVersion)
             return false;
-        name = readText(in);
+        name = in.readText();
         return true;
     } catch (const std::exception&) {
         return false;
@@ -221,7 +213,7 @@ bool BinaryNodesFileNew::writeName(QByteArray& bytes)
             return false;
         QByteArray renamed = bytes.left(7); // the magic and the version as they are
         binary::appendString(renamed, name);
-        readText(in);
+        in.readText();
         renamed.append(bytes.mid(in.pos()));
         bytes = renamed;
         return true;

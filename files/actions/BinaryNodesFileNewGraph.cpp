@@ -21,14 +21,6 @@ using QtNodes::NodeId;
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-QString readGraphText(BinaryStreamReader& in)
-{
-    QString text;
-    if (!in.readString(text))
-        BinaryStreamReader::throwStringError();
-    return text;
-}
-
 // A node model's block, read within its frame. A block the model refuses,
 // or whose reading throws inside the frame, is refused; the frame says where
 // the record goes on.
@@ -133,8 +125,8 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString libraryId = readGraphText(m_in);
-            const QString nodeName = readGraphText(m_in);
+            const QString libraryId = m_in.readText();
+            const QString nodeName = m_in.readText();
             quint32 blockSize = 0;
             if (framed) {
                 m_in.readUInt32(blockSize);
@@ -188,7 +180,7 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString typeName = readGraphText(m_in);
+            const QString typeName = m_in.readText();
             bool custom = false;
             m_in.readBool(custom);
             quint32 blockSize = 0;
@@ -222,13 +214,13 @@ private:
         for (quint32 g = 0; g < groups; ++g) {
             StoredGroup group;
             m_in.readUInt32(group.outId);
-            group.outName = readGraphText(m_in);
+            group.outName = m_in.readText();
             quint32 targets = 0;
             m_in.readUInt32(targets);
             for (quint32 t = 0; t < targets; ++t) {
                 quint32 inId = 0;
                 m_in.readUInt32(inId);
-                group.targets.append(qMakePair(NodeId(inId), readGraphText(m_in)));
+                group.targets.append(qMakePair(NodeId(inId), m_in.readText()));
             }
             m_content->groups.append(group);
         }
@@ -244,9 +236,9 @@ private:
         for (quint32 e = 0; e < entries; ++e) {
             StoredWaypoints entry;
             m_in.readUInt32(entry.outId);
-            entry.outName = readGraphText(m_in);
+            entry.outName = m_in.readText();
             m_in.readUInt32(entry.inId);
-            entry.inName = readGraphText(m_in);
+            entry.inName = m_in.readText();
             quint32 points = 0;
             m_in.readUInt32(points);
             if (points > BinaryNodesFileNew::kMaxPointCount)
@@ -273,8 +265,8 @@ private:
             quint32 rgba = 0;
             m_in.readUInt32(rgba);
             QtNodes::CommentData comment;
-            comment.title = readGraphText(m_in);
-            comment.html = readGraphText(m_in);
+            comment.title = m_in.readText();
+            comment.html = m_in.readText();
             if (!(width > 0) || !(height > 0))
                 continue;
             comment.rect = QRectF(x, y, width, height);

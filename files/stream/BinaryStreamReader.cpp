@@ -113,6 +113,14 @@ bool BinaryStreamReader::readString(QString& out)
     return true;
 }
 
+QString BinaryStreamReader::readText()
+{
+    QString text;
+    if (!readString(text))
+        throwStringError();
+    return text;
+}
+
 bool BinaryStreamReader::readUtf16String(std::u16string& out)
 {
     quint32 count = 0;

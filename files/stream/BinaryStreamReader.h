@@ -59,6 +59,9 @@ public:
     bool readString(std::string& out);
     // readString decoded as UTF-8; false (out unchanged) when the bytes run out.
     bool readString(QString& out);
+    // readString(QString&) as a value; throws "Error reading string" when the
+    // bytes run out.
+    QString readText();
     // uint32 count of UTF-16 code units, then the units, each little-endian.
     bool readUtf16String(std::u16string& out);
 

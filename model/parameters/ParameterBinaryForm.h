@@ -26,11 +26,5 @@ public:
         return value;
     }
 
-    static QString readString(BinaryStreamReader& in)
-    {
-        QString text;
-        if (!in.readString(text))
-            BinaryStreamReader::throwStringError();
-        return text;
-    }
+    static QString readString(BinaryStreamReader& in) { return in.readText(); }
 };
