@@ -9,6 +9,7 @@
 
 #include <QtCore/QtDebug>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QGraphicsProxyWidget>
 #include <QtWidgets/QGraphicsSceneContextMenuEvent>
 #include <QtWidgets/QGraphicsSceneHoverEvent>
@@ -29,6 +30,22 @@ QFont boldDefaultFont()
     return font;
 }
 
+// Room in the process-wide pixmap cache, in kilobytes, for the nodes' device
+// caches: the node pixmaps of two full 4K screens. Qt's default (10 MB) holds
+// fewer nodes than one large screen shows, so each repaint would evict node
+// pixmaps that the same repaint then renders again.
+constexpr int NodeCacheRoomKb = 2 * 3840 * 2160 * 4 / 1024;
+
+void ensureRoomForNodeCaches()
+{
+    static const bool made = [] {
+        if (QPixmapCache::cacheLimit() < NodeCacheRoomKb)
+            QPixmapCache::setCacheLimit(NodeCacheRoomKb);
+        return true;
+    }();
+    (void)made;
+}
+
 } // namespace
 
 NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
@@ -46,6 +63,7 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     setFlag(ItemIsSelectable, true);
     setFlag(ItemSendsScenePositionChanges, true);
     setCacheMode(DeviceCoordinateCache);
+    ensureRoomForNodeCaches();
     setOpacity(StyleSet::nodeStyle().Opacity);
     setAcceptHoverEvents(true);
     setZValue(NodeZ);

@@ -2,6 +2,7 @@
 
 #include "canvas/AbstractGraphModel.h"
 #include "canvas/GraphicsItemTypes.h"
+#include "canvas/LaidOutText.h"
 #include "canvas/NodeItemState.h"
 
 #include <QtCore/QList>
@@ -74,6 +75,8 @@ public:
     // Caption content rectangle R (a tab centred in the frame).
     QRect captionContentRect() const;
     QRect captionTextRect() const;
+    // The caption text as last laid out for painting.
+    LaidOutText& captionLayout() { return m_captionLayout; }
     QRect captionButtonRect(int index) const;
     QRect nodeMenuButtonRect() const;
     bool nodeMenuHit(QPointF point) const;
@@ -195,6 +198,7 @@ private:
     mutable QString m_captionText;
     mutable int m_captionWidth = 0;
     mutable int m_captionHeight = 0;
+    LaidOutText m_captionLayout;
     // Bounds for the size last stored through this item, and the port
     // diameter they were computed with (negative until the first layout).
     QRectF m_bounds;

@@ -165,8 +165,15 @@ void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
     }
 
     painter->setPen(style.FontColor);
-    painter->drawText(node.captionTextRect(), Qt::AlignCenter | Qt::TextSingleLine,
-                      model.nodeData(id, NodeRole::Caption).toString());
+    // The caption is drawn from its kept layout; one wider than its rectangle
+    // is drawn clipped to it, as a text drawn in a rectangle is.
+    const QString caption = model.nodeData(id, NodeRole::Caption).toString();
+    const QRect textRect = node.captionTextRect();
+    LaidOutText& layout = node.captionLayout();
+    if (laidOutSize(painter, caption, layout).width() > textRect.width())
+        painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    else
+        drawTextLine(painter, textRect, caption, Qt::AlignHCenter, layout);
 
     // The shaded header beside the caption tab and along the button strip.
     painter->setPen(QPen(kind.shadow, 1));

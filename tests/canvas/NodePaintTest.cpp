@@ -12,10 +12,13 @@
 #include "tests/canvas/support/TestGraphModel.h"
 
 #include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/LaidOutText.h"
 
 #include <QtCore/QLineF>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
@@ -270,3 +273,93 @@ TEST_F(CanvasReactingPorts, PortsReactToALooseEndOverThem)
 }
 
 } // namespace
+
+namespace {
+
+QImage drawnLine(const QFont& font, const std::function<void(QPainter&)>& draw)
+{
+    QImage image(220, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    draw(painter);
+    return image;
+}
+
+} // namespace
+
+// A text kept laid out lands where the same text drawn in the rectangle
+// lands, on its first paint too (a fresh layout is measured in the default
+// font, not the painter's), and stays there on later paints.
+TEST(CanvasTextLine, OneLinePlacedAsATextDrawnInItsRectangle)
+{
+    canvastest::application();
+    struct Case
+    {
+        Qt::Alignment side;
+        bool bold;
+        QRectF rect;
+        QString text;
+    };
+    const Case cases[] = {
+        {Qt::AlignHCenter, true, QRectF(10, 5, 200, 24), QStringLiteral("Duplicate Layer")},
+        {Qt::AlignHCenter, false, QRectF(10, 5, 181, 23), QStringLiteral("Wg")},
+        {Qt::AlignLeft, true, QRectF(3.5, 2.25, 150, 20), QStringLiteral("Count:")},
+        {Qt::AlignRight, false, QRectF(0, 0, 213.5, 30), QStringLiteral("0.75 px")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QFont font;
+        font.setBold(c.bold);
+        const QImage expected = drawnLine(font, [&](QPainter& p) {
+            p.drawText(c.rect, int(c.side | Qt::AlignVCenter | Qt::TextSingleLine), c.text);
+        });
+        LaidOutText cache;
+        QRectF taken;
+        const QImage first = drawnLine(font, [&](QPainter& p) { taken = drawTextLine(&p, c.rect, c.text, c.side, cache); });
+        const QImage again = drawnLine(font, [&](QPainter& p) { drawTextLine(&p, c.rect, c.text, c.side, cache); });
+        EXPECT_TRUE(first == expected) << "the first paint lands elsewhere";
+        EXPECT_TRUE(again == expected) << "a later paint lands elsewhere";
+        EXPECT_NEAR(taken.width(), QFontMetricsF(font).horizontalAdvance(c.text), 1.0);
+        EXPECT_DOUBLE_EQ(taken.center().y(), c.rect.center().y());
+    }
+}
+
+// Each node keeps its picture in the process-wide pixmap cache. A screen
+// full of nodes needs more room there than Qt gives by default; without it,
+// every repaint would paint again nodes that had not changed.
+TEST_F(CanvasNodePaint, ARepaintOfAnUnchangedScreenFullOfNodesPaintsNoNodeAgain)
+{
+    TestGraphModel model;
+    QList<QSharedPointer<canvastest::FixedWidgetItem>> bodies;
+    for (int i = 0; i < 16 * 14; ++i) {
+        const NodeId id = model.addNodeAt("Sizable", QPointF((i % 16) * 115.0, (i / 16) * 75.0));
+        bodies.append(QSharedPointer<canvastest::FixedWidgetItem>::create(40, 60, 40, 40));
+        model.delegateModel(id)->widgetsList()->appendItem(bodies.last());
+    }
+    BasicGraphicsScene scene(model);
+    QGraphicsView view(&scene);
+    view.resize(1920, 1080);
+    view.setSceneRect(scene.itemsBoundingRect());
+    view.show();
+    qint64 cachedBytes = 0;
+    for (NodeGraphicsObject* node : scene.nodeGraphicsObjects()) {
+        const QSize s = node->sceneBoundingRect().toAlignedRect().size();
+        cachedBytes += qint64(s.width()) * s.height() * 4;
+    }
+    ASSERT_GT(cachedBytes, qint64(10240) * 1024) << "the nodes fit in Qt's default pixmap cache";
+
+    view.viewport()->grab();
+    int paintedFirst = 0;
+    for (auto& body : bodies) {
+        paintedFirst += body->paintedRects.isEmpty() ? 0 : 1;
+        body->paintedRects.clear();
+    }
+    ASSERT_GT(paintedFirst, 150);
+    view.viewport()->grab();
+    int paintedAgain = 0;
+    for (auto& body : bodies)
+        paintedAgain += body->paintedRects.isEmpty() ? 0 : 1;
+    EXPECT_EQ(paintedAgain, 0);
+}

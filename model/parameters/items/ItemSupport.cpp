@@ -7,7 +7,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QCoreApplication>
 #include <QPainter>
@@ -170,25 +169,6 @@ QString comboSheet()
         "alternate-background-color: rgb(80, 80, 80); selection-background-color: rgb(0, 120, 215); }\n"
         "QScrollBar:vertical { background: rgb(74, 74, 74); }\n"
         "QScrollBar::handle:vertical { background: rgb(105, 105, 105); }\n");
-}
-
-QRectF drawLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side, LaidOutText& cache)
-{
-    if (text.isEmpty())
-        return QRectF(side & Qt::AlignRight ? rect.right() : rect.left(), rect.top(), 0, rect.height());
-    if (cache.text != text || cache.layout.text() != text) {
-        cache.text = text;
-        cache.layout.setText(text);
-        cache.layout.setTextFormat(Qt::PlainText);
-        cache.layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    }
-    const QSizeF size = cache.layout.size();
-    const QFontMetricsF metrics(painter->font());
-    const qreal height = metrics.height();
-    const qreal x = side & Qt::AlignRight ? rect.right() - size.width() : rect.left();
-    const qreal y = rect.top() + (rect.height() - height) / 2;
-    painter->drawStaticText(QPointF(x, y), cache.layout);
-    return QRectF(x, y, size.width(), height);
 }
 
 QStyle* fusionStyle()

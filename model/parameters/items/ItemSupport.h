@@ -1,11 +1,11 @@
 #pragma once
 #include "canvas/Definitions.h"
+#include "canvas/LaidOutText.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
-#include <QStaticText>
 #include <QString>
 
 #include <Qt>
@@ -73,19 +73,17 @@ FocusLineEdit* makeLineEdit(const QString& text, const QRectF& box, QObject* own
 // The dark sheet of the embedded combo boxes.
 QString comboSheet();
 
-// A single-line text kept laid out between paints: the rows paint the same
-// captions and values over and over, and laying a text out again for every
-// paint is what costs.
-struct LaidOutText
-{
-    QString text;
-    QStaticText layout;
-};
+// A single-line text kept laid out between paints (the canvas's own).
+using QtNodes::LaidOutText;
 
 // Draws a text on one line in rect, vertically centred, at the left or the
 // right (Qt::AlignLeft or Qt::AlignRight), and answers the rectangle it
 // took. The layout is made again only when the text changed.
-QRectF drawLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side, LaidOutText& cache);
+inline QRectF drawLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side,
+                       LaidOutText& cache)
+{
+    return QtNodes::drawTextLine(painter, rect, text, side, cache);
+}
 
 // The "Fusion" style the embedded combo boxes use, one for the process.
 QStyle* fusionStyle();

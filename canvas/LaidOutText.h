@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtCore/QSizeF>
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <QtGui/QStaticText>
+
+class QPainter;
+
+namespace QtNodes {
+
+// A single-line text kept laid out between paints: node captions and body
+// rows paint the same texts over and over, and laying a text out again for
+// every paint is what costs.
+struct LaidOutText
+{
+    QString text;
+    QFont font;
+    // The font's line height (ascent plus descent).
+    qreal lineHeight = 0;
+    QStaticText layout;
+};
+
+// The size of a text laid out on one line in the painter's font, made again
+// only when the text or the font changed.
+QSizeF laidOutSize(const QPainter* painter, const QString& text, LaidOutText& cache);
+
+// Draws a text on one line in rect, vertically centred, at the left, at the
+// right or in the middle (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter),
+// in the painter's font and pen, and answers the rectangle it took. Placed as
+// QPainter::drawText places one line in a rectangle; the text is not clipped.
+// The layout is made again only when the text or the painter's font changed.
+QRectF drawTextLine(QPainter* painter, const QRectF& rect, const QString& text, Qt::Alignment side,
+                    LaidOutText& cache);
+
+} // namespace QtNodes
