@@ -119,10 +119,8 @@ void appendNames(EditorRequestWriter& reply, const std::vector<std::u16string>& 
 
 // Runs one start request: the descriptor, "started", then the run on this
 // thread. Anything the run raises is swallowed here.
-void startScript(zmq::socket_t& socket, EditorReplyReader& request)
+void startScript(zmq::socket_t& socket, const std::u16string& path, const std::u16string& parameters)
 {
-    const std::u16string path = request.text();
-    const std::u16string parameters = request.text();
     PIActionDescriptor descriptor = nullptr;
     if (OSErr error = makeScriptDescriptor(utf16ToUtf8(path), parameters, descriptor))
         throw std::runtime_error("The start request's descriptor cannot be made (error " +
@@ -229,18 +227,31 @@ void commandsReceiverThread()
         return;
     }
     serveRequests(socket, kCommandMessages, sendErrorReply, [&socket](zmq::message_t& message) {
-        const Bytes bytes = toBytes(message);
-        EditorReplyReader request(bytes);
-        const std::int32_t code = request.int32();
-        if (code == kStartScript) {
-            startScript(socket, request);
-        } else if (code == kStopScript) {
+        const CommandRequest request = readCommandRequest(toBytes(message));
+        if (request.kind == CommandRequest::Kind::StartScript) {
+            startScript(socket, request.path, request.parameters);
+        } else if (request.kind == CommandRequest::Kind::StopScript) {
             scriptRunner().releaseCurrentScene();
             socket.send(zmq::buffer(kStopped), zmq::send_flags::none);
         } else {
             socket.send(zmq::buffer(kError), zmq::send_flags::none);
         }
     });
+}
+
+CommandRequest readCommandRequest(const std::vector<std::uint8_t>& request)
+{
+    EditorReplyReader reader(request);
+    CommandRequest read;
+    const std::int32_t code = reader.int32();
+    if (code == kStartScript) {
+        read.kind = CommandRequest::Kind::StartScript;
+        read.path = reader.text();
+        read.parameters = reader.text();
+    } else if (code == kStopScript) {
+        read.kind = CommandRequest::Kind::StopScript;
+    }
+    return read;
 }
 
 std::vector<std::uint8_t> informationReply(const std::vector<std::uint8_t>& request)

@@ -13,6 +13,7 @@
 // is shut down.
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 extern std::atomic<bool> runnerRunning;
@@ -24,3 +25,22 @@ void cancelThread();
 
 // The information server's reply to one request, as it is sent.
 std::vector<std::uint8_t> informationReply(const std::vector<std::uint8_t>& request);
+
+// A request on the command port as the receiver reads it: code 0 starts a
+// script with its path and parameters texts (bytes after them are not read),
+// 1 stops the current one, any other code is answered "error". A request cut
+// short raises std::runtime_error ("Not enough data to read arithmetic type",
+// "Error reading string"), which the receiver answers with "error".
+struct CommandRequest
+{
+    enum class Kind
+    {
+        StartScript,
+        StopScript,
+        Other
+    };
+    Kind kind = Kind::Other;
+    std::u16string path;
+    std::u16string parameters;
+};
+CommandRequest readCommandRequest(const std::vector<std::uint8_t>& request);
