@@ -185,8 +185,7 @@ bool requestEditorTrim(std::u16string& text, std::int32_t position)
 
 bool requestEditorCreatePath(const std::u16string& path)
 {
-    const std::optional<ByteArray> reply = ask(EditorRequestWriter(kCreatePath).text(path));
-    return reply && reply->size() >= 4;
+    return int32FlagReply(ask(EditorRequestWriter(kCreatePath).text(path)));
 }
 
 bool requestEditorPathExists(const std::u16string& path)

@@ -42,6 +42,8 @@ bool requestEditorReplace(std::u16string& text, const std::u16string& before, co
                           bool caseSensitive);
 bool requestEditorTrim(std::u16string& text, std::int32_t position);
 
+// The editor answers int32 1 when the folder exists afterwards, 0 when it
+// could not be made: the Create Path node stops the run on 0.
 bool requestEditorCreatePath(const std::u16string& path);
 bool requestEditorPathExists(const std::u16string& path);
 bool requestEditorFileExists(const std::u16string& path);

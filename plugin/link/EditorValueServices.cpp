@@ -2,15 +2,11 @@
 
 #include <memory>
 
-#include "plugin/link/EditorReplyReader.h"
-#include "plugin/link/EditorRequestWriter.h"
 #include "plugin/link/EditorServiceRequests.h"
 
 namespace {
-constexpr std::int32_t kCreatePathRequest = 768;
 // 513 to 521 in the order of UnicodeClass.
 constexpr std::int32_t kFirstCharacterClass = 513;
-constexpr std::size_t kReplyInt32Size = 4;
 } // namespace
 
 bool EditorTextService::hasClass(std::int32_t codePoint, UnicodeClass unicodeClass)
@@ -58,14 +54,9 @@ bool EditorTextService::trim(std::u16string& text, std::int32_t position)
     return requestEditorTrim(text, position);
 }
 
-// The editor answers 768 with int32 1 when the folder exists afterwards (0
-// when it could not be made); the request form is that of
-// requestEditorCreatePath, which tells only whether an answer came.
 bool EditorFileService::createPath(const std::u16string& path)
 {
-    const std::optional<ByteArray> reply =
-        exchangeWithEditor(EditorRequestWriter(kCreatePathRequest).text(path).bytes());
-    return reply && reply->size() >= kReplyInt32Size && EditorReplyReader(*reply).int32() != 0;
+    return requestEditorCreatePath(path);
 }
 
 bool EditorFileService::folderExists(const std::u16string& path)

@@ -143,8 +143,10 @@ TEST_F(ScriptedRequestsTest, RequestBytesAndEveryReplyForm)
              return b(ok) + " [" + utf8(t) + "]";
          },
          "11020000 03000000 2000 6100 2000 01000000", "02000000 2000 6100", "true [ a]"},
-        {"create path, 4 bytes whatever they say", [] { return b(requestEditorCreatePath(u"d")); },
-         "00030000 01000000 6400", "00000000", "true"},
+        {"create path, the folder could not be made", [] { return b(requestEditorCreatePath(u"d")); },
+         "00030000 01000000 6400", "00000000", "false"},
+        {"create path, 3 bytes are no answer", [] { return b(requestEditorCreatePath(u"d")); },
+         "00030000 01000000 6400", "010000", "false"},
         {"char class", [] { return b(requestEditorCharClass(0x1F600, 519)); }, "07020000 00F60100",
          "01000000", "true"},
         {"write output", [] { return b(requestEditorWriteOutput(u"<i>x</i>", false)); },
