@@ -1,12 +1,10 @@
-#include "plugin/files/bytes/Utf16CodePointIterator.h"
+#include "catalogue/values/services/Utf16CodePointIterator.h"
 
 #include <stdexcept>
 
-namespace plugin {
-
 // Walked by hand rather than with the UTF-8 library's UTF-16 iteration: the
-// character nodes report these three messages, and readCurrent hands back a
-// lone low surrogate instead of failing, which the library does not do.
+// walk raises these three messages, and readCurrent hands back a lone low
+// surrogate instead of failing, which the library does not do.
 namespace {
 
 bool isHighSurrogate(char16_t unit)
@@ -70,5 +68,3 @@ void Utf16CodePointIterator::readCurrent()
     const char16_t low = (*m_text)[m_position + 1];
     m_current = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
 }
-
-} // namespace plugin

@@ -1,11 +1,9 @@
 #pragma once
-// Walks a UTF-16 text by code points, for the character nodes: readCurrent at
-// position 0, then advance by the wanted code-point index and, on true,
-// readCurrent again (false: the index is out of range).
+// Walks a UTF-16 text by code points, for the plug-in's character nodes:
+// readCurrent at position 0, then advance by the wanted code-point index and,
+// on true, readCurrent again (false: the index is out of range).
 #include <cstdint>
 #include <string>
-
-namespace plugin {
 
 class Utf16CodePointIterator
 {
@@ -38,5 +36,3 @@ private:
     std::uint64_t m_position = 0;
     std::int32_t m_current = 0;
 };
-
-} // namespace plugin

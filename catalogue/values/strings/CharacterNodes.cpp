@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/values/services/TextUnits.h"
+#include "catalogue/values/services/Utf16CodePointIterator.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
 
@@ -43,61 +44,18 @@ enum Output
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
-bool isHighSurrogate(std::uint32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(std::uint32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// Units the code point at position takes when it is passed over: 2 for a
-// surrogate pair, 1 otherwise; a surrogate that is not part of a pair cannot
-// be passed over.
-std::size_t stepAt(const std::u16string& units, std::size_t position)
-{
-    if (isHighSurrogate(units[position])) {
-        if (position + 1 >= units.size() || !isLowSurrogate(units[position + 1]))
-            throw std::runtime_error("Invalid UTF-16: high surrogate not followed by low surrogate");
-        return 2;
-    }
-    if (isLowSurrogate(units[position]))
-        throw std::runtime_error("Invalid UTF-16: low surrogate without high surrogate");
-    return 1;
-}
-
-// The code point at position (0 at the end). A lone low surrogate stands for
-// itself; a high surrogate must begin a pair.
-std::int32_t codePointAt(const std::u16string& units, std::size_t position)
-{
-    if (position >= units.size())
-        return 0;
-    const std::uint32_t unit = units[position];
-    if (!isHighSurrogate(unit))
-        return static_cast<std::int32_t>(unit);
-    stepAt(units, position);
-    return static_cast<std::int32_t>(0x10000 + ((unit - 0xD800) << 10) + (units[position + 1] - 0xDC00));
-}
-
 // The plug-in's character at index: the code point after index code points,
 // 0 at the end of the text. No value for an index beyond the end or below 0
 // (taken as an enormous count), or a broken surrogate pair at the start or
-// on the way (std::runtime_error).
+// on the way (std::runtime_error); a lone low surrogate stands for itself.
 std::optional<std::int32_t> pluginCodePoint(const std::u16string& units, std::int32_t index)
 {
-    codePointAt(units, 0);
-    const auto count = static_cast<std::uint64_t>(static_cast<std::int64_t>(index));
-    std::size_t position = 0;
-    std::uint64_t passed = 0;
-    while (passed < count && position < units.size()) {
-        position += stepAt(units, position);
-        ++passed;
-    }
-    if (passed != count)
+    Utf16CodePointIterator walk(&units);
+    walk.readCurrent();
+    if (!walk.advance(static_cast<std::uint64_t>(static_cast<std::int64_t>(index))))
         return std::nullopt;
-    return codePointAt(units, position);
+    walk.readCurrent();
+    return walk.current();
 }
 
 std::u16string textOf(CatalogueNode& node)

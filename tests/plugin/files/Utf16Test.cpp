@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "plugin/files/bytes/Utf16CodePointIterator.h"
+#include "catalogue/values/services/Utf16CodePointIterator.h"
 #include "plugin/files/bytes/Utf16Text.h"
 
 namespace utf16Test {
