@@ -105,6 +105,8 @@ bool hasPermission(std::filesystem::perms held, std::filesystem::perms wanted)
 }
 
 // The size is the low 32 bits of the byte count, read as a signed number.
+// The entry's status (its kind and access flags, symbolic links followed) is
+// read once, and only for the ports that show it.
 bool Compute_SearchFileInfoNode(BaseNodeDataModel& node, PortIndex port, ValueHolder& value,
                                 NodeOutputCacheLifetime& lifetime)
 {
@@ -113,31 +115,32 @@ bool Compute_SearchFileInfoNode(BaseNodeDataModel& node, PortIndex port, ValueHo
     const bool standing = searcher && searcher->hasCurrentEntry();
     const std::filesystem::directory_entry entry = standing ? searcher->currentEntry() : std::filesystem::directory_entry();
     std::error_code error;
-    const std::filesystem::perms permissions = standing ? entry.status(error).permissions() : std::filesystem::perms::none;
+    const auto status = [&] { return standing ? entry.status(error) : std::filesystem::file_status(); };
     switch (port) {
     case EntryFullName:
         value = standing ? toUtf16(std::filesystem::absolute(entry.path(), error).u8string()) : std::u16string();
         return true;
     case EntryIsDirectory:
-        value = standing && entry.is_directory(error);
+        value = std::filesystem::is_directory(status());
         return true;
     case EntryIsFile:
-        value = standing && entry.is_regular_file(error);
+        value = std::filesystem::is_regular_file(status());
         return true;
     case EntryIsReadable:
-        value = standing && hasPermission(permissions, std::filesystem::perms::owner_read);
+        value = hasPermission(status().permissions(), std::filesystem::perms::owner_read);
         return true;
     case EntryIsWritable:
-        value = standing && hasPermission(permissions, std::filesystem::perms::owner_write);
+        value = hasPermission(status().permissions(), std::filesystem::perms::owner_write);
         return true;
     case EntryIsExecutable:
-        value = standing && hasPermission(permissions, std::filesystem::perms::owner_exec);
+        value = hasPermission(status().permissions(), std::filesystem::perms::owner_exec);
         return true;
     case EntryIsHidden:
         value = standing && isHiddenEntry(entry.path());
         return true;
     case EntrySize: {
-        const std::uintmax_t size = standing && entry.is_regular_file(error) ? entry.file_size(error) : 0;
+        const std::uintmax_t size =
+            std::filesystem::is_regular_file(status()) ? std::filesystem::file_size(entry.path(), error) : 0;
         value = static_cast<std::int32_t>(static_cast<std::uint32_t>(error ? 0 : size));
         return true;
     }
