@@ -1,6 +1,7 @@
 #include "editor/docks/NodesListTreeView.h"
 
 #include "editor/docks/NodesListRoles.h"
+#include "editor/scene/DragFormats.h"
 
 #include <QDataStream>
 #include <QDrag>
@@ -12,7 +13,6 @@ using namespace nodeslist;
 
 namespace {
 
-const QString kNodesListFormat = QStringLiteral("brindlewick/nodeslist");
 
 struct DragColors
 {

@@ -1,5 +1,6 @@
 #include "editor/docks/ParameterItem.h"
 
+#include "editor/scene/DragFormats.h"
 #include "editor/widgets/CollapseWidget.h"
 #include "model/context/ParameterData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
@@ -34,7 +35,7 @@ const RowTips kTypeTip{"Parameter's type", "Input's type"};
 } // namespace
 
 ParameterItem::ParameterItem(QWidget* content, bool inputs, NodeParameterType type)
-    : EntrySection(content, QStringLiteral("brindlewick/parameters"))
+    : EntrySection(content, kParametersFormat)
     , inputsMode(inputs)
     , m_data(QSharedPointer<ParameterData>::create(type))
 {

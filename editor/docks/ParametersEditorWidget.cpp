@@ -1,9 +1,9 @@
 #include "editor/docks/ParametersEditorWidget.h"
 
-#include "editor/docks/EntryFormats.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersListCommands.h"
 #include "editor/docks/SectionPlaceholderWidget.h"
+#include "editor/scene/DragFormats.h"
 #include "editor/widgets/CollapseWidget.h"
 #include "model/context/ParameterData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"

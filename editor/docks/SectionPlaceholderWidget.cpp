@@ -1,5 +1,7 @@
 #include "editor/docks/SectionPlaceholderWidget.h"
 
+#include "editor/scene/DragFormats.h"
+
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -46,7 +48,7 @@ void SectionPlaceholderWidget::paintEvent(QPaintEvent*)
 }
 
 ParametersPlaceholderWidget::ParametersPlaceholderWidget(QWidget* parent)
-    : SectionPlaceholderWidget(QStringLiteral("brindlewick/parameters"), parent)
+    : SectionPlaceholderWidget(kParametersFormat, parent)
 {}
 
 VariablesPlaceholderWidget::VariablesPlaceholderWidget(const QString& mimeType, QWidget* parent)

@@ -1,9 +1,9 @@
 #include "editor/docks/VariablesEditorWidget.h"
 
-#include "editor/docks/EntryFormats.h"
 #include "editor/docks/SectionPlaceholderWidget.h"
 #include "editor/docks/VariableItem.h"
 #include "editor/docks/VariablesListCommands.h"
+#include "editor/scene/DragFormats.h"
 #include "editor/widgets/CollapseWidget.h"
 #include "model/context/VariableData.h"
 #include "model/types/BaseNodePortData.h"

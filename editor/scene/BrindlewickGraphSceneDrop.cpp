@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/scene/DragFormats.h"
 #include "editor/scene/SceneMenuRunner.h"
 #include "model/types/TypesRegistry.h"
 #include "model/variables/GetValueNodeModel.h"
@@ -17,9 +18,6 @@ using namespace QtNodes;
 namespace {
 
 // The drag formats of the editor window's lists.
-const QString kNodesListFormat = QStringLiteral("brindlewick/nodeslist");
-const QString kParametersFormat = QStringLiteral("brindlewick/parameters");
-const QString kVariablesFormat = QStringLiteral("brindlewick/variables");
 // A dropped node's top edge lies this far above the drop point.
 constexpr qreal kDropTopOffset = 30;
 
