@@ -114,6 +114,14 @@ void remakeNodes(BrindlewickGraphModel& graph, const KeptNodes& kept, const QStr
     }
 }
 
+// The node name of the entry the nodes list's menu was opened on; empty for
+// none, and for the library entry itself when one is given.
+QString contextNodeName(const NodesList& list, const QStandardItem* library = nullptr)
+{
+    const QStandardItem* entry = list.contextEntry();
+    return entry && entry != library ? entry->data(NodeIdRole).toString() : QString();
+}
+
 } // namespace
 
 // --- the commands' view of the context ------------------------------------------------
@@ -408,24 +416,21 @@ void BrindlewickEditor::onEditCustomNodeMenuItem(bool)
 
 void BrindlewickEditor::onDeleteCustomNodeMenuItem(bool)
 {
-    QStandardItem* entry = m_nodesList->contextEntry();
-    const QString name = entry ? entry->data(NodeIdRole).toString() : QString();
+    const QString name = contextNodeName(*m_nodesList);
     if (!name.isEmpty())
         m_sceneContext->removeCustomNode(name, true);
 }
 
 void BrindlewickEditor::onCopyCustomNodeMenuItem(bool)
 {
-    QStandardItem* entry = m_nodesList->contextEntry();
-    const QString name = entry ? entry->data(NodeIdRole).toString() : QString();
+    const QString name = contextNodeName(*m_nodesList);
     if (!name.isEmpty())
         copyDefinitionToClipboard(m_sceneContext->customNode(name));
 }
 
 void BrindlewickEditor::onCutCustomNodeMenuItem(bool)
 {
-    QStandardItem* entry = m_nodesList->contextEntry();
-    const QString name = entry ? entry->data(NodeIdRole).toString() : QString();
+    const QString name = contextNodeName(*m_nodesList);
     if (!name.isEmpty() && copyDefinitionToClipboard(m_sceneContext->customNode(name)))
         m_sceneContext->removeCustomNode(name, true);
 }
@@ -445,10 +450,7 @@ void BrindlewickEditor::onPasteCustomNodeMenuItem(bool)
 void BrindlewickEditor::onEditLibNodeMenuItem(bool)
 {
     QStandardItem* library = contextLibraryEntry();
-    QStandardItem* entry = m_nodesList->contextEntry();
-    if (!library || entry == library)
-        return;
-    const QString name = entry->data(NodeIdRole).toString();
+    const QString name = library ? contextNodeName(*m_nodesList, library) : QString();
     if (!name.isEmpty())
         editNode(name, library->data(LibraryIdRole).toString(), true);
 }
@@ -456,10 +458,7 @@ void BrindlewickEditor::onEditLibNodeMenuItem(bool)
 void BrindlewickEditor::onCopyLibNodeMenuItem(bool)
 {
     QStandardItem* library = contextLibraryEntry();
-    QStandardItem* entry = m_nodesList->contextEntry();
-    if (!library || entry == library)
-        return;
-    const QString name = entry->data(NodeIdRole).toString();
+    const QString name = library ? contextNodeName(*m_nodesList, library) : QString();
     if (!name.isEmpty())
         copyDefinitionToClipboard(m_registry->libraryNode(library->data(LibraryIdRole).toString(), name));
 }
