@@ -99,9 +99,11 @@ bool Compute_IsSearchOverNode(BaseNodeDataModel& node, PortIndex, ValueHolder& v
     return true;
 }
 
+// Unknown permissions (no entry, or one that is gone) grant nothing: their
+// value has every bit set.
 bool hasPermission(std::filesystem::perms held, std::filesystem::perms wanted)
 {
-    return (held & wanted) != std::filesystem::perms::none;
+    return held != std::filesystem::perms::unknown && (held & wanted) != std::filesystem::perms::none;
 }
 
 // The size is the low 32 bits of the byte count, read as a signed number.

@@ -36,7 +36,9 @@ public:
     virtual void next() = 0;
     virtual bool over() = 0;
     virtual QString name() = 0;
-    virtual bool isDirectory() = 0;
+    // One of Search File Info's Boolean ports.
+    virtual bool flag(int port) = 0;
+    bool isDirectory() { return flag(EntryIsDirectory); }
 
     std::multiset<QString> all(const QString& folder, const SearchInputs& inputs)
     {
@@ -79,9 +81,9 @@ public:
     void next() override { m_next->execute(-1, false); }
     bool over() override { return std::static_pointer_cast<BooleanNodeData>(m_over->outData(0))->value(); }
     QString name() override { return std::static_pointer_cast<StringNodeData>(m_info->outData(EntryName))->value(); }
-    bool isDirectory() override
+    bool flag(int port) override
     {
-        return std::static_pointer_cast<BooleanNodeData>(m_info->outData(EntryIsDirectory))->value();
+        return std::static_pointer_cast<BooleanNodeData>(m_info->outData(static_cast<QtNodes::PortIndex>(port)))->value();
     }
 
     std::shared_ptr<BaseNodeDataModel> m_start, m_next, m_over, m_info;
@@ -117,7 +119,7 @@ public:
     void next() override { m_next->execute(0, false); }
     bool over() override { return std::any_cast<bool>(read(m_over, 0)); }
     QString name() override { return QString::fromStdU16String(std::any_cast<std::u16string>(read(m_info, EntryName))); }
-    bool isDirectory() override { return std::any_cast<bool>(read(m_info, EntryIsDirectory)); }
+    bool flag(int port) override { return std::any_cast<bool>(read(m_info, port)); }
 
 private:
     template<class T> void setInput(int index, const T& value)
@@ -199,6 +201,32 @@ TEST_P(SearchNodes, AMissingFolderIsOverAtOnce)
     EXPECT_EQ(m_run->name(), "");
     m_run->next();
     EXPECT_TRUE(m_run->over());
+}
+
+// A search that is over has no flags. An entry that went away after the
+// search reached it keeps, in the editor, the flags read when it was reached;
+// the plug-in, which asks the file system anew, gives it no access at all.
+TEST_P(SearchNodes, ASearchThatIsOverAndAnEntryThatIsGoneHaveNoAccessFlags)
+{
+    const std::pair<int, const char*> flags[] = {
+        {EntryIsDirectory, "directory"}, {EntryIsFile, "file"},             {EntryIsReadable, "readable"},
+        {EntryIsWritable, "writable"},   {EntryIsExecutable, "executable"}, {EntryIsHidden, "hidden"},
+    };
+    m_run->start(m_folder.path(), {"a.jpg"});
+    ASSERT_FALSE(m_run->over());
+    ASSERT_EQ(m_run->name(), "a.jpg");
+    EXPECT_TRUE(m_run->flag(EntryIsFile));
+    EXPECT_TRUE(m_run->flag(EntryIsReadable));
+    EXPECT_FALSE(m_run->flag(EntryIsExecutable));
+    ASSERT_TRUE(QFile::remove(m_folder.path() + "/a.jpg"));
+    if (GetParam()) {
+        for (const auto& [port, name] : flags)
+            EXPECT_FALSE(m_run->flag(port)) << "gone: " << name;
+    }
+    m_run->next();
+    ASSERT_TRUE(m_run->over());
+    for (const auto& [port, name] : flags)
+        EXPECT_FALSE(m_run->flag(port)) << "over: " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, SearchNodes, ::testing::Values(false, true),
