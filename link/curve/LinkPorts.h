@@ -16,3 +16,9 @@ int portOffsetFromEnvironment();
 
 // "tcp://127.0.0.1:" followed by the port moved by the offset.
 std::string loopbackEndpoint(int port, int offset);
+
+// Whether a server could bind the port on 127.0.0.1 now, tried as ZeroMQ
+// binds (with SO_REUSEADDR, so that connections of an earlier server still
+// closing do not count): false, with the system's reason ("Address already
+// in use"), while another socket listens there.
+bool loopbackPortFree(int port, std::string& reason);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -162,6 +167,65 @@ TEST(LinkSession, TimeoutsScaleByOneSettingAndEndpointsByOneOffset)
         EXPECT_EQ(portOffsetFromEnvironment(), 0) << bad;
     }
     unsetenv("BRINDLEWICK_PORT_OFFSET");
+}
+
+// A TCP socket on 127.0.0.1, closed when it goes.
+struct LoopbackSocket
+{
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ~LoopbackSocket() { close(); }
+    void close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+    static sockaddr_in address(int port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    // Listens as ZeroMQ's servers do, with SO_REUSEADDR.
+    bool listenOn(int port)
+    {
+        const int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        const sockaddr_in at = address(port);
+        return bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 && listen(fd, 1) == 0;
+    }
+    bool connectTo(int port)
+    {
+        const sockaddr_in at = address(port);
+        return connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+    }
+};
+
+// A port is taken while another socket listens on it. A server that has just
+// stopped, having closed its connection first (which leaves that connection
+// waiting out its time on the port), does not hold it: a new server can bind.
+TEST(LinkPorts, APortIsTakenOnlyWhileAnotherSocketListensOnIt)
+{
+    const int port = kCancelPort + linktest::freePortOffset();
+    std::string reason;
+    EXPECT_TRUE(loopbackPortFree(port, reason)) << reason;
+
+    LoopbackSocket server;
+    ASSERT_TRUE(server.listenOn(port));
+    LoopbackSocket client;
+    ASSERT_TRUE(client.connectTo(port));
+    LoopbackSocket accepted{accept(server.fd, nullptr, nullptr)};
+    ASSERT_GE(accepted.fd, 0);
+    EXPECT_FALSE(loopbackPortFree(port, reason));
+    EXPECT_EQ(reason, "Address already in use");
+
+    server.close();
+    accepted.close();
+    client.close();
+    reason.clear();
+    EXPECT_TRUE(loopbackPortFree(port, reason)) << reason;
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "tests/link/support/LinkTestSupport.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,26 +9,6 @@
 #include "link/curve/LinkPorts.h"
 
 namespace linktest {
-
-namespace {
-
-bool portIsFree(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    int yes = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return free;
-}
-
-} // namespace
 
 int freePortOffset()
 {
@@ -43,8 +20,9 @@ int freePortOffset()
         // 25556 and 55565, away from the real ones.
         const int offset = 20000 + 10 * slot(random);
         bool free = true;
+        std::string reason;
         for (int port : {kStartRequestPort, kInformationPort, kCommandServerPort, kCancelPort, kStatusPort})
-            free = free && portIsFree(port + offset);
+            free = free && loopbackPortFree(port + offset, reason);
         if (free)
             return offset;
     }
