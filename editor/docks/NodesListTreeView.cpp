@@ -13,7 +13,6 @@ using namespace nodeslist;
 
 namespace {
 
-
 struct DragColors
 {
     QColor fill;

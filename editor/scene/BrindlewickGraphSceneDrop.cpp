@@ -17,7 +17,6 @@ using namespace QtNodes;
 
 namespace {
 
-// The drag formats of the editor window's lists.
 // A dropped node's top edge lies this far above the drop point.
 constexpr qreal kDropTopOffset = 30;
 
