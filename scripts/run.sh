@@ -37,9 +37,21 @@ if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ "$(stat 
 fi
 
 # pshost plays the image editor: it serves the link until the editor exits.
-"$build/bin/pshost" --serve --log "$build/pshost-events.log" > "$build/pshost-output.log" 2>&1 &
+# Its messages go to a new file that takes the log's name once it serves, so
+# that a pshost that cannot serve (another one holds the ports) neither wipes
+# the running one's log nor fails unseen.
+starting="$build/pshost-output.log.starting"
+"$build/bin/pshost" --serve --log "$build/pshost-events.log" > "$starting" 2>&1 &
 pshost_pid=$!
 trap 'kill -TERM "$pshost_pid" 2>/dev/null; wait "$pshost_pid" 2>/dev/null || true' EXIT
+sleep 0.5
+if kill -0 "$pshost_pid" 2>/dev/null; then
+  mv -f "$starting" "$build/pshost-output.log"
+else
+  cat "$starting" >&2
+  rm -f "$starting"
+  echo "run.sh: this pshost does not serve; the editor talks to whichever program holds the ports." >&2
+fi
 
 # The editor's own messages pass; Qt's runtime-folder warnings do not, and a
 # display that is set but cannot be opened gives the one line above instead

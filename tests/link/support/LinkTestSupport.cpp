@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "link/curve/LinkPorts.h"
 
@@ -29,12 +32,42 @@ int freePortOffset()
     throw std::runtime_error("no free test ports");
 }
 
+namespace {
+
+// The folders made by this test process, removed with what they hold when
+// the process ends.
+std::mutex madeFoldersMutex;
+std::vector<std::string>& madeFolders()
+{
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+void removeMadeFolders()
+{
+    const std::lock_guard<std::mutex> lock(madeFoldersMutex);
+    for (const std::string& folder : madeFolders()) {
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+    madeFolders().clear();
+}
+
+} // namespace
+
 std::string makeTemporaryFolder()
 {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/bwlink.XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
+    const std::lock_guard<std::mutex> lock(madeFoldersMutex);
+    // The list is made before the removal is registered, so that it still
+    // exists when the removal runs.
+    std::vector<std::string>& folders = madeFolders();
+    static const bool removedAtExit = std::atexit(removeMadeFolders) == 0;
+    (void)removedAtExit;
+    folders.push_back(pattern);
     return pattern;
 }
 

@@ -12,7 +12,8 @@ namespace linktest {
 // An offset at which all five link ports are free on the loopback address.
 int freePortOffset();
 
-// A new private folder under the system's temporary folder.
+// A new private folder under the system's temporary folder, removed with
+// what it holds when the test process ends.
 std::string makeTemporaryFolder();
 
 // Keys shared by both sides of one test.
