@@ -228,4 +228,16 @@ TEST(LinkPorts, APortIsTakenOnlyWhileAnotherSocketListensOnIt)
     EXPECT_TRUE(loopbackPortFree(port, reason)) << reason;
 }
 
+// Test ports stay among the ports that only a listening server takes: never
+// the real ones, never among those the system gives outgoing connections.
+TEST(LinkPorts, TestPortsStayBelowTheOutgoingPortsAndAwayFromTheRealOnes)
+{
+    for (int i = 0; i < 50; ++i) {
+        const int offset = linktest::freePortOffset();
+        EXPECT_GE(offset, 10);
+        EXPECT_EQ(offset % 10, 0);
+        EXPECT_LT(kStatusPort + offset, linktest::firstOutgoingPort()) << offset;
+    }
+}
+
 } // namespace

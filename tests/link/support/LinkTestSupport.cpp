@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <mutex>
 #include <random>
@@ -13,15 +15,29 @@
 
 namespace linktest {
 
+int firstOutgoingPort()
+{
+    std::ifstream range("/proc/sys/net/ipv4/ip_local_port_range");
+    int low = 0;
+    int high = 0;
+    if (range >> low >> high && low > 0)
+        return low;
+    return 32768;
+}
+
 int freePortOffset()
 {
+    // Test ports stay below the ports the system hands out to outgoing
+    // connections: a test port among those can be taken, between the check
+    // and the bind, by another test's connection or by a reconnecting ZeroMQ
+    // socket that connects to itself. Offsets are steps of 10 from 10, so
+    // the five ports never meet the real ones or another offset's.
+    const int highestOffset = std::max(100, firstOutgoingPort() - 1 - kStatusPort);
     std::random_device seed;
     std::mt19937 random(seed() ^ static_cast<unsigned>(getpid()));
-    std::uniform_int_distribution<int> slot(0, 3000);
+    std::uniform_int_distribution<int> slot(1, highestOffset / 10);
     for (int attempt = 0; attempt < 200; ++attempt) {
-        // Offsets from 20000 in steps of 10 keep the test ports between
-        // 25556 and 55565, away from the real ones.
-        const int offset = 20000 + 10 * slot(random);
+        const int offset = 10 * slot(random);
         bool free = true;
         std::string reason;
         for (int port : {kStartRequestPort, kInformationPort, kCommandServerPort, kCancelPort, kStatusPort})

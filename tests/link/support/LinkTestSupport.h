@@ -9,8 +9,13 @@
 
 namespace linktest {
 
-// An offset at which all five link ports are free on the loopback address.
+// An offset at which all five link ports are free on the loopback address,
+// all below firstOutgoingPort.
 int freePortOffset();
+
+// The lowest port the system gives outgoing connections (32768 when it
+// cannot tell).
+int firstOutgoingPort();
 
 // A new private folder under the system's temporary folder, removed with
 // what it holds when the test process ends.
