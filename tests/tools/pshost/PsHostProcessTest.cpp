@@ -567,6 +567,11 @@ public:
     explicit PortSquatter(int port)
         : m_fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
+        // Connections of an earlier test on the port may still be closing;
+        // like any server, the listener binds over them.
+        const int on = 1;
+        if (m_fd >= 0)
+            setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
