@@ -134,6 +134,10 @@ BrindlewickEditor::BrindlewickEditor(QWidget* parent, int mode, bool listCustomN
 
 BrindlewickEditor::~BrindlewickEditor()
 {
+    // The undo stack outlives the members declared after it, and clearing it
+    // on its way out announces a change of its clean state: nothing of this
+    // window may answer then.
+    m_undoStack.disconnect(this);
     // The child window edits inside this window's context: it goes first.
     if (BrindlewickEditor* child = childEditor())
         delete child;

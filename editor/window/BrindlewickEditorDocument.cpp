@@ -50,18 +50,21 @@ const QString kLastFileDirKey = QStringLiteral("main/LastFileDir");
 struct InfoField
 {
     const char* editName;
-    void (ActionSceneContext::*set)(const QString&);
+    void (*set)(ActionSceneContext&, const QString&);
     const QString& (ActionSceneContext::*get)() const;
     QString BaseActionFile::*fileText;
 };
 const InfoField kInfoFields[] = {
-    {"lineEditCaption", &ActionSceneContext::setName, &ActionSceneContext::name, &BaseActionFile::name},
-    {"lineEditCategory", &ActionSceneContext::setCategory, &ActionSceneContext::category,
-     &BaseActionFile::category},
-    {"lineEditAuthor", &ActionSceneContext::setAuthor, &ActionSceneContext::author, &BaseActionFile::author},
-    {"lineEditAuthorURL", &ActionSceneContext::setAuthorContacts, &ActionSceneContext::authorContacts,
-     &BaseActionFile::authorContacts},
-    {"lineEditTags", &ActionSceneContext::setTags, &ActionSceneContext::tags, &BaseActionFile::tags},
+    {"lineEditCaption", [](ActionSceneContext& c, const QString& t) { c.setName(t); }, &ActionSceneContext::name,
+     &BaseActionFile::name},
+    {"lineEditCategory", [](ActionSceneContext& c, const QString& t) { c.setCategory(t); },
+     &ActionSceneContext::category, &BaseActionFile::category},
+    {"lineEditAuthor", [](ActionSceneContext& c, const QString& t) { c.setAuthor(t); }, &ActionSceneContext::author,
+     &BaseActionFile::author},
+    {"lineEditAuthorURL", [](ActionSceneContext& c, const QString& t) { c.setAuthorContacts(t); },
+     &ActionSceneContext::authorContacts, &BaseActionFile::authorContacts},
+    {"lineEditTags", [](ActionSceneContext& c, const QString& t) { c.setTags(t); }, &ActionSceneContext::tags,
+     &BaseActionFile::tags},
 };
 
 } // namespace
@@ -125,7 +128,7 @@ void BrindlewickEditor::connectInfoFields()
         // While the user types, the action's texts follow at once.
         if (edit && m_mode == Action)
             connect(edit, &QLineEdit::textChanged, this,
-                    [this, set = field.set](const QString& text) { (m_sceneContext->*set)(text); });
+                    [this, set = field.set](const QString& text) { set(*m_sceneContext, text); });
     }
     if (!m_descriptionEdit)
         return;

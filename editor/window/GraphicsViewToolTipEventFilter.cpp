@@ -22,6 +22,7 @@ void hideBubble()
 
 GraphicsViewToolTipEventFilter::GraphicsViewToolTipEventFilter(QGraphicsView* view)
     : QObject(view)
+    , m_watchedView(view)
     , m_view(view)
 {}
 
@@ -35,7 +36,7 @@ QString GraphicsViewToolTipEventFilter::itemToolTipAt(const QPoint& pos) const
 
 bool GraphicsViewToolTipEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_view)
+    if (m_watchedView.isNull())
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ToolTip: {

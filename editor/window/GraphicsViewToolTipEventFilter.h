@@ -19,5 +19,8 @@ public:
 private:
     QString itemToolTipAt(const QPoint& pos) const;
 
-    QPointer<QGraphicsView> m_view;
+    // The view is watched as a plain object: while it is being destroyed it
+    // still sends events here, and is no longer a view.
+    QPointer<QObject> m_watchedView;
+    QGraphicsView* m_view;
 };

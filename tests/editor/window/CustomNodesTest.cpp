@@ -313,6 +313,8 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     child->close();
     EXPECT_EQ(graph.nodeModel(node).get(), before.lock().get());
 
+    // Closing the child fills the nodes list again.
+    library = window->nodesList()->librariesEntry()->child(0);
     ASSERT_TRUE(chooseInNodesList(*window, library->child(0), "Edit library node..."));
     child->infoLineEdit("lineEditCaption")->setText("Sharpen");
     userAddsNode(child->graphModel(), kSourceType, QPointF(400, 300));
@@ -336,6 +338,7 @@ TEST_F(CustomNodes, ALibraryNodeChangedInTheChildIsMadeAgainWhereItWas)
     // A changed library node the registry no longer holds cannot be made
     // again: its node stays as it is instead of going.
     std::weak_ptr<BaseNodeDataModel> kept = graph.nodeModel(node);
+    library = window->nodesList()->librariesEntry()->child(0);
     ASSERT_TRUE(chooseInNodesList(*window, library->child(0), "Edit library node..."));
     registry->modifyLibraryNode("libA", makeDefinition("ln", "Gone soon", true, "libA"));
     registry->removeLibraryNode("libA", "ln");
