@@ -14,8 +14,9 @@
 namespace {
 ActionNodePortData* actionHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const auto typed = settingsAs<ActionNodeParameterSettings>(settings);
     auto* holder = new ActionNodePortData();
-    holder->setValue(settingsAs<ActionNodeParameterSettings>(settings)->defaultAction);
+    holder->setValue(typed->defaultAction);
     return holder;
 }
 } // namespace

@@ -12,8 +12,9 @@
 namespace {
 ColorNodePortData* colorHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const auto typed = settingsAs<ColorNodeParameterSettings>(settings);
     auto* holder = new ColorNodePortData();
-    holder->setValue(settingsAs<ColorNodeParameterSettings>(settings)->defaultColor);
+    holder->setValue(typed->defaultColor);
     return holder;
 }
 } // namespace

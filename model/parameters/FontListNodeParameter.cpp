@@ -11,8 +11,9 @@
 namespace {
 StringNodePortData* fontListHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const auto typed = settingsAs<FontListNodeParameterSettings>(settings);
     auto* holder = new StringNodePortData();
-    holder->setValue(settingsAs<FontListNodeParameterSettings>(settings)->defaultFont);
+    holder->setValue(typed->defaultFont);
     return holder;
 }
 } // namespace

@@ -42,11 +42,14 @@ template<> struct NumberTypes<double>
     static bool differ(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
 };
 
+// The settings are checked before the holder is made, so that settings of
+// another type leave nothing behind.
 template<typename T>
 BaseNodePortData* numberHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    const auto typed = settingsAs<NumberNodeParameterSettings<T>>(settings);
     auto* holder = new typename NumberTypes<T>::PortData();
-    holder->setValue(settingsAs<NumberNodeParameterSettings<T>>(settings)->defaultValue);
+    holder->setValue(typed->defaultValue);
     return holder;
 }
 } // namespace

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -595,9 +597,15 @@ TEST(PsHost, ServingWithAPortAnotherProgramHoldsNamesThePortAndExits)
 {
     for (const int port : {kStartRequestPort, kInformationPort, kCancelPort, kStatusPort}) {
         SCOPED_TRACE(port);
-        const int offset = linktest::freePortOffset();
-        PortSquatter squatter(port + offset);
-        ASSERT_TRUE(squatter.listening());
+        // Another test may take a port between the search and the listen:
+        // then the search goes on.
+        int offset = linktest::freePortOffset();
+        auto squatter = std::make_unique<PortSquatter>(port + offset);
+        for (int attempt = 0; attempt < 20 && !squatter->listening(); ++attempt) {
+            offset = linktest::freePortOffset();
+            squatter = std::make_unique<PortSquatter>(port + offset);
+        }
+        ASSERT_TRUE(squatter->listening()) << std::strerror(errno);
         const std::string folder = linktest::makeTemporaryFolder();
         std::ofstream(folder + "/plays.log") << "the other host's plays\n";
         PsHost host(offset, {"--serve", "--log", folder + "/plays.log"});
