@@ -73,6 +73,11 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
 
 NodeGraphicsObject::~NodeGraphicsObject()
 {
+    // A focused item that is destroyed loses its focus inside QGraphicsItem's
+    // destructor, after its device cache is gone; the repaint that the focus
+    // change asks for then makes a cache that nothing frees.
+    if (hasFocus())
+        clearFocus();
     // The insertion previews live in the scene; they must not outlive the node.
     clearInsertionCandidate();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/widgets/CollapseWidget.h"
 #include "model/context/VariableData.h"
+#include "model/parameters/items/ItemSupport.h"
 #include "model/typepickers/ValueTypeIcon.h"
 #include "model/types/BaseNodePortData.h"
 #include "model/portdataeditors/BaseNodePortDataEditor.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QStandardItemModel>
-#include <QStyleFactory>
 
 namespace {
 
@@ -138,7 +138,10 @@ void VariableItem::buildBody()
     m_identifierField = makeIdentifierField(m_data->id());
     addRow(tr("Identifier:"), m_identifierField, outputsMode ? tr("Output's name") : tr("Variable's name"));
     m_typePicker = new QComboBox(frame());
-    m_typePicker->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The process-wide Fusion style: a widget does not own the style it is
+    // given, so a style made for each row would never be freed.
+    if (QStyle* fusion = bodyitems::fusionStyle())
+        m_typePicker->setStyle(fusion);
     m_typePicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_typePicker->setModel(typeModel(outputsMode));
     selectTypeInPicker(m_data->type());

@@ -80,7 +80,7 @@ TEST_F(CustomNodes, ACopiedCustomNodePastesAsNewTypesWithTheirOwnNamesAndUndoTak
 
     // Bytes that do not read as a definition change nothing.
     auto* damaged = new QMimeData;
-    damaged->setData("brindlewick/customnode", QByteArray("\x05\x00\x00\x00ab", 6));
+    damaged->setData("brindlewick/customnode", QByteArray("\x05\x00\x00\x00" "ab", 6));
     QApplication::clipboard()->setMimeData(damaged);
     const int commands = window->undoStack().count();
     ASSERT_TRUE(chooseInNodesList(*window, window->nodesList()->customNodesEntry(), "Paste custom node"));
