@@ -23,11 +23,23 @@ inline NodeValue B(bool value)
 {
     return NodeValue(value);
 }
+inline NodeValue S(const std::string& text)
+{
+    return NodeValue(text);
+}
 // An input left at its declared default.
 inline NodeValue Default()
 {
     return NodeValue(std::monostate());
 }
+
+// One plug-in node evaluated with its inputs, and the output 0 expected.
+struct PluginCase
+{
+    const char* identifier;
+    std::vector<NodeValue> inputs;
+    NodeValue expected;
+};
 
 struct ValueNodeCase
 {

@@ -15,11 +15,6 @@
 namespace utilityNodesTest {
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 class FixedClipboard : public ClipboardService
 {
 public:

@@ -17,18 +17,6 @@
 namespace delegatedUtilityNodesTest {
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
-struct PluginCase
-{
-    const char* identifier;
-    std::vector<NodeValue> inputs;
-    NodeValue expected;
-};
-
 // The link's file service with the mask conversions counted.
 class CountingEditorFiles : public EditorFileService
 {

@@ -20,18 +20,6 @@
 namespace delegatedValueNodesTest {
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
-struct PluginCase
-{
-    const char* identifier;
-    std::vector<NodeValue> inputs;
-    NodeValue expected;
-};
-
 class DelegatedValueNodes : public PluginLinkTest
 {
 protected:

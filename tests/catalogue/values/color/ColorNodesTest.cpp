@@ -15,11 +15,6 @@ namespace colorNodesTest {
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 struct Channels
 {
     std::int32_t r, g, b;

@@ -15,11 +15,6 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 // The editor's number texts are its string class's.
 class Conversion : public ::testing::Test
 {

@@ -13,11 +13,6 @@
 namespace fileNameMaskTest {
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 // The editor's rule, with the conversions and matches counted.
 class CountingFileService : public LocalFileService
 {

@@ -15,11 +15,6 @@
 namespace fileNodesTest {
 
 namespace {
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 class FileNodes : public ::testing::Test
 {
 protected:

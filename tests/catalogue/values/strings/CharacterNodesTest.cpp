@@ -21,11 +21,6 @@ const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kLoneHigh = "\xED\xA0\xBD";
 const std::string kLoneLow = "\xED\xB8\x80";
 
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 // The editor's classification, with every question the nodes ask recorded.
 class RecordingTextService : public LocalTextService
 {

@@ -12,11 +12,6 @@ const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kFaceHigh = "\xED\xA0\xBD";
 const std::string kFaceLow = "\xED\xB8\x80";
 
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 class StringBuilding : public ::testing::Test
 {
 protected:

@@ -12,11 +12,6 @@ namespace {
 const std::string kFace = "\xF0\x9F\x98\x80";
 const std::string kLoneHigh = "\xED\xA0\xBD";
 
-NodeValue S(const std::string& text)
-{
-    return NodeValue(text);
-}
-
 class StringTests : public ::testing::Test
 {
 protected:
