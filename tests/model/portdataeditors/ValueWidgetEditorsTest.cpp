@@ -77,17 +77,25 @@ protected:
         ActionSetList::instance()->clear();
     }
 
+    // The editor's default row built for a stored action; answers the row
+    // that follows it.
+    int showDefault(const ActionSelector& stored)
+    {
+        editor.setValue(QVariant::fromValue(stored));
+        int row = 0;
+        editor.setupAsDefault(&form, row, &parent, false);
+        return row;
+    }
+
     std::shared_ptr<InMemoryPhotoshopListsProvider> provider;
+    QWidget parent;
+    QFormLayout form{&parent};
+    ActionNodePortDataEditor editor;
 };
 
 TEST_F(ActionPortDataEditorTest, RowShowsTheStoredAction)
 {
-    QWidget parent;
-    QFormLayout form(&parent);
-    ActionNodePortDataEditor editor;
-    editor.setValue(QVariant::fromValue(ActionSelector("Mine", "Sharpen", 1, 1)));
-    int row = 0;
-    editor.setupAsDefault(&form, row, &parent, false);
+    const int row = showDefault(ActionSelector("Mine", "Sharpen", 1, 1));
     ASSERT_TRUE(editor.picker());
     ASSERT_TRUE(editor.refreshButton());
     EXPECT_EQ(editor.picker()->currentAction(), ActionSelector("Mine", "Sharpen", 1, 1));
@@ -99,12 +107,7 @@ TEST_F(ActionPortDataEditorTest, RowShowsTheStoredAction)
 
 TEST_F(ActionPortDataEditorTest, UnresolvedActionIsKept)
 {
-    QWidget parent;
-    QFormLayout form(&parent);
-    ActionNodePortDataEditor editor;
-    editor.setValue(QVariant::fromValue(ActionSelector("Gone set", "Old action", 7, 3)));
-    int row = 0;
-    editor.setupAsDefault(&form, row, &parent, false);
+    showDefault(ActionSelector("Gone set", "Old action", 7, 3));
     EXPECT_EQ(editor.picker()->currentIndex(), -1);
     EXPECT_TRUE(editor.picker()->hasUnresolvedAction());
     EXPECT_EQ(editor.value().value<ActionSelector>(), ActionSelector("Gone set", "Old action", 7, 3));
@@ -116,12 +119,7 @@ TEST_F(ActionPortDataEditorTest, UnresolvedActionIsKept)
 
 TEST_F(ActionPortDataEditorTest, PickingReportsAtFocusOut)
 {
-    QWidget parent;
-    QFormLayout form(&parent);
-    ActionNodePortDataEditor editor;
-    editor.setValue(QVariant::fromValue(ActionSelector("Mine", "Resize", 1, 0)));
-    int row = 0;
-    editor.setupAsDefault(&form, row, &parent, false);
+    showDefault(ActionSelector("Mine", "Resize", 1, 0));
     ActionsTreeComboBox* combo = editor.picker();
 
     const int reports = reportsOf(editor, [&] {
@@ -148,12 +146,7 @@ TEST_F(ActionPortDataEditorTest, PickingReportsAtFocusOut)
 
 TEST_F(ActionPortDataEditorTest, ListRefreshReselectsWithoutRewriting)
 {
-    QWidget parent;
-    QFormLayout form(&parent);
-    ActionNodePortDataEditor editor;
-    editor.setValue(QVariant::fromValue(ActionSelector("Mine", "Sharpen", 1, 1)));
-    int row = 0;
-    editor.setupAsDefault(&form, row, &parent, false);
+    showDefault(ActionSelector("Mine", "Sharpen", 1, 1));
 
     // Photoshop now lists the set first: the action is found again by name.
     provider->setActionSets({ActionSetInfoClass("Mine", {"Resize", "Sharpen"})});
@@ -166,9 +159,6 @@ TEST_F(ActionPortDataEditorTest, ListRefreshReselectsWithoutRewriting)
 
 TEST_F(ActionPortDataEditorTest, DestroyAndRebuild)
 {
-    QWidget parent;
-    QFormLayout form(&parent);
-    ActionNodePortDataEditor editor;
     int row = 0;
     editor.setupAsDefault(&form, row, &parent, true);
     editor.setVisible(false);
