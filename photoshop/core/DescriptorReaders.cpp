@@ -121,13 +121,12 @@ OSErr getProperty(ElementForm form, std::int32_t number, const std::string& name
 
 // Reads a reference's answer: text through the ZString suite, or an integer.
 template<typename Read>
-OSErr readElement(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                  DescriptorClassID type, DescriptorKeyID key, Read read)
+OSErr readElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, Read read)
 {
     Auto_PIActionReference reference;
     if (OSErr e = reference.putProperty(kClassProperty, key))
         return e;
-    if (OSErr e = PutElementReference(kind, index, identifier, name, type, reference))
+    if (OSErr e = PutLayerTarget(reference, target, type))
         return e;
     Auto_PIActionDescriptor result(false);
     if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
@@ -198,58 +197,42 @@ OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, v
     return getProperty(ElementForm::Target, 0, {}, type, key, out, extra, false);
 }
 
-OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                          const std::string& name, DescriptorClassID type, Auto_PIActionReference& reference)
-{
-    if (kind == 0 && index >= 0)
-        return reference.putIndex(type, static_cast<std::uint32_t>(index));
-    if (kind == 1 && identifier >= 0)
-        return reference.putIdentifier(type, static_cast<std::uint32_t>(identifier));
-    if (kind == 2)
-        return reference.putName(type, name);
-    return reference.putTarget(type);
-}
-
-OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                         const std::string& name, DescriptorClassID type, DescriptorKeyID key, void* out,
+OSErr GetElementProperty(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, void* out,
                          std::uint32_t* extra)
 {
-    if (kind == 1)
-        return identifier < 0 ? GetPropertyOfTarget(type, key, out, extra)
-                              : GetPropertyByID(identifier, type, key, out, extra);
-    if (kind == 2)
-        return GetPropertyByName(name, type, key, out, extra);
-    return index < 0 ? GetPropertyOfTarget(type, key, out, extra)
-                     : GetPropertyByIndex(index, type, key, out, extra);
+    if (target.kind == 1)
+        return target.identifier < 0 ? GetPropertyOfTarget(type, key, out, extra)
+                                     : GetPropertyByID(target.identifier, type, key, out, extra);
+    if (target.kind == 2)
+        return GetPropertyByName(target.name, type, key, out, extra);
+    return target.index < 0 ? GetPropertyOfTarget(type, key, out, extra)
+                            : GetPropertyByIndex(target.index, type, key, out, extra);
 }
 
-OSErr GetStringPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                                 const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+OSErr GetStringPropertyOfElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key,
                                  std::string& out)
 {
-    return readElement(kind, index, identifier, name, type, key,
+    return readElement(target, type, key,
                        [&](Auto_PIActionDescriptor& result) { return result.getString(key, out); });
 }
 
-OSErr GetIntegerPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                                  const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+OSErr GetIntegerPropertyOfElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key,
                                   std::int32_t& out)
 {
-    return readElement(kind, index, identifier, name, type, key, [&](Auto_PIActionDescriptor& result) {
+    return readElement(target, type, key, [&](Auto_PIActionDescriptor& result) {
         return GetActionDescriptorSuite()->GetInteger(result.get(), key, &out);
     });
 }
 
 OSErr GetActionIDInActionSet(std::int32_t actionKind, std::int32_t actionIndex, const std::string& actionName,
-                             std::int32_t setKind, std::int32_t setIndex, std::int32_t setIdentifier,
-                             const std::string& setName, std::int32_t& out)
+                             const LayerTarget& set, std::int32_t& out)
 {
     Auto_PIActionReference reference;
     if (OSErr e = reference.putProperty(kClassProperty, kKeyIdentifier))
         return e;
-    if (OSErr e = PutElementReference(actionKind, actionIndex, -1, actionName, kClassAction, reference))
+    if (OSErr e = PutLayerTarget(reference, {actionKind, actionIndex, -1, actionName}, kClassAction))
         return e;
-    if (OSErr e = PutElementReference(setKind, setIndex, setIdentifier, setName, kClassActionSet, reference))
+    if (OSErr e = PutLayerTarget(reference, set, kClassActionSet))
         return e;
     Auto_PIActionDescriptor result(false);
     if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))

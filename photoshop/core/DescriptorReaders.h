@@ -21,6 +21,7 @@
 #include <string>
 
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/LayerTarget.h"
 
 OSErr GetDescriptorValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, std::uint32_t* extra);
 // A missing key returns 0 and leaves out and extra untouched.
@@ -43,22 +44,20 @@ OSErr GetOptionalPropertyByID(std::int32_t identifier, DescriptorClassID type, D
 OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out,
                                   std::uint32_t* extra);
 
-// Kind 0 by index, 1 by identifier, 2 by name; a negative index (kind 0) or
-// identifier (kind 1), or any other kind, names the current target element.
-OSErr PutElementReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                          const std::string& name, DescriptorClassID type, Auto_PIActionReference& reference);
-OSErr GetElementProperty(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                         const std::string& name, DescriptorClassID type, DescriptorKeyID key, void* out,
+// The element of target (LayerTarget.h), of class type. GetElementProperty
+// reads by identifier for kind 1, by name for kind 2 and by index for any other
+// kind, a negative index or identifier reading the current element; the two
+// typed readers put the element with PutLayerTarget.
+OSErr GetElementProperty(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, void* out,
                          std::uint32_t* extra);
-OSErr GetStringPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                                 const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+OSErr GetStringPropertyOfElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key,
                                  std::string& out);
-OSErr GetIntegerPropertyOfElement(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                                  const std::string& name, DescriptorClassID type, DescriptorKeyID key,
+OSErr GetIntegerPropertyOfElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key,
                                   std::int32_t& out);
+// The action (kind 0 by index, 2 by name, any other kind the current action)
+// inside the set.
 OSErr GetActionIDInActionSet(std::int32_t actionKind, std::int32_t actionIndex, const std::string& actionName,
-                             std::int32_t setKind, std::int32_t setIndex, std::int32_t setIdentifier,
-                             const std::string& setName, std::int32_t& out);
+                             const LayerTarget& set, std::int32_t& out);
 OSErr GetPropertyOfPredefinedChannel(DescriptorEnumID channel, DescriptorKeyID key, void* out);
 OSErr PsHasSelectionInTargetDocument(bool& out);
 OSErr PsHasSelectionInDocumentByName(const std::string& documentName, bool& out);

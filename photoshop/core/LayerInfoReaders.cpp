@@ -11,39 +11,36 @@ namespace {
 // Host opacities run 0..255; the nodes show percent.
 constexpr double kOpacityPerPercent = 2.55;
 
-// Reads one key of the layer by kind.
-OSErr readLayerKey(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                   DescriptorKeyID key, void* out, std::uint32_t* extra)
+// Reads one key of the layer by its kind.
+OSErr readLayerKey(const LayerTarget& target, DescriptorKeyID key, void* out, std::uint32_t* extra)
 {
-    switch (kind) {
+    switch (target.kind) {
     case 0:
-        return index >= 0 ? GetOptionalPropertyByIndex(index, kClassLayer, key, out, extra)
-                          : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+        return target.index >= 0 ? GetOptionalPropertyByIndex(target.index, kClassLayer, key, out, extra)
+                                 : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
     case 1:
-        return identifier >= 0 ? GetOptionalPropertyByID(identifier, kClassLayer, key, out, extra)
-                               : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+        return target.identifier >= 0
+                   ? GetOptionalPropertyByID(target.identifier, kClassLayer, key, out, extra)
+                   : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
     case 2:
-        return GetPropertyByName(name, kClassLayer, key, out, extra);
+        return GetPropertyByName(target.name, kClassLayer, key, out, extra);
     default:
         return kErrParm;
     }
 }
 
-OSErr readLayerKey(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                   const char* keyStringID, void* out, std::uint32_t* extra)
+OSErr readLayerKey(const LayerTarget& target, const char* keyStringID, void* out, std::uint32_t* extra)
 {
     DescriptorKeyID key = 0;
     if (OSErr e = StringIDToTypeID(keyStringID, key))
         return e;
-    return readLayerKey(kind, index, identifier, name, key, out, extra);
+    return readLayerKey(target, key, out, extra);
 }
 
-template<typename Key>
-OSErr readOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                  Key key, double& out)
+template<typename Key> OSErr readOpacity(const LayerTarget& target, Key key, double& out)
 {
     std::int32_t value = 0;
-    if (OSErr e = readLayerKey(kind, index, identifier, name, key, &value, nullptr))
+    if (OSErr e = readLayerKey(target, key, &value, nullptr))
         return e;
     out = value / kOpacityPerPercent;
     return noErr;
@@ -51,70 +48,62 @@ OSErr readOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier
 
 // Reads an enumerated key; value stays 0 (no enumeration value is 0) when the
 // host leaves the key out.
-OSErr readEnumerated(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                     DescriptorKeyID key, DescriptorEnumID& value)
+OSErr readEnumerated(const LayerTarget& target, DescriptorKeyID key, DescriptorEnumID& value)
 {
     value = 0;
     std::uint32_t type = 0;
-    return readLayerKey(kind, index, identifier, name, key, &value, &type);
+    return readLayerKey(target, key, &value, &type);
 }
 
 } // namespace
 
-OSErr PsGetLayerIndex(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                      std::int32_t& out)
+OSErr PsGetLayerIndex(const LayerTarget& target, std::int32_t& out)
 {
-    if (kind == 0) {
-        out = index - 1;
+    if (target.kind == 0) {
+        out = target.index - 1;
         return noErr;
     }
     // Starts so that a key the host leaves out leaves out unchanged.
     std::int32_t itemIndex = out + 1;
-    if (OSErr e = readLayerKey(kind, index, identifier, name, kKeyItemIndex, &itemIndex, nullptr))
+    if (OSErr e = readLayerKey(target, kKeyItemIndex, &itemIndex, nullptr))
         return e;
     out = itemIndex - 1;
     return noErr;
 }
 
-OSErr PsGetLayerID(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                   std::int32_t& out)
+OSErr PsGetLayerID(const LayerTarget& target, std::int32_t& out)
 {
-    if (kind == 1) {
-        out = identifier;
+    if (target.kind == 1) {
+        out = target.identifier;
         return noErr;
     }
-    return readLayerKey(kind, index, identifier, name, kKeyLayerId, &out, nullptr);
+    return readLayerKey(target, kKeyLayerId, &out, nullptr);
 }
 
-OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                         const std::string& name, std::int32_t& out)
+OSErr PsGetLayerParentID(const LayerTarget& target, std::int32_t& out)
 {
-    return readLayerKey(kind, index, identifier, name, "parentLayerID", &out, nullptr);
+    return readLayerKey(target, "parentLayerID", &out, nullptr);
 }
 
-OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                           const std::string& name, bool& out)
+OSErr PsGetLayerVisibility(const LayerTarget& target, bool& out)
 {
-    return readLayerKey(kind, index, identifier, name, kKeyVisible, &out, nullptr);
+    return readLayerKey(target, kKeyVisible, &out, nullptr);
 }
 
-OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, double& out)
+OSErr PsGetLayerOpacity(const LayerTarget& target, double& out)
 {
-    return readOpacity(kind, index, identifier, name, kKeyOpacity, out);
+    return readOpacity(target, kKeyOpacity, out);
 }
 
-OSErr PsGetLayerFillOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                            const std::string& name, double& out)
+OSErr PsGetLayerFillOpacity(const LayerTarget& target, double& out)
 {
-    return readOpacity(kind, index, identifier, name, "fillOpacity", out);
+    return readOpacity(target, "fillOpacity", out);
 }
 
-OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                          const std::string& name, std::int32_t& out)
+OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out)
 {
     DescriptorEnumID mode = 0;
-    if (OSErr e = readEnumerated(kind, index, identifier, name, kKeyMode, mode))
+    if (OSErr e = readEnumerated(target, kKeyMode, mode))
         return e;
     if (mode == 0)
         return noErr; // left out of the answer: nothing to convert
@@ -130,24 +119,22 @@ OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t id
     return noErr;
 }
 
-OSErr PsGetLayerColorLabel(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                           const std::string& name, std::int32_t& out)
+OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out)
 {
     DescriptorEnumID label = 0;
-    if (OSErr e = readEnumerated(kind, index, identifier, name, kKeyColorLabel, label))
+    if (OSErr e = readEnumerated(target, kKeyColorLabel, label))
         return e;
     if (label != 0)
         out = TypeIDToColorLabel(label);
     return noErr;
 }
 
-OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, bool& transparency, bool& composite, bool& position,
+OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& composite, bool& position,
                         bool& artboardAutonest, bool& all)
 {
     Auto_PIActionDescriptor locking(false);
     std::uint32_t lockingClass = 0;
-    if (OSErr e = readLayerKey(kind, index, identifier, name, "layerLocking", &locking.handle, &lockingClass))
+    if (OSErr e = readLayerKey(target, "layerLocking", &locking.handle, &lockingClass))
         return e;
     if (!locking.get())
         return noErr; // left out of the answer

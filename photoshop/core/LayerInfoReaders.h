@@ -1,41 +1,31 @@
 #pragma once
 // Readers of one property of one layer, in the unit the getter nodes show.
-// The layer is given as (kind, index, identifier, name): kind 0 by index, 1 by
-// identifier (a negative value names the current layer; a key the host leaves
-// out of its answer is no error and writes nothing), 2 by name (a missing key
-// is kErrParm); any other kind is kErrParm and writes nothing. No reader
-// reports to a node; exceptions of the suite getters pass to the caller.
+// The layer is a LayerTarget: kind 0 by index, 1 by identifier (a negative
+// value names the current layer; a key the host leaves out of its answer is
+// no error and writes nothing), 2 by name (a missing key is kErrParm); any
+// other kind is kErrParm and writes nothing. No reader reports to a node;
+// exceptions of the suite getters pass to the caller.
 #include <cstdint>
-#include <string>
 
-#include "platform/photoshop/OSErr.h"
+#include "photoshop/core/LayerTarget.h"
 
 // 0-based: the host's item index minus 1; kind 0 gives index - 1 without
 // asking the host.
-OSErr PsGetLayerIndex(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                      std::int32_t& out);
+OSErr PsGetLayerIndex(const LayerTarget& target, std::int32_t& out);
 // Kind 1 gives the identifier without asking the host.
-OSErr PsGetLayerID(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                   std::int32_t& out);
+OSErr PsGetLayerID(const LayerTarget& target, std::int32_t& out);
 // -1 at the top level.
-OSErr PsGetLayerParentID(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                         const std::string& name, std::int32_t& out);
-OSErr PsGetLayerVisibility(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                           const std::string& name, bool& out);
+OSErr PsGetLayerParentID(const LayerTarget& target, std::int32_t& out);
+OSErr PsGetLayerVisibility(const LayerTarget& target, bool& out);
 // Percent: the host's 0..255 divided by 2.55; 0.0 when the host leaves it out.
-OSErr PsGetLayerOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, double& out);
-OSErr PsGetLayerFillOpacity(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                            const std::string& name, double& out);
+OSErr PsGetLayerOpacity(const LayerTarget& target, double& out);
+OSErr PsGetLayerFillOpacity(const LayerTarget& target, double& out);
 // Pass-through numbering: 0 pass-through, blend-mode index + 1 otherwise, -1
 // for a mode outside the table.
-OSErr PsGetLayerBlendMode(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                          const std::string& name, std::int32_t& out);
+OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out);
 // 0 None .. 7 Gray; any other value 0.
-OSErr PsGetLayerColorLabel(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                           const std::string& name, std::int32_t& out);
+OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out);
 // The five locks, read in this order; the first failing read ends the reader
 // and the outputs read before keep their values.
-OSErr PsGetLayerLocking(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, bool& transparency, bool& composite, bool& position,
+OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& composite, bool& position,
                         bool& artboardAutonest, bool& all);

@@ -123,15 +123,10 @@ std::shared_ptr<BaseCommandInfo> visibilityStep(DescriptorEventID event, OSErr& 
 
 } // namespace
 
-OSErr PsDeleteLayer(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                    NodeInterface* node)
+OSErr PsDeleteLayer(const LayerTarget& target, NodeInterface* node)
 {
     return playOnElement(
-        kEventDelete,
-        [&](Auto_PIActionReference& r) {
-            return PutElementReference(kind, index, identifier, name, kClassLayer, r);
-        },
-        node);
+        kEventDelete, [&](Auto_PIActionReference& r) { return PutLayerTarget(r, target); }, node);
 }
 
 OSErr PsDeleteHiddenLayers(NodeInterface* node)

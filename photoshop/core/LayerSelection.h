@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/core/NodeInterface.h"
+#include "photoshop/core/LayerTarget.h"
 
 // Selection mode of the layer selectors.
 enum LayerSelectionMode : std::int32_t
@@ -16,10 +17,8 @@ enum LayerSelectionMode : std::int32_t
     kAddToSelectionContinuous = 3,
 };
 
-// The layer by the element conventions; a negative index (kind 0) or
-// identifier (kind 1) deletes the current layer.
-OSErr PsDeleteLayer(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
-                    NodeInterface* node);
+// A negative index (kind 0) or identifier (kind 1) deletes the current layer.
+OSErr PsDeleteLayer(const LayerTarget& target, NodeInterface* node);
 OSErr PsDeleteHiddenLayers(NodeInterface* node);
 
 // Index, identifier, name and offset go to the host unchanged.

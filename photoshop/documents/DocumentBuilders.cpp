@@ -155,17 +155,14 @@ OSErr putTrimBase(Auto_PIActionDescriptor& d, std::int32_t basedOn)
     return d.putEnumerated(id, id, value);
 }
 
-// One property of a document (kind, index, identifier, name) into out.
+// One property of the document a target names into out.
 struct DocumentElement
 {
-    std::int32_t kind;
-    std::int32_t index;
-    std::int32_t identifier;
-    const std::string& name;
+    const LayerTarget& target;
 
     OSErr read(DescriptorKeyID key, void* out, std::uint32_t* extra) const
     {
-        return GetElementProperty(kind, index, identifier, name, kClassDocument, key, out, extra);
+        return GetElementProperty(target, kClassDocument, key, out, extra);
     }
     OSErr readUnitFloat(DescriptorKeyID key, double& out) const
     {
@@ -339,12 +336,11 @@ OSErr PsDuplicateDocument(const std::string& name, bool merged, NodeInterface* n
     });
 }
 
-OSErr PsGetDocumentInfo(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, std::int32_t info, std::string* path, double* width,
+OSErr PsGetDocumentInfo(const LayerTarget& target, std::int32_t info, std::string* path, double* width,
                         double* height, double* resolution, std::int32_t* depth, double* pixelScale,
                         bool* dirty)
 {
-    const DocumentElement document{kind, index, identifier, name};
+    const DocumentElement document{target};
     switch (info) {
     case kDocumentInfoPath:
         return readPath(document, path);

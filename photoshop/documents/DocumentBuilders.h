@@ -14,6 +14,7 @@
 
 #include "catalogue/core/NodeInterface.h"
 #include "model/values/Color.h"
+#include "photoshop/core/LayerTarget.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // Opens the file at path (UTF-8).
@@ -55,7 +56,7 @@ enum DocumentInfo : std::int32_t
     kDocumentInfoDirty = 6,
 };
 
-// Reads one property of the document chosen by kind (0 by index, 1 by
+// Reads one property of the document target names (0 by index, 1 by
 // identifier, a negative number meaning the target document; 2 by name).
 // Only the output of info is written (the width and height also write the
 // resolution they are converted with): width and height in pixels (the image
@@ -63,7 +64,6 @@ enum DocumentInfo : std::int32_t
 // channel. The first failing read returns its code and leaves the other
 // outputs as they were; a null output for info gives kErrParm. Reports to
 // nobody; exceptions of the suite getters reach the caller.
-OSErr PsGetDocumentInfo(std::int32_t kind, std::int32_t index, std::int32_t identifier,
-                        const std::string& name, std::int32_t info, std::string* path, double* width,
+OSErr PsGetDocumentInfo(const LayerTarget& target, std::int32_t info, std::string* path, double* width,
                         double* height, double* resolution, std::int32_t* depth, double* pixelScale,
                         bool* dirty);

@@ -49,20 +49,22 @@ TEST_F(HostEventsTest, SetChangesTheLayerPropertiesItHolds)
                      }),
               noErr);
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(GetStringPropertyOfElement(LayerTarget::byIdentifier(second), kClassLayer, fourCharCode("Nm  "),
+                                         name),
+              noErr);
     EXPECT_EQ(name, "Renamed");
     double opacity = 0, fill = 0;
-    EXPECT_EQ(PsGetLayerOpacity(1, 0, second, "", opacity), noErr);
+    EXPECT_EQ(PsGetLayerOpacity(LayerTarget::byIdentifier(second), opacity), noErr);
     EXPECT_NEAR(opacity, 50.2, 0.01); // 128 of 255
-    EXPECT_EQ(PsGetLayerFillOpacity(1, 0, second, "", fill), noErr);
+    EXPECT_EQ(PsGetLayerFillOpacity(LayerTarget::byIdentifier(second), fill), noErr);
     EXPECT_DOUBLE_EQ(fill, 100.0);
     std::int32_t mode = 0, label = 0;
-    EXPECT_EQ(PsGetLayerBlendMode(1, 0, second, "", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byIdentifier(second), mode), noErr);
     EXPECT_EQ(mode, 6); // Linear Burn, index 5
-    EXPECT_EQ(PsGetLayerColorLabel(1, 0, second, "", label), noErr);
+    EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byIdentifier(second), label), noErr);
     EXPECT_EQ(label, 4);
     // The other layer is untouched.
-    EXPECT_EQ(PsGetLayerColorLabel(1, 0, first, "", label), noErr);
+    EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byIdentifier(first), label), noErr);
     EXPECT_EQ(label, 0);
 }
 
@@ -78,19 +80,19 @@ TEST_F(HostEventsTest, ApplyLockingChangesTheNamedLocksAndProtectNoneClearsThem)
     };
     bool t = false, c = false, p = false, a = false, all = false;
     ASSERT_EQ(lock({{"protectTransparency", true}, {"protectPosition", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
     EXPECT_TRUE(t);
     EXPECT_FALSE(c);
     EXPECT_TRUE(p);
     ASSERT_EQ(lock({{"protectPosition", false}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
     EXPECT_TRUE(t);
     EXPECT_FALSE(p);
     ASSERT_EQ(lock({{"protectNone", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
     EXPECT_FALSE(t);
     ASSERT_EQ(lock({{"protectAll", true}}), noErr);
-    ASSERT_EQ(PsGetLayerLocking(1, 0, first, "", t, c, p, a, all), noErr);
+    ASSERT_EQ(PsGetLayerLocking(LayerTarget::byIdentifier(first), t, c, p, a, all), noErr);
     EXPECT_TRUE(all);
 }
 
@@ -98,7 +100,7 @@ TEST_F(HostEventsTest, HideAndShowTakeAListOfReferences)
 {
     ASSERT_EQ(playOn(fourCharCode("Hd  "), first, [](Auto_PIActionDescriptor&) {}), noErr);
     bool visible = true;
-    EXPECT_EQ(PsGetLayerVisibility(1, 0, first, "", visible), noErr);
+    EXPECT_EQ(PsGetLayerVisibility(LayerTarget::byIdentifier(first), visible), noErr);
     EXPECT_FALSE(visible);
     Auto_PIActionDescriptor d;
     Auto_PIActionList list;
@@ -108,7 +110,7 @@ TEST_F(HostEventsTest, HideAndShowTakeAListOfReferences)
     d.putList(fourCharCode("null"), list);
     RecordingNode node;
     EXPECT_EQ(PlayDescriptorEvent(fourCharCode("Shw "), d, kDialogSilent, &node), noErr);
-    EXPECT_EQ(PsGetLayerVisibility(1, 0, first, "", visible), noErr);
+    EXPECT_EQ(PsGetLayerVisibility(LayerTarget::byIdentifier(first), visible), noErr);
     EXPECT_TRUE(visible);
     // A set without its 'T   ' object is refused.
     EXPECT_EQ(playOn(fourCharCode("setd"), first, [](Auto_PIActionDescriptor&) {}), kHostErrBadParameter);
@@ -128,16 +130,18 @@ TEST_F(HostEventsTest, MakeAddsALayerAboveTheCurrentOneAndSelectsIt)
     RecordingNode node;
     ASSERT_EQ(PlayDescriptorEvent(fourCharCode("Mk  "), d, kDialogSilent, &node), noErr);
     std::int32_t made = 0, index = 0;
-    EXPECT_EQ(PsGetLayerID(0, -1, 0, "", made), noErr);
-    EXPECT_EQ(PsGetLayerIndex(1, 0, made, "", index), noErr);
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byIndex(-1), made), noErr);
+    EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIdentifier(made), index), noErr);
     EXPECT_EQ(index, 1); // between First (0) and Second, now 2
-    EXPECT_EQ(PsGetLayerIndex(1, 0, second, "", index), noErr);
+    EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIdentifier(second), index), noErr);
     EXPECT_EQ(index, 2);
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, made, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(
+        GetStringPropertyOfElement(LayerTarget::byIdentifier(made), kClassLayer, fourCharCode("Nm  "), name),
+        noErr);
     EXPECT_EQ(name, "Made");
     double opacity = 0;
-    EXPECT_EQ(PsGetLayerOpacity(1, 0, made, "", opacity), noErr);
+    EXPECT_EQ(PsGetLayerOpacity(LayerTarget::byIdentifier(made), opacity), noErr);
     EXPECT_DOUBLE_EQ(opacity, 20.0);
 }
 

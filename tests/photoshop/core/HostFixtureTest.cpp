@@ -24,9 +24,9 @@ protected:
         std::vector<std::string> out;
         for (std::int32_t id : ids) {
             std::string name;
-            EXPECT_EQ(
-                GetStringPropertyOfElement(1, 0, id, "", fourCharCode("Lyr "), fourCharCode("Nm  "), name),
-                noErr);
+            EXPECT_EQ(GetStringPropertyOfElement(LayerTarget::byIdentifier(id), fourCharCode("Lyr "),
+                                                 fourCharCode("Nm  "), name),
+                      noErr);
             out.push_back(name);
         }
         return out;
@@ -34,7 +34,7 @@ protected:
     std::int32_t idOf(const std::string& name)
     {
         std::int32_t id = 0;
-        EXPECT_EQ(PsGetLayerID(2, 0, 0, name, id), noErr) << name;
+        EXPECT_EQ(PsGetLayerID(LayerTarget::byName(name), id), noErr) << name;
         return id;
     }
 };
@@ -56,25 +56,25 @@ TEST_F(HostFixtureTest, DescribedDocumentsAnswerAsTheyWereWritten)
     EXPECT_TRUE(selection);
 
     std::int32_t mode = 0, label = 0;
-    EXPECT_EQ(PsGetLayerBlendMode(2, 0, 0, "L1", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byName("L1"), mode), noErr);
     EXPECT_EQ(mode, 4); // Multiply, index 3, in the pass-through numbering
-    EXPECT_EQ(PsGetLayerBlendMode(2, 0, 0, "L4", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byName("L4"), mode), noErr);
     EXPECT_EQ(mode, 16);
-    EXPECT_EQ(PsGetLayerBlendMode(2, 0, 0, "G1", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byName("G1"), mode), noErr);
     EXPECT_EQ(mode, 0);
-    EXPECT_EQ(PsGetLayerColorLabel(2, 0, 0, "L1", label), noErr);
+    EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byName("L1"), label), noErr);
     EXPECT_EQ(label, 1);
     bool t = true, c = true, p = false, a = true, all = false;
-    EXPECT_EQ(PsGetLayerLocking(2, 0, 0, "L3", t, c, p, a, all), noErr);
+    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byName("L3"), t, c, p, a, all), noErr);
     EXPECT_TRUE(p);
     EXPECT_TRUE(all);
     EXPECT_FALSE(t);
     double opacity = 0;
-    EXPECT_EQ(PsGetLayerOpacity(2, 0, 0, "L2", opacity), noErr);
+    EXPECT_EQ(PsGetLayerOpacity(LayerTarget::byName("L2"), opacity), noErr);
     EXPECT_NEAR(opacity, 50.2, 0.01);
     // The group's children have the group as parent.
     std::int32_t parent = 0;
-    EXPECT_EQ(PsGetLayerParentID(2, 0, 0, "L3", parent), noErr);
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byName("L3"), parent), noErr);
     EXPECT_EQ(parent, idOf("G2"));
 }
 

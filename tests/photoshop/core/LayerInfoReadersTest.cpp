@@ -34,32 +34,32 @@ protected:
 TEST_F(LayerInfoReadersTest, IndexAndIdentifierComeFromTheArgumentsWhenTheyCan)
 {
     std::int32_t out = 0;
-    EXPECT_EQ(PsGetLayerIndex(0, 5, 0, "", out), noErr);
+    EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIndex(5), out), noErr);
     EXPECT_EQ(out, 4);
-    EXPECT_EQ(PsGetLayerID(1, 0, 12, "", out), noErr);
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byIdentifier(12), out), noErr);
     EXPECT_EQ(out, 12);
     EXPECT_EQ(host->callCount(HostCall::ControlGet), 0);
     // Otherwise the host's item index minus 1: the inner layer is third from
     // the bottom (the end marker is second).
-    EXPECT_EQ(PsGetLayerIndex(1, 0, inner, "", out), noErr);
+    EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIdentifier(inner), out), noErr);
     EXPECT_EQ(out, 2);
-    EXPECT_EQ(PsGetLayerIndex(2, 0, 0, "Dissolved", out), noErr);
+    EXPECT_EQ(PsGetLayerIndex(LayerTarget::byName("Dissolved"), out), noErr);
     EXPECT_EQ(out, 4);
-    EXPECT_EQ(PsGetLayerID(0, -1, 0, "", out), noErr);
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byIndex(-1), out), noErr);
     EXPECT_EQ(out, inner);
-    EXPECT_EQ(PsGetLayerID(2, 0, 0, "Plain", out), noErr);
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byName("Plain"), out), noErr);
     EXPECT_EQ(out, plain);
 }
 
 TEST_F(LayerInfoReadersTest, ParentVisibilityAndOpacities)
 {
     std::int32_t parent = 0;
-    EXPECT_EQ(PsGetLayerParentID(1, 0, inner, "", parent), noErr);
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byIdentifier(inner), parent), noErr);
     EXPECT_EQ(parent, group);
-    EXPECT_EQ(PsGetLayerParentID(1, 0, group, "", parent), noErr);
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byIdentifier(group), parent), noErr);
     EXPECT_EQ(parent, -1);
     bool visible = true;
-    EXPECT_EQ(PsGetLayerVisibility(2, 0, 0, "Dissolved", visible), noErr);
+    EXPECT_EQ(PsGetLayerVisibility(LayerTarget::byName("Dissolved"), visible), noErr);
     EXPECT_FALSE(visible);
 
     struct Case
@@ -70,13 +70,13 @@ TEST_F(LayerInfoReadersTest, ParentVisibilityAndOpacities)
     };
     for (const Case c : {Case{plain, 100.0, 100.0}, Case{inner, 128 / 2.55, 20.0}}) {
         double opacity = -1, fill = -1;
-        EXPECT_EQ(PsGetLayerOpacity(1, 0, c.layer, "", opacity), noErr);
-        EXPECT_EQ(PsGetLayerFillOpacity(1, 0, c.layer, "", fill), noErr);
+        EXPECT_EQ(PsGetLayerOpacity(LayerTarget::byIdentifier(c.layer), opacity), noErr);
+        EXPECT_EQ(PsGetLayerFillOpacity(LayerTarget::byIdentifier(c.layer), fill), noErr);
         EXPECT_DOUBLE_EQ(opacity, c.opacity);
         EXPECT_DOUBLE_EQ(fill, c.fill);
     }
     double half = 0;
-    EXPECT_EQ(PsGetLayerOpacity(0, -1, 0, "", half), noErr);
+    EXPECT_EQ(PsGetLayerOpacity(LayerTarget::byIndex(-1), half), noErr);
     EXPECT_NEAR(half, 50.2, 0.01);
 }
 
@@ -89,28 +89,29 @@ TEST_F(LayerInfoReadersTest, BlendModesUseThePassThroughNumbering)
     };
     for (const Case c : {Case{"Group", 0}, Case{"Plain", 1}, Case{"Dissolved", 2}}) {
         std::int32_t mode = -9;
-        EXPECT_EQ(PsGetLayerBlendMode(2, 0, 0, c.name, mode), noErr) << c.name;
+        EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byName(c.name), mode), noErr) << c.name;
         EXPECT_EQ(mode, c.mode) << c.name;
     }
     doc().layerById(plain)->blendMode = HostId::fourCC(fourCharCode("Xxxx"));
     std::int32_t mode = 0;
-    EXPECT_EQ(PsGetLayerBlendMode(1, 0, plain, "", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byIdentifier(plain), mode), noErr);
     EXPECT_EQ(mode, -1);
     doc().layerById(plain)->blendMode = HostId::text("linearLight");
-    EXPECT_EQ(PsGetLayerBlendMode(1, 0, plain, "", mode), noErr);
+    EXPECT_EQ(PsGetLayerBlendMode(LayerTarget::byIdentifier(plain), mode), noErr);
     EXPECT_EQ(mode, 17);
 }
 
 TEST_F(LayerInfoReadersTest, ColorLabelsAndLocks)
 {
     std::int32_t label = -1;
-    EXPECT_EQ(PsGetLayerColorLabel(1, 0, inner, "", label), noErr);
+    EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byIdentifier(inner), label), noErr);
     EXPECT_EQ(label, 6);
-    EXPECT_EQ(PsGetLayerColorLabel(1, 0, plain, "", label), noErr);
+    EXPECT_EQ(PsGetLayerColorLabel(LayerTarget::byIdentifier(plain), label), noErr);
     EXPECT_EQ(label, 0);
 
     bool transparency = true, composite = true, position = false, autonest = true, all = false;
-    EXPECT_EQ(PsGetLayerLocking(0, -1, 0, "", transparency, composite, position, autonest, all), noErr);
+    EXPECT_EQ(PsGetLayerLocking(LayerTarget::byIndex(-1), transparency, composite, position, autonest, all),
+              noErr);
     EXPECT_FALSE(transparency);
     EXPECT_FALSE(composite);
     EXPECT_TRUE(position);
@@ -120,8 +121,9 @@ TEST_F(LayerInfoReadersTest, ColorLabelsAndLocks)
     // A failing read ends the reader; what was read before stays.
     host->injectFault(HostFault::on(HostCall::DescriptorGetBoolean, OSErr(-60), 3));
     transparency = composite = position = autonest = all = true;
-    EXPECT_EQ(PsGetLayerLocking(1, 0, plain, "", transparency, composite, position, autonest, all),
-              OSErr(-60));
+    EXPECT_EQ(
+        PsGetLayerLocking(LayerTarget::byIdentifier(plain), transparency, composite, position, autonest, all),
+        OSErr(-60));
     EXPECT_FALSE(transparency);
     EXPECT_FALSE(composite);
     EXPECT_TRUE(position);
@@ -134,16 +136,16 @@ TEST_F(LayerInfoReadersTest, AnUnknownKindIsAnErrorForEveryReader)
     std::int32_t i = 7;
     bool b = true;
     double d = 7.0;
-    EXPECT_EQ(PsGetLayerIndex(3, 1, 1, "", i), kErrParm);
-    EXPECT_EQ(PsGetLayerID(3, 1, 1, "", i), kErrParm);
-    EXPECT_EQ(PsGetLayerParentID(3, 1, 1, "", i), kErrParm);
-    EXPECT_EQ(PsGetLayerBlendMode(3, 1, 1, "", i), kErrParm);
-    EXPECT_EQ(PsGetLayerColorLabel(3, 1, 1, "", i), kErrParm);
-    EXPECT_EQ(PsGetLayerVisibility(3, 1, 1, "", b), kErrParm);
+    EXPECT_EQ(PsGetLayerIndex({3, 1, 1, ""}, i), kErrParm);
+    EXPECT_EQ(PsGetLayerID({3, 1, 1, ""}, i), kErrParm);
+    EXPECT_EQ(PsGetLayerParentID({3, 1, 1, ""}, i), kErrParm);
+    EXPECT_EQ(PsGetLayerBlendMode({3, 1, 1, ""}, i), kErrParm);
+    EXPECT_EQ(PsGetLayerColorLabel({3, 1, 1, ""}, i), kErrParm);
+    EXPECT_EQ(PsGetLayerVisibility({3, 1, 1, ""}, b), kErrParm);
     // The opacity readers fail the same way rather than answer 0 % as if read.
-    EXPECT_EQ(PsGetLayerOpacity(3, 1, 1, "", d), kErrParm);
-    EXPECT_EQ(PsGetLayerFillOpacity(3, 1, 1, "", d), kErrParm);
-    EXPECT_EQ(PsGetLayerLocking(3, 1, 1, "", b, b, b, b, b), kErrParm);
+    EXPECT_EQ(PsGetLayerOpacity({3, 1, 1, ""}, d), kErrParm);
+    EXPECT_EQ(PsGetLayerFillOpacity({3, 1, 1, ""}, d), kErrParm);
+    EXPECT_EQ(PsGetLayerLocking({3, 1, 1, ""}, b, b, b, b, b), kErrParm);
     EXPECT_EQ(i, 7);
     EXPECT_EQ(d, 7.0);
     EXPECT_EQ(host->callCount(HostCall::ControlGet), 0);
@@ -152,9 +154,9 @@ TEST_F(LayerInfoReadersTest, AnUnknownKindIsAnErrorForEveryReader)
 TEST_F(LayerInfoReadersTest, NamesThatMatchNoLayerAndFailedConversionsAreReturned)
 {
     std::int32_t i = 7;
-    EXPECT_EQ(PsGetLayerParentID(2, 0, 0, "Missing", i), kHostErrNoSuchElement);
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byName("Missing"), i), kHostErrNoSuchElement);
     host->injectFault(HostFault::onStringId("parentLayerID", OSErr(-61)));
-    EXPECT_EQ(PsGetLayerParentID(1, 0, inner, "", i), OSErr(-61));
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byIdentifier(inner), i), OSErr(-61));
     EXPECT_EQ(i, 7);
     EXPECT_EQ(host->callCount(HostCall::ControlGet), 1);
 }
@@ -187,13 +189,13 @@ TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutWriteNothingByIndexOrIdentifier
         std::int32_t index = 7, parent = 7, mode = 7, label = 7;
         bool visible = true, lock = true;
         double opacity = 7.0;
-        EXPECT_EQ(PsGetLayerIndex(1, 0, 3, "", index), noErr);
-        EXPECT_EQ(PsGetLayerParentID(kind, 3, 3, "", parent), noErr);
-        EXPECT_EQ(PsGetLayerBlendMode(kind, 3, 3, "", mode), noErr);
-        EXPECT_EQ(PsGetLayerColorLabel(kind, 3, 3, "", label), noErr);
-        EXPECT_EQ(PsGetLayerVisibility(kind, 3, 3, "", visible), noErr);
-        EXPECT_EQ(PsGetLayerLocking(kind, 3, 3, "", lock, lock, lock, lock, lock), noErr);
-        EXPECT_EQ(PsGetLayerOpacity(kind, 3, 3, "", opacity), noErr);
+        EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIdentifier(3), index), noErr);
+        EXPECT_EQ(PsGetLayerParentID({kind, 3, 3, ""}, parent), noErr);
+        EXPECT_EQ(PsGetLayerBlendMode({kind, 3, 3, ""}, mode), noErr);
+        EXPECT_EQ(PsGetLayerColorLabel({kind, 3, 3, ""}, label), noErr);
+        EXPECT_EQ(PsGetLayerVisibility({kind, 3, 3, ""}, visible), noErr);
+        EXPECT_EQ(PsGetLayerLocking({kind, 3, 3, ""}, lock, lock, lock, lock, lock), noErr);
+        EXPECT_EQ(PsGetLayerOpacity({kind, 3, 3, ""}, opacity), noErr);
         EXPECT_EQ(index, 7);
         EXPECT_EQ(parent, 7);
         EXPECT_EQ(mode, 7);
@@ -204,7 +206,7 @@ TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutWriteNothingByIndexOrIdentifier
     }
     // By name a missing key is an error.
     std::int32_t parent = 7;
-    EXPECT_EQ(PsGetLayerParentID(2, 0, 0, "Plain", parent), kErrParm);
+    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byName("Plain"), parent), kErrParm);
     EXPECT_EQ(parent, 7);
     expectNoLeaks();
 }

@@ -49,14 +49,14 @@ TEST_F(LayerSelectionTest, SingleEventBuildersPutTheElementUnderNull)
         std::u16string text;
     };
     const Case cases[] = {
-        {"delete by index", [](auto n) { return PsDeleteLayer(0, 2, 0, "", n); }, fourCharCode("Dlt "),
-         kClassLayer, kFormIndex, 2, u""},
-        {"delete by identifier", [](auto n) { return PsDeleteLayer(1, 0, 5, "", n); }, fourCharCode("Dlt "),
-         kClassLayer, kFormIdentifier, 5, u""},
-        {"delete the current layer", [](auto n) { return PsDeleteLayer(1, 0, -1, "", n); },
+        {"delete by index", [](auto n) { return PsDeleteLayer(LayerTarget::byIndex(2), n); },
+         fourCharCode("Dlt "), kClassLayer, kFormIndex, 2, u""},
+        {"delete by identifier", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(5), n); },
+         fourCharCode("Dlt "), kClassLayer, kFormIdentifier, 5, u""},
+        {"delete the current layer", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(-1), n); },
          fourCharCode("Dlt "), kClassLayer, kFormEnumerated, 0, u""},
-        {"delete by name", [](auto n) { return PsDeleteLayer(2, 0, 0, "B", n); }, fourCharCode("Dlt "),
-         kClassLayer, kFormName, 0, u"B"},
+        {"delete by name", [](auto n) { return PsDeleteLayer(LayerTarget::byName("B"), n); },
+         fourCharCode("Dlt "), kClassLayer, kFormName, 0, u"B"},
         {"document by index", [](auto n) { return PsSelectDocumentByIndex(3, n); }, fourCharCode("slct"),
          kClassDocument, kFormIndex, 3, u""},
         {"document by identifier", [](auto n) { return PsSelectDocumentByID(1, n); }, fourCharCode("slct"),
@@ -170,10 +170,10 @@ TEST_F(LayerSelectionTest, DeletingChangesTheDocument)
     EXPECT_EQ(first().layerById(a), nullptr);
     EXPECT_EQ(nullElement(host->plays().at(0)).enumValue, host->stringId("hidden"));
     first().selectOnly(group);
-    EXPECT_EQ(PsDeleteLayer(0, -1, 0, "", &node), noErr);
+    EXPECT_EQ(PsDeleteLayer(LayerTarget::byIndex(-1), &node), noErr);
     // The group went with its child and its end marker.
     EXPECT_EQ(first().layers.size(), 2u);
-    EXPECT_EQ(PsDeleteLayer(1, 0, 999, "", &node), kHostErrNoSuchElement);
+    EXPECT_EQ(PsDeleteLayer(LayerTarget::byIdentifier(999), &node), kHostErrNoSuchElement);
     EXPECT_EQ(node.reports(), (std::vector<OSErr>{noErr, noErr, kHostErrNoSuchElement}));
 }
 
@@ -197,7 +197,7 @@ TEST_F(LayerSelectionTest, FillingErrorsAreReportedOnceAndNothingIsPlayed)
 TEST_F(NoHostTest, LayerBuildersThrowParmBeforeTheirGuardAndReportNothing)
 {
     RecordingNode node;
-    EXPECT_EQ(thrownCode([&] { PsDeleteLayer(0, 1, 0, "", &node); }), kErrParm);
+    EXPECT_EQ(thrownCode([&] { PsDeleteLayer(LayerTarget::byIndex(1), &node); }), kErrParm);
     EXPECT_EQ(thrownCode([&] { PsSelectAllLayers(&node); }), kErrParm);
     EXPECT_TRUE(node.reports().empty());
     // Its queue is made without the host; the first read is inside the guard.

@@ -102,8 +102,8 @@ TEST_F(ReadersTest, ElementPropertyChoosesTheElementByKind)
         SCOPED_TRACE(c.name);
         const std::int32_t identifier = (i == 2) ? second : c.identifier;
         std::int32_t id = -1;
-        EXPECT_EQ(GetElementProperty(c.kind, c.index, identifier, c.layerName, kClassLayer, kKeyLayerId, &id,
-                                     nullptr),
+        EXPECT_EQ(GetElementProperty({c.kind, c.index, identifier, c.layerName}, kClassLayer, kKeyLayerId,
+                                     &id, nullptr),
                   c.result);
         if (c.result == noErr) {
             EXPECT_EQ(id, expected[i]);
@@ -115,13 +115,16 @@ TEST_F(ReadersTest, ElementPropertyChoosesTheElementByKind)
 TEST_F(ReadersTest, TextAndIntegerReadersOfElements)
 {
     std::string name;
-    EXPECT_EQ(GetStringPropertyOfElement(1, 0, second, "", kClassLayer, fourCharCode("Nm  "), name), noErr);
+    EXPECT_EQ(GetStringPropertyOfElement(LayerTarget::byIdentifier(second), kClassLayer, fourCharCode("Nm  "),
+                                         name),
+              noErr);
     EXPECT_EQ(name, "Second \xC3\xA9");
     std::int32_t value = 0;
-    EXPECT_EQ(GetIntegerPropertyOfElement(2, 0, 0, "First", kClassLayer, kKeyLayerId, value), noErr);
+    EXPECT_EQ(GetIntegerPropertyOfElement(LayerTarget::byName("First"), kClassLayer, kKeyLayerId, value),
+              noErr);
     EXPECT_EQ(value, first);
     // A key missing from the answer gives the suite's error.
-    EXPECT_EQ(GetIntegerPropertyOfElement(0, -1, 0, "", kClassLayer, fourCharCode("Xxxx"), value),
+    EXPECT_EQ(GetIntegerPropertyOfElement(LayerTarget::byIndex(-1), kClassLayer, fourCharCode("Xxxx"), value),
               kHostErrNoSuchKey);
     EXPECT_EQ(value, first);
     expectNoLeaks();
@@ -176,7 +179,7 @@ TEST_F(ReadersTest, ActionIdsAddressTheActionInsideItsSet)
     host->registerResolver(fourCharCode("ASet"), std::make_unique<FixedResolver>(seen, HostDescriptor()));
     host->registerResolver(fourCharCode("Actn"), std::make_unique<FixedResolver>(seen, actionProperties));
     std::int32_t id = 0;
-    EXPECT_EQ(GetActionIDInActionSet(0, 3, "", 2, 0, 0, "Default Actions", id), noErr);
+    EXPECT_EQ(GetActionIDInActionSet(0, 3, "", LayerTarget::byName("Default Actions"), id), noErr);
     EXPECT_EQ(id, 42);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].desiredClass, fourCharCode("ASet")); // the container is resolved first

@@ -22,7 +22,7 @@ struct Outputs
     OSErr read(std::int32_t kind, std::int32_t index, std::int32_t identifier, const std::string& name,
                std::int32_t info)
     {
-        return PsGetDocumentInfo(kind, index, identifier, name, info, &path, &width, &height, &resolution,
+        return PsGetDocumentInfo({kind, index, identifier, name}, info, &path, &width, &height, &resolution,
                                  &depth, &pixelScale, &dirty);
     }
 };
@@ -141,8 +141,8 @@ TEST_F(DocumentInfoTest, PathsOfSavedDocumentsAndFailuresLeaveOutputsAlone)
 
     // The output that belongs to the info must be given.
     host->clearFaults();
-    EXPECT_EQ(PsGetDocumentInfo(0, -1, 0, "", kDocumentInfoDepth, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr, nullptr),
+    EXPECT_EQ(PsGetDocumentInfo(LayerTarget::byIndex(-1), kDocumentInfoDepth, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr),
               kErrParm);
     expectNoLeaks();
 }
