@@ -20,6 +20,7 @@
 #include "tests/e2e/EditorTestDriver.h"
 #endif
 
+#include <cstdio>
 #include <memory>
 
 // The editor program: a single instance that logs to its data folder, shows
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
     SingleInstance instance;
     switch (instance.claim()) {
     case SingleInstance::Outcome::OtherInstanceRaised:
+        // A start that opens no window says why.
+        std::fprintf(stdout, "%s\n", qPrintable(SingleInstance::raisedNotice()));
+        std::fflush(stdout);
         return 0;
     case SingleInstance::Outcome::ListenFailed:
         return -1;

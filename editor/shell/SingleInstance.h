@@ -2,6 +2,7 @@
 #include <QLocalServer>
 #include <QObject>
 #include <QPointer>
+#include <QProcessEnvironment>
 
 class QWidget;
 
@@ -9,6 +10,11 @@ class QWidget;
 // second start asks the running one to come to the front and exits. The
 // running instance shows, raises and activates its window when a client sends
 // exactly "raise".
+//
+// One instance runs per user and per display session: the server's socket
+// lies in the user's runtime folder, and on X11 (or Wayland) the display is
+// part of its name, so another user, or the same user on another display,
+// starts an editor of their own.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -26,7 +32,21 @@ public:
         ListenFailed
     };
 
-    explicit SingleInstance(const QString& serverName = kServerName, QObject* parent = nullptr);
+    // An empty name serves defaultServerPath(); a bare name lies in the
+    // temporary folder, a path where it says.
+    explicit SingleInstance(const QString& serverName = QString(), QObject* parent = nullptr);
+
+    // The server's socket for this process: serverPathFor with the GUI
+    // platform's name and the process's environment.
+    static QString defaultServerPath();
+    // The socket in the user's runtime folder ($XDG_RUNTIME_DIR, when it names
+    // a folder) named kServerName, followed on "xcb" by "-" and the X display
+    // without its screen number (":1.0" and ":1" are one display) and on
+    // "wayland" by "-" and the Wayland display. Without a runtime folder it
+    // lies in the temporary folder with the user's id in its name.
+    static QString serverPathFor(const QString& platformName, const QProcessEnvironment& environment);
+    // The line a second start prints on standard output.
+    static QString raisedNotice();
 
     // Connects to a running instance (waiting up to 500 ms) and tells it to
     // raise; otherwise removes a stale server of the name and listens.
@@ -34,6 +54,7 @@ public:
     // The window that a "raise" brings to the front.
     void setWindow(QWidget* window);
     QLocalServer& server() { return m_server; }
+    const QString& serverName() const { return m_serverName; }
 
 signals:
     // A client sent "raise" (after the window was brought forward).

@@ -9,7 +9,7 @@
 
 #include "tests/link/support/LinkTestSupport.h"
 
-EditorProcess::EditorProcess(const QString& root)
+EditorProcess::EditorProcess(const QString& root, const QString& tempFolder)
     : m_root(root)
 {
     QDir(root).mkpath(QStringLiteral("home/.config"));
@@ -22,7 +22,7 @@ EditorProcess::EditorProcess(const QString& root)
     env.insert(QStringLiteral("HOME"), root + QStringLiteral("/home"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/home/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/home/.local/share"));
-    env.insert(QStringLiteral("TMPDIR"), root + QStringLiteral("/tmp"));
+    env.insert(QStringLiteral("TMPDIR"), tempFolder.isEmpty() ? root + QStringLiteral("/tmp") : tempFolder);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
     // The link's ports of the editor move to free ones, unless the test has
     // chosen them (a test with a plug-in on the same ports).
@@ -49,7 +49,13 @@ bool EditorProcess::start()
 
 QString EditorProcess::serverPath() const
 {
-    return m_root + QStringLiteral("/tmp/BrindlewickPSStartupServer");
+    // Offscreen there is no display in the name.
+    return m_root + QStringLiteral("/runtime/BrindlewickPSStartupServer");
+}
+
+QByteArray EditorProcess::readStandardOutput()
+{
+    return m_process.readAllStandardOutput();
 }
 
 QString EditorProcess::logFilePath() const

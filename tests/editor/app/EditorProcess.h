@@ -12,8 +12,10 @@ class EditorProcess
 {
 public:
     // Starts in the given root (the folders of one user); a second process
-    // given the same root is a second start of the same user.
-    explicit EditorProcess(const QString& root);
+    // given the same root is a second start of the same user. A temporary
+    // folder given here is shared with the processes of other roots, as the
+    // system's is between users.
+    explicit EditorProcess(const QString& root, const QString& tempFolder = QString());
     ~EditorProcess();
 
     bool start();
@@ -27,6 +29,8 @@ public:
     QProcess& process() { return m_process; }
     QString logFilePath() const;
     QString serverPath() const;
+    // What the program wrote on standard output so far.
+    QByteArray readStandardOutput();
 
 private:
     QString m_root;

@@ -1,6 +1,7 @@
 // The real editor program: one instance per user, a second start raises the
-// first and exits with 0 leaving no trace, an orderly stop closes the log,
-// and a local server that cannot listen ends the program with -1.
+// first, says so in one line and exits with 0 leaving no trace, another
+// user's start is an editor of its own, an orderly stop closes the log, and a
+// local server that cannot listen ends the program with -1.
 #include "tests/editor/app/EditorProcess.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,11 @@ TEST(EditorProgram, SecondStartRaisesTheFirstAndExitsWithZero)
     ASSERT_TRUE(second.waitForExit(10000));
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0);
+    // One line tells the user why no window opened.
+    const QList<QByteArray> said = second.readStandardOutput().split('\n');
+    ASSERT_EQ(said.size(), 2) << said.join('|').constData();
+    EXPECT_TRUE(said[0].contains("already running")) << said[0].constData();
+    EXPECT_TRUE(said[1].isEmpty());
     EXPECT_EQ(first.process().state(), QProcess::Running);
     // The running instance still answers.
     EXPECT_TRUE(first.waitUntilShown(5000));
@@ -52,6 +58,28 @@ TEST(EditorProgram, SecondStartRaisesTheFirstAndExitsWithZero)
     ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(kStarted.match(lines[0]).hasMatch());
     EXPECT_TRUE(kClosed.match(lines[1]).hasMatch());
+}
+
+TEST(EditorProgram, AnotherUsersStartIsAnEditorOfItsOwn)
+{
+    // Two users: their own homes and runtime folders, one temporary folder.
+    QTemporaryDir shared;
+    const QString temp = shared.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    EditorProcess first(shared.filePath(QStringLiteral("one")), temp);
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(first.waitUntilShown(20000));
+
+    EditorProcess second(shared.filePath(QStringLiteral("two")), temp);
+    ASSERT_TRUE(second.start());
+    ASSERT_TRUE(second.waitUntilShown(20000)) << second.readStandardOutput().constData();
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+    EXPECT_TRUE(second.readStandardOutput().isEmpty());
+
+    ASSERT_TRUE(second.terminate(10000));
+    ASSERT_TRUE(first.terminate(10000));
+    EXPECT_EQ(logLines(first.logFilePath()).size(), 2);
+    EXPECT_EQ(logLines(second.logFilePath()).size(), 2);
 }
 
 TEST(EditorProgram, EachRunAppendsAStartAndACloseLine)

@@ -1,6 +1,7 @@
 // The single-instance handshake: a second claim raises the first, only the
 // exact word "raise" brings the window forward, every client is disconnected,
-// and a stale socket left by a crash does not block the next start.
+// a stale socket left by a crash does not block the next start, and the
+// server is one per user and display session.
 #include "editor/shell/SingleInstance.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QWidget>
 
@@ -99,6 +103,70 @@ TEST(SingleInstance, StaleSocketOfACrashedInstanceIsRemoved)
 
     SingleInstance next(name);
     EXPECT_EQ(next.claim(), SingleInstance::Outcome::Listening);
+}
+
+TEST(SingleInstance, TheServerIsOnePerUserAndDisplaySession)
+{
+    QTemporaryDir one;
+    QTemporaryDir two;
+    const auto environment = [](const QString& runtime, const QString& display) {
+        QProcessEnvironment env;
+        if (!runtime.isNull())
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        if (!display.isNull())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        return env;
+    };
+    const QString name = SingleInstance::kServerName;
+    const QString uidName = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-u") +
+                            QString::number(::getuid());
+    struct Case
+    {
+        const char* platform;
+        QString runtime;
+        QString display;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"xcb", one.path(), ":1", one.path() + "/" + name + "-:1"},
+        // A screen of the same X server is the same display.
+        {"xcb", one.path(), ":1.0", one.path() + "/" + name + "-:1"},
+        {"xcb", one.path(), "host:10.2", one.path() + "/" + name + "-host:10"},
+        {"xcb", two.path(), ":2", two.path() + "/" + name + "-:2"},
+        // Offscreen has no display, whatever DISPLAY says.
+        {"offscreen", one.path(), ":1", one.path() + "/" + name},
+        // No runtime folder (unset, relative or missing): the temporary
+        // folder, with the user in the name.
+        {"xcb", QString(), ":1", uidName + "-:1"},
+        {"xcb", "relative/run", ":1", uidName + "-:1"},
+        {"offscreen", one.filePath("missing"), QString(), uidName},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SingleInstance::serverPathFor(QString::fromLatin1(c.platform), environment(c.runtime, c.display)),
+                  c.expected)
+            << c.platform << " " << c.runtime.toStdString() << " " << c.display.toStdString();
+
+    QProcessEnvironment wayland;
+    wayland.insert(QStringLiteral("XDG_RUNTIME_DIR"), one.path());
+    wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-1"));
+    EXPECT_EQ(SingleInstance::serverPathFor(QStringLiteral("wayland"), wayland),
+              one.path() + "/" + name + "-wayland-1");
+}
+
+TEST(SingleInstance, OnlyTheUserMayConnect)
+{
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath(SingleInstance::kServerName);
+    SingleInstance first(path);
+    ASSERT_EQ(first.claim(), SingleInstance::Outcome::Listening);
+    const QFileInfo socket(path);
+    ASSERT_TRUE(socket.exists());
+    EXPECT_EQ(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                      QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    // A second start of the same user still finds it.
+    SingleInstance second(path);
+    EXPECT_EQ(second.claim(), SingleInstance::Outcome::OtherInstanceRaised);
 }
 
 } // namespace
