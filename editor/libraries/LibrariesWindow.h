@@ -64,6 +64,8 @@ public:
     void setQuestionRunner(QuestionRunner runner) { m_questionRunner = std::move(runner); }
     void setFileChoosers(OpenFilesChooser open, SaveFileChooser save);
 
+    // Loads the collection into the list; libraries that could not be read
+    // are named to the user, who may keep them listed or drop them.
     void loadLibraries();
     void saveLibraries();
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
@@ -163,6 +165,8 @@ private:
     QModelIndex firstSelectedLibrary() const;
     bool anyLibraryModified() const;
     void saveIfChanged();
+    // Names the libraries the last load could not read, with Keep and Remove.
+    void reportUnreadableLibraries();
 
     LibraryCollection& m_libraries;
     QSharedPointer<Library> m_currentLibrary;

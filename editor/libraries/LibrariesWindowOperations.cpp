@@ -57,6 +57,39 @@ void LibrariesWindow::loadLibraries()
         librariesModel->appendRow(item);
     }
     updateLibraryButtons(librariesView->currentIndex());
+    if (!m_libraries.unreadable.isEmpty())
+        reportUnreadableLibraries();
+}
+
+void LibrariesWindow::reportUnreadableLibraries()
+{
+    QString items;
+    for (const LibraryCollection::UnreadableLibrary& entry : m_libraries.unreadable) {
+        const QString name = entry.caption.isEmpty() ? entry.fileName
+                                                     : QStringLiteral("%1 (%2)").arg(entry.caption, entry.fileName);
+        items += QStringLiteral("<li>%1: %2</li>").arg(name.toHtmlEscaped(), entry.reason.toHtmlEscaped());
+    }
+    // Shown without blocking: the window is built while the program starts.
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                tr("These libraries could not be read, so their nodes are not available:<ul>%1</ul>")
+                                    .arg(items),
+                                QMessageBox::NoButton, parentWidget() ? parentWidget() : this);
+    box->setObjectName(QStringLiteral("unreadableLibrariesBox"));
+    box->setInformativeText(tr("They stay listed in %1, so a library whose file comes back loads again. Remove "
+                               "them from the list only if they are gone for good.")
+                                .arg(QDir::toNativeSeparators(m_libraries.folder() + QStringLiteral("libs.cfg"))
+                                         .toHtmlEscaped()));
+    QPushButton* keep = box->addButton(tr("Keep Listed"), QMessageBox::AcceptRole);
+    QPushButton* remove = box->addButton(tr("Remove from List"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(keep);
+    box->setEscapeButton(keep);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(remove, &QPushButton::clicked, this, [this] {
+        m_libraries.forgetUnreadable();
+        saveLibraries();
+        setLibrariesModified(true);
+    });
+    box->open();
 }
 
 void LibrariesWindow::syncRows()

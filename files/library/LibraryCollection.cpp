@@ -16,6 +16,8 @@
 #include <QUuid>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 // Drawing a free file name or id gives up after this many tries.
@@ -53,12 +55,12 @@ bool readLibraryFile(const QString& path, LibraryFileHeader& header,
     try {
         BinaryStreamReader in(bytes);
         if (!libraryfile::readHeader(in, header)) {
-            reason = QStringLiteral("not a library file");
+            reason = QStringLiteral("it is not a library file");
             return false;
         }
         nodes = libraryfile::readNodes(in, header, idFor(header));
     } catch (const std::exception& e) {
-        reason = QString::fromUtf8(e.what());
+        reason = QStringLiteral("it is damaged (%1)").arg(QString::fromUtf8(e.what()));
         return false;
     }
     return true;
@@ -83,6 +85,7 @@ void LibraryCollection::loadLibraries()
     rows.clear();
     savedOrder.clear();
     libraries.clear();
+    unreadable.clear();
     BrindlewickRegistry::instance()->clearLibraries();
     LibraryConfigEntries entries;
     readLibrariesConfig(m_folder, entries);
@@ -95,6 +98,7 @@ void LibraryCollection::loadLibraries()
                 m_folder + entry.first, header, nodes, [](const LibraryFileHeader& h) { return h.id; },
                 reason)) {
             qWarning().noquote() << "Library file" << entry.first << "skipped:" << reason;
+            unreadable.append({entry.first, entry.second, reason, int(savedOrder.size())});
             continue;
         }
         savedOrder.append(header.id);
@@ -202,6 +206,13 @@ bool LibraryCollection::saveLibraries()
         }
         entries.append(qMakePair(library->fileName, library->name));
         listed.append(id);
+    }
+    // The entries that could not be read stay where they were among the
+    // others, so a file that comes back loads in its place.
+    for (int i = 0; i < unreadable.size(); ++i) {
+        const UnreadableLibrary& entry = unreadable[i];
+        entries.insert(std::min<qsizetype>(entry.position + i, entries.size()),
+                       qMakePair(entry.fileName, entry.caption));
     }
     if (!writeWhole(m_folder + QStringLiteral("libs.cfg"), librariesConfigDocument(entries)))
         return false;

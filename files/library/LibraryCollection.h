@@ -28,11 +28,23 @@ enum class ImportLibExistsAction : int
 // this collection; its list order is rows.
 //
 // Files are written whole and atomically, so a crash during a save leaves
-// the previous file. A library file that cannot be read is skipped with a
-// logged reason and the others load.
+// the previous file. A listed library file that cannot be read (missing,
+// unreadable, damaged) is left out with its reason in `unreadable`, the others
+// load, and its entry stays in "libs.cfg" at its place until the user drops it
+// (forgetUnreadable): a file that comes back loads at the next start.
 class LibraryCollection
 {
 public:
+    // A "libs.cfg" entry whose file could not be read at the last load.
+    struct UnreadableLibrary
+    {
+        QString fileName;
+        QString caption;
+        QString reason;
+        // How many listed libraries came before it in "libs.cfg".
+        int position = 0;
+    };
+
     // Asks which ImportLibExistsAction to take for an imported library whose
     // id is listed: (imported name, imported file name, listed name, out "do
     // not ask again") -> the action (0..4).
@@ -64,12 +76,17 @@ public:
     void removeLibrary(const QString& libraryId);
     // Whether the list order or a library changed since the last load or save.
     bool needsSave() const;
+    // Drops the unreadable entries: the next save lists only the libraries.
+    void forgetUnreadable() { unreadable.clear(); }
 
     QMap<QString, QSharedPointer<Library>> libraries;
     // Library ids in display order.
     QStringList rows;
     // The ids in list order as last loaded or saved.
     QStringList savedOrder;
+    // The entries of "libs.cfg" that the last load could not read, in file
+    // order; saves keep them listed.
+    QList<UnreadableLibrary> unreadable;
 
 private:
     QString newFileName() const;

@@ -291,6 +291,60 @@ TEST_F(LibrariesWindowTest, ShowsTheSelectedLibraryAndRestoresGeometry)
     EXPECT_TRUE(window->moveLibraryDownButton->isEnabled());
 }
 
+TEST_F(LibrariesWindowTest, UnreadableLibrariesAreNamedAndKeptUnlessRemoved)
+{
+    writeThreeLibraries();
+    writeFile(folder + "cut.bnl", QByteArray("BWLIB\x01"));
+    writeFile(folder + "libs.cfg", librariesConfigDocument({{"a.bnl", "A"},
+                                                            {"gone.bnl", "Gone"},
+                                                            {"b.bnl", "B"},
+                                                            {"cut.bnl", "Cut <short>"},
+                                                            {"c.bnl", "C"}}));
+    const QByteArray listed = readAll(folder + "libs.cfg");
+    for (const bool remove : {false, true}) {
+        setLibrariesModified(true);
+        LibrariesWindow& w = open();
+        EXPECT_EQ(listRows(), (QStringList{"A", "B", "C"}));
+        auto* box = w.findChild<QMessageBox*>(QStringLiteral("unreadableLibrariesBox"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        // Each library by name and file, with its reason.
+        EXPECT_TRUE(box->text().contains("Gone (gone.bnl): No such file")) << box->text().toStdString();
+        EXPECT_TRUE(box->text().contains("Cut &lt;short&gt; (cut.bnl): it is damaged")) << box->text().toStdString();
+        QPushButton* button = nullptr;
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == (remove ? "Remove from List" : "Keep Listed"))
+                button = qobject_cast<QPushButton*>(b);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        if (!remove) {
+            // A save for another reason still lists them in their places.
+            w.addLibraryButton->click();
+            w.saveLibraries();
+            LibraryConfigEntries entries;
+            setLibrariesModified(true);
+            ASSERT_TRUE(readLibrariesConfig(folder, entries));
+            ASSERT_EQ(entries.size(), 6);
+            EXPECT_EQ(entries[1], (qMakePair(QStringLiteral("gone.bnl"), QStringLiteral("Gone"))));
+            EXPECT_EQ(entries[3], (qMakePair(QStringLiteral("cut.bnl"), QStringLiteral("Cut <short>"))));
+            EXPECT_EQ(entries[5].second, QStringLiteral("New Library"));
+        } else {
+            LibraryConfigEntries entries;
+            setLibrariesModified(true);
+            ASSERT_TRUE(readLibrariesConfig(folder, entries));
+            QStringList files;
+            for (const auto& entry : entries)
+                files << entry.first;
+            EXPECT_FALSE(files.contains("gone.bnl"));
+            EXPECT_FALSE(files.contains("cut.bnl"));
+            EXPECT_EQ(files.size(), 4);
+            // The file itself is not deleted: only the entry went.
+            EXPECT_TRUE(QFile::exists(folder + "cut.bnl"));
+        }
+    }
+    EXPECT_NE(readAll(folder + "libs.cfg"), listed);
+}
+
 TEST_F(LibrariesWindowTest, ClosingWithoutChangesSavesNothing)
 {
     writeThreeLibraries();

@@ -124,6 +124,64 @@ TEST_F(LibraryCollectionTest, ABrokenLibraryIsSkippedAndTheOthersLoad)
     EXPECT_FALSE(BrindlewickRegistry::instance()->libraryNode("id-cut", "M"));
 }
 
+TEST_F(LibraryCollectionTest, UnreadableLibrariesAreNamedAndStayListedUntilDropped)
+{
+    const QByteArray cut = libraryBytes("id-cut", "Cut", {node("M", "m")});
+    writeFile(folder + "cut.bnl", cut.chopped(3));
+    writeFile(folder + "magic.bnl", QByteArray("BWLIX and more"));
+    writeFile(folder + "good.bnl", libraryBytes("id-good", "Good", {node("N", "n")}));
+    writeConfig({{"missing.bnl", "Gone"}, {"cut.bnl", "Cut"}, {"good.bnl", "Good"}, {"magic.bnl", ""}});
+
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_EQ(collection.rows, (QStringList{"id-good"}));
+    ASSERT_EQ(collection.unreadable.size(), 3);
+    struct Expected
+    {
+        const char* fileName;
+        const char* caption;
+        const char* reason;
+    };
+    const Expected expected[] = {{"missing.bnl", "Gone", "No such file"},
+                                 {"cut.bnl", "Cut", "damaged"},
+                                 {"magic.bnl", "", "not a library file"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(collection.unreadable[i].fileName, QString::fromLatin1(expected[i].fileName));
+        EXPECT_EQ(collection.unreadable[i].caption, QString::fromLatin1(expected[i].caption));
+        EXPECT_TRUE(collection.unreadable[i].reason.contains(QString::fromLatin1(expected[i].reason)))
+            << collection.unreadable[i].reason.toStdString();
+    }
+
+    // A save (a new library) keeps the unreadable entries where they were.
+    collection.addNewLibrary(QStringLiteral("Fresh"));
+    ASSERT_TRUE(collection.saveLibraries());
+    const QString freshFile = collection.libraries.value(collection.rows.last())->fileName;
+    LibraryConfigEntries entries;
+    setLibrariesModified(true);
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    EXPECT_EQ(entries, (LibraryConfigEntries{{"missing.bnl", "Gone"},
+                                             {"cut.bnl", "Cut"},
+                                             {"good.bnl", "Good"},
+                                             {"magic.bnl", ""},
+                                             {freshFile, "Fresh"}}));
+
+    // A file that comes back loads in its place at the next load.
+    writeFile(folder + "cut.bnl", cut);
+    LibraryCollection again(folder);
+    setLibrariesModified(true);
+    again.loadLibraries();
+    EXPECT_EQ(again.rows.size(), 3);
+    EXPECT_EQ(again.rows.first(), QStringLiteral("id-cut"));
+    EXPECT_EQ(again.unreadable.size(), 2);
+
+    // Dropped by the user, they leave "libs.cfg" at the next save.
+    again.forgetUnreadable();
+    ASSERT_TRUE(again.saveLibraries());
+    setLibrariesModified(true);
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    EXPECT_EQ(entries, (LibraryConfigEntries{{"cut.bnl", "Cut"}, {"good.bnl", "Good"}, {freshFile, "Fresh"}}));
+}
+
 TEST_F(LibraryCollectionTest, SaveWritesModifiedLibrariesOnlyAndTheList)
 {
     writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N1", "One")}));
