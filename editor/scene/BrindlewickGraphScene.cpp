@@ -191,6 +191,8 @@ QMenu* BrindlewickGraphScene::buildAddNodeMenu(QPointF scenePos, PortType portKi
     });
     menu->installEventFilter(new MenuEventFilter(menu, m_search));
     m_search->setFocus();
+    // The last search stays for a look, selected, so typing starts a new one.
+    m_search->selectAll();
     menu->setAttribute(Qt::WA_DeleteOnClose);
 
     if (firstBuild || portKind != m_lastPortKind || valueType != m_lastValueType)

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QApplication>
 #include <QDataStream>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -279,6 +281,35 @@ TEST(AddNodeMenu, SearchIgnoresCaseHidesEmptyGroupsAndMovesTheCurrentEntry)
     EXPECT_EQ(e.model->allNodeIds().size(), 1U);
     e.scene->searchField()->clear();
     EXPECT_TRUE(visibleNodeIds(*tree).contains(QStringLiteral("Branch")));
+}
+
+TEST(AddNodeMenu, TypingInANewMenuReplacesTheLastSearch)
+{
+    SceneEditor e;
+    // Each menu pops up for real; the user types into it and closes it.
+    QStringList typed{QStringLiteral("four"), QStringLiteral("Branch")};
+    QStringList seen;
+    QStringList visible;
+    ScopedSceneMenuRunner runner([&](QMenu& menu, QPoint at) {
+        menu.popup(at);
+        if (!QTest::qWaitForWindowExposed(&menu))
+            return static_cast<QAction*>(nullptr);
+        QLineEdit* search = e.scene->searchField();
+        // Keys go where the open popup sends them.
+        EXPECT_EQ(QApplication::activePopupWidget(), &menu);
+        QTest::keyClicks(nullptr, typed.takeFirst());
+        seen << search->text();
+        const QSet<QString> ids = visibleNodeIds(*e.scene->nodeTree());
+        visible << QStringList(ids.begin(), ids.end()).join(QLatin1Char(','));
+        menu.close();
+        return static_cast<QAction*>(nullptr);
+    });
+    e.scene->showSceneContextMenu({}, QPoint(40, 40));
+    e.scene->showSceneContextMenu({}, QPoint(40, 40));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("four"), QStringLiteral("Branch")}));
+    ASSERT_EQ(visible.size(), 2);
+    EXPECT_EQ(visible[0], QString::fromLatin1(graphtest::kFourIntegers));
+    EXPECT_TRUE(visible[1].contains(QStringLiteral("Branch"))) << visible[1].toStdString();
 }
 
 TEST(AddNodeMenu, GroupsSortBeforeEntriesAndUpperCaseBeforeLowerCase)
