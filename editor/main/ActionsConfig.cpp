@@ -179,17 +179,26 @@ QByteArray ActionsConfig::toJson(const ActionTreeItem& root, int selected)
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-bool ActionsConfig::save(const QString& path, const ActionTreeItem& root, int selected)
+bool ActionsConfig::save(const QString& path, const ActionTreeItem& root, int selected, QString* reason)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    const auto fail = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
+        return fail(file.errorString());
     const QByteArray bytes = toJson(root, selected);
     if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(why);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }

@@ -40,8 +40,8 @@ public:
 
     static Loaded load(const QString& path, int selected = -1);
     // False when the folder or the file could not be written; the old file
-    // is then left as it was.
-    static bool save(const QString& path, const ActionTreeItem& root, int selected);
+    // is then left as it was, and reason (when given) says why.
+    static bool save(const QString& path, const ActionTreeItem& root, int selected, QString* reason = nullptr);
     // The JSON text save writes.
     static QByteArray toJson(const ActionTreeItem& root, int selected);
 };

@@ -15,6 +15,7 @@
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
+#include "editor/window/BrindlewickEditor.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
@@ -216,6 +217,7 @@ MainWindow::~MainWindow()
     m_commandServer->requestStop();
     m_commandServer->wait();
     m_saveTimer.stop();
+    m_saveFailureShown = true;
     saveActionsConfig(m_categoriesView->currentIndex().row());
     clearShortcuts();
     m_categoriesView->setModel(nullptr);
@@ -413,10 +415,26 @@ bool MainWindow::saveActionsConfig(int selected)
 {
     if (!m_model)
         return false;
-    const bool saved = ActionsConfig::save(m_configPath, *m_model->root(), selected);
-    if (!saved)
-        qWarning("The actions list could not be written to %s", qPrintable(QDir::toNativeSeparators(m_configPath)));
-    return saved;
+    QString reason;
+    const bool saved = ActionsConfig::save(m_configPath, *m_model->root(), selected, &reason);
+    if (saved) {
+        m_saveFailureShown = false;
+        return true;
+    }
+    const QString path = QDir::toNativeSeparators(m_configPath);
+    qWarning("The actions list could not be written to %s: %s", qPrintable(path), qPrintable(reason));
+    if (!m_saveFailureShown) {
+        m_saveFailureShown = true;
+        auto* box = new QMessageBox(
+            QMessageBox::Warning, tr("Brindlewick"),
+            tr("The actions list could not be saved to %1 (%2).<br>Changes to the categories and actions will "
+               "be lost when the program ends unless the folder becomes writable.")
+                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    return false;
 }
 
 void MainWindow::createModelAndViews(int selected)
@@ -691,6 +709,12 @@ void MainWindow::onExit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The action editor is closed first, so an edited action is saved, or
+    // kept open, as the user answers; it would go unasked with this window.
+    if (m_actionEditor && m_actionEditor->isVisible() && !m_actionEditor->close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     QSettings().setValue(kShowOutputWindowKey, m_outputWindow->isVisible());
     QSettings().setValue(kShowLibrariesWindowKey, m_librariesWindow->isVisible());

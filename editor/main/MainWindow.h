@@ -95,7 +95,9 @@ public:
     // Reads the tree from the configuration file; selected gets the stored
     // category row (unchanged when none).
     void loadActionsConfig(int& selected);
-    // Writes it now; false when it could not be written.
+    // Writes it now; false when it could not be written. The first failure
+    // after a good save is shown to the user at once (a later change would
+    // otherwise be lost at the next start without a word).
     bool saveActionsConfig(int selected);
 
     // The global shortcuts of the actions, by action file. Registering a
@@ -283,6 +285,9 @@ private:
     QAction* m_actShowLibrariesWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
+    // The user was told that the actions list cannot be saved; cleared by a
+    // good save. Set while the window goes, when no box can be shown.
+    bool m_saveFailureShown = false;
     void moveDraggedCategory(int from, int to);
 
     AboutDialog* m_aboutDialog = nullptr;

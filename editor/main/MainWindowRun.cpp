@@ -97,6 +97,20 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     }
     m_currentActionPath = path;
 
+    // Without the command server the plug-in could run the action but never
+    // report back: the progress form would wait for nothing.
+    if (!m_commandServerProblem.isEmpty()) {
+        const int port = kCommandServerPort + m_session.portOffset();
+        qWarning() << "Action [" << context->caption() << " (" << path
+                   << ")] cannot be played: the command server does not listen on port" << port;
+        showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                    tr("The action cannot be played: the editor is not listening on its command port %1, so "
+                       "Photoshop could not report back while the action runs.<br>%2")
+                        .arg(port)
+                        .arg(m_commandServerProblem.toHtmlEscaped()));
+        return;
+    }
+
     const auto linkClosed = [this, &context, &path] {
         qWarning() << "Action [" << context->caption() << " (" << path
                    << ")] cannot be played because Photoshop is closed (or hung).";

@@ -1,6 +1,8 @@
 // Editing actions from the main window: a new action saved in the editor
 // joins the current category, an existing one opens in the editor and keeps
-// its view centre, and an edit that changed the file refreshes its caption.
+// its view centre, an edit that changed the file refreshes its caption, and
+// closing the main window (also when the plug-in stops) asks the open editor
+// to save first.
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/MainWindow.h"
@@ -107,6 +109,32 @@ TEST_F(EditingTest, AnActionOpensInTheEditorAndKeepsItsViewCentre)
     editor()->close();
     EXPECT_EQ(item->caption(), "open.bwf");
     EXPECT_TRUE(item->editorViewCentre().has_value());
+}
+
+TEST_F(EditingTest, ClosingTheMainWindowAsksTheOpenEditorToSaveFirst)
+{
+    m_window->show();
+    m_window->onActionNew();
+    auto prompts = std::make_shared<FixedPrompts>();
+    editor()->setPrompts(prompts);
+    ASSERT_TRUE(editor()->isVisible());
+
+    // Cancel keeps both windows open.
+    prompts->choice = DocumentPrompts::Choice::Cancel;
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_TRUE(editor()->isVisible());
+
+    // The plug-in stops: the user saves, the action joins the list, and the
+    // main window closes.
+    const QString path = m_dir.filePath("kept.bwf");
+    prompts->choice = DocumentPrompts::Choice::Save;
+    prompts->fileName = path;
+    m_window->onPluginClosed();
+    EXPECT_FALSE(editor()->isVisible());
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(listed(), QStringList{path});
 }
 
 } // namespace

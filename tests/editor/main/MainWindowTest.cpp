@@ -1,7 +1,7 @@
 // The main window's actions list: the first start, the category commands'
 // enabled state by row, the stored double-click mode, saves shortly after a
-// change (so a crash keeps it), a damaged "actions.config" reported, and the
-// lists' context menus.
+// change (so a crash keeps it), a damaged "actions.config" reported, a list
+// that cannot be saved reported at once, and the lists' context menus.
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
@@ -42,6 +42,17 @@ struct Enabled
     bool up;
     bool down;
 };
+
+// The window's boxes about the actions list; the libraries folder this
+// program's tests share may add a box of its own.
+QList<QMessageBox*> actionsListBoxes(const MainWindow& window)
+{
+    QList<QMessageBox*> boxes;
+    for (QMessageBox* box : window.findChildren<QMessageBox*>())
+        if (box->isVisible() && box->text().contains(QStringLiteral("actions list")))
+            boxes << box;
+    return boxes;
+}
 
 Enabled enabledOf(const MainWindow& window)
 {
@@ -123,8 +134,9 @@ TEST_F(MainWindowTest, DamagedConfigIsReportedAndKept)
         file.write("{ \"categories\": [");
     }
     MainWindow window(configPath());
-    QMessageBox* box = window.findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
+    const QList<QMessageBox*> boxes = actionsListBoxes(window);
+    ASSERT_EQ(boxes.size(), 1);
+    QMessageBox* box = boxes.first();
     EXPECT_TRUE(box->text().contains(QStringLiteral("could not be read")));
     EXPECT_EQ(window.actionsModel()->rowCount(), 1);
     const QStringList copies = QDir(m_dir.path()).entryList({QStringLiteral("actions.config.damaged-*")});
@@ -132,6 +144,62 @@ TEST_F(MainWindowTest, DamagedConfigIsReportedAndKept)
     QFile copy(m_dir.filePath(copies.first()));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("{ \"categories\": ["));
+}
+
+TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
+{
+    // The configuration folder cannot be made: a file stands in its place
+    // (as a read-only folder does for a user; root writes through those).
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString path = blocked + QStringLiteral("/actions.config");
+    MainWindow window(path);
+    const auto boxes = [&] {
+        QStringList texts;
+        for (QMessageBox* box : actionsListBoxes(window))
+            texts << box->text();
+        return texts;
+    };
+    EXPECT_TRUE(boxes().isEmpty());
+    const auto waitForSave = [] {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 3 * MainWindow::kSaveDelayMs)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    window.onCategoryAdd();
+    waitForSave();
+    QStringList shown = boxes();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("could not be saved"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(path))) << shown[0].toStdString();
+
+    // Further changes do not pile up boxes while the folder stays blocked.
+    window.onCategoryAdd();
+    waitForSave();
+    EXPECT_EQ(boxes().size(), 1);
+    for (QMessageBox* box : actionsListBoxes(window))
+        box->close();
+
+    // Once the folder can be written the next change is saved, and a later
+    // failure is told again.
+    ASSERT_TRUE(QFile::remove(blocked));
+    window.onCategoryAdd();
+    waitForSave();
+    EXPECT_TRUE(boxes().isEmpty());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ActionsConfig::load(path).root->categoryCount(), 4);
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    window.onCategoryAdd();
+    waitForSave();
+    EXPECT_EQ(boxes().size(), 1);
 }
 
 TEST_F(MainWindowTest, RemovingSelectedActionsLeavesTheOthers)

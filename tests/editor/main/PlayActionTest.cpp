@@ -260,8 +260,9 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         window->playAction(actionPath, QString(), true);
         EXPECT_EQ(boxes.texts, QStringList{c.box});
         // A plug-in that does not answer gets the wait dialog after a moment.
-        if (c.silent)
+        if (c.silent) {
             EXPECT_EQ(window->waitDialogShownCount(), 1);
+        }
         EXPECT_EQ(start->requests().size(), c.linked ? 1u : 0u);
         EXPECT_FALSE(window->scriptRunning());
         EXPECT_EQ(window->progressForm(), nullptr);
@@ -404,6 +405,9 @@ TEST_F(PlayActionTest, ThePluginGetsTheLibraryListAndTheModifiedFlag)
                   QByteArray::fromHex("0200") + QByteArray(PeerRequest(0).text("lib1.bnl").text("lib2.bnl")).mid(4));
     // The list was read: unchanged since.
     EXPECT_EQ(client->ask(PeerRequest(257)), QByteArray::fromHex("00"));
+    // The listed files do not exist: later windows of this program would
+    // report them.
+    QFile::remove(folder + "libs.cfg");
 }
 
 TEST_F(PlayActionTest, ACommandServerThatCannotBindIsShownNotSilent)
@@ -416,6 +420,19 @@ TEST_F(PlayActionTest, ACommandServerThatCannotBindIsShownNotSilent)
     EXPECT_TRUE(window->commandServerProblem().contains(QString::number(kCommandServerPort + offset)))
         << window->commandServerProblem().toStdString();
     EXPECT_EQ(window->statusBar()->currentMessage(), window->commandServerProblem());
+
+    // Play is refused with the port named, before anything reaches the
+    // plug-in: no run could report back.
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    window->playAction(actionPath, QString(), true);
+    EXPECT_TRUE(start->requests().empty());
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(window->progressForm(), nullptr);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts[0].contains(QStringLiteral("port %1").arg(kCommandServerPort + offset)))
+        << boxes.texts[0].toStdString();
 }
 
 } // namespace
