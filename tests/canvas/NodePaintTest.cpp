@@ -219,10 +219,11 @@ TEST_F(CanvasNodePaint, PermanentNodeHasNoGrip)
         const QSize s = node.nodeSize();
         Rendered r = render(node);
         const QColor grip = r.at(QPointF(s.width() + d - 3, s.height() + d - 3));
-        if (id == normal)
+        if (id == normal) {
             EXPECT_EQ(grip, style.ResizeGripColor);
-        else
+        } else {
             EXPECT_EQ(grip, style.PermanentNodeBackgroundColor);
+        }
     }
 }
 

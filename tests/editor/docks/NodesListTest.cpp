@@ -279,8 +279,9 @@ TEST_F(NodesListTest, SearchHidesWhatDoesNotMatchAndEmptyFoldersStayHiddenAfterC
 
     f.type(QString());
     for (const TestType& t : kTypes) {
-        if (!t.hidden)
+        if (!t.hidden) {
             EXPECT_FALSE(f.hidden(f.list->catalogueEntry(QString::fromLatin1(t.id)))) << t.id;
+        }
     }
     EXPECT_FALSE(f.hidden(f.list->favoritesEntry()));
     EXPECT_TRUE(f.hidden(f.list->customNodesEntry())) << "an empty Custom Nodes stays hidden";

@@ -75,8 +75,9 @@ TEST(ActionDelegate, DoubleClickModes)
         EXPECT_EQ(editor != nullptr, c.editor) << c.mode;
         EXPECT_EQ(runs, c.runs) << c.mode;
         EXPECT_EQ(edits, c.edits) << c.mode;
-        if (c.runs + c.edits > 0)
+        if (c.runs + c.edits > 0) {
             EXPECT_EQ(reported, f.action) << c.mode;
+        }
     }
 }
 

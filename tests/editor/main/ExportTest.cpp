@@ -46,9 +46,10 @@ void installLibrary()
         auto definition = QSharedPointer<CustomNodeInfo>::create();
         QJsonObject algorithm;
         EXPECT_TRUE(definition->fromJson(QJsonDocument::fromJson(json).object(), algorithm));
-        if (graph)
+        if (graph) {
             EXPECT_TRUE(customNodeGraphToBinary(*definition, QJsonDocument::fromJson(graph).object(), {},
                                                 definition->algorithm));
+        }
         definition->isLibraryNode = true;
         definition->libraryId = kLibrary;
         registry->addLibraryNode(kLibrary, definition);
@@ -183,8 +184,9 @@ protected:
             ADD_FAILURE() << error.toStdString();
             return false;
         }
-        if (integrate)
+        if (integrate) {
             EXPECT_TRUE(action.integrateLibraryNodes().isEmpty());
+        }
         if (!action.save(target, error)) {
             ADD_FAILURE() << error.toStdString();
             return false;
@@ -354,9 +356,10 @@ TEST_F(ExportTest, TheMainWindowAsksAboutLibraryNodesOnlyWhenTheActionUsesThem)
             });
             window->onActionExport();
             EXPECT_EQ(asked.size(), c.asked ? 1 : 0) << c.name;
-            if (c.asked && !asked.isEmpty())
+            if (c.asked && !asked.isEmpty()) {
                 EXPECT_EQ(asked[0], "This action uses library nodes. Do you want to integrate them into this action "
                                     "by converting them to custom nodes?");
+            }
             ActionExport written;
             QString error;
             ASSERT_TRUE(written.load(path("case.bwb"), error)) << c.name;
@@ -439,8 +442,9 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
         });
         window->onActionExport();
         ASSERT_EQ(warnings.size(), c.warning.isEmpty() ? 0 : 1) << c.name;
-        if (!c.warning.isEmpty())
+        if (!c.warning.isEmpty()) {
             EXPECT_TRUE(warnings[0].contains(c.warning)) << c.name << ": " << warnings[0].toStdString();
+        }
     }
     EXPECT_EQ(text(readJson(good)), text(readJson(path("expected.bwf"))));
     EXPECT_EQ(readAll(path("damaged.bwf")), damaged);

@@ -90,8 +90,9 @@ TEST_F(ListViewsTest, CardButtonsReportTheirCardWhereTheyAreDrawn)
         click(c.at, c.at);
         EXPECT_EQ(run.size(), c.runs) << c.name;
         EXPECT_EQ(edit.size(), c.edits) << c.name;
-        if (c.runs)
+        if (c.runs) {
             EXPECT_EQ(run.at(0), m_first) << c.name;
+        }
     }
     // A press on Play with the release elsewhere still plays that card.
     run.clear();

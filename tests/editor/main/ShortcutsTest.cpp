@@ -171,8 +171,9 @@ TEST_F(ShortcutWindow, ConflictsAreShownAndApplyingMovesTheShortcut)
             window->keyEdit()->setKeySequence(sequence);
         EXPECT_EQ(!window->warningLabel()->isHidden(), !c.warning.isEmpty()) << c.name;
         EXPECT_EQ(!window->conflictLabel()->isHidden(), !c.warning.isEmpty()) << c.name;
-        if (!c.warning.isEmpty())
+        if (!c.warning.isEmpty()) {
             EXPECT_EQ(window->conflictLabel()->text(), c.warning) << c.name;
+        }
         EXPECT_EQ(window->applyButton()->isEnabled(), c.applyEnabled) << c.name;
         window->onAccept();
         EXPECT_FALSE(window->isVisible()) << c.name;

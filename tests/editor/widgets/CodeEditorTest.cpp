@@ -71,8 +71,9 @@ TEST(CodeEditor, OnlyCtrlWithTheMainReturnKeyFinishes)
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.key == Qt::Key_Return ? QStringLiteral("\r") : QString());
         QCoreApplication::sendEvent(&editor, &press);
         EXPECT_EQ(finished, c.finishes ? 1 : 0) << c.key;
-        if (c.blocks > 0)
+        if (c.blocks > 0) {
             EXPECT_EQ(editor.blockCount(), c.blocks) << c.key;
+        }
     }
 }
 

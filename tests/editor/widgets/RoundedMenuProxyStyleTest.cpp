@@ -27,8 +27,9 @@ protected:
 TEST_F(RoundedMenus, FallsBackToFusionWhereWindowsVistaIsAbsent)
 {
     ASSERT_NE(m_style->baseStyle(), nullptr);
-    if (!QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive))
+    if (!QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive)) {
         EXPECT_EQ(m_style->baseStyle()->name().toLower(), QStringLiteral("fusion"));
+    }
 }
 
 TEST_F(RoundedMenus, PolishedMenuHasShadowMarginsAndTheMenuSheetLast)

@@ -88,10 +88,11 @@ TEST(PhotoshopInfoReplies, RecordsAreReadWholeOrNotAtAll)
     for (const Case& c : cases) {
         QList<PhotoshopFontFamily> kept = {{"Kept", {}}};
         EXPECT_EQ(parseFontsReply(c.reply, kept), c.status) << c.name;
-        if (c.status == InfoReplyStatus::Parsed)
+        if (c.status == InfoReplyStatus::Parsed) {
             EXPECT_TRUE(kept.isEmpty()) << c.name;
-        else
+        } else {
             EXPECT_EQ(kept, (QList<PhotoshopFontFamily>{{"Kept", {}}})) << c.name;
+        }
     }
     QStringList names = {"Kept"};
     EXPECT_EQ(parseNamesReply(PeerRequest(0).int32(2).text("Linear"), names), InfoReplyStatus::CutShort);
@@ -227,10 +228,11 @@ TEST_F(PhotoshopInfoTest, ADamagedCacheIsIgnoredAndReplacedKeepingOtherMembers)
         QList<PhotoshopFontFamily> fonts;
         const PhotoshopInfoClient::Source source = silentClient().fetchFonts(fonts);
         // Only the well-formed family of the last file is taken.
-        if (damaged.contains("Ok"))
+        if (damaged.contains("Ok")) {
             EXPECT_EQ(fonts, (QList<PhotoshopFontFamily>{{"Ok", {}}}));
-        else
+        } else {
             EXPECT_EQ(source, PhotoshopInfoClient::Source::Nothing) << damaged.constData();
+        }
     }
     writeText(cachePath(), "garbage");
     ASSERT_TRUE(writeCachedPhotoshopInfo(cachePath(), "patterns", [](QJsonValue& value) {

@@ -69,24 +69,25 @@ QByteArray toQBytes(const plugin::ByteVector& bytes)
 void expectSameValue(const std::any& actual, const std::any& expected, const std::string& trace)
 {
     ASSERT_EQ(actual.type().name(), std::string(expected.type().name())) << trace;
-    if (expected.type() == typeid(bool))
+    if (expected.type() == typeid(bool)) {
         EXPECT_EQ(std::any_cast<bool>(actual), std::any_cast<bool>(expected)) << trace;
-    else if (expected.type() == typeid(std::int32_t))
+    } else if (expected.type() == typeid(std::int32_t)) {
         EXPECT_EQ(std::any_cast<std::int32_t>(actual), std::any_cast<std::int32_t>(expected)) << trace;
-    else if (expected.type() == typeid(double))
+    } else if (expected.type() == typeid(double)) {
         EXPECT_EQ(std::any_cast<double>(actual), std::any_cast<double>(expected)) << trace;
-    else if (expected.type() == typeid(std::string))
+    } else if (expected.type() == typeid(std::string)) {
         EXPECT_EQ(std::any_cast<std::string>(actual), std::any_cast<std::string>(expected)) << trace;
-    else if (expected.type() == typeid(std::u16string))
+    } else if (expected.type() == typeid(std::u16string)) {
         EXPECT_TRUE(std::any_cast<std::u16string>(actual) == std::any_cast<std::u16string>(expected)) << trace;
-    else if (expected.type() == typeid(Color))
+    } else if (expected.type() == typeid(Color)) {
         EXPECT_TRUE(std::any_cast<Color>(actual).sameRgba(std::any_cast<Color>(expected))) << trace;
-    else if (expected.type() == typeid(GradientData))
+    } else if (expected.type() == typeid(GradientData)) {
         EXPECT_EQ(std::any_cast<GradientData>(actual), std::any_cast<GradientData>(expected)) << trace;
-    else if (expected.type() == typeid(ActionSelector))
+    } else if (expected.type() == typeid(ActionSelector)) {
         EXPECT_EQ(std::any_cast<ActionSelector>(actual), std::any_cast<ActionSelector>(expected)) << trace;
-    else
+    } else {
         ADD_FAILURE() << "no comparison for " << expected.type().name() << " " << trace;
+    }
 }
 
 GradientData sampleGradient()

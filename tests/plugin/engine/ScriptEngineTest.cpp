@@ -279,8 +279,9 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
             const std::string errors = testing::internal::GetCapturedStderr();
             const Lines events = editor->events();
             const Lines added(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
-            if (std::string(c.name) != "Start leads nowhere")
+            if (std::string(c.name) != "Start leads nowhere") {
                 EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
+            }
             if (!answeredStarted) {
                 EXPECT_TRUE(added.empty()) << c.name << ": " << testing::PrintToString(added);
                 continue;

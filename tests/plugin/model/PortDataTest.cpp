@@ -114,10 +114,11 @@ TEST(PortDataBinaryTest, EveryValueTypeRoundTripsAndFailsCleanlyWhenCut)
         ASSERT_TRUE(read->loadFromBinData(reader, 252, true)) << type;
         // A colour's text and form take part in its equality but not in its
         // forms: compare its channels.
-        if (type == 4)
+        if (type == 4) {
             EXPECT_TRUE(std::any_cast<Color>(read->value()).sameRgba(std::any_cast<Color>(value)));
-        else
+        } else {
             EXPECT_TRUE(read->equals(*source)) << type;
+        }
         EXPECT_TRUE(read->isChecked());
         EXPECT_EQ(reader.remaining(), 0u);
 

@@ -62,14 +62,15 @@ TEST(PortSettingsJsonTest, RecordsLoadByTheirRules)
         if (!c.expectedDefault.has_value())
             continue;
         const std::any value = settings->defaultValue();
-        if (c.expectedDefault.type() == typeid(int))
+        if (c.expectedDefault.type() == typeid(int)) {
             EXPECT_EQ(std::any_cast<std::int32_t>(value), std::any_cast<int>(c.expectedDefault)) << c.record;
-        else if (c.expectedDefault.type() == typeid(double))
+        } else if (c.expectedDefault.type() == typeid(double)) {
             EXPECT_EQ(std::any_cast<double>(value), std::any_cast<double>(c.expectedDefault)) << c.record;
-        else if (c.expectedDefault.type() == typeid(bool))
+        } else if (c.expectedDefault.type() == typeid(bool)) {
             EXPECT_EQ(std::any_cast<bool>(value), std::any_cast<bool>(c.expectedDefault)) << c.record;
-        else
+        } else {
             EXPECT_EQ(std::any_cast<std::string>(value), std::any_cast<std::string>(c.expectedDefault)) << c.record;
+        }
     }
 }
 

@@ -103,8 +103,9 @@ TEST(ColorRowTexts, PastedTextsThatNameAColourAndTextsThatDoNot)
     for (const auto& c : cases) {
         const QColor parsed = ColorNodeWidgetItem::colorFromText(QString::fromLatin1(c.text));
         EXPECT_EQ(parsed.isValid(), c.color.isValid()) << c.text;
-        if (c.color.isValid())
+        if (c.color.isValid()) {
             EXPECT_EQ(parsed.rgba(), c.color.rgba()) << c.text;
+        }
     }
 }
 
