@@ -131,8 +131,10 @@ TEST(PortDataBinaryTest, EveryValueTypeRoundTripsAndFailsCleanlyWhenCut)
             EXPECT_NE(errors.text(), "") << type << " cut " << cut;
             const PortDataPtr untouched = dataOf(type);
             untouched->setValue(before);
-            if (type != 5) // a gradient keeps the stops read before the cut
+            // A gradient keeps the stops read before the cut.
+            if (type != 5) {
                 EXPECT_TRUE(target->equals(*untouched)) << type << " cut " << cut;
+            }
         }
     }
 }
