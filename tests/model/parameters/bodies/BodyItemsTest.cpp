@@ -369,7 +369,7 @@ TEST_F(BodyRows, AClickOnTheNumberTextOpensASpinBoxThatCommitsWhenLeft)
 {
     auto* count = editor.rowAs<IntegerNodeWidgetItem>(id, IntegerRow);
     ItemSignals values(count, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
-    editor.hoverClick(editor.at(id, IntegerRow, {count->fixedWidth() + 8, 11}));
+    editor.hoverClick(editor.at(id, IntegerRow, QPointF(count->fixedWidth() + 8, 11)));
     auto* box = qobject_cast<QSpinBox*>(editor.openEditor(id));
     ASSERT_TRUE(box);
     EXPECT_EQ(box->value(), 9);
@@ -389,7 +389,7 @@ TEST_F(BodyRows, ADisabledNumberRowOpensNoEditorAndItsArrowsDoNothing)
 {
     auto* scale = editor.rowAs<DecimalNodeWidgetItem>(id, DecimalRow);
     ASSERT_FALSE(scale->isEnabled());
-    editor.hoverClick(editor.at(id, DecimalRow, {scale->fixedWidth() + 8, 11}));
+    editor.hoverClick(editor.at(id, DecimalRow, QPointF(scale->fixedWidth() + 8, 11)));
     editor.hoverClick(editor.fromRight(id, DecimalRow, {6, 5}));
     EXPECT_EQ(editor.openEditor(id), nullptr);
     EXPECT_EQ(scale->value(), 0.5);
@@ -403,7 +403,7 @@ TEST_F(BodyRows, TypingInTheStringEditorCommitsWhenItIsLeft)
     auto* text = editor.rowAs<StringNodeWidgetItem>(id, StringRow);
     ASSERT_TRUE(text);
     ItemSignals values(text, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
-    editor.hoverClick(editor.at(id, StringRow, {text->fixedWidth() + 8, 11}));
+    editor.hoverClick(editor.at(id, StringRow, QPointF(text->fixedWidth() + 8, 11)));
     FocusLineEdit* edit = text->editor();
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->text(), QStringLiteral("hello"));
@@ -422,7 +422,7 @@ TEST_F(BodyRows, TheStringButtonShowsOnHoverAndItsDialogComesBackWhereItWasLeft)
     auto* text = editor.rowAs<StringNodeWidgetItem>(id, StringRow);
     ItemSignals values(text, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
     const QPointF button = editor.fromRight(id, StringRow, {8, 11});
-    editor.mouse->move(editor.at(id, StringRow, {text->fixedWidth() + 8, 11}));
+    editor.mouse->move(editor.at(id, StringRow, QPointF(text->fixedWidth() + 8, 11)));
     EXPECT_TRUE(text->isValueHovered());
     EXPECT_FALSE(text->isButtonHovered());
 
@@ -465,7 +465,7 @@ TEST_F(BodyRows, TheFileActionStartsAtTheStoredFileAndOnlyLeavingTheLineEditComm
     installed.dialogs->fileAnswer = QStringLiteral("/srv/chosen.png");
     auto* file = editor.rowAs<FileNameNodeWidgetItem>(id, FileNameRow);
     ASSERT_TRUE(file);
-    editor.hoverClick(editor.at(id, FileNameRow, {file->fixedWidth() + 8, 11}));
+    editor.hoverClick(editor.at(id, FileNameRow, QPointF(file->fixedWidth() + 8, 11)));
     FocusLineEdit* edit = file->editor();
     ASSERT_TRUE(edit);
     edit->setText(QStringLiteral("/typed/elsewhere.png"));
@@ -493,7 +493,7 @@ TEST_F(BodyRows, AFolderDialogAnswerCommitsAndAnEmptyAnswerIsACancel)
     auto* folder = editor.rowAs<PathNodeWidgetItem>(id, PathRow);
     ASSERT_TRUE(folder);
     ItemSignals values(folder, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
-    editor.mouse->move(editor.at(id, PathRow, {folder->fixedWidth() + 8, 11}));
+    editor.mouse->move(editor.at(id, PathRow, QPointF(folder->fixedWidth() + 8, 11)));
     const QPointF button = editor.fromRight(id, PathRow, {8, 11});
     const struct
     {
