@@ -43,7 +43,15 @@ fi
 starting="$build/pshost-output.log.starting"
 "$build/bin/pshost" --serve --log "$build/pshost-events.log" > "$starting" 2>&1 &
 pshost_pid=$!
-trap 'kill -TERM "$pshost_pid" 2>/dev/null; wait "$pshost_pid" 2>/dev/null || true' EXIT
+# The script ends with the session's status: a pshost that already ended
+# makes kill fail, which must not become the script's status under set -e.
+stop_pshost() {
+  local status=$?
+  kill -TERM "$pshost_pid" 2>/dev/null || true
+  wait "$pshost_pid" 2>/dev/null || true
+  exit "$status"
+}
+trap stop_pshost EXIT
 sleep 0.5
 if kill -0 "$pshost_pid" 2>/dev/null; then
   mv -f "$starting" "$build/pshost-output.log"
