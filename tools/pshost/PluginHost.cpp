@@ -31,13 +31,17 @@ PluginHost::~PluginHost()
 
 bool PluginHost::load(const std::string& path, std::string& error)
 {
-    m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The argument is a path: dlopen would look a bare name up in the
+    // library search path instead of the current folder.
+    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    m_library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_library) {
         error = "cannot load " + path + ": " + dlerror();
         return false;
     }
     m_runner = reinterpret_cast<PIAutomationEntry>(dlsym(m_library, "AutoPluginRunner"));
     m_launcher = reinterpret_cast<PIAutomationEntry>(dlsym(m_library, "AutoPluginMain"));
+    m_cancelRun = reinterpret_cast<void (*)()>(dlsym(m_library, "BrindlewickCancelCurrentRun"));
     if (!m_runner || !m_launcher || !dlsym(m_library, "BrindlewickPluginAbiVersion")) {
         error = path + " is not a Brindlewick plug-in";
         return false;
@@ -49,6 +53,14 @@ std::int32_t PluginHost::callRunner(const char* caller, const char* selector, PI
 {
     PIPluginMessage message{m_host.basicSuite(), m_host.pluginRef(), parameters};
     return m_runner(caller, selector, &message);
+}
+
+bool PluginHost::cancelRun()
+{
+    if (!m_cancelRun)
+        return false;
+    m_cancelRun();
+    return true;
 }
 
 std::int32_t PluginHost::startUp()

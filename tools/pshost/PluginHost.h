@@ -17,7 +17,8 @@ public:
     PluginHost& operator=(const PluginHost&) = delete;
 
     // Loads the library and finds its entries; false with a message when it
-    // cannot be loaded or is not a Brindlewick plug-in.
+    // cannot be loaded or is not a Brindlewick plug-in. The path is taken
+    // relative to the current folder, also when it is a bare file name.
     bool load(const std::string& path, std::string& error);
 
     // The runner's "SP Interface" selectors and "Do It" of a replayed step:
@@ -26,6 +27,10 @@ public:
     std::int32_t startUp();
     std::int32_t shutDown();
     std::int32_t replayStep(const std::string& actionFile, const std::string& parameters, std::string& error);
+    // Stops the plug-in's current run before its next node, from any
+    // thread (the user interrupted a replayed step). False when the
+    // plug-in has no way to be told.
+    bool cancelRun();
 
 private:
     std::int32_t callRunner(const char* caller, const char* selector, PIActionParameters* parameters);
@@ -34,4 +39,5 @@ private:
     void* m_library = nullptr;
     PIAutomationEntry m_runner = nullptr;
     PIAutomationEntry m_launcher = nullptr;
+    void (*m_cancelRun)() = nullptr;
 };
