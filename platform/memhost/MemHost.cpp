@@ -214,13 +214,32 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
 std::vector<PlayRecord> MemHost::plays() const
 {
     std::lock_guard<std::recursive_mutex> guard(m_mutex);
-    return m_plays;
+    return std::vector<PlayRecord>(m_plays.begin(), m_plays.end());
 }
 
 void MemHost::clearPlays()
 {
     auto guard = lock();
+    m_playsForgotten += m_plays.size();
     m_plays.clear();
+}
+
+std::vector<PlayRecord> MemHost::playsFrom(std::size_t first) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    const std::size_t skip = first > m_playsForgotten ? first - m_playsForgotten : 0;
+    if (skip >= m_plays.size())
+        return {};
+    return std::vector<PlayRecord>(m_plays.begin() + static_cast<std::ptrdiff_t>(skip), m_plays.end());
+}
+
+void MemHost::forgetPlaysBefore(std::size_t first)
+{
+    auto guard = lock();
+    while (m_playsForgotten < first && !m_plays.empty()) {
+        m_plays.pop_front();
+        ++m_playsForgotten;
+    }
 }
 
 int MemHost::callCount(HostCall call) const
@@ -338,9 +357,10 @@ void MemHost::complete(Pending pending)
         auto guard = lock();
         HostDescriptor result;
         error = execute(pending.event, pending.hasDescriptor ? &pending.descriptor : nullptr, result);
-        if (pending.recordIndex < m_plays.size()) {
-            m_plays[pending.recordIndex].result = error;
-            m_plays[pending.recordIndex].executed = true;
+        if (pending.recordIndex >= m_playsForgotten && pending.recordIndex - m_playsForgotten < m_plays.size()) {
+            PlayRecord& record = m_plays[pending.recordIndex - m_playsForgotten];
+            record.result = error;
+            record.executed = true;
         }
         if (error == noErr) {
             auto* d = new HostDescriptor(std::move(result));

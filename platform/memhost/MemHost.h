@@ -9,6 +9,7 @@
 // run with the lock released, so a completion may call into the host again.
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,9 +116,16 @@ public:
     OSErr resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out);
     OSErr propertiesOf(const ResolvedElement& element, HostDescriptor& out);
 
-    // Records.
+    // Records. Plays are numbered from 0 in the order they came, for the
+    // host's whole life; plays() gives those still kept.
     std::vector<PlayRecord> plays() const;
     void clearPlays();
+    // Copies of the kept plays numbered first and later.
+    std::vector<PlayRecord> playsFrom(std::size_t first) const;
+    // Drops the plays numbered below first, so that a host that plays for
+    // long keeps only what its reader has not taken yet; a pending play
+    // dropped so completes without a record.
+    void forgetPlaysBefore(std::size_t first);
     int callCount(HostCall call) const;
     int cancelledCount() const;
 
@@ -164,7 +172,7 @@ private:
         HostDescriptor descriptor;
         AsyncPlayCompletion completion;
         void* callerData;
-        std::size_t recordIndex;
+        std::size_t recordIndex; // the play's number
     };
 
     OSErr enter(HostCall call, DescriptorEventID event = 0, const std::string& stringId = {},
@@ -181,7 +189,8 @@ private:
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
 
-    std::vector<PlayRecord> m_plays;
+    std::deque<PlayRecord> m_plays;
+    std::size_t m_playsForgotten = 0; // the number of the first kept play
     std::vector<int> m_callCounts;
     struct ActiveFault
     {

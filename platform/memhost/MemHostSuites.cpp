@@ -115,7 +115,7 @@ struct MemHost::Access::Control : MemHost::Access
         h->m_plays.push_back(record);
         // The copy the host keeps: the caller may free its descriptor at once.
         Pending pending{record.requestId, event,      record.hasDescriptor, record.descriptor,
-                        completion,       callerData, h->m_plays.size() - 1};
+                        completion,       callerData, h->m_playsForgotten + h->m_plays.size() - 1};
         *requestId = record.requestId;
         switch (h->m_mode) {
         case AsyncMode::Immediate:

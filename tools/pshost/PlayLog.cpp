@@ -27,21 +27,32 @@ PlayLog::PlayLog(MemHost& host, std::FILE* out)
 
 void PlayLog::flush(bool all)
 {
-    const std::vector<PlayRecord> plays = m_host.plays();
-    while (m_written < plays.size()) {
-        const PlayRecord& play = plays[m_written];
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::vector<PlayRecord> plays = m_host.playsFrom(m_written);
+    std::size_t written = 0;
+    for (const PlayRecord& play : plays) {
         if (!play.executed && !all)
             break;
         const std::string name = m_host.textOfId(play.event);
-        std::string line = "play " + std::to_string(m_written + 1) + " " +
+        std::string text = "play " + std::to_string(m_written + 1) + " " +
                            (name.empty() ? fourCharCodeText(play.event) : "\"" + name + "\"") + " dialog " +
                            std::to_string(play.options) +
                            (play.asynchronous ? " asynchronous" : " synchronous") +
                            (play.executed ? " result " + std::to_string(play.result) : " pending") + "\n";
         if (play.hasDescriptor)
-            line += indented(descriptorText(play.descriptor, &m_host));
-        std::fputs(line.c_str(), m_out);
+            text += indented(descriptorText(play.descriptor, &m_host));
+        std::fputs(text.c_str(), m_out);
         ++m_written;
+        ++written;
     }
+    if (written)
+        m_host.forgetPlaysBefore(m_written);
+    std::fflush(m_out);
+}
+
+void PlayLog::line(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::fputs((text + "\n").c_str(), m_out);
     std::fflush(m_out);
 }

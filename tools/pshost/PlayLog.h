@@ -5,9 +5,13 @@
 //     'null' obj  ...
 //
 // followed by the descriptor's text form, indented. Written as they come;
-// a play still pending is written once it has been executed.
+// a play still pending is written once it has been executed. A play once
+// written is dropped from the host, so a host that serves for long keeps
+// only the plays not written yet, and a flush costs what is new, not what
+// came before.
 #include <cstddef>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 class MemHost;
@@ -18,11 +22,14 @@ public:
     PlayLog(MemHost& host, std::FILE* out);
 
     // Writes the plays executed since the last call; with all, also those
-    // still pending.
+    // still pending. Safe to call from several threads.
     void flush(bool all = false);
+    // Writes a line of its own between the plays.
+    void line(const std::string& text);
 
 private:
     MemHost& m_host;
     std::FILE* m_out;
+    std::mutex m_mutex;
     std::size_t m_written = 0;
 };

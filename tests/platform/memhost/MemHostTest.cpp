@@ -346,3 +346,40 @@ TEST(MemHostSuites, OnlyOneHostServesAtATime)
     EXPECT_EQ(host.basicSuite()->AcquireSuite("no such suite", 1, &s), kHostErrNoSuchSuite);
     EXPECT_EQ(host.basicSuite()->AcquireSuite(kZStringSuiteName, 3, &s), kHostErrNoSuchSuite);
 }
+
+// A reader that has taken the plays drops them; the numbering goes on, and a
+// completion finds its own record or, when that was dropped, none.
+TEST(MemHostRecords, ForgottenPlaysLeaveTheRestNumberedAsTheyCame)
+{
+    MemHost host;
+    host.setAsyncMode(AsyncMode::Queued);
+    // Recorded whatever its result.
+    (void)controlSuite(host)->Play(nullptr, fourCharCode("Mk  "), nullptr, kDialogSilent);
+    Completion first;
+    Completion second;
+    ASSERT_EQ(requestPlay(host, first, fourCharCode("Dlt ")), noErr);
+    ASSERT_EQ(requestPlay(host, second, fourCharCode("move")), noErr);
+    ASSERT_EQ(host.plays().size(), 3u);
+
+    host.forgetPlaysBefore(1);
+    std::vector<PlayRecord> kept = host.plays();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].event, fourCharCode("Dlt "));
+    EXPECT_EQ(host.playsFrom(2).size(), 1u);
+    EXPECT_EQ(host.playsFrom(0).size(), 2u);
+    EXPECT_TRUE(host.playsFrom(3).empty());
+
+    host.forgetPlaysBefore(2);
+    EXPECT_EQ(host.deliverPending(), 2);
+    EXPECT_EQ(first.calls, 1);
+    kept = host.plays();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].event, fourCharCode("move"));
+    EXPECT_TRUE(kept[0].executed);
+
+    host.clearPlays();
+    (void)controlSuite(host)->Play(nullptr, fourCharCode("Cls "), nullptr, kDialogSilent);
+    const std::vector<PlayRecord> after = host.playsFrom(3);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0].event, fourCharCode("Cls "));
+}
