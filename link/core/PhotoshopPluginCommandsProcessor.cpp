@@ -172,10 +172,9 @@ void PhotoshopPluginCommandsProcessor::run()
             (void)socket.send(zmq::buffer(writer.bytes().constData(), writer.bytes().size()),
                               zmq::send_flags::none);
         } catch (const zmq::error_t& error) {
-            if (error.num() == ETERM) {
-                LinkDiagnostics::line("ZeroMQ context was terminated. Exiting commandsReceiverThread loop.");
+            // The terminated context is the normal end at shut-down.
+            if (error.num() == ETERM)
                 break;
-            }
             LinkDiagnostics::line(std::string("ZeroMQ error: ") + error.what());
             if (requestPending)
                 reply(socket, kErrorReply);

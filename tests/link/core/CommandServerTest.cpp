@@ -129,17 +129,14 @@ TEST_F(CommandServerTest, PeersWithoutTheKeysGetNothingAndChangeNothing)
     EXPECT_EQ(ask(Request(3)), hex("01000000"));
 }
 
-TEST_F(CommandServerTest, ShutDownEndsTheLoopOnceAndQuickly)
+TEST_F(CommandServerTest, ShutDownEndsTheLoopQuicklyAndQuietly)
 {
     ASSERT_EQ(ask(Request(3)), hex("01000000"));
     testing::internal::CaptureStderr();
     editorSession->shutdown();
     EXPECT_TRUE(server->wait(2000));
-    const std::string errors = testing::internal::GetCapturedStderr();
-    const std::string line = "ZeroMQ context was terminated. Exiting commandsReceiverThread loop.";
-    const auto first = errors.find(line);
-    EXPECT_NE(first, std::string::npos) << errors;
-    EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << errors;
+    // A normal shut-down is no error: nothing is written.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(CommandServer, ABusyPortIsReportedNotSilent)
