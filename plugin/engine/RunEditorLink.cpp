@@ -7,6 +7,7 @@
 #include "plugin/link/EditorRequestWriter.h"
 #include "plugin/link/EditorServiceRequests.h"
 #include "plugin/link/LibraryFiles.h"
+#include "plugin/link/RunLinkState.h"
 #include "plugin/link/RunNotifications.h"
 
 namespace plugin {
@@ -15,15 +16,31 @@ namespace {
 
 constexpr std::int32_t kLibrariesModified = 257;
 
-template<typename Exchange> void guarded(Exchange exchange)
+// A failing exchange is said on the error stream and gives false; a
+// terminated context (the runner shuts down) is no error to say.
+template<typename Exchange> bool guarded(Exchange exchange)
 {
     try {
-        exchange();
+        return exchange();
     } catch (const zmq::error_t& error) {
-        std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
+        if (error.num() != ETERM)
+            std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "Standard exception: " << error.what() << std::endl;
     }
+    return false;
+}
+
+// One exchange of the run that needs no answer: not made once the run's
+// editor fell silent; one that goes unanswered makes it silent, so a run
+// without an editor waits out one time-out, not one per notice.
+template<typename Exchange> void notice(Exchange exchange)
+{
+    RunLinkState* run = currentRunLinkState();
+    if (run && run->editorSilent())
+        return;
+    if (!guarded(exchange) && run)
+        run->markEditorSilent();
 }
 
 class LinkedEditor : public RunEditorLink
@@ -32,37 +49,39 @@ public:
     bool librariesModified() override
     {
         bool modified = false;
-        guarded([&] {
+        notice([&] {
             const std::optional<ByteArray> reply =
                 exchangeWithEditor(EditorRequestWriter(kLibrariesModified).bytes());
             modified = reply && !reply->empty() && reply->front() != 0;
+            return reply.has_value();
         });
         return modified;
     }
     void loadLibraries() override
     {
-        guarded([] {
+        notice([] {
             librariesFolder.clear();
             libraryFileNames.clear();
-            requestEditorLibraries();
+            const bool answered = requestEditorLibraries();
             loadEditorLibraries();
+            return answered;
         });
     }
     void scriptStarted(std::int32_t number, const std::u16string& path, const std::u16string& name) override
     {
-        guarded([&] { notifyScriptStarted(number, path, name); });
+        notice([&] { return notifyScriptStarted(number, path, name); });
     }
     void scriptFinished(std::int32_t number, const std::u16string& path, const std::u16string& name) override
     {
-        guarded([&] { notifyScriptFinished(number, path, name); });
+        notice([&] { return notifyScriptFinished(number, path, name); });
     }
     void nodeStarted(std::int32_t number, const std::u16string& caption) override
     {
-        guarded([&] { notifyNodeStarted(number, caption); });
+        notice([&] { return notifyNodeStarted(number, caption); });
     }
     void outputLine(const std::string& line) override
     {
-        guarded([&] { requestEditorWriteOutput(toUtf16(line), true); });
+        notice([&] { return requestEditorWriteOutput(toUtf16(line), true); });
     }
 };
 

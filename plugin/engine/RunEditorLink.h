@@ -27,7 +27,9 @@ public:
 };
 
 // Over the editor link. A failing exchange (no link, a terminated context)
-// is written to the error stream and the run goes on.
+// is written to the error stream and the run goes on. Inside a run (a
+// RunLinkScope on the thread) every one of these is a notice: after one went
+// unanswered, the run's later ones are not sent.
 std::unique_ptr<RunEditorLink> makeLinkedEditor();
 
 } // namespace plugin

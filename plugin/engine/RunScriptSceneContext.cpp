@@ -77,6 +77,7 @@ void RunScriptSceneContext::clear()
     outputConnections.clear();
     inputs.clear();
     startNode.reset();
+    unmadeNodes.clear();
     scriptPath.clear();
     actionName.clear();
     loaded = false;
@@ -132,6 +133,7 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
     }
     collectSequenceNodes(inputSide, startId);
     actionName = reader->name;
+    unmadeNodes = reader->unmadeNodes;
     setCustomNodes(customNodes);
 
     for (const auto& [from, targets] : outputConnections) {
@@ -218,6 +220,8 @@ bool RunScriptSceneContext::runWithParameters(const std::string& text)
     parametersText.clear();
     executeFlag = false;
     m_lastRunBegan = false;
+    m_lastRunFailed = false;
+    m_linkState = currentRunLinkState();
     if (!loaded)
         return false;
     const auto registry = BrindlewickRegistry::instance();
@@ -252,8 +256,40 @@ void RunScriptSceneContext::runPreparedScript()
         ExecutionQueueDispatcher dispatcher(*this);
         dispatcher.start(next, port, executeFlag);
     }
+    // A needed answer that was missing while the next node was chosen ended
+    // the run with no node to name.
+    if (m_linkState && !m_lastRunFailed) {
+        if (const std::optional<std::string> missing = m_linkState->unanswered())
+            reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: " + *missing + ".");
+    }
     if (scriptFinished)
         scriptFinished();
+}
+
+void RunScriptSceneContext::reportFailure(const std::string& line)
+{
+    if (m_lastRunFailed.exchange(true))
+        return;
+    if (failureReported)
+        failureReported(line);
+}
+
+bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr)
+{
+    if (!m_linkState)
+        return true;
+    // A stop that came before the run had its own stop flag.
+    if (m_linkState->stopRequested()) {
+        stop();
+        return false;
+    }
+    const std::optional<std::string> missing = m_linkState->unanswered();
+    if (!missing)
+        return true;
+    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
+                  "\" failed: " + *missing + ".");
+    stop();
+    return false;
 }
 
 void RunScriptSceneContext::nodeStarting(BaseNodeDataModel& node, int)
@@ -270,9 +306,11 @@ void RunScriptSceneContext::nodeStarting(BaseNodeDataModel& node, int)
 void RunScriptSceneContext::nodeFailed(BaseNodeDataModel& node, const std::string& what)
 {
     BaseSceneContext::nodeFailed(node, what);
-    if (failureReported)
-        failureReported("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
-                        "\" failed: " + what);
+    // A missing answer is the cause, also when a node above the asking one
+    // gave its own reason.
+    const std::optional<std::string> missing = m_linkState ? m_linkState->unanswered() : std::nullopt;
+    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
+                  "\" failed: " + (missing ? *missing + "." : what));
 }
 
 } // namespace plugin

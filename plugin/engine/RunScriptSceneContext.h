@@ -9,7 +9,10 @@
 // Around a run the context tells its owner what happens: scriptStarted once
 // before the first node, newNodeExecStarted before each further node, and
 // scriptFinished once at the end; failureReported with a line for the user
-// when a node's execute threw.
+// when the run ends with an error: a node's execute threw, or the editor did
+// not answer a request whose answer the run needed (the run's RunLinkScope
+// records it; the node that was running is named).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "plugin/files/actions/BaseNodesFile.h"
+#include "plugin/link/RunLinkState.h"
 #include "plugin/model/BaseSceneContext.h"
 
 namespace plugin {
@@ -44,6 +48,10 @@ public:
     // Whether the last runWithParameters began a run (sent scriptStarted,
     // and so also scriptFinished): false without a Start node successor.
     bool lastRunBegan() const { return m_lastRunBegan; }
+    // Whether the last run ended with an error: a node's execute threw, or
+    // the editor did not answer a request whose answer the run needed. The
+    // failure was reported through failureReported.
+    bool lastRunFailed() const { return m_lastRunFailed; }
 
     // The file's last write time as loaded (0 when not loaded).
     static std::int64_t fileTime(const std::u16string& path);
@@ -62,6 +70,9 @@ public:
     NodeTable allNodes;
     ConnectionTable outputConnections;
     std::set<std::uint32_t> reachableNodes;
+    // The file's node records this plug-in could make no node of (ids and
+    // what they name): such an action does not run.
+    std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
 
     std::function<void()> scriptStarted;
     std::function<bool(const std::u16string& caption)> newNodeExecStarted;
@@ -73,6 +84,8 @@ public:
 
     void nodeStarting(BaseNodeDataModel& node, int port) override;
     void nodeFailed(BaseNodeDataModel& node, const std::string& what) override;
+    // A node that reported while a needed answer was missing ends the run.
+    bool continuesAfter(BaseNodeDataModel& node, OSErr result) override;
 
 private:
     void collectSequenceNodes(const ConnectionTable& inToOut, std::uint32_t startId);
@@ -80,8 +93,15 @@ private:
     void applyParameters(const std::string& text);
     void runPreparedScript();
 
+    // Says the run's failure once (the first one reported).
+    void reportFailure(const std::string& line);
+
     bool m_lastRunBegan = false;
     bool m_firstNodePending = false;
+    std::atomic<bool> m_lastRunFailed{false};
+    // The link state of the run's thread, taken when the run begins: nodes
+    // may report on another thread.
+    RunLinkState* m_linkState = nullptr;
     std::mutex m_useMutex;
 };
 

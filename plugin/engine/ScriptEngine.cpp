@@ -18,7 +18,7 @@ ScriptEngine::ScriptEngine(std::unique_ptr<RunEditorLink> editor)
     : m_editor(std::move(editor))
 {}
 
-void ScriptEngine::executeRunner(PIActionDescriptor descriptor, bool answeredStarted)
+std::int32_t ScriptEngine::executeRunner(PIActionDescriptor descriptor, bool answeredStarted)
 {
     std::string path;
     std::string parameters;
@@ -27,7 +27,7 @@ void ScriptEngine::executeRunner(PIActionDescriptor descriptor, bool answeredSta
         readScriptFile(descriptor, path);
         readScriptParameters(descriptor, parameters);
     }
-    runScript(toUtf16(path), parameters, answeredStarted);
+    return runScript(toUtf16(path), parameters, answeredStarted);
 }
 
 void ScriptEngine::checkLibraries()
@@ -56,7 +56,10 @@ void ScriptEngine::installCallbacks(RunScriptSceneContext& context)
         m_editor->nodeStarted(self->scriptNumber, caption);
         return true;
     };
-    context.failureReported = [this](const std::string& line) { m_editor->outputLine(line); };
+    context.failureReported = [this](const std::string& line) {
+        std::cerr << line << std::endl;
+        m_editor->outputLine(line);
+    };
 }
 
 void ScriptEngine::endWithoutRun(bool answeredStarted, std::int32_t number, const std::u16string& path,
@@ -69,17 +72,52 @@ void ScriptEngine::endWithoutRun(bool answeredStarted, std::int32_t number, cons
     m_editor->scriptFinished(number, path, actionName);
 }
 
-void ScriptEngine::runScript(const std::u16string& path, const std::string& parameters, bool answeredStarted)
+namespace {
+
+// "Foo" (node 3), "Bar" (node 7) and 2 more.
+std::string namedNodes(const std::vector<std::pair<std::uint32_t, std::string>>& nodes)
 {
+    constexpr std::size_t kNamed = 5;
+    std::string text;
+    for (std::size_t i = 0; i < nodes.size() && i < kNamed; ++i)
+        text += (i ? ", \"" : "\"") + nodes[i].second + "\" (node " + std::to_string(nodes[i].first) + ")";
+    if (nodes.size() > kNamed)
+        text += " and " + std::to_string(nodes.size() - kNamed) + " more";
+    return text;
+}
+
+} // namespace
+
+std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::string& parameters,
+                                     bool answeredStarted)
+{
+    RunLinkState link;
+    const RunLinkScope scope(link);
+    {
+        std::lock_guard<std::mutex> lock(m_currentRunMutex);
+        m_startingRuns.insert(&link);
+    }
+    struct Leave
+    {
+        ScriptEngine& engine;
+        RunLinkState& link;
+        ~Leave()
+        {
+            std::lock_guard<std::mutex> lock(engine.m_currentRunMutex);
+            engine.m_startingRuns.erase(&link);
+            if (engine.m_currentLink == &link)
+                engine.m_currentLink = nullptr;
+        }
+    } leave{*this, link};
     std::shared_ptr<RunScriptSceneContext> context;
     bool cached = false;
     {
         std::lock_guard<std::mutex> lock(m_tablesMutex);
         checkLibraries();
-        releaseCurrentScene();
+        releasePreviousRun();
         if (path.empty()) {
             endWithoutRun(answeredStarted, 0, path, {}, "File path is empty.");
-            return;
+            return kRunFailed;
         }
         const auto found = m_loadedScripts.find(path);
         if (found != m_loadedScripts.end()) {
@@ -92,13 +130,15 @@ void ScriptEngine::runScript(const std::u16string& path, const std::string& para
         }
     }
     std::lock_guard<std::mutex> use(context->useMutex());
+    // The context stays alive in the cache or in this call.
+    link.watchStop([raw = context.get()] { return raw->isStopped(); });
     bool finishedSent = false;
     try {
         if (!cached) {
             if (!context->loadScript(path)) {
                 endWithoutRun(answeredStarted, context->scriptNumber, path, {},
                               "Failed to load script from: " + toUtf8(path));
-                return;
+                return kRunFailed;
             }
             std::lock_guard<std::mutex> lock(m_tablesMutex);
             m_loadedScripts[path] = context;
@@ -107,19 +147,41 @@ void ScriptEngine::runScript(const std::u16string& path, const std::string& para
             // tries again.
             context->loadScript(path);
         }
+        // (Without a Start node it cannot run at all, which is said below.)
+        if (context->startNode && !context->unmadeNodes.empty()) {
+            // Running the rest would skip the work of these nodes and still
+            // look like a whole run.
+            endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
+                          "The action \"" + toUtf8(path) + "\" is not run: it holds nodes the plug-in cannot make: " +
+                              namedNodes(context->unmadeNodes) + ".");
+            return kRunFailed;
+        }
         {
             std::lock_guard<std::mutex> lock(m_currentRunMutex);
             m_currentRun = context;
+            m_startingRuns.erase(&link);
+            m_currentLink = &link;
+        }
+        if (link.stopRequested()) {
+            // Stopped on its way: nothing ran.
+            if (answeredStarted)
+                m_editor->scriptFinished(context->scriptNumber, path, context->actionName);
+            return kRunStopped;
         }
         const bool ran = context->runWithParameters(parameters);
         finishedSent = context->lastRunBegan();
         if (!ran) {
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
                           "Failed to execute script: " + toUtf8(path));
-        } else if (!finishedSent && answeredStarted) {
+            return kRunFailed;
+        }
+        if (!finishedSent && answeredStarted) {
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
                           "The Start node of \"" + toUtf8(path) + "\" leads to no node: nothing was run.");
         }
+        if (context->lastRunFailed())
+            return kRunFailed;
+        return context->isStopped() ? kRunStopped : 0;
     } catch (const std::exception& error) {
         if (!finishedSent)
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
@@ -128,13 +190,25 @@ void ScriptEngine::runScript(const std::u16string& path, const std::string& para
     }
 }
 
-void ScriptEngine::releaseCurrentScene()
+void ScriptEngine::releasePreviousRun()
 {
     std::lock_guard<std::mutex> lock(m_currentRunMutex);
+    if (m_currentLink)
+        m_currentLink->requestStop();
     if (m_currentRun) {
         m_currentRun->stop();
         m_currentRun.reset();
     }
+}
+
+void ScriptEngine::releaseCurrentScene()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_currentRunMutex);
+        for (RunLinkState* starting : m_startingRuns)
+            starting->requestStop();
+    }
+    releasePreviousRun();
 }
 
 void ScriptEngine::cancelCurrentScene()
@@ -143,6 +217,10 @@ void ScriptEngine::cancelCurrentScene()
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
         run = m_currentRun;
+        for (RunLinkState* starting : m_startingRuns)
+            starting->requestStop();
+        if (m_currentLink)
+            m_currentLink->requestStop();
     }
     if (run)
         run->stop();

@@ -13,10 +13,12 @@
 // A run the editor was told "started" for always ends with the
 // script-finished notice, also when the file is missing or broken, has no
 // Start node, or its Start node leads nowhere; the reason goes to the
-// editor's output window as well.
+// editor's output window as well. An action holding nodes this plug-in
+// cannot make does not run: the reason names them.
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -31,12 +33,16 @@ class ScriptEngine : public ScriptRunner
 public:
     explicit ScriptEngine(std::unique_ptr<RunEditorLink> editor = makeLinkedEditor());
 
-    void executeRunner(PIActionDescriptor descriptor, bool answeredStarted) override;
+    std::int32_t executeRunner(PIActionDescriptor descriptor, bool answeredStarted) override;
     void releaseCurrentScene() override;
     void cancelCurrentScene() override;
 
-    // ExecuteRunner with the descriptor already read.
-    void runScript(const std::u16string& path, const std::string& parameters, bool answeredStarted);
+    // ExecuteRunner with the descriptor already read. The run keeps a
+    // RunLinkScope on this thread: once the editor leaves a notice
+    // unanswered the run tells it nothing more, a request whose answer it
+    // needs and does not get ends it with an error, and a stop ends every
+    // wait for the editor.
+    std::int32_t runScript(const std::u16string& path, const std::string& parameters, bool answeredStarted);
 
     // The cached context of a path; null when none.
     std::shared_ptr<RunScriptSceneContext> loadedScript(const std::u16string& path);
@@ -58,8 +64,16 @@ private:
     std::int32_t m_scriptCounter = 0;
     bool m_librariesLoaded = false;
 
+    // Stops the current run only (a new run's own start).
+    void releasePreviousRun();
+
     std::mutex m_currentRunMutex;
     std::shared_ptr<RunScriptSceneContext> m_currentRun;
+    // The link states of the runs on their way (libraries, load) and of the
+    // current run: stop and cancel reach them before the run has a stop
+    // flag of its own.
+    std::set<RunLinkState*> m_startingRuns;
+    RunLinkState* m_currentLink = nullptr;
 };
 
 // Installs the script engine and the Photoshop information lists in the

@@ -7,7 +7,9 @@
 //   action (a recorded step or a script played the runner's event);
 // - GenericProc, the dialog procedure of the host's dialog support (nothing
 //   in the plug-in opens a dialog on this platform);
-// - BrindlewickPluginAbiVersion, by which pshost recognises the library.
+// - BrindlewickPluginAbiVersion, by which pshost recognises the library;
+// - BrindlewickCancelCurrentRun, by which pshost stops a replayed step when
+//   it is interrupted (the image editor's own stop of a playing action).
 //
 // The image editor's message boxes of the entries' guards are lines on the
 // standard error stream here.
@@ -47,8 +49,10 @@ std::int32_t dispatchRunner(const char* caller, const char* selector, PIPluginMe
         return 0;
     }
     if (isEqual(basic, caller, kCallerPhotoshop) && isEqual(basic, selector, kSelectorDoIt)) {
+        // A replayed step that could not run, or failed, is not answered as
+        // done: the image editor stops the action and says so.
         const PIActionParameters* parameters = message ? message->actionParameters : nullptr;
-        scriptRunner().executeRunner(parameters ? parameters->descriptor : nullptr, false);
+        return scriptRunner().executeRunner(parameters ? parameters->descriptor : nullptr, false);
     }
     return 0;
 }
@@ -58,6 +62,15 @@ std::int32_t dispatchRunner(const char* caller, const char* selector, PIPluginMe
 BW_PLUGIN_EXPORT std::int32_t BrindlewickPluginAbiVersion()
 {
     return 1;
+}
+
+BW_PLUGIN_EXPORT void BrindlewickCancelCurrentRun()
+{
+    try {
+        scriptRunner().cancelCurrentScene();
+    } catch (...) {
+        // Called from a signal watcher of the host: nothing may leave it.
+    }
 }
 
 BW_PLUGIN_EXPORT std::int32_t AutoPluginRunner(const char* caller, const char* selector, void* message)

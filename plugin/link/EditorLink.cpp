@@ -1,8 +1,11 @@
 #include "plugin/link/EditorLink.h"
 
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "link/curve/LinkPorts.h"
+#include "plugin/link/RunLinkState.h"
 
 std::unique_ptr<LinkSession> runnerContext;
 std::unique_ptr<zmq::socket_t> editorSocket;
@@ -11,6 +14,30 @@ std::mutex editorLinkMutex;
 namespace {
 constexpr int kLingerMilliseconds = 2000;
 constexpr int kReceiveTimeoutMilliseconds = 5000;
+// How often a run's wait for the editor looks whether the run was stopped.
+constexpr int kStopPollMilliseconds = 100;
+
+// The receive time-out of the current socket, as scaled for tests.
+int s_receiveTimeout = kReceiveTimeoutMilliseconds;
+
+// Waits for the reply within the socket's time-out, giving up early when
+// the calling thread's run is stopped (stopped then set).
+bool replyArrives(zmq::socket_t& socket, const RunLinkState* run, bool& stopped)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(s_receiveTimeout);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
+        if (zmq::poll(&item, 1, std::chrono::milliseconds(std::min<long>(left.count(), kStopPollMilliseconds))) > 0)
+            return true;
+        if (run->stopped()) {
+            stopped = true;
+            return false;
+        }
+    }
+}
 } // namespace
 
 void connectEditorService()
@@ -23,7 +50,8 @@ void connectEditorService()
     // A half-made socket closes with its owner when a step raises.
     socket->connect(runnerContext->endpoint(kCommandServerPort));
     socket->set(zmq::sockopt::linger, runnerContext->timeout(kLingerMilliseconds));
-    socket->set(zmq::sockopt::rcvtimeo, runnerContext->timeout(kReceiveTimeoutMilliseconds));
+    s_receiveTimeout = runnerContext->timeout(kReceiveTimeoutMilliseconds);
+    socket->set(zmq::sockopt::rcvtimeo, s_receiveTimeout);
     editorSocket = std::move(socket);
 }
 
@@ -31,6 +59,24 @@ void closeEditorSocket()
 {
     editorSocket.reset();
 }
+
+namespace {
+
+// Drops a socket whose request went unanswered. The request is stale: it
+// must neither reach an editor that comes later nor hold the context's end
+// for the linger time.
+void dropUnansweredSocket()
+{
+    if (editorSocket) {
+        try {
+            editorSocket->set(zmq::sockopt::linger, 0);
+        } catch (const zmq::error_t&) {
+        }
+    }
+    closeEditorSocket();
+}
+
+} // namespace
 
 std::optional<std::size_t> sendToEditor(zmq::message_t& message)
 {
@@ -46,10 +92,19 @@ std::optional<std::size_t> sendToEditor(zmq::message_t& message)
 std::optional<std::size_t> receiveFromEditor(zmq::message_t& message)
 {
     try {
+        // Inside a run the wait looks at the run's stop; outside one it is
+        // the socket's own time-out.
+        if (const RunLinkState* run = currentRunLinkState()) {
+            bool stopped = false;
+            if (!replyArrives(*editorSocket, run, stopped)) {
+                dropUnansweredSocket();
+                return std::nullopt;
+            }
+        }
         const zmq::recv_result_t received = editorSocket->recv(message, zmq::recv_flags::none);
         if (!received) {
             // A reply that comes later must not be taken for the next one.
-            closeEditorSocket();
+            dropUnansweredSocket();
             return std::nullopt;
         }
         return *received;
@@ -59,7 +114,9 @@ std::optional<std::size_t> receiveFromEditor(zmq::message_t& message)
     }
 }
 
-std::optional<ByteArray> exchangeWithEditor(const ByteArray& request)
+namespace {
+
+std::optional<ByteArray> exchangeUnderLock(const ByteArray& request)
 {
     std::lock_guard lock(editorLinkMutex);
     connectEditorService();
@@ -75,4 +132,17 @@ std::optional<ByteArray> exchangeWithEditor(const ByteArray& request)
         return std::nullopt;
     const auto* bytes = static_cast<const std::uint8_t*>(reply.data());
     return ByteArray(bytes, bytes + reply.size());
+}
+
+} // namespace
+
+std::optional<ByteArray> exchangeWithEditor(const ByteArray& request)
+{
+    std::optional<ByteArray> reply = exchangeUnderLock(request);
+    if (!reply) {
+        // Raised (when the run needs the answer) after the mutex is free.
+        const RunLinkState* run = currentRunLinkState();
+        noAnswerFromEditor(run && run->stopped());
+    }
+    return reply;
 }

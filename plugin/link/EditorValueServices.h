@@ -4,6 +4,12 @@
 // 768 to 782 files) over the one link towards the editor, with that request's reply forms and unanswered
 // defaults. Exceptions of the requests (a malformed reply, a ZeroMQ error)
 // leave the call to the node, whose model turns them into its error.
+//
+// Inside a run (a RunLinkScope on the thread) the text, file and clipboard
+// answers are needed: one that does not come raises EditorDidNotAnswer and
+// ends the run with an error naming the request, rather than letting the run
+// go on with a default that looks like an answer. An output line is a notice:
+// once the run's editor fell silent, lines go unsent and the run goes on.
 #include "catalogue/values/services/ValueNodeServices.h"
 
 class EditorTextService : public TextService

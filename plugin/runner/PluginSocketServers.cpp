@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "link/curve/LinkPorts.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -52,6 +54,7 @@ constexpr std::int32_t kCancelFailed = 0;
 const std::string kStarted = "started";
 const std::string kStopped = "stopped";
 const std::string kError = "error";
+const std::string kRunning = "running";
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -117,10 +120,72 @@ void appendNames(EditorRequestWriter& reply, const std::vector<std::u16string>& 
         reply.text(name);
 }
 
-// Runs one start request: the descriptor, "started", then the run on this
-// thread. Anything the run raises is swallowed here.
-void startScript(zmq::socket_t& socket, const std::u16string& path, const std::u16string& parameters)
+// Runs the editor's start requests one at a time on a thread of its own, so
+// that the command port keeps answering while an action runs: a stop request
+// reaches the run at once, and a start while a run still goes (one an
+// earlier editor started, say) is answered "running" instead of waiting
+// unanswered until the run ends.
+class RunWorker
 {
+public:
+    ~RunWorker() { join(); }
+
+    // Whether a run still goes after waiting up to the limit for its end
+    // (a run whose finished notice just went out ends within moments).
+    bool busyAfter(std::chrono::milliseconds limit)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return !m_ended.wait_for(lock, limit, [this] { return !m_busy; });
+    }
+
+    // Runs the descriptor's action and frees the descriptor. Anything the
+    // run raises is swallowed.
+    void start(PIActionDescriptor descriptor)
+    {
+        join();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_busy = true;
+        }
+        m_thread = std::thread([this, descriptor] {
+            try {
+                scriptRunner().executeRunner(descriptor, true);
+            } catch (...) {
+            }
+            try {
+                GetActionDescriptorSuite()->Free(descriptor);
+            } catch (...) {
+            }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_busy = false;
+            m_ended.notify_all();
+        });
+    }
+
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_busy = false;
+    std::thread m_thread;
+};
+
+constexpr std::chrono::milliseconds kRunEndWait(1000);
+
+// Runs one start request: "running" while a run still goes; otherwise the
+// descriptor, "started", then the run on the worker.
+void startScript(zmq::socket_t& socket, RunWorker& worker, const std::u16string& path,
+                 const std::u16string& parameters)
+{
+    if (worker.busyAfter(kRunEndWait)) {
+        socket.send(zmq::buffer(kRunning), zmq::send_flags::none);
+        return;
+    }
     PIActionDescriptor descriptor = nullptr;
     if (OSErr error = makeScriptDescriptor(utf16ToUtf8(path), parameters, descriptor))
         throw std::runtime_error("The start request's descriptor cannot be made (error " +
@@ -131,17 +196,13 @@ void startScript(zmq::socket_t& socket, const std::u16string& path, const std::u
         GetActionDescriptorSuite()->Free(descriptor);
         throw;
     }
-    try {
-        scriptRunner().executeRunner(descriptor, true);
-    } catch (...) {
-    }
-    GetActionDescriptorSuite()->Free(descriptor);
+    worker.start(descriptor);
 }
 
-// The diagnostics of one server's loop.
+// The diagnostics of one server's loop. The terminated context is the
+// normal end of every loop at shut-down and says nothing.
 struct ServerMessages
 {
-    const char* terminated;
     const char* zmqError;
     const char* standardException;
     const char* unknownException;
@@ -167,10 +228,8 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
             received = true;
             handle(message);
         } catch (const zmq::error_t& error) {
-            if (error.num() == ETERM) {
-                errorLine(messages.terminated);
+            if (error.num() == ETERM)
                 break;
-            }
             errorLine(messages.zmqError + zmqErrorText(error));
             if (received)
                 failureReply(socket);
@@ -186,15 +245,29 @@ void serveRequests(zmq::socket_t& socket, const ServerMessages& messages,
     }
 }
 
-const ServerMessages kCommandMessages{"ZeroMQ context was terminated. Exiting commandsReceiverThread loop.",
-                                      "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
+const ServerMessages kCommandMessages{"ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
                                       false};
-const ServerMessages kInformationMessages{
-    "ZeroMQ context was terminated. Exiting getCommandsThread loop.",
-    "ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.", true};
-const ServerMessages kCancelMessages{"ZeroMQ context was terminated. Exiting cancelThread loop.",
-                                     "ZeroMQ error (cancel thread): ", "Standard exception (cancel thread): ",
+const ServerMessages kInformationMessages{"ZeroMQ error: ", "Standard exception: ", "Unknown exception occurred.",
+                                          true};
+const ServerMessages kCancelMessages{"ZeroMQ error (cancel thread): ", "Standard exception (cancel thread): ",
                                      "Unknown exception occurred (cancel thread).", false};
+
+// Makes a server's socket; on failure says which server, which port and
+// why, and gives nothing. A context shut down before the thread got to its
+// bind (a start-up followed at once by a shut-down) is no failure.
+std::optional<zmq::socket_t> boundServerOrSay(zmq::socket_type type, int port, const char* server)
+{
+    try {
+        return makeBoundServer(type, port);
+    } catch (const zmq::error_t& error) {
+        if (error.num() != ETERM)
+            errorLine(std::string(server) + " bind failed: " + error.what() + " (port " +
+                      std::to_string(port + runnerContext->portOffset()) + ")");
+    } catch (const std::exception& error) {
+        errorLine(std::string(server) + " bind failed: " + error.what() + " (port " + std::to_string(port) + ")");
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -211,7 +284,9 @@ void statusPublisherThread()
         }
         sendInt32(socket, kStatusStopping);
     } catch (const zmq::error_t& error) {
-        errorLine("ZeroMQ error: " + zmqErrorText(error));
+        if (error.num() != ETERM)
+            errorLine("ZeroMQ error: " + zmqErrorText(error) + " (status port " +
+                      std::to_string(kStatusPort + runnerContext->portOffset()) + ")");
     } catch (const std::exception& error) {
         errorLine(std::string("Standard exception: ") + error.what());
     }
@@ -219,17 +294,16 @@ void statusPublisherThread()
 
 void commandsReceiverThread()
 {
-    zmq::socket_t socket;
-    try {
-        socket = makeBoundServer(zmq::socket_type::rep, kStartRequestPort);
-    } catch (const std::exception& error) {
-        errorLine(std::string("commandsThread bind failed: ") + error.what());
+    std::optional<zmq::socket_t> bound = boundServerOrSay(zmq::socket_type::rep, kStartRequestPort, "commandsThread");
+    if (!bound)
         return;
-    }
-    serveRequests(socket, kCommandMessages, sendErrorReply, [&socket](zmq::message_t& message) {
+    zmq::socket_t& socket = *bound;
+    // Joined when the loop ends: shut-down has stopped its run first.
+    RunWorker worker;
+    serveRequests(socket, kCommandMessages, sendErrorReply, [&socket, &worker](zmq::message_t& message) {
         const CommandRequest request = readCommandRequest(toBytes(message));
         if (request.kind == CommandRequest::Kind::StartScript) {
-            startScript(socket, request.path, request.parameters);
+            startScript(socket, worker, request.path, request.parameters);
         } else if (request.kind == CommandRequest::Kind::StopScript) {
             scriptRunner().releaseCurrentScene();
             socket.send(zmq::buffer(kStopped), zmq::send_flags::none);
@@ -298,13 +372,10 @@ std::vector<std::uint8_t> informationReply(const std::vector<std::uint8_t>& requ
 
 void getCommandsThread()
 {
-    zmq::socket_t socket;
-    try {
-        socket = makeBoundServer(zmq::socket_type::rep, kInformationPort);
-    } catch (const std::exception& error) {
-        errorLine(std::string("getInfoThread bind failed: ") + error.what());
+    std::optional<zmq::socket_t> bound = boundServerOrSay(zmq::socket_type::rep, kInformationPort, "getInfoThread");
+    if (!bound)
         return;
-    }
+    zmq::socket_t& socket = *bound;
     serveRequests(socket, kInformationMessages, sendFailureReply, [&socket](zmq::message_t& message) {
         const Bytes reply = informationReply(toBytes(message));
         socket.send(zmq::buffer(reply.data(), reply.size()), zmq::send_flags::none);
@@ -313,13 +384,10 @@ void getCommandsThread()
 
 void cancelThread()
 {
-    zmq::socket_t socket;
-    try {
-        socket = makeBoundServer(zmq::socket_type::rep, kCancelPort);
-    } catch (const std::exception& error) {
-        errorLine(std::string("Cancel thread bind failed: ") + error.what());
+    std::optional<zmq::socket_t> bound = boundServerOrSay(zmq::socket_type::rep, kCancelPort, "Cancel thread");
+    if (!bound)
         return;
-    }
+    zmq::socket_t& socket = *bound;
     serveRequests(socket, kCancelMessages, sendZeroReply, [&socket](zmq::message_t&) {
         scriptRunner().cancelCurrentScene();
         sendInt32(socket, kCancelled);

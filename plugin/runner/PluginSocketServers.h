@@ -4,7 +4,9 @@
 //
 // - status publisher, PUB on 5565: 1 at start, 2 every second, 3 at the end;
 // - command receiver, REP on 5556: start a script ("started", then the run on
-//   this thread), stop ("stopped"), anything else "error";
+//   a run thread of its own; "running" while an earlier run still goes), stop
+//   ("stopped", the current run stops before its next node), anything else
+//   "error";
 // - information server, REP on 5557: the lists of fonts (1), action sets (2),
 //   contours (3), patterns (4) and gradients (5), or int32 -1;
 // - cancel server, REP on 5559: cancels the current run, int32 1.

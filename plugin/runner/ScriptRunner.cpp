@@ -13,12 +13,13 @@ namespace {
 class AbsentScriptRunner : public ScriptRunner
 {
 public:
-    void executeRunner(PIActionDescriptor descriptor, bool) override
+    std::int32_t executeRunner(PIActionDescriptor descriptor, bool) override
     {
         std::string path;
         if (descriptor)
             readScriptFile(descriptor, path);
         std::cerr << "The plug-in has no script engine; \"" << path << "\" is not run." << std::endl;
+        return kRunFailed;
     }
     void releaseCurrentScene() override {}
     void cancelCurrentScene() override {}

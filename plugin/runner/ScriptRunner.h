@@ -3,9 +3,16 @@
 // that loads and runs an action file inside Photoshop. The engine installs
 // itself with setScriptRunner; until one is installed, a run request is
 // reported on the error stream and runs nothing.
+#include <cstdint>
 #include <memory>
 
+#include "platform/photoshop/OSErr.h"
 #include "platform/photoshop/PITypes.h"
+
+// The results of a run, as the runner's "Do It" answers them: a run that
+// failed is never reported as done.
+constexpr std::int32_t kRunFailed = static_cast<std::int32_t>(fourCharCode("Parm"));
+constexpr std::int32_t kRunStopped = -128; // the user cancelled
 
 class ScriptRunner
 {
@@ -16,7 +23,9 @@ public:
     // parameters JSON) on the calling thread; the descriptor may be null.
     // answeredStarted: the editor was told "started" and waits for the
     // script-finished notice, which must come also when no run begins.
-    virtual void executeRunner(PIActionDescriptor descriptor, bool answeredStarted) = 0;
+    // 0 when the run went to its end; kRunFailed when it could not run or
+    // ended with an error, kRunStopped when it was stopped.
+    virtual std::int32_t executeRunner(PIActionDescriptor descriptor, bool answeredStarted) = 0;
     // The current run stops before its next node and is no longer current.
     virtual void releaseCurrentScene() = 0;
     // The current run stops before its next node; it stays current.

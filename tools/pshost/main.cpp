@@ -1,10 +1,16 @@
 // pshost: plays Photoshop's side for BrindlewickPSPlugin on machines without
 // Photoshop (see psHostHelp for what it does).
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <pthread.h>
+#include <thread>
 #include <vector>
 
 #include "platform/memhost/HostFixture.h"
@@ -18,18 +24,81 @@
 namespace {
 
 constexpr long kLogPollNanoseconds = 100'000'000; // the log catches up ten times a second
+// An interrupted step has this long to stop before pshost ends without it.
+constexpr auto kStopLimit = std::chrono::milliseconds(900);
+
+// The stop signal that came, 0 while none.
+int takeStopSignal(const sigset_t& stopSignals)
+{
+    const timespec poll{0, kLogPollNanoseconds};
+    const int signal = sigtimedwait(&stopSignals, nullptr, &poll);
+    return signal == SIGTERM || signal == SIGINT ? signal : 0;
+}
 
 // Waits for SIGTERM or SIGINT, writing the log as plays come in.
 void serveUntilSignal(const sigset_t& stopSignals, PlayLog& log)
 {
-    const timespec poll{0, kLogPollNanoseconds};
-    for (;;) {
-        const int signal = sigtimedwait(&stopSignals, nullptr, &poll);
-        if (signal == SIGTERM || signal == SIGINT)
-            return;
+    while (!takeStopSignal(stopSignals))
         log.flush();
-    }
 }
+
+// While a replayed step runs on the image editor's thread: writes the log
+// as plays come in, and on SIGTERM or SIGINT stops the step. A step that
+// does not stop within the limit ends pshost with the log written.
+class StepWatch
+{
+public:
+    StepWatch(const sigset_t& stopSignals, PlayLog& log, PluginHost& plugin)
+        : m_thread([this, stopSignals, &log, &plugin] { watch(stopSignals, log, plugin); })
+    {}
+    ~StepWatch() { finish(); }
+
+    // The step returned; gives the signal that interrupted it, or 0.
+    int finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_signal;
+    }
+
+private:
+    void watch(const sigset_t& stopSignals, PlayLog& log, PluginHost& plugin)
+    {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_done)
+                    return;
+            }
+            log.flush();
+            if (const int signal = takeStopSignal(stopSignals)) {
+                m_signal = signal;
+                break;
+            }
+        }
+        std::fprintf(stderr, "pshost: interrupted, stopping the replayed step\n");
+        plugin.cancelRun();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_changed.wait_for(lock, kStopLimit, [this] { return m_done; }))
+            return;
+        lock.unlock();
+        log.flush(true);
+        std::fprintf(stderr, "pshost: the replayed step did not stop; ending without it\n");
+        std::fflush(nullptr);
+        std::_Exit(128 + m_signal);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    std::atomic<int> m_signal{0};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -99,15 +168,29 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "pshost: the plug-in's start-up failed (%d)\n", static_cast<int>(started));
             status = 1;
         }
+        int interrupted = 0;
         if (options.playFile) {
-            const std::int32_t played = plugin.replayStep(*options.playFile, options.playParameters, error);
+            std::int32_t played = 0;
+            {
+                StepWatch watch(stopSignals, log, plugin);
+                played = plugin.replayStep(*options.playFile, options.playParameters, error);
+                interrupted = watch.finish();
+            }
             if (!error.empty())
                 std::fprintf(stderr, "pshost: %s\n", error.c_str());
-            std::fprintf(out, "do-it %s result %d\n", options.playFile->c_str(), static_cast<int>(played));
             host.waitUntilIdle(5000);
             log.flush();
+            log.line("do-it " + *options.playFile + " result " + std::to_string(played));
+            // A step that could not run or failed is no success.
+            if (played != 0) {
+                std::fprintf(stderr, "pshost: the replayed step %s failed (result %d)\n", options.playFile->c_str(),
+                             static_cast<int>(played));
+                status = 1;
+            }
         }
-        if (options.serve)
+        if (interrupted)
+            status = 128 + interrupted;
+        else if (options.serve)
             serveUntilSignal(stopSignals, log);
         if (const std::int32_t stopped = plugin.shutDown(); stopped != 0) {
             std::fprintf(stderr, "pshost: the plug-in's shut-down failed (%d)\n", static_cast<int>(stopped));

@@ -104,6 +104,11 @@ public:
     std::u16string name;
     std::vector<ConnectionWaypoints> waypoints;
     std::vector<CommentRecord> comments;
+    // The node records of the last graph read that no node could be made
+    // of (a type this program does not know, a library or custom node
+    // without its definition, a record that does not read): their ids and
+    // what they name. The graph was read without them.
+    std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
 };
 
 // The first record of waypoints for that connection; null when none.

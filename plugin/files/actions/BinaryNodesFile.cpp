@@ -210,6 +210,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                 return false;
             if (!node)
                 reader.skip(size);
+            unmadeNodes.emplace_back(id, nodeName + " (library " + libraryId + ")");
         }
         passOverPlacement(reader, flags);
     }
@@ -243,6 +244,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                 special[typeId] = {id, node};
         } else {
             reader.skip(size);
+            unmadeNodes.emplace_back(id, typeId);
         }
         passOverPlacement(reader, flags);
     }

@@ -236,11 +236,16 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             } else {
                 node = registry->createNode(typeId, false);
             }
-            if (!node)
+            const std::string named = library ? typeId + " (library " + stringOf(libraryIdMember) + ")" : typeId;
+            if (!node) {
+                unmadeNodes.emplace_back(id, named);
                 continue;
+            }
             node->setId(id);
-            if (!node->loadFromJson(entry, version))
+            if (!node->loadFromJson(entry, version)) {
+                unmadeNodes.emplace_back(id, named);
                 continue;
+            }
             nodes[id] = node;
             if (specialNodeIds.count(typeId))
                 special[typeId] = {id, node};

@@ -87,13 +87,15 @@ TEST_F(PluginEntryTest, StartUpAndShutDownTwiceInARow)
     unsetenv("BRINDLEWICK_PORT_OFFSET");
 }
 
-TEST_F(PluginEntryTest, DoItOfTheRunnerAnswersZeroWhateverTheRun)
+// A step that names no action file runs nothing: the image editor is told
+// it failed, never that it was done.
+TEST_F(PluginEntryTest, DoItOfTheRunnerAnswersARunThatCouldNotRunAsAFailure)
 {
     testing::internal::CaptureStderr();
     PIActionParameters parameters{kDialogSilent, nullptr};
-    EXPECT_EQ(call(runner, kCallerPhotoshop, kSelectorDoIt, &parameters), 0);
-    EXPECT_EQ(call(runner, kCallerPhotoshop, kSelectorDoIt), 0);
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(call(runner, kCallerPhotoshop, kSelectorDoIt, &parameters), kParm);
+    EXPECT_EQ(call(runner, kCallerPhotoshop, kSelectorDoIt), kParm);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("File path is empty."), std::string::npos);
 }
 
 class LauncherTest : public PluginEntryTest

@@ -43,7 +43,8 @@ std::string readFile(const std::string& path)
 class PsHost
 {
 public:
-    PsHost(int portOffset, std::vector<std::string> arguments)
+    // folder: the working folder pshost starts in (empty: the test's own).
+    PsHost(int portOffset, std::vector<std::string> arguments, const std::string& folder = {})
     {
         m_folder = linktest::makeTemporaryFolder();
         setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(portOffset).c_str(), 1);
@@ -56,6 +57,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, (m_folder + "/out").c_str(), O_WRONLY | O_CREAT, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, (m_folder + "/err").c_str(), O_WRONLY | O_CREAT, 0600);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
         EXPECT_EQ(posix_spawn(&m_pid, BW_PSHOST_EXE, &actions, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         unsetenv("BRINDLEWICK_PORT_OFFSET");
@@ -83,6 +86,7 @@ public:
         return -1;
     }
     void signal(int number) { kill(m_pid, number); }
+    bool running() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
     std::string out() const { return readFile(m_folder + "/out"); }
     std::string err() const { return readFile(m_folder + "/err"); }
 
@@ -251,28 +255,28 @@ private:
     std::thread m_thread;
 };
 
-// Start -> For Loop from 1 to 2 with an empty body: the loop node runs once
-// per pass and once more to finish.
-std::string writeLoopAction(const std::string& path)
+// Start -> For Loop from 1 to last with an empty body: the loop node runs
+// once per pass and once more to finish.
+std::string writeLoopAction(const std::string& path, std::int32_t last = 2)
 {
     plugin::test::ActionBuilder action;
     action.name = u"Loop";
     action.add(1, "ForLoop");
     action.setInput(1, "first_index", std::int32_t(1));
-    action.setInput(1, "last_index", std::int32_t(2));
+    action.setInput(1, "last_index", last);
     action.link(0, "start", 1, "sequence");
     return action.save(path);
 }
 
-// Start -> For Loop from 1 to 2 whose body arranges the selected layers:
-// two 'move' events played on the host.
-std::string writeArrangeAction(const std::string& path)
+// Start -> For Loop from 1 to last whose body arranges the selected layers:
+// one 'move' event played on the host per pass.
+std::string writeArrangeAction(const std::string& path, std::int32_t last = 2)
 {
     plugin::test::ActionBuilder action;
     action.name = u"Arrange";
     action.add(1, "ForLoop");
     action.setInput(1, "first_index", std::int32_t(1));
-    action.setInput(1, "last_index", std::int32_t(2));
+    action.setInput(1, "last_index", last);
     action.add(2, "ArrangeSelectedLayers");
     action.link(0, "start", 1, "sequence");
     action.link(1, "loop_body", 2, "sequence");
@@ -356,7 +360,8 @@ TEST(PsHost, PublishesItsStatusAboutEverySecondAndStopsOnSigterm)
     }
     EXPECT_TRUE(stopping) << "status 3 before the sockets closed";
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
-    EXPECT_NE(host.err().find("Exiting commandsReceiverThread loop."), std::string::npos);
+    // A normal shut-down writes nothing that looks like an error.
+    EXPECT_EQ(host.err(), "");
 
     // Nothing is left listening: a second pshost binds the same ports at once.
     PsHost second(offset, {"--serve"});
@@ -545,18 +550,6 @@ TEST(PsHost, ReplaysAStepFromItsCommandLineAndExits)
         EXPECT_NE(log.find("play 2 'move'"), std::string::npos) << log;
         EXPECT_NE(log.find("do-it " + arrange + " result 0"), std::string::npos) << log;
     }
-    {
-        // Without an editor the step still runs; each request waits out the
-        // link's time-out (here shortened) and gets no answer.
-        setenv("BRINDLEWICK_LINK_TIME_PERCENT", "2", 1);
-        PsHost alone(offset, {"--play", folder + "/missing.bwf"});
-        unsetenv("BRINDLEWICK_LINK_TIME_PERCENT");
-        EXPECT_EQ(alone.waitForExit(10s), 0) << alone.err();
-        EXPECT_NE(alone.err().find("Failed to load script from: " + folder + "/missing.bwf"),
-                  std::string::npos)
-            << alone.err();
-    }
-
     PsHost broken(linktest::freePortOffset(), {"--fixture", folder + "/missing.json"});
     EXPECT_EQ(broken.waitForExit(5s), 1);
     EXPECT_NE(broken.err().find("cannot be read"), std::string::npos);
@@ -621,6 +614,313 @@ TEST(PsHost, ServingWithAPortAnotherProgramHoldsNamesThePortAndExits)
         // A log that may be another host's is left as it was.
         EXPECT_EQ(readFile(folder + "/plays.log"), "the other host's plays\n");
     }
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void replaceInFile(const std::string& path, const std::string& from, const std::string& to)
+{
+    std::string text = readFile(path);
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, from.size(), to);
+    writeText(path, text);
+}
+
+// A document with two layers above its background, A selected: what the
+// arrange node moves.
+std::string writeLayersFixture(const std::string& folder)
+{
+    const std::string fixture = folder + "/layers.json";
+    writeText(fixture, R"({"documents": [{"name": "Poster", "width": 100, "height": 50,
+        "layers": [{"name": "Background", "background": true}, {"name": "A"}, {"name": "B"}],
+        "selected": ["A"]}]})");
+    return fixture;
+}
+
+// Sets an environment variable for the processes a test starts.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const char* value)
+        : m_name(name)
+    {
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() { unsetenv(m_name); }
+
+private:
+    const char* m_name;
+};
+
+TEST(PsHost, TakesThePluginAsAPathRelativeToTheCurrentFolder)
+{
+    const std::string plugin = BW_PLUGIN_FILE;
+    const std::size_t slash = plugin.rfind('/');
+    ASSERT_NE(slash, std::string::npos);
+    const std::string name = plugin.substr(slash + 1);
+    PsHost host(linktest::freePortOffset(), {name}, plugin.substr(0, slash));
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    EXPECT_NE(host.out().find("pshost: loaded " + name), std::string::npos) << host.out() << host.err();
+    // A name that is no file there is still refused.
+    PsHost missing(linktest::freePortOffset(), {"NoSuchPlugin.so"}, plugin.substr(0, slash));
+    EXPECT_EQ(missing.waitForExit(10s), 1);
+    EXPECT_NE(missing.err().find("cannot load NoSuchPlugin.so"), std::string::npos) << missing.err();
+}
+
+// A replayed step that does not run is no success: pshost ends with status
+// 1, and the log has no "result 0" for it.
+TEST(PsHost, AStepThatCannotRunEndsWithAFailureAndNoSuccessLine)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    writeText(folder + "/empty.bwf", "");
+    writeText(folder + "/damaged.bwf", "{ \"info\": ");
+    // The arrange body made of a node type this plug-in does not know: the
+    // loop alone would run and look like a whole run.
+    const std::string unknown = writeArrangeAction(folder + "/unknown.bwf");
+    replaceInFile(unknown, "\"ArrangeSelectedLayers\"", "\"NoSuchCommand\"");
+    const struct
+    {
+        std::string file;
+        std::string said;
+    } cases[] = {
+        {folder + "/missing.bwf", "Failed to load script from: " + folder + "/missing.bwf"},
+        {folder + "/empty.bwf", "Failed to load script from: " + folder + "/empty.bwf"},
+        {folder + "/damaged.bwf", "Failed to load script from: " + folder + "/damaged.bwf"},
+        {unknown, "it holds nodes the plug-in cannot make: \"NoSuchCommand\" (node 2)"},
+    };
+    const std::string fixture = writeLayersFixture(folder);
+    // No editor: each exchange gives up after a fiftieth of its time-out.
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PsHost host(linktest::freePortOffset(),
+                    {"--fixture", fixture, "--log", folder + "/plays.log", "--play", c.file});
+        EXPECT_EQ(host.waitForExit(10s), 1) << host.err();
+        const std::string log = readFile(folder + "/plays.log");
+        EXPECT_NE(log.find("do-it " + c.file + " result "), std::string::npos) << log;
+        EXPECT_EQ(log.find("do-it " + c.file + " result 0"), std::string::npos) << log;
+        EXPECT_EQ(log.find("'move'"), std::string::npos) << log;
+        EXPECT_NE(host.err().find(c.said), std::string::npos) << host.err();
+        EXPECT_NE(host.err().find("pshost: the replayed step " + c.file + " failed"), std::string::npos)
+            << host.err();
+    }
+}
+
+// Ctrl+C or kill end a replayed step within a second, whether it plays
+// commands or waits for an editor that is not there; the log holds what was
+// played so far, written as it went.
+TEST(PsHost, AnInterruptedReplayEndsWithinASecondWithItsLogWritten)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    const std::string action = writeArrangeAction(folder + "/long.bwf", 100000000);
+    const struct
+    {
+        const char* name;
+        int signal;
+        const char* timePercent;
+        bool playsFirst;
+    } cases[] = {
+        {"SIGINT while it plays", SIGINT, "2", true},
+        {"SIGTERM while it plays", SIGTERM, "2", true},
+        // The whole five seconds for the absent editor's answer.
+        {"SIGTERM while it waits for the editor", SIGTERM, "100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = folder + "/" + std::to_string(c.signal) + c.timePercent + ".log";
+        const ScopedEnvironment time("BRINDLEWICK_LINK_TIME_PERCENT", c.timePercent);
+        PsHost host(linktest::freePortOffset(), {"--fixture", fixture, "--log", log, "--play", action});
+        if (c.playsFirst) {
+            const auto end = Clock::now() + 10s;
+            while (Clock::now() < end && readFile(log).find("play 20 'move'") == std::string::npos)
+                std::this_thread::sleep_for(20ms);
+            ASSERT_NE(readFile(log).find("play 20 'move'"), std::string::npos) << host.err();
+            EXPECT_TRUE(host.running());
+        } else {
+            std::this_thread::sleep_for(1s);
+            ASSERT_TRUE(host.running()) << host.err();
+        }
+        const auto signalled = Clock::now();
+        host.signal(c.signal);
+        EXPECT_EQ(host.waitForExit(3s), 128 + c.signal) << host.err();
+        EXPECT_LT(Clock::now() - signalled, 1500ms);
+        const std::string written = readFile(log);
+        EXPECT_NE(written.find("do-it " + action + " result "), std::string::npos) << host.err();
+        EXPECT_EQ(written.find("do-it " + action + " result 0"), std::string::npos);
+    }
+}
+
+// Without an editor a long run waits out one time-out, says once that no
+// editor answers, and goes on without waiting for each node's notice.
+TEST(PsHost, WithoutAnEditorARunWaitsOutOneTimeOutAndSaysSoOnce)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/passes.bwf", 10000);
+    // A time-out of a second; 10,001 notices would take hours.
+    const ScopedEnvironment time("BRINDLEWICK_LINK_TIME_PERCENT", "20");
+    const auto started = Clock::now();
+    PsHost host(linktest::freePortOffset(), {"--log", folder + "/plays.log", "--play", action});
+    EXPECT_EQ(host.waitForExit(30s), 0) << host.err();
+    EXPECT_LT(Clock::now() - started, 15s);
+    EXPECT_EQ(countOf(host.err(), "No editor answers"), 1u) << host.err();
+    EXPECT_NE(readFile(folder + "/plays.log").find("do-it " + action + " result 0"), std::string::npos);
+}
+
+// Start -> Write To Output whose message comes from Change String Case: both
+// ask the editor, and the line needs the case change's answer.
+std::string writeCaseLineAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Case";
+    action.add(1, "WriteToOutput");
+    action.add(2, "ChangeStringCase");
+    action.setInput(2, "source", std::u16string(u"abc"));
+    action.link(0, "start", 1, "sequence");
+    action.link(2, "result", 1, "message");
+    return action.save(path);
+}
+
+// Start -> Branch on File Exists -> (true) arrange the layers.
+std::string writeFileBranchAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Branch";
+    action.add(1, "Branch");
+    action.add(2, "FileExists");
+    action.setInput(2, "file_name", std::u16string(u"/tmp"));
+    action.add(3, "ArrangeSelectedLayers");
+    action.link(0, "start", 1, "sequence");
+    action.link(2, "result", 1, "condition");
+    action.link(1, "true_out", 3, "sequence");
+    return action.save(path);
+}
+
+// A delegated node whose answer the run needs fails the run without an
+// editor, naming what was not answered; a line for the output window needs
+// no answer and the run goes on.
+TEST(PsHost, WithoutAnEditorANodeThatNeedsItsAnswerFailsTheRun)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    plugin::test::ActionBuilder lineOnly;
+    lineOnly.name = u"Line";
+    lineOnly.add(1, "WriteToOutput");
+    lineOnly.setInput(1, "message", std::u16string(u"hello"));
+    lineOnly.link(0, "start", 1, "sequence");
+    const struct
+    {
+        std::string file;
+        int status;
+        std::string said;
+    } cases[] = {
+        {writeCaseLineAction(folder + "/case.bwf"), 1,
+         "\"Write To Output\" failed: no editor answered the change case request, and the run needs its answer"},
+        {writeFileBranchAction(folder + "/branch.bwf"), 1,
+         "\"Branch\" failed: no editor answered the file exists request, and the run needs its answer"},
+        {lineOnly.save(folder + "/line.bwf"), 0, "No editor answers"},
+    };
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "5");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        PsHost host(linktest::freePortOffset(),
+                    {"--fixture", fixture, "--log", folder + "/plays.log", "--play", c.file});
+        EXPECT_EQ(host.waitForExit(10s), c.status) << host.err();
+        EXPECT_NE(host.err().find(c.said), std::string::npos) << host.err();
+        // Nothing after the failing node ran.
+        EXPECT_EQ(readFile(folder + "/plays.log").find("'move'"), std::string::npos);
+    }
+}
+
+// pshost's normal shut-down says nothing, however soon after its start-up it
+// comes; a port another program holds is named with the reason.
+TEST(PsHost, ANormalShutDownIsQuietAndABusyPortIsNamed)
+{
+    for (int i = 0; i < 5; ++i) {
+        PsHost host(linktest::freePortOffset(), {});
+        EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+        EXPECT_EQ(host.err(), "") << i;
+    }
+    int offset = linktest::freePortOffset();
+    auto squatter = std::make_unique<PortSquatter>(kCancelPort + offset);
+    for (int attempt = 0; attempt < 20 && !squatter->listening(); ++attempt) {
+        offset = linktest::freePortOffset();
+        squatter = std::make_unique<PortSquatter>(kCancelPort + offset);
+    }
+    ASSERT_TRUE(squatter->listening());
+    // A step that waits a moment for an absent editor, so the servers reach
+    // their binds before the shut-down.
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "10");
+    PsHost host(offset, {"--play", linktest::makeTemporaryFolder() + "/missing.bwf"});
+    EXPECT_EQ(host.waitForExit(10s), 1) << host.err();
+    EXPECT_NE(host.err().find("Cancel thread bind failed: Address already in use (port " +
+                              std::to_string(kCancelPort + offset) + ")"),
+              std::string::npos)
+        << host.err();
+}
+
+// The command port answers while a run goes: a start is answered "running"
+// (an earlier editor's run, say), a stop ends the run at once, and then a
+// start runs again.
+TEST(PsHost, TheCommandPortAnswersWhileARunGoes)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/long.bwf", 100000000);
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("2 1 For Loop", 10s)) << host.err();
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("running"));
+    const auto asked = Clock::now();
+    EXPECT_EQ(ask(*session, kStartRequestPort, int32Bytes(1)), std::optional<std::string>("stopped"));
+    EXPECT_TRUE(editor.waitFor("1 1 ", 5s)) << host.err();
+    EXPECT_LT(Clock::now() - asked, 2s);
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    EXPECT_TRUE(editor.waitFor("0 1 ", 5s));
+    EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
+// A run whose editor does not answer tells it nothing more; the next run
+// tries again and reaches an editor that is back.
+TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/loop.bwf", 3);
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "10");
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    const auto end = Clock::now() + 10s;
+    while (Clock::now() < end && host.err().find("No editor answers") == std::string::npos)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(countOf(host.err(), "No editor answers"), 1u) << host.err();
+    // The silent run is over once a start is taken again.
+    FakeEditor editor(*session);
+    std::optional<std::string> reply;
+    for (int i = 0; i < 50 && reply != std::optional<std::string>("started"); ++i) {
+        reply = ask(*session, kStartRequestPort, startRequest(action));
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_EQ(reply, std::optional<std::string>("started"));
+    EXPECT_TRUE(editor.waitFor("1 1 " + action, 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    std::size_t nodeNotices = 0;
+    for (const std::string& request : editor.requests())
+        nodeNotices += request.rfind("2 1 For Loop", 0) == 0;
+    EXPECT_EQ(nodeNotices, 3u) << testing::PrintToString(editor.requests());
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
 }
 
 } // namespace
