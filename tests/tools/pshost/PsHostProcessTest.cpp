@@ -155,8 +155,10 @@ bool waitUntilServing(LinkSession& session)
 class FakeEditor
 {
 public:
-    explicit FakeEditor(LinkSession& session)
+    // delay: how long each answer takes (an editor that is there but slow).
+    explicit FakeEditor(LinkSession& session, std::chrono::milliseconds delay = 0ms)
         : m_socket(session.makeServerSocket(zmq::socket_type::rep))
+        , m_delay(delay)
     {
         m_socket.set(zmq::sockopt::rcvtimeo, 50);
         m_socket.set(zmq::sockopt::linger, 0);
@@ -237,6 +239,7 @@ private:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_requests.push_back(describe(bytes));
             }
+            std::this_thread::sleep_for(m_delay);
             std::string reply;
             if (code == 257)
                 reply = std::string(1, '\0');
@@ -249,6 +252,7 @@ private:
     }
 
     zmq::socket_t m_socket;
+    std::chrono::milliseconds m_delay;
     std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::atomic<bool> m_stop{false};
@@ -834,6 +838,24 @@ TEST(PsHost, WithoutAnEditorANodeThatNeedsItsAnswerFailsTheRun)
         // Nothing after the failing node ran.
         EXPECT_EQ(readFile(folder + "/plays.log").find("'move'"), std::string::npos);
     }
+}
+
+// An editor that is there but slow still gets its whole time-out: the run
+// takes its answer and goes on.
+TEST(PsHost, ASlowEditorsAnswerIsWaitedFor)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    const std::string action = writeFileBranchAction(folder + "/branch.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 400ms);
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", action});
+    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    EXPECT_TRUE(editor.waitFor("770", 1s)) << testing::PrintToString(editor.requests());
+    // File Exists answered true: the Branch went on to the arrange node.
+    EXPECT_NE(readFile(folder + "/plays.log").find("'move'"), std::string::npos) << host.err();
+    EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
 }
 
 // pshost's normal shut-down says nothing, however soon after its start-up it
