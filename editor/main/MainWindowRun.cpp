@@ -36,6 +36,8 @@ constexpr int kWaitDialogDelayMs = 1000;
 constexpr int kCancelReplyTimeoutMs = 1500;
 constexpr std::int32_t kCancelCode = 1;
 constexpr int kRunWatchIntervalMs = 250;
+// The plug-in's answer to a start while an earlier run still goes.
+const QByteArray kRunStillGoing = QByteArrayLiteral("running");
 
 } // namespace
 
@@ -211,6 +213,22 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
             const PendingFinish finish = *m_pendingFinish;
             m_pendingFinish.reset();
             onScriptFinished(finish.id, finish.fileName, finish.title);
+        }
+    } else if (ok && reply == kRunStillGoing) {
+        // A run an earlier editor started (one that was closed or crashed)
+        // still goes: the user may end it from here.
+        qWarning() << "Action [" << m_currentActionCaption << " (" << path
+                   << ")] was not started: another action is still running in Photoshop.";
+        QMessageBox box(QMessageBox::Question, tr("Brindlewick"),
+                        tr("Another action is still running in Photoshop (perhaps started by an editor that has "
+                           "been closed), so this one cannot start.<br>Stop the running action?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if (ModalDialogRunner::exec(box) == QMessageBox::Yes) {
+            sendCancelRequest();
+            qInfo() << "The action still running in Photoshop was asked to stop.";
+            showMessage(QMessageBox::Information, tr("Brindlewick"),
+                        tr("The running action was asked to stop. Play this action again when it has stopped."));
         }
     } else if (ok) {
         qWarning() << "Action [" << m_currentActionCaption << " (" << path << ")] was not started: Photoshop answered"

@@ -77,6 +77,12 @@ DrivenEditor::~DrivenEditor()
     }
 }
 
+void DrivenEditor::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
 void DrivenEditor::send(const QString& command)
 {
     m_process.write((command + QLatin1Char('\n')).toUtf8());

@@ -58,6 +58,8 @@ public:
     // Every line read so far, in order.
     const QStringList& lines() const { return m_lines; }
     bool quit(int timeoutMs = 10000);
+    // Ends it as a crash would, without a word to anyone.
+    void kill();
 
 private:
     bool readLine(int timeoutMs);

@@ -109,8 +109,12 @@ public:
         connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
                 [](const QString& message) { emitEvent("server-problem " + message); });
         ModalDialogRunner::setRunner([](QDialog& dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 emitEvent("box " + plain(box->text()));
+                // A question is answered yes, as the user who asked for it would.
+                if (box->standardButtons() & QMessageBox::Yes)
+                    return int(QMessageBox::Yes);
+            }
             if (auto* prompt = qobject_cast<ActionWindow*>(&dialog)) {
                 emitEvent("prompt " + prompt->windowTitle());
                 // A picture of the prompt as the user would see it.

@@ -267,4 +267,59 @@ TEST_F(EndToEndTest, AReplayedStepRunsTheSameActionWithoutTheEditor)
     EXPECT_EQ(alone.process().exitStatus(), QProcess::NormalExit);
 }
 
+// The editor crashes mid-run: the plug-in's run goes on without waiting for
+// it, and a new editor's Play says that a run still goes, offers to stop it,
+// and then plays.
+TEST_F(EndToEndTest, ANewEditorCanStopARunThatAKilledEditorLeftGoing)
+{
+    startBoth();
+    const QString orphan = writeLoopAction(user.path("orphan.bwf"), "Orphan", 1, 100000000);
+    play(orphan);
+    ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty()) << editor->lines().join('\n').toStdString();
+    editor->kill();
+    editor = std::make_unique<DrivenEditor>(user);
+    ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
+    ASSERT_TRUE(editor->waitUntilLinked());
+    const QString next = writeLoopAction(user.path("next.bwf"), "Next", 1, 1);
+    play(next);
+    const QString offer = editor->waitFor("box ");
+    EXPECT_TRUE(offer.contains("still running") && offer.contains("Stop the running action?")) << offer.toStdString();
+    const QString told = editor->waitFor("box ");
+    EXPECT_TRUE(told.contains("asked to stop")) << told.toStdString();
+    // The stopped run ends within moments; then the action plays.
+    QString box;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        editor->send("play " + next);
+        box = editor->waitFor("box ", 15000);
+        if (!box.contains("still running"))
+            break;
+        editor->waitFor("box ");
+    }
+    EXPECT_EQ(box, "box Action execution finished!") << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+}
+
+// An action holding a node type the plug-in cannot make is not run as if it
+// were whole: the output window names the node.
+TEST_F(EndToEndTest, AnActionWithANodeThePluginCannotMakeSaysWhichNode)
+{
+    startBoth();
+    const QString path = writeArrangeAction(user.path("unknown.bwf"), "Unknown");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    ASSERT_TRUE(text.contains("\"ArrangeSelectedLayers\""));
+    text.replace("\"ArrangeSelectedLayers\"", "\"NoSuchCommand\"");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    play(path);
+    ASSERT_FALSE(editor->waitFor("finished ").isEmpty()) << editor->lines().join('\n').toStdString();
+    const QStringList lines = editor->lines().filter(QRegularExpression("^line "));
+    ASSERT_EQ(lines.size(), 1) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("cannot make") && lines[0].contains("NoSuchCommand")) << lines[0].toStdString();
+    EXPECT_TRUE(editor->lines().filter(QRegularExpression("^node ")).isEmpty());
+}
+
 } // namespace
