@@ -1,5 +1,7 @@
 #include "editor/docks/FavoritesFile.h"
 
+#include "files/stream/JsonFileText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ QStringList parse(const QByteArray& bytes)
 
 QByteArray toJson(const QStringList& favorites)
 {
-    return QJsonDocument(QJsonArray::fromStringList(favorites)).toJson(QJsonDocument::Compact);
+    return jsonFileText(QJsonDocument(QJsonArray::fromStringList(favorites)), QJsonDocument::Compact);
 }
 
 QStringList read(const QString& path)

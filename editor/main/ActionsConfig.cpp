@@ -1,6 +1,7 @@
 #include "editor/main/ActionsConfig.h"
 
 #include "editor/main/ActionTreeItem.h"
+#include "files/stream/JsonFileText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -176,7 +177,7 @@ QByteArray ActionsConfig::toJson(const ActionTreeItem& root, int selected)
         }
     }
     const QJsonObject top{{kCategories, categories}, {kActions, actions}, {kInfo, QJsonObject{{kSelected, selected}}}};
-    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+    return jsonFileText(QJsonDocument(top), QJsonDocument::Indented);
 }
 
 bool ActionsConfig::save(const QString& path, const ActionTreeItem& root, int selected, QString* reason)

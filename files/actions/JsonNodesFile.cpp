@@ -1,5 +1,6 @@
 #include "files/actions/JsonNodesFile.h"
 
+#include "files/stream/JsonFileText.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
@@ -36,7 +37,7 @@ const InfoText kInfoTexts[] = {
 
 QByteArray indented(const QJsonObject& object)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return jsonFileText(QJsonDocument(object), QJsonDocument::Indented);
 }
 
 } // namespace

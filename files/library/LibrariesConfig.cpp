@@ -1,5 +1,7 @@
 #include "files/library/LibrariesConfig.h"
 
+#include "files/stream/JsonFileText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -78,5 +80,5 @@ QByteArray librariesConfigDocument(const LibraryConfigEntries& entries)
     QJsonArray list;
     for (const auto& entry : entries)
         list.append(QJsonObject{{kCaption, entry.second}, {kFileName, entry.first}});
-    return QJsonDocument(QJsonObject{{kLibraries, list}}).toJson(QJsonDocument::Indented);
+    return jsonFileText(QJsonDocument(QJsonObject{{kLibraries, list}}), QJsonDocument::Indented);
 }

@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "files/stream/JsonFileText.h"
 #include "link/core/CommandMessageReader.h"
 #include "link/core/LinkDiagnostics.h"
 #include "link/curve/LinkKeys.h"
@@ -289,7 +290,7 @@ bool writeCachedPhotoshopInfo(const QString& path, const QString& key, const std
         qWarning() << "Could not open file for writing:" << path << file.errorString();
         return false;
     }
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    const QByteArray bytes = jsonFileText(QJsonDocument(document), QJsonDocument::Indented);
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning() << "Failed to write JSON data to file:" << path << file.errorString();
         return false;

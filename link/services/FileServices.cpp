@@ -96,16 +96,27 @@ QString wildcardMaskToPattern(const QString& masks)
     QStringList wrapped;
     for (const QString& piece : masks.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
         QString escaped;
-        for (QChar c : piece) {
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const QChar c = piece.at(i);
             const char16_t u = c.unicode();
             const bool plain =
                 (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
-            if (plain)
+            if (plain) {
                 escaped += c;
-            else if (u == 0)
-                escaped += QStringLiteral("\\0");
-            else
+            } else if (u == 0) {
+                // Backslash-zero; before an octal digit as "\000", which
+                // the pattern does not read on into that digit ("\01" would
+                // be U+0001).
+                const bool octalNext = i + 1 < piece.size() && piece.at(i + 1) >= u'0' && piece.at(i + 1) <= u'7';
+                escaped += octalNext ? QStringLiteral("\\000") : QStringLiteral("\\0");
+            } else if (c.isHighSurrogate() && i + 1 < piece.size() && piece.at(i + 1).isLowSurrogate()) {
+                // A character beyond U+FFFF is escaped whole: a backslash
+                // between its two units would break the pattern.
+                escaped += QLatin1Char('\\') + c + piece.at(i + 1);
+                ++i;
+            } else {
                 escaped += QLatin1Char('\\') + c;
+            }
         }
         escaped.replace(QStringLiteral("\\*"), QStringLiteral(".*"));
         escaped.replace(QStringLiteral("\\?"), QStringLiteral("."));

@@ -27,6 +27,11 @@ const QString kIndexes = QStringLiteral("indexes");
 const QString kCount = QStringLiteral("count");
 const QString kType = QStringLiteral("type");
 
+// The least an option takes in the binary and stream forms: a 32-bit block
+// size or frame length, and a key of at least 4 bytes (an int32, or a text's
+// 32-bit length).
+constexpr qint64 kMinimumOptionSize = 8;
+
 // The leading codes of the undo records.
 constexpr qint32 kAddRecord = 0;
 constexpr qint32 kDeleteRecord = 1;
@@ -638,6 +643,8 @@ bool BaseSelectNodeModel::readBinary(BinaryStreamReader& in, int)
     // parameter type the registry can make.
     requireUsableOptionType(type);
     in.readUInt16(count).readUInt32(size);
+    // Each option: its block's byte count, then its key.
+    requireRoomForRecords(in, count, kMinimumOptionSize);
     indexParameter->loadFromBinData(in);
     if (type == optionType)
         adjustOptionCount(count);
@@ -686,6 +693,9 @@ bool BaseSelectNodeModel::read(QDataStream& in, int)
         return false;
     }
     const int count = static_cast<quint16>(storedCount);
+    // Each option: its frame's length, then its key.
+    if (!streamHasRoomForRecords(in, count, kMinimumOptionSize))
+        return false;
     if (type == optionType)
         adjustOptionCount(count);
     else

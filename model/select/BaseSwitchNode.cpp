@@ -34,6 +34,10 @@ constexpr int kIndexParameter = 1;
 constexpr int kIndexOutput = 1;
 constexpr int kDefaultOutput = 0;
 
+// The least a condition's value takes in the binary and stream forms: an
+// int32, or a text's 32-bit length.
+constexpr qint64 kMinimumConditionSize = 4;
+
 QString conditionOutputName(int n)
 {
     return QStringLiteral("seq") + QString::number(n);
@@ -391,6 +395,7 @@ bool BaseSwitchNode::readBinary(BinaryStreamReader& in, int)
     nodeforms::readBinaryEntries(in, [this](const QString& key) { return parameter(inPortIndex(key)); });
     quint16 count = 0;
     in.readUInt16(count);
+    requireRoomForRecords(in, count, kMinimumConditionSize);
     resizeConditions(count);
     for (const auto& condition : conditions)
         condition->readBinary(in);
@@ -412,7 +417,7 @@ bool BaseSwitchNode::read(QDataStream& in, int)
         return false;
     qint16 count = 0;
     in >> count;
-    if (in.status() != QDataStream::Ok)
+    if (in.status() != QDataStream::Ok || !streamHasRoomForRecords(in, static_cast<quint16>(count), kMinimumConditionSize))
         return false;
     resizeConditions(static_cast<quint16>(count));
     for (const auto& condition : conditions)

@@ -13,6 +13,7 @@
 #include "model/types/NodePortType.h"
 #include "model/types/TypesRegistry.h"
 
+#include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 
 #include <QDataStream>
@@ -145,6 +146,21 @@ void appendSizedParameterBlock(QByteArray& out, const BaseNodeParameter& paramet
     parameter.saveToBinData(block);
     binary::appendUInt32(out, static_cast<quint32>(block.size()));
     out.append(block);
+}
+
+void requireRoomForRecords(BinaryStreamReader& in, qint64 count, qint64 minimumSize)
+{
+    if (count > in.bytesLeft() / minimumSize)
+        throw std::runtime_error(BinaryStreamReader::kArithmeticError);
+}
+
+bool streamHasRoomForRecords(QDataStream& in, qint64 count, qint64 minimumSize)
+{
+    const QIODevice* device = in.device();
+    if (!device || device->isSequential() || count <= device->bytesAvailable() / minimumSize)
+        return true;
+    in.setStatus(QDataStream::ReadCorruptData);
+    return false;
 }
 
 int bodyRowHeight()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QtGlobal>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class BaseNodeDataModel;
+class BinaryStreamReader;
 class QDataStream;
 class BaseNodeParameter;
 class BaseNodeParameterSettings;
@@ -90,6 +92,15 @@ void writeFramedPart(QDataStream& out, const std::function<void(QDataStream& par
 
 // A parameter's binary block preceded by its uint32 byte count.
 void appendSizedParameterBlock(QByteArray& out, const BaseNodeParameter& parameter);
+
+// Counted records of a binary or stream form (switch conditions, select
+// options), each of which takes at least minimumSize bytes: a count the bytes
+// left cannot hold is refused before anything is built for it. The binary
+// form throws "Not enough data to read arithmetic type", as a short read
+// does; the stream form marks the stream corrupt and gives false (a
+// sequential device, whose end is unknown, is not checked).
+void requireRoomForRecords(BinaryStreamReader& in, qint64 count, qint64 minimumSize);
+bool streamHasRoomForRecords(QDataStream& in, qint64 count, qint64 minimumSize);
 
 // The height of the node-body rows: the default node style's
 // "DefaultWidgetHeight".

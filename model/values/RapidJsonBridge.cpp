@@ -1,9 +1,18 @@
 #include "model/values/RapidJsonBridge.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <utf8.h>
 
 namespace {
 
@@ -50,12 +59,184 @@ NeutralJson convert(const rapidjson::Value& value, int depth)
     return NeutralJson();
 }
 
+// The token of a JSON number with a fraction or an exponent, read as a
+// double; false when the double range cannot hold it.
+bool readDecimalToken(std::string_view token, double& value)
+{
+    std::size_t pos = 0;
+    const bool negative = token[pos] == '-';
+    if (negative)
+        ++pos;
+    // The decimal exponent of the first significant digit, relative to the
+    // written exponent.
+    long leading = 0;
+    bool significant = false;
+    long integerDigits = 0;
+    for (; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos, ++integerDigits) {
+        if (!significant && token[pos] != '0') {
+            significant = true;
+            leading = -integerDigits;
+        }
+    }
+    if (pos < token.size() && token[pos] == '.') {
+        long fractionDigits = 0;
+        for (++pos; pos < token.size() && token[pos] >= '0' && token[pos] <= '9'; ++pos) {
+            ++fractionDigits;
+            if (!significant && token[pos] != '0') {
+                significant = true;
+                leading = -(integerDigits + fractionDigits);
+            }
+        }
+    }
+    if (significant)
+        leading += integerDigits - 1;
+    long exponent = 0;
+    if (pos < token.size() && (token[pos] == 'e' || token[pos] == 'E')) {
+        ++pos;
+        const bool exponentNegative = pos < token.size() && token[pos] == '-';
+        if (pos < token.size() && (token[pos] == '-' || token[pos] == '+'))
+            ++pos;
+        // Far beyond any double's exponent, and far from overflowing a long.
+        constexpr long kSaturated = 1000000;
+        for (; pos < token.size(); ++pos)
+            exponent = std::min(kSaturated, exponent * 10 + (token[pos] - '0'));
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    if (!significant) {
+        value = negative ? -0.0 : 0.0;
+        return true;
+    }
+    // The largest double is 1.8e308, the smallest above zero 4.9e-324.
+    const long magnitude = leading + exponent;
+    if (magnitude > std::numeric_limits<double>::max_exponent10 || magnitude < -324)
+        return false;
+    const char* end = token.data() + token.size();
+    const std::from_chars_result read = std::from_chars(token.data(), end, value, std::chars_format::general);
+    return read.ec == std::errc() && read.ptr == end && std::isfinite(value);
+}
+
+// Builds the document from the reader's events as the document's own parse
+// does, with the checks parseJsonText describes. Numbers arrive as their
+// tokens (kParseNumbersAsStringsFlag).
+class GuardedDocumentHandler
+{
+public:
+    explicit GuardedDocumentHandler(rapidjson::Document& document)
+        : m_document(document)
+    {}
+
+    // Why the handler stopped the parse (kParseErrorNone while it has not).
+    rapidjson::ParseErrorCode refusal() const { return m_refusal; }
+
+    bool Null() { return m_document.Null(); }
+    bool Bool(bool value) { return m_document.Bool(value); }
+    bool Int(int value) { return m_document.Int(value); }
+    bool Uint(unsigned value) { return m_document.Uint(value); }
+    bool Int64(int64_t value) { return m_document.Int64(value); }
+    bool Uint64(uint64_t value) { return m_document.Uint64(value); }
+    bool Double(double value) { return std::isfinite(value) ? m_document.Double(value) : refuse(rapidjson::kParseErrorNumberTooBig); }
+
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool)
+    {
+        const std::string_view token(text, length);
+        const char* end = text + length;
+        if (token.find_first_of(".eE") == std::string_view::npos) {
+            // An integer: int64 when negative, uint64 otherwise, as the
+            // document's own parse keeps it; beyond 64 bits a double.
+            if (token[0] == '-') {
+                int64_t value = 0;
+                const std::from_chars_result read = std::from_chars(text, end, value);
+                if (read.ec == std::errc() && read.ptr == end)
+                    return m_document.Int64(value);
+            } else {
+                uint64_t value = 0;
+                const std::from_chars_result read = std::from_chars(text, end, value);
+                if (read.ec == std::errc() && read.ptr == end)
+                    return m_document.Uint64(value);
+            }
+        }
+        double value = 0.0;
+        if (!readDecimalToken(token, value))
+            return refuse(rapidjson::kParseErrorNumberTooBig);
+        return m_document.Double(value);
+    }
+
+    bool String(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return wellFormed(text, length) ? m_document.String(text, length, copy)
+                                        : refuse(rapidjson::kParseErrorStringInvalidEncoding);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy)
+    {
+        return wellFormed(text, length) ? m_document.Key(text, length, copy)
+                                        : refuse(rapidjson::kParseErrorStringInvalidEncoding);
+    }
+
+    bool StartObject() { return enter() && m_document.StartObject(); }
+    bool EndObject(rapidjson::SizeType members)
+    {
+        --m_depth;
+        return m_document.EndObject(members);
+    }
+    bool StartArray() { return enter() && m_document.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements)
+    {
+        --m_depth;
+        return m_document.EndArray(elements);
+    }
+
+private:
+    bool refuse(rapidjson::ParseErrorCode why)
+    {
+        m_refusal = why;
+        return false;
+    }
+
+    bool enter()
+    {
+        if (++m_depth > kMaxNeutralJsonDepth)
+            return refuse(rapidjson::kParseErrorTermination);
+        return true;
+    }
+
+    // The reader validates the raw bytes; this also catches the UTF-8 that a
+    // \u escape of a lone low surrogate turns into.
+    static bool wellFormed(const char* text, rapidjson::SizeType length)
+    {
+        return utf8::find_invalid(text, text + length) == text + length;
+    }
+
+    rapidjson::Document& m_document;
+    int m_depth = 0;
+    rapidjson::ParseErrorCode m_refusal = rapidjson::kParseErrorNone;
+};
+
+constexpr unsigned kGuardedParseFlags =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag;
+
 } // namespace
 
-bool parseJsonText(rapidjson::Document& document, const char* text, std::size_t size)
+rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* text, std::size_t size)
 {
-    document.Parse<kJsonParseFlags>(text, size);
-    return !document.HasParseError();
+    if (size >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        text += 3;
+        size -= 3;
+    }
+    rapidjson::MemoryStream stream(text, size);
+    rapidjson::Reader reader;
+    GuardedDocumentHandler handler(document);
+    rapidjson::ParseResult result;
+    auto generate = [&](rapidjson::Document&) {
+        result = reader.Parse<kGuardedParseFlags>(stream, handler);
+        if (result.IsError() && handler.refusal() != rapidjson::kParseErrorNone)
+            result.Set(handler.refusal(), result.Offset());
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    if (result.IsError())
+        document.SetNull();
+    return result;
 }
 
 NeutralJson toNeutralJson(const rapidjson::Value& value)

@@ -3,18 +3,30 @@
 #include "model/values/NeutralJson.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/error.h>
 
 // Converts between RapidJSON values (UTF-8, the default allocator) and the
 // neutral JSON tree the value classes read and write.
 
-// The parse flags of every reader of JSON text in shared and plug-in code:
-// numbers read with full precision (the default parse can be one unit in the
-// last place off, so a decimal the editor wrote would read back differently)
-// and an iterative parser (deep nesting costs no stack).
-constexpr unsigned kJsonParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
-
-// Parses text into the document with those flags; false on a parse error.
-bool parseJsonText(rapidjson::Document& document, const char* text, std::size_t size);
+// The one JSON parse of every reader of JSON text in shared and plug-in code
+// (the plug-in's files and requests, the host fixture), strict as RapidJSON's
+// default parse (no comments, no NaN, nothing after the root value), and
+// besides:
+// - iterative, so that nesting costs no stack, and refused when arrays and
+//   objects nest deeper than kMaxNeutralJsonDepth;
+// - strings that are not well-formed UTF-8 (raw bytes or a \u escape of a
+//   lone surrogate) are refused, so every program reads the same text;
+// - numbers with a fraction or an exponent are read exactly (correctly
+//   rounded, not one unit in the last place off as the default parse can
+//   be, so a decimal the editor wrote reads back the same), once the token
+//   passed a guard: a significand of zeros only is 0 (or -0) whatever its
+//   exponent, and a number beyond the double range (too large, or too small
+//   to be anything but 0) is refused; every double read is finite.
+//   Integers read as the default parse reads them (int64 or uint64, beyond
+//   that as doubles).
+// An empty result is success; a refused input gives the error code and the
+// offset where it was found.
+rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* text, std::size_t size);
 
 // Arrays and objects nested deeper than kMaxNeutralJsonDepth are refused
 // with a std::runtime_error, so that neither the conversion nor the tree's

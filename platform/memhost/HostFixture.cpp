@@ -220,10 +220,7 @@ void readApplication(MemHost& host, const Json& root)
 bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
 {
     rapidjson::Document root;
-    // Iterative: a deeply nested input costs no stack.
-    root.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(json.c_str(),
-                                                                                    json.size());
-    if (root.HasParseError() || !root.IsObject()) {
+    if (!parseJsonText(root, json.data(), json.size()) || !root.IsObject()) {
         error = "not a JSON object";
         return false;
     }

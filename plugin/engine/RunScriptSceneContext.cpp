@@ -7,6 +7,7 @@
 
 #include <rapidjson/document.h>
 
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
@@ -202,8 +203,7 @@ void RunScriptSceneContext::applyParameters(const std::string& text)
     if (text.empty())
         return;
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (!parseJsonText(document, text.data(), text.size()) || !document.IsObject()) {
         std::cerr << "The run's parameters are not a JSON object and are ignored: " << text << std::endl;
         return;
     }

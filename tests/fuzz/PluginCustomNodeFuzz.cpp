@@ -6,6 +6,7 @@
 
 #include <rapidjson/document.h>
 
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -19,9 +20,9 @@ void read(const std::uint8_t* data, std::size_t size)
     if (size == 0)
         return;
     if (data[0] == '{') {
+        // Parsed as the plug-in's action file reader parses the file around it.
         rapidjson::Document document;
-        document.Parse<rapidjson::kParseFullPrecisionFlag>(reinterpret_cast<const char*>(data), size);
-        if (document.HasParseError())
+        if (!parseJsonText(document, reinterpret_cast<const char*>(data), size))
             return;
         // Texts that are not UTF-8 raise the conversion's error, which the
         // file readers' callers report.

@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/JsonMembers.h"
@@ -25,22 +26,16 @@ std::string stringOf(const rapidjson::Value* value)
     return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
 }
 
-// Strict parse of the whole block; a leading byte-order mark is passed over.
+// The shared strict parse of the whole block (a leading byte-order mark is
+// passed over, anything but white space after the root value refused, nesting
+// bounded); the root must be an object.
 bool parse(const std::shared_ptr<ByteArray>& bytes, rapidjson::Document& document)
 {
     if (!bytes)
         return false;
-    const char* data = reinterpret_cast<const char*>(bytes->bytes());
-    std::size_t size = static_cast<std::size_t>(bytes->size());
-    if (size >= 3 && static_cast<unsigned char>(data[0]) == 0xEF && static_cast<unsigned char>(data[1]) == 0xBB &&
-        static_cast<unsigned char>(data[2]) == 0xBF) {
-        data += 3;
-        size -= 3;
-    }
-    // The default (strict) parse also refuses anything but white space after
-    // the root value.
-    document.Parse(data, size);
-    return !document.HasParseError() && document.IsObject();
+    return parseJsonText(document, reinterpret_cast<const char*>(bytes->bytes()),
+                         static_cast<std::size_t>(bytes->size())) &&
+           document.IsObject();
 }
 
 std::shared_ptr<ByteArray> serialized(const rapidjson::Value& root)
@@ -49,6 +44,25 @@ std::shared_ptr<ByteArray> serialized(const rapidjson::Value& root)
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     root.Accept(writer);
     return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(buffer.GetString()), buffer.GetSize());
+}
+
+// The graph's version: 100 unless "version" is written as a decimal (with a
+// fraction or an exponent), then that times 100, truncated (2.52 gives 252).
+// False, before anything is converted, for a decimal outside the versions
+// this reader knows (1.00 to 2.52): the parse gives finite numbers only.
+bool readGraphVersion(const rapidjson::Value& graph, std::uint32_t& version)
+{
+    version = kOldestGraphVersion;
+    const rapidjson::Value* written = jsonMember(graph, "version");
+    if (!written || !written->IsDouble())
+        return true;
+    // The small addition keeps 2.52, which is 251.99999999999997 times 100,
+    // at 252.
+    const double hundredths = written->GetDouble() * 100.0 + 1e-9;
+    if (!(hundredths >= kOldestGraphVersion && hundredths < kCurrentFormatVersion + 1.0))
+        return false;
+    version = static_cast<std::uint32_t>(hundredths);
+    return true;
 }
 
 bool readPoint(const rapidjson::Value& element, std::pair<double, double>& point)
@@ -165,13 +179,17 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
         JsonNodesFile inner;
         NodeTable innerNodes;
         ConnectionTable innerConnections;
-        inner.readAlgorithmObject(
+        // A definition's graph that is refused (of a version this reader does
+        // not know) fails the load as the action's own graph does.
+        const bool read = inner.readAlgorithmObject(
             algorithms[definitionName], customNodes, {kInputsNodeTypeId, kOutputsNodeTypeId},
             [&, &info = *definition](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
                 completeCustomNodeGraph(table, special, highestId, info);
                 innerNodes = table;
             },
             [&](const ConnectionTable& outToIn, const ConnectionTable&) { innerConnections = outToIn; });
+        if (!read)
+            return false;
         BinaryNodesFile binary(kCurrentFormatVersion);
         binary.waypoints = inner.waypoints;
         binary.comments = inner.comments;
@@ -201,10 +219,10 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                                         const std::set<std::string>& specialNodeIds, const NodesCallback& onNodes,
                                         const ConnectionsCallback& onConnections)
 {
-    const auto registry = BrindlewickRegistry::instance();
     std::uint32_t version = kOldestGraphVersion;
-    if (const rapidjson::Value* written = jsonMember(graph, "version"); written && written->IsDouble())
-        version = static_cast<std::uint32_t>(written->GetDouble() * 100.0 + 1e-9);
+    if (!readGraphVersion(graph, version))
+        return false;
+    const auto registry = BrindlewickRegistry::instance();
 
     NodeTable nodes;
     SpecialNodeTable special;

@@ -24,6 +24,12 @@ void ByteArrayReader::requireArithmetic(std::uint64_t count) const
         throw std::runtime_error("Not enough data to read arithmetic type");
 }
 
+void ByteArrayReader::requireRecords(std::uint64_t count, std::uint64_t minimumSize) const
+{
+    if (count > m_remaining / minimumSize)
+        throw std::runtime_error("Not enough data to read arithmetic type");
+}
+
 void ByteArrayReader::advance(std::uint64_t count)
 {
     m_current += count;

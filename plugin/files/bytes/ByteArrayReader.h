@@ -91,6 +91,12 @@ public:
     // Throws "Error reading string" when the bytes run out.
     ByteArrayReader& operator>>(std::string& value);
 
+    // For a counted list of records each at least minimumSize bytes long:
+    // "Not enough data to read arithmetic type" when the bytes left cannot
+    // hold count of them, so that nothing is built for a count the data
+    // cannot back. Consumes nothing.
+    void requireRecords(std::uint64_t count, std::uint64_t minimumSize) const;
+
     // The next int32 without consuming it; kNoPortType when fewer than four
     // bytes remain. Never throws.
     std::int32_t peekInt32() const;

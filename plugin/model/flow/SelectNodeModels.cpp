@@ -1,5 +1,7 @@
 #include "plugin/model/flow/SelectNodeModels.h"
 
+#include <algorithm>
+
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/JsonMembers.h"
@@ -13,6 +15,10 @@ constexpr char kResultId[] = "result";
 constexpr char kDefaultOptionId[] = "def_option";
 // The key and "def_option" come before the options.
 constexpr PortIndex kFirstOption = 2;
+// The least an option takes in the binary form: its port data's sized block
+// (a uint32 size) and its key (an int32, or a text's uint32 byte count).
+constexpr std::uint64_t kMinimumOptionSize = 8;
+constexpr std::int32_t kMaxOptionCount = 0xFFFF;
 
 std::string optionId(std::size_t index)
 {
@@ -197,7 +203,9 @@ template<class Traits> bool KeyedSelectNodeModel<Traits>::loadFromJson(const rap
         return false;
     if (!TypesRegistry::instance()->hasFileType(type->GetInt()))
         return true;
-    setOptionCount(type->GetInt(), static_cast<std::size_t>(std::max(count->GetInt(), 1)));
+    // The binary form counts options in 16 bits; a larger count from outside
+    // would only ask for memory.
+    setOptionCount(type->GetInt(), static_cast<std::size_t>(std::clamp(count->GetInt(), 1, kMaxOptionCount)));
     readParametersJson(value);
     const rapidjson::Value* indexes = jsonMember(value, "indexes");
     if (!indexes || !indexes->IsArray())
@@ -234,6 +242,7 @@ template<class Traits> bool KeyedSelectNodeModel<Traits>::loadFromBinData(ByteAr
     const std::uint16_t count = reader.read<std::uint16_t>();
     if (!TypesRegistry::instance()->hasFileType(fileType))
         return true;
+    reader.requireRecords(count, kMinimumOptionSize);
     setOptionCount(fileType, std::max<std::size_t>(count, 1));
     for (const PortDataPtr& data : m_inputData)
         readPortDataBlock(reader, data, version);

@@ -6,6 +6,14 @@
 
 namespace plugin {
 
+namespace {
+
+// The least a condition's value takes in the binary form: an int32, or a
+// text's uint32 byte count.
+constexpr std::uint64_t kMinimumConditionSize = 4;
+
+} // namespace
+
 bool IntegerSwitchTraits::fromJson(const rapidjson::Value& json, Value& value)
 {
     if (!json.IsInt())
@@ -220,7 +228,9 @@ template<class Traits> rapidjson::Value SwitchNodeModel<Traits>::saveToJson(Json
 template<class Traits> bool SwitchNodeModel<Traits>::loadFromBinData(ByteArrayReader& reader, std::uint32_t version)
 {
     readInputBlocks(reader, version);
-    resizeConditions(reader.read<std::uint16_t>());
+    const std::uint16_t count = reader.read<std::uint16_t>();
+    reader.requireRecords(count, kMinimumConditionSize);
+    resizeConditions(count);
     for (Condition& condition : m_conditions)
         Traits::readBinary(reader, condition.value);
     resetCaseLookup();

@@ -61,6 +61,16 @@ TEST_F(FileCommandsTest, MasksAndPatterns)
         {"question mark", Request(771).text("a?c"), textReply("(?=a.c)")},
         {"specials escaped", Request(771).text("a+b (1)$"), textReply(R"((?=a\+b\ \(1\)\$))")},
         {"empty list", Request(771).text(""), textReply("")},
+        // A character beyond U+FFFF is escaped whole, not unit by unit.
+        {"emoji escaped whole", Request(771).text("*\xF0\x9F\x98\x80.png"),
+         textReply("(?=.*\\\xF0\x9F\x98\x80\\.png)")},
+        {"emoji pattern matches", Request(772).text("(?=.*\\\xF0\x9F\x98\x80\\.png)").text("a\xF0\x9F\x98\x80.png"),
+         flag(true)},
+        // NUL is backslash-zero, but not read on into an octal digit.
+        {"NUL", Request(771).text(QString(QChar(0)) + "a"), textReply("(?=\\0a)")},
+        {"NUL before a digit", Request(771).text(QString(QChar(0)) + "1"), textReply("(?=\\0001)")},
+        {"NUL before a digit matches", Request(772).text("(?=\\0001)").text(QString(QChar(0)) + "1"), flag(true)},
+        {"emoji pattern needs the emoji", Request(772).text("(?=.*\\\xF0\x9F\x98\x80\\.png)").text("a.png"), flag(false)},
         {"match anywhere", Request(772).text(R"((?=.*\.jpg))").text("a.jpg.txt"), flag(true)},
         {"case-sensitive", Request(772).text(R"((?=.*\.jpg))").text("A.JPG"), flag(false)},
         {"empty pattern matches all", Request(772).text("").text("anything"), flag(true)},

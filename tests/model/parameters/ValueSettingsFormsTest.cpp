@@ -9,6 +9,8 @@
 #include "model/parameters/ListNodeParameterSettings.h"
 #include "model/parameters/StringNodeParameterSettings.h"
 
+#include <QDataStream>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -365,6 +367,52 @@ TEST(DecimalSettings, NanNeverComparesEqual)
     a.defaultValue = std::numeric_limits<double>::quiet_NaN();
     std::unique_ptr<BaseNodeParameterSettings> b(a.clone());
     EXPECT_FALSE(a.equals(*b));
+}
+
+TEST(DecimalSettings, NonFiniteNumbersReadLeaveTheFieldsAsTheyWere)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    DecimalNodeParameterSettings written;
+    written.defaultValue = 2.5;
+    written.minimum = -infinity;
+    written.maximum = nan;
+    written.step = infinity;
+    QByteArray binary;
+    written.saveToBinData(binary, SettingsPart::TypeData);
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        written.saveToStream(out, SettingsPart::TypeData);
+    }
+    const std::function<void(DecimalNodeParameterSettings&)> reads[] = {
+        [&](DecimalNodeParameterSettings& s) {
+            BinaryStreamReader in(binary);
+            int typeRead = 0;
+            s.loadFromBinData(in, SettingsPart::TypeData, typeRead, 252);
+        },
+        [&](DecimalNodeParameterSettings& s) {
+            QDataStream in(stream);
+            int typeRead = 0;
+            s.loadFromStream(in, SettingsPart::TypeData, typeRead, 252);
+        },
+        [&](DecimalNodeParameterSettings& s) {
+            int typeRead = 0;
+            s.loadFromJson({{"dbl_def", 2.5}, {"dbl_min", -infinity}, {"dbl_max", nan}, {"dbl_inc", infinity}},
+                           SettingsPart::TypeData, typeRead);
+        },
+    };
+    for (const auto& read : reads) {
+        DecimalNodeParameterSettings s;
+        read(s);
+        EXPECT_EQ(s.defaultValue, 2.5);
+        EXPECT_EQ(s.minimum, std::numeric_limits<double>::lowest());
+        // Qt's JSON may hold a NaN as null, which reads as 0.
+        EXPECT_TRUE(s.maximum == std::numeric_limits<double>::max() || s.maximum == 0.0) << s.maximum;
+        EXPECT_EQ(s.step, 0.1);
+        std::unique_ptr<BaseNodeParameterSettings> copy(s.clone());
+        EXPECT_TRUE(copy->equals(s));
+    }
 }
 
 // ---- String

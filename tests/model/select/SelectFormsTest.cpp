@@ -1,4 +1,5 @@
 #include "tests/model/select/SelectTestSupport.h"
+#include "tests/model/select/SwitchTestSupport.h"
 
 #include "tests/model/select/BytesHelpers.h"
 #include "tests/model/select/HexFixture.h"
@@ -9,6 +10,7 @@
 #include "model/select/rows/IntegerSelectorNodeWidgetItem.h"
 #include "model/select/rows/TypesListNodeWidgetItem.h"
 
+#include <QDataStream>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -122,6 +124,64 @@ TEST(SelectForms, CorruptOrForeignBinaryFormsFailCleanly)
         }
         EXPECT_EQ(node->currentOptionType(), 0);
         EXPECT_EQ(static_cast<int>(node->nPorts(QtNodes::PortType::In)), node->optionCount() + 2);
+    }
+}
+
+// A count of 65535 conditions or options in front of bytes that cannot hold
+// them (what once cost seconds and most of a gigabyte for 11 bytes) is
+// refused before a condition or option is made for it.
+TEST(SelectForms, CountsTheBytesLeftCannotHoldAreRefusedBeforeBuilding)
+{
+    const auto patchedCount = [](QByteArray bytes, qsizetype at) {
+        bytes[at] = char(0xFF);
+        bytes[at + 1] = char(0xFF);
+        return bytes;
+    };
+    // Switch binary form: uint16 entry count 0, then the condition count.
+    {
+        auto node = newIntegerSwitch(true);
+        const int before = node->conditionCount();
+        BinaryStreamReader reader(QByteArray::fromHex("0000ffff72000000"));
+        EXPECT_THROW(node->readBinary(reader, 252), std::runtime_error);
+        EXPECT_EQ(node->conditionCount(), before);
+        EXPECT_EQ(node->widgetsList()->itemCount(), node->conditionCount() + 3);
+    }
+    // Switch stream form: qint16 entry count 0, then the condition count.
+    {
+        auto node = newIntegerSwitch(true);
+        const int before = node->conditionCount();
+        QByteArray bytes = QByteArray::fromHex("0000ffff72000000");
+        QDataStream in(bytes);
+        EXPECT_FALSE(node->read(in, 252));
+        EXPECT_EQ(node->conditionCount(), before);
+    }
+    // Select binary form: int32 option type, then the option count.
+    {
+        QByteArray written;
+        newSelectByInteger()->writeBinary(written);
+        auto node = newSelectByInteger(true);
+        const int before = node->optionCount();
+        BinaryStreamReader reader(patchedCount(written, 4));
+        EXPECT_THROW(node->readBinary(reader, 252), std::runtime_error);
+        EXPECT_EQ(node->optionCount(), before);
+    }
+    // Select stream form: the index part's frame, the option type, then the
+    // option count.
+    {
+        QByteArray written;
+        {
+            QDataStream out(&written, QIODevice::WriteOnly);
+            newSelectByInteger()->write(out);
+        }
+        QDataStream frame(written);
+        qint32 indexLength = 0;
+        frame >> indexLength;
+        auto node = newSelectByInteger(true);
+        const int before = node->optionCount();
+        QByteArray bytes = patchedCount(written, 4 + indexLength + 4);
+        QDataStream in(bytes);
+        EXPECT_FALSE(node->read(in, 252));
+        EXPECT_EQ(node->optionCount(), before);
     }
 }
 

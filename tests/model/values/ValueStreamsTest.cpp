@@ -7,6 +7,9 @@
 
 #include <rapidjson/document.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -90,8 +93,7 @@ TEST(RapidJsonBridge, RoundTripsEveryKind)
     const char* text = R"({"n": null, "t": true, "f": false, "i": -7, "big": 18446744073709551615,
                            "d": 2.5, "s": "h\u00e9", "a": [1, [2], {}], "o": {"k": "v"}})";
     rapidjson::Document source;
-    source.Parse(text);
-    ASSERT_FALSE(source.HasParseError());
+    ASSERT_TRUE(parseJsonText(source, text, std::strlen(text)));
     const NeutralJson neutral = toNeutralJson(source);
     EXPECT_TRUE(neutral.find("n")->isNull());
     EXPECT_TRUE(neutral.find("t")->toBool());
@@ -143,15 +145,23 @@ TEST(RapidJsonBridge, RefusesNestingDeeperThanTheLimit)
         SCOPED_TRACE(c.name);
         const std::string text = nested(c.levels, c.open, c.inner, c.close);
         rapidjson::Document document;
-        ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
+        const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
+        ASSERT_EQ(static_cast<bool>(parsed), c.accepted);
         if (c.accepted) {
             const NeutralJson tree = toNeutralJson(document);
             const NeutralJson copy = tree;
             EXPECT_EQ(copy, tree);
         } else {
-            EXPECT_THROW(toNeutralJson(document), std::runtime_error);
+            EXPECT_TRUE(document.IsNull());
         }
     }
+    // A document deeper than the limit that was built by another parse is
+    // still refused by the conversion.
+    const std::string deep = nested(kMaxNeutralJsonDepth + 1, "[", "", "]");
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(deep.c_str(), deep.size());
+    ASSERT_FALSE(document.HasParseError());
+    EXPECT_THROW(toNeutralJson(document), std::runtime_error);
 }
 
 TEST(RapidJsonBridge, ParsesNumbersWithFullPrecision)
@@ -162,6 +172,92 @@ TEST(RapidJsonBridge, ParsesNumbersWithFullPrecision)
     ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
     EXPECT_EQ(document[0].GetDouble(), 0.9868011474609375);
     EXPECT_EQ(document[1].GetDouble(), 1.2345678901234567e-300);
+}
+
+TEST(RapidJsonBridge, NumbersTheDoubleRangeCannotHoldAreRefused)
+{
+    struct Case
+    {
+        const char* text;
+        bool accepted;
+        double value; // when accepted
+    };
+    const Case cases[] = {
+        // A significand of zeros reads as zero whatever its exponent (the
+        // library's own conversion made 2.2e307 of this one).
+        {"[0E233]", true, 0.0},
+        {"[-0.000e-99999]", true, -0.0},
+        {"[4.9406564584124654e-324]", true, 4.9406564584124654e-324},
+        {"[2.2250738585072014e-308]", true, 2.2250738585072014e-308},
+        {"[1.7976931348623157e308]", true, 1.7976931348623157e308},
+        {"[-1.7976931348623157E+308]", true, -1.7976931348623157e308},
+        {"[0.000001e310]", true, 1e304},
+        // Beyond the largest double.
+        {"[94500000000000001e300]", false, 0},
+        {"[1.8e308]", false, 0},
+        {"[-1e400]", false, 0},
+        // Below the smallest double: nothing but zero could hold them.
+        {"[116e-326]", false, 0},
+        {"[2e-324]", false, 0},
+        {"[0.9223372040000000000000000000000000000000000e-360]", false, 0},
+        {"[1e-2147483648]", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rapidjson::Document document;
+        const rapidjson::ParseResult parsed = parseJsonText(document, c.text, std::strlen(c.text));
+        ASSERT_EQ(static_cast<bool>(parsed), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(parsed.Code(), rapidjson::kParseErrorNumberTooBig);
+            continue;
+        }
+        ASSERT_TRUE(document[0].IsDouble());
+        EXPECT_EQ(document[0].GetDouble(), c.value);
+        EXPECT_EQ(std::signbit(document[0].GetDouble()), std::signbit(c.value));
+    }
+}
+
+TEST(RapidJsonBridge, IntegersKeepTheirKinds)
+{
+    const std::string text = "[-9223372036854775808, 18446744073709551615, 18446744073709551616, -0, 7]";
+    rapidjson::Document document;
+    ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
+    EXPECT_EQ(document[0].GetInt64(), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(document[1].GetUint64(), std::numeric_limits<uint64_t>::max());
+    ASSERT_TRUE(document[2].IsDouble());
+    EXPECT_EQ(document[2].GetDouble(), 18446744073709551616.0);
+    EXPECT_TRUE(document[3].IsInt());
+    EXPECT_EQ(document[3].GetInt(), 0);
+    EXPECT_TRUE(document[4].IsInt());
+    EXPECT_TRUE(document[4].IsUint());
+}
+
+TEST(RapidJsonBridge, TextMustBeWellFormedUtf8)
+{
+    struct Case
+    {
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"[\"h\xC3\xA9\", \"\\ud83d\\ude00\"]", true},
+        {"\xEF\xBB\xBF{\"k\": 1}", true},
+        // A stray continuation byte, in a value and in a key.
+        {"[\"\xbf\"]", false},
+        {"{\"\xbf\": 1}", false},
+        // An overlong form, an encoded surrogate, a lone escaped surrogate.
+        {"[\"\xC0\xAF\"]", false},
+        {"[\"\xED\xA0\x80\"]", false},
+        {"[\"\\udc00\"]", false},
+        {"[\"\\ud800\"]", false},
+        // Half a byte-order mark.
+        {"\xEF{}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        rapidjson::Document document;
+        EXPECT_EQ(static_cast<bool>(parseJsonText(document, c.text.data(), c.text.size())), c.accepted);
+    }
 }
 
 } // namespace

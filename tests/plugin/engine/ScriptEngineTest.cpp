@@ -195,6 +195,13 @@ TEST_F(EngineTest, ParametersSetTheNamedInputsOfARunOnly)
         EXPECT_EQ(errors.find("not a JSON object") != std::string::npos, notAnObject)
             << r.parameters << errors;
     }
+    // Nesting deeper than any reader takes (this much overflowed the run
+    // thread's stack in the recursive parse) leaves the parameters unread.
+    commandLog().clear();
+    testing::internal::CaptureStderr();
+    run(path, R"({"count": {"value": 7}, "deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a JSON object"), std::string::npos);
+    EXPECT_EQ(commandLog(), (Lines{"1:5"}));
     EXPECT_EQ(engine->loadedScript(toUtf16(path))->scriptNumber, 1);
 }
 

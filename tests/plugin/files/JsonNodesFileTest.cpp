@@ -97,6 +97,44 @@ TEST_F(JsonNodesFileTest, OnlyWhiteSpaceMayFollowTheRoot)
     EXPECT_EQ(colorToHexString(0x80FF0000u), "#80ff0000");
 }
 
+TEST_F(JsonNodesFileTest, NestingBeyondTheLimitIsALoadError)
+{
+    // Sixteen thousand arrays overflowed a 1 MB thread stack in the
+    // recursive parse.
+    for (const int levels : {1000, 16000, 200000}) {
+        const std::string text =
+            "{\"nodes\": []" + std::string(", \"x\": ") + std::string(levels, '[') + std::string(levels, ']') + "}";
+        JsonNodesFile file;
+        EXPECT_EQ(loadGraph(file, textBlock(text)).result, levels < 1024) << levels;
+    }
+}
+
+TEST_F(JsonNodesFileTest, OnlyKnownGraphVersionsLoad)
+{
+    struct Case
+    {
+        const char* version;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"2.52", true}, {"1.0", true}, {"2.4", true}, {"2", true}, {"-7", true}, {"4294967296", true},
+        // Decimals that convert to no version this reader knows.
+        {"-1.5", false}, {"0.99", false}, {"2.53", false}, {"2.6", false}, {"1e300", false}, {"42949672.96", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        JsonNodesFile file;
+        const std::string graph = std::string("{\"version\": ") + c.version + R"(, "nodes": [{"id": 1, "name": "StartNode"}]})";
+        const LoadedGraph loaded = loadGraph(file, textBlock(graph));
+        EXPECT_EQ(loaded.result, c.loads);
+        EXPECT_EQ(loaded.nodeCalls, c.loads ? 1 : 0);
+        // In a custom node's graph an unknown version fails the whole load.
+        const std::string whole = std::string(R"({"custom_nodes": [{"info": {"name": "C"}, "algorithm": )") + graph +
+                                  R"(}], "algorithm": {"nodes": []}})";
+        EXPECT_EQ(loadWholeFile(file, textBlock(whole)).result, c.loads);
+    }
+}
+
 TEST_F(JsonNodesFileTest, CustomNodeGraphsBecomeBinaryBlocksWithInputsAndOutputs)
 {
     const std::string file = R"({"info": {"name": "Act"}, "custom_nodes": [

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,65 @@ TEST(SelectTest, KeyedSelectsPassTheMatchingOptionOrTheDefault)
         ASSERT_TRUE(read->computeOutput(0, value, lifetime));
         EXPECT_EQ(std::any_cast<std::int32_t>(value), c.expected) << c.typeId << " read back";
     }
+}
+
+TEST(ChoiceFormsTest, CountsTheBytesCannotHoldAreRefusedBeforeAnythingIsBuilt)
+{
+    FlowGraph graph;
+    // A switch of three Integer conditions: its count is the uint16 before
+    // their 12 bytes.
+    graph.add(1, "IntegerSwitch");
+    ASSERT_TRUE(graph.node(1)->loadFromJson(parsed(R"({"parameters": {}, "indexes": [1, 2, 3]})"), 252));
+    ByteVector switchBytes;
+    ASSERT_TRUE(graph.node(1)->saveToBinData(switchBytes));
+    // A select of three Integer options: int32 type, then its uint16 count.
+    graph.add(2, "SelectByInteger");
+    ASSERT_TRUE(graph.node(2)->loadFromJson(parsed(R"({"parameters": {"type": 2, "count": 3}, "indexes": [5, 7, 9]})"),
+                                            252));
+    ByteVector selectBytes;
+    ASSERT_TRUE(graph.node(2)->saveToBinData(selectBytes));
+
+    struct Case
+    {
+        NodeModelPtr node;
+        ByteVector bytes;
+        std::size_t countAt;
+        std::function<std::size_t(const NodeModelPtr&)> count;
+    };
+    const auto conditions = [](const NodeModelPtr& node) {
+        return std::static_pointer_cast<IntegerSwitchNode>(node)->conditionCount();
+    };
+    const auto options = [](const NodeModelPtr& node) {
+        return std::static_pointer_cast<IntegerSelectNodeModel>(node)->optionCount();
+    };
+    const Case cases[] = {
+        {graph.node(1), switchBytes, switchBytes.size() - 14, conditions},
+        {graph.node(2), selectBytes, 4, options},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node->name());
+        ByteVector bytes = c.bytes;
+        bytes[c.countAt] = 0xFF;
+        bytes[c.countAt + 1] = 0xFF;
+        const NodeModelPtr read = c.node->clone();
+        ASSERT_TRUE(read->loadFromJson(parsed(c.node->name() == "IntegerSwitch"
+                                                  ? R"({"parameters": {}, "indexes": [4]})"
+                                                  : R"({"parameters": {"type": 2, "count": 1}, "indexes": [4]})"),
+                                       252));
+        ByteArrayReader reader(bytes.data(), bytes.size());
+        try {
+            read->loadFromBinData(reader, 252);
+            ADD_FAILURE() << "read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Not enough data to read arithmetic type");
+        }
+        // Nothing was made for the count: the node keeps its one entry.
+        EXPECT_EQ(c.count(read), 1u);
+    }
+
+    // A JSON count from outside is held to what the binary form can count.
+    ASSERT_TRUE(graph.node(2)->loadFromJson(parsed(R"({"parameters": {"type": 2, "count": 2000000000}})"), 252));
+    EXPECT_EQ(options(graph.node(2)), 65535u);
 }
 
 TEST(SelectTest, BooleanSelectBinaryFormAsTheEditorWritesIt)
