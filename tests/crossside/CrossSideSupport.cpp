@@ -1,5 +1,6 @@
 #include "tests/crossside/CrossSideSupport.h"
 
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/model/NodePortDataClasses.h"
 
 #include <QJsonDocument>
@@ -36,9 +37,8 @@ std::string pluginJsonText(const rapidjson::Value& value)
 rapidjson::Document pluginParsed(const QByteArray& text)
 {
     rapidjson::Document document;
-    document.Parse(text.constData(), static_cast<std::size_t>(text.size()));
-    EXPECT_FALSE(document.HasParseError())
-        << rapidjson::GetParseError_En(document.GetParseError()) << " in " << text.toStdString();
+    const rapidjson::ParseResult parsed = parseJsonText(document, text.constData(), static_cast<std::size_t>(text.size()));
+    EXPECT_TRUE(parsed) << rapidjson::GetParseError_En(parsed.Code()) << " in " << text.toStdString();
     return document;
 }
 

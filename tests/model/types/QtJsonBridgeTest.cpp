@@ -9,6 +9,7 @@
 #include "files/stream/Utf8Text.h"
 #include "model/types/ValueForms.h"
 #include "model/values/ActionSelector.h"
+#include "model/values/RapidJsonBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,25 @@ namespace {
 
 // A leading U+FEFF is a character of the text, not a byte-order mark to drop:
 // every conversion of stored UTF-8 into a QString keeps it.
+// Both programs take the same JSON texts: the plug-in's parse and the
+// editor's (Qt's) refuse text that is not well-formed UTF-8 alike, so no
+// string reads raw on one side and with U+FFFD on the other.
+TEST(QtJsonBridge, BothParsesRefuseTheSameMalformedText)
+{
+    const std::string texts[] = {
+        "[\"h\xC3\xA9\"]", "[\"\\ud83d\\ude00\"]", "[\"\xbf\"]", "{\"\xbf\": 1}", "[\"\xC0\xAF\"]",
+        "[\"\xED\xA0\x80\"]", "[\"\xF4\x90\x80\x80\"]", "[\"\xE2\x82\"]",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        rapidjson::Document document;
+        const bool plugin = static_cast<bool>(parseJsonText(document, text.data(), text.size()));
+        QJsonParseError error;
+        QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+        EXPECT_EQ(plugin, error.error == QJsonParseError::NoError) << error.errorString().toStdString();
+    }
+}
+
 TEST(Utf8Text, LeadingByteOrderMarkSurvivesEveryConversion)
 {
     const std::string bom = "\xEF\xBB\xBF";

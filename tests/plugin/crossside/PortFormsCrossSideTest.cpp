@@ -21,6 +21,7 @@
 #include "model/types/NodePortDataClasses.h"
 #include "model/types/TypesRegistry.h"
 #include "model/types/ValueForms.h"
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/NodePortDataClasses.h"
@@ -41,8 +42,7 @@ rapidjson::Document pluginParsedJson(const QJsonObject& object)
 {
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
     rapidjson::Document document;
-    document.Parse(text.constData(), static_cast<std::size_t>(text.size()));
-    EXPECT_FALSE(document.HasParseError()) << text.toStdString();
+    EXPECT_TRUE(parseJsonText(document, text.constData(), static_cast<std::size_t>(text.size()))) << text.toStdString();
     return document;
 }
 
