@@ -4,6 +4,7 @@
 #include "catalogue/core/ParameterSettingsKeys.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 // The JSON keys and the number codec of each number type.
@@ -17,9 +18,43 @@ template<> struct NumberCodec<std::int32_t>
                                             settingsKey::IntegerUnits,   settingsKey::IntegerSpecialValue};
 };
 
+// The Decimal fields (default, bounds, step) are always finite: a NaN or an
+// infinity read from any form leaves the field as it was, so that settings
+// compare equal to their copies and the editors get a usable range.
+struct FiniteDoubleSettingsCodec : DoubleSettingsCodec
+{
+    static void readBinary(BinaryStreamReader& in, double& value)
+    {
+        double read = 0.0;
+        DoubleSettingsCodec::readBinary(in, read);
+        keepFinite(read, value);
+    }
+    static bool readStream(QDataStream& in, double& value)
+    {
+        double read = 0.0;
+        const bool taken = DoubleSettingsCodec::readStream(in, read);
+        keepFinite(read, value);
+        return taken;
+    }
+    static JsonTaken fromJson(const QJsonValue& json, double& field)
+    {
+        double read = 0.0;
+        const JsonTaken taken = DoubleSettingsCodec::fromJson(json, read);
+        keepFinite(read, field);
+        return taken;
+    }
+
+private:
+    static void keepFinite(double read, double& field)
+    {
+        if (std::isfinite(read))
+            field = read;
+    }
+};
+
 template<> struct NumberCodec<double>
 {
-    using Codec = DoubleSettingsCodec;
+    using Codec = FiniteDoubleSettingsCodec;
     static constexpr const char* keys[6] = {settingsKey::DecimalDefault, settingsKey::DecimalMinimum,
                                             settingsKey::DecimalMaximum, settingsKey::DecimalStep,
                                             settingsKey::DecimalUnits,   settingsKey::DecimalSpecialValue};

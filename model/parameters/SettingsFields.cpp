@@ -3,8 +3,6 @@
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 
-#include <cmath>
-
 void BoolSettingsCodec::appendBinary(QByteArray& out, bool value)
 {
     binary::appendBool(out, value);
@@ -60,27 +58,13 @@ void DoubleSettingsCodec::readBinary(BinaryStreamReader& in, double& value)
 {
     double read = 0.0;
     in.readDouble(read);
-    keepFinite(read, value);
-}
-
-bool DoubleSettingsCodec::readStream(QDataStream& in, double& value)
-{
-    double read = 0.0;
-    in >> read;
-    keepFinite(read, value);
-    return true;
+    value = read;
 }
 
 JsonTaken DoubleSettingsCodec::fromJson(const QJsonValue& value, double& field)
 {
-    keepFinite(value.toDouble(0.0), field);
+    field = value.toDouble(0.0);
     return JsonTaken::Yes;
-}
-
-void DoubleSettingsCodec::keepFinite(double read, double& field)
-{
-    if (std::isfinite(read))
-        field = read;
 }
 
 void TextSettingsCodec::appendBinary(QByteArray& out, const QString& value)

@@ -180,22 +180,20 @@ struct ChoiceSettingsCodec : Int32SettingsCodec
     static JsonTaken fromJson(const QJsonValue& value, std::int32_t& field);
 };
 
-// binary64 in binary, double in the stream. A number field of the settings
-// (a default, a bound, a step) is always finite: a NaN or an infinity read
-// from any form leaves the field as it was, so that settings compare equal
-// to their copies and the editors get a usable range.
+// binary64 in binary, double in the stream.
 struct DoubleSettingsCodec
 {
     using Value = double;
     static void appendBinary(QByteArray& out, double value);
     static void readBinary(BinaryStreamReader& in, double& value);
     static void writeStream(QDataStream& out, double value) { out << value; }
-    static bool readStream(QDataStream& in, double& value);
+    static bool readStream(QDataStream& in, double& value)
+    {
+        in >> value;
+        return true;
+    }
     static QJsonValue toJson(double value) { return QJsonValue(value); }
     static JsonTaken fromJson(const QJsonValue& value, double& field);
-
-private:
-    static void keepFinite(double read, double& field);
 };
 
 // A text; a JSON member that is not a string reads as empty text.
