@@ -141,7 +141,8 @@ TEST(SelectForms, CountsTheBytesLeftCannotHoldAreRefusedBeforeBuilding)
     {
         auto node = newIntegerSwitch(true);
         const int before = node->conditionCount();
-        BinaryStreamReader reader(QByteArray::fromHex("0000ffff72000000"));
+        const QByteArray bytes = QByteArray::fromHex("0000ffff72000000");
+        BinaryStreamReader reader(bytes);
         EXPECT_THROW(node->readBinary(reader, 252), std::runtime_error);
         EXPECT_EQ(node->conditionCount(), before);
         EXPECT_EQ(node->widgetsList()->itemCount(), node->conditionCount() + 3);
@@ -161,7 +162,8 @@ TEST(SelectForms, CountsTheBytesLeftCannotHoldAreRefusedBeforeBuilding)
         newSelectByInteger()->writeBinary(written);
         auto node = newSelectByInteger(true);
         const int before = node->optionCount();
-        BinaryStreamReader reader(patchedCount(written, 4));
+        const QByteArray bytes = patchedCount(written, 4);
+        BinaryStreamReader reader(bytes);
         EXPECT_THROW(node->readBinary(reader, 252), std::runtime_error);
         EXPECT_EQ(node->optionCount(), before);
     }
