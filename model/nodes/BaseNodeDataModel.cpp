@@ -7,6 +7,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 #include "catalogue/core/ParameterDeclaration.h"
+#include "catalogue/core/PullDepth.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/WidgetWithResizeSignal.h"
@@ -460,6 +461,7 @@ void BaseNodeDataModel::detachContext() {}
 int BaseNodeDataModel::checkStatusValue() const
 {
     if (const std::shared_ptr<BaseNodeDataModel> source = checkStatusSource.lock()) {
+        const PullDepthGuard guard([&source] { return "\"" + source->caption().toStdString() + "\""; });
         const auto data = std::dynamic_pointer_cast<IntegerNodeData>(source->outData(checkStatusSourcePort));
         if (data) {
             return data->value();

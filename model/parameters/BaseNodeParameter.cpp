@@ -9,11 +9,15 @@
 #include "canvas/NodeDelegateModel.h"
 #include "canvas/StyleSet.h"
 
+#include "catalogue/core/PullDepth.h"
+
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 
 #include <QHBoxLayout>
 #include <QJsonValue>
+
+#include <vector>
 
 namespace {
 const QString kEntryChecked = QStringLiteral("checked");
@@ -27,7 +31,30 @@ BaseNodeParameter::BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeP
     previousUseValue = m_settings->checked;
 }
 
-BaseNodeParameter::~BaseNodeParameter() = default;
+// A linked input holds its upstream node, so the last owner of a chain of
+// value nodes releases the whole chain: one nested destructor per node
+// would overflow the stack of a long one. The outermost release on a thread
+// takes over the upstream nodes that the releases inside it drop, and lets
+// them go one after the other.
+BaseNodeParameter::~BaseNodeParameter()
+{
+    if (!m_source)
+        return;
+    thread_local std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>>* t_pending = nullptr;
+    if (t_pending) {
+        t_pending->push_back(std::move(m_source));
+        return;
+    }
+    std::vector<std::shared_ptr<QtNodes::NodeDelegateModel>> pending;
+    t_pending = &pending;
+    pending.push_back(std::move(m_source));
+    while (!pending.empty()) {
+        std::shared_ptr<QtNodes::NodeDelegateModel> next = std::move(pending.back());
+        pending.pop_back();
+        next.reset();
+    }
+    t_pending = nullptr;
+}
 
 void BaseNodeParameter::notifyPropertyChanged(int index)
 {
@@ -205,7 +232,12 @@ void BaseNodeParameter::onCheckValueChanged()
 
 std::shared_ptr<QtNodes::NodeData> BaseNodeParameter::upstreamData() const
 {
-    return m_source ? m_source->outData(static_cast<QtNodes::PortIndex>(m_sourcePort)) : nullptr;
+    if (!m_source)
+        return nullptr;
+    // Counted as the plug-in counts its pulls, so both programs refuse the
+    // same chains of value nodes instead of overflowing the stack.
+    const PullDepthGuard guard([this] { return "\"" + m_source->caption().toStdString() + "\""; });
+    return m_source->outData(static_cast<QtNodes::PortIndex>(m_sourcePort));
 }
 
 int BaseNodeParameter::bodyItemHeight()

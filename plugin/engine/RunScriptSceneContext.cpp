@@ -14,6 +14,7 @@
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/TypesRegistry.h"
+#include "plugin/model/custom/CustomNodeCycles.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
 namespace plugin {
@@ -136,6 +137,16 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
     actionName = reader->name;
     unmadeNodes = reader->unmadeNodes;
     setCustomNodes(customNodes);
+    if (const std::string cycle = selfReachingCustomNode(allNodes, customNodes); !cycle.empty()) {
+        const std::string reason = "The custom node \"" + cycle +
+                                   "\" contains itself, through its own graph or its libraries: \"" + filePath +
+                                   "\" is not run.";
+        std::cerr << reason << std::endl;
+        if (failureReported)
+            failureReported(reason);
+        clear();
+        return false;
+    }
 
     for (const auto& [from, targets] : outputConnections) {
         if (!reachableNodes.count(from.nodeId) || !allNodes.count(from.nodeId))

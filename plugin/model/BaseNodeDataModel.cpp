@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/NodeValueConversion.h"
 #include "plugin/model/TypesRegistry.h"
@@ -221,8 +222,12 @@ bool BaseNodeDataModel::pullThroughLink(PortLink& link, std::map<const BaseNodeD
     source->setStep(m_step);
     ValueHolder computed;
     NodeOutputCacheLifetime computedLifetime = KeepUntilReset;
-    if (!source->computeOutput(link.port, computed, computedLifetime))
-        return false;
+    {
+        const PullDepthGuard guard(
+            [&source] { return "\"" + toUtf8(source->caption()) + "\" (node " + std::to_string(source->id()) + ")"; });
+        if (!source->computeOutput(link.port, computed, computedLifetime))
+            return false;
+    }
     link.cache = computed;
     link.lifetime = computedLifetime;
     value = std::move(computed);

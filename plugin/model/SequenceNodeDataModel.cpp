@@ -1,5 +1,7 @@
 #include "plugin/model/SequenceNodeDataModel.h"
 
+#include "catalogue/core/PullDepth.h"
+
 namespace plugin {
 
 SequenceNodeDataModel::SequenceNodeDataModel(ExecuteCallback executeCallback, std::u16string caption,
@@ -22,6 +24,7 @@ bool SequenceNodeDataModel::runExecuteCallback(bool flag, OSErr failure)
         }
         return m_executeCallback(*this, flag);
     } catch (...) {
+        rethrowRefusedPull();
         nodeExecuted(failure);
         return false;
     }

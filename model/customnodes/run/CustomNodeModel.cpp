@@ -283,8 +283,21 @@ void CustomNodeModel::createNodeRunner()
     connect(m_runner.get(), &RunCustomNodeSceneContext::customNodeExecutionFinished, this,
             &CustomNodeModel::onCustomNodeExecutionFinished);
     m_runner->setInputSource([this](PortIndex port) { return onGetOutData(port); });
+    m_runner->setEnclosingContext(m_enclosing);
     m_runner->loadCustomNode(m_info);
     m_runner->setRunContext(m_stopFlag);
+}
+
+void CustomNodeModel::attachContext(BaseSceneContext* context)
+{
+    BaseNodeDataModel::attachContext(context);
+    m_enclosing = dynamic_cast<const RunCustomNodeSceneContext*>(context);
+}
+
+void CustomNodeModel::detachContext()
+{
+    BaseNodeDataModel::detachContext();
+    m_enclosing = nullptr;
 }
 
 void CustomNodeModel::execute(int entryPort, bool flag)

@@ -59,6 +59,10 @@ public:
     bool isLibraryNode() const override;
     QString libraryNodeId() const override;
     void releaseRunContext() override;
+    // Keeps the custom-node context the node sits in, when it sits in one:
+    // the definitions run around it are those it may not run again.
+    void attachContext(BaseSceneContext* context) override;
+    void detachContext() override;
     void createEmbeddedWidget() override;
 
     QJsonObject save() const override;
@@ -103,6 +107,7 @@ private:
     std::vector<std::weak_ptr<BaseNodeDataModel>> m_nextNodes;
     std::vector<int> m_nextInPorts;
     std::shared_ptr<RunCustomNodeSceneContext> m_runner;
+    const RunCustomNodeSceneContext* m_enclosing = nullptr;
     int m_exitPort = -1;
     bool m_restart = true;
     bool m_insideLoop = false;

@@ -22,6 +22,14 @@ RunCustomNodeSceneContext::~RunCustomNodeSceneContext()
         disconnect(node.get(), nullptr, this, nullptr);
 }
 
+bool RunCustomNodeSceneContext::runsDefinition(const CustomNodeInfo* definition) const
+{
+    for (const RunCustomNodeSceneContext* context = this; context; context = context->m_enclosing)
+        if (context->m_info.data() == definition)
+            return true;
+    return false;
+}
+
 bool RunCustomNodeSceneContext::loadCustomNode(QSharedPointer<CustomNodeInfo> definition)
 {
     m_info = std::move(definition);
@@ -29,6 +37,12 @@ bool RunCustomNodeSceneContext::loadCustomNode(QSharedPointer<CustomNodeInfo> de
     m_outputsNodeId = QtNodes::InvalidNodeId;
     if (!m_info) {
         m_loadError = QStringLiteral("No custom node to run");
+        return false;
+    }
+    if (m_enclosing && m_enclosing->runsDefinition(m_info.data())) {
+        m_loadError = QStringLiteral("The custom node \"%1\" contains itself, through its own graph or its "
+                                     "libraries: it is not run.")
+                          .arg(m_info->name);
         return false;
     }
     const std::vector<PortInfo> inputPorts = m_info->inputPortsInfo();

@@ -48,8 +48,18 @@ public:
     ~RunCustomNodeSceneContext() override;
 
     void setInputSource(InputSource source) { m_inputSource = std::move(source); }
+    // The context whose inner graph holds the custom node that this context
+    // runs; none for a custom node of an action's own graph. Set before
+    // loadCustomNode; it outlives this context, which its node owns.
+    void setEnclosingContext(const RunCustomNodeSceneContext* enclosing) { m_enclosing = enclosing; }
+    // Whether this context or one around it runs definition: a custom node
+    // of that definition inside them would run inside itself.
+    bool runsDefinition(const CustomNodeInfo* definition) const;
     // Builds the inner graph from the definition's current graph block.
-    // False, with an empty graph, when the block cannot be read.
+    // False, with an empty graph, when the block cannot be read, and when the
+    // definition is already run around this context (a custom node that
+    // reaches itself through its own graph, its library or another one):
+    // such a node is never run inside itself.
     bool loadCustomNode(QSharedPointer<CustomNodeInfo> definition);
     bool isLoaded() const { return m_loaded; }
     const QString& loadError() const { return m_loadError; }
@@ -88,6 +98,7 @@ private:
     QString m_loadError;
     std::shared_ptr<bool> m_stopFlag;
     QSharedPointer<CustomNodeInfo> m_info;
+    const RunCustomNodeSceneContext* m_enclosing = nullptr;
     InputSource m_inputSource;
     NodesMap m_nodes;
     ConnectionsMap m_outConnections;

@@ -1,7 +1,9 @@
 #include "plugin/model/custom/CustomNodeModel.h"
 
 #include <exception>
+#include <iostream>
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -45,9 +47,11 @@ void CustomNodeModel::createNodeRunner()
         m_runContext->customNodeExecutionEnded = [this](OSErr result) { onCustomNodeExecutionEnded(result); };
         if (m_outerContext)
             m_runContext->setCustomNodes(m_outerContext->customNodes());
+        m_runContext->setEnclosingContext(dynamic_cast<const RunCustomNodeSceneContext*>(m_outerContext));
         m_runContext->loadCustomNode(m_definition);
         m_runContext->setStopFlag(m_stopFlag ? m_stopFlag : std::make_shared<std::atomic<bool>>(false));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
         m_runContext.reset();
     }
 }
@@ -122,6 +126,7 @@ bool CustomNodeModel::execute(int inPort, bool flag)
         return true;
     } catch (const std::exception&) {
         resetInnerState();
+        rethrowRefusedPull();
         nodeExecuted(kErrBWer);
         return false;
     }

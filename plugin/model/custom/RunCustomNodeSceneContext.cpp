@@ -21,8 +21,19 @@ std::shared_ptr<ByteArray> emptyGraph()
 
 } // namespace
 
+bool RunCustomNodeSceneContext::runsDefinition(const CustomNodeInfo& definition) const
+{
+    for (const RunCustomNodeSceneContext* context = this; context; context = context->m_enclosing)
+        if (context->m_definition.get() == &definition)
+            return true;
+    return false;
+}
+
 void RunCustomNodeSceneContext::loadCustomNode(const CustomNodeInfoPtr& definition)
 {
+    if (definition && m_enclosing && m_enclosing->runsDefinition(*definition))
+        throw std::runtime_error("The custom node \"" + definition->name +
+                                 "\" contains itself, through its own graph or its libraries: it is not run.");
     m_definition = definition;
     definition->ensureVariablesParsed();
     const auto registry = TypesRegistry::instance();

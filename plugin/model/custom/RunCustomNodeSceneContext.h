@@ -28,7 +28,18 @@ public:
     // stopped (0), or an inner node failed (its result).
     std::function<void(OSErr result)> customNodeExecutionEnded;
 
-    // Throws std::runtime_error when the graph cannot be read.
+    // The context whose inner graph holds the custom node that this context
+    // runs; none for a custom node of the action's own graph. Set before
+    // loadCustomNode; it outlives this context, which its node owns.
+    void setEnclosingContext(const RunCustomNodeSceneContext* enclosing) { m_enclosing = enclosing; }
+    // Whether this context or one around it runs definition: a custom node
+    // of that definition inside them would run inside itself.
+    bool runsDefinition(const CustomNodeInfo& definition) const;
+
+    // Throws std::runtime_error when the graph cannot be read, and when the
+    // definition is already run around this context (a custom node that
+    // reaches itself through its own graph, its library or another one):
+    // such a node is never run inside itself.
     void loadCustomNode(const CustomNodeInfoPtr& definition);
 
     void executeCustomNode(PortIndex entryPort, bool flag);
@@ -48,6 +59,7 @@ private:
     void runFrom(const NodeModelPtr& node, int port, bool flag);
 
     CustomNodeInfoPtr m_definition;
+    const RunCustomNodeSceneContext* m_enclosing = nullptr;
     std::shared_ptr<InputsModel> m_inputs;
     std::shared_ptr<OutputsModel> m_outputs;
     // How the last inner run ended.

@@ -1,5 +1,6 @@
 #include "plugin/model/flow/BaseLoopNode.h"
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/TypesRegistry.h"
 
@@ -74,6 +75,7 @@ bool BaseLoopNode::execute(int inPort, bool)
         m_completed = true;
         m_breakRequested = true;
         resetLoopState();
+        rethrowRefusedPull();
         result = paramErr;
     }
     nodeExecuted(result);

@@ -1,5 +1,6 @@
 #include "plugin/model/flow/BranchNodeModel.h"
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 
 namespace plugin {
@@ -31,6 +32,7 @@ bool BranchNodeModel::execute(int inPort, bool)
         if (!m_readFailed)
             m_conditionValue = condition;
     } catch (...) {
+        rethrowRefusedPull();
         m_readFailed = true;
     }
     nodeExecuted(m_readFailed ? paramErr : noErr);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/BaseSceneContext.h"
 #include "plugin/model/TypesRegistry.h"
@@ -83,6 +84,7 @@ bool SetVariableNodeModel::execute(int inPort, bool)
                 m_sceneContext->setVariableValue(m_valueType, m_variableName, value);
         }
     } catch (const std::exception&) {
+        rethrowRefusedPull();
         nodeExecuted(kErrBWer);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "plugin/model/flow/SwitchNodeModels.h"
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/TypesRegistry.h"
@@ -126,6 +127,7 @@ template<class Traits> bool SwitchNodeModel<Traits>::execute(int inPort, bool)
         if (!m_readFailed)
             m_currentValue = Traits::fromInput(input);
     } catch (...) {
+        rethrowRefusedPull();
         m_readFailed = true;
     }
     nodeExecuted(m_readFailed ? paramErr : noErr);

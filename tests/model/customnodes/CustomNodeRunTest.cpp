@@ -129,9 +129,9 @@ public:
         dynamic_cast<OutputsModel&>(*m_nodes[outputs]).setPorts(m_definition->outputPortsInfo());
     }
 
-    NodeId add(const QString& type)
+    NodeId add(const QString& type, bool custom = false)
     {
-        auto node = BrindlewickRegistry::instance()->createNode(false, type, false);
+        auto node = BrindlewickRegistry::instance()->createNode(false, type, custom);
         EXPECT_TRUE(node) << type.toStdString();
         const NodeId id = m_next++;
         node->setNodeId(id);
@@ -385,6 +385,34 @@ TEST_F(CustomNodeRun, AGraphThatCannotBeReadFailsTheNode)
     EXPECT_EQ(stepLog(), (QStringList{"before"}));
     EXPECT_NE(resultOf("Inner"), noErr);
     EXPECT_NE(resultOf("Inner"), 12345);
+}
+
+// A definition whose inner graph holds a node of the same definition, as a
+// library node can hold itself by name: the inner node is refused, never run
+// inside itself, and the custom node fails.
+TEST_F(CustomNodeRun, ACustomNodeThatReachesItselfFailsInsteadOfRecursing)
+{
+    flowPorts();
+    BrindlewickRegistry::instance()->registerCustomNode(definition);
+    InnerGraph graph(definition);
+    const NodeId self = graph.add(definition->name, true);
+    graph.link(graph.inputs, "enter", self, "enter");
+    graph.link(self, "leave", graph.outputs, "leave");
+    graph.store();
+
+    auto node = customNode();
+    runAround(node);
+    BrindlewickRegistry::instance()->unregisterCustomNode(definition->name);
+    EXPECT_EQ(stepLog(), (QStringList{"before"}));
+    EXPECT_NE(resultOf("Inner"), noErr);
+    EXPECT_NE(resultOf("Inner"), 12345);
+    ASSERT_NE(node->runner(), nullptr);
+    ASSERT_TRUE(node->runner()->isLoaded());
+    const auto inner = std::dynamic_pointer_cast<CustomNodeModel>(node->runner()->nodes().value(self));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(inner->runner(), nullptr);
+    EXPECT_FALSE(inner->runner()->isLoaded());
+    EXPECT_TRUE(inner->runner()->loadError().contains("contains itself")) << inner->runner()->loadError().toStdString();
 }
 
 TEST_F(CustomNodeRun, StopDuringTheInnerRunEndsIt)

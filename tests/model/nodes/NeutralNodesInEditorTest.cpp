@@ -3,6 +3,7 @@
 // and write through the node models.
 #include <gtest/gtest.h>
 
+#include "catalogue/core/PullDepth.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "model/nodes/StartModel.h"
@@ -27,6 +28,15 @@
 #include "tests/model/nodes/support/RunContextDouble.h"
 
 namespace {
+// The longest chain a test expects to run: the pull depth itself, less in a
+// sanitizer build, whose larger frames reach the stack's reserve first (the
+// pull is refused then as well, with the stack's reason).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kRunningChain = kMaxPullDepth / 4;
+#else
+constexpr int kRunningChain = kMaxPullDepth;
+#endif
+
 std::shared_ptr<BaseNodeDataModel> editorNode(const NodeDescription& description)
 {
     return prototypeFromDescription(description)->clone(false);
@@ -139,6 +149,58 @@ TEST_F(NeutralNodesInEditor, PureChainsPullThroughLinks)
     EXPECT_EQ(integerOut(*sum, 0), 101) << "a String output does not feed an Integer operand";
     RunContextDouble::disconnectNodes(scale, 1, sum, 1);
     EXPECT_EQ(integerOut(*sum, 0), 101) << "the unlinked operand is back at its constant 0";
+}
+
+// The editor keeps to the plug-in's pull depth: length value nodes (each
+// scaling the one before by 100 %) read by one node more compute as deep as
+// the depth allows; one more is refused with the error that names the node
+// left uncomputed, and nothing recurses further.
+TEST_F(NeutralNodesInEditor, ChainsOfValueNodesKeepToThePullDepth)
+{
+    for (const int length : {kRunningChain, kMaxPullDepth + 1}) {
+        SCOPED_TRACE(length);
+        std::vector<std::shared_ptr<BaseNodeDataModel>> chain;
+        for (int i = 0; i <= length; ++i) {
+            chain.push_back(editorNode(describeTestScaleIntegerNode()));
+            chain.back()->parameter(1)->setValue<std::int32_t>(100);
+            if (i == 0)
+                chain.back()->parameter(0)->setValue<std::int32_t>(7);
+            else
+                RunContextDouble::connectNodes(chain[chain.size() - 2], 0, chain.back(), 0);
+        }
+        if (length <= kMaxPullDepth) {
+            EXPECT_EQ(integerOut(*chain.back(), 0), 7);
+        } else {
+            try {
+                integerOut(*chain.back(), 0);
+                ADD_FAILURE() << "a pull deeper than the limit was not refused";
+            } catch (const PullTooDeep& error) {
+                const std::string expected = "The value of \"Scale Integer\" is not computed: it lies more than " +
+                                             std::to_string(kMaxPullDepth) + " value nodes deep";
+                EXPECT_EQ(std::string(error.what()).rfind(expected, 0), 0u) << error.what();
+            }
+        }
+        EXPECT_EQ(PullDepthGuard::depth(), 0);
+    }
+}
+
+// Each linked input holds its upstream node, so the node at the end of a
+// chain is the last owner of all the others: releasing it lets them go one
+// after the other, not one inside the other (which overflowed the stack).
+TEST_F(NeutralNodesInEditor, ReleasingTheEndOfALongChainReleasesTheWholeChain)
+{
+    std::vector<std::shared_ptr<BaseNodeDataModel>> chain;
+    for (int i = 0; i < 30000; ++i) {
+        chain.push_back(editorNode(describeTestScaleIntegerNode()));
+        if (i > 0)
+            RunContextDouble::connectNodes(chain[chain.size() - 2], 0, chain.back(), 0);
+    }
+    const std::weak_ptr<BaseNodeDataModel> first = chain.front();
+    std::shared_ptr<BaseNodeDataModel> last = chain.back();
+    chain.clear();
+    EXPECT_FALSE(first.expired()) << "the chain lives while its end does";
+    last.reset();
+    EXPECT_TRUE(first.expired());
 }
 
 TEST_F(NeutralNodesInEditor, CommandWithResultsRunsThroughTheContext)

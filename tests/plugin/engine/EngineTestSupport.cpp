@@ -177,6 +177,23 @@ void ActionBuilder::playChain(const std::vector<std::int32_t>& counts)
     }
 }
 
+void ActionBuilder::clampChain(std::uint32_t firstId, int length, std::int32_t value, std::uint32_t to,
+                               const std::string& inPort)
+{
+    for (int i = 0; i < length; ++i) {
+        const std::uint32_t id = firstId + static_cast<std::uint32_t>(i);
+        add(id, "ClampInteger");
+        setInput(id, "min", std::int32_t(0));
+        setInput(id, "max", std::int32_t(100));
+        if (i == 0)
+            setInput(id, "value", value);
+        else
+            link(id - 1, m_nodes.at(id - 1)->portName(PortType::Out, 0), id, "value");
+    }
+    const std::uint32_t last = firstId + static_cast<std::uint32_t>(length) - 1;
+    link(last, m_nodes.at(last)->portName(PortType::Out, 0), to, inPort);
+}
+
 std::string ActionBuilder::save(const std::string& path) const
 {
     std::shared_ptr<ByteArray> bytes;

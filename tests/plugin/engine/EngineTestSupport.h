@@ -53,6 +53,11 @@ public:
     void addParameter(NodePortType type, const std::string& id, const ValueHolder& value);
     // Start -> TestPlay(counts[0]) -> TestPlay(counts[1]) ..., ids from 1.
     void playChain(const std::vector<std::int32_t>& counts);
+    // length Clamp Integer nodes (into 0..100), ids from firstId, each
+    // reading the one before; the first clamps value, the last feeds input
+    // inPort of node to: a chain of value nodes pulled length deep.
+    void clampChain(std::uint32_t firstId, int length, std::int32_t value, std::uint32_t to,
+                    const std::string& inPort);
 
     // Writes the file with the writer its suffix selects; gives the path.
     std::string save(const std::string& path) const;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "catalogue/core/PullDepth.h"
 #include "plugin/model/flow/GetValueNodeModel.h"
 #include "tests/plugin/engine/EngineTestFixture.h"
 
@@ -14,6 +15,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
+
+// The longest chain a test expects to run: the pull depth itself, less in a
+// sanitizer build, whose larger frames reach the stack's reserve first (the
+// pull is refused then as well, with the stack's reason).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kRunningChain = kMaxPullDepth / 4;
+#else
+constexpr int kRunningChain = kMaxPullDepth;
+#endif
 
 struct ModeCase
 {
@@ -121,6 +131,55 @@ TEST_F(EngineTest, ANodeThatThrowsEndsTheRunAndTheEditorHearsWhy)
     EXPECT_EQ(events[0], "started 1 Test action");
     EXPECT_NE(events[1].find("\"Test Throw\" failed: broken node"), std::string::npos) << events[1];
     EXPECT_EQ(events[2], "finished 1 Test action");
+}
+
+// A value that comes through a chain of value nodes, each computed when the
+// next one pulls it: within the pull depth every node computes; past it the
+// run ends with the error that names the node left uncomputed, and the
+// editor still gets the finished notice. Never a stack overflow.
+TEST_F(EngineTest, AChainOfValueNodesRunsUpToThePullDepthAndEndsTheRunPastIt)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    struct Case
+    {
+        int length;
+        bool runs;
+    };
+    std::size_t seen = 0;
+    int number = 0;
+    for (const Case c : {Case{100, true}, Case{kRunningChain, true}, Case{kMaxPullDepth + 1, false},
+                         Case{100000, false}}) {
+        SCOPED_TRACE(c.length);
+        host->clearPlays();
+        ActionBuilder action;
+        action.add(1, "TestPlay");
+        action.link(0, "start", 1, "sequence");
+        action.clampChain(2, c.length, 7, 1, "count");
+        const std::string path = action.save(folder + "/chain" + std::to_string(c.length) + ".bwb");
+        testing::internal::CaptureStderr();
+        run(path);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        ++number;
+
+        const Lines all = editor->events();
+        const Lines events(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end());
+        seen = all.size();
+        const std::string started = "started " + std::to_string(number) + " Test action";
+        const std::string finished = "finished " + std::to_string(number) + " Test action";
+        if (c.runs) {
+            EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{7}));
+            EXPECT_EQ(events, (Lines{started, finished})) << errors;
+            continue;
+        }
+        EXPECT_TRUE(playedCounts().empty());
+        ASSERT_EQ(events.size(), 3u) << testing::PrintToString(events);
+        EXPECT_EQ(events[0], started);
+        EXPECT_NE(events[1].find("\"Test Play\" failed: The value of \"Clamp Integer\" (node "),
+                  std::string::npos)
+            << events[1];
+        EXPECT_NE(events[1].find("is not computed"), std::string::npos) << events[1];
+        EXPECT_EQ(events[2], finished);
+    }
 }
 
 TEST_F(EngineTest, ANewRunStopsTheRunningOneBeforeItsNextNode)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/TypesRegistry.h"
+#include "plugin/model/custom/CustomNodeCycles.h"
 #include "plugin/model/custom/CustomNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
@@ -222,4 +224,59 @@ TEST_F(CustomNodeRunTest, NestedCustomNodesAreMadeOverTheActionsOwnDefinitions)
     graph.context.attachNodes();
     graph.run();
     EXPECT_EQ(commandLog(), (std::vector<std::string>{"2:7", "12:0"}));
+}
+
+// Definitions that reach themselves, directly ("Self" holds a "Self") or
+// through another ("Ping" holds "Pong", which holds "Ping"), as two library
+// nodes can by name: the inner node of the definition already running is
+// refused, so the custom node fails with 'BWer' instead of recursing.
+TEST_F(CustomNodeRunTest, ACustomNodeThatReachesItselfFailsInsteadOfRecursing)
+{
+    const struct
+    {
+        const char* outer;
+        std::map<std::string, CustomNodeInfoPtr> definitions;
+    } cases[] = {
+        {"Self", {{"Self", sequenceDefinition("Self", "Self", true)}}},
+        {"Ping", {{"Ping", sequenceDefinition("Ping", "Pong", true)}, {"Pong", sequenceDefinition("Pong", "Ping", true)}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outer);
+        commandLog().clear();
+        OuterGraph graph(c.definitions.at(c.outer));
+        graph.context.setCustomNodes(c.definitions);
+        graph.context.attachNodes();
+        testing::internal::CaptureStderr();
+        graph.run();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("contains itself"), std::string::npos) << errors;
+        ASSERT_FALSE(graph.context.reports.empty());
+        EXPECT_EQ(graph.context.reports[0], std::make_pair(std::uint32_t(11), OSErr(kErrBWer)));
+        // The inner flow never reached the Outputs node: the outer chain ends.
+        EXPECT_TRUE(commandLog().empty());
+    }
+}
+
+// The same definitions are refused when an action holding them is loaded:
+// the search names one that reaches itself, and passes definitions that
+// only nest.
+TEST_F(CustomNodeRunTest, ALoadFindsTheDefinitionsThatReachThemselves)
+{
+    const CustomNodeInfoPtr leaf = sequenceDefinition("Leaf", "TestCommand", false);
+    const CustomNodeInfoPtr outer = sequenceDefinition("Outer", "Leaf", true);
+    const CustomNodeInfoPtr self = sequenceDefinition("Self", "Self", true);
+    const CustomNodeInfoPtr ping = sequenceDefinition("Ping", "Pong", true);
+    const CustomNodeInfoPtr pong = sequenceDefinition("Pong", "Ping", true);
+    const CustomNodeTable definitions{{"Leaf", leaf}, {"Outer", outer}, {"Self", self}, {"Ping", ping}, {"Pong", pong}};
+    const struct
+    {
+        CustomNodeInfoPtr held;
+        std::string found;
+    } cases[] = {{outer, ""}, {leaf, ""}, {self, "Self"}, {ping, "Ping"}, {pong, "Pong"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held->name);
+        const NodeTable nodes{{1, std::make_shared<StartModel>()}, {2, std::make_shared<CustomNodeModel>(c.held)}};
+        EXPECT_EQ(selfReachingCustomNode(nodes, definitions), c.found);
+    }
+    EXPECT_EQ(selfReachingCustomNode({{1, std::make_shared<StartModel>()}}, definitions), "");
 }

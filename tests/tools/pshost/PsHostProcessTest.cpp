@@ -20,6 +20,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "catalogue/core/PullDepth.h"
 #include "link/curve/LinkPorts.h"
 #include "tests/link/support/LinkTestSupport.h"
 #include "tests/plugin/engine/EngineTestSupport.h"
@@ -30,6 +31,15 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// The longest chain a test expects to run: the pull depth itself, less in a
+// sanitizer build, whose larger frames reach the stack's reserve first (the
+// pull is refused then as well, with the stack's reason).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kRunningChain = kMaxPullDepth / 4;
+#else
+constexpr int kRunningChain = kMaxPullDepth;
+#endif
 
 std::string readFile(const std::string& path)
 {
@@ -307,6 +317,19 @@ std::string writeOutputAction(const std::string& path)
     return action.save(path);
 }
 
+// Start -> For Loop from 1 to the end of a chain of length value nodes that
+// clamp 2, with an empty body.
+std::string writeValueChainAction(const std::string& path, int length)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Chain";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.link(0, "start", 1, "sequence");
+    action.clampChain(2, length, 2, 1, "last_index");
+    return action.save(path);
+}
+
 std::size_t countOf(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
@@ -495,6 +518,52 @@ TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
                                               "1 2 /nowhere/a.bwf "}));
     host.signal(SIGTERM);
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
+// A chain of value nodes pulled deeper than the pull depth, on both roads
+// (a start request on the runner's thread, a replayed step on the host's
+// main thread): the run ends with the error that names the node left
+// uncomputed and the editor gets the finished notice; pshost lives on. A
+// chain as deep as the pull depth runs on the runner's thread. (The replayed
+// chain is shorter only to keep the test's time: 20,000 nodes already
+// overflowed either thread before the depth was bounded.)
+TEST(PsHost, ADeepChainOfValueNodesEndsTheRunWithItsErrorAndNeverCrashesTheHost)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string deep = writeValueChainAction(folder + "/deep.bwb", 100000);
+    const std::string limit = writeValueChainAction(folder + "/limit.bwb", kRunningChain);
+    const std::string replayed = writeValueChainAction(folder + "/replayed.bwb", 20000);
+    const std::string refused = "258 The run of \"" + deep + "\" ended: \"For Loop\" failed: The value of \"Clamp Integer\"";
+    {
+        PsHost host(offset, {"--serve"});
+        ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+        EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(deep)), std::optional<std::string>("started"));
+        ASSERT_TRUE(editor.waitFor("1 1", 60s)) << testing::PrintToString(editor.requests()) << host.err();
+        std::vector<std::string> run = editor.requests();
+        ASSERT_EQ(run.size(), 5u) << testing::PrintToString(run);
+        EXPECT_EQ(run[2], "0 1 " + deep + " Chain");
+        EXPECT_EQ(run[3].rfind(refused, 0), 0u) << run[3];
+        EXPECT_NE(run[3].find("is not computed"), std::string::npos) << run[3];
+        EXPECT_EQ(run[4], "1 1 " + deep + " Chain");
+
+        EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(limit)), std::optional<std::string>("started"));
+        ASSERT_TRUE(editor.waitFor("1 2", 60s)) << testing::PrintToString(editor.requests()) << host.err();
+        const std::vector<std::string> all = editor.requests();
+        const std::vector<std::string> tail(all.begin() + static_cast<std::ptrdiff_t>(run.size()), all.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{"257", "0 2 " + limit + " Chain", "2 2 For Loop",
+                                                  "2 2 For Loop", "1 2 " + limit + " Chain"}));
+        host.signal(SIGTERM);
+        EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    }
+    {
+        PsHost host(offset, {"--log", folder + "/plays.log", "--play", replayed});
+        EXPECT_EQ(host.waitForExit(60s), 0) << host.err();
+        EXPECT_NE(host.err().find("is not computed"), std::string::npos) << host.err();
+        EXPECT_NE(readFile(folder + "/plays.log").find("do-it " + replayed + " result "), std::string::npos);
+    }
 }
 
 // The real plug-in's delegated nodes: each pass asks the character class

@@ -1,0 +1,60 @@
+#pragma once
+// A value node computes its output on demand, reading its own inputs first:
+// every node of a chain of value nodes adds one nested native call, so a
+// long enough chain would overflow the stack of the thread that runs the
+// graph. Both programs' node models count their pulls in progress with
+// PullDepthGuard, which refuses a pull deeper than kMaxPullDepth nodes (the
+// same number in both, so a graph one program refuses the other refuses too)
+// or one that would leave less than kPullStackReserve bytes of the thread's
+// stack (a thread with a small stack, a build with large frames) with
+// PullTooDeep, whose text names the upstream node that was not computed.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+constexpr int kMaxPullDepth = 2000;
+// What stays free below the deepest pull: room for the deepest node's own
+// work (a host command, a file or text service) and for unwinding.
+constexpr std::size_t kPullStackReserve = 512 * 1024;
+
+class PullTooDeep : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PullDepthGuard
+{
+public:
+    // nodeName() names the upstream node whose output the pull computes; it
+    // is called only when the pull is refused, so the common case builds no
+    // text.
+    template<typename NameOf> explicit PullDepthGuard(NameOf&& nodeName)
+    {
+        const Refusal refusal = enter();
+        if (refusal != Refusal::None)
+            refuse(refusal, nodeName());
+    }
+    ~PullDepthGuard();
+    PullDepthGuard(const PullDepthGuard&) = delete;
+    PullDepthGuard& operator=(const PullDepthGuard&) = delete;
+
+    // The pulls in progress on the calling thread.
+    static int depth();
+
+private:
+    enum class Refusal
+    {
+        None,
+        Depth,
+        Stack,
+    };
+    static Refusal enter();
+    [[noreturn]] static void refuse(Refusal refusal, const std::string& nodeName);
+};
+
+// Called inside a catch block of a node's execution: rethrows the exception
+// being handled when it is a refused pull, so that it ends the run with its
+// text instead of being turned into the node's error code; does nothing for
+// any other exception.
+void rethrowRefusedPull();
