@@ -259,9 +259,15 @@ function(bw_test name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
   set_property(GLOBAL APPEND PROPERTY BW_TEST_TARGETS ${name})
+  if(BRINDLEWICK_TEST_PROGRAMS AND NOT name IN_LIST BRINDLEWICK_TEST_PROGRAMS)
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
   target_compile_definitions(${name} PRIVATE
     BW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     BW_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(BRINDLEWICK_TEST_PROGRAMS AND NOT name IN_LIST BRINDLEWICK_TEST_PROGRAMS)
+    return()
+  endif()
   set(home ${PROJECT_BINARY_DIR}/test-home/${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
