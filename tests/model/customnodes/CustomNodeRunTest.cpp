@@ -402,17 +402,19 @@ TEST_F(CustomNodeRun, ACustomNodeThatReachesItselfFailsInsteadOfRecursing)
 
     auto node = customNode();
     runAround(node);
-    BrindlewickRegistry::instance()->unregisterCustomNode(definition->name);
     EXPECT_EQ(stepLog(), (QStringList{"before"}));
     EXPECT_NE(resultOf("Inner"), noErr);
     EXPECT_NE(resultOf("Inner"), 12345);
-    ASSERT_NE(node->runner(), nullptr);
-    ASSERT_TRUE(node->runner()->isLoaded());
-    const auto inner = std::dynamic_pointer_cast<CustomNodeModel>(node->runner()->nodes().value(self));
-    ASSERT_NE(inner, nullptr);
-    ASSERT_NE(inner->runner(), nullptr);
-    EXPECT_FALSE(inner->runner()->isLoaded());
-    EXPECT_TRUE(inner->runner()->loadError().contains("contains itself")) << inner->runner()->loadError().toStdString();
+
+    // The refusal itself: a context inside one that runs the definition
+    // does not load it again.
+    auto outer = std::make_shared<RunCustomNodeSceneContext>();
+    ASSERT_TRUE(outer->loadCustomNode(definition));
+    auto inner = std::make_shared<RunCustomNodeSceneContext>();
+    inner->setEnclosingContext(outer.get());
+    EXPECT_FALSE(inner->loadCustomNode(definition));
+    EXPECT_TRUE(inner->loadError().contains("contains itself")) << inner->loadError().toStdString();
+    BrindlewickRegistry::instance()->unregisterCustomNode(definition->name);
 }
 
 TEST_F(CustomNodeRun, StopDuringTheInnerRunEndsIt)
