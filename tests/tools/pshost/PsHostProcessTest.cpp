@@ -524,18 +524,17 @@ TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
 // (a start request on the runner's thread, a replayed step on the host's
 // main thread): the run ends with the error that names the node left
 // uncomputed and the editor gets the finished notice; pshost lives on. A
-// chain as deep as the pull depth runs on the runner's thread. (The replayed
-// chain is shorter only to keep the test's time: 20,000 nodes already
-// overflowed either thread before the depth was bounded.)
+// chain as deep as the pull depth runs on the runner's thread. (The chain
+// of 100,000 nodes runs in the engine's own test; 20,000 keep this test's
+// time and already overflowed either thread before the depth was bounded.)
 TEST(PsHost, ADeepChainOfValueNodesEndsTheRunWithItsErrorAndNeverCrashesTheHost)
 {
     const int offset = linktest::freePortOffset();
     auto session = editorSession(offset);
     FakeEditor editor(*session);
     const std::string folder = linktest::makeTemporaryFolder();
-    const std::string deep = writeValueChainAction(folder + "/deep.bwb", 100000);
+    const std::string deep = writeValueChainAction(folder + "/deep.bwb", 20000);
     const std::string limit = writeValueChainAction(folder + "/limit.bwb", kRunningChain);
-    const std::string replayed = writeValueChainAction(folder + "/replayed.bwb", 20000);
     const std::string refused = "258 The run of \"" + deep + "\" ended: \"For Loop\" failed: The value of \"Clamp Integer\"";
     {
         PsHost host(offset, {"--serve"});
@@ -559,10 +558,10 @@ TEST(PsHost, ADeepChainOfValueNodesEndsTheRunWithItsErrorAndNeverCrashesTheHost)
         EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
     }
     {
-        PsHost host(offset, {"--log", folder + "/plays.log", "--play", replayed});
+        PsHost host(offset, {"--log", folder + "/plays.log", "--play", deep});
         EXPECT_EQ(host.waitForExit(60s), 0) << host.err();
         EXPECT_NE(host.err().find("is not computed"), std::string::npos) << host.err();
-        EXPECT_NE(readFile(folder + "/plays.log").find("do-it " + replayed + " result "), std::string::npos);
+        EXPECT_NE(readFile(folder + "/plays.log").find("do-it " + deep + " result "), std::string::npos);
     }
 }
 
