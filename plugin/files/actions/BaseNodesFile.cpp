@@ -2,15 +2,18 @@
 
 namespace plugin {
 
-const ConnectionWaypoints* findWaypoints(const std::vector<ConnectionWaypoints>& waypoints, const PortPoint& out,
-                                         const PortPoint& in)
+WaypointsIndex::WaypointsIndex(const std::vector<ConnectionWaypoints>& waypoints)
 {
-    for (const ConnectionWaypoints& record : waypoints) {
-        if (record.outNodeId == out.nodeId && record.outPortIndex == out.portIndex && record.inNodeId == in.nodeId &&
-            record.inPortIndex == in.portIndex)
-            return &record;
-    }
-    return nullptr;
+    for (const ConnectionWaypoints& record : waypoints)
+        m_records.emplace(std::make_pair(PortPoint{record.outNodeId, record.outPortIndex},
+                                         PortPoint{record.inNodeId, record.inPortIndex}),
+                          &record);
+}
+
+const ConnectionWaypoints* WaypointsIndex::find(const PortPoint& out, const PortPoint& in) const
+{
+    const auto found = m_records.find({out, in});
+    return found == m_records.end() ? nullptr : found->second;
 }
 
 } // namespace plugin

@@ -111,8 +111,17 @@ public:
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
 };
 
-// The first record of waypoints for that connection; null when none.
-const ConnectionWaypoints* findWaypoints(const std::vector<ConnectionWaypoints>& waypoints, const PortPoint& out,
-                                         const PortPoint& in);
+// The waypoint records of a graph by connection, made once per save, so that
+// a writer finds each connection's record without a walk of the list.
+class WaypointsIndex
+{
+public:
+    explicit WaypointsIndex(const std::vector<ConnectionWaypoints>& waypoints);
+    // The first record for that connection; null when none.
+    const ConnectionWaypoints* find(const PortPoint& out, const PortPoint& in) const;
+
+private:
+    std::map<std::pair<PortPoint, PortPoint>, const ConnectionWaypoints*> m_records;
+};
 
 } // namespace plugin

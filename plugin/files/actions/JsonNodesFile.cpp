@@ -375,6 +375,7 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
     }
     graph.AddMember("nodes", nodeArray, allocator);
 
+    const WaypointsIndex waypointsOf(waypoints);
     rapidjson::Value connectionArray(rapidjson::kArrayType);
     for (const auto& [from, targets] : outToIn) {
         rapidjson::Value begin(rapidjson::kObjectType);
@@ -394,7 +395,7 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
                 end.AddMember("port",
                               jsonText(target->second->portName(PortType::In, to.portIndex), allocator),
                               allocator);
-                const ConnectionWaypoints* record = findWaypoints(waypoints, from, to);
+                const ConnectionWaypoints* record = waypointsOf.find(from, to);
                 if (record && !record->points.empty()) {
                     rapidjson::Value points(rapidjson::kArrayType);
                     for (const auto& [x, y] : record->points) {

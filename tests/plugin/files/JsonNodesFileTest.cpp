@@ -204,6 +204,18 @@ TEST_F(JsonNodesFileTest, WhatTheWriterWritesTheReaderReadsBack)
     ASSERT_EQ(again.comments.size(), 3u);
     EXPECT_EQ(again.comments[1].color, 0x80FF0000u);
 
+    // Two records for one connection: the first one is written; a record of a
+    // connection the graph lacks is not.
+    source.waypoints = {ConnectionWaypoints(1, 0, 5, 0, {{7, 8}}), ConnectionWaypoints(1, 0, 5, 0, {{9, 9}}),
+                        ConnectionWaypoints(6, 0, 5, 1, {{1, 1}})};
+    ASSERT_TRUE(source.saveAlgorithm(written, first.nodes, first.outToIn));
+    JsonNodesFile third;
+    ASSERT_TRUE(loadGraph(third, written).result);
+    ASSERT_EQ(third.waypoints.size(), 1u) << textOf(written);
+    EXPECT_EQ(third.waypoints[0].outNodeId, 1u);
+    EXPECT_EQ(third.waypoints[0].inNodeId, 5u);
+    EXPECT_EQ(third.waypoints[0].points, (std::vector<std::pair<double, double>>{{7, 8}}));
+
     // A whole file: its name, parameters and custom nodes come back too.
     auto parameter = std::make_shared<VariableData>();
     parameter->setType(1);
