@@ -125,9 +125,9 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
                 startNode = start->second.second;
             }
         },
-        [&](const ConnectionTable& outToIn, const ConnectionTable& inToOut) {
-            outputConnections = outToIn;
-            inputSide = inToOut;
+        [&](ConnectionTable& outToIn, ConnectionTable& inToOut) {
+            outputConnections = std::move(outToIn);
+            inputSide = std::move(inToOut);
         });
     if (!read) {
         clear();

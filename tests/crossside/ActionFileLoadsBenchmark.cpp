@@ -202,7 +202,7 @@ bool pluginLoad(plugin::BaseNodesFile& file, const std::shared_ptr<plugin::ByteA
     return file.loadAll(
         bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
         [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) { graph.nodes = nodes; },
-        [&](const plugin::ConnectionTable& outToIn, const plugin::ConnectionTable&) { graph.outToIn = outToIn; });
+        [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) { graph.outToIn = std::move(outToIn); });
 }
 
 template<class File> void PluginLoad(benchmark::State& state, const QByteArray& bytes)

@@ -76,7 +76,8 @@ using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
 using VariableCallback = std::function<void(const VariableDataPtr&)>;
 using CustomNodeCallback = std::function<void(const CustomNodeInfoPtr&)>;
 using NodesCallback = std::function<void(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId)>;
-using ConnectionsCallback = std::function<void(const ConnectionTable& outToIn, const ConnectionTable& inToOut)>;
+// The readers hand over tables they no longer need: the callee may take them.
+using ConnectionsCallback = std::function<void(ConnectionTable& outToIn, ConnectionTable& inToOut)>;
 
 // The format version the plug-in writes and the newest it reads.
 constexpr std::uint32_t kCurrentFormatVersion = 252;
