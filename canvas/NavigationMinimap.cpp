@@ -9,6 +9,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QScrollBar>
@@ -40,6 +41,12 @@ QPoint roundedGlobal(const QMouseEvent* event)
     return event->globalPosition().toPoint();
 }
 
+bool sameBounds(const QRectF& a, const QRectF& b)
+{
+    return qFuzzyCompare(a.left() + 1, b.left() + 1) && qFuzzyCompare(a.top() + 1, b.top() + 1) &&
+           qFuzzyCompare(a.width() + 1, b.width() + 1) && qFuzzyCompare(a.height() + 1, b.height() + 1);
+}
+
 } // namespace
 
 NavigationMinimap::NavigationMinimap(QGraphicsView* view, QWidget* parent)
@@ -56,7 +63,7 @@ NavigationMinimap::NavigationMinimap(QGraphicsView* view, QWidget* parent)
     connect(&m_structuralTimer, &QTimer::timeout, this, &NavigationMinimap::onStructuralTimer);
     if (m_view) {
         if (m_view->metaObject()->indexOfSignal("scaled(double)") >= 0)
-            connect(m_view, SIGNAL(scaled(double)), this, SLOT(scheduleStructuralUpdate()));
+            connect(m_view, SIGNAL(scaled(double)), this, SLOT(scheduleMappingUpdate()));
         connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 &NavigationMinimap::scheduleUpdate);
         connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -73,7 +80,7 @@ void NavigationMinimap::setScene(BasicGraphicsScene* scene)
     m_model = nullptr;
     m_scene = scene;
     if (m_scene) {
-        connect(m_scene, &BasicGraphicsScene::nodeMoved, this, &NavigationMinimap::scheduleStructuralUpdate);
+        connect(m_scene, &BasicGraphicsScene::nodeMoved, this, &NavigationMinimap::scheduleNodeUpdate);
         connect(m_scene, &BasicGraphicsScene::modelFullReset, this,
                 &NavigationMinimap::scheduleStructuralUpdate);
         connect(m_scene, &QGraphicsScene::selectionChanged, this, &NavigationMinimap::scheduleUpdate);
@@ -81,15 +88,16 @@ void NavigationMinimap::setScene(BasicGraphicsScene* scene)
         m_model = model;
         for (auto signal : {&AbstractGraphModel::nodeCreated, &AbstractGraphModel::nodeDeleted,
                             &AbstractGraphModel::nodePositionUpdated})
-            connect(model, signal, this, &NavigationMinimap::scheduleStructuralUpdate);
+            connect(model, signal, this, &NavigationMinimap::scheduleNodeUpdate);
         for (auto signal : {&AbstractGraphModel::connectionCreated, &AbstractGraphModel::connectionDeleted})
-            connect(model, signal, this, &NavigationMinimap::scheduleStructuralUpdate);
+            connect(model, signal, this, &NavigationMinimap::scheduleConnectionUpdate);
         for (auto signal : {&AbstractGraphModel::commentCreated, &AbstractGraphModel::commentDeleted,
                             &AbstractGraphModel::commentUpdated})
-            connect(model, signal, this, &NavigationMinimap::scheduleStructuralUpdate);
+            connect(model, signal, this, &NavigationMinimap::scheduleCommentUpdate);
         connect(model, &AbstractGraphModel::modelFullyUpdated, this,
                 &NavigationMinimap::scheduleStructuralUpdate);
     }
+    m_marksValid = false;
     invalidate();
     update();
 }
@@ -100,16 +108,57 @@ void NavigationMinimap::invalidate()
     m_mappingValid = false;
 }
 
+bool NavigationMinimap::structureValid() const
+{
+    if (!m_structureValid || !m_marksValid || !m_pendingNodes.empty() || !m_pendingConnections.empty() ||
+        !m_pendingComments.empty())
+        return false;
+    // A mapping still to be made keeps the picture when it maps the same bounds.
+    return size() == m_structureSize && sameBounds(m_mappingValid ? m_mappedBounds : sceneBounds(), m_structureRect);
+}
+
 void NavigationMinimap::scheduleUpdate()
 {
     update();
 }
 
-void NavigationMinimap::scheduleStructuralUpdate()
+void NavigationMinimap::startStructuralTimer()
 {
-    invalidate();
     if (!m_structuralTimer.isActive())
         m_structuralTimer.start();
+}
+
+void NavigationMinimap::scheduleStructuralUpdate()
+{
+    m_marksValid = false;
+    invalidate();
+    startStructuralTimer();
+}
+
+void NavigationMinimap::scheduleNodeUpdate(NodeId nodeId)
+{
+    m_pendingNodes.insert(nodeId);
+    m_mappingValid = false;
+    startStructuralTimer();
+}
+
+void NavigationMinimap::scheduleConnectionUpdate(ConnectionId connectionId)
+{
+    m_pendingConnections.insert(connectionId);
+    startStructuralTimer();
+}
+
+void NavigationMinimap::scheduleCommentUpdate(CommentId commentId)
+{
+    m_pendingComments.insert(commentId);
+    m_mappingValid = false;
+    startStructuralTimer();
+}
+
+void NavigationMinimap::scheduleMappingUpdate()
+{
+    m_mappingValid = false;
+    startStructuralTimer();
 }
 
 void NavigationMinimap::onStructuralTimer()
@@ -338,52 +387,214 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
+bool NavigationMinimap::pictureFitsMapping() const
+{
+    return sameBounds(m_mappedBounds, m_structureRect) && size() == m_structureSize && !m_structure.isNull() &&
+           qFuzzyCompare(m_structure.devicePixelRatio(), devicePixelRatioF());
+}
+
 void NavigationMinimap::renderStructure()
 {
     updateMapping();
-    const bool sameBounds = qFuzzyCompare(m_mappedBounds.left() + 1, m_structureRect.left() + 1) &&
-                            qFuzzyCompare(m_mappedBounds.top() + 1, m_structureRect.top() + 1) &&
-                            qFuzzyCompare(m_mappedBounds.width() + 1, m_structureRect.width() + 1) &&
-                            qFuzzyCompare(m_mappedBounds.height() + 1, m_structureRect.height() + 1);
-    if (m_structureValid && size() == m_structureSize && sameBounds && !m_structure.isNull())
-        return;
     if (size().isEmpty()) {
         m_structure = QPixmap();
         m_structureValid = false;
         return;
     }
+    bool whole = !m_structureValid || !pictureFitsMapping();
+    if (!m_marksValid) {
+        collectMarks();
+        whole = true;
+    }
+    const QRegion changed = applyPendingChanges();
+    if (!whole && changed.isEmpty())
+        return;
     const double ratio = devicePixelRatioF();
     const QSize pixels(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
     if (m_structure.size() != pixels || !qFuzzyCompare(m_structure.devicePixelRatio(), ratio)) {
         m_structure = QPixmap(pixels);
         m_structure.setDevicePixelRatio(ratio);
+        whole = true;
     }
-    m_structure.fill(Qt::transparent);
+    if (whole)
+        m_structure.fill(Qt::transparent);
     if (m_scene) {
         QPainter painter(&m_structure);
+        QRectF limit;
+        if (whole) {
+            painter.setClipRect(mapArea());
+        } else {
+            // The changed part is cleared and everything that reaches it is
+            // drawn again in the usual order, clipped to it.
+            const QRegion area = changed & QRegion(mapArea());
+            painter.setClipRegion(area);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(area.boundingRect(), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            limit = QRectF(area.boundingRect());
+        }
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setClipRect(mapArea());
-        paintComments(painter);
-        paintConnections(painter);
-        paintNodes(painter);
+        paintComments(painter, limit);
+        paintConnections(painter, limit);
+        paintNodes(painter, limit);
     }
     m_structureSize = size();
     m_structureRect = m_mappedBounds;
     m_structureValid = true;
 }
 
-void NavigationMinimap::paintComments(QPainter& painter)
+NavigationMinimap::NodeMark NavigationMinimap::nodeMark(NodeId nodeId, const QRectF& rect) const
+{
+    const AbstractGraphModel& model = m_scene->graphModel();
+    NodeKind kind = NodeKind::Plain;
+    if (!model.nodeUserModifiable(nodeId))
+        kind = NodeKind::Permanent;
+    else if (model.isLibraryNode(nodeId))
+        kind = NodeKind::Library;
+    else if (model.isCustomNode(nodeId))
+        kind = NodeKind::Custom;
+    return NodeMark{rect, kind};
+}
+
+NavigationMinimap::CommentMark NavigationMinimap::commentMark(CommentId commentId) const
+{
+    const CommentData data = m_scene->graphModel().commentData(commentId);
+    return CommentMark{data.rect, data.color};
+}
+
+void NavigationMinimap::collectMarks()
+{
+    m_nodeMarks.clear();
+    m_lineMarks.clear();
+    m_commentMarks.clear();
+    m_pendingNodes.clear();
+    m_pendingConnections.clear();
+    m_pendingComments.clear();
+    m_marksValid = true;
+    if (!m_scene)
+        return;
+    const AbstractGraphModel& model = m_scene->graphModel();
+    const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
+    m_nodeMarks.reserve(nodes.size());
+    for (NodeGraphicsObject* node : nodes)
+        m_nodeMarks.emplace(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
+    // One line per connection from its out end, between the centres of its
+    // nodes; a connection whose in node has no item is not drawn.
+    for (NodeGraphicsObject* node : nodes) {
+        const QPointF from = node->sceneBoundingRect().center();
+        for (const ConnectionId& c : model.allConnectionIds(node->nodeId())) {
+            if (c.outNodeId != node->nodeId())
+                continue;
+            auto to = m_nodeMarks.find(c.inNodeId);
+            if (to != m_nodeMarks.end())
+                m_lineMarks.emplace(c, QLineF(from, to->second.rect.center()));
+        }
+    }
+    for (CommentId id : model.allCommentIds())
+        m_commentMarks.emplace(id, commentMark(id));
+}
+
+QRect NavigationMinimap::dirtyArea(const QRectF& mapRect) const
+{
+    // Antialiased edges and the thin pens reach a little past a mark.
+    constexpr double Bleed = 2;
+    return mapRect.adjusted(-Bleed, -Bleed, Bleed, Bleed).toAlignedRect();
+}
+
+QRegion NavigationMinimap::applyPendingChanges()
+{
+    QRegion changed;
+    if (!m_scene) {
+        m_pendingNodes.clear();
+        m_pendingConnections.clear();
+        m_pendingComments.clear();
+        return changed;
+    }
+    const AbstractGraphModel& model = m_scene->graphModel();
+    for (NodeId id : m_pendingNodes) {
+        auto old = m_nodeMarks.find(id);
+        if (old != m_nodeMarks.end()) {
+            changed += dirtyArea(nodeMapRect(old->second));
+            m_nodeMarks.erase(old);
+        }
+        if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(id)) {
+            const NodeMark mark = nodeMark(id, node->sceneBoundingRect());
+            changed += dirtyArea(nodeMapRect(mark));
+            m_nodeMarks.emplace(id, mark);
+            // A moved node takes its lines along.
+            for (const ConnectionId& c : model.allConnectionIds(id))
+                m_pendingConnections.insert(c);
+        }
+    }
+    m_pendingNodes.clear();
+    for (const ConnectionId& c : m_pendingConnections) {
+        auto old = m_lineMarks.find(c);
+        if (old != m_lineMarks.end()) {
+            changed += dirtyArea(lineMapBounds(old->second));
+            m_lineMarks.erase(old);
+        }
+        auto from = m_nodeMarks.find(c.outNodeId);
+        auto to = m_nodeMarks.find(c.inNodeId);
+        if (from != m_nodeMarks.end() && to != m_nodeMarks.end() && model.connectionExists(c)) {
+            const QLineF line(from->second.rect.center(), to->second.rect.center());
+            changed += dirtyArea(lineMapBounds(line));
+            m_lineMarks.emplace(c, line);
+        }
+    }
+    m_pendingConnections.clear();
+    for (CommentId id : m_pendingComments) {
+        auto old = m_commentMarks.find(id);
+        if (old != m_commentMarks.end()) {
+            changed += dirtyArea(commentMapRect(old->second));
+            m_commentMarks.erase(old);
+        }
+        if (model.commentExists(id)) {
+            const CommentMark mark = commentMark(id);
+            changed += dirtyArea(commentMapRect(mark));
+            m_commentMarks.emplace(id, mark);
+        }
+    }
+    m_pendingComments.clear();
+    return changed;
+}
+
+QRectF NavigationMinimap::nodeMapRect(const NodeMark& mark)
+{
+    return atLeastTwo(sceneToMap(mark.rect));
+}
+
+QRectF NavigationMinimap::lineMapBounds(const QLineF& line)
+{
+    return sceneToMap(QRectF(line.p1(), line.p2()).normalized());
+}
+
+QRectF NavigationMinimap::commentMapRect(const CommentMark& mark)
+{
+    return atLeastTwo(sceneToMap(mark.rect));
+}
+
+namespace {
+
+// Whether a mark's bounds reach the limit; everything reaches a null limit.
+// Bounds without width or height (a straight line) count by their edges.
+bool reaches(const QRectF& bounds, const QRectF& limit)
+{
+    return limit.isNull() || (bounds.left() <= limit.right() && limit.left() <= bounds.right() &&
+                              bounds.top() <= limit.bottom() && limit.top() <= bounds.bottom());
+}
+
+} // namespace
+
+void NavigationMinimap::paintComments(QPainter& painter, const QRectF& limit)
 {
     const CommentStyle& style = StyleSet::commentStyle();
-    const AbstractGraphModel& model = m_scene->graphModel();
     QPen pen(style.BorderColor, ThinPenWidth);
     pen.setCosmetic(true);
-    QList<CommentId> ids = model.allCommentIds();
-    std::sort(ids.begin(), ids.end());
-    for (CommentId id : ids) {
-        const CommentData data = model.commentData(id);
-        const QRectF r = atLeastTwo(sceneToMap(data.rect));
-        const QColor fill = data.color.isValid() ? data.color : style.DefaultColor;
+    for (const auto& [id, mark] : m_commentMarks) {
+        const QRectF r = commentMapRect(mark);
+        if (!reaches(r, limit))
+            continue;
+        const QColor fill = mark.color.isValid() ? mark.color : style.DefaultColor;
         painter.fillRect(r, fill);
         QColor band = fill;
         band.setAlpha(std::min(fill.alpha() + style.HeaderAlphaBoost, 255));
@@ -396,49 +607,33 @@ void NavigationMinimap::paintComments(QPainter& painter)
     }
 }
 
-void NavigationMinimap::paintConnections(QPainter& painter)
+void NavigationMinimap::paintConnections(QPainter& painter, const QRectF& limit)
 {
-    const AbstractGraphModel& model = m_scene->graphModel();
     QPen pen(StyleSet::minimapStyle().ConnectionColor, ThinPenWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
-    // Every node's centre in the map once, then one line per connection from
-    // its out end, all drawn in one call: linear in nodes and connections.
-    const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
-    std::unordered_map<NodeId, QPointF, SequentialIdHash> centres;
-    centres.reserve(nodes.size());
-    for (NodeGraphicsObject* node : nodes)
-        centres.emplace(node->nodeId(),
-                        sceneToMap(QRectF(node->sceneBoundingRect().center(), QSizeF())).topLeft());
+    // All lines in one call.
     QList<QLineF> lines;
-    for (NodeGraphicsObject* node : nodes) {
-        const QPointF from = centres[node->nodeId()];
-        for (const ConnectionId& c : model.allConnectionIds(node->nodeId())) {
-            if (c.outNodeId != node->nodeId())
-                continue;
-            auto to = centres.find(c.inNodeId);
-            if (to != centres.end())
-                lines.append(QLineF(from, to->second));
-        }
+    lines.reserve(qsizetype(limit.isNull() ? m_lineMarks.size() : 0));
+    for (const auto& [id, line] : m_lineMarks) {
+        if (!limit.isNull() && !reaches(lineMapBounds(line), limit))
+            continue;
+        lines.append(QLineF(sceneToMap(QRectF(line.p1(), QSizeF())).topLeft(),
+                            sceneToMap(QRectF(line.p2(), QSizeF())).topLeft()));
     }
     painter.drawLines(lines);
 }
 
-void NavigationMinimap::paintNodes(QPainter& painter)
+void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
 {
-    const AbstractGraphModel& model = m_scene->graphModel();
-    const NodeStyle& nodeStyle = model.nodeStyle();
+    const NodeStyle& nodeStyle = m_scene->graphModel().nodeStyle();
+    const QColor colors[] = {StyleSet::minimapStyle().NodeColor, nodeStyle.PermanentNodeBackgroundColor,
+                             nodeStyle.LibraryNodeBackgroundColor, nodeStyle.CustomNodeBackgroundColor};
     painter.setPen(Qt::NoPen);
-    for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects()) {
-        const NodeId nodeId = node->nodeId();
-        QColor color = StyleSet::minimapStyle().NodeColor;
-        if (!model.nodeUserModifiable(nodeId))
-            color = nodeStyle.PermanentNodeBackgroundColor;
-        else if (model.isLibraryNode(nodeId))
-            color = nodeStyle.LibraryNodeBackgroundColor;
-        else if (model.isCustomNode(nodeId))
-            color = nodeStyle.CustomNodeBackgroundColor;
-        painter.fillRect(atLeastTwo(sceneToMap(node->sceneBoundingRect())), color);
+    for (const auto& [id, mark] : m_nodeMarks) {
+        const QRectF r = nodeMapRect(mark);
+        if (reaches(r, limit))
+            painter.fillRect(r, colors[int(mark.kind)]);
     }
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "canvas/ConnectionId.h"
+
+#include <QtCore/QLineF>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+
 class QGraphicsView;
+class QRegion;
 
 namespace QtNodes {
 
@@ -17,8 +25,16 @@ class BasicGraphicsScene;
 // miniature (comments, connections, nodes), the selected nodes and the part of
 // the scene the view shows. Dragging in the map pans the view, the wheel zooms
 // it one step at a time; the title bar moves the panel, its edges resize it and
-// its close button hides it. The miniature is a cached pixmap rebuilt only
-// after structural changes, which a 16 ms timer coalesces into one repaint.
+// its close button hides it. The miniature is a cached pixmap; a 16 ms timer
+// coalesces the changes to it into one repaint.
+//
+// The panel keeps what its picture shows (each node's rectangle and colour,
+// each connection's line, each comment) in scene coordinates. A node,
+// connection or comment that changes is redrawn alone, with what lies under
+// and over it, as long as the mapping from the scene stays the same; a new
+// mapping (bounds grown or shrunk, the panel resized) redraws the picture from
+// what it keeps, and only a new scene or a model reset reads the whole graph
+// again. A zoom step that leaves the bounds as they were keeps the picture.
 //
 // The view is any QGraphicsView; when it offers the canvas view's zoom
 // protocol (signal scaled(double), slots scaleUp and scaleDown) the panel
@@ -66,7 +82,8 @@ public:
 
     MinimapDrag dragMode() const { return m_dragMode; }
     bool boundsFrozen() const { return m_boundsFrozen; }
-    bool structureValid() const { return m_structureValid; }
+    // The picture shows the graph as it is: no change waits to be drawn.
+    bool structureValid() const;
     const QPixmap& structure() const { return m_structure; }
     const QTimer& structuralTimer() const { return m_structuralTimer; }
 
@@ -76,8 +93,17 @@ signals:
 
 public slots:
     void scheduleUpdate();
+    // The whole picture drawn anew from the graph at the next repaint.
     void scheduleStructuralUpdate();
     void onStructuralTimer();
+    // One node, connection or comment changed (added, removed, moved); only
+    // its part of the picture is drawn again.
+    void scheduleNodeUpdate(QtNodes::NodeId nodeId);
+    void scheduleConnectionUpdate(QtNodes::ConnectionId connectionId);
+    void scheduleCommentUpdate(QtNodes::CommentId commentId);
+    // The view's zoom changed: the mapping is computed again, the picture is
+    // drawn again only when the mapped bounds changed.
+    void scheduleMappingUpdate();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,12 +115,45 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the picture shows of one node and one comment, in scene
+    // coordinates; their colours are read from the styles when they are drawn.
+    enum class NodeKind : unsigned char
+    {
+        Plain,
+        Permanent,
+        Library,
+        Custom,
+    };
+    struct NodeMark
+    {
+        QRectF rect;
+        NodeKind kind;
+    };
+    struct CommentMark
+    {
+        QRectF rect;
+        QColor color;
+    };
+
     void invalidate();
+    void startStructuralTimer();
     void updateMapping();
     void renderStructure();
-    void paintComments(QPainter& painter);
-    void paintConnections(QPainter& painter);
-    void paintNodes(QPainter& painter);
+    bool pictureFitsMapping() const;
+    void collectMarks();
+    NodeMark nodeMark(NodeId nodeId, const QRectF& rect) const;
+    CommentMark commentMark(CommentId commentId) const;
+    // Brings the marks up to date with the pending changes and answers the
+    // part of the map they touched, old and new places alike.
+    QRegion applyPendingChanges();
+    QRect dirtyArea(const QRectF& mapRect) const;
+    QRectF nodeMapRect(const NodeMark& mark);
+    QRectF lineMapBounds(const QLineF& line);
+    QRectF commentMapRect(const CommentMark& mark);
+    // Paints the marks that reach limit (all of them for a null limit).
+    void paintComments(QPainter& painter, const QRectF& limit);
+    void paintConnections(QPainter& painter, const QRectF& limit);
+    void paintNodes(QPainter& painter, const QRectF& limit);
     void updateHover(QPoint point);
     void centerViewOn(QPointF point);
     QRect movementArea() const;
@@ -123,6 +182,14 @@ private:
     QRectF m_mappedBounds;
     bool m_mappingFrozenState = false;
     QTimer m_structuralTimer;
+    // The marks of the picture and the changes not yet drawn.
+    bool m_marksValid = false;
+    std::unordered_map<NodeId, NodeMark, SequentialIdHash> m_nodeMarks;
+    std::unordered_map<ConnectionId, QLineF, ConnectionIdHash> m_lineMarks;
+    std::map<CommentId, CommentMark> m_commentMarks;
+    std::unordered_set<NodeId, SequentialIdHash> m_pendingNodes;
+    std::unordered_set<ConnectionId, ConnectionIdHash> m_pendingConnections;
+    std::unordered_set<CommentId, SequentialIdHash> m_pendingComments;
 };
 
 } // namespace QtNodes

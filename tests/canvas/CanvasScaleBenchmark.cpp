@@ -3,14 +3,22 @@
 // repainting a fixed 1600x1000 visible area, panning by 500 pixels, deleting
 // a tenth of the nodes one by one, and the memory the whole canvas holds.
 //
-// The graph: "Relay" nodes (two inputs, one output) on a 25-column grid, so
-// that even 200 nodes fill the visible area; each node takes the previous
-// one's output, and every fourth node also the output of the node a row up
-// (about 1.25 connections a node); every 20th connection is routed through
-// two waypoints and there is a comment for every 100 nodes.
+// The graph: "Relay" nodes (two inputs with captions, one output) on a
+// 25-column grid, so that even 200 nodes fill the visible area; each node
+// takes the previous one's output, and every fourth node also the output of
+// the node a row up (about 1.25 connections a node); every 20th connection is
+// routed through two waypoints and there is a comment for every 100 nodes.
+//
+// The edit cases (BM_Edit...) use the plain graph the comparisons with other
+// node-graph libraries are made on: the same nodes and connections on a
+// 50-column grid, without waypoints and comments. They add a connected node
+// and delete one, each with the frame it causes (the view and the minimap
+// painted), repaint the whole graph at 10 % zoom, show the view for the first
+// time, and measure the memory per node.
 //
 // Build Release for figures; run a single size with
-// --benchmark_filter='/20000' for a meaningful peak-memory counter.
+// --benchmark_filter='/20000' for a meaningful peak-memory counter (the edit
+// graph's with --benchmark_filter='BM_EditMemory/20000').
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/GraphicsView.h"
 #include "canvas/NavigationMinimap.h"
@@ -23,9 +31,11 @@
 #include <QtCore/QFile>
 #include <QtGui/QPaintEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsItem>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -34,6 +44,7 @@ using namespace QtNodes;
 namespace {
 
 constexpr int Columns = 25;
+constexpr int EditColumns = 50;
 constexpr double ColumnPitch = 260.0;
 constexpr double RowPitch = 140.0;
 constexpr int WaypointEvery = 20;
@@ -44,34 +55,48 @@ const QSize ViewSize(1600, 1000);
 // for every size.
 const QPointF ViewCentre(900, 560);
 
-QPointF gridPosition(int index)
+// The two graphs: the scale graph with waypoints and comments, and the plain
+// edit graph on a wider grid.
+enum class Layout
 {
-    return QPointF((index % Columns) * ColumnPitch, (index / Columns) * RowPitch);
+    Scale,
+    Edit,
+};
+
+int columns(Layout layout)
+{
+    return layout == Layout::Scale ? Columns : EditColumns;
 }
 
-std::unique_ptr<canvastest::TestGraphModel> makeGraph(int nodes)
+QPointF gridPosition(int index, Layout layout = Layout::Scale)
+{
+    return QPointF((index % columns(layout)) * ColumnPitch, (index / columns(layout)) * RowPitch);
+}
+
+std::unique_ptr<canvastest::TestGraphModel> makeGraph(int nodes, Layout layout = Layout::Scale)
 {
     canvastest::application();
     auto model = std::make_unique<canvastest::TestGraphModel>();
     QList<NodeId> ids;
     ids.reserve(nodes);
     for (int i = 0; i < nodes; ++i)
-        ids.append(model->addNodeAt(QStringLiteral("Relay"), gridPosition(i)));
+        ids.append(model->addNodeAt(QStringLiteral("Relay"), gridPosition(i, layout)));
     int made = 0;
+    const bool extras = layout == Layout::Scale;
     const auto connect = [&](int from, int to, PortIndex port) {
         const ConnectionId c{ids[from], 0, ids[to], port};
         model->addConnection(c);
-        if (++made % WaypointEvery == 0) {
+        if (extras && ++made % WaypointEvery == 0) {
             const QPointF a = gridPosition(from) + QPointF(ColumnPitch * 0.5, RowPitch * 0.4);
             model->setConnectionWaypoints(c, {a, a + QPointF(20, 30)});
         }
     };
     for (int i = 1; i < nodes; ++i) {
         connect(i - 1, i, 0);
-        if (i % 4 == 0 && i >= Columns)
-            connect(i - Columns, i, 1);
+        if (i % 4 == 0 && i >= columns(layout))
+            connect(i - columns(layout), i, 1);
     }
-    for (int i = 0; i < nodes / NodesPerComment; ++i) {
+    for (int i = 0; extras && i < nodes / NodesPerComment; ++i) {
         const QPointF at = gridPosition(i * NodesPerComment) - QPointF(20, 20);
         model->addComment(
             CommentData{QRectF(at, QSizeF(500, 300)), QColor(), QStringLiteral("Note"), QString()});
@@ -82,13 +107,14 @@ std::unique_ptr<canvastest::TestGraphModel> makeGraph(int nodes)
 // The editor's view over a scene of the graph, shown and painted once.
 struct Canvas
 {
-    explicit Canvas(canvastest::TestGraphModel& model)
+    // As the action editor shows it: at 100 %, not fitted to the graph; or
+    // as the view shows a scene by default, the whole graph fitted in.
+    explicit Canvas(canvastest::TestGraphModel& model, bool fitted = false)
         : scene(model)
         , view(&scene)
     {
         view.resize(ViewSize + QSize(view.frameWidth() * 2, view.frameWidth() * 2));
-        // As the action editor shows it: at 100 %, not fitted to the graph.
-        view.setFitSceneOnShow(false);
+        view.setFitSceneOnShow(fitted);
         view.show();
         view.centerOn(ViewCentre);
         QCoreApplication::processEvents();
@@ -102,23 +128,36 @@ struct Canvas
     GraphicsView view;
 };
 
-canvastest::TestGraphModel& cachedGraph(int nodes)
+canvastest::TestGraphModel& cachedGraph(int nodes, Layout layout = Layout::Scale)
 {
     // Kept to the end of the process, as the canvases over them are.
-    static auto* graphs = new std::map<int, std::unique_ptr<canvastest::TestGraphModel>>;
-    auto& graph = (*graphs)[nodes];
+    static auto* graphs = new std::map<std::pair<int, Layout>, std::unique_ptr<canvastest::TestGraphModel>>;
+    auto& graph = (*graphs)[{nodes, layout}];
     if (!graph)
-        graph = makeGraph(nodes);
+        graph = makeGraph(nodes, layout);
     return *graph;
 }
 
-Canvas& cachedCanvas(int nodes)
+Canvas& cachedCanvas(int nodes, Layout layout = Layout::Scale)
 {
-    static auto* canvases = new std::map<int, std::unique_ptr<Canvas>>;
-    auto& canvas = (*canvases)[nodes];
+    static auto* canvases = new std::map<std::pair<int, Layout>, std::unique_ptr<Canvas>>;
+    auto& canvas = (*canvases)[{nodes, layout}];
     if (!canvas)
-        canvas = std::make_unique<Canvas>(cachedGraph(nodes));
+        canvas = std::make_unique<Canvas>(cachedGraph(nodes, layout));
     return *canvas;
+}
+
+// Runs what an edit leaves for the event loop: the view's repaint, and the
+// minimap's, whose coalescing timer is taken as run at once.
+void finishFrame(Canvas& canvas)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    NavigationMinimap* minimap = canvas.minimap();
+    if (minimap->structuralTimer().isActive())
+        minimap->onStructuralTimer();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 double residentMegabytes(const char* key)
@@ -218,6 +257,136 @@ void BM_CanvasMemory(benchmark::State& state)
     state.counters["rss_before_MB"] = benchmark::Counter(before);
 }
 BENCHMARK(BM_CanvasMemory)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(1);
+
+// The edit graph's node in the middle of the visible area, at 100 %.
+int visibleEditNode(int nodes)
+{
+    const int row = std::min(int(ViewCentre.y() / RowPitch), (nodes - 1) / EditColumns);
+    return row * EditColumns + int(ViewCentre.x() / ColumnPitch);
+}
+
+// Shows the scene from its top-left corner at the zoom: the view's scene
+// rectangle is the visible area, as the view's own zooming and panning set it.
+void showEditCanvas(Canvas& canvas, double percent = 100)
+{
+    canvas.view.setZoomPercent(percent);
+    const double scale = percent / 100;
+    canvas.view.setSceneRect(QRectF(0, 0, ViewSize.width() / scale, ViewSize.height() / scale));
+    finishFrame(canvas);
+}
+
+// A node added where the view shows, taking the output of a visible node, and
+// the frame that shows it; the node goes again untimed.
+void BM_EditAddConnectedNode(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    canvastest::TestGraphModel& model = cachedGraph(nodes, Layout::Edit);
+    Canvas& canvas = cachedCanvas(nodes, Layout::Edit);
+    showEditCanvas(canvas);
+    const NodeId source = NodeId(visibleEditNode(nodes));
+    const QPointF at = gridPosition(visibleEditNode(nodes), Layout::Edit) + QPointF(ColumnPitch / 2, RowPitch / 2);
+    for (auto _ : state) {
+        const NodeId added = model.addNodeAt(QStringLiteral("Relay"), at);
+        model.addConnection({source, 0, added, 0});
+        finishFrame(canvas);
+        state.PauseTiming();
+        model.deleteNode(added);
+        finishFrame(canvas);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditAddConnectedNode)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A visible node deleted with its connections, and the frame that shows it
+// gone; it comes back untimed, connected as before.
+void BM_EditDeleteConnectedNode(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    canvastest::TestGraphModel& model = cachedGraph(nodes, Layout::Edit);
+    Canvas& canvas = cachedCanvas(nodes, Layout::Edit);
+    showEditCanvas(canvas);
+    const int index = visibleEditNode(nodes);
+    const QPointF at = gridPosition(index, Layout::Edit);
+    NodeId victim = NodeId(index);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<ConnectionId> connections;
+        for (const ConnectionId& c : model.allConnectionIds(victim))
+            connections.append(c);
+        state.ResumeTiming();
+        model.deleteNode(victim);
+        finishFrame(canvas);
+        state.PauseTiming();
+        const NodeId again = model.addNodeAt(QStringLiteral("Relay"), at);
+        for (ConnectionId c : connections) {
+            (c.outNodeId == victim ? c.outNodeId : c.inNodeId) = again;
+            model.addConnection(c);
+        }
+        victim = again;
+        finishFrame(canvas);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditDeleteConnectedNode)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The whole visible graph repainted at 10 % zoom with every item drawn anew,
+// as after a zoom step or a style change.
+void BM_EditRepaintAtTenPercent(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    Canvas& canvas = cachedCanvas(nodes, Layout::Edit);
+    showEditCanvas(canvas, 10);
+    const QList<QGraphicsItem*> items = canvas.scene.items();
+    for (auto _ : state) {
+        for (QGraphicsItem* item : items)
+            item->update();
+        canvas.view.viewport()->repaint();
+    }
+    showEditCanvas(canvas);
+}
+BENCHMARK(BM_EditRepaintAtTenPercent)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The scene made from the model, the view shown and painted: at 100 % as the
+// action editor shows it (fitted 0), or with the whole graph fitted in as the
+// view does by default (fitted 1).
+void BM_EditFirstShow(benchmark::State& state)
+{
+    canvastest::TestGraphModel& model = cachedGraph(int(state.range(0)), Layout::Edit);
+    for (auto _ : state) {
+        auto canvas = std::make_unique<Canvas>(model, state.range(1) != 0);
+        state.PauseTiming();
+        canvas.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditFirstShow)
+    ->ArgsProduct({{200, 2000, 20000}, {0, 1}})
+    ->ArgNames({"nodes", "fitted"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The model, the scene and the shown view of the edit graph (at 100 %, or
+// fitted as in BM_EditFirstShow): what the process holds and its peak,
+// against what it held before the graph was made.
+void BM_EditMemory(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    canvastest::application();
+    const double before = residentMegabytes("VmRSS:");
+    canvastest::TestGraphModel& model = cachedGraph(nodes, Layout::Edit);
+    Canvas canvas(model, state.range(1) != 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(canvas.view.isVisible());
+    const double peak = residentMegabytes("VmHWM:");
+    state.counters["rss_MB"] = benchmark::Counter(residentMegabytes("VmRSS:"));
+    state.counters["peak_MB"] = benchmark::Counter(peak);
+    state.counters["rss_before_MB"] = benchmark::Counter(before);
+    state.counters["peak_KB/node"] = benchmark::Counter((peak - before) * 1024 / nodes);
+}
+BENCHMARK(BM_EditMemory)
+    ->ArgsProduct({{200, 2000, 20000}, {0, 1}})
+    ->ArgNames({"nodes", "fitted"})
+    ->Iterations(1);
 
 } // namespace
 

@@ -316,6 +316,122 @@ TEST_F(Minimap, PictureDrawsCommentsWithTheirHeaderBand)
     EXPECT_NEAR(fallback.alpha(), StyleSet::commentStyle().DefaultColor.alpha(), 2);
 }
 
+// --- changes drawn in place ------------------------------------------------------------
+
+// The largest difference of one colour channel (or alpha) between two pictures
+// of the same size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+// A change inside the mapped bounds is drawn into the kept picture, and the
+// picture then looks as if it had been drawn whole from the changed graph.
+TEST_F(Minimap, ChangesInsideTheBoundsAreDrawnInPlace)
+{
+    surroundWithNodes();
+    const NodeId a = model.addNodeAt("Relay", QPointF(-600, -300));
+    const NodeId b = model.addNodeAt("Relay", QPointF(400, -300));
+    const NodeId c = model.addNodeAt("Relay", QPointF(400, 500));
+    model.addConnection({a, 0, b, 0});
+    model.addConnection({b, 0, c, 1});
+    const CommentId note = model.addComment(CommentData{QRectF(-800, 200, 600, 400), QColor(), "n", ""});
+    NodeId added = InvalidNodeId;
+    const auto centre = [&](NodeId n) {
+        return minimap->sceneToMap(scene->nodeGraphicsObject(n)->sceneBoundingRect()).center().toPoint();
+    };
+    const auto near = [](QColor pixel, QColor expected) {
+        return std::abs(pixel.red() - expected.red()) <= 2 && std::abs(pixel.green() - expected.green()) <= 2 &&
+               std::abs(pixel.blue() - expected.blue()) <= 2 && pixel.alpha() == 255;
+    };
+    const QColor nodeColor = StyleSet::minimapStyle().NodeColor;
+    QPoint goneAt;
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+        std::function<void(const QImage&)> shows;
+    } cases[] = {
+        {"connected node added",
+         [&] {
+             added = model.addNodeAt("Relay", QPointF(900, 100));
+             model.addConnection({c, 0, added, 0});
+         },
+         [&](const QImage& picture) { EXPECT_TRUE(near(picture.pixelColor(centre(added)), nodeColor)); }},
+        {"node moved",
+         [&] {
+             goneAt = centre(added);
+             model.setNodeData(added, NodeRole::Position, QPointF(-200, 800));
+         },
+         [&](const QImage& picture) {
+             EXPECT_TRUE(near(picture.pixelColor(centre(added)), nodeColor));
+             EXPECT_FALSE(near(picture.pixelColor(goneAt), nodeColor));
+         }},
+        {"node deleted with its connections",
+         [&] {
+             goneAt = centre(b);
+             ASSERT_TRUE(model.deleteNode(b));
+         },
+         [&](const QImage& picture) { EXPECT_EQ(picture.pixelColor(goneAt).alpha(), 0); }},
+        {"connection added", [&] { model.addConnection({a, 0, c, 0}); }, nullptr},
+        {"connection deleted", [&] { ASSERT_TRUE(model.deleteConnection({a, 0, c, 0})); }, nullptr},
+        {"comment recoloured", [&] { model.setCommentColor(note, QColor(200, 40, 40, 90)); },
+         [&](const QImage& picture) {
+             const QColor pixel = picture.pixelColor(
+                 minimap->sceneToMap(QRectF(-800, 200, 600, 400)).center().toPoint());
+             EXPECT_NEAR(pixel.red(), 200, 2);
+         }},
+        {"comment deleted", [&] { ASSERT_TRUE(model.deleteComment(note)); }, nullptr},
+    };
+    for (const auto& step : cases) {
+        minimap->grab();
+        ASSERT_TRUE(minimap->structureValid()) << step.name;
+        const QRectF bounds = minimap->sceneBounds();
+        step.change();
+        ASSERT_EQ(minimap->sceneBounds(), bounds) << step.name; // the mapping stays
+        EXPECT_FALSE(minimap->structureValid()) << step.name;
+        EXPECT_TRUE(minimap->structuralTimer().isActive()) << step.name;
+        minimap->grab();
+        EXPECT_TRUE(minimap->structureValid()) << step.name;
+        const QImage inPlace = minimap->structure().toImage();
+        if (step.shows)
+            step.shows(inPlace);
+        minimap->scheduleStructuralUpdate();
+        minimap->grab();
+        EXPECT_LE(largestDifference(inPlace, minimap->structure().toImage()), 1) << step.name;
+    }
+}
+
+// A zoom step that leaves the mapped bounds as they were keeps the picture;
+// one that makes the view reach past the graph draws it again.
+TEST_F(Minimap, ZoomRedrawsThePictureOnlyWhenTheBoundsChange)
+{
+    surroundWithNodes();
+    minimap->grab();
+    ASSERT_TRUE(minimap->structureValid());
+    const qint64 kept = minimap->structure().cacheKey();
+    view->scaleDown();
+    EXPECT_TRUE(minimap->structureValid());
+    EXPECT_TRUE(minimap->structuralTimer().isActive()); // the viewport rectangle is drawn anew
+    minimap->grab();
+    EXPECT_EQ(minimap->structure().cacheKey(), kept);
+
+    view->setTransform(QTransform::fromScale(0.05, 0.05));
+    emit view->scaled(5);
+    EXPECT_FALSE(minimap->structureValid());
+    minimap->grab();
+    EXPECT_TRUE(minimap->structureValid());
+    EXPECT_NE(minimap->structure().cacheKey(), kept);
+    EXPECT_TRUE(minimap->sceneBounds().contains(minimap->visibleSceneRect()));
+}
+
 TEST_F(Minimap, FrozenBoundsIgnoreNewContentUntilReleased)
 {
     minimap->freezeSceneBounds();
@@ -596,7 +712,8 @@ TEST(MinimapInCanvasView, WheelStepsTheViewsZoomTable)
         QApplication::sendEvent(minimap, &wheel);
         EXPECT_DOUBLE_EQ(view.zoomPercent(), s.percent) << s.delta;
     }
-    EXPECT_FALSE(minimap->structureValid()); // zoom is structural
+    // Back at 100 %: the same bounds keep the picture.
+    EXPECT_TRUE(minimap->structureValid());
 }
 
 // --- the miniature after the graph changed ------------------------------------------
