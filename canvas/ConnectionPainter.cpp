@@ -2,6 +2,7 @@
 
 #include "canvas/AbstractGraphModel.h"
 #include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/NodePainter.h"
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
@@ -276,6 +277,9 @@ void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item)
         }
         paintConnectionPath(painter, item, path);
     }
+    // From afar the end points are less than a pixel and lie under the ports.
+    if (lowDetail(painter))
+        return;
     const qreal r = style.pointDiameter() * 0.5;
     painter->setPen(style.constructionColor());
     painter->setBrush(style.constructionColor());

@@ -11,7 +11,7 @@ namespace QtNodes {
 class ConnectionGraphicsObject;
 
 // Paints the item: the bent path while pressed, the dashed construction line,
-// or halo and line; then the end circles.
+// or halo and line; then the end circles, unless seen from afar.
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.

@@ -5,11 +5,13 @@
 #include "canvas/NodeDataType.h"
 #include "canvas/NodeGraphicsObject.h"
 #include "canvas/NodeImages.h"
+#include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtWidgets/QStyleOptionGraphicsItem>
 
 namespace QtNodes {
 
@@ -96,9 +98,18 @@ NodeKindColors nodeKindColors(const AbstractGraphModel& model, const NodeStyle& 
     return {s.NormalNodeBoundaryColor, s.NormalNodeBackgroundColor, s.NormalNodeBackgroundShadowColor};
 }
 
+bool lowDetail(const QPainter* painter)
+{
+    return QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < LowDetailLevel;
+}
+
 void paintNode(QPainter* painter, NodeGraphicsObject& node)
 {
     node.adoptPainterFont(painter->font());
+    if (lowDetail(painter)) {
+        paintNodeOutline(painter, node);
+        return;
+    }
     paintNodeFrame(painter, node);
     paintNodeCaption(painter, node);
     paintConnectionPoints(painter, node);
@@ -133,6 +144,57 @@ void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node)
         painter->translate(node.resizeGripCorner());
         painter->drawPath(NodeGraphicsObject::resizeGripShape());
         painter->restore();
+    }
+}
+
+void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
+{
+    const AbstractGraphModel& model = node.graphModel();
+    const NodeStyle& style = model.nodeStyle();
+    const NodeId id = node.nodeId();
+    const NodeKindColors kind = nodeKindColors(model, style, id);
+    const bool permanent = !model.nodeUserModifiable(id);
+    const QColor boundary = node.isSelected() && !permanent ? style.SelectedNodeBoundaryColor : kind.boundary;
+    const double d = diameter(model);
+    const QSize s = node.nodeSize();
+
+    painter->setPen(QPen(QBrush(boundary), style.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(kind.background);
+    painter->drawRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d));
+
+    painter->setPen(Qt::NoPen);
+    if (model.nodeData(id, NodeRole::CaptionVisible).toBool()) {
+        // The shading of the button strip and beside the caption tab, and
+        // the check box, which tells a checked node from an unchecked one.
+        const QRect r = node.captionContentRect();
+        const double w = s.width();
+        painter->setBrush(kind.shadow);
+        painter->drawRect(QRectF(1 - d, 1 - d, w + 2 * d - 2, r.top() - (1 - d)));
+        painter->drawRect(QRect(int(1 - d), r.top(), int(r.left() + d - 1), r.height()));
+        painter->drawRect(QRect(r.right(), r.top(), int(w - r.right() + d - 1), r.height()));
+        if (model.nodeData(id, NodeRole::NodeCheckable).toBool()) {
+            const bool checked = model.nodeData(id, NodeRole::NodeChecked).toInt() != 0;
+            const bool disabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
+            painter->drawImage(node.checkBoxRect(), NodeImages::checkBox(checked, false, disabled));
+        }
+    }
+    // Port marks as squares in their colours, the connected ones filled.
+    const double r = PortMarkFraction * d;
+    for (PortType side : {PortType::Out, PortType::In}) {
+        const unsigned count = portCount(model, id, side);
+        for (PortIndex k = 0; k < count; ++k) {
+            const auto type = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>();
+            const bool connected = !model.connections(id, side, k).empty();
+            const PortColors colors =
+                portColors(type, connected ? style.FilledConnectionPointColor : style.ConnectionPointColor);
+            const QPointF c = node.portPosition(side, k);
+            painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), colors.primary);
+        }
+    }
+    if (const QSharedPointer<NodeWidgetsList> list = node.widgetsList()) {
+        for (bool right : {false, true})
+            for (const QRectF& row : node.bodyItemRows(right))
+                painter->fillRect(row, list->backgroundColor());
     }
 }
 

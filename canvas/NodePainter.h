@@ -21,9 +21,21 @@ struct NodeKindColors
 // Permanent nodes (not user-modifiable) first, then library before custom.
 NodeKindColors nodeKindColors(const AbstractGraphModel& model, const NodeStyle& style, unsigned nodeId);
 
+// Below this level of detail (zoom steps under 20 %) a node's texts, images
+// and port marks come to a pixel or less: a node is drawn as its outline
+// instead (paintNodeOutline), and a connection without its end points.
+constexpr double LowDetailLevel = 0.19;
+bool lowDetail(const QPainter* painter);
+
 // The whole painting sequence of a node: font adoption, frame, caption, port
-// circles, connected ports, body items, resizable mark.
+// circles, connected ports, body items, resizable mark; at low detail the
+// outline.
 void paintNode(QPainter* painter, NodeGraphicsObject& node);
+// The node as seen from afar: the frame as a plain rectangle in the node's
+// colours, the caption row's shading with the check box, the port marks as
+// squares in their colours and the body rows' background; no texts, caption
+// buttons, menu button, grip or body items.
+void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node);
 void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node);
 void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node);
 void paintConnectionPoints(QPainter* painter, NodeGraphicsObject& node);

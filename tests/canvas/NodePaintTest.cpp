@@ -1,6 +1,7 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/NodeDelegateModel.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodePainter.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
@@ -10,6 +11,7 @@
 #include "tests/canvas/support/FixedWidgetItem.h"
 #include "tests/canvas/support/PlaceholderNodeModel.h"
 #include "tests/canvas/support/TestGraphModel.h"
+#include "tests/canvas/support/ViewSetup.h"
 
 #include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/LaidOutText.h"
@@ -364,3 +366,139 @@ TEST_F(CanvasNodePaint, ARepaintOfAnUnchangedScreenFullOfNodesPaintsNoNodeAgain)
         paintedAgain += body->paintedRects.isEmpty() ? 0 : 1;
     EXPECT_EQ(paintedAgain, 0);
 }
+
+namespace {
+
+// --- drawing from afar ---------------------------------------------------------------
+
+// The node's bounds at a zoom, drawn with the painting sequence the item uses
+// (its paint) or with every step of the full drawing whatever the zoom.
+QImage renderAtZoom(NodeGraphicsObject& node, double zoom, bool everyStep)
+{
+    const QRectF bounds = node.boundingRect();
+    QImage image((bounds.size() * zoom).toSize() + QSize(2, 2), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(zoom, zoom);
+    painter.translate(-bounds.topLeft());
+    if (everyStep) {
+        node.adoptPainterFont(painter.font());
+        paintNodeFrame(&painter, node);
+        paintNodeCaption(&painter, node);
+        paintConnectionPoints(&painter, node);
+        paintFilledConnectionPoints(&painter, node);
+        node.paintBodyItems(&painter);
+        if (node.graphModel().nodeFlags(node.nodeId()).testFlag(Resizable)) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(Qt::gray));
+            painter.drawEllipse(node.resizableMarkRect());
+        }
+    } else {
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = bounds;
+        node.paint(&painter, &option, nullptr);
+    }
+    return image;
+}
+
+// The mean over all pixels of the largest channel difference.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return sum / (a.width() * a.height());
+}
+
+// Under a 20 % zoom a node is drawn as its outline, which looks as the full
+// drawing does at that size: texts, images and port marks were a blur of a
+// pixel or less. Its body items are not asked to paint, their rows keep their
+// background. From 20 % on the full drawing is used.
+TEST_F(CanvasNodePaint, FromAfarANodeIsItsOutlineAndLooksAsTheFullDrawing)
+{
+    TestGraphModel model;
+    const NodeId relay = model.addNodeAt("Relay", QPointF(0, 0));
+    const NodeId sizable = model.addNodeAt("Sizable", QPointF(400, 0));
+    const NodeId library = model.addNodeAt("Pass", QPointF(0, 300));
+    model.markLibrary(library);
+    model.addConnection({relay, 0, library, 0});
+    auto body = QSharedPointer<canvastest::FixedWidgetItem>::create(20, 60, 60, 80, QColor(10, 200, 30));
+    model.delegateModel(sizable)->widgetsList()->appendItem(body);
+    model.delegateModel(sizable)->widgetsList()->setBackgroundColor(QColor(1, 2, 3));
+    BasicGraphicsScene scene(model);
+    scene.nodeGraphicsObject(relay)->setSelected(true);
+    for (NodeId id : {relay, sizable, library}) {
+        NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
+        for (double zoom : {0.05, 0.1, 0.15}) {
+            body->paintedRects.clear();
+            const QImage outline = renderAtZoom(node, zoom, false);
+            EXPECT_TRUE(body->paintedRects.isEmpty()) << id << " at " << zoom;
+            const QPointF origin = node.boundingRect().topLeft();
+            const auto pixelAt = [&](QPointF nodePoint) {
+                return outline.pixelColor(((nodePoint - origin) * zoom).toPoint());
+            };
+            const auto distance = [](QColor a, QColor b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            };
+            // What is left out (caption text, caption and menu buttons) is a
+            // few pixels of the picture; body items are shown as their rows.
+            if (id != sizable) {
+                EXPECT_LT(meanDifference(outline, renderAtZoom(node, zoom, true)), 12) << id << " at " << zoom;
+            }
+            if (zoom < 0.1)
+                continue; // the probes below would fall on a border
+            if (id == sizable) {
+                // The body row shows the list's background instead of its item.
+                const QRectF row = node.bodyItemRows(false).first();
+                EXPECT_LT(distance(pixelAt(row.center()), QColor(1, 2, 3)), 12) << "at " << zoom;
+                continue;
+            }
+            // Inside the frame, below the caption, the node's background.
+            const QColor background = nodeKindColors(model, StyleSet::nodeStyle(), id).background;
+            EXPECT_LT(distance(pixelAt(QPointF(node.nodeSize().width() / 2.0, node.nodeSize().height() - 6)),
+                               background),
+                      12)
+                << id << " at " << zoom;
+        }
+        body->paintedRects.clear();
+        EXPECT_EQ(renderAtZoom(node, 0.2, false), renderAtZoom(node, 0.2, true)) << id;
+        if (id == sizable) {
+            EXPECT_FALSE(body->paintedRects.isEmpty()); // drawn in full at 20 %
+        }
+    }
+}
+
+// Seen from afar through a view, connections are still drawn between the
+// nodes, without their end points.
+TEST_F(CanvasNodePaint, FromAfarConnectionsAreStillDrawn)
+{
+    TestGraphModel model;
+    const NodeId from = model.addNodeAt("Relay", QPointF(0, 0));
+    const NodeId to = model.addNodeAt("Relay", QPointF(3000, 0));
+    model.addConnection({from, 0, to, 0});
+    BasicGraphicsScene scene(model);
+    QGraphicsView view(&scene);
+    view.setRenderHint(QPainter::Antialiasing, true);
+    view.setBackgroundBrush(Qt::white);
+    canvastest::showPlainView(view, QSize(400, 100));
+    view.setSceneRect(-500, -300, 4000, 1000);
+    view.setTransform(QTransform::fromScale(0.1, 0.1));
+    const QImage shown = view.viewport()->grab().toImage();
+    NodeGraphicsObject& out = *scene.nodeGraphicsObject(from);
+    const QPointF start = out.sceneTransform().map(out.portPosition(PortType::Out, 0));
+    const QPoint middle = view.mapFromScene(QPointF(1500, start.y()));
+    // The line is 0.3 pixels wide here: it tints the pixels it crosses.
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        darkest = std::min(darkest, qGray(shown.pixel(middle + QPoint(0, dy))));
+    EXPECT_LT(darkest, 250);
+    const QPoint node = view.mapFromScene(out.sceneBoundingRect().center());
+    EXPECT_NE(shown.pixelColor(node), QColor(Qt::white));
+}
+
+} // namespace
