@@ -4,12 +4,16 @@
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/GraphicsViewStyle.h"
 #include "canvas/NavigationMinimap.h"
+#include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodePainter.h"
 #include "canvas/StyleSet.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QShowEvent>
+#include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +38,69 @@ QPen gridPen(const QColor& color)
     return QPen(QBrush(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// Seen from afar (below the level at which nodes are drawn as outlines) the
+// nodes are drawn straight into the view instead of each keeping a picture in
+// a device cache: there a node is a few pixels, drawn faster than a cached
+// picture is made, and the pictures of a whole large graph would take memory
+// for nothing. Watches the viewport's paint events, so that the zoom counts
+// however it was set (steps, a fit, a transform set from outside), and
+// switches the nodes when the view crosses that level. Switching between no
+// cache and a device cache changes nothing visible.
+class NodeCacheByZoom : public QObject
+{
+public:
+    explicit NodeCacheByZoom(GraphicsView& view)
+        : QObject(&view)
+        , m_view(view)
+    {
+        view.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* scene = qobject_cast<BasicGraphicsScene*>(m_view.scene());
+        const bool far =
+            QStyleOptionGraphicsItem::levelOfDetailFromTransform(m_view.transform()) < LowDetailLevel;
+        if (scene != m_scene) {
+            if (m_scene)
+                disconnect(m_scene, nullptr, this, nullptr);
+            disconnect(m_nodeCreated);
+            m_scene = scene;
+            m_far = false; // a new scene's nodes keep their pictures
+            if (scene) {
+                // Items made anew (a new node, a reset of the model) follow.
+                m_nodeCreated = connect(&scene->graphModel(), &AbstractGraphModel::nodeCreated, this, [this](NodeId id) {
+                    if (NodeGraphicsObject* node = m_far && m_scene ? m_scene->nodeGraphicsObject(id) : nullptr)
+                        node->setCacheMode(QGraphicsItem::NoCache);
+                });
+                connect(scene, &BasicGraphicsScene::modelFullReset, this, [this] {
+                    if (m_far)
+                        switchNodes(true);
+                });
+            }
+        }
+        if (scene && far != m_far)
+            switchNodes(far);
+        return false;
+    }
+
+private:
+    void switchNodes(bool far)
+    {
+        m_far = far;
+        for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects())
+            node->setCacheMode(far ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    GraphicsView& m_view;
+    QPointer<BasicGraphicsScene> m_scene;
+    QMetaObject::Connection m_nodeCreated;
+    bool m_far = false;
+};
+
 } // namespace
 
 GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
@@ -56,6 +123,7 @@ GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
 
     m_revealTimer.setSingleShot(true);
     connect(&m_revealTimer, &QTimer::timeout, this, &GraphicsView::onCommentRevealTimeout);
+    new NodeCacheByZoom(*this);
 }
 
 GraphicsView::~GraphicsView() = default;

@@ -575,12 +575,26 @@ QRectF NavigationMinimap::commentMapRect(const CommentMark& mark)
 
 namespace {
 
-// Whether a mark's bounds reach the limit; everything reaches a null limit.
-// Bounds without width or height (a straight line) count by their edges.
+// Whether bounds reach the limit; everything reaches a null limit. Bounds
+// without width or height (a straight line) count by their edges.
 bool reaches(const QRectF& bounds, const QRectF& limit)
 {
     return limit.isNull() || (bounds.left() <= limit.right() && limit.left() <= bounds.right() &&
                               bounds.top() <= limit.bottom() && limit.top() <= bounds.bottom());
+}
+
+// The scene rectangle whose marks can reach a part of the map under the
+// mapping (null for the whole map). Marks are tested in scene units, so that
+// a partial repaint costs one comparison per mark; the margin covers the
+// 2-pixel least size of a mark and the thin pens.
+QRectF sceneLimit(const QRectF& mapLimit, double scale, double offsetX, double offsetY)
+{
+    if (mapLimit.isNull() || scale <= 0)
+        return QRectF();
+    const double margin = 4 / scale;
+    const QPointF topLeft((mapLimit.left() - offsetX) / scale, (mapLimit.top() - offsetY) / scale);
+    const QPointF bottomRight((mapLimit.right() - offsetX) / scale, (mapLimit.bottom() - offsetY) / scale);
+    return QRectF(topLeft, bottomRight).normalized().adjusted(-margin, -margin, margin, margin);
 }
 
 } // namespace
@@ -590,10 +604,12 @@ void NavigationMinimap::paintComments(QPainter& painter, const QRectF& limit)
     const CommentStyle& style = StyleSet::commentStyle();
     QPen pen(style.BorderColor, ThinPenWidth);
     pen.setCosmetic(true);
+    updateMapping();
+    const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
     for (const auto& [id, mark] : m_commentMarks) {
-        const QRectF r = commentMapRect(mark);
-        if (!reaches(r, limit))
+        if (!reaches(mark.rect, scope))
             continue;
+        const QRectF r = commentMapRect(mark);
         const QColor fill = mark.color.isValid() ? mark.color : style.DefaultColor;
         painter.fillRect(r, fill);
         QColor band = fill;
@@ -612,14 +628,18 @@ void NavigationMinimap::paintConnections(QPainter& painter, const QRectF& limit)
     QPen pen(StyleSet::minimapStyle().ConnectionColor, ThinPenWidth);
     pen.setCosmetic(true);
     painter.setPen(pen);
+    updateMapping();
+    const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
+    const auto toMap = [this](QPointF p) {
+        return QPointF(p.x() * m_mapScale + m_mapOffsetX, p.y() * m_mapScale + m_mapOffsetY);
+    };
     // All lines in one call.
     QList<QLineF> lines;
     lines.reserve(qsizetype(limit.isNull() ? m_lineMarks.size() : 0));
     for (const auto& [id, line] : m_lineMarks) {
-        if (!limit.isNull() && !reaches(lineMapBounds(line), limit))
+        if (!scope.isNull() && !reaches(QRectF(line.p1(), line.p2()).normalized(), scope))
             continue;
-        lines.append(QLineF(sceneToMap(QRectF(line.p1(), QSizeF())).topLeft(),
-                            sceneToMap(QRectF(line.p2(), QSizeF())).topLeft()));
+        lines.append(QLineF(toMap(line.p1()), toMap(line.p2())));
     }
     painter.drawLines(lines);
 }
@@ -630,10 +650,15 @@ void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
     const QColor colors[] = {StyleSet::minimapStyle().NodeColor, nodeStyle.PermanentNodeBackgroundColor,
                              nodeStyle.LibraryNodeBackgroundColor, nodeStyle.CustomNodeBackgroundColor};
     painter.setPen(Qt::NoPen);
+    updateMapping();
+    const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
     for (const auto& [id, mark] : m_nodeMarks) {
-        const QRectF r = nodeMapRect(mark);
-        if (reaches(r, limit))
-            painter.fillRect(r, colors[int(mark.kind)]);
+        if (!reaches(mark.rect, scope))
+            continue;
+        const QRectF& r = mark.rect;
+        painter.fillRect(atLeastTwo(QRectF(r.left() * m_mapScale + m_mapOffsetX, r.top() * m_mapScale + m_mapOffsetY,
+                                           r.width() * m_mapScale, r.height() * m_mapScale)),
+                         colors[int(mark.kind)]);
     }
 }
 

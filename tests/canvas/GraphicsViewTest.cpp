@@ -441,3 +441,31 @@ TEST_F(CanvasGraphicsView, PanUnderTheMinimapMovesPixelsAndLeavesNoTrace)
 }
 
 } // namespace
+
+namespace {
+
+// Seen from below 20 % the nodes are drawn straight into the view, without a
+// cached picture each, however the zoom was set; nearer they keep their
+// pictures again, and a node made meanwhile follows.
+TEST_F(CanvasGraphicsView, NodesSeenFromAfarKeepNoCachedPicture)
+{
+    const NodeId first = model.addNodeAt("Relay", QPointF(100, 100));
+    show();
+    const auto cacheOf = [&](NodeId id) { return node(id)->cacheMode(); };
+    view->viewport()->grab();
+    EXPECT_EQ(cacheOf(first), QGraphicsItem::DeviceCoordinateCache);
+
+    view->setZoomPercent(15);
+    view->viewport()->grab();
+    EXPECT_EQ(cacheOf(first), QGraphicsItem::NoCache);
+    const NodeId later = model.addNodeAt("Relay", QPointF(400, 100));
+    EXPECT_EQ(cacheOf(later), QGraphicsItem::NoCache);
+
+    // A transform set from outside the zoom steps counts as well.
+    view->setTransform(QTransform::fromScale(0.2, 0.2));
+    view->viewport()->grab();
+    EXPECT_EQ(cacheOf(first), QGraphicsItem::DeviceCoordinateCache);
+    EXPECT_EQ(cacheOf(later), QGraphicsItem::DeviceCoordinateCache);
+}
+
+} // namespace
