@@ -10,6 +10,10 @@
 
 inline namespace alignArrangeCanvasSizeFamily {
 
+NodeDescription Instantiate_AlignLayersNode();
+NodeDescription Instantiate_ArrangeLayersNode();
+NodeDescription Instantiate_CanvasSizeNode();
+
 std::vector<NodeDescription> alignArrangeCanvasSizeNodeTypes()
 {
     return {Instantiate_AlignLayersNode(), Instantiate_ArrangeLayersNode(), Instantiate_CanvasSizeNode()};

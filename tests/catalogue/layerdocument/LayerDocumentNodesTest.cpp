@@ -1,275 +1,203 @@
-// The layer and document command node types as described, and run through the
-// plug-in's node model: the builder's event reaches the in-memory host and the
-// node hears the outcome once.
+// The layer and document command node types: their descriptions against the
+// family's fixture, their plays through both programs' node models, and the
+// reads the two programs make differently.
 #include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <vector>
 
-#include "catalogue/core/HelpText.h"
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/BaseSequenceNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "photoshop/core/SuiteAccess.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
-#include "tests/catalogue/layerdocument/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/support/DescriptionFixture.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "tests/catalogue/support/SourceNodes.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/model/nodes/support/RunContextDouble.h"
 
 namespace {
 
-std::vector<std::string> keysOf(const NodeDescription& d)
+const std::string kTargetLayers = "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n";
+const std::string kCanvasDefaults =
+    "'Wdth' UntF '#Pxl' 0\n'Hght' UntF '#Pxl' 0\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
+    "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n";
+
+std::vector<OSErr> runInEditor(BaseNodeDataModel& command)
 {
-    std::vector<std::string> keys;
-    for (const ParameterDeclaration& p : d.parameters) {
-        keys.push_back(p.key);
-    }
-    return keys;
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&command, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&command);
+    command.execute(sequence ? sequence->sequenceInPort() : 0, false);
+    QObject::disconnect(connection);
+    return reports;
 }
 
-std::vector<ListEntry> entries(std::vector<std::pair<const char*, int>> options, std::vector<int> separators,
-                               int defaultOption)
+NodeDescription described(const std::string& identifier)
 {
-    std::vector<ListEntry> list;
-    int option = 0;
-    for (std::size_t row = 0; option < static_cast<int>(options.size()); ++row) {
-        ListEntry e;
-        if (std::find(separators.begin(), separators.end(), static_cast<int>(row)) != separators.end()) {
-            e.isSeparator = true;
-        } else {
-            e.caption = options[static_cast<std::size_t>(option)].first;
-            e.intValue = options[static_cast<std::size_t>(option)].second;
-            e.isDefault = option == defaultOption;
-            ++option;
-        }
-        list.push_back(e);
-    }
-    return list;
+    return takeDescribed(layerDocumentNodeTypes(), identifier);
 }
 
-// The plug-in node of a description, its executions reported into reports.
-class PluginCommand
+std::shared_ptr<BaseNodeDataModel> editorNode(const std::string& identifier)
 {
-public:
-    explicit PluginCommand(const NodeDescription& description)
-        : m_node(plugin::modelFromDescription(description)->clone())
-    {
-        m_node->setExecutedHandler([this](plugin::BaseNodeDataModel&, OSErr e) { m_reports.push_back(e); });
-    }
-    // Input i as a loaded file gives it.
-    void set(int input, const NodeValue& value)
-    {
-        const unsigned first =
-            m_node->portCount(plugin::PortType::In) - static_cast<unsigned>(m_node->inputCount());
-        m_node->inputPortData(static_cast<plugin::PortIndex>(first + input))
-            ->setValue(plugin::holderFromNeutral(value));
-    }
-    void setDialog(std::int32_t value) { m_node->setCheckedValue(value); }
-    void run() { m_node->execute(0, false); }
-    const std::vector<OSErr>& reports() const { return m_reports; }
-    plugin::BaseNodeDataModel& node() { return *m_node; }
-
-private:
-    plugin::NodeModelPtr m_node;
-    std::vector<OSErr> m_reports;
-};
-
-class PluginNodesAgainstHost : public ::testing::Test
-{
-protected:
-    void expectPlayed(DescriptorEventID event, PIDialogPlayOptions options, const std::string& text)
-    {
-        EXPECT_EQ(m_session.takePlayed(event, options), text);
-    }
-    AsynchronousHost m_session;
-};
-
-const char kTargetLayers[] = "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n";
+    ensureApplication();
+    ensureParameterTypes();
+    return prototypeFromDescription(described(identifier))->clone(false);
+}
 
 } // namespace
 
-TEST(LayerDocumentNodes, DescriptionsHoldTheIdsCaptionsKeysAndDefaults)
+TEST(LayerDocumentNodes, DescriptionsMatchTheFamilyFixture)
 {
-    const NodeDescription align = Instantiate_AlignLayersNode();
-    EXPECT_EQ(align.identifier, "AlignSelectedLayers");
-    EXPECT_EQ(align.caption, "Align Selected Layers");
-    EXPECT_EQ(align.kind, NodeKind::Command);
-    EXPECT_FALSE(align.hasCheckStatus);
-    EXPECT_TRUE(align.flag);
-    EXPECT_EQ(keysOf(align), std::vector<std::string>{"align"});
-    EXPECT_EQ(align.parameters[0].caption, "Align:");
-    EXPECT_EQ(align.parameters[0].tooltip, "Align positions");
-    EXPECT_EQ(align.parameters[0].listEntries(), entries({{"Top Edges", 0},
-                                                          {"Vertical Centers", 1},
-                                                          {"Bottom Edges", 2},
-                                                          {"Left Edges", 3},
-                                                          {"Horizontal Centers", 4},
-                                                          {"Right Edges", 5}},
-                                                         {3}, 0));
-    EXPECT_EQ(align.helpText, makeHelpText("Align Selected Layers",
-                                           "Performs one of the <b>Layer > Align</b> commands.<br>Use "
-                                           "<b>Align</b> to choose which command to execute."));
-
-    const NodeDescription arrange = Instantiate_ArrangeLayersNode();
-    EXPECT_EQ(arrange.identifier, "ArrangeSelectedLayers");
-    EXPECT_EQ(arrange.caption, "Arrange Selected Layers");
-    EXPECT_FALSE(arrange.hasCheckStatus);
-    EXPECT_TRUE(arrange.flag);
-    EXPECT_EQ(keysOf(arrange), std::vector<std::string>{"arrange"});
-    EXPECT_EQ(arrange.parameters[0].caption, "Arrange:");
-    EXPECT_EQ(arrange.parameters[0].tooltip, "");
-    EXPECT_EQ(arrange.parameters[0].listEntries(), entries({{"Bring to Front", 0},
-                                                            {"Bring Forward", 1},
-                                                            {"Send Backward", 2},
-                                                            {"Send to Back", 3},
-                                                            {"Reverse", 4}},
-                                                           {}, 0));
-    EXPECT_EQ(arrange.helpText, makeHelpText("Arrange Selected Layers",
-                                             "Performs one of the <b>Layer > Arrange</b> commands.<br>Use "
-                                             "<b>Arrange</b> to choose which command to execute."));
-
-    const NodeDescription canvas = Instantiate_CanvasSizeNode();
-    EXPECT_EQ(canvas.identifier, "CanvasSize");
-    EXPECT_EQ(canvas.caption, "Canvas Size");
-    EXPECT_EQ(canvas.kind, NodeKind::Command);
-    EXPECT_TRUE(canvas.hasCheckStatus);
-    EXPECT_TRUE(canvas.flag);
-    EXPECT_EQ(keysOf(canvas),
-              (std::vector<std::string>{"width", "height", "relatice", "anchor", "color_type", "color"}));
-    for (int i : {0, 1}) {
-        const ParameterDeclaration& size = canvas.parameters[static_cast<std::size_t>(i)];
-        EXPECT_EQ(size.type, NeutralParameterType::Decimal);
-        EXPECT_EQ(size.decimalDefault, 0.0);
-        EXPECT_EQ(size.decimalMinimum, -1.7976931348623157e308);
-        EXPECT_EQ(size.decimalMaximum, 1.7976931348623157e308);
-        EXPECT_EQ(size.decimalStep, 1.0);
-        EXPECT_EQ(size.units, " px");
-        EXPECT_EQ(size.specialValueText, "");
-    }
-    EXPECT_EQ(canvas.parameters[0].caption, "Width:");
-    EXPECT_EQ(canvas.parameters[1].caption, "Height:");
-    EXPECT_EQ(canvas.parameters[2].type, NeutralParameterType::Boolean);
-    EXPECT_EQ(canvas.parameters[2].caption, "Relative:");
-    EXPECT_FALSE(canvas.parameters[2].boolDefault);
-    EXPECT_EQ(canvas.parameters[3].caption, "Anchor:");
-    EXPECT_EQ(canvas.parameters[3].listEntries(), entries({{"Left, Top", 0},
-                                                           {"Center, Top", 1},
-                                                           {"Right, Top", 2},
-                                                           {"Left, Center", 3},
-                                                           {"Center, Center", 4},
-                                                           {"Right, Center", 5},
-                                                           {"Left, Bottom", 6},
-                                                           {"Center, Bottom", 7},
-                                                           {"Right, Bottom", 8}},
-                                                          {3, 7}, 4));
-    EXPECT_EQ(canvas.parameters[4].caption, "Color Type:");
-    EXPECT_EQ(
-        canvas.parameters[4].listEntries(),
-        entries({{"Foreground", 0}, {"Background", 1}, {"White", 2}, {"Black", 3}, {"Gray", 4}, {"Other", 5}},
-                {2, 6}, 1));
-    EXPECT_EQ(canvas.parameters[5].type, NeutralParameterType::Color);
-    EXPECT_EQ(canvas.parameters[5].caption, "Color:");
-    EXPECT_EQ(canvas.parameters[5].colorDefault, Color(255, 255, 255));
-    for (const ParameterDeclaration& p : canvas.parameters) {
-        EXPECT_EQ(p.tooltip, "") << p.key;
-        EXPECT_FALSE(p.checkable) << p.key;
-    }
-    EXPECT_EQ(canvas.helpText,
-              makeHelpText("Canvas Size", "Performs the <b>Canvas Size</b> command.<br>Use <b>Width</b>, "
-                                          "<b>Height</b>, and <b>Relative</b> to set the options."));
-
-    std::vector<std::string> listed;
-    for (const NodeDescription& d : layerDocumentNodeTypes()) {
-        EXPECT_EQ(descriptionFault(d), "") << d.identifier;
-        listed.push_back(d.identifier);
-    }
-    EXPECT_EQ(listed,
-              (std::vector<std::string>{"AlignSelectedLayers", "ArrangeSelectedLayers", "CanvasSize"}));
+    expectDescriptionsMatchFixture(layerDocumentNodeTypes(), "layerdocument");
 }
 
-TEST_F(PluginNodesAgainstHost, AlignAndArrangePassTheirListValueAsItStands)
+TEST(LayerDocumentNodes, EachPlaysItsEventInBothPrograms)
+{
+    expectCommandNodeCases(
+        layerDocumentNodeTypes(),
+        {
+            {"AlignSelectedLayers", {{"align", I(5)}}, 0, kEventAlign, kDialogSilent,
+             kTargetLayers + "'Usng' enum 'ADSt' 'AdRg'\n\"alignToCanvas\" bool false\n"},
+            {"AlignSelectedLayers", {{"align", I(1)}}, 0, kEventAlign, kDialogSilent,
+             kTargetLayers + "'Usng' enum 'ADSt' 'AdCV'\n\"alignToCanvas\" bool false\n"},
+            {"ArrangeSelectedLayers", {{"arrange", I(2)}}, 0, kEventMove, kDialogSilent,
+             kTargetLayers + "'T   ' obj \n  'Lyr ' enumerated 'Ordn' 'Prvs'\n"},
+            {"ArrangeSelectedLayers", {{"arrange", I(3)}}, 0, kEventMove, kDialogSilent,
+             kTargetLayers + "'T   ' obj \n  'Lyr ' enumerated 'Ordn' 'Back'\n"},
+            // Reverse plays with the dialog option of a shown dialog.
+            {"ArrangeSelectedLayers", {{"arrange", I(4)}}, 0, kEventReverse, kDialogDisplay, kTargetLayers},
+            {"CanvasSize", {}, 0, kEventCanvasSize, kDialogSilent, kCanvasDefaults},
+            {"CanvasSize",
+             {{"width", D(120.5)},
+              {"height", D(-40.0)},
+              {"relatice", B(true)},
+              {"anchor", I(6)},
+              {"color_type", I(5)},
+              {"color", Color(255, 0, 128)}},
+             1,
+             kEventCanvasSize,
+             kDialogDisplay,
+             "'Rltv' bool true\n'Wdth' UntF '#Pxl' 120.5\n'Hght' UntF '#Pxl' -40\n'Hrzn' enum 'HrzL' 'Left'\n"
+             "'Vrtc' enum 'VrtL' 'Bttm'\n"
+             "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Clr '\n"
+             "\"canvasExtensionColor\" Objc 'RGBC'\n  'Rd  ' long 255\n  'Grn ' long 0\n  'Bl  ' long 128\n"},
+            {"CanvasSize",
+             {{"width", D(64.0)}, {"relatice", B(true)}, {"anchor", I(2)}},
+             1,
+             kEventCanvasSize,
+             kDialogDisplay,
+             "'Rltv' bool true\n'Wdth' UntF '#Pxl' 64\n'Hght' UntF '#Pxl' 0\n'Hrzn' enum 'HrzL' 'Rght'\n"
+             "'Vrtc' enum 'VrtL' 'Top '\n"
+             "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
+        });
+}
+
+// The editor reads a linked List input as the position of an option, clamped
+// to the list; the plug-in reads a list value as the plain integer, so a value
+// that is no item aligns the top edges there.
+TEST(LayerDocumentNodes, AnAlignValueIsAClampedPositionInTheEditorAndThePlainIntegerInThePlugIn)
 {
     struct Case
     {
-        NodeDescription (*factory)();
-        std::int32_t value;
-        DescriptorEventID event;
-        PIDialogPlayOptions options;
-        std::string text;
+        std::int32_t linked;
+        const char* editor;
+        const char* plugin;
     };
-    const std::string target = kTargetLayers;
-    const Case cases[] = {
-        {Instantiate_AlignLayersNode, 5, kEventAlign, kDialogSilent,
-         target + "'Usng' enum 'ADSt' 'AdRg'\n\"alignToCanvas\" bool false\n"},
-        // The plug-in reads a list as the plain integer: 7 is no item and
-        // aligns the top edges.
-        {Instantiate_AlignLayersNode, 7, kEventAlign, kDialogSilent,
-         target + "'Usng' enum 'ADSt' 'AdTp'\n\"alignToCanvas\" bool false\n"},
-        {Instantiate_ArrangeLayersNode, 2, kEventMove, kDialogSilent,
-         target + "'T   ' obj \n  'Lyr ' enumerated 'Ordn' 'Prvs'\n"},
-        {Instantiate_ArrangeLayersNode, 4, kEventReverse, kDialogDisplay, target},
-    };
+    const Case cases[] = {{7, "AdRg", "AdTp"}, {-1, "AdTp", "AdTp"}, {1, "AdCV", "AdCV"}};
+    AsynchronousHost session;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        PluginCommand command(c.factory());
-        command.set(0, c.value);
-        command.run();
-        EXPECT_EQ(command.reports(), std::vector<OSErr>{noErr});
-        expectPlayed(c.event, c.options, c.text);
+        SCOPED_TRACE(c.linked);
+        auto align = editorNode("AlignSelectedLayers");
+        auto source = prototypeFromDescription(describeTestSourceNode(c.linked))->clone(false);
+        RunContextDouble::connectNodes(source, source->firstDeclaredOutput(), align,
+                                       align->inPortIndex(QStringLiteral("align")));
+        EXPECT_EQ(runInEditor(*align), std::vector<OSErr>{noErr});
+        EXPECT_EQ(session.takePlayed(kEventAlign, kDialogSilent),
+                  kTargetLayers + "'Usng' enum 'ADSt' '" + c.editor + "'\n\"alignToCanvas\" bool false\n");
+
+        // The plug-in's node as a loaded file gives it the value.
+        const plugin::NodeModelPtr plugin = plugin::modelFromDescription(described("AlignSelectedLayers"))->clone();
+        const unsigned first = plugin->portCount(plugin::PortType::In) - static_cast<unsigned>(plugin->inputCount());
+        plugin->inputPortData(static_cast<plugin::PortIndex>(first))->setValue(plugin::holderFromNeutral(c.linked));
+        std::vector<OSErr> reports;
+        plugin->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+        plugin->execute(0, false);
+        EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+        EXPECT_EQ(session.takePlayed(kEventAlign, kDialogSilent),
+                  kTargetLayers + "'Usng' enum 'ADSt' '" + c.plugin + "'\n\"alignToCanvas\" bool false\n");
     }
 }
 
-TEST_F(PluginNodesAgainstHost, CanvasSizeReadsItsInputsAndTheDialogValue)
+// A nonzero Integer linked to "checkStatus" asks for the dialog too.
+TEST(LayerDocumentNodes, AnIntegerLinkedToTheDialogInputShowsTheDialog)
 {
-    PluginCommand defaults(Instantiate_CanvasSizeNode());
-    for (int i = 0; i < 6; ++i) {
-        defaults.set(i, Instantiate_CanvasSizeNode().parameters[static_cast<std::size_t>(i)].defaultValue());
-    }
-    defaults.run();
-    EXPECT_EQ(defaults.reports(), std::vector<OSErr>{noErr});
-    expectPlayed(
-        kEventCanvasSize, kDialogSilent,
-        "'Wdth' UntF '#Pxl' 0\n'Hght' UntF '#Pxl' 0\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
-        "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n");
-
-    PluginCommand set(Instantiate_CanvasSizeNode());
-    set.set(0, 120.5);
-    set.set(1, -40.0);
-    set.set(2, true);
-    set.set(3, std::int32_t(6));
-    set.set(4, std::int32_t(5));
-    set.set(5, Color(255, 0, 128));
-    set.setDialog(1);
-    set.run();
-    EXPECT_EQ(set.reports(), std::vector<OSErr>{noErr});
-    expectPlayed(
-        kEventCanvasSize, kDialogDisplay,
-        "'Rltv' bool true\n'Wdth' UntF '#Pxl' 120.5\n'Hght' UntF '#Pxl' -40\n'Hrzn' enum 'HrzL' 'Left'\n"
-        "'Vrtc' enum 'VrtL' 'Bttm'\n"
-        "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Clr '\n"
-        "\"canvasExtensionColor\" Objc 'RGBC'\n  'Rd  ' long 255\n  'Grn ' long 0\n  'Bl  ' long 128\n");
+    AsynchronousHost session;
+    auto canvas = editorNode("CanvasSize");
+    auto source = prototypeFromDescription(describeTestSourceNode(std::int32_t(3)))->clone(false);
+    RunContextDouble::connectNodes(source, source->firstDeclaredOutput(), canvas, 0);
+    EXPECT_EQ(runInEditor(*canvas), std::vector<OSErr>{noErr});
+    EXPECT_EQ(session.takePlayed(kEventCanvasSize, kDialogDisplay), kCanvasDefaults);
 }
 
-TEST_F(PluginNodesAgainstHost, CanvasSizeInputsThatCannotBeReadTakeTheCallbacksFallbacks)
+TEST(LayerDocumentNodes, CanvasSizeInputsThatCannotBeReadTakeTheCallbacksFallbacks)
 {
     // Every input linked to a String output: no read succeeds, and the
     // callback's fallbacks apply (colour type White, unlike the list's
     // default Background).
+    AsynchronousHost session;
     NeutralNodeDouble text(describeTestSourceNode(std::string("not a number")));
-    NeutralNodeDouble canvas(Instantiate_CanvasSizeNode());
+    NeutralNodeDouble canvas(described("CanvasSize"));
     for (int i = 0; i < canvas.inputCount(); ++i) {
         canvas.linkInput(i, text, 0);
     }
     canvas.execute(false);
     EXPECT_EQ(canvas.reports(), std::vector<OSErr>{noErr});
-    expectPlayed(
-        kEventCanvasSize, kDialogSilent,
-        "'Wdth' UntF '#Pxl' 0\n'Hght' UntF '#Pxl' 0\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
-        "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Wht '\n");
+    EXPECT_EQ(session.takePlayed(kEventCanvasSize, kDialogSilent),
+              "'Wdth' UntF '#Pxl' 0\n'Hght' UntF '#Pxl' 0\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
+              "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Wht '\n");
 }
 
-TEST_F(PluginNodesAgainstHost, AFailedPlayReachesTheNode)
+TEST(LayerDocumentNodes, AFailedPlayReachesThePlugInNode)
 {
-    m_session.host().injectFault(
-        HostFault::onEvent(HostCall::ControlAsyncPlay, kEventCanvasSize, kHostErrInjected));
-    PluginCommand command(Instantiate_CanvasSizeNode());
-    command.run();
-    EXPECT_EQ(command.reports(), std::vector<OSErr>{kHostErrInjected});
+    AsynchronousHost session;
+    session.host().injectFault(HostFault::onEvent(HostCall::ControlAsyncPlay, kEventCanvasSize, kHostErrInjected));
+    const plugin::NodeModelPtr canvas = plugin::modelFromDescription(described("CanvasSize"))->clone();
+    std::vector<OSErr> reports;
+    canvas->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    canvas->execute(0, false);
+    EXPECT_EQ(reports, std::vector<OSErr>{kHostErrInjected});
+}
+
+TEST(LayerDocumentNodes, CanvasSizeSavesItsRelativeFlagUnderItsOldKey)
+{
+    auto canvas = editorNode("CanvasSize");
+    canvas->parameter(2)->setValue<bool>(true);
+    const QString text = QString::fromUtf8(QJsonDocument(canvas->save()).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"relatice\""))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("\"relative\""))) << text.toStdString();
+}
+
+// Without a host (the editor's own state) the builder's catch-all reports
+// 'BWer' through the node's signal; nothing is thrown into the caller.
+TEST(LayerDocumentNodes, WithoutAHostEveryNodeReportsBWer)
+{
+    ReleaseCachedSuites();
+    basicSuite = nullptr;
+    for (const NodeDescription& d : layerDocumentNodeTypes()) {
+        auto command = editorNode(d.identifier);
+        std::vector<OSErr> reports;
+        EXPECT_NO_THROW(reports = runInEditor(*command));
+        EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer}) << command->name().toStdString();
+    }
 }

@@ -1,0 +1,323 @@
+// The command-family kit: the standard target inputs and their forms, the
+// read of a node's target, the getters' output rule, and the two test tools
+// every family uses (the command-node case runner and the saved-description
+// fixture) failing where they must.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/commandkit/Targets.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "photoshop/core/LayerInfoReaders.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/SourceNodes.h"
+#include "tests/catalogue/support/ValueNodeCases.h"
+
+namespace {
+
+constexpr std::int32_t kMax = 2147483647;
+
+// A getter of the given form whose compute is never called.
+NodeDescription describeProbe(const TargetForm& form)
+{
+    NodeDescription d = describePureNode([](CatalogueNode&, int) {}, form.caption, form.identifier);
+    d.addParameter(targetInput(form.target, 0, "ID"));
+    return d;
+}
+
+} // namespace
+
+TEST(CommandKitTargets, EachSetDeclaresItsCaptionKeyDefaultRangeSpecialTextAndTooltip)
+{
+    struct Case
+    {
+        Target target;
+        NeutralParameterType type;
+        const char* caption;
+        const char* key;
+        std::int32_t minimum;
+        const char* special;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {Target::LayerByIndex, NeutralParameterType::Integer, "Layer Index:", "index", -1, "Current Layer",
+         "Layer's index which ID to return. Normal layer's index starts from 1. If it is present, the background "
+         "layer's index is 0. -1 corresponds to the currently selected layer's index."},
+        {Target::LayerById, NeutralParameterType::Integer, "Layer ID:", "id", -1, "Current Layer",
+         "Layer's ID which ID to return. -1 corresponds to the currently selected layer's ID."},
+        {Target::LayerByName, NeutralParameterType::String, "Layer Name:", "name", 0, "",
+         "Layer's Name which ID to return."},
+        {Target::DocumentByIndex, NeutralParameterType::Integer, "Document Index:", "index", 0, "Current Document",
+         "Document's index which ID to return. Document's index starts from 1. 0 corresponds to the current "
+         "document's index."},
+        {Target::DocumentById, NeutralParameterType::Integer, "Document ID:", "id", 0, "Current Document",
+         "Document's ID which ID to return. 0 corresponds to the current document's ID."},
+        {Target::DocumentByTitle, NeutralParameterType::String, "Title:", "title", 0, "",
+         "Document's Title which ID to return."},
+        {Target::StateByIndex, NeutralParameterType::Integer, "State Index:", "index", -1, "Current State",
+         "History State's index which ID to return. Index starts from 1. -1 corresponds to the current history "
+         "state's index."},
+        {Target::StateById, NeutralParameterType::Integer, "State ID:", "id", -1, "Current State",
+         "History State's ID which ID to return. -1 corresponds to the current history state's ID."},
+        {Target::StateByName, NeutralParameterType::String, "State Name:", "name", 0, "",
+         "History State's Name which ID to return."},
+        {Target::GuideByIndex, NeutralParameterType::Integer, "Guide Index:", "index", 1, "",
+         "Guide's index which info to return. Guide's index starts from 1."},
+        {Target::GuideById, NeutralParameterType::Integer, "Guide ID:", "id", 0, "",
+         "Guide's ID which info to return."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const ParameterDeclaration p = targetInput(c.target, 0, "ID");
+        EXPECT_EQ(p.type, c.type);
+        EXPECT_EQ(p.caption, c.caption);
+        EXPECT_EQ(p.key, c.key);
+        EXPECT_EQ(p.tooltip, c.tooltip);
+        EXPECT_FALSE(p.checkable);
+        EXPECT_EQ(p.units, "");
+        if (c.type == NeutralParameterType::Integer) {
+            EXPECT_EQ(p.intDefault, c.minimum);
+            EXPECT_EQ(p.intMinimum, c.minimum);
+            EXPECT_EQ(p.intMaximum, kMax);
+            EXPECT_EQ(p.intStep, 1);
+            EXPECT_EQ(p.specialValueText, c.special);
+        } else {
+            EXPECT_EQ(p.textDefault, "");
+            EXPECT_EQ(p.textType, 0);
+        }
+    }
+    // The test nodes' whole texts, and the Get Document Info captions.
+    EXPECT_EQ(targetInput(Target::LayerById, 0, "").tooltip,
+              "Layer's ID which to check. -1 corresponds to the currently selected layer's ID.");
+    EXPECT_EQ(targetInput(Target::LayerByName, 0, "").tooltip, "Layer's Name which to check.");
+    EXPECT_EQ(documentInfoTargetInput(Target::DocumentByIndex, 0, "info").caption, "Index:");
+    EXPECT_EQ(documentInfoTargetInput(Target::DocumentById, 0, "info").caption, "ID:");
+    EXPECT_EQ(documentInfoTargetInput(Target::DocumentByTitle, 0, "info").caption, "Title:");
+    EXPECT_EQ(targetInputName(Target::LayerByIndex), "Layer Index");
+}
+
+TEST(CommandKitTargets, OneRowMakesItsFormsWithTheirIdsAndCaptions)
+{
+    const std::vector<NodeDescription> forms =
+        describeTargetForms("GetLayerParentID", "Get Layer Parent ID", kLayerTargets, describeProbe);
+    ASSERT_EQ(forms.size(), 3u);
+    EXPECT_EQ(forms[0].identifier, "GetLayerParentIDByIndex");
+    EXPECT_EQ(forms[0].caption, "Get Layer Parent ID By Index");
+    EXPECT_EQ(forms[1].identifier, "GetLayerParentIDByID");
+    EXPECT_EQ(forms[1].caption, "Get Layer Parent ID By ID");
+    EXPECT_EQ(forms[2].identifier, "GetLayerParentIDByName");
+    EXPECT_EQ(forms[2].caption, "Get Layer Parent ID By Name");
+    EXPECT_EQ(forms[2].parameters[0].key, "name");
+    const std::vector<NodeDescription> documents = describeTargetForms(
+        "SelectDocument", "Select Document", {Target::DocumentByTitle, Target::DocumentById}, describeProbe);
+    EXPECT_EQ(documents[0].identifier, "SelectDocumentByTitle");
+    EXPECT_EQ(documents[1].caption, "Select Document By ID");
+
+    // A table of rows, each making one or several descriptions, in order.
+    struct Row
+    {
+        const char* identifier;
+        const char* caption;
+    };
+    const Row rows[] = {{"GetLayerID", "Get Layer ID"}, {"GetLayerName", "Get Layer Name"}};
+    const auto describe = [](const Row& row) {
+        return describeTargetForms(row.identifier, row.caption, {Target::LayerByIndex, Target::LayerByName},
+                                   describeProbe);
+    };
+    std::vector<std::string> ids;
+    for (const NodeDescription& d : describeRows(rows, describe))
+        ids.push_back(d.identifier);
+    EXPECT_EQ(ids, (std::vector<std::string>{"GetLayerIDByIndex", "GetLayerIDByName", "GetLayerNameByIndex",
+                                             "GetLayerNameByName"}));
+    EXPECT_EQ(describedRow(rows, describe, "GetLayerNameByIndex").caption, "Get Layer Name By Index");
+    EXPECT_THROW(describedRow(rows, describe, "GetLayerNameByID"), std::logic_error);
+}
+
+TEST(CommandKitTargets, AReadTargetHasTheKindOfItsSetAndTheCurrentObjectWhereNothingCanBeRead)
+{
+    struct Case
+    {
+        Target target;
+        NodeValue constant;
+        LayerTarget expected;
+    };
+    const Case cases[] = {
+        {Target::LayerByIndex, I(3), LayerTarget::byIndex(3)},
+        {Target::LayerByIndex, I(-5), LayerTarget::byIndex(-5)},
+        {Target::LayerById, I(42), LayerTarget::byIdentifier(42)},
+        {Target::LayerByName, S(" Layer 1 "), LayerTarget::byName(" Layer 1 ")},
+        // A document index or ID of 0 or less is the current document.
+        {Target::DocumentByIndex, I(0), LayerTarget::byIndex(-1)},
+        {Target::DocumentById, I(-3), LayerTarget::byIdentifier(-1)},
+        {Target::DocumentByIndex, I(2), LayerTarget::byIndex(2)},
+        {Target::DocumentByTitle, S("Untitled-1"), LayerTarget::byName("Untitled-1")},
+        {Target::StateByIndex, I(0), LayerTarget::byIndex(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describeValue(c.constant));
+        NeutralNodeDouble node(describeProbe({c.target, "Probe", "Probe"}));
+        ASSERT_TRUE(node.setConstant(0, c.constant));
+        const LayerTarget read = readTarget(node, c.target, 0);
+        EXPECT_EQ(read.kind, c.expected.kind);
+        EXPECT_EQ(read.index, c.expected.index);
+        EXPECT_EQ(read.identifier, c.expected.identifier);
+        EXPECT_EQ(read.name, c.expected.name);
+    }
+    // An input linked to a value of another type reads as the current layer.
+    NeutralNodeDouble text(describeTestSourceNode(std::string("seven")));
+    NeutralNodeDouble byIndex(describeProbe({Target::LayerByIndex, "Probe", "Probe"}));
+    byIndex.linkInput(0, text, 0);
+    const LayerTarget read = readTarget(byIndex, Target::LayerByIndex, 0);
+    EXPECT_EQ(read.kind, 0);
+    EXPECT_EQ(read.index, -1);
+}
+
+TEST(CommandKitGetters, AQueriedOutputHoldsTheValueOrItsFallbackAndIsNeverKept)
+{
+    struct Case
+    {
+        const char* name;
+        NodeSide side;
+        FailedQuery failed;
+        int outcome; // 0 succeeds, 1 fails with an error, 2 throws
+        std::int32_t expected;
+        bool withheld;
+    };
+    const Case cases[] = {
+        {"success", NodeSide::Plugin, FailedQuery::GivesNoValue, 0, 7, false},
+        {"error, fallback", NodeSide::Plugin, FailedQuery::GivesFallback, 1, -1, false},
+        {"error, no value", NodeSide::Plugin, FailedQuery::GivesNoValue, 1, -1, true},
+        {"no suites (throws)", NodeSide::Editor, FailedQuery::GivesFallback, 2, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int outcome = c.outcome;
+        NodeDescription d = describePureNode(
+            [outcome, failed = c.failed](CatalogueNode& node, int output) {
+                setQueriedOutput(node, output, std::int32_t(-1), failed, [outcome](std::int32_t& value) -> OSErr {
+                    value = 7;
+                    if (outcome == 2)
+                        throw kErrParm;
+                    return outcome == 0 ? noErr : kErrBWer;
+                });
+            },
+            "Probe", "Probe");
+        d.addOutput(NeutralValueType::Integer, "id", "ID");
+        NeutralNodeDouble node(d);
+        node.setSide(c.side);
+        const NodeValue out = node.output(0);
+        EXPECT_TRUE(node.recomputedOnEveryRead());
+        if (c.withheld) {
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(out));
+        } else {
+            EXPECT_EQ(out, NodeValue(c.expected));
+        }
+    }
+}
+
+// The failures a statement records, each message with its traces.
+template<class Statement> std::vector<std::string> failuresOf(Statement statement)
+{
+    testing::TestPartResultArray results;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        statement();
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < results.size(); ++i)
+        messages.push_back(results.GetTestPartResult(i).message());
+    return messages;
+}
+
+bool anyContains(const std::vector<std::string>& messages, const std::string& text)
+{
+    return std::any_of(messages.begin(), messages.end(),
+                       [&text](const std::string& m) { return m.find(text) != std::string::npos; });
+}
+
+// The runner fails a case that names an input the node type lacks, and one
+// whose play differs, on every side it runs.
+TEST(CommandKitRunner, ACaseWithAnUnknownKeyOrAnotherPlayFails)
+{
+    const auto unknownKey = failuresOf([] {
+        expectCommandNodeCases(layerDocumentNodeTypes(),
+                               {{"CanvasSize", {{"relative", B(true)}}, 0, kEventCanvasSize, kDialogSilent, "x"}});
+    });
+    ASSERT_EQ(unknownKey.size(), 1u);
+    EXPECT_NE(unknownKey[0].find("CanvasSize has no input \"relative\""), std::string::npos) << unknownKey[0];
+
+    // Reverse plays with the dialog option 1, not 2.
+    const auto otherOption = failuresOf([] {
+        expectCommandNodeCases(layerDocumentNodeTypes(),
+                               {{"ArrangeSelectedLayers", {{"arrange", I(4)}}, 0, kEventReverse, kDialogSilent,
+                                 "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"}});
+    });
+    EXPECT_EQ(otherOption.size(), 3u);
+    EXPECT_TRUE(anyContains(otherOption, "editor, reloaded from what it saved"));
+    EXPECT_TRUE(anyContains(otherOption, "plug-in, loaded from what the editor saved"));
+}
+
+TEST(CommandKitFixture, AChangedDefaultOrAMissingNodeTypeFailsTheFixture)
+{
+    std::vector<NodeDescription> changed = layerDocumentNodeTypes();
+    changed[2].parameters[3].listDefaultOption = 5;
+    EXPECT_NONFATAL_FAILURE(expectDescriptionsMatchFixture(changed, "layerdocument"), "\"inputs\" differs");
+    std::vector<NodeDescription> fewer = layerDocumentNodeTypes();
+    fewer.pop_back();
+    EXPECT_NONFATAL_FAILURE(expectDescriptionsMatchFixture(fewer, "layerdocument"), "is not described");
+}
+
+// A probe getter of the layer's visibility in two forms, read through both
+// node models against a fixture: the value of the addressed layer, the
+// fallback (editor) or no value (plug-in) for a layer that does not exist.
+TEST(CommandKitRunner, QueryCasesReadTheAddressedObjectInBothPrograms)
+{
+    const std::vector<NodeDescription> probes =
+        describeTargetForms("IsProbeVisible", "Is Probe Visible", {Target::LayerByIndex, Target::LayerByName},
+                            [](const TargetForm& form) {
+                                NodeDescription d = describePureNode(
+                                    [target = form.target](CatalogueNode& node, int output) {
+                                        setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
+                                                         [&](bool& visible) {
+                                                             return PsGetLayerVisibility(
+                                                                 readTarget(node, target, 0), visible);
+                                                         });
+                                    },
+                                    form.caption, form.identifier);
+                                d.addParameter(targetInput(form.target, 0, "visibility"));
+                                d.addOutput(NeutralValueType::Boolean, "visible", "Visible");
+                                return d;
+                            });
+    AsynchronousHost session;
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(session.host(),
+                                R"({"documents": [{"name": "D", "layers": [
+                                      {"name": "Background", "background": true},
+                                      {"name": "Shown", "visible": true},
+                                      {"name": "Hidden", "visible": false}],
+                                    "selected": ["Hidden"]}]})",
+                                error))
+        << error;
+    expectQueryNodeCases(probes, {
+                                     {"IsProbeVisibleByIndex", {{"index", I(1)}}, {{"visible", B(true)}}},
+                                     {"IsProbeVisibleByIndex", {{"index", I(-1)}}, {{"visible", B(false)}}},
+                                     {"IsProbeVisibleByName", {{"name", S("Shown")}}, {{"visible", B(true)}}},
+                                     {"IsProbeVisibleByName",
+                                      {{"name", S("Nobody")}},
+                                      {{"visible", B(false)}},
+                                      {{"visible", NodeValue(std::monostate())}}},
+                                 });
+    const auto wrong = failuresOf([&probes] {
+        expectQueryNodeCases(probes, {{"IsProbeVisibleByIndex", {{"index", I(2)}}, {{"visible", B(true)}}}});
+    });
+    EXPECT_EQ(wrong.size(), 2u) << "the editor and the plug-in both read Hidden";
+}

@@ -1,0 +1,202 @@
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+#include <rapidjson/document.h>
+
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/BaseSequenceNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/types/ValueForms.h"
+#include "plugin/model/DescribedNodeModel.h"
+#include "plugin/model/NodeValueConversion.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/support/ValueNodeCases.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+namespace commandNodeCases {
+namespace {
+
+// The declared input with the key, or -1.
+int inputWithKey(const NodeDescription& description, const std::string& key)
+{
+    for (const ParameterDeclaration& p : description.parameters) {
+        if (p.key == key)
+            return p.index;
+    }
+    return -1;
+}
+
+struct ValueSetter
+{
+    BaseNodeParameter& parameter;
+    void operator()(std::monostate) const {}
+    void operator()(bool v) const { parameter.setValue(v); }
+    void operator()(std::int32_t v) const { parameter.setValue(v); }
+    void operator()(double v) const { parameter.setValue(v); }
+    void operator()(const std::string& v) const { parameter.setValue(QString::fromStdString(v)); }
+    void operator()(const Color& v) const { parameter.setValue(toQColor(v)); }
+    void operator()(const GradientData& v) const { parameter.setValue(v); }
+    void operator()(const ActionSelector& v) const { parameter.setValue(v); }
+};
+
+// Sets the editor node's input constants by key; false (and a failure) when
+// the node type declares no input with one of the keys.
+bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
+               const std::vector<std::pair<std::string, NodeValue>>& inputs)
+{
+    bool keysKnown = true;
+    for (const auto& [key, value] : inputs) {
+        const int input = inputWithKey(description, key);
+        if (input < 0) {
+            ADD_FAILURE() << description.identifier << " has no input \"" << key << "\"";
+            keysKnown = false;
+            continue;
+        }
+        std::visit(ValueSetter{*node.parameter(input)}, value);
+    }
+    return keysKnown;
+}
+
+plugin::NodeModelPtr pluginNodeFromSaved(const NodeDescription& description, const QJsonObject& saved)
+{
+    const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
+    rapidjson::Document document;
+    document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    if (document.HasParseError() || !node->loadFromJson(document, 0)) {
+        ADD_FAILURE() << "the plug-in refused what the editor saved: " << bytes.toStdString();
+        return nullptr;
+    }
+    return node;
+}
+
+int outputWithKey(const NodeDescription& description, const std::string& key)
+{
+    for (std::size_t i = 0; i < description.outputs.size(); ++i) {
+        if (description.outputs[i].key == key)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
+{
+    plugin::ValueHolder value;
+    plugin::NodeOutputCacheLifetime lifetime = plugin::KeepUntilReset;
+    const auto port = static_cast<plugin::PortIndex>(node.firstDeclaredOutput() + output);
+    if (!node.computeOutput(port, value, lifetime))
+        return std::monostate();
+    NodeValue result;
+    const auto type = static_cast<NeutralValueType>(node.portValueType(plugin::PortType::Out, port));
+    if (!plugin::neutralFromHolder(value, type, result))
+        return std::monostate();
+    return result;
+}
+
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+{
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
+    QObject::disconnect(connection);
+    return reports;
+}
+
+std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved)
+{
+    const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
+    if (!node)
+        return {};
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    node->execute(0, false);
+    return reports;
+}
+
+void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports, const CommandNodeCase& c)
+{
+    EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+    const DescriptorEventID event = c.event.code ? c.event.code : session.host().stringId(c.event.stringId);
+    EXPECT_EQ(session.takePlayed(event, c.options), c.descriptor);
+}
+
+} // namespace
+} // namespace commandNodeCases
+
+using namespace commandNodeCases;
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    for (const CommandNodeCase& c : cases) {
+        SCOPED_TRACE(c.identifier + " playing " + c.descriptor);
+        const NodeDescription& description = describedType(types, c.identifier);
+        const auto prototype = prototypeFromDescription(description);
+        const auto node = prototype->clone(false);
+        if (!setInputs(description, *node, c.inputs))
+            continue;
+        if (description.hasCheckStatus)
+            node->setCheckValue(c.dialog);
+
+        AsynchronousHost session;
+        {
+            SCOPED_TRACE("editor");
+            expectOnePlay(session, runEditorNode(*node), c);
+        }
+        const QJsonObject saved = node->save();
+        {
+            SCOPED_TRACE("editor, reloaded from what it saved");
+            const auto reloaded = prototype->clone(false);
+            EXPECT_TRUE(reloaded->load(saved));
+            expectOnePlay(session, runEditorNode(*reloaded), c);
+        }
+        {
+            SCOPED_TRACE("plug-in, loaded from what the editor saved");
+            expectOnePlay(session, runPluginNode(description, saved), c);
+        }
+    }
+}
+
+void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    for (const QueryNodeCase& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        const NodeDescription& description = describedType(types, c.identifier);
+        const auto node = prototypeFromDescription(description)->clone(false);
+        if (!setInputs(description, *node, c.inputs))
+            continue;
+        const plugin::NodeModelPtr plugin = pluginNodeFromSaved(description, node->save());
+        for (const auto& [key, expected] : c.outputs) {
+            SCOPED_TRACE("output " + key);
+            const int output = outputWithKey(description, key);
+            if (output < 0) {
+                ADD_FAILURE() << c.identifier << " has no output \"" << key << "\"";
+                continue;
+            }
+            node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output));
+            EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(expected)) << "editor";
+            NodeValue pluginExpected = expected;
+            for (const auto& [pluginKey, value] : c.pluginOutputs) {
+                if (pluginKey == key)
+                    pluginExpected = value;
+            }
+            if (plugin) {
+                EXPECT_EQ(describeValue(pulledInPlugin(*plugin, output)), describeValue(pluginExpected))
+                    << "plug-in";
+            }
+        }
+    }
+}
