@@ -127,6 +127,16 @@ ParameterDeclaration targetInput(Target target, std::int32_t index, const std::s
     return describeTargetInput(target, index, setOf(target).caption, words);
 }
 
+ParameterDeclaration targetInputToGet(Target target, std::int32_t index, const std::string& words)
+{
+    ParameterDeclaration input = targetInput(target, index, words);
+    const std::string toReturn = " to return.";
+    const std::size_t at = input.tooltip.find(toReturn);
+    if (at != std::string::npos)
+        input.tooltip.replace(at, toReturn.size(), " to get.");
+    return input;
+}
+
 ParameterDeclaration documentInfoTargetInput(Target target, std::int32_t index, const std::string& words)
 {
     const char* caption = target == Target::DocumentByIndex ? "Index:"

@@ -44,6 +44,9 @@ std::string targetInputName(Target target);
 // "options") and the set's tail; with words empty, the text of the test nodes
 // ("Layer's index which to check. ...").
 ParameterDeclaration targetInput(Target target, std::int32_t index, const std::string& words);
+// The same input whose tool tip ends in " to get." where the others end in
+// " to return." (the bounds getters).
+ParameterDeclaration targetInputToGet(Target target, std::int32_t index, const std::string& words);
 // The Get Document Info node's captions ("Index:", "ID:") for the document sets.
 ParameterDeclaration documentInfoTargetInput(Target target, std::int32_t index, const std::string& words);
 

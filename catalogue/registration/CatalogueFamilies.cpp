@@ -1,5 +1,6 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -15,6 +16,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
     static const std::vector<CatalogueFamily> families = {
         {"Math", mathNodeTypes},
         {"Layer and document commands", layerDocumentNodeTypes},
+        {"Information getters and layer tests", getterNodeTypes},
         {"Color", colorNodeTypes},
         {"Comparison", comparisonNodeTypes},
         {"Conversion", conversionNodeTypes},

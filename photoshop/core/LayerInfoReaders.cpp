@@ -11,17 +11,18 @@ namespace {
 // Host opacities run 0..255; the nodes show percent.
 constexpr double kOpacityPerPercent = 2.55;
 
-// Reads one key of the layer by its kind.
+// Reads one key of the layer by its kind. A key the host leaves out of its
+// answer is an error (kErrParm) whatever the kind: a reader never reports
+// success for a value it did not read, and out stays as it was.
 OSErr readLayerKey(const LayerTarget& target, DescriptorKeyID key, void* out, std::uint32_t* extra)
 {
     switch (target.kind) {
     case 0:
-        return target.index >= 0 ? GetOptionalPropertyByIndex(target.index, kClassLayer, key, out, extra)
-                                 : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+        return target.index >= 0 ? GetPropertyByIndex(target.index, kClassLayer, key, out, extra)
+                                 : GetPropertyOfTarget(kClassLayer, key, out, extra);
     case 1:
-        return target.identifier >= 0
-                   ? GetOptionalPropertyByID(target.identifier, kClassLayer, key, out, extra)
-                   : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+        return target.identifier >= 0 ? GetPropertyByID(target.identifier, kClassLayer, key, out, extra)
+                                      : GetPropertyOfTarget(kClassLayer, key, out, extra);
     case 2:
         return GetPropertyByName(target.name, kClassLayer, key, out, extra);
     default:
@@ -46,8 +47,6 @@ template<typename Key> OSErr readOpacity(const LayerTarget& target, Key key, dou
     return noErr;
 }
 
-// Reads an enumerated key; value stays 0 (no enumeration value is 0) when the
-// host leaves the key out.
 OSErr readEnumerated(const LayerTarget& target, DescriptorKeyID key, DescriptorEnumID& value)
 {
     value = 0;
@@ -63,8 +62,7 @@ OSErr PsGetLayerIndex(const LayerTarget& target, std::int32_t& out)
         out = target.index - 1;
         return noErr;
     }
-    // Starts so that a key the host leaves out leaves out unchanged.
-    std::int32_t itemIndex = out + 1;
+    std::int32_t itemIndex = 0;
     if (OSErr e = readLayerKey(target, kKeyItemIndex, &itemIndex, nullptr))
         return e;
     out = itemIndex - 1;
@@ -105,8 +103,6 @@ OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out)
     DescriptorEnumID mode = 0;
     if (OSErr e = readEnumerated(target, kKeyMode, mode))
         return e;
-    if (mode == 0)
-        return noErr; // left out of the answer: nothing to convert
     const std::int32_t plain = TypeIDToBlendMode(mode);
     if (plain != -1) {
         out = plain + 1;
@@ -124,8 +120,7 @@ OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out)
     DescriptorEnumID label = 0;
     if (OSErr e = readEnumerated(target, kKeyColorLabel, label))
         return e;
-    if (label != 0)
-        out = TypeIDToColorLabel(label);
+    out = TypeIDToColorLabel(label);
     return noErr;
 }
 
@@ -137,7 +132,7 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
     if (OSErr e = readLayerKey(target, "layerLocking", &locking.handle, &lockingClass))
         return e;
     if (!locking.get())
-        return noErr; // left out of the answer
+        return kErrParm;
     const struct
     {
         const char* key;

@@ -1,9 +1,9 @@
 #pragma once
 // Readers of one property of one layer, in the unit the getter nodes show.
 // The layer is a LayerTarget: kind 0 by index, 1 by identifier (a negative
-// value names the current layer; a key the host leaves out of its answer is
-// no error and writes nothing), 2 by name (a missing key is kErrParm); any
-// other kind is kErrParm and writes nothing. No reader reports to a node;
+// value names the current layer), 2 by name; any other kind is kErrParm. A
+// key the host leaves out of its answer is kErrParm too. A reader that fails
+// writes nothing. No reader reports to a node;
 // exceptions of the suite getters pass to the caller.
 #include <cstdint>
 
@@ -17,7 +17,7 @@ OSErr PsGetLayerID(const LayerTarget& target, std::int32_t& out);
 // -1 at the top level.
 OSErr PsGetLayerParentID(const LayerTarget& target, std::int32_t& out);
 OSErr PsGetLayerVisibility(const LayerTarget& target, bool& out);
-// Percent: the host's 0..255 divided by 2.55; 0.0 when the host leaves it out.
+// Percent: the host's 0..255 divided by 2.55.
 OSErr PsGetLayerOpacity(const LayerTarget& target, double& out);
 OSErr PsGetLayerFillOpacity(const LayerTarget& target, double& out);
 // Pass-through numbering: 0 pass-through, blend-mode index + 1 otherwise, -1

@@ -70,9 +70,57 @@ constexpr int kMaxGroupDepth = 64;
 constexpr std::int32_t kMaxOpacity = 255;
 constexpr std::int32_t kMaxDepth = 32;
 
-bool readLayers(HostDocument& doc, const Json& layers, int depth, std::string& error);
+bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error);
 
-bool readLayer(HostDocument& doc, const Json& layer, int depth, std::string& error)
+// A rectangle {"left", "top", "right", "bottom"} in pixels, as the image
+// editor answers a layer's bounds: a 'Rctn' object of six '#Pxl' unit floats,
+// its width and height made from the edges.
+bool readRectangle(const Json& layer, const char* key, HostDescriptor& out, std::string& error)
+{
+    const auto it = layer.FindMember(key);
+    if (it == layer.MemberEnd())
+        return true;
+    const Json& r = it->value;
+    const char* edges[] = {"left", "top", "right", "bottom"};
+    for (const char* edge : edges) {
+        if (!r.IsObject() || !r.HasMember(edge) || !r[edge].IsNumber() || !std::isfinite(r[edge].GetDouble())) {
+            error = std::string("\"") + key + "\" needs the numbers left, top, right and bottom";
+            return false;
+        }
+    }
+    const double left = r["left"].GetDouble(), top = r["top"].GetDouble();
+    const double right = r["right"].GetDouble(), bottom = r["bottom"].GetDouble();
+    const std::pair<DescriptorKeyID, double> keys[] = {{kKeyLeft, left},          {kKeyTop, top},
+                                                       {kKeyRight, right},        {kKeyBottom, bottom},
+                                                       {kKeyWidth, right - left}, {kKeyHeight, bottom - top}};
+    for (const auto& [k, v] : keys)
+        out.put(k, HostValue::unitFloat(kUnitPixels, v));
+    return true;
+}
+
+// The layer kind ("kind": the image editor's layerKind number) and the two
+// rectangles ("bounds", and "boundingBox" of a text layer) that a fixture
+// may give a layer, answered among its properties.
+bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    std::int32_t kind = 0;
+    if (layer.HasMember("kind")) {
+        if (!integer(layer, "kind", 0, 0, 100, kind, error))
+            return false;
+        l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
+    }
+    const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
+    for (const auto& [member, stringId] : rectangles) {
+        HostDescriptor rectangle;
+        if (!readRectangle(layer, member, rectangle, error))
+            return false;
+        if (!rectangle.items.empty())
+            l.extra.put(host.stringId(stringId), HostValue::objectValue(kClassRectangle, rectangle));
+    }
+    return true;
+}
+
+bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, std::string& error)
 {
     if (!layer.IsObject()) {
         error = "a layer is not an object";
@@ -86,7 +134,7 @@ bool readLayer(HostDocument& doc, const Json& layer, int depth, std::string& err
         }
         doc.beginGroup(text(layer, "group"));
         const auto children = layer.FindMember("layers");
-        if (children != layer.MemberEnd() && !readLayers(doc, children->value, depth + 1, error))
+        if (children != layer.MemberEnd() && !readLayers(host, doc, children->value, depth + 1, error))
             return false;
         doc.endGroup();
         return true;
@@ -115,17 +163,17 @@ bool readLayer(HostDocument& doc, const Json& layer, int depth, std::string& err
         l.locks.artboardAutonest = flag(locks->value, "artboardAutonest", false);
         l.locks.all = flag(locks->value, "all", false);
     }
-    return true;
+    return readLayerExtras(host, layer, l, error);
 }
 
-bool readLayers(HostDocument& doc, const Json& layers, int depth, std::string& error)
+bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)
 {
     if (!layers.IsArray()) {
         error = "\"layers\" is not an array";
         return false;
     }
     for (const Json& layer : layers.GetArray())
-        if (!readLayer(doc, layer, depth, error))
+        if (!readLayer(host, doc, layer, depth, error))
             return false;
     return true;
 }
@@ -144,7 +192,7 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     doc.hasSelection = flag(d, "selection", false);
     if (d.HasMember("file") && d["file"].IsString())
         doc.filePath = text(d, "file");
-    if (d.HasMember("layers") && !readLayers(doc, d["layers"], 0, error))
+    if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();

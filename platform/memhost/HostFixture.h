@@ -9,7 +9,8 @@
 //                              {"name": "A", "opacity": 128, "fillOpacity": 255,
 //                               "visible": true, "blendMode": "Mltp",
 //                               "colorLabel": "Rd  ",
-//                               "locks": {"position": true}},
+//                               "locks": {"position": true}, "kind": 1,
+//                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
 //                              {"group": "G", "layers": [...]}],
 //                   "selected": ["A"]}],
 //   "active": "Poster",
@@ -17,7 +18,9 @@
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...]}}
 //
-// Layers and group children are listed bottom to top; sizes are in points.
+// Layers and group children are listed bottom to top; sizes are in points,
+// a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
+// the image editor's layerKind number.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

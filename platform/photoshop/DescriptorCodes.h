@@ -180,3 +180,10 @@ constexpr std::uint32_t kPropertyHasTerminology = fourCharCode("hstm");
 constexpr std::uint32_t kPropertyPersistent = fourCharCode("prst");
 constexpr std::uint32_t kPropertyAcpM = fourCharCode("AcpM");
 constexpr std::uint32_t kPluginKindAutomation = fourCharCode("8LIZ");
+
+// Text ids: terminology the image editor names by text, converted to type
+// ids at call time. kId + the text id in UpperCamelCase; the builders and
+// the in-memory host both name them from here.
+constexpr const char kIdBoundingBox[] = "boundingBox";
+constexpr const char kIdBounds[] = "bounds";
+constexpr const char kIdLayerKind[] = "layerKind";

@@ -88,3 +88,24 @@ QString writeArrangeAction(const QString& path, const QString& caption)
     connections.insert(PortRef(2, 0), {PortRef(3, 0)});
     return save(path, caption, nodes, connections);
 }
+
+QString writeArrangePerLayerAction(const QString& path, const QString& caption)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    auto loop = registry->createNode(false, "ForLoop", false);
+    auto arrange = registry->createNode(false, "ArrangeSelectedLayers", false);
+    auto count = registry->createNode(false, "GetLayersCount", false);
+    EXPECT_TRUE(loop && arrange && count);
+    setInput(*loop, "first_index", 1);
+    setInput(*loop, "last_index", 1);
+    nodes.insert(2, loop);
+    nodes.insert(3, arrange);
+    nodes.insert(4, count);
+    ConnectionsMap connections;
+    connections.insert(PortRef(1, 0), {PortRef(2, 0)});
+    connections.insert(PortRef(2, 0), {PortRef(3, 0)});
+    connections.insert(PortRef(4, 0), {PortRef(2, loop->inPortIndex(QStringLiteral("last_index")))});
+    return save(path, caption, nodes, connections);
+}

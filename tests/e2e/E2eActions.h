@@ -16,3 +16,7 @@ QString writeBranchChainAction(const QString& path, const QString& caption, int 
 // Start -> For Loop from 1 to 2 whose body arranges the selected layers: two
 // Photoshop commands ('move') that the image editor plays.
 QString writeArrangeAction(const QString& path, const QString& caption);
+
+// The same with the loop's last index taken from Get Layers Count: one
+// 'move' per layer of the current document (the background aside).
+QString writeArrangePerLayerAction(const QString& path, const QString& caption);

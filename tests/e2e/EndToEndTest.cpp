@@ -104,6 +104,27 @@ TEST_F(EndToEndTest, APlayedCommandNodeIsPlayedByTheImageEditor)
     EXPECT_EQ(events.count(QStringLiteral("'move' dialog 2 asynchronous result ")), 2) << events.toStdString();
 }
 
+// A getter asks the image editor while the run pulls it: the loop runs once
+// per layer that pshost's document holds.
+TEST_F(EndToEndTest, AGetterFeedsACommandWhatTheImageEditorAnswers)
+{
+    const QString fixture = user.path("document.json");
+    QFile document(fixture);
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Text));
+    document.write(R"({"documents": [{"name": "Poster", "layers": [{"name": "Background", "background": true},
+        {"name": "A"}, {"name": "B"}, {"name": "C"}], "selected": ["A"]}]})");
+    document.close();
+    startBoth({"--fixture", fixture});
+    play(writeArrangePerLayerAction(user.path("per-layer.bwf"), "Per layer"));
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"});
+    EXPECT_TRUE(editor->quit());
+    QFile log(user.path("events.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString events = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(events.count(QStringLiteral("'move' dialog 2 asynchronous result ")), 3) << events.toStdString();
+}
+
 TEST_F(EndToEndTest, OutputLinesReachTheOutputWindow)
 {
     startBoth();

@@ -181,32 +181,32 @@ public:
 
 } // namespace
 
-TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutWriteNothingByIndexOrIdentifier)
+// A reader that read nothing it exists to read does not report success: a
+// key the host leaves out is an error by every kind, and nothing is written.
+TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutAreAnErrorAndWriteNothing)
 {
     host->registerResolver(fourCharCode("Lyr "), std::make_unique<BareLayerResolver>());
-    for (std::int32_t kind : {0, 1}) {
+    for (std::int32_t kind : {0, 1, 2}) {
         SCOPED_TRACE(kind);
+        const LayerTarget target{kind, 3, 3, "Plain"};
         std::int32_t index = 7, parent = 7, mode = 7, label = 7;
         bool visible = true, lock = true;
         double opacity = 7.0;
-        EXPECT_EQ(PsGetLayerIndex(LayerTarget::byIdentifier(3), index), noErr);
-        EXPECT_EQ(PsGetLayerParentID({kind, 3, 3, ""}, parent), noErr);
-        EXPECT_EQ(PsGetLayerBlendMode({kind, 3, 3, ""}, mode), noErr);
-        EXPECT_EQ(PsGetLayerColorLabel({kind, 3, 3, ""}, label), noErr);
-        EXPECT_EQ(PsGetLayerVisibility({kind, 3, 3, ""}, visible), noErr);
-        EXPECT_EQ(PsGetLayerLocking({kind, 3, 3, ""}, lock, lock, lock, lock, lock), noErr);
-        EXPECT_EQ(PsGetLayerOpacity({kind, 3, 3, ""}, opacity), noErr);
+        if (kind != 0)
+            EXPECT_EQ(PsGetLayerIndex(target, index), kErrParm);
+        EXPECT_EQ(PsGetLayerParentID(target, parent), kErrParm);
+        EXPECT_EQ(PsGetLayerBlendMode(target, mode), kErrParm);
+        EXPECT_EQ(PsGetLayerColorLabel(target, label), kErrParm);
+        EXPECT_EQ(PsGetLayerVisibility(target, visible), kErrParm);
+        EXPECT_EQ(PsGetLayerLocking(target, lock, lock, lock, lock, lock), kErrParm);
+        EXPECT_EQ(PsGetLayerOpacity(target, opacity), kErrParm);
         EXPECT_EQ(index, 7);
         EXPECT_EQ(parent, 7);
         EXPECT_EQ(mode, 7);
         EXPECT_EQ(label, 7);
         EXPECT_TRUE(visible);
         EXPECT_TRUE(lock);
-        EXPECT_EQ(opacity, 0.0); // the opacity readers start from 0
+        EXPECT_EQ(opacity, 7.0);
     }
-    // By name a missing key is an error.
-    std::int32_t parent = 7;
-    EXPECT_EQ(PsGetLayerParentID(LayerTarget::byName("Plain"), parent), kErrParm);
-    EXPECT_EQ(parent, 7);
     expectNoLeaks();
 }

@@ -1,0 +1,39 @@
+#include "catalogue/commandkit/Getters.h"
+
+namespace {
+
+NodeDescription describeForm(const GetterRow& row, const TargetForm& form, bool withTarget)
+{
+    const Target target = form.target;
+    NodeDescription d = describePureNode(
+        [row, target, withTarget](CatalogueNode& node, int output) {
+            setQueriedOutput(node, output, row.fallback, row.failed, [&](NodeValue& value) {
+                return row.query(withTarget ? readTarget(node, target, 0) : LayerTarget::current(), value);
+            });
+        },
+        form.caption, form.identifier);
+    if (withTarget)
+        d.addParameter(targetInput(target, 0, row.tooltipWords));
+    d.outputs.push_back(row.output);
+    d.setHelp(form.caption, withTarget ? row.helpBefore + "<b>" + targetInputName(target) + "</b>" + row.helpAfter
+                                       : row.helpBefore);
+    return d;
+}
+
+} // namespace
+
+std::vector<NodeDescription> describeGetter(const GetterRow& row)
+{
+    if (row.targets.empty())
+        return {describeForm(row, {Target::LayerByIndex, row.stem, row.caption}, false)};
+    return describeTargetForms(row.stem, row.caption, row.targets,
+                               [&row](const TargetForm& form) { return describeForm(row, form, true); });
+}
+
+void addBoundsOutputs(NodeDescription& description)
+{
+    const char* outputs[][2] = {{"left", "Left"},     {"top", "Top"},     {"right", "Right"},
+                                {"bottom", "Bottom"}, {"width", "Width"}, {"height", "Height"}};
+    for (const auto& output : outputs)
+        description.addOutput(NeutralValueType::Decimal, output[0], output[1]);
+}

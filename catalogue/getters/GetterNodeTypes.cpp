@@ -1,0 +1,13 @@
+#include "catalogue/getters/GetterNodeTypes.h"
+
+std::vector<NodeDescription> getterNodeTypes()
+{
+    std::vector<NodeDescription> all;
+    for (auto family : {layerIdentityGetterNodeTypes, layerAppearanceGetterNodeTypes, layerInfoGetterNodeTypes,
+                        layerBoundsGetterNodeTypes, layerLockTestNodeTypes}) {
+        for (NodeDescription& description : family()) {
+            all.push_back(std::move(description));
+        }
+    }
+    return all;
+}

@@ -1,0 +1,47 @@
+// Get Layer Bounds By Index, By ID and By Name: the six values of one layer's
+// bounding rectangle (a text layer's "boundingBox", any other layer's
+// "bounds"), as the image editor reports them. A failed read gives 0.
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/getters/GetterNodeTypes.h"
+#include "photoshop/core/LayerQueries.h"
+
+inline namespace layerBoundsFamily {
+
+namespace {
+
+NodeDescription describeBounds(const TargetForm& form)
+{
+    const Target target = form.target;
+    NodeDescription d = describePureNode(
+        [target](CatalogueNode& node, int output) {
+            if (output < 0 || output > static_cast<int>(LayerBoundsKey::Height))
+                return;
+            setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+                return PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), value);
+            });
+        },
+        form.caption, form.identifier);
+    d.addParameter(targetInputToGet(target, 0, "bounds"));
+    addBoundsOutputs(d);
+    d.setHelp(form.caption, "Returns layer bounds for the layer specified by <b>" + targetInputName(target) + "</b>.");
+    return d;
+}
+
+std::vector<NodeDescription> describeBoundsForms()
+{
+    return describeTargetForms("GetLayerBounds", "Get Layer Bounds", kLayerTargets, describeBounds);
+}
+
+} // namespace
+
+std::vector<NodeDescription> layerBoundsGetterNodeTypes()
+{
+    return describeBoundsForms();
+}
+
+NodeDescription Instantiate_GetLayerBoundsByIndexNode() { return takeDescribed(describeBoundsForms(), "GetLayerBoundsByIndex"); }
+NodeDescription Instantiate_GetLayerBoundsByIDNode() { return takeDescribed(describeBoundsForms(), "GetLayerBoundsByID"); }
+NodeDescription Instantiate_GetLayerBoundsByNameNode() { return takeDescribed(describeBoundsForms(), "GetLayerBoundsByName"); }
+
+} // namespace layerBoundsFamily

@@ -1,0 +1,79 @@
+// How a layer is identified and where it sits: its ID, index, name and
+// parent ID in the forms the catalogue has, and of the current document the
+// number of layers and whether it has a background layer. Every read asks
+// the image editor again; a failed one gives the fallback, and in the plug-in
+// no value at all (the layer count alone always gives its value, 0 when the
+// query fails).
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/getters/GetterNodeTypes.h"
+#include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/LayerInfoReaders.h"
+#include "photoshop/core/LayerQueries.h"
+
+inline namespace layerIdentityFamily {
+
+namespace {
+
+using T = Target;
+
+OSErr layersCount(const LayerTarget&, NodeValue& value)
+{
+    std::int32_t count = std::get<std::int32_t>(value);
+    const OSErr result = PsGetLayersCount(count);
+    if (result == noErr)
+        value = count;
+    return result;
+}
+
+// True exactly when the image editor answers the background's Get; any
+// error, the one of a document without a background included, is false.
+OSErr hasBackground(const LayerTarget&, NodeValue& value)
+{
+    bool has = false;
+    const OSErr result = PsHasBackgroundLayer(has);
+    if (result == noErr)
+        value = has;
+    return result;
+}
+
+const GetterRow kRows[] = {
+    {"GetLayerID", "Get Layer ID", {T::LayerByIndex, T::LayerByName}, "ID", {NeutralValueType::Integer, "id", "ID"},
+     std::int32_t(-1), FailedQuery::GivesNoValue, "Returns the ID of the layer specified by ", ".",
+     readerQuery<std::int32_t>(PsGetLayerID)},
+    {"GetLayerIndex", "Get Layer Index", {T::LayerById, T::LayerByName}, "Index",
+     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     "Returns the index of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerIndex)},
+    {"GetLayerName", "Get Layer Name", {T::LayerByIndex, T::LayerById}, "Name",
+     {NeutralValueType::String, "name", "Name"}, std::string(), FailedQuery::GivesNoValue,
+     "Returns the name of the layer specified by ", ".", readerQuery<std::string>(PsGetLayerName)},
+    {"GetLayerParentID", "Get Layer Parent ID", kLayerTargets, "Parent ID",
+     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     "Returns the parent ID of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerParentID)},
+    {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
+     FailedQuery::GivesFallback, "Returns the number of layers in the current document.", "", layersCount},
+    {"HasBackgroundLayer", "Has Background Layer", {}, "",
+     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false, FailedQuery::GivesNoValue,
+     "Returns whether the current document has a background layer.", "", hasBackground},
+};
+
+} // namespace
+
+std::vector<NodeDescription> layerIdentityGetterNodeTypes()
+{
+    return describeRows(kRows, describeGetter);
+}
+
+NodeDescription Instantiate_GetLayerIDByIndexNode() { return describedRow(kRows, describeGetter, "GetLayerIDByIndex"); }
+NodeDescription Instantiate_GetLayerIDByNameNode() { return describedRow(kRows, describeGetter, "GetLayerIDByName"); }
+NodeDescription Instantiate_GetLayerIndexByIDNode() { return describedRow(kRows, describeGetter, "GetLayerIndexByID"); }
+NodeDescription Instantiate_GetLayerIndexByNameNode() { return describedRow(kRows, describeGetter, "GetLayerIndexByName"); }
+NodeDescription Instantiate_GetLayerNameByIndexNode() { return describedRow(kRows, describeGetter, "GetLayerNameByIndex"); }
+NodeDescription Instantiate_GetLayerNameByIDNode() { return describedRow(kRows, describeGetter, "GetLayerNameByID"); }
+NodeDescription Instantiate_GetLayerParentIDByIndexNode() { return describedRow(kRows, describeGetter, "GetLayerParentIDByIndex"); }
+NodeDescription Instantiate_GetLayerParentIDByIDNode() { return describedRow(kRows, describeGetter, "GetLayerParentIDByID"); }
+NodeDescription Instantiate_GetLayerParentIDByNameNode() { return describedRow(kRows, describeGetter, "GetLayerParentIDByName"); }
+NodeDescription Instantiate_GetLayersCountNode() { return describedRow(kRows, describeGetter, "GetLayersCount"); }
+NodeDescription Instantiate_HasBackgroundLayerNode() { return describedRow(kRows, describeGetter, "HasBackgroundLayer"); }
+
+} // namespace layerIdentityFamily

@@ -1,0 +1,114 @@
+// Get Layer Info By Index, By ID and By Name: thirteen properties of one
+// layer, each through an output of its own. Each form leaves out the one
+// property it names the layer by (By Index no Index, By ID no ID, By Name no
+// Name); a pulled output asks the image editor for its property alone and
+// gives its fallback when that fails.
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/getters/GetterNodeTypes.h"
+#include "photoshop/core/LayerInfoReaders.h"
+#include "photoshop/core/LayerQueries.h"
+
+inline namespace layerInfoFamily {
+
+namespace {
+
+// One property: its output, fallback and query.
+struct Property
+{
+    OutputDeclaration output;
+    NodeValue fallback;
+    GetterQuery query;
+};
+
+GetterQuery lockQuery(int flag)
+{
+    return [flag](const LayerTarget& target, NodeValue& value) {
+        bool flags[5] = {};
+        const OSErr result = PsGetLayerLocking(target, flags[0], flags[1], flags[2], flags[3], flags[4]);
+        if (result == noErr)
+            value = flags[flag];
+        return result;
+    };
+}
+
+// The fourteen properties by selector; selectors 0 (index), 1 (ID) and 4
+// (name) are each left out by one form.
+const Property kProperties[] = {
+    {{NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1), readerQuery<std::int32_t>(PsGetLayerIndex)},
+    {{NeutralValueType::Integer, "id", "ID"}, std::int32_t(-1), readerQuery<std::int32_t>(PsGetLayerID)},
+    {{NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1),
+     readerQuery<std::int32_t>(PsGetLayerParentID)},
+    {{NeutralValueType::Boolean, "visible", "Visible"}, false, readerQuery<bool>(PsGetLayerVisibility)},
+    {{NeutralValueType::String, "name", "Name"}, std::string(), readerQuery<std::string>(PsGetLayerName)},
+    {{NeutralValueType::Decimal, "opacity", "Opacity"}, -1.0, readerQuery<double>(PsGetLayerOpacity)},
+    {{NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, -1.0, readerQuery<double>(PsGetLayerFillOpacity)},
+    {{NeutralValueType::Integer, "blend_mode", "Blend Mode"}, std::int32_t(-1),
+     readerQuery<std::int32_t>(PsGetLayerBlendMode)},
+    {{NeutralValueType::Integer, "color_mark", "Color Mark"}, std::int32_t(-1),
+     readerQuery<std::int32_t>(PsGetLayerColorLabel)},
+    {{NeutralValueType::Boolean, "lock_transp", "Locked Transp. Pix."}, false, lockQuery(0)},
+    {{NeutralValueType::Boolean, "lock_image", "Locked Image. Pix."}, false, lockQuery(1)},
+    {{NeutralValueType::Boolean, "lock_pos", "Locked Position"}, false, lockQuery(2)},
+    {{NeutralValueType::Boolean, "lock_auto_nest", "Locked Auto-nesting"}, false, lockQuery(3)},
+    {{NeutralValueType::Boolean, "lock_all", "Locked All"}, false, lockQuery(4)},
+};
+
+constexpr int kIndexSelector = 0;
+constexpr int kIdSelector = 1;
+constexpr int kNameSelector = 4;
+
+int leftOut(Target target)
+{
+    return target == Target::LayerByIndex ? kIndexSelector : target == Target::LayerById ? kIdSelector
+                                                                                         : kNameSelector;
+}
+
+// The selectors of a form's outputs, in port order.
+std::vector<int> selectorsOf(Target target)
+{
+    std::vector<int> selectors;
+    for (int s = 0; s < static_cast<int>(std::size(kProperties)); ++s)
+        if (s != leftOut(target))
+            selectors.push_back(s);
+    return selectors;
+}
+
+NodeDescription describeInfo(const TargetForm& form)
+{
+    const Target target = form.target;
+    const std::vector<int> selectors = selectorsOf(target);
+    NodeDescription d = describePureNode(
+        [target, selectors](CatalogueNode& node, int output) {
+            if (output < 0 || output >= static_cast<int>(selectors.size()))
+                return;
+            const Property& p = kProperties[selectors[static_cast<std::size_t>(output)]];
+            setQueriedOutput(node, output, p.fallback, FailedQuery::GivesFallback,
+                             [&](NodeValue& value) { return p.query(readTarget(node, target, 0), value); });
+        },
+        form.caption, form.identifier);
+    d.addParameter(targetInput(target, 0, "info"));
+    for (int s : selectors)
+        d.outputs.push_back(kProperties[s].output);
+    d.setHelp(form.caption, "Returns information for the layer specified by <b>" + targetInputName(target) +
+                                "</b>.<br>Each value is returned through a separate output.");
+    return d;
+}
+
+std::vector<NodeDescription> describeInfoForms()
+{
+    return describeTargetForms("GetLayerInfo", "Get Layer Info", kLayerTargets, describeInfo);
+}
+
+} // namespace
+
+std::vector<NodeDescription> layerInfoGetterNodeTypes()
+{
+    return describeInfoForms();
+}
+
+NodeDescription Instantiate_GetLayerInfoByIndexNode() { return takeDescribed(describeInfoForms(), "GetLayerInfoByIndex"); }
+NodeDescription Instantiate_GetLayerInfoByIDNode() { return takeDescribed(describeInfoForms(), "GetLayerInfoByID"); }
+NodeDescription Instantiate_GetLayerInfoByNameNode() { return takeDescribed(describeInfoForms(), "GetLayerInfoByName"); }
+
+} // namespace layerInfoFamily
