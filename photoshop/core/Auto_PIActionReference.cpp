@@ -41,10 +41,18 @@ OSErr Auto_PIActionReference::putOffset(DescriptorClassID type, std::int32_t off
     return GetActionReferenceSuite()->PutOffset(handle, type, offset);
 }
 
-OSErr Auto_PIActionReference::putEnumerated(DescriptorClassID type, DescriptorEnumTypeID enumType,
-                                            DescriptorEnumID value)
+OSErr Auto_PIActionReference::putEnumerated(DescriptorKey type, DescriptorKey enumType, DescriptorKey value)
 {
-    return GetActionReferenceSuite()->PutEnumerated(handle, type, enumType, value);
+    DescriptorClassID typeId = 0;
+    DescriptorEnumTypeID enumTypeId = 0;
+    DescriptorEnumID valueId = 0;
+    if (OSErr e = type.resolve(typeId))
+        return e;
+    if (OSErr e = enumType.resolve(enumTypeId))
+        return e;
+    if (OSErr e = value.resolve(valueId))
+        return e;
+    return GetActionReferenceSuite()->PutEnumerated(handle, typeId, enumTypeId, valueId);
 }
 
 OSErr Auto_PIActionReference::putProperty(DescriptorClassID type, DescriptorKeyID key)

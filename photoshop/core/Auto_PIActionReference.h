@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "photoshop/core/DescriptorKey.h"
 #include "platform/photoshop/ActionSuites.h"
 
 class Auto_PIActionReference
@@ -23,7 +24,8 @@ public:
     OSErr putIndex(DescriptorClassID type, std::uint32_t index);
     OSErr putIdentifier(DescriptorClassID type, std::uint32_t identifier);
     OSErr putOffset(DescriptorClassID type, std::int32_t offset);
-    OSErr putEnumerated(DescriptorClassID type, DescriptorEnumTypeID enumType, DescriptorEnumID value);
+    // Class, type and value as codes or text ids (converted in that order).
+    OSErr putEnumerated(DescriptorKey type, DescriptorKey enumType, DescriptorKey value);
     OSErr putProperty(DescriptorClassID type, DescriptorKeyID key);
     OSErr putClass(DescriptorClassID type);
     // Text as UTF-8, put as a ZString.

@@ -3,10 +3,23 @@
 // node exactly once. The filling of its descriptor runs guarded: a suite error
 // there is reported and returned, an exception is reported and returned as
 // kErrBWer. The making of the owners before the guard and the play after it
-// are outside it.
+// are outside it, unless the builder's family guards it whole
+// (BuilderGuard::Whole, RunBuilder). PlayWritten (DescriptorWriter.h) is these
+// rules for a builder that plays one event with one descriptor.
 #include "catalogue/core/NodeInterface.h"
-#include "photoshop/core/Auto_PIActionDescriptor.h"
-#include "photoshop/core/PlayEvents.h"
+
+// How far a builder's guard against exceptions reaches; a family's convention
+// names one (PlayWritten takes it as its template argument).
+enum class BuilderGuard
+{
+    // The writing alone: the making of the descriptor before it and the play
+    // after it lie outside, so an exception there (no host in the editor)
+    // reaches the builder's caller and nothing is reported.
+    Writing,
+    // The whole builder: any exception, the making of the descriptor
+    // included, is reported and returned as kErrBWer.
+    Whole,
+};
 
 inline void ReportToNode(NodeInterface* node, OSErr result)
 {
@@ -39,19 +52,4 @@ template<typename Body> OSErr RunBuilder(NodeInterface* node, Body body)
         ReportToNode(node, kErrBWer);
         return kErrBWer;
     }
-}
-
-// The whole of a builder that plays one event with one descriptor: fill
-// (Auto_PIActionDescriptor&) -> OSErr puts the keys under the guards above,
-// then the event is played and reports for itself.
-template<typename Fill>
-OSErr PlayFilledDescriptor(DescriptorEventID event, PIDialogPlayOptions options, NodeInterface* node,
-                           Fill fill)
-{
-    return RunBuilder(node, [&] {
-        Auto_PIActionDescriptor descriptor;
-        if (OSErr e = FillGuarded(node, [&] { return fill(descriptor); }))
-            return e;
-        return PlayDescriptorEvent(event, descriptor, options, node);
-    });
 }

@@ -1,9 +1,7 @@
 #include "photoshop/core/LayerArrangement.h"
 
-#include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
-#include "photoshop/core/BuilderGuard.h"
-#include "photoshop/core/PlayEvents.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -42,26 +40,14 @@ DescriptorEnumID ordinalOf(std::int32_t arrangement)
     }
 }
 
-// 'null' = the target layers; the descriptor keeps its own copy of the
-// reference.
-OSErr putTargetLayers(Auto_PIActionDescriptor& descriptor)
-{
-    Auto_PIActionReference reference;
-    if (OSErr e = reference.putTarget(kClassLayer))
-        return e;
-    return descriptor.putReference(kKeyNull, reference.get());
-}
-
 } // namespace
 
 OSErr PsAlignSelectedLayers(std::int32_t alignment, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventAlign, kDialogSilent, node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putTargetLayers(d))
-            return e;
-        if (OSErr e = d.putEnumerated(kKeyUsing, kEnumTypeAlignment, alignmentOf(alignment)))
-            return e;
-        return d.putBooleanByStringID("alignToCanvas", false);
+    return PlayWritten<BuilderGuard::Whole>(kEventAlign, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, LayerTarget::current());
+        w.putEnumerated(kKeyUsing, kEnumTypeAlignment, alignmentOf(alignment));
+        w.putBoolean("alignToCanvas", false);
     });
 }
 
@@ -69,13 +55,13 @@ OSErr PsArrangeSelectedLayers(std::int32_t arrangement, NodeInterface* node)
 {
     // Reverse plays with the command's dialog option; the moves play silently.
     if (arrangement == kReverse)
-        return PlayFilledDescriptor(kEventReverse, kDialogDisplay, node, putTargetLayers);
-    return PlayFilledDescriptor(kEventMove, kDialogSilent, node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putTargetLayers(d))
-            return e;
-        Auto_PIActionReference destination;
-        if (OSErr e = destination.putEnumerated(kClassLayer, kEnumTypeOrdinal, ordinalOf(arrangement)))
-            return e;
-        return d.putReference(kKeyTo, destination.get());
+        return PlayWritten<BuilderGuard::Whole>(kEventReverse, kDialogDisplay, node, [](DescriptorWriter& w) {
+            w.putReference(kKeyNull, LayerTarget::current());
+        });
+    return PlayWritten<BuilderGuard::Whole>(kEventMove, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, LayerTarget::current());
+        w.putReference(kKeyTo, [&](Auto_PIActionReference& r) {
+            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, ordinalOf(arrangement));
+        });
     });
 }

@@ -2,6 +2,7 @@
 
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/BlendModes.h"
+#include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -11,11 +12,15 @@ namespace {
 // Host opacities run 0..255; the nodes show percent.
 constexpr double kOpacityPerPercent = 2.55;
 
-// Reads one key of the layer by its kind. A key the host leaves out of its
-// answer is an error (kErrParm) whatever the kind: a reader never reports
-// success for a value it did not read, and out stays as it was.
-OSErr readLayerKey(const LayerTarget& target, DescriptorKeyID key, void* out, std::uint32_t* extra)
+// Reads one key (a code or a text id, converted first) of the layer by its
+// kind. A key the host leaves out of its answer is an error (kErrParm)
+// whatever the kind: a reader never reports success for a value it did not
+// read, and out stays as it was.
+OSErr readLayerKey(const LayerTarget& target, DescriptorKey keyOrID, void* out, std::uint32_t* extra)
 {
+    DescriptorKeyID key = 0;
+    if (OSErr e = keyOrID.resolve(key))
+        return e;
     switch (target.kind) {
     case 0:
         return target.index >= 0 ? GetPropertyByIndex(target.index, kClassLayer, key, out, extra)
@@ -30,15 +35,7 @@ OSErr readLayerKey(const LayerTarget& target, DescriptorKeyID key, void* out, st
     }
 }
 
-OSErr readLayerKey(const LayerTarget& target, const char* keyStringID, void* out, std::uint32_t* extra)
-{
-    DescriptorKeyID key = 0;
-    if (OSErr e = StringIDToTypeID(keyStringID, key))
-        return e;
-    return readLayerKey(target, key, out, extra);
-}
-
-template<typename Key> OSErr readOpacity(const LayerTarget& target, Key key, double& out)
+OSErr readOpacity(const LayerTarget& target, DescriptorKey key, double& out)
 {
     std::int32_t value = 0;
     if (OSErr e = readLayerKey(target, key, &value, nullptr))
@@ -80,7 +77,7 @@ OSErr PsGetLayerID(const LayerTarget& target, std::int32_t& out)
 
 OSErr PsGetLayerParentID(const LayerTarget& target, std::int32_t& out)
 {
-    return readLayerKey(target, "parentLayerID", &out, nullptr);
+    return readLayerKey(target, kIdParentLayerID, &out, nullptr);
 }
 
 OSErr PsGetLayerVisibility(const LayerTarget& target, bool& out)
@@ -95,7 +92,7 @@ OSErr PsGetLayerOpacity(const LayerTarget& target, double& out)
 
 OSErr PsGetLayerFillOpacity(const LayerTarget& target, double& out)
 {
-    return readOpacity(target, "fillOpacity", out);
+    return readOpacity(target, kIdFillOpacity, out);
 }
 
 OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out)
@@ -110,7 +107,7 @@ OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out)
     }
     out = -1;
     DescriptorTypeID passThrough = 0;
-    if (StringIDToTypeID("passThrough", passThrough) == noErr && passThrough == mode)
+    if (StringIDToTypeID(kIdPassThrough, passThrough) == noErr && passThrough == mode)
         out = 0;
     return noErr;
 }
@@ -129,7 +126,7 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
 {
     Auto_PIActionDescriptor locking(false);
     std::uint32_t lockingClass = 0;
-    if (OSErr e = readLayerKey(target, "layerLocking", &locking.handle, &lockingClass))
+    if (OSErr e = readLayerKey(target, kIdLayerLocking, &locking.handle, &lockingClass))
         return e;
     if (!locking.get())
         return kErrParm;
@@ -137,11 +134,11 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
     {
         const char* key;
         bool* out;
-    } locks[] = {{"protectTransparency", &transparency},
-                 {"protectComposite", &composite},
-                 {"protectPosition", &position},
-                 {"protectArtboardAutonest", &artboardAutonest},
-                 {"protectAll", &all}};
+    } locks[] = {{kIdProtectTransparency, &transparency},
+                 {kIdProtectComposite, &composite},
+                 {kIdProtectPosition, &position},
+                 {kIdProtectArtboardAutonest, &artboardAutonest},
+                 {kIdProtectAll, &all}};
     for (const auto& lock : locks)
         if (OSErr e = locking.getBooleanByStringID(lock.key, *lock.out))
             return e;

@@ -26,9 +26,9 @@ struct SectionIds
         {
             const char* id;
             std::uint32_t* out;
-        } all[] = {{"layerSection", &section},         {"parentLayerID", &parent},
-                   {"layerSectionType", &sectionType}, {"layerSectionContent", &content},
-                   {"layerSectionStart", &start},      {"layerSectionEnd", &end}};
+        } all[] = {{kIdLayerSection, &section},         {kIdParentLayerID, &parent},
+                   {kIdLayerSectionType, &sectionType}, {kIdLayerSectionContent, &content},
+                   {kIdLayerSectionStart, &start},      {kIdLayerSectionEnd, &end}};
         for (const auto& c : all) {
             if (c.out == &end && !withEnd)
                 continue;
@@ -115,7 +115,7 @@ OSErr PsCollectTargetLayerIDs(std::vector<std::int32_t>& list, bool fromTop, std
     if (OSErr e = ids.convert(false))
         return e;
     DescriptorKeyID targets = 0;
-    if (OSErr e = StringIDToTypeID("targetLayersIDs", targets))
+    if (OSErr e = StringIDToTypeID(kIdTargetLayersIDs, targets))
         return e;
     Auto_PIActionList items(false);
     if (OSErr e = GetPropertyOfTarget(kClassDocument, targets, &items.handle, nullptr))

@@ -7,7 +7,7 @@
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorReaders.h"
-#include "photoshop/core/PlayEvents.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -15,90 +15,54 @@ namespace {
 
 using PutElement = std::function<OSErr(Auto_PIActionReference&)>;
 
-// 'null' = the element; then the extra keys; then the play.
-OSErr playOnElement(DescriptorEventID event, const PutElement& element, NodeInterface* node,
-                    const std::function<OSErr(Auto_PIActionDescriptor&)>& extra = {})
-{
-    Auto_PIActionReference reference;
-    Auto_PIActionDescriptor descriptor;
-    if (OSErr e = FillGuarded(node, [&] {
-            if (OSErr r = element(reference))
-                return r;
-            if (OSErr r = descriptor.putReference(kKeyNull, reference.get()))
-                return r;
-            return extra ? extra(descriptor) : noErr;
-        }))
-        return e;
-    return PlayDescriptorEvent(event, descriptor, kDialogSilent, node);
-}
-
 const char* modifierValue(std::int32_t mode)
 {
     switch (mode) {
     case kAddToSelection:
-        return "addToSelection";
+        return kIdAddToSelection;
     case kRemoveFromSelection:
-        return "removeFromSelection";
+        return kIdRemoveFromSelection;
     case kAddToSelectionContinuous:
-        return "addToSelectionContinuous";
+        return kIdAddToSelectionContinuous;
     default:
         return nullptr;
     }
 }
 
-// The selection modifier of a mode (none for a plain select), then 'MkVs' false.
-OSErr putSelectionKeys(Auto_PIActionDescriptor& descriptor, std::int32_t mode)
+// 'null' = the element; then the selection modifier of a mode (none for a
+// plain select) and 'MkVs' false.
+void writeSelection(DescriptorWriter& w, const PutElement& element, std::int32_t mode)
 {
-    if (const char* value = modifierValue(mode)) {
-        DescriptorKeyID key = 0;
-        DescriptorEnumTypeID type = 0;
-        DescriptorEnumID id = 0;
-        if (OSErr e = StringIDToTypeID("selectionModifier", key))
-            return e;
-        if (OSErr e = StringIDToTypeID("selectionModifierType", type))
-            return e;
-        if (OSErr e = StringIDToTypeID(value, id))
-            return e;
-        if (OSErr e = descriptor.putEnumerated(key, type, id))
-            return e;
-    }
-    return descriptor.putBoolean(kKeyMakeVisible, false);
+    w.putReference(kKeyNull, element);
+    if (const char* value = modifierValue(mode))
+        w.putEnumerated(kIdSelectionModifier, kIdSelectionModifierType, value);
+    w.putBoolean(kKeyMakeVisible, false);
+}
+
+OSErr playOnElement(DescriptorKey event, const PutElement& element, NodeInterface* node)
+{
+    return PlayWritten(event, kDialogSilent, node,
+                       [&](DescriptorWriter& w) { w.putReference(kKeyNull, element); });
 }
 
 OSErr selectLayer(const PutElement& element, std::int32_t mode, NodeInterface* node)
 {
-    return playOnElement(kEventSelect, element, node,
-                         [mode](Auto_PIActionDescriptor& d) { return putSelectionKeys(d, mode); });
+    return PlayWritten(kEventSelect, kDialogSilent, node,
+                       [&](DescriptorWriter& w) { writeSelection(w, element, mode); });
 }
 
-// Plays an event named by a text id on the target layers; the id is converted
-// after the descriptor is filled.
-OSErr playOnTargetLayers(const char* eventStringID, NodeInterface* node)
+OSErr putTargetLayers(Auto_PIActionReference& reference)
 {
-    Auto_PIActionReference reference;
-    Auto_PIActionDescriptor descriptor;
-    DescriptorEventID event = 0;
-    if (OSErr e = FillGuarded(node, [&] {
-            if (OSErr r = reference.putTarget(kClassLayer))
-                return r;
-            if (OSErr r = descriptor.putReference(kKeyNull, reference.get()))
-                return r;
-            return StringIDToTypeID(eventStringID, event);
-        }))
-        return e;
-    return PlayDescriptorEvent(event, descriptor, kDialogSilent, node);
+    return reference.putTarget(kClassLayer);
 }
 
 // A queued step on one layer element, with the selection keys of a mode.
 std::shared_ptr<BaseCommandInfo> selectStep(const PutElement& element, std::int32_t mode, OSErr& error)
 {
-    Auto_PIActionReference reference;
     Auto_PIActionDescriptor descriptor;
-    error = element(reference);
-    if (!error)
-        error = descriptor.putReference(kKeyNull, reference.get());
-    if (!error)
-        error = putSelectionKeys(descriptor, mode);
+    DescriptorWriter w(descriptor);
+    writeSelection(w, element, mode);
+    error = w.status();
     if (error)
         return nullptr;
     return std::make_shared<PhotoshopCommandInfo>(kEventSelect, descriptor, kDialogSilent);
@@ -125,20 +89,15 @@ std::shared_ptr<BaseCommandInfo> visibilityStep(DescriptorEventID event, OSErr& 
 
 OSErr PsDeleteLayer(const LayerTarget& target, NodeInterface* node)
 {
-    return playOnElement(
-        kEventDelete, [&](Auto_PIActionReference& r) { return PutLayerTarget(r, target); }, node);
+    return PlayWritten(kEventDelete, kDialogSilent, node,
+                       [&](DescriptorWriter& w) { w.putReference(kKeyNull, target); });
 }
 
 OSErr PsDeleteHiddenLayers(NodeInterface* node)
 {
     return playOnElement(
         kEventDelete,
-        [](Auto_PIActionReference& r) {
-            DescriptorEnumID hidden = 0;
-            if (OSErr e = StringIDToTypeID("hidden", hidden))
-                return e;
-            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, hidden);
-        },
+        [](Auto_PIActionReference& r) { return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, kIdHidden); },
         node);
 }
 
@@ -199,16 +158,16 @@ OSErr PsSelectLayerByName(const std::string& name, std::int32_t selectionMode, N
                        selectionMode, node);
 }
 
+// The event's text id is converted after the descriptor is written.
 OSErr PsSelectAllLayers(NodeInterface* node)
 {
-    return playOnTargetLayers("selectAllLayers", node);
+    return playOnElement(kIdSelectAllLayers, putTargetLayers, node);
 }
 
 OSErr PsSelectNoLayers(NodeInterface* node)
 {
-    return playOnTargetLayers("selectNoLayers", node);
+    return playOnElement(kIdSelectNoLayers, putTargetLayers, node);
 }
-
 OSErr Layer_ShowExclusively(std::int32_t layerIdentifier, NodeInterface* node)
 {
     auto queue = ConsecutiveCommandsExecuter::create(node);

@@ -2,6 +2,7 @@
 
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -63,19 +64,11 @@ OSErr PlayEventByStringID(const char* stringID, NodeInterface* node)
 
 OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
 {
-    Auto_PIActionDescriptor descriptor;
-    Auto_PIActionReference reference;
-    const OSErr filled = FillGuarded(node, [&] {
-        DescriptorEnumID item = 0;
-        if (OSErr e = StringIDToTypeID(stringID, item))
-            return e;
-        if (OSErr e = reference.putEnumerated(kClassMenuItem, kEnumTypeMenuItem, item))
-            return e;
-        return descriptor.putReference(kKeyNull, reference.get());
+    return PlayWritten(kEventSelect, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
+            return r.putEnumerated(kClassMenuItem, kEnumTypeMenuItem, stringID);
+        });
     });
-    if (filled != noErr)
-        return filled;
-    return PlayDescriptorEvent(kEventSelect, descriptor, kDialogSilent, node);
 }
 
 void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t,

@@ -1,13 +1,11 @@
 #include "photoshop/documents/DocumentBuilders.h"
 
 #include "photoshop/core/Auto_Handle.h"
-#include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/PathToAlias.h"
-#include "photoshop/core/PlayEvents.h"
-#include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -17,37 +15,17 @@ PIDialogPlayOptions dialogOption(bool dialog)
     return dialog ? kDialogDisplay : kDialogSilent;
 }
 
-// 'null' = the front document ('Dcmn' by 'Ordn' 'Frst'); the descriptor
-// keeps its own copy of the reference.
-OSErr putFrontDocument(Auto_PIActionDescriptor& descriptor)
+// The front document: 'Dcmn' by 'Ordn' 'Frst'.
+OSErr putFrontDocument(Auto_PIActionReference& reference)
 {
-    Auto_PIActionReference reference;
-    if (OSErr e = reference.putEnumerated(kClassDocument, kEnumTypeOrdinal, kEnumFirst))
-        return e;
-    return descriptor.putReference(kKeyNull, reference.get());
+    return reference.putEnumerated(kClassDocument, kEnumTypeOrdinal, kEnumFirst);
 }
 
-// An enumerated value whose key and type are the same text id.
-OSErr putEnumeratedByStringIDs(Auto_PIActionDescriptor& descriptor, const char* keyAndType,
-                               DescriptorEnumID value)
-{
-    DescriptorTypeID id = 0;
-    if (OSErr e = StringIDToTypeID(keyAndType, id))
-        return e;
-    return descriptor.putEnumerated(id, id, value);
-}
-
-OSErr typeIdOf(const char* stringID, DescriptorTypeID& id)
-{
-    return StringIDToTypeID(stringID, id);
-}
-
-// The interpolation of a resample value: its enumeration value, as a code or
-// as a text id, and whether the noise amount follows it.
+// The interpolation of a resample value, and whether the noise amount
+// follows it.
 struct Resample
 {
-    DescriptorEnumID code;
-    const char* stringID;
+    DescriptorKey method;
     bool withNoise;
 };
 
@@ -55,38 +33,43 @@ Resample resampleOf(std::int32_t resample)
 {
     switch (resample) {
     case 1:
-        return {0, "preserveDetailsUpscale", true};
+        return {"preserveDetailsUpscale", true};
     case 2:
-        return {0, "deepUpscale", true};
+        return {"deepUpscale", true};
     case 3:
-        return {0, "bicubicSmoother", false};
+        return {"bicubicSmoother", false};
     case 4:
-        return {0, "bicubicSharper", false};
+        return {"bicubicSharper", false};
     case 5:
-        return {kEnumBicubic, nullptr, false};
+        return {kEnumBicubic, false};
     case 6:
-        return {kEnumNearestNeighbor, nullptr, false};
+        return {kEnumNearestNeighbor, false};
     case 7:
-        return {kEnumBilinear, nullptr, false};
+        return {kEnumBilinear, false};
     default:
-        return {0, "automaticInterpolation", false};
+        return {"automaticInterpolation", false};
     }
 }
 
-OSErr putSize(Auto_PIActionDescriptor& d, double width, double height, double resolution)
+// A resolution above 0 resizes by resolution alone; a width alone keeps the
+// proportions; a height alone keeps them too, written first.
+void putSize(DescriptorWriter& w, double width, double height, double resolution)
 {
-    if (resolution > 0)
-        return d.putUnitFloat(kKeyResolution, kUnitDensity, resolution);
-    if (width > 0) {
-        if (OSErr e = d.putUnitFloat(kKeyWidth, kUnitPixels, width))
-            return e;
-        if (height > 0)
-            return d.putUnitFloat(kKeyHeight, kUnitPixels, height);
-        return d.putBoolean(kKeyConstrainProportions, true);
+    if (resolution > 0) {
+        w.putUnitFloat(kKeyResolution, kUnitDensity, resolution);
+        return;
     }
-    if (OSErr e = d.putBoolean(kKeyConstrainProportions, true))
-        return e;
-    return height > 0 ? d.putUnitFloat(kKeyHeight, kUnitPixels, height) : noErr;
+    if (width > 0) {
+        w.putUnitFloat(kKeyWidth, kUnitPixels, width);
+        if (height > 0)
+            w.putUnitFloat(kKeyHeight, kUnitPixels, height);
+        else
+            w.putBoolean(kKeyConstrainProportions, true);
+        return;
+    }
+    w.putBoolean(kKeyConstrainProportions, true);
+    if (height > 0)
+        w.putUnitFloat(kKeyHeight, kUnitPixels, height);
 }
 
 // Anchor rows top, centre, bottom; within each left, centre, right.
@@ -126,33 +109,24 @@ DescriptorEnumID extensionColorOf(std::int32_t colorType)
     }
 }
 
-OSErr putExtensionColor(Auto_PIActionDescriptor& d, std::int32_t colorType, const Color& color)
+// The other colour goes as integers 0 to 255, not as the usual doubles.
+void putIntegerColor(DescriptorWriter& rgb, const Color& color)
 {
-    if (OSErr e = putEnumeratedByStringIDs(d, "canvasExtensionColorType", extensionColorOf(colorType)))
-        return e;
-    if (colorType != kOtherColor)
-        return noErr;
-    Auto_PIActionDescriptor rgb;
-    if (OSErr e = rgb.putInteger(kKeyRed, color.red()))
-        return e;
-    if (OSErr e = rgb.putInteger(kKeyGreen, color.green()))
-        return e;
-    if (OSErr e = rgb.putInteger(kKeyBlue, color.blue()))
-        return e;
-    return d.putObjectByStringID("canvasExtensionColor", kClassRgbColor, rgb);
+    rgb.putInteger(kKeyRed, color.red())
+        .putInteger(kKeyGreen, color.green())
+        .putInteger(kKeyBlue, color.blue());
 }
 
-OSErr putTrimBase(Auto_PIActionDescriptor& d, std::int32_t basedOn)
+DescriptorKey trimBaseOf(std::int32_t basedOn)
 {
-    DescriptorTypeID id = 0;
-    if (OSErr e = typeIdOf("trimBasedOn", id))
-        return e;
-    DescriptorEnumID value = kEnumTransparent;
-    if (basedOn != 0) {
-        if (OSErr e = typeIdOf(basedOn == 2 ? "bottomRightPixelColor" : "topLeftPixelColor", value))
-            return e;
+    switch (basedOn) {
+    case 0:
+        return kEnumTransparent;
+    case 2:
+        return "bottomRightPixelColor";
+    default:
+        return "topLeftPixelColor";
     }
-    return d.putEnumerated(id, id, value);
 }
 
 // One property of the document a target names into out.
@@ -209,23 +183,17 @@ template<class T> OSErr readInto(const DocumentElement& document, DescriptorKeyI
 
 OSErr PsOpenDocument(bool dialog, const std::string& path, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventOpen, dialogOption(dialog), node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = d.putBooleanByStringID("dontRecord", false))
-            return e;
-        if (OSErr e = d.putBooleanByStringID("forceNotify", true))
-            return e;
-        // A path that makes no alias goes as a null alias: the image editor's
-        // error is what the node hears.
-        Auto_Handle alias;
-        PathToAlias(path, alias.handle);
-        return GetActionDescriptorSuite()->PutAlias(d.handle, kKeyNull, alias.handle);
+    return PlayWritten<BuilderGuard::Whole>(kEventOpen, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        w.putBoolean("dontRecord", false);
+        w.putBoolean("forceNotify", true);
+        w.putAlias(kKeyNull, path);
     });
 }
 
 OSErr PsCloseDocument(bool dialog, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventClose, dialogOption(dialog), node, [](Auto_PIActionDescriptor& d) {
-        return d.putEnumerated(kKeySaving, kEnumTypeYesNo, kEnumNo);
+    return PlayWritten<BuilderGuard::Whole>(kEventClose, dialogOption(dialog), node, [](DescriptorWriter& w) {
+        w.putEnumerated(kKeySaving, kEnumTypeYesNo, kEnumNo);
     });
 }
 
@@ -236,103 +204,80 @@ OSErr PsResizeImage(bool dialog, double width, double height, double resolution,
         ReportToNode(node, noErr);
         return noErr;
     }
-    return PlayFilledDescriptor(kEventImageSize, dialogOption(dialog), node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putSize(d, width, height, resolution))
-            return e;
-        if (OSErr e = d.putBooleanByStringID("scaleStyles", true))
-            return e;
-        const Resample method = resampleOf(resample);
-        const OSErr e =
-            method.stringID
-                ? d.putEnumeratedStringValue(kKeyInterpolation, kEnumTypeInterpolation, method.stringID)
-                : d.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, method.code);
-        if (e || !method.withNoise)
-            return e;
-        return d.putInteger(kKeyNoise, noise);
-    });
+    return PlayWritten<BuilderGuard::Whole>(
+        kEventImageSize, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+            putSize(w, width, height, resolution);
+            w.putBoolean("scaleStyles", true);
+            const Resample method = resampleOf(resample);
+            w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, method.method);
+            if (method.withNoise)
+                w.putInteger(kKeyNoise, noise);
+        });
 }
 
 OSErr PsResizeCanvas(bool dialog, double width, double height, bool relative, std::int32_t anchor,
                      std::int32_t colorType, const Color& color, NodeInterface* node)
 {
-    return PlayFilledDescriptor(
-        kEventCanvasSize, dialogOption(dialog), node, [&](Auto_PIActionDescriptor& d) {
-            if (relative) {
-                if (OSErr e = d.putBoolean(kKeyRelative, true))
-                    return e;
-            }
-            if (OSErr e = d.putUnitFloat(kKeyWidth, kUnitPixels, width))
-                return e;
-            if (OSErr e = d.putUnitFloat(kKeyHeight, kUnitPixels, height))
-                return e;
-            const Anchor at = anchorOf(anchor);
-            if (OSErr e = d.putEnumerated(kKeyHorizontal, kEnumTypeHorizontalLocation, at.horizontal))
-                return e;
-            if (OSErr e = d.putEnumerated(kKeyVertical, kEnumTypeVerticalLocation, at.vertical))
-                return e;
-            return putExtensionColor(d, colorType, color);
+    return PlayWritten<BuilderGuard::Whole>(
+        kEventCanvasSize, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+            if (relative)
+                w.putBoolean(kKeyRelative, true);
+            w.putUnitFloat(kKeyWidth, kUnitPixels, width);
+            w.putUnitFloat(kKeyHeight, kUnitPixels, height);
+            w.putEnumerated(kKeyHorizontal, kEnumTypeHorizontalLocation, anchorOf(anchor).horizontal);
+            w.putEnumerated(kKeyVertical, kEnumTypeVerticalLocation, anchorOf(anchor).vertical);
+            w.putEnumerated("canvasExtensionColorType", "canvasExtensionColorType",
+                            extensionColorOf(colorType));
+            if (colorType == kOtherColor)
+                w.putObject("canvasExtensionColor", kClassRgbColor,
+                            [&](DescriptorWriter& rgb) { putIntegerColor(rgb, color); });
         });
 }
 
 OSErr PsRotateCanvas(bool dialog, const double* angle, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventRotate, dialogOption(dialog), node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putFrontDocument(d))
-            return e;
-        return angle ? d.putUnitFloat(kKeyAngle, kUnitAngle, *angle) : noErr;
-    });
+    return PlayWritten<BuilderGuard::Whole>(kEventRotate, dialogOption(dialog), node,
+                                            [&](DescriptorWriter& w) {
+                                                w.putReference(kKeyNull, putFrontDocument);
+                                                if (angle)
+                                                    w.putUnitFloat(kKeyAngle, kUnitAngle, *angle);
+                                            });
 }
 
 OSErr PsFlipCanvas(bool horizontal, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventFlip, kDialogSilent, node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putFrontDocument(d))
-            return e;
-        return d.putEnumerated(kKeyAxis, kEnumTypeOrientation, horizontal ? kEnumHorizontal : kEnumVertical);
+    return PlayWritten<BuilderGuard::Whole>(kEventFlip, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putFrontDocument);
+        w.putEnumerated(kKeyAxis, kEnumTypeOrientation, horizontal ? kEnumHorizontal : kEnumVertical);
     });
 }
 
 OSErr PsCrop(NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventCrop, kDialogSilent, node, [](Auto_PIActionDescriptor& d) {
-        return d.putBoolean(kKeyDeleteCropped, true);
-    });
+    return PlayWritten<BuilderGuard::Whole>(
+        kEventCrop, kDialogSilent, node, [](DescriptorWriter& w) { w.putBoolean(kKeyDeleteCropped, true); });
 }
 
 OSErr PsTrim(bool dialog, std::int32_t basedOn, bool top, bool bottom, bool left, bool right,
              NodeInterface* node)
 {
-    return RunBuilder(node, [&] {
-        Auto_PIActionDescriptor descriptor;
-        DescriptorEventID event = 0;
-        if (OSErr e = FillGuarded(node, [&] {
-                if (OSErr r = typeIdOf("trim", event))
-                    return r;
-                if (OSErr r = putTrimBase(descriptor, basedOn))
-                    return r;
-                if (OSErr r = descriptor.putBoolean(kKeyTop, top))
-                    return r;
-                if (OSErr r = descriptor.putBoolean(kKeyBottom, bottom))
-                    return r;
-                if (OSErr r = descriptor.putBoolean(kKeyLeft, left))
-                    return r;
-                return descriptor.putBoolean(kKeyRight, right);
-            }))
-            return e;
-        return PlayDescriptorEvent(event, descriptor, dialogOption(dialog), node);
+    return PlayWritten<BuilderGuard::Whole>("trim", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        w.putEnumerated("trimBasedOn", "trimBasedOn", trimBaseOf(basedOn));
+        w.putBoolean(kKeyTop, top);
+        w.putBoolean(kKeyBottom, bottom);
+        w.putBoolean(kKeyLeft, left);
+        w.putBoolean(kKeyRight, right);
     });
 }
 
 OSErr PsDuplicateDocument(const std::string& name, bool merged, NodeInterface* node)
 {
-    return PlayFilledDescriptor(kEventDuplicate, kDialogSilent, node, [&](Auto_PIActionDescriptor& d) {
-        if (OSErr e = putFrontDocument(d))
-            return e;
-        if (!name.empty()) {
-            if (OSErr e = d.putString(kKeyName, name))
-                return e;
-        }
-        return merged ? d.putBoolean(kKeyMerged, true) : noErr;
+    return PlayWritten<BuilderGuard::Whole>(kEventDuplicate, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putFrontDocument);
+        if (!name.empty())
+            w.putString(kKeyName, name);
+        if (merged)
+            w.putBoolean(kKeyMerged, true);
     });
 }
 
@@ -357,7 +302,7 @@ OSErr PsGetDocumentInfo(const LayerTarget& target, std::int32_t info, std::strin
         return readInto(document, kKeyDepth, depth);
     case kDocumentInfoPixelScale: {
         DescriptorTypeID key = 0;
-        if (OSErr e = typeIdOf("pixelScaleFactor", key))
+        if (OSErr e = DescriptorKey(kIdPixelScaleFactor).resolve(key))
             return e;
         return readInto(document, key, pixelScale);
     }

@@ -67,7 +67,7 @@ std::int32_t hostOpacity(double percent)
 
 void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor& properties)
 {
-    const DescriptorKeyID fillOpacity = host.stringId("fillOpacity");
+    const DescriptorKeyID fillOpacity = host.stringId(kIdFillOpacity);
     for (const auto& item : properties.items) {
         const HostValue& v = item.second;
         if (item.first == kKeyName && v.type == kTypeText)

@@ -17,13 +17,13 @@ OSErr selectLayer(MemHost& host, const HostReference& r, const HostDescriptor& d
     HostDocument* doc = host.documents().byId(element.documentId);
     const std::int32_t id = element.layerId;
     DescriptorEnumID modifier = 0;
-    if (const HostValue* m = d.find(host.stringId("selectionModifier")))
+    if (const HostValue* m = d.find(host.stringId(kIdSelectionModifier)))
         modifier = m->enumValue;
-    if (modifier == host.stringId("addToSelection")) {
+    if (modifier == host.stringId(kIdAddToSelection)) {
         doc->addToSelection(id);
-    } else if (modifier == host.stringId("removeFromSelection")) {
+    } else if (modifier == host.stringId(kIdRemoveFromSelection)) {
         doc->removeFromSelection(id);
-    } else if (modifier == host.stringId("addToSelectionContinuous")) {
+    } else if (modifier == host.stringId(kIdAddToSelectionContinuous)) {
         // Every layer between the current layer and this one joins.
         const std::int32_t anchor =
             doc->targetLayerId() ? doc->positionOf(doc->targetLayerId()) : doc->positionOf(id);
@@ -96,7 +96,7 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
     if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
-        first.enumType == kEnumTypeOrdinal && first.enumValue == host.stringId("hidden")) {
+        first.enumType == kEnumTypeOrdinal && first.enumValue == host.stringId(kIdHidden)) {
         doc = host.documents().active();
         if (!doc)
             return kHostErrNoDocument;
@@ -158,7 +158,7 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 OSErr onApplyLocking(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const auto targets = targetsOf(d);
-    const HostValue* locking = d ? d->find(host.stringId("layerLocking")) : nullptr;
+    const HostValue* locking = d ? d->find(host.stringId(kIdLayerLocking)) : nullptr;
     if (targets.empty() || !locking || locking->type != kTypeObject || !locking->object)
         return kHostErrBadParameter;
     HostDocument* doc = nullptr;
@@ -171,12 +171,12 @@ OSErr onApplyLocking(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         {
             const char* key;
             bool* lock;
-        } keys[] = {{"protectTransparency", &locks.transparency},
-                    {"protectComposite", &locks.composite},
-                    {"protectPosition", &locks.position},
-                    {"protectArtboardAutonest", &locks.artboardAutonest},
-                    {"protectAll", &locks.all}};
-        const HostValue* none = locking->object->find(host.stringId("protectNone"));
+        } keys[] = {{kIdProtectTransparency, &locks.transparency},
+                    {kIdProtectComposite, &locks.composite},
+                    {kIdProtectPosition, &locks.position},
+                    {kIdProtectArtboardAutonest, &locks.artboardAutonest},
+                    {kIdProtectAll, &locks.all}};
+        const HostValue* none = locking->object->find(host.stringId(kIdProtectNone));
         if (none && none->boolean)
             locks = HostLayerLocks();
         for (const auto& k : keys)
@@ -191,7 +191,7 @@ OSErr onApplyLocking(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 void registerDocumentEvents(MemHost& host)
 {
     host.registerEventHandler(kEventSet, onSet);
-    host.registerEventHandler("applyLocking", onApplyLocking);
+    host.registerEventHandler(kIdApplyLocking, onApplyLocking);
     host.registerEventHandler(kEventSelect, onSelect);
     host.registerEventHandler(kEventDelete, onDelete);
     host.registerEventHandler(kEventHide, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
@@ -200,7 +200,7 @@ void registerDocumentEvents(MemHost& host)
     host.registerEventHandler(kEventShow, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return setVisibility(h, d, true);
     });
-    host.registerEventHandler("selectAllLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdSelectAllLayers, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc)
             return kHostErrNoDocument;
@@ -210,7 +210,7 @@ void registerDocumentEvents(MemHost& host)
                 doc->addToSelection(l.id);
         return noErr;
     });
-    host.registerEventHandler("selectNoLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdSelectNoLayers, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc)
             return kHostErrNoDocument;

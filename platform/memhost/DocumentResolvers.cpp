@@ -46,10 +46,10 @@ public:
         out.put(kKeyHeight, HostValue::unitFloat(kUnitPoints, doc->heightPoints));
         out.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, doc->resolution));
         out.put(kKeyDepth, HostValue::integer32(doc->depth));
-        out.put(host.stringId("pixelScaleFactor"), HostValue::floating(doc->pixelScaleFactor));
+        out.put(host.stringId(kIdPixelScaleFactor), HostValue::floating(doc->pixelScaleFactor));
         out.put(kKeyDirty, HostValue::boolValue(doc->dirty));
         out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
-        out.put(host.stringId("hasBackgroundLayer"), HostValue::boolValue(doc->hasBackground()));
+        out.put(host.stringId(kIdHasBackgroundLayer), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
             out.put(kKeyFileReference, HostValue::alias(*doc->filePath, false));
         // The key is left out when there is no selection.
@@ -65,7 +65,7 @@ public:
             r.elements.push_back(e);
             targets.items.push_back(HostValue::referenceValue(r));
         }
-        out.put(host.stringId("targetLayersIDs"), HostValue::listValue(targets));
+        out.put(host.stringId(kIdTargetLayersIDs), HostValue::listValue(targets));
         for (const auto& item : doc->extra.items)
             out.put(item.first, item.second);
         return noErr;
@@ -97,22 +97,22 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     out.put(kKeyBackground, HostValue::boolValue(layer->background));
     out.put(kKeyVisible, HostValue::boolValue(layer->visible));
     out.put(kKeyOpacity, HostValue::integer32(layer->opacity));
-    out.put(host.stringId("fillOpacity"), HostValue::integer32(layer->fillOpacity));
+    out.put(host.stringId(kIdFillOpacity), HostValue::integer32(layer->fillOpacity));
     out.put(kKeyMode, HostValue::enumerated(kEnumTypeBlendMode, resolveId(host, layer->blendMode)));
     out.put(kKeyColorLabel, HostValue::enumerated(kEnumTypeColorLabel, layer->colorLabel));
     HostDescriptor locks;
-    locks.put(host.stringId("protectTransparency"), HostValue::boolValue(layer->locks.transparency));
-    locks.put(host.stringId("protectComposite"), HostValue::boolValue(layer->locks.composite));
-    locks.put(host.stringId("protectPosition"), HostValue::boolValue(layer->locks.position));
-    locks.put(host.stringId("protectArtboardAutonest"), HostValue::boolValue(layer->locks.artboardAutonest));
-    locks.put(host.stringId("protectAll"), HostValue::boolValue(layer->locks.all));
-    out.put(host.stringId("layerLocking"), HostValue::objectValue(host.stringId("layerLocking"), locks));
-    const char* section = layer->section == LayerSection::GroupStart ? "layerSectionStart"
-                          : layer->section == LayerSection::GroupEnd ? "layerSectionEnd"
-                                                                     : "layerSectionContent";
-    out.put(host.stringId("layerSection"),
-            HostValue::enumerated(host.stringId("layerSectionType"), host.stringId(section)));
-    out.put(host.stringId("parentLayerID"), HostValue::integer32(layer->parentId));
+    locks.put(host.stringId(kIdProtectTransparency), HostValue::boolValue(layer->locks.transparency));
+    locks.put(host.stringId(kIdProtectComposite), HostValue::boolValue(layer->locks.composite));
+    locks.put(host.stringId(kIdProtectPosition), HostValue::boolValue(layer->locks.position));
+    locks.put(host.stringId(kIdProtectArtboardAutonest), HostValue::boolValue(layer->locks.artboardAutonest));
+    locks.put(host.stringId(kIdProtectAll), HostValue::boolValue(layer->locks.all));
+    out.put(host.stringId(kIdLayerLocking), HostValue::objectValue(host.stringId(kIdLayerLocking), locks));
+    const char* section = layer->section == LayerSection::GroupStart ? kIdLayerSectionStart
+                          : layer->section == LayerSection::GroupEnd ? kIdLayerSectionEnd
+                                                                     : kIdLayerSectionContent;
+    out.put(host.stringId(kIdLayerSection),
+            HostValue::enumerated(host.stringId(kIdLayerSectionType), host.stringId(section)));
+    out.put(host.stringId(kIdParentLayerID), HostValue::integer32(layer->parentId));
     for (const auto& item : layer->extra.items)
         out.put(item.first, item.second);
     return noErr;

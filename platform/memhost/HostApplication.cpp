@@ -100,17 +100,17 @@ void setHostFonts(MemHost& host, const std::vector<HostFont>& fonts)
         postScriptNames.items.push_back(HostValue::string(font.postScriptName));
     }
     HostDescriptor list;
-    list.put(host.stringId("fontFamilyName"), HostValue::listValue(families));
+    list.put(host.stringId(kIdFontFamilyName), HostValue::listValue(families));
     list.put(kKeyFontStyle, HostValue::listValue(styles));
-    list.put(host.stringId("fontPostScriptName"), HostValue::listValue(postScriptNames));
-    const DescriptorKeyID key = host.stringId("fontList");
+    list.put(host.stringId(kIdFontPostScriptName), HostValue::listValue(postScriptNames));
+    const DescriptorKeyID key = host.stringId(kIdFontList);
     host.application().properties.put(key, HostValue::objectValue(key, list));
 }
 
 void addHostPresets(MemHost& host, DescriptorClassID presetClass, const std::vector<std::u16string>& names)
 {
     auto guard = host.lock();
-    const DescriptorKeyID key = host.stringId("presetManager");
+    const DescriptorKeyID key = host.stringId(kIdPresetManager);
     HostList manager;
     if (const HostValue* existing = host.application().properties.find(key); existing && existing->list)
         manager = *existing->list;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/photoshop/DescriptorCodes.h"
+
 std::int32_t HostDocument::layerCount() const
 {
     return static_cast<std::int32_t>(layers.size()) - (hasBackground() ? 1 : 0);
@@ -131,7 +133,7 @@ void HostDocument::endGroup()
     start.name = group.name;
     start.section = LayerSection::GroupStart;
     start.parentId = group.parent;
-    start.blendMode = HostId::text("passThrough");
+    start.blendMode = HostId::text(kIdPassThrough);
     layers.push_back(start);
     selectOnly(start.id);
 }

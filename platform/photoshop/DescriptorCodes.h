@@ -1,8 +1,9 @@
 #pragma once
 // The image editor's four-character terminology as this system uses it: the
 // classes, keys, events and enumerations that the command core, the
-// in-memory host and the nodes name, the plug-in's own events and keys, and
-// the codes of a plug-in's property list. Each code is defined here once,
+// in-memory host and the nodes name, the text ids the in-memory host names,
+// the plug-in's own events and keys, and the codes of a plug-in's property
+// list. Each code is defined here once,
 // under the role it plays; a code that plays two roles ('Clr ' is a key and a
 // blend mode) has one name per role. Value types, forms and units are in
 // PITypes.h, result codes in OSErr.h.
@@ -154,6 +155,46 @@ constexpr DescriptorEnumID kEnumTransparent = fourCharCode("Trns");
 constexpr DescriptorEnumID kEnumUserStop = fourCharCode("UsrS");
 constexpr DescriptorEnumID kEnumVertical = fourCharCode("Vrtc");
 constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
+
+// Text ids: the image editor's names that have no four-character code; they
+// are converted to type ids where they are used (DescriptorKey). Every text id
+// that the in-memory host names stands here once, with the enumeration types
+// that go with it, so that the host and the builders that play or read it
+// cannot spell it apart; a text id that only a builder puts may stay a literal
+// at its put, where it reads as the image editor spells it. A name is kId and
+// the text with its first letter raised ("layerLocking" is kIdLayerLocking),
+// whatever role the id plays: key, class, enumeration type or value, or event.
+inline constexpr char kIdAddToSelection[] = "addToSelection";
+inline constexpr char kIdAddToSelectionContinuous[] = "addToSelectionContinuous";
+inline constexpr char kIdApplyLocking[] = "applyLocking";
+inline constexpr char kIdFillOpacity[] = "fillOpacity";
+inline constexpr char kIdFontFamilyName[] = "fontFamilyName";
+inline constexpr char kIdFontList[] = "fontList";
+inline constexpr char kIdFontPostScriptName[] = "fontPostScriptName";
+inline constexpr char kIdHasBackgroundLayer[] = "hasBackgroundLayer";
+inline constexpr char kIdHidden[] = "hidden";
+inline constexpr char kIdLayerLocking[] = "layerLocking";
+inline constexpr char kIdLayerSection[] = "layerSection";
+inline constexpr char kIdLayerSectionContent[] = "layerSectionContent";
+inline constexpr char kIdLayerSectionEnd[] = "layerSectionEnd";
+inline constexpr char kIdLayerSectionStart[] = "layerSectionStart";
+inline constexpr char kIdLayerSectionType[] = "layerSectionType";
+inline constexpr char kIdParentLayerID[] = "parentLayerID";
+inline constexpr char kIdPassThrough[] = "passThrough";
+inline constexpr char kIdPixelScaleFactor[] = "pixelScaleFactor";
+inline constexpr char kIdPresetManager[] = "presetManager";
+inline constexpr char kIdProtectAll[] = "protectAll";
+inline constexpr char kIdProtectArtboardAutonest[] = "protectArtboardAutonest";
+inline constexpr char kIdProtectComposite[] = "protectComposite";
+inline constexpr char kIdProtectNone[] = "protectNone";
+inline constexpr char kIdProtectPosition[] = "protectPosition";
+inline constexpr char kIdProtectTransparency[] = "protectTransparency";
+inline constexpr char kIdRemoveFromSelection[] = "removeFromSelection";
+inline constexpr char kIdSelectAllLayers[] = "selectAllLayers";
+inline constexpr char kIdSelectionModifier[] = "selectionModifier";
+inline constexpr char kIdSelectionModifierType[] = "selectionModifierType";
+inline constexpr char kIdSelectNoLayers[] = "selectNoLayers";
+inline constexpr char kIdTargetLayersIDs[] = "targetLayersIDs";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's
