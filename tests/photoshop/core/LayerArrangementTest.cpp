@@ -2,7 +2,7 @@
 #include <iterator>
 
 #include "photoshop/core/LayerArrangement.h"
-#include "tests/photoshop/documents/BuilderCases.h"
+#include "tests/photoshop/core/BuilderCases.h"
 
 namespace {
 
@@ -25,22 +25,22 @@ TEST_F(HostTest, AlignSelectedLayersByEdgesAndCentres)
     const std::string values[] = {aligned("AdTp"), aligned("AdCV"), aligned("AdBt"),
                                   aligned("AdLf"), aligned("AdCH"), aligned("AdRg")};
     const BuilderCase cases[] = {
-        {"top edges", [](NodeInterface* n) { return PsAlignSelectedLayers(0, n); }, kEventAlign, nullptr,
+        {"top edges", [](NodeInterface* n) { return PsAlignSelectedLayers(0, n); }, kEventAlign,
          kDialogSilent, values[0].c_str()},
         {"vertical centres", [](NodeInterface* n) { return PsAlignSelectedLayers(1, n); }, kEventAlign,
-         nullptr, kDialogSilent, values[1].c_str()},
-        {"bottom edges", [](NodeInterface* n) { return PsAlignSelectedLayers(2, n); }, kEventAlign, nullptr,
+         kDialogSilent, values[1].c_str()},
+        {"bottom edges", [](NodeInterface* n) { return PsAlignSelectedLayers(2, n); }, kEventAlign,
          kDialogSilent, values[2].c_str()},
-        {"left edges", [](NodeInterface* n) { return PsAlignSelectedLayers(3, n); }, kEventAlign, nullptr,
+        {"left edges", [](NodeInterface* n) { return PsAlignSelectedLayers(3, n); }, kEventAlign,
          kDialogSilent, values[3].c_str()},
         {"horizontal centres", [](NodeInterface* n) { return PsAlignSelectedLayers(4, n); }, kEventAlign,
-         nullptr, kDialogSilent, values[4].c_str()},
-        {"right edges", [](NodeInterface* n) { return PsAlignSelectedLayers(5, n); }, kEventAlign, nullptr,
+         kDialogSilent, values[4].c_str()},
+        {"right edges", [](NodeInterface* n) { return PsAlignSelectedLayers(5, n); }, kEventAlign,
          kDialogSilent, values[5].c_str()},
         {"out of range is top edges", [](NodeInterface* n) { return PsAlignSelectedLayers(7, n); },
-         kEventAlign, nullptr, kDialogSilent, values[0].c_str()},
+         kEventAlign, kDialogSilent, values[0].c_str()},
         {"negative is top edges", [](NodeInterface* n) { return PsAlignSelectedLayers(-1, n); }, kEventAlign,
-         nullptr, kDialogSilent, values[0].c_str()},
+         kDialogSilent, values[0].c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
     expectNoLeaks();
@@ -51,18 +51,18 @@ TEST_F(HostTest, ArrangeSelectedLayersMovesOrReverses)
     const std::string values[] = {moved("Frnt"), moved("Nxt "), moved("Prvs"), moved("Back")};
     const BuilderCase cases[] = {
         {"bring to front", [](NodeInterface* n) { return PsArrangeSelectedLayers(0, n); }, kEventMove,
-         nullptr, kDialogSilent, values[0].c_str()},
-        {"bring forward", [](NodeInterface* n) { return PsArrangeSelectedLayers(1, n); }, kEventMove, nullptr,
+         kDialogSilent, values[0].c_str()},
+        {"bring forward", [](NodeInterface* n) { return PsArrangeSelectedLayers(1, n); }, kEventMove,
          kDialogSilent, values[1].c_str()},
-        {"send backward", [](NodeInterface* n) { return PsArrangeSelectedLayers(2, n); }, kEventMove, nullptr,
+        {"send backward", [](NodeInterface* n) { return PsArrangeSelectedLayers(2, n); }, kEventMove,
          kDialogSilent, values[2].c_str()},
-        {"send to back", [](NodeInterface* n) { return PsArrangeSelectedLayers(3, n); }, kEventMove, nullptr,
+        {"send to back", [](NodeInterface* n) { return PsArrangeSelectedLayers(3, n); }, kEventMove,
          kDialogSilent, values[3].c_str()},
         {"reverse plays no move, with its dialog option",
-         [](NodeInterface* n) { return PsArrangeSelectedLayers(4, n); }, kEventReverse, nullptr,
-         kDialogDisplay, kTargetLayers},
+         [](NodeInterface* n) { return PsArrangeSelectedLayers(4, n); }, kEventReverse, kDialogDisplay,
+         kTargetLayers},
         {"out of range is bring to front", [](NodeInterface* n) { return PsArrangeSelectedLayers(9, n); },
-         kEventMove, nullptr, kDialogSilent, values[0].c_str()},
+         kEventMove, kDialogSilent, values[0].c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
     expectNoLeaks();

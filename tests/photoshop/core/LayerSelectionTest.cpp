@@ -1,20 +1,27 @@
 #include <functional>
+#include <iterator>
 
 #include "photoshop/core/LayerSelection.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
-#include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/core/BuilderCases.h"
 
 namespace {
 
 class LayerSelectionTest : public HostTest
 {
 protected:
-    // Bottom to top: Background, A, [Group: B], C. Ids 1 Background, 2 A,
-    // 3 Group, 4 its end marker, 5 B, 6 C.
     void SetUp() override
     {
         HostTest::SetUp();
+        buildDocuments(2);
+    }
+    // Three documents, the first one's layers bottom to top: Background, A,
+    // [Group: B], C (ids 1 Background, 2 A, 3 Group, 4 its end marker, 5 B,
+    // 6 C). Replaces whatever the host held.
+    void buildDocuments(std::int32_t active)
+    {
+        host->documents() = HostDocumentModel();
         HostDocument& doc = host->documents().addDocument(u"First");
         doc.addBackground();
         a = doc.addLayer(u"A");
@@ -24,7 +31,7 @@ protected:
         c = doc.addLayer(u"C");
         host->documents().addDocument(u"Second").addLayer(u"Only");
         host->documents().addDocument(u"Third").addLayer(u"Only");
-        host->documents().setActive(2);
+        host->documents().setActive(active);
     }
     HostDocument& first() { return *host->documents().byId(1); }
     const ReferenceElement& nullElement(const PlayRecord& p) const
@@ -36,68 +43,38 @@ protected:
 
 } // namespace
 
-TEST_F(LayerSelectionTest, SingleEventBuildersPutTheElementUnderNull)
+TEST_F(LayerSelectionTest, DeletingPutsTheLayerUnderNull)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<OSErr(NodeInterface*)> build;
-        DescriptorEventID event;
-        DescriptorClassID cls;
-        DescriptorFormID form;
-        std::int64_t value; // index, identifier or offset
-        std::u16string text;
+    const BuilderCase cases[] = {
+        {"by index", [](auto n) { return PsDeleteLayer(LayerTarget::byIndex(2), n); }, kEventDelete,
+         kDialogSilent, "'null' obj \n  'Lyr ' index 2\n"},
+        {"by identifier", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(5), n); }, kEventDelete,
+         kDialogSilent, "'null' obj \n  'Lyr ' identifier 5\n"},
+        {"the current layer", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(-1), n); },
+         kEventDelete, kDialogSilent, "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"},
+        {"by name", [](auto n) { return PsDeleteLayer(LayerTarget::byName("B"), n); }, kEventDelete,
+         kDialogSilent, "'null' obj \n  'Lyr ' name \"B\"\n"},
     };
-    const Case cases[] = {
-        {"delete by index", [](auto n) { return PsDeleteLayer(LayerTarget::byIndex(2), n); },
-         fourCharCode("Dlt "), kClassLayer, kFormIndex, 2, u""},
-        {"delete by identifier", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(5), n); },
-         fourCharCode("Dlt "), kClassLayer, kFormIdentifier, 5, u""},
-        {"delete the current layer", [](auto n) { return PsDeleteLayer(LayerTarget::byIdentifier(-1), n); },
-         fourCharCode("Dlt "), kClassLayer, kFormEnumerated, 0, u""},
-        {"delete by name", [](auto n) { return PsDeleteLayer(LayerTarget::byName("B"), n); },
-         fourCharCode("Dlt "), kClassLayer, kFormName, 0, u"B"},
-        {"document by index", [](auto n) { return PsSelectDocumentByIndex(3, n); }, fourCharCode("slct"),
-         kClassDocument, kFormIndex, 3, u""},
-        {"document by identifier", [](auto n) { return PsSelectDocumentByID(1, n); }, fourCharCode("slct"),
-         kClassDocument, kFormIdentifier, 1, u""},
-        {"document by name", [](auto n) { return PsSelectDocumentByName("Third", n); }, fourCharCode("slct"),
-         kClassDocument, kFormName, 0, u"Third"},
-        {"next document", [](auto n) { return PsSelectDocumentByOffset(1, n); }, fourCharCode("slct"),
-         kClassDocument, kFormOffset, 1, u""},
-        {"previous document", [](auto n) { return PsSelectDocumentByOffset(-1, n); }, fourCharCode("slct"),
-         kClassDocument, kFormOffset, -1, u""},
+    // Each case deletes from a fresh first document.
+    expectPlays(*host, std::begin(cases), std::end(cases), [this] { buildDocuments(1); });
+}
+
+TEST_F(LayerSelectionTest, DocumentSelectorsPassTheirElementUnchanged)
+{
+    const BuilderCase cases[] = {
+        {"by index", [](auto n) { return PsSelectDocumentByIndex(3, n); }, kEventSelect, kDialogSilent,
+         "'null' obj \n  'Dcmn' index 3\n"},
+        {"by identifier", [](auto n) { return PsSelectDocumentByID(1, n); }, kEventSelect, kDialogSilent,
+         "'null' obj \n  'Dcmn' identifier 1\n"},
+        {"by name", [](auto n) { return PsSelectDocumentByName("Third", n); }, kEventSelect, kDialogSilent,
+         "'null' obj \n  'Dcmn' name \"Third\"\n"},
+        {"the next", [](auto n) { return PsSelectDocumentByOffset(1, n); }, kEventSelect, kDialogSilent,
+         "'null' obj \n  'Dcmn' offset 1\n"},
+        {"the previous", [](auto n) { return PsSelectDocumentByOffset(-1, n); }, kEventSelect, kDialogSilent,
+         "'null' obj \n  'Dcmn' offset -1\n"},
     };
-    for (const Case& t : cases) {
-        SCOPED_TRACE(t.name);
-        TearDown(); // a fresh host for every case
-        SetUp();
-        if (t.cls == kClassLayer)
-            host->documents().setActive(1);
-        RecordingNode node;
-        EXPECT_EQ(t.build(&node), noErr);
-        EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
-        const auto plays = host->plays();
-        ASSERT_EQ(plays.size(), 1u);
-        EXPECT_EQ(plays[0].event, t.event);
-        EXPECT_EQ(plays[0].options, kDialogSilent);
-        EXPECT_EQ(plays[0].descriptor.keys(), std::vector<DescriptorKeyID>{fourCharCode("null")});
-        const ReferenceElement& e = nullElement(plays[0]);
-        EXPECT_EQ(e.desiredClass, t.cls);
-        EXPECT_EQ(e.form, t.form);
-        if (t.form == kFormIndex) {
-            EXPECT_EQ(e.index, t.value);
-        } else if (t.form == kFormIdentifier) {
-            EXPECT_EQ(e.identifier, t.value);
-        } else if (t.form == kFormOffset) {
-            EXPECT_EQ(e.offset, t.value);
-        } else if (t.form == kFormName) {
-            EXPECT_EQ(e.name, t.text);
-        } else {
-            EXPECT_EQ(e.enumType, fourCharCode("Ordn"));
-            EXPECT_EQ(e.enumValue, fourCharCode("Trgt"));
-        }
-    }
+    // From the second document, so that both offsets name one.
+    expectPlays(*host, std::begin(cases), std::end(cases), [this] { buildDocuments(2); });
 }
 
 TEST_F(LayerSelectionTest, LayerSelectorsAddTheModifierOfTheirModeAndMakeVisibleFalse)

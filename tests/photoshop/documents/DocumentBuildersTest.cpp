@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "photoshop/documents/DocumentBuilders.h"
-#include "tests/photoshop/documents/BuilderCases.h"
+#include "tests/photoshop/core/BuilderCases.h"
 
 namespace {
 
@@ -16,15 +16,15 @@ TEST_F(HostTest, OpenAndCloseDocuments)
     const BuilderCase cases[] = {
         {"open with dialog",
          [](NodeInterface* n) { return PsOpenDocument(true, "/work/photos/ünder.psd", n); }, kEventOpen,
-         nullptr, kDialogDisplay,
+         kDialogDisplay,
          "\"dontRecord\" bool false\n\"forceNotify\" bool true\n'null' alis \"/work/photos/ünder.psd\"\n"},
         {"open silently", [](NodeInterface* n) { return PsOpenDocument(false, "/cloud-content/a.psdc", n); },
-         kEventOpen, nullptr, kDialogSilent,
+         kEventOpen, kDialogSilent,
          "\"dontRecord\" bool false\n\"forceNotify\" bool true\n'null' alis cloud "
          "\"/cloud-content/a.psdc\"\n"},
-        {"close", [](NodeInterface* n) { return PsCloseDocument(false, n); }, kEventClose, nullptr,
-         kDialogSilent, "'Svng' enum 'YsN ' 'N   '\n"},
-        {"close with dialog", [](NodeInterface* n) { return PsCloseDocument(true, n); }, kEventClose, nullptr,
+        {"close", [](NodeInterface* n) { return PsCloseDocument(false, n); }, kEventClose, kDialogSilent,
+         "'Svng' enum 'YsN ' 'N   '\n"},
+        {"close with dialog", [](NodeInterface* n) { return PsCloseDocument(true, n); }, kEventClose,
          kDialogDisplay, "'Svng' enum 'YsN ' 'N   '\n"},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
@@ -35,41 +35,41 @@ TEST_F(HostTest, ImageSizeWritesResolutionOrSizeAndTheResampleMethod)
 {
     const BuilderCase cases[] = {
         {"a resolution drops the width",
-         [](NodeInterface* n) { return PsResizeImage(false, 500, 0, 72, 0, 0, n); }, kEventImageSize, nullptr,
+         [](NodeInterface* n) { return PsResizeImage(false, 500, 0, 72, 0, 0, n); }, kEventImageSize,
          kDialogSilent,
          "'Rslt' UntF '#Rsl' 72\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"automaticInterpolation\"\n"},
         {"width and height", [](NodeInterface* n) { return PsResizeImage(true, 640, 480, 0, 3, 9, n); },
-         kEventImageSize, nullptr, kDialogDisplay,
+         kEventImageSize, kDialogDisplay,
          "'Wdth' UntF '#Pxl' 640\n'Hght' UntF '#Pxl' 480\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"bicubicSmoother\"\n"},
         {"width alone keeps the proportions",
-         [](NodeInterface* n) { return PsResizeImage(false, 640, -1, 0, 9, 0, n); }, kEventImageSize, nullptr,
+         [](NodeInterface* n) { return PsResizeImage(false, 640, -1, 0, 9, 0, n); }, kEventImageSize,
          kDialogSilent,
          "'Wdth' UntF '#Pxl' 640\n'CnsP' bool true\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"automaticInterpolation\"\n"},
         {"height alone: proportions first, then the noise of Preserve Details 2.0",
-         [](NodeInterface* n) { return PsResizeImage(false, 0, 300, 0, 2, 15, n); }, kEventImageSize, nullptr,
+         [](NodeInterface* n) { return PsResizeImage(false, 0, 300, 0, 2, 15, n); }, kEventImageSize,
          kDialogSilent,
          "'CnsP' bool true\n'Hght' UntF '#Pxl' 300\n\"scaleStyles\" bool true\n"
          "'Intr' enum 'Intp' \"deepUpscale\"\n'Nose' long 15\n"},
         {"preserve details", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 1, 40, n); },
-         kEventImageSize, nullptr, kDialogSilent,
+         kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"preserveDetailsUpscale\"\n"
          "'Nose' long 40\n"},
         {"bicubic sharper", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 4, 40, n); },
-         kEventImageSize, nullptr, kDialogSilent,
+         kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' \"bicubicSharper\"\n"},
         {"bicubic", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 5, 0, n); },
-         kEventImageSize, nullptr, kDialogSilent,
+         kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Bcbc'\n"},
         {"nearest neighbour", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 6, 0, n); },
-         kEventImageSize, nullptr, kDialogSilent,
+         kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Nrst'\n"},
         {"bilinear", [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, 7, 0, n); },
-         kEventImageSize, nullptr, kDialogSilent,
+         kEventImageSize, kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' 'Blnr'\n"},
         {"a negative method is automatic",
-         [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, -1, 0, n); }, kEventImageSize, nullptr,
+         [](NodeInterface* n) { return PsResizeImage(false, 0, 0, 300, -1, 0, n); }, kEventImageSize,
          kDialogSilent,
          "'Rslt' UntF '#Rsl' 300\n\"scaleStyles\" bool true\n'Intr' enum 'Intp' "
          "\"automaticInterpolation\"\n"},
@@ -93,55 +93,55 @@ TEST_F(HostTest, CanvasSizeAnchorsAndExtensionColours)
     const BuilderCase cases[] = {
         {"relative, anchor and colour type out of range fall back to centre and background",
          [](NodeInterface* n) { return PsResizeCanvas(true, -10, 20, true, 12, 7, Color(1, 2, 3), n); },
-         kEventCanvasSize, nullptr, kDialogDisplay,
+         kEventCanvasSize, kDialogDisplay,
          "'Rltv' bool true\n'Wdth' UntF '#Pxl' -10\n'Hght' UntF '#Pxl' 20\n'Hrzn' enum 'HrzL' 'Cntr'\n"
          "'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"other colour as integers",
          [](NodeInterface* n) { return PsResizeCanvas(false, 100, 50, false, 0, 5, Color(255, 0, 128), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 100\n'Hght' UntF '#Pxl' 50\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Top "
          "'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Clr '\n"
          "\"canvasExtensionColor\" Objc 'RGBC'\n  'Rd  ' long 255\n  'Grn ' long 0\n  'Bl  ' long 128\n"},
         {"right bottom, foreground",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 8, 0, Color(9, 9, 9), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'FrgC'\n"},
         {"centre top, white",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 1, 2, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Top '\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Wht '\n"},
         {"right top, black",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 2, 3, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Top '\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Blck'\n"},
         {"left centre, gray",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 3, 4, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'Gry '\n"},
         {"right centre",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 5, 1, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Rght'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"left bottom",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 6, -1, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Left'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"centre bottom, negative anchor is centre",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, 7, 1, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Bttm'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
         {"negative anchor",
          [](NodeInterface* n) { return PsResizeCanvas(false, 1, 2, false, -3, 1, Color(), n); },
-         kEventCanvasSize, nullptr, kDialogSilent,
+         kEventCanvasSize, kDialogSilent,
          "'Wdth' UntF '#Pxl' 1\n'Hght' UntF '#Pxl' 2\n'Hrzn' enum 'HrzL' 'Cntr'\n'Vrtc' enum 'VrtL' 'Cntr'\n"
          "\"canvasExtensionColorType\" enum \"canvasExtensionColorType\" 'BckC'\n"},
     };
@@ -160,37 +160,35 @@ TEST_F(HostTest, RotateFlipCropTrimAndDuplicate)
     const std::string flipVertical = front + "'Axis' enum 'Ornt' 'Vrtc'\n";
     const std::string duplicateNamed = front + "'Nm  ' TEXT \"Copy ü\"\n'Mrgd' bool true\n";
     const BuilderCase cases[] = {
-        {"rotate", [](NodeInterface* n) { return PsRotateCanvas(false, &kRight, n); }, kEventRotate, nullptr,
+        {"rotate", [](NodeInterface* n) { return PsRotateCanvas(false, &kRight, n); }, kEventRotate,
          kDialogSilent, rotateRight.c_str()},
         {"rotate with dialog", [](NodeInterface* n) { return PsRotateCanvas(true, &kLeft, n); }, kEventRotate,
-         nullptr, kDialogDisplay, rotateLeft.c_str()},
+         kDialogDisplay, rotateLeft.c_str()},
         {"rotate without an angle", [](NodeInterface* n) { return PsRotateCanvas(false, nullptr, n); },
-         kEventRotate, nullptr, kDialogSilent, kFrontDocument},
-        {"flip horizontally", [](NodeInterface* n) { return PsFlipCanvas(true, n); }, kEventFlip, nullptr,
+         kEventRotate, kDialogSilent, kFrontDocument},
+        {"flip horizontally", [](NodeInterface* n) { return PsFlipCanvas(true, n); }, kEventFlip,
          kDialogSilent, flipHorizontal.c_str()},
-        {"flip vertically", [](NodeInterface* n) { return PsFlipCanvas(false, n); }, kEventFlip, nullptr,
+        {"flip vertically", [](NodeInterface* n) { return PsFlipCanvas(false, n); }, kEventFlip,
          kDialogSilent, flipVertical.c_str()},
-        {"crop", [](NodeInterface* n) { return PsCrop(n); }, kEventCrop, nullptr, kDialogSilent,
-         "'Dlt ' bool true\n"},
-        {"trim transparent", [](NodeInterface* n) { return PsTrim(true, 0, true, false, true, false, n); }, 0,
+        {"crop", [](NodeInterface* n) { return PsCrop(n); }, kEventCrop, kDialogSilent, "'Dlt ' bool true\n"},
+        {"trim transparent", [](NodeInterface* n) { return PsTrim(true, 0, true, false, true, false, n); },
          "trim", kDialogDisplay,
          "\"trimBasedOn\" enum \"trimBasedOn\" 'Trns'\n'Top ' bool true\n'Btom' bool false\n'Left' bool "
          "true\n"
          "'Rght' bool false\n"},
         {"trim bottom right", [](NodeInterface* n) { return PsTrim(false, 2, false, true, false, true, n); },
-         0, "trim", kDialogSilent,
+         "trim", kDialogSilent,
          "\"trimBasedOn\" enum \"trimBasedOn\" \"bottomRightPixelColor\"\n'Top ' bool false\n'Btom' bool "
          "true\n"
          "'Left' bool false\n'Rght' bool true\n"},
         {"trim based on 5 is top left",
-         [](NodeInterface* n) { return PsTrim(false, 5, true, true, true, true, n); }, 0, "trim",
-         kDialogSilent,
+         [](NodeInterface* n) { return PsTrim(false, 5, true, true, true, true, n); }, "trim", kDialogSilent,
          "\"trimBasedOn\" enum \"trimBasedOn\" \"topLeftPixelColor\"\n'Top ' bool true\n'Btom' bool true\n"
          "'Left' bool true\n'Rght' bool true\n"},
         {"duplicate unnamed, not merged", [](NodeInterface* n) { return PsDuplicateDocument("", false, n); },
-         kEventDuplicate, nullptr, kDialogSilent, kFrontDocument},
+         kEventDuplicate, kDialogSilent, kFrontDocument},
         {"duplicate named and merged",
-         [](NodeInterface* n) { return PsDuplicateDocument("Copy ü", true, n); }, kEventDuplicate, nullptr,
+         [](NodeInterface* n) { return PsDuplicateDocument("Copy ü", true, n); }, kEventDuplicate,
          kDialogSilent, duplicateNamed.c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases));
