@@ -167,12 +167,15 @@ constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
 inline constexpr char kIdAddToSelection[] = "addToSelection";
 inline constexpr char kIdAddToSelectionContinuous[] = "addToSelectionContinuous";
 inline constexpr char kIdApplyLocking[] = "applyLocking";
+inline constexpr char kIdBoundingBox[] = "boundingBox";
+inline constexpr char kIdBounds[] = "bounds";
 inline constexpr char kIdFillOpacity[] = "fillOpacity";
 inline constexpr char kIdFontFamilyName[] = "fontFamilyName";
 inline constexpr char kIdFontList[] = "fontList";
 inline constexpr char kIdFontPostScriptName[] = "fontPostScriptName";
 inline constexpr char kIdHasBackgroundLayer[] = "hasBackgroundLayer";
 inline constexpr char kIdHidden[] = "hidden";
+inline constexpr char kIdLayerKind[] = "layerKind";
 inline constexpr char kIdLayerLocking[] = "layerLocking";
 inline constexpr char kIdLayerSection[] = "layerSection";
 inline constexpr char kIdLayerSectionContent[] = "layerSectionContent";
@@ -221,10 +224,3 @@ constexpr std::uint32_t kPropertyHasTerminology = fourCharCode("hstm");
 constexpr std::uint32_t kPropertyPersistent = fourCharCode("prst");
 constexpr std::uint32_t kPropertyAcpM = fourCharCode("AcpM");
 constexpr std::uint32_t kPluginKindAutomation = fourCharCode("8LIZ");
-
-// Text ids: terminology the image editor names by text, converted to type
-// ids at call time. kId + the text id in UpperCamelCase; the builders and
-// the in-memory host both name them from here.
-constexpr const char kIdBoundingBox[] = "boundingBox";
-constexpr const char kIdBounds[] = "bounds";
-constexpr const char kIdLayerKind[] = "layerKind";
