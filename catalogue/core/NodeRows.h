@@ -58,3 +58,7 @@ NodeDescription describedRow(const Rows& rows, Describe describe, const std::str
 NodeDescription describeValueNode(ComputeCallback compute, const std::string& caption,
                                   const std::string& identifier, std::vector<ParameterDeclaration> inputs,
                                   NeutralValueType result, const std::string& help);
+// The same with its one output named otherwise.
+NodeDescription describeValueNode(ComputeCallback compute, const std::string& caption,
+                                  const std::string& identifier, std::vector<ParameterDeclaration> inputs,
+                                  OutputDeclaration output, const std::string& help);

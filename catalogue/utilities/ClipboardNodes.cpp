@@ -5,6 +5,7 @@
 // time.
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
@@ -66,16 +67,6 @@ void Compute_GetClipboardImageHeightNode(CatalogueNode& node, int)
     node.setOutput(Value, clipboardService().imageHeight());
 }
 
-NodeDescription describeClipboardNode(ComputeCallback compute, const std::string& caption,
-                                      const std::string& identifier, NeutralValueType type, const std::string& key,
-                                      const std::string& outputCaption, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addOutput(type, key, outputCaption);
-    d.setHelp(caption, help);
-    return d;
-}
-
 constexpr char kImageSizeNote[] =
     "<br>Check <b>Clipboard Has Image</b> first &mdash; the result is undefined when the clipboard does not contain "
     "an image.";
@@ -83,57 +74,59 @@ constexpr char kImageSizeNote[] =
 
 NodeDescription Instantiate_ClipboardHasFileListNode()
 {
-    return describeClipboardNode(Compute_ClipboardHasFileListNode, "Clipboard Has File List", "ClipboardHasFileList",
-                                 NeutralValueType::Boolean, "result", "Result",
-                                 "Returns <b>true</b> when the system clipboard currently holds one or more file "
-                                 "paths (e.g. after a file copy in Explorer).");
+    return describeValueNode(Compute_ClipboardHasFileListNode, "Clipboard Has File List",
+                             "ClipboardHasFileList", {}, {NeutralValueType::Boolean, "result", "Result"},
+                             "Returns <b>true</b> when the system clipboard currently holds one or more file "
+                             "paths (e.g. after a file copy in Explorer).");
 }
 
 NodeDescription Instantiate_GetClipboardFileListCountNode()
 {
-    return describeClipboardNode(Compute_GetClipboardFileListCountNode, "Get Clipboard File List Count",
-                                 "GetClipboardFileListCount", NeutralValueType::Integer, "count", "Count",
-                                 "Returns the number of file paths currently stored in the system clipboard.<br>"
-                                 "Returns <b>0</b> when the clipboard does not contain a file list.");
+    return describeValueNode(Compute_GetClipboardFileListCountNode, "Get Clipboard File List Count",
+                             "GetClipboardFileListCount", {}, {NeutralValueType::Integer, "count", "Count"},
+                             "Returns the number of file paths currently stored in the system clipboard.<br>"
+                             "Returns <b>0</b> when the clipboard does not contain a file list.");
 }
 
 NodeDescription Instantiate_GetClipboardFileNameNode()
 {
-    NodeDescription d = describeClipboardNode(
+    return describeValueNode(
         Compute_GetClipboardFileNameNode, "Get Clipboard File Name", "GetClipboardFileName",
-        NeutralValueType::String, "name", "Name",
-        "Returns the file path at the given <b>Index</b> from the file list stored in the system clipboard.<br>"
+        {integerInput(FileIndex, "Index:", "index")
+             .range(0, 2147483647)
+             .tooltip("Index of file name in the list to return.")},
+        {NeutralValueType::String, "name", "Name"},
+        "Returns the file path at the given <b>Index</b> from the file list stored in the system "
+        "clipboard.<br>"
         "Indexes start from <b>0</b>. Use <b>Get Clipboard File List Count</b> to obtain the valid range.");
-    d.addParameter(integerInput(FileIndex, "Index:", "index")
-                       .range(0, 2147483647)
-                       .tooltip("Index of file name in the list to return."));
-    return d;
 }
 
 NodeDescription Instantiate_ClipboardHasImageNode()
 {
-    return describeClipboardNode(Compute_ClipboardHasImageNode, "Clipboard Has Image", "ClipboardHasImage",
-                                 NeutralValueType::Boolean, "result", "Result",
-                                 "Returns <b>true</b> when the system clipboard currently holds an image (raster "
-                                 "bitmap).");
+    return describeValueNode(Compute_ClipboardHasImageNode, "Clipboard Has Image", "ClipboardHasImage", {},
+                             {NeutralValueType::Boolean, "result", "Result"},
+                             "Returns <b>true</b> when the system clipboard currently holds an image (raster "
+                             "bitmap).");
 }
 
 NodeDescription Instantiate_GetClipboardImageWidthNode()
 {
-    return describeClipboardNode(Compute_GetClipboardImageWidthNode, "Get Clipboard Image Width",
-                                 "GetClipboardImageWidth", NeutralValueType::Integer, "width", "Width",
-                                 std::string("Returns the <b>Width</b> in pixels of the image currently stored in "
-                                             "the system clipboard.") +
-                                     kImageSizeNote);
+    return describeValueNode(
+        Compute_GetClipboardImageWidthNode, "Get Clipboard Image Width", "GetClipboardImageWidth", {},
+        {NeutralValueType::Integer, "width", "Width"},
+        std::string("Returns the <b>Width</b> in pixels of the image currently stored in "
+                    "the system clipboard.") +
+            kImageSizeNote);
 }
 
 NodeDescription Instantiate_GetClipboardImageHeightNode()
 {
-    return describeClipboardNode(Compute_GetClipboardImageHeightNode, "Get Clipboard Image Height",
-                                 "GetClipboardImageHeight", NeutralValueType::Integer, "height", "Height",
-                                 std::string("Returns the <b>Height</b> in pixels of the image currently stored in "
-                                             "the system clipboard.") +
-                                     kImageSizeNote);
+    return describeValueNode(
+        Compute_GetClipboardImageHeightNode, "Get Clipboard Image Height", "GetClipboardImageHeight", {},
+        {NeutralValueType::Integer, "height", "Height"},
+        std::string("Returns the <b>Height</b> in pixels of the image currently stored in "
+                    "the system clipboard.") +
+            kImageSizeNote);
 }
 
 } // namespace clipboardFamily

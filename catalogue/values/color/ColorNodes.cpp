@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/core/EditorServices.h"
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 
@@ -212,19 +213,6 @@ void Compute_CreateRGBColorFromHexNode(CatalogueNode& node, int)
     node.setOutput(Result, result);
 }
 
-NodeDescription describeColorNode(ComputeCallback compute, const std::string& caption,
-                                  const std::string& identifier, std::vector<ParameterDeclaration> inputs,
-                                  const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(NeutralValueType::Color);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration percentage(int index, const std::string& caption, const std::string& key,
                                 const std::string& tooltip)
 {
@@ -257,12 +245,13 @@ const char kNormalisedBody[] = " expressed as normalized values.<br>Each compone
 
 NodeDescription Instantiate_CreateColorCMYKNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateCMYKColorNode, "Create CMYK Color", "CreateCMYKColor",
         {percentage(First, "C:", "c", "Cyan component in CMYK color model. Range: 0..100"),
          percentage(Second, "M:", "m", "Magenta component in CMYK color model. Range: 0..100"),
          percentage(Third, "Y:", "y", "Yellow component in CMYK color model. Range: 0..100"),
          percentage(Fourth, "K:", "k", "Black component in CMYK color model. Range: 0..100")},
+        NeutralValueType::Color,
         std::string(kCmykComponents) +
             ".<br>Each component is an integer percentage in the range <b>0..100</b>. Values outside this "
             "range are clamped.");
@@ -270,18 +259,21 @@ NodeDescription Instantiate_CreateColorCMYKNode()
 
 NodeDescription Instantiate_CreateColorCMYKNormalizedNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateCMYKColorNormalNode, "Create CMYK Color Normalized", "CreateCMYKColorNormal",
-        {normalisedInput(First, "C:", "c", "Normalized Cyan component in CMYK color model. Range: 0.0 .. 1.0"),
-         normalisedInput(Second, "M:", "m", "Normalized Magenta component in CMYK color model. Range: 0.0 .. 1.0"),
-         normalisedInput(Third, "Y:", "y", "Normalized Yellow component in CMYK color model. Range: 0.0 .. 1.0"),
+        {normalisedInput(First, "C:", "c",
+                         "Normalized Cyan component in CMYK color model. Range: 0.0 .. 1.0"),
+         normalisedInput(Second, "M:", "m",
+                         "Normalized Magenta component in CMYK color model. Range: 0.0 .. 1.0"),
+         normalisedInput(Third, "Y:", "y",
+                         "Normalized Yellow component in CMYK color model. Range: 0.0 .. 1.0"),
          normalisedInput(Fourth, "K:", "k", "")},
-        std::string(kCmykComponents) + kNormalisedBody);
+        NeutralValueType::Color, std::string(kCmykComponents) + kNormalisedBody);
 }
 
 NodeDescription Instantiate_CreateColorHSVNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateHSBColorNode, "Create HSB Color", "CreateHSBColor",
         {integerInput(First, "H:", "h")
              .range(0, kMaxHue)
@@ -289,6 +281,7 @@ NodeDescription Instantiate_CreateColorHSVNode()
              .tooltip("Hue component in HSB color model. Range: 0..359"),
          percentage(Second, "S:", "s", "Saturation component in HSB color model. Range: 0..100"),
          percentage(Third, "B:", "b", "Brightness component in HSB color model. Range: 0..100")},
+        NeutralValueType::Color,
         std::string(kHsbComponents) +
             ".<br><b>Hue</b> is in degrees (<b>0..359</b>), <b>Saturation</b> and <b>Brightness</b> are "
             "percentages (<b>0..100</b>). Values outside these ranges are clamped.");
@@ -296,33 +289,36 @@ NodeDescription Instantiate_CreateColorHSVNode()
 
 NodeDescription Instantiate_CreateColorHSVNormalizedNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateHSBColorNormalNode, "Create HSB Color Normalized", "CreateHSBColorNormal",
         {normalisedInput(First, "H:", "h", "Normalized Hue component in HSB color model. Range: 0.0 .. 1.0"),
          normalisedInput(Second, "S:", "s",
                          "Normalized Saturation component in HSB color model. Range: 0.0 .. 1.0"),
          normalisedInput(Third, "B:", "b",
                          "Normalized Brightness component in HSB color model. Range: 0.0 .. 1.0")},
-        std::string(kHsbComponents) + kNormalisedBody);
+        NeutralValueType::Color, std::string(kHsbComponents) + kNormalisedBody);
 }
 
 NodeDescription Instantiate_CreateColorRGBFromStringNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateRGBColorFromHexNode, "Create RGB Color From Hex", "CreateRGBColorFromHex",
         {stringInput(HexString, "Hex String:", "hex")
-             .tooltip("Hexadecimal representation of the color in RGB format. For example white color: ffffff")},
+             .tooltip(
+                 "Hexadecimal representation of the color in RGB format. For example white color: ffffff")},
+        NeutralValueType::Color,
         "Builds a color by parsing a hexadecimal RGB string (e.g. <b>ffffff</b> or <b>#ff8000</b>).<br>The "
         "leading <b>#</b> is optional. When the input cannot be parsed, the result is black.");
 }
 
 NodeDescription Instantiate_CreateColorRGBNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateRGBColorNode, "Create RGB Color", "CreateRGBColor",
         {eightBits(First, "Red:", "r", "Red component in RGB color model. Range: 0..255"),
          eightBits(Second, "Green:", "g", "Green component in RGB color model. Range: 0..255"),
          eightBits(Third, "Blue:", "b", "Blue component in RGB color model. Range: 0..255")},
+        NeutralValueType::Color,
         std::string(kRgbComponents) +
             ".<br>Each component is an integer in the range <b>0..255</b>. Values outside this range are "
             "clamped.");
@@ -330,12 +326,15 @@ NodeDescription Instantiate_CreateColorRGBNode()
 
 NodeDescription Instantiate_CreateColorRGBNormalizedNode()
 {
-    return describeColorNode(
+    return describeValueNode(
         Compute_CreateRGBColorNormalNode, "Create RGB Color Normalized", "CreateRGBColorNormal",
-        {normalisedInput(First, "Red:", "r", "Normalized Red component in RGB color model. Range: 0.0 .. 1.0"),
-         normalisedInput(Second, "Green:", "g", "Normalized Green component in RGB color model. Range: 0.0 .. 1.0"),
-         normalisedInput(Third, "Blue:", "b", "Normalized Blue component in RGB color model. Range: 0.0 .. 1.0")},
-        std::string(kRgbComponents) + kNormalisedBody);
+        {normalisedInput(First, "Red:", "r",
+                         "Normalized Red component in RGB color model. Range: 0.0 .. 1.0"),
+         normalisedInput(Second, "Green:", "g",
+                         "Normalized Green component in RGB color model. Range: 0.0 .. 1.0"),
+         normalisedInput(Third, "Blue:", "b",
+                         "Normalized Blue component in RGB color model. Range: 0.0 .. 1.0")},
+        NeutralValueType::Color, std::string(kRgbComponents) + kNormalisedBody);
 }
 
 } // namespace colorFamily

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
 
 inline namespace comparisonFamily {
@@ -131,19 +132,6 @@ void Compute_CompareIntegersNode(CatalogueNode& node, int)
     node.setOutput(Result, ordered(relation, a, b, a == b));
 }
 
-NodeDescription describeComparison(ComputeCallback compute, const std::string& caption,
-                                   const std::string& identifier, ParameterDeclaration a,
-                                   ParameterDeclaration operators, ParameterDeclaration b, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(std::move(a));
-    d.addParameter(std::move(operators));
-    d.addParameter(std::move(b));
-    d.addResult(NeutralValueType::Boolean);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration decimalOperand(Input index, const std::string& caption, const std::string& key)
 {
     return decimalInput(index, caption, key).step(0.01);
@@ -173,38 +161,43 @@ NodeDescription Instantiate_BooleanNotOperationNode()
 
 NodeDescription Instantiate_BooleanOperationNode()
 {
-    return describeComparison(
-        Compute_BooleanOperationNode, "Boolean Operation", "BooleanOperation", booleanInput(A, "A:", "a"),
-        listInput(Operator, "Operation:", "operation").options({"AND", "OR", "NAND", "NOR", "XOR"}),
-        booleanInput(B, "B:", "b"),
+    return describeValueNode(
+        Compute_BooleanOperationNode, "Boolean Operation", "BooleanOperation",
+        {booleanInput(A, "A:", "a"),
+         listInput(Operator, "Operation:", "operation").options({"AND", "OR", "NAND", "NOR", "XOR"}),
+         booleanInput(B, "B:", "b")},
+        NeutralValueType::Boolean,
         "Performs a logical operation on two boolean values <b>A</b> and <b>B</b>.<br>Supported operations: "
         "<b>AND</b>, <b>OR</b>, <b>NAND</b>, <b>NOR</b>, <b>XOR</b>.");
 }
 
 NodeDescription Instantiate_CompareBooleansNode()
 {
-    return describeComparison(Compute_CompareBooleansNode, "Compare Booleans", "CompareBooleans",
-                              booleanInput(A, "A:", "a"),
+    return describeValueNode(Compute_CompareBooleansNode, "Compare Booleans", "CompareBooleans",
+                             {booleanInput(A, "A:", "a"),
                               listInput(Operator, "Compare:", "compare").options({"=", "\u2260"}),
-                              booleanInput(B, "B:", "b"),
-                              "Compares two boolean values <b>A</b> and <b>B</b> using the selected operator: "
-                              "<b>=</b> (equal) or <b>&ne;</b> (not equal).");
+                              booleanInput(B, "B:", "b")},
+                             NeutralValueType::Boolean,
+                             "Compares two boolean values <b>A</b> and <b>B</b> using the selected operator: "
+                             "<b>=</b> (equal) or <b>&ne;</b> (not equal).");
 }
 
 NodeDescription Instantiate_CompareDecimalsNode()
 {
-    return describeComparison(Compute_CompareDecimalsNode, "Compare Decimals", "CompareDecimals",
-                              decimalOperand(A, "A:", "a"), relations(), decimalOperand(B, "B:", "b"),
-                              std::string("Compares two decimal values <b>A</b> and <b>B</b> ") + kRelationsHelp +
-                                  "<br>Equality (<b>=</b>) and inequality (<b>&ne;</b>) use a fuzzy comparison "
-                                  "tolerant to floating-point rounding.");
+    return describeValueNode(
+        Compute_CompareDecimalsNode, "Compare Decimals", "CompareDecimals",
+        {decimalOperand(A, "A:", "a"), relations(), decimalOperand(B, "B:", "b")}, NeutralValueType::Boolean,
+        std::string("Compares two decimal values <b>A</b> and <b>B</b> ") + kRelationsHelp +
+            "<br>Equality (<b>=</b>) and inequality (<b>&ne;</b>) use a fuzzy comparison "
+            "tolerant to floating-point rounding.");
 }
 
 NodeDescription Instantiate_CompareIntegersNode()
 {
-    return describeComparison(Compute_CompareIntegersNode, "Compare Integers", "CompareIntegers",
-                              integerInput(A, "A:", "a"), relations(), integerInput(B, "B:", "b"),
-                              std::string("Compares two integer values <b>A</b> and <b>B</b> ") + kRelationsHelp);
+    return describeValueNode(
+        Compute_CompareIntegersNode, "Compare Integers", "CompareIntegers",
+        {integerInput(A, "A:", "a"), relations(), integerInput(B, "B:", "b")}, NeutralValueType::Boolean,
+        std::string("Compares two integer values <b>A</b> and <b>B</b> ") + kRelationsHelp);
 }
 
 } // namespace comparisonFamily

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "catalogue/core/EditorServices.h"
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
 
 inline namespace conversionFamily {
@@ -285,19 +286,6 @@ void Compute_StringToIntegerNode(CatalogueNode& node, int)
     node.setOutput(Result, (read ? read(text, 10) : wholeInteger(text)).value_or(0));
 }
 
-NodeDescription describeConversion(ComputeCallback compute, const std::string& caption,
-                                   const std::string& identifier, std::vector<ParameterDeclaration> inputs,
-                                   NeutralValueType result, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(result);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration textInput(int index, const std::string& caption, const std::string& key,
                                const std::string& tooltip)
 {
@@ -311,41 +299,45 @@ const char kSuffixTip[] = "String value, that will be appended to the result.";
 
 NodeDescription Instantiate_ConvertDecimalToIntegerNode()
 {
-    return describeConversion(
+    return describeValueNode(
         Compute_DecimalToIntegerNode, "Decimal To Integer", "DecimalToInteger",
         {decimalInput(Number, "Number:", "number").step(0.01),
          listInput(ConversionType, "Conversion Type:", "type")
              .options({"Truncate", "Round", "Ceil", "Floor"})
-             .tooltip("Type of conversion.\nTruncate - discards the fractional part and returns the integer "
-                      "part. Example: Number 1.9, result 1; Number 5.05, result 5; Number -2.2, result -2.\n"
-                      "Round - rounds Number to the nearest integer. Example: Number 2.5, result 3; Number 2.1, "
-                      "result 2; Number -3.7, result -4.\nCeil - returns the smallest integer that is not less "
-                      "than Number. Example: Number 4.2, return 5; Number -5.9, returns -5.\nFloor - returns the "
-                      "largest integer that is not greater than Number. Example: Number 4.8, returns 4; Number "
-                      "-3.2, returns -4.")},
+             .tooltip(
+                 "Type of conversion.\nTruncate - discards the fractional part and returns the integer "
+                 "part. Example: Number 1.9, result 1; Number 5.05, result 5; Number -2.2, result -2.\n"
+                 "Round - rounds Number to the nearest integer. Example: Number 2.5, result 3; Number 2.1, "
+                 "result 2; Number -3.7, result -4.\nCeil - returns the smallest integer that is not less "
+                 "than Number. Example: Number 4.2, return 5; Number -5.9, returns -5.\nFloor - returns the "
+                 "largest integer that is not greater than Number. Example: Number 4.8, returns 4; Number "
+                 "-3.2, returns -4.")},
         NeutralValueType::Integer,
-        "Converts the decimal <b>Number</b> to an integer using the selected <b>Conversion Type</b>.<br>Modes: "
+        "Converts the decimal <b>Number</b> to an integer using the selected <b>Conversion "
+        "Type</b>.<br>Modes: "
         "<b>Truncate</b> drops the fractional part toward zero; <b>Round</b> rounds to the nearest integer; "
         "<b>Ceil</b> rounds up; <b>Floor</b> rounds down.");
 }
 
 NodeDescription Instantiate_ConvertDecimalToStringNode()
 {
-    return describeConversion(
+    return describeValueNode(
         Compute_DecimalToStringNode, "Decimal To String", "DecimalToString",
         {textInput(Prefix, "Prefix:", "prefix", kPrefixTip),
          decimalInput(FormattedNumber, "Number:", "number").step(0.01).tooltip("Value to convert."),
          textInput(Suffix, "Sufix:", "sufix", kSuffixTip),
          listInput(Format, "Format:", "format")
              .options({"f", "e", "E", "g", "G"})
-             .tooltip("'f' - format decimal as [-]9.9;\n'e' - format decimal as [-]9.9e[+|-]999;\n'E' - format "
-                      "decimal as [-]9.9E[+|-]999;\n'g' - use 'e' or 'f' format (which is more concise);\n'G' - "
-                      "use 'E' or 'f' format (which is more concise);"),
+             .tooltip(
+                 "'f' - format decimal as [-]9.9;\n'e' - format decimal as [-]9.9e[+|-]999;\n'E' - format "
+                 "decimal as [-]9.9E[+|-]999;\n'g' - use 'e' or 'f' format (which is more concise);\n'G' - "
+                 "use 'E' or 'f' format (which is more concise);"),
          integerInput(Precision, "Precision:", "prec")
              .byDefault(kDefaultPrecision)
              .range(1, kMaxDecimalPrecision)
-             .tooltip("Number of digits after decimal point (for 'f', 'e' and 'E' formats)\nor maximum number "
-                      "of significant digits (for 'g' and 'G' formats).")},
+             .tooltip(
+                 "Number of digits after decimal point (for 'f', 'e' and 'E' formats)\nor maximum number "
+                 "of significant digits (for 'g' and 'G' formats).")},
         NeutralValueType::String,
         "Converts the <b>Number</b> to its string representation using the chosen <b>Format</b> and "
         "<b>Precision</b>, then concatenates <b>Prefix</b> and <b>Sufix</b> around it.<br>Formats: <b>f</b> "
@@ -355,19 +347,22 @@ NodeDescription Instantiate_ConvertDecimalToStringNode()
 
 NodeDescription Instantiate_ConvertIntegerToDecimalNode()
 {
-    return describeConversion(Compute_IntegerToDecimalNode, "Integer To Decimal", "IntegerToDecimal",
-                              {integerInput(Number, "Number:", "number")}, NeutralValueType::Decimal,
-                              "Converts the integer <b>Number</b> to a decimal value. The conversion is exact "
-                              "&mdash; no rounding occurs.");
+    return describeValueNode(Compute_IntegerToDecimalNode, "Integer To Decimal", "IntegerToDecimal",
+                             {integerInput(Number, "Number:", "number")}, NeutralValueType::Decimal,
+                             "Converts the integer <b>Number</b> to a decimal value. The conversion is exact "
+                             "&mdash; no rounding occurs.");
 }
 
 NodeDescription Instantiate_ConvertIntegerToStringNode()
 {
-    return describeConversion(
+    return describeValueNode(
         Compute_IntegerToStringNode, "Integer To String", "IntegerToString",
-        {textInput(Prefix, "Prefix:", "prefix", kPrefixTip), integerInput(FormattedNumber, "Number:", "number"),
-         textInput(Suffix, "Sufix:", "sufix", kSuffixTip),
-         integerInput(Base, "Base:", "base").byDefault(10).range(2, 36).tooltip("Number base to convert to.")},
+        {textInput(Prefix, "Prefix:", "prefix", kPrefixTip),
+         integerInput(FormattedNumber, "Number:", "number"), textInput(Suffix, "Sufix:", "sufix", kSuffixTip),
+         integerInput(Base, "Base:", "base")
+             .byDefault(10)
+             .range(2, 36)
+             .tooltip("Number base to convert to.")},
         NeutralValueType::String,
         "Converts the <b>Number</b> to its string representation in the chosen <b>Base</b> (2..36) and "
         "concatenates <b>Prefix</b> and <b>Sufix</b> around it.<br>Useful for formatting indexes, padded "
@@ -376,24 +371,26 @@ NodeDescription Instantiate_ConvertIntegerToStringNode()
 
 NodeDescription Instantiate_ConvertStringToDecimalNode()
 {
-    return describeConversion(
+    return describeValueNode(
         Compute_StringToDecimalNode, "String To Decimal", "StringToDecimal",
-        {textInput(Source, "Source:", "source",
-                   "The string value to convert. Content of the Source value may only contain valid numerical "
-                   "characters which includes the plus/minus sign, the character e used in scientific notation, "
-                   "and the decimal point.")},
+        {textInput(
+            Source, "Source:", "source",
+            "The string value to convert. Content of the Source value may only contain valid numerical "
+            "characters which includes the plus/minus sign, the character e used in scientific notation, "
+            "and the decimal point.")},
         NeutralValueType::Decimal,
-        "Parses the <b>Source</b> string into a decimal number.<br>Accepts digits, a sign, a decimal point and "
+        "Parses the <b>Source</b> string into a decimal number.<br>Accepts digits, a sign, a decimal point "
+        "and "
         "scientific notation (<b>e</b>/<b>E</b>). Returns <b>0.0</b> when the string is not a valid number.");
 }
 
 NodeDescription Instantiate_ConvertStringToIntegerNode()
 {
-    return describeConversion(Compute_StringToIntegerNode, "String To Integer", "StringToInteger",
-                              {textInput(Source, "Source:", "source", "The string value to convert.")},
-                              NeutralValueType::Integer,
-                              "Parses the <b>Source</b> string into an integer.<br>Returns <b>0</b> when the "
-                              "string is not a valid integer or the value is out of range.");
+    return describeValueNode(Compute_StringToIntegerNode, "String To Integer", "StringToInteger",
+                             {textInput(Source, "Source:", "source", "The string value to convert.")},
+                             NeutralValueType::Integer,
+                             "Parses the <b>Source</b> string into an integer.<br>Returns <b>0</b> when the "
+                             "string is not a valid integer or the value is out of range.");
 }
 
 } // namespace conversionFamily

@@ -4,6 +4,7 @@
 // asks of the editor.
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/files/FileNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
@@ -120,19 +121,6 @@ void Compute_ReplaceFileNameNode(CatalogueNode& node, int)
     setText(node, Result, fileService().replaceFileName(path, pathOf(node, Second)));
 }
 
-NodeDescription describeFileName(ComputeCallback compute, const std::string& caption,
-                                 const std::string& identifier, std::vector<ParameterDeclaration> inputs,
-                                 NeutralValueType result, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(result);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration text(int index, const std::string& caption, const std::string& key,
                           const std::string& tooltip)
 {
@@ -160,18 +148,19 @@ NodeDescription Instantiate_CreatePathNode()
 
 NodeDescription Instantiate_DirectoryExistsNode()
 {
-    return describeFileName(Compute_PathExistsNode, "Path Exists", "PathExists",
-                            {text(Path, "Path:", "path", "The path that needs to check.")},
-                            NeutralValueType::Boolean,
-                            "Returns <b>true</b> when the directory specified by <b>Path</b> exists on disk.");
+    return describeValueNode(
+        Compute_PathExistsNode, "Path Exists", "PathExists",
+        {text(Path, "Path:", "path", "The path that needs to check.")}, NeutralValueType::Boolean,
+        "Returns <b>true</b> when the directory specified by <b>Path</b> exists on disk.");
 }
 
 NodeDescription Instantiate_FileExistsNode()
 {
-    return describeFileName(Compute_FileExistsNode, "File Exists", "FileExists",
-                            {file("Full File Name:", "The full name of the file that needs to check.")},
-                            NeutralValueType::Boolean,
-                            "Returns <b>true</b> when the file specified by <b>Full File Name</b> exists on disk.");
+    return describeValueNode(
+        Compute_FileExistsNode, "File Exists", "FileExists",
+        {file("Full File Name:", "The full name of the file that needs to check.")},
+        NeutralValueType::Boolean,
+        "Returns <b>true</b> when the file specified by <b>Full File Name</b> exists on disk.");
 }
 
 NodeDescription Instantiate_GetUniqueFileNameNode()
@@ -208,60 +197,69 @@ NodeDescription Instantiate_GetFileInfoNode()
 
 NodeDescription Instantiate_GetFolderFromPathNode()
 {
-    return describeFileName(
+    return describeValueNode(
         Compute_GetFolderFromPathNode, "Get Folder From Path", "GetFolderFromPath",
         {text(Path, "Path:", "path", "The path you want to get the folder name from."),
          integerInput(Second, "Index:", "index")
-             .tooltip("The index of the folder in the path to return. 0 \u2014 the first folder, 1 \u2014 the "
-                      "second folder, etc. If the index\nis less than 0, then the index goes from the end in the "
-                      "opposite direction: -1 \u2014 the last folder, -2 \u2014 the penultimate folder, etc.")},
+             .tooltip(
+                 "The index of the folder in the path to return. 0 \u2014 the first folder, 1 \u2014 the "
+                 "second folder, etc. If the index\nis less than 0, then the index goes from the end in the "
+                 "opposite direction: -1 \u2014 the last folder, -2 \u2014 the penultimate folder, etc.")},
         NeutralValueType::String,
-        "Returns the folder name at position <b>Index</b> in <b>Path</b>. <b>0</b> is the first folder, <b>1</b> "
-        "the second, and so on.<br>Negative indexes count from the end: <b>-1</b> is the last folder, <b>-2</b> "
+        "Returns the folder name at position <b>Index</b> in <b>Path</b>. <b>0</b> is the first folder, "
+        "<b>1</b> "
+        "the second, and so on.<br>Negative indexes count from the end: <b>-1</b> is the last folder, "
+        "<b>-2</b> "
         "the penultimate. An out-of-range index returns an empty string.");
 }
 
 NodeDescription Instantiate_GetFoldersCountInPathNode()
 {
-    return describeFileName(
+    return describeValueNode(
         Compute_GetFoldersCountInPathNode, "Get Folders Count In Path", "GetFoldersCountInPath",
-        {text(Path, "Path:", "path", "Path string in which the number of folders (separated by \"/\") should be "
-                                     "counted.")},
+        {text(Path, "Path:", "path",
+              "Path string in which the number of folders (separated by \"/\") should be "
+              "counted.")},
         NeutralValueType::Integer,
         "Returns the number of folder segments in <b>Path</b> separated by <b>/</b> or <b>\\</b>.");
 }
 
 NodeDescription Instantiate_RemoveLastFoldersFromPathNode()
 {
-    return describeFileName(
+    return describeValueNode(
         Compute_RemoveLastFoldersFromPathNode, "Remove Last Folders From Path", "RemoveLastFoldersFromPath",
         {text(Path, "Path:", "path", "The path you want to remove the last folders from."),
-         integerInput(Second, "Count:", "count").range(0, 2147483647).tooltip("The count of the last folders to "
-                                                                              "remove.")},
+         integerInput(Second, "Count:", "count")
+             .range(0, 2147483647)
+             .tooltip("The count of the last folders to "
+                      "remove.")},
         NeutralValueType::String,
-        "Returns <b>Path</b> with the last <b>Count</b> folders stripped off.<br>When <b>Count</b> is <b>0</b> the "
+        "Returns <b>Path</b> with the last <b>Count</b> folders stripped off.<br>When <b>Count</b> is "
+        "<b>0</b> the "
         "input is returned unchanged. Both forward and backward slashes are accepted as separators.");
 }
 
 NodeDescription Instantiate_ReplaceFileExtensionNode()
 {
-    return describeFileName(
+    return describeValueNode(
         Compute_ReplaceFileExtensionNode, "Replace File Extension", "ReplaceFileExtension",
         {file("Full File Name:", "The full name of the file which extension to replace."),
          text(Second, "New Extension:", "new_ext", "The new file extension to replace with.")},
         NeutralValueType::String,
         "Returns a new full file path where the extension of <b>Full File Name</b> is replaced with <b>New "
-        "Extension</b>.<br>The directory and file name are kept intact. The file does not need to exist on disk.");
+        "Extension</b>.<br>The directory and file name are kept intact. The file does not need to exist on "
+        "disk.");
 }
 
 NodeDescription Instantiate_ReplaceFileNameNode()
 {
-    return describeFileName(
+    return describeValueNode(
         Compute_ReplaceFileNameNode, "Replace File Name", "ReplaceFileName",
         {file("Full File Name:", "The full name of the file which name to replace."),
          text(Second, "New Name:", "new_name", "The new file name to replace with.")},
         NeutralValueType::String,
-        "Returns a new full file path where the file name part of <b>Full File Name</b> is replaced with <b>New "
+        "Returns a new full file path where the file name part of <b>Full File Name</b> is replaced with "
+        "<b>New "
         "Name</b>.<br>The directory and extension are kept intact. The file does not need to exist on disk.");
 }
 

@@ -4,6 +4,7 @@
 // insertion order until a consumer sorts it.
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/gradient/GradientNodeTypes.h"
 
 inline namespace gradientPointsFamily {
@@ -123,14 +124,10 @@ NodeDescription describePointNode(ComputeCallback compute, const std::string& ca
                                   const std::string& identifier, std::vector<ParameterDeclaration> inputs,
                                   const std::string& help)
 {
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(gradientInput(Gradient, "Gradient", "gradient").byDefault(GradientData::makeDefault()));
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addOutput(NeutralValueType::Gradient, "gradient", "Gradient");
-    d.setHelp(caption, help);
-    return d;
+    inputs.insert(inputs.begin(),
+                  gradientInput(Gradient, "Gradient", "gradient").byDefault(GradientData::makeDefault()));
+    return describeValueNode(std::move(compute), caption, identifier, std::move(inputs),
+                             {NeutralValueType::Gradient, "gradient", "Gradient"}, help);
 }
 
 ParameterDeclaration insertIndex(const std::string& tooltip)

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
 inline namespace exponentialMathFamily {
@@ -64,52 +65,44 @@ void Compute_SqrtNode(CatalogueNode& node, int)
     node.setOutput(Result, std::sqrt(node.inputOr(X, 0.0)));
 }
 
-NodeDescription describeExponential(ComputeCallback compute, const std::string& caption,
-                                    std::vector<ParameterDeclaration> inputs, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, caption);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(NeutralValueType::Decimal);
-    d.setHelp(caption, help);
-    return d;
-}
 } // namespace
 
 NodeDescription Instantiate_MathExpNode()
 {
-    return describeExponential(
-        Compute_ExpNode, "Exp",
+    return describeValueNode(
+        Compute_ExpNode, "Exp", "Exp",
         {decimalInput(X, "X:", "x").tooltip("The power of the exponential which to return")},
-        "Returns the natural exponential of <b>X</b>, i.e. <b>e<sup>X</sup></b>.");
+        NeutralValueType::Decimal, "Returns the natural exponential of <b>X</b>, i.e. <b>e<sup>X</sup></b>.");
 }
 
 NodeDescription Instantiate_MathLnNode()
 {
-    return describeExponential(
-        Compute_LnNode, "Ln",
+    return describeValueNode(
+        Compute_LnNode, "Ln", "Ln",
         {decimalInput(X, "X:", "x").tooltip("The value to which the natural logarithm needs to be computed")},
+        NeutralValueType::Decimal,
         "Returns the natural logarithm of <b>X</b> (base <b>e</b>).<br><b>X</b> must be positive. For <b>X "
         "&le; 0</b> the result is <b>0.0</b>.");
 }
 
 NodeDescription Instantiate_MathLogNode()
 {
-    return describeExponential(
-        Compute_LogNode, "Log",
+    return describeValueNode(
+        Compute_LogNode, "Log", "Log",
         {decimalInput(X, "X:", "x").tooltip("The value to which the logarithm needs to be computed"),
          decimalInput(Base, "Base:", "base").byDefault(2.0).tooltip("The base of the logarithm to compute")},
+        NeutralValueType::Decimal,
         "Returns the logarithm of <b>X</b> with the given <b>Base</b>.<br>Both <b>X</b> and <b>Base</b> must "
         "be positive. Non-positive inputs yield <b>0.0</b>.");
 }
 
 NodeDescription Instantiate_MathPowNode()
 {
-    return describeExponential(
-        Compute_PowNode, "Pow",
+    return describeValueNode(
+        Compute_PowNode, "Pow", "Pow",
         {decimalInput(X, "X:", "x").tooltip("The value that needs to rise to power"),
          decimalInput(Y, "Y:", "y").tooltip("The power to which the value must be raised")},
+        NeutralValueType::Decimal,
         "Returns <b>X</b> raised to the power <b>Y</b>.<br>Invalid combinations (e.g. negative <b>X</b> with "
         "a "
         "non-integer <b>Y</b>) yield <b>0.0</b>.");
@@ -117,8 +110,8 @@ NodeDescription Instantiate_MathPowNode()
 
 NodeDescription Instantiate_MathSqrtNode()
 {
-    return describeExponential(
-        Compute_SqrtNode, "Sqrt", {decimalInput(X, "X:", "x")},
+    return describeValueNode(
+        Compute_SqrtNode, "Sqrt", "Sqrt", {decimalInput(X, "X:", "x")}, NeutralValueType::Decimal,
         "Returns the square root of <b>X</b>.<br><b>X</b> must be non-negative. Negative "
         "input yields <b>0.0</b>.");
 }

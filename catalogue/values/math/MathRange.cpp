@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
 inline namespace mathRangeFamily {
@@ -214,69 +215,60 @@ template<class T>
 NodeDescription describeClamp(ComputeCallback compute, const std::string& caption,
                               const std::string& identifier, T maxDefault, const std::string& kind)
 {
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(NumberInput<T>(clamp::Value, "Value:", "value")
-                       .tooltip("The value which to clamp in the specified range"));
-    d.addParameter(
-        NumberInput<T>(clamp::Min, "Min:", "min")
-            .tooltip("The minimum value of clamp range. If it is more than Max value, then Min and "
-                     "Max values will be swapped"));
-    d.addParameter(
-        NumberInput<T>(clamp::Max, "Max:", "max")
-            .byDefault(maxDefault)
-            .tooltip("The maximum value of clamp range. If it is less than Min value, then Min and "
-                     "Max values will be swapped"));
-    d.addResult(valueTypeOf(NodeValue(T{})));
-    d.setHelp(caption,
-              "Returns the " + kind +
-                  " <b>Value</b> clamped into the range <b>Min</b> .. <b>Max</b>.<br>If <b>Min</b> is "
-                  "greater than <b>Max</b> the two are swapped.");
-    return d;
+    return describeValueNode(
+        std::move(compute), caption, identifier,
+        {NumberInput<T>(clamp::Value, "Value:", "value")
+             .tooltip("The value which to clamp in the specified range"),
+         NumberInput<T>(clamp::Min, "Min:", "min")
+             .tooltip("The minimum value of clamp range. If it is more than Max value, then Min and "
+                      "Max values will be swapped"),
+         NumberInput<T>(clamp::Max, "Max:", "max")
+             .byDefault(maxDefault)
+             .tooltip("The maximum value of clamp range. If it is less than Min value, then Min and "
+                      "Max values will be swapped")},
+        valueTypeOf(NodeValue(T{})),
+        "Returns the " + kind +
+            " <b>Value</b> clamped into the range <b>Min</b> .. <b>Max</b>.<br>If <b>Min</b> is "
+            "greater than <b>Max</b> the two are swapped.");
 }
 
 template<class T>
 NodeDescription describeInRange(ComputeCallback compute, const std::string& caption,
                                 const std::string& identifier, const std::string& kind)
 {
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(NumberInput<T>(inRange::Value, "Value:", "value").tooltip("Value which to check"));
-    d.addParameter(
-        NumberInput<T>(inRange::Min, "Min:", "min").tooltip("The minimum value of the range to check"));
-    d.addParameter(
-        NumberInput<T>(inRange::Max, "Max:", "max").tooltip("The maximum value of the range to check"));
-    d.addParameter(booleanInput(inRange::InclusiveMin, "Inclusive Min:", "inc_min")
-                       .byDefault(true)
-                       .tooltip("Is the minimum range inclusive?"));
-    d.addParameter(booleanInput(inRange::InclusiveMax, "Inclusive Max:", "inc_max")
-                       .byDefault(true)
-                       .tooltip("Is the maximum range inclusive?"));
-    d.addResult(NeutralValueType::Boolean);
-    d.setHelp(caption,
-              "Returns <b>true</b> when " + kind +
-                  " <b>Value</b> falls inside the <b>Min</b> .. <b>Max</b> range.<br>Use <b>Inclusive "
-                  "Min</b> and <b>Inclusive Max</b> to control whether the endpoints are part of the "
-                  "range.");
-    return d;
+    return describeValueNode(
+        std::move(compute), caption, identifier,
+        {NumberInput<T>(inRange::Value, "Value:", "value").tooltip("Value which to check"),
+         NumberInput<T>(inRange::Min, "Min:", "min").tooltip("The minimum value of the range to check"),
+         NumberInput<T>(inRange::Max, "Max:", "max").tooltip("The maximum value of the range to check"),
+         booleanInput(inRange::InclusiveMin, "Inclusive Min:", "inc_min")
+             .byDefault(true)
+             .tooltip("Is the minimum range inclusive?"),
+         booleanInput(inRange::InclusiveMax, "Inclusive Max:", "inc_max")
+             .byDefault(true)
+             .tooltip("Is the maximum range inclusive?")},
+        NeutralValueType::Boolean,
+        "Returns <b>true</b> when " + kind +
+            " <b>Value</b> falls inside the <b>Min</b> .. <b>Max</b> range.<br>Use <b>Inclusive "
+            "Min</b> and <b>Inclusive Max</b> to control whether the endpoints are part of the "
+            "range.");
 }
 
 template<class T>
 NodeDescription describeSelect(ComputeCallback compute, const std::string& caption,
                                const std::string& identifier, const std::string& kind)
 {
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(NumberInput<T>(selecting::A, "A:", "a").tooltip("Value, which returns if Pick A is true"));
-    d.addParameter(
-        NumberInput<T>(selecting::B, "B:", "b").tooltip("Value, which returns if Pick A is false"));
-    d.addParameter(
-        booleanInput(selecting::PickA, "Pick A:", "pick_a")
-            .byDefault(true)
-            .tooltip("Which value to return. If this value is true then returns A, else returns B"));
-    d.addResult(valueTypeOf(NodeValue(T{})));
-    d.setHelp(caption,
-              "Returns " + kind +
-                  " <b>A</b> when <b>Pick A</b> is <b>true</b>, otherwise returns <b>B</b>. A simple "
-                  "ternary operator.");
-    return d;
+    return describeValueNode(
+        std::move(compute), caption, identifier,
+        {NumberInput<T>(selecting::A, "A:", "a").tooltip("Value, which returns if Pick A is true"),
+         NumberInput<T>(selecting::B, "B:", "b").tooltip("Value, which returns if Pick A is false"),
+         booleanInput(selecting::PickA, "Pick A:", "pick_a")
+             .byDefault(true)
+             .tooltip("Which value to return. If this value is true then returns A, else returns B")},
+        valueTypeOf(NodeValue(T{})),
+        "Returns " + kind +
+            " <b>A</b> when <b>Pick A</b> is <b>true</b>, otherwise returns <b>B</b>. A simple "
+            "ternary operator.");
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalogue/core/Int32Arithmetic.h"
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "catalogue/values/math/RandomDraws.h"
 
@@ -123,69 +124,58 @@ void Compute_RandomIntegerNode(CatalogueNode& node, int)
                    int32::fromBits(static_cast<std::uint32_t>(low) + static_cast<std::uint32_t>(m >> 32)));
 }
 
-NodeDescription describeUnary(ComputeCallback compute, const std::string& caption,
-                              const std::string& identifier, ParameterDeclaration input,
-                              NeutralValueType result, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    d.addParameter(std::move(input));
-    d.addResult(result);
-    d.setHelp(caption, help);
-    return d;
-}
-
 constexpr NeutralValueType kDecimal = NeutralValueType::Decimal;
 constexpr NeutralValueType kInteger = NeutralValueType::Integer;
 } // namespace
 
 NodeDescription Instantiate_MathAbsDecimalNode()
 {
-    return describeUnary(Compute_AbsDecimalNode, "Abs Decimal", "AbsDecimal", decimalInput(X, "X:", "x"),
-                         kDecimal,
-                         "Returns the absolute value of the decimal <b>X</b>: negatives become positive, "
-                         "positives stay unchanged.");
+    return describeValueNode(Compute_AbsDecimalNode, "Abs Decimal", "AbsDecimal",
+                             {decimalInput(X, "X:", "x")}, kDecimal,
+                             "Returns the absolute value of the decimal <b>X</b>: negatives become positive, "
+                             "positives stay unchanged.");
 }
 
 NodeDescription Instantiate_MathAbsIntegerNode()
 {
-    return describeUnary(Compute_AbsIntegerNode, "Abs Integer", "AbsInteger", integerInput(X, "X:", "x"),
-                         kInteger,
-                         "Returns the absolute value of the integer <b>X</b>: negatives become positive, "
-                         "positives stay unchanged.");
+    return describeValueNode(Compute_AbsIntegerNode, "Abs Integer", "AbsInteger",
+                             {integerInput(X, "X:", "x")}, kInteger,
+                             "Returns the absolute value of the integer <b>X</b>: negatives become positive, "
+                             "positives stay unchanged.");
 }
 
 NodeDescription Instantiate_MathSignDecimalNode()
 {
-    return describeUnary(
+    return describeValueNode(
         Compute_SignDecimalNode, "Sign Decimal", "SignDecimal",
-        decimalInput(Value, "Value:", "value").tooltip("Value of which to get a sign"), kDecimal,
+        {decimalInput(Value, "Value:", "value").tooltip("Value of which to get a sign")}, kDecimal,
         "Returns the sign of decimal <b>Value</b>: <b>-1.0</b> when negative, <b>1.0</b> when positive, "
         "<b>0.0</b> when exactly zero.");
 }
 
 NodeDescription Instantiate_MathSignIntegerNode()
 {
-    return describeUnary(Compute_SignIntegerNode, "Sign Integer", "SignInteger",
-                         integerInput(Value, "Value:", "value").tooltip("Value of which to get a sign"),
-                         kInteger,
-                         "Returns the sign of integer <b>Value</b>: <b>-1</b> when negative, <b>1</b> when "
-                         "positive, <b>0</b> when exactly zero.");
+    return describeValueNode(
+        Compute_SignIntegerNode, "Sign Integer", "SignInteger",
+        {integerInput(Value, "Value:", "value").tooltip("Value of which to get a sign")}, kInteger,
+        "Returns the sign of integer <b>Value</b>: <b>-1</b> when negative, <b>1</b> when "
+        "positive, <b>0</b> when exactly zero.");
 }
 
 NodeDescription Instantiate_MathFractionNode()
 {
-    return describeUnary(
+    return describeValueNode(
         Compute_FractionPartNode, "Fraction Part", "FractionPart",
-        decimalInput(Value, "Value:", "value").tooltip("The value of which to get fraction part"), kDecimal,
+        {decimalInput(Value, "Value:", "value").tooltip("The value of which to get fraction part")}, kDecimal,
         "Returns the fractional part of decimal <b>Value</b>.<br>The sign matches the input: <b>3.7</b> "
         "&rarr; <b>0.7</b>, <b>-2.4</b> &rarr; <b>-0.4</b>.");
 }
 
 NodeDescription Instantiate_MathIntNode()
 {
-    return describeUnary(
+    return describeValueNode(
         Compute_IntegerPartNode, "Integer Part", "IntegerPart",
-        decimalInput(Value, "Value:", "value").tooltip("The value of which to get integer part"), kDecimal,
+        {decimalInput(Value, "Value:", "value").tooltip("The value of which to get integer part")}, kDecimal,
         "Returns the integer part of decimal <b>Value</b> as a decimal (the fractional part is discarded; "
         "rounding toward zero).<br>Example: <b>3.7</b> &rarr; <b>3.0</b>, <b>-2.4</b> &rarr; <b>-2.0</b>.");
 }

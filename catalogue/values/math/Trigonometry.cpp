@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
 inline namespace trigonometryFamily {
@@ -150,12 +151,11 @@ void Compute_RadiansToDegreesNode(CatalogueNode& node, int)
 NodeDescription describeAngleNode(ComputeCallback compute, const std::string& caption,
                                   const std::string& unitsTooltip, const std::string& help)
 {
-    NodeDescription d = describePureNode(std::move(compute), caption, caption);
-    d.addParameter(decimalInput(X, "X:", "x"));
-    d.addParameter(listInput(Units, "Units:", "units").options({"Radians", "Degrees"}).tooltip(unitsTooltip));
-    d.addResult(NeutralValueType::Decimal);
-    d.setHelp(caption, help);
-    return d;
+    return describeValueNode(
+        std::move(compute), caption, caption,
+        {decimalInput(X, "X:", "x"),
+         listInput(Units, "Units:", "units").options({"Radians", "Degrees"}).tooltip(unitsTooltip)},
+        NeutralValueType::Decimal, help);
 }
 
 // The direct functions read X in Units; the inverse ones give their result in Units.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/Utf16CodePointIterator.h"
 #include "catalogue/values/services/ValueNodeServices.h"
@@ -132,49 +133,35 @@ ParameterDeclaration indexInput(const std::string& tooltip)
     return integerInput(Index, "Index:", "idx").tooltip(tooltip);
 }
 
-NodeDescription describeCharacterNode(ComputeCallback compute, const std::string& caption,
-                                      const std::string& identifier, std::vector<ParameterDeclaration> inputs,
-                                      NeutralValueType type, const std::string& key, const std::string& outputCaption,
-                                      const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addOutput(type, key, outputCaption);
-    d.setHelp(caption, help);
-    return d;
-}
-
 NodeDescription describeClassTest(UnicodeClass unicodeClass, const std::string& caption,
                                   const std::string& identifier, const std::string& help)
 {
-    return describeCharacterNode(
+    return describeValueNode(
         classTest(unicodeClass), caption, identifier,
         {stringInput(Text, "Char:", "char").tooltip("The character to check."),
          indexInput("The index of the character to check. If the index is out of range, false is returned.")},
-        NeutralValueType::Boolean, "result", "Result",
-        help + "<br>Returns <b>false</b> when <b>Index</b> is out of range.");
+        NeutralValueType::Boolean, help + "<br>Returns <b>false</b> when <b>Index</b> is out of range.");
 }
 } // namespace
 
 NodeDescription Instantiate_CharFuncCodeToCharNode()
 {
-    return describeCharacterNode(
+    return describeValueNode(
         Compute_CharFuncCodeToCharNode, "Code To Character", "CodeToChar",
-        {integerInput(Code, "Code:", "code").tooltip("Unicode character code.")}, NeutralValueType::String, "char",
-        "Char", "Returns the single-character string that corresponds to the given Unicode <b>Code</b> point.");
+        {integerInput(Code, "Code:", "code").tooltip("Unicode character code.")},
+        {NeutralValueType::String, "char", "Char"},
+        "Returns the single-character string that corresponds to the given Unicode <b>Code</b> point.");
 }
 
 NodeDescription Instantiate_CharFuncCharToCodeNode()
 {
-    return describeCharacterNode(
+    return describeValueNode(
         Compute_CharFuncCharToCodeNode, "Character To Code", "CharToCode",
         {stringInput(Text, "Char:", "char").tooltip("String of characters, which code to get."),
          indexInput("Character index, which code to get. If the index is out of range, 0 code is returned.")},
-        NeutralValueType::Integer, "code", "Code",
-        "Returns the Unicode code point of the character at <b>Index</b> in <b>Char</b>.<br>Indexes start from "
-        "<b>0</b>. Returns <b>0</b> when <b>Index</b> is out of range.");
+        {NeutralValueType::Integer, "code", "Code"},
+        "Returns the Unicode code point of the character at <b>Index</b> in <b>Char</b>.<br>Indexes start "
+        "from <b>0</b>. Returns <b>0</b> when <b>Index</b> is out of range.");
 }
 
 NodeDescription Instantiate_CharFuncCharIsDigitNode()

@@ -5,6 +5,7 @@
 // available characters.
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
@@ -229,18 +230,6 @@ void Compute_TrimStringNode(CatalogueNode& node, int)
     node.setOutput(Result, utf8FromUnits(text));
 }
 
-NodeDescription describeBuilder(ComputeCallback compute, const std::string& caption, const std::string& identifier,
-                                std::vector<ParameterDeclaration> inputs, const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(NeutralValueType::String);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration text(int index, const std::string& caption, const std::string& key,
                           const std::string& tooltip)
 {
@@ -256,13 +245,15 @@ ParameterDeclaration count(int index, const std::string& caption, const std::str
 
 NodeDescription Instantiate_StrFuncChangeStringCaseNode()
 {
-    return describeBuilder(Compute_ChangeStringCaseNode, "Change String Case", "ChangeStringCase",
-                           {text(Source, "Source:", "source", "The string to convert."),
-                            listInput(kCase, "Case:", "new_case")
-                                .options({"To Upper", "To Lower"})
-                                .tooltip("Type of conversion: to upper case or to lower case.")},
-                           "Converts <b>Source</b> to <b>To Upper</b> or <b>To Lower</b> case as selected in "
-                           "<b>Case</b>.");
+    return describeValueNode(
+        Compute_ChangeStringCaseNode, "Change String Case", "ChangeStringCase",
+        {text(Source, "Source:", "source", "The string to convert."),
+         listInput(kCase, "Case:", "new_case")
+             .options({"To Upper", "To Lower"})
+             .tooltip("Type of conversion: to upper case or to lower case.")},
+        NeutralValueType::String,
+        "Converts <b>Source</b> to <b>To Upper</b> or <b>To Lower</b> case as selected in "
+        "<b>Case</b>.");
 }
 
 NodeDescription Instantiate_StrFuncConcatStringsNode()
@@ -283,13 +274,14 @@ NodeDescription Instantiate_StrFuncConcatStringsNode()
 
 NodeDescription Instantiate_StrFuncInsertStringNode()
 {
-    return describeBuilder(
+    return describeValueNode(
         Compute_InsertStringNode, "Insert String", "InsertString",
         {text(Source, "Source:", "source", "The string in which to insert."),
          count(kPosition, "Position:", "pos",
                "Symbol index before which to insert. If the index is equal to or more than the length of the "
                "Source string the Substring will be appended to the Source string."),
          text(kInserted, "Substring:", "substr", "The substring which to insert.")},
+        NeutralValueType::String,
         "Inserts <b>Substring</b> into <b>Source</b> immediately before the character at <b>Position</b> and "
         "returns the result.<br>When <b>Position</b> reaches or exceeds the length of <b>Source</b>, "
         "<b>Substring</b> is appended at the end.");
@@ -297,7 +289,7 @@ NodeDescription Instantiate_StrFuncInsertStringNode()
 
 NodeDescription Instantiate_StrFuncLeftNode()
 {
-    return describeBuilder(
+    return describeValueNode(
         Compute_LeftStringNode, "Left String", "LeftString",
         {text(Source, "Source:", "source", "Source string."),
          count(kCount, "Count:", "count",
@@ -305,13 +297,14 @@ NodeDescription Instantiate_StrFuncLeftNode()
                "the count of symbols to discard from the right."),
          booleanInput(kChop, "Chop:", "chop")
              .tooltip("If checked, then the specified count of symbols will be chopped from the right.")},
+        NeutralValueType::String,
         "Returns the leftmost <b>Count</b> characters of <b>Source</b>.<br>When <b>Chop</b> is enabled the "
         "meaning flips: <b>Count</b> characters are removed from the <i>right</i> end instead.");
 }
 
 NodeDescription Instantiate_StrFuncMidNode()
 {
-    return describeBuilder(
+    return describeValueNode(
         Compute_MidStringNode, "Mid String", "MidString",
         {text(Source, "Source:", "source", "Source string."),
          count(kStart, "Start:", "start", "Index of the symbol to start copying. Indexes start from 0."),
@@ -319,10 +312,12 @@ NodeDescription Instantiate_StrFuncMidNode()
              .byDefault(-1)
              .range(-1, 2147483647)
              .specialValueText("To the end")
-             .tooltip("Count of characters to return starting from specified Position.  If there are less than "
-                      "Count characters available in the Source string starting at the given Position, or if "
-                      "Count is -1, then it returns all characters that are available from the specified "
-                      "Position.")},
+             .tooltip(
+                 "Count of characters to return starting from specified Position.  If there are less than "
+                 "Count characters available in the Source string starting at the given Position, or if "
+                 "Count is -1, then it returns all characters that are available from the specified "
+                 "Position.")},
+        NeutralValueType::String,
         "Returns a substring of <b>Source</b> beginning at index <b>Start</b> and spanning <b>Count</b> "
         "characters.<br>Indexes start from <b>0</b>. Set <b>Count = -1</b> (or to a value larger than the "
         "remaining length) to copy through the end of the string.");
@@ -330,53 +325,61 @@ NodeDescription Instantiate_StrFuncMidNode()
 
 NodeDescription Instantiate_StrFuncRightNode()
 {
-    return describeBuilder(
+    return describeValueNode(
         Compute_RightStringNode, "Right String", "RightString",
         {text(Source, "Source:", "source", "Source string."),
-         count(kCount, "Count:", "count",
-               "Count of symbols to copy from the right of the result string. If Chop is checked then this is "
-               "the count of symbols to discard from the left."),
+         count(
+             kCount, "Count:", "count",
+             "Count of symbols to copy from the right of the result string. If Chop is checked then this is "
+             "the count of symbols to discard from the left."),
          booleanInput(kChop, "Chop:", "chop")
              .tooltip("If checked, then the specified count of symbols will be chopped from the left.")},
+        NeutralValueType::String,
         "Returns the rightmost <b>Count</b> characters of <b>Source</b>.<br>When <b>Chop</b> is enabled the "
         "meaning flips: <b>Count</b> characters are removed from the <i>left</i> end instead.");
 }
 
 NodeDescription Instantiate_StrFuncReplaceStringNode()
 {
-    return describeBuilder(Compute_ReplaceStringNode, "Replace String", "ReplaceString",
-                           {text(Source, "Source:", "source", "Source string in which to search."),
-                            text(kFrom, "From:", "from", "String which to search."),
-                            text(kTo, "To:", "to", "String on which to replace."),
-                            booleanInput(kReplaceCase, "Case Sensitive:", "case")
-                                .byDefault(true)
-                                .tooltip("Does the search case sensitive?")},
-                           "Replaces every occurrence of <b>From</b> in <b>Source</b> with <b>To</b>.<br>Set "
-                           "<b>Case Sensitive</b> to make matching case-sensitive.");
+    return describeValueNode(
+        Compute_ReplaceStringNode, "Replace String", "ReplaceString",
+        {text(Source, "Source:", "source", "Source string in which to search."),
+         text(kFrom, "From:", "from", "String which to search."),
+         text(kTo, "To:", "to", "String on which to replace."),
+         booleanInput(kReplaceCase, "Case Sensitive:", "case")
+             .byDefault(true)
+             .tooltip("Does the search case sensitive?")},
+        NeutralValueType::String,
+        "Replaces every occurrence of <b>From</b> in <b>Source</b> with <b>To</b>.<br>Set "
+        "<b>Case Sensitive</b> to make matching case-sensitive.");
 }
 
 NodeDescription Instantiate_StrSelectStringNode()
 {
-    return describeBuilder(
+    return describeValueNode(
         Compute_SelectStringNode, "Select String", "SelectString",
         {text(kA, "A:", "a", "Value, which returns if Pick A is true."),
          text(kB, "B:", "b", "Value, which returns if Pick A is false."),
          booleanInput(kPickA, "Pick A:", "pick_a")
              .byDefault(true)
              .tooltip("Which value to return. If this value is true then returns A, else returns B.")},
-        "Returns <b>A</b> when <b>Pick A</b> is <b>true</b>, otherwise returns <b>B</b>. A simple string ternary "
+        NeutralValueType::String,
+        "Returns <b>A</b> when <b>Pick A</b> is <b>true</b>, otherwise returns <b>B</b>. A simple string "
+        "ternary "
         "operator.");
 }
 
 NodeDescription Instantiate_StrFuncTrimNode()
 {
-    return describeBuilder(Compute_TrimStringNode, "Trim String", "TrimString",
-                           {text(Source, "Source:", "source", "Source string to trim from spaces."),
-                            listInput(kTrimPosition, "Trim Position:", "pos")
-                                .options({"Left End", "Right End", "Both"})
-                                .tooltip("The position where to trim.")},
-                           "Removes whitespace from <b>Source</b> at the side selected by <b>Trim Position</b>: "
-                           "<b>Left End</b>, <b>Right End</b> or <b>Both</b>.");
+    return describeValueNode(
+        Compute_TrimStringNode, "Trim String", "TrimString",
+        {text(Source, "Source:", "source", "Source string to trim from spaces."),
+         listInput(kTrimPosition, "Trim Position:", "pos")
+             .options({"Left End", "Right End", "Both"})
+             .tooltip("The position where to trim.")},
+        NeutralValueType::String,
+        "Removes whitespace from <b>Source</b> at the side selected by <b>Trim Position</b>: "
+        "<b>Left End</b>, <b>Right End</b> or <b>Both</b>.");
 }
 
 } // namespace stringBuildingFamily

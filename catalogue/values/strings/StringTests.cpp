@@ -4,6 +4,7 @@
 // Length is counted by each program itself, in its own units.
 #include <string>
 
+#include "catalogue/core/NodeRows.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/ValueNodeServices.h"
 #include "catalogue/values/strings/StringNodeTypes.h"
@@ -114,19 +115,6 @@ void Compute_StringLengthNode(CatalogueNode& node, int)
     node.setOutput(Result, static_cast<std::int32_t>(length));
 }
 
-NodeDescription describeTest(ComputeCallback compute, const std::string& caption, const std::string& identifier,
-                             std::vector<ParameterDeclaration> inputs, NeutralValueType result,
-                             const std::string& help)
-{
-    NodeDescription d = describePureNode(std::move(compute), caption, identifier);
-    for (ParameterDeclaration& input : inputs) {
-        d.addParameter(std::move(input));
-    }
-    d.addResult(result);
-    d.setHelp(caption, help);
-    return d;
-}
-
 ParameterDeclaration text(int index, const std::string& caption, const std::string& key,
                           const std::string& tooltip)
 {
@@ -149,73 +137,79 @@ std::vector<ParameterDeclaration> affixInputs()
 
 NodeDescription Instantiate_StrFuncContainsNode()
 {
-    return describeTest(
+    return describeValueNode(
         Compute_ContainsStringNode, "Contains String", "ContainsString",
         {text(Text, "String:", "string", "The string to search in."),
          text(Part, "Substring:", "substr", "The substring which to search."),
          flag(CaseSensitive, "Case Sensitive:", "case", true, "Does the search case sensitive?"),
          flag(FromEnd, "Search From End:", "from_end", true, "Search from the end.")},
         NeutralValueType::Boolean,
-        "Returns <b>true</b> when <b>String</b> contains <b>Substring</b>.<br>Set <b>Case Sensitive</b> to make "
-        "matching case-sensitive. <b>Search From End</b> scans from the right end of <b>String</b> (the result "
+        "Returns <b>true</b> when <b>String</b> contains <b>Substring</b>.<br>Set <b>Case Sensitive</b> to "
+        "make "
+        "matching case-sensitive. <b>Search From End</b> scans from the right end of <b>String</b> (the "
+        "result "
         "is the same, only the search direction differs).");
 }
 
 NodeDescription Instantiate_StrFuncStartsWithNode()
 {
-    return describeTest(Compute_StringStartsWithNode, "Starts With", "StringStartsWith", affixInputs(),
-                        NeutralValueType::Boolean,
-                        "Returns <b>true</b> when <b>Source</b> starts with <b>Substring</b>.<br>Set <b>Case "
-                        "Sensitive</b> to make the comparison case-sensitive.");
+    return describeValueNode(
+        Compute_StringStartsWithNode, "Starts With", "StringStartsWith", affixInputs(),
+        NeutralValueType::Boolean,
+        "Returns <b>true</b> when <b>Source</b> starts with <b>Substring</b>.<br>Set <b>Case "
+        "Sensitive</b> to make the comparison case-sensitive.");
 }
 
 NodeDescription Instantiate_StrFuncEndsWithNode()
 {
-    return describeTest(Compute_StringEndsWithNode, "Ends With", "StringEndsWith", affixInputs(),
-                        NeutralValueType::Boolean,
-                        "Returns <b>true</b> when <b>Source</b> ends with <b>Substring</b>.<br>Set <b>Case "
-                        "Sensitive</b> to make the comparison case-sensitive.");
+    return describeValueNode(
+        Compute_StringEndsWithNode, "Ends With", "StringEndsWith", affixInputs(), NeutralValueType::Boolean,
+        "Returns <b>true</b> when <b>Source</b> ends with <b>Substring</b>.<br>Set <b>Case "
+        "Sensitive</b> to make the comparison case-sensitive.");
 }
 
 NodeDescription Instantiate_StrFuncEqualNode()
 {
-    return describeTest(
+    return describeValueNode(
         Compute_StringsEqualNode, "Strings Equal", "StringsEqual",
         {text(First, "String 1:", "string1", "First string to compare."),
          text(Second, "String 2:", "string2", "Second string to compare."),
          flag(EqualCase, "Case Sensitive:", "case", true, "Does the comparison case sensitive?"),
          flag(Invert, "Invert (Not Equal):", "invert", false, "Check for inequality.")},
         NeutralValueType::Boolean,
-        "Returns <b>true</b> when <b>String 1</b> and <b>String 2</b> are equal.<br>Set <b>Case Sensitive</b> "
+        "Returns <b>true</b> when <b>String 1</b> and <b>String 2</b> are equal.<br>Set <b>Case "
+        "Sensitive</b> "
         "to make the comparison case-sensitive. Enable <b>Invert (Not Equal)</b> to flip the result and test "
         "for inequality.");
 }
 
 NodeDescription Instantiate_StrFuncFindSubstringNode()
 {
-    return describeTest(
+    return describeValueNode(
         Compute_FindSubstringNode, "Find Substring", "FindSubstring",
         {text(Text, "String:", "string_in", "String to search in."),
          text(Part, "Substring:", "substr", "Substring to search."),
          flag(CaseSensitive, "Case Sensitive:", "case", true, "Does the search case sensitive?"),
          flag(FromEnd, "Search From End:", "from_end", false, "If checked, searches from end to start."),
          integerInput(StartPosition, "Start Position:", "pos")
-             .tooltip("Index of char to start the search from. The first symbol in the string has an index 0. If "
-                      "Search From End is checked, then indexes are inverted: 0 - is the last symbol, 1 - is a "
-                      "symbol before the last, and so on.")},
+             .tooltip(
+                 "Index of char to start the search from. The first symbol in the string has an index 0. If "
+                 "Search From End is checked, then indexes are inverted: 0 - is the last symbol, 1 - is a "
+                 "symbol before the last, and so on.")},
         NeutralValueType::Integer,
-        "Returns the index of the first occurrence of <b>Substring</b> in <b>String</b>, starting at <b>Start "
+        "Returns the index of the first occurrence of <b>Substring</b> in <b>String</b>, starting at "
+        "<b>Start "
         "Position</b>.<br>Indexes start from <b>0</b>. Returns <b>-1</b> when not found. With <b>Search From "
         "End</b> the scan goes right-to-left and <b>Start Position</b> counts from the end.");
 }
 
 NodeDescription Instantiate_StrFuncStringLengthNode()
 {
-    return describeTest(Compute_StringLengthNode, "String Length", "StringLength",
-                        {text(Value, "Value:", "value", "String for which to get the length.")},
-                        NeutralValueType::Integer,
-                        "Returns the number of characters in <b>Value</b>. A character outside the Basic "
-                        "Multilingual Plane (a surrogate pair) counts as two.");
+    return describeValueNode(
+        Compute_StringLengthNode, "String Length", "StringLength",
+        {text(Value, "Value:", "value", "String for which to get the length.")}, NeutralValueType::Integer,
+        "Returns the number of characters in <b>Value</b>. A character outside the Basic "
+        "Multilingual Plane (a surrogate pair) counts as two.");
 }
 
 } // namespace stringTestsFamily
