@@ -87,17 +87,20 @@ TEST_P(ParameterFactories_, MakeEveryObjectOfTheTypeById)
                 registry.createParameter(id, creationFlag, shared, unusedFlag));
             ASSERT_NE(parameter, nullptr);
             EXPECT_EQ(typeid(*parameter), c.parameterClass);
+            EXPECT_EQ(parameter->creationFlag(), creationFlag) << "the factory passes the creator's flag on";
             EXPECT_EQ(parameter->settings().data(), shared.data());
             EXPECT_EQ(parameter->valueType(), c.valueType);
             EXPECT_EQ(registry.portTypeOfParameterType(id), c.valueType);
         }
     }
 
-    std::unique_ptr<BaseNodeParameter> fromEditor(editor->createParameter(true));
-    ASSERT_NE(fromEditor, nullptr);
-    EXPECT_EQ(typeid(*fromEditor), c.parameterClass);
-    EXPECT_TRUE(fromEditor->creationFlag());
-    EXPECT_EQ(fromEditor->settings().data(), shared.data());
+    for (bool creationFlag : {false, true}) {
+        std::unique_ptr<BaseNodeParameter> fromEditor(editor->createParameter(creationFlag));
+        ASSERT_NE(fromEditor, nullptr);
+        EXPECT_EQ(typeid(*fromEditor), c.parameterClass);
+        EXPECT_EQ(fromEditor->creationFlag(), creationFlag) << "the editor passes the creator's flag on";
+        EXPECT_EQ(fromEditor->settings().data(), shared.data());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ParameterFactories_, testing::ValuesIn(kFactoryCases),
