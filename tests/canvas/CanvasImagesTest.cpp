@@ -1,7 +1,6 @@
 #include "canvas/NodeImages.h"
 #include "canvas/Style.h"
 
-#include "tests/canvas/support/Application.h"
 
 #include <QtGui/QImage>
 
@@ -21,7 +20,6 @@ struct ImageCase
 // shape: most pixels visible, some of them opaque, some fully transparent.
 TEST(CanvasImages, BuiltInImagesLoad)
 {
-    canvastest::application();
     Style::ensureResources();
     const ImageCase cases[] = {
         {":/check-checked.png", 24},          {":/check-unchecked.png", 24},
@@ -53,7 +51,6 @@ TEST(CanvasImages, BuiltInImagesLoad)
 // The painter's accessors hand out these images; checked and unchecked differ.
 TEST(CanvasImages, PainterImagesAreTheResources)
 {
-    canvastest::application();
     for (bool pressed : {false, true})
         for (bool disabled : {false, true}) {
             const QImage& on = NodeImages::checkBox(true, pressed, disabled);

@@ -23,7 +23,7 @@
 #include "canvas/GraphicsView.h"
 #include "canvas/NavigationMinimap.h"
 
-#include "tests/canvas/support/Application.h"
+#include "tests/support/TestApplication.h"
 #include "tests/canvas/support/PaintedArea.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
@@ -75,7 +75,7 @@ QPointF gridPosition(int index, Layout layout = Layout::Scale)
 
 std::unique_ptr<canvastest::TestGraphModel> makeGraph(int nodes, Layout layout = Layout::Scale)
 {
-    canvastest::application();
+    testApplication();
     auto model = std::make_unique<canvastest::TestGraphModel>();
     QList<NodeId> ids;
     ids.reserve(nodes);

@@ -13,7 +13,7 @@
 #include "model/parameters/items/IntegerNodeWidgetItem.h"
 #include "model/parameters/items/StringNodeWidgetItem.h"
 
-#include "tests/canvas/support/Application.h"
+#include "tests/support/TestApplication.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
 #include <QtGui/QImage>
@@ -75,7 +75,7 @@ void addBodyRows(canvastest::TestGraphModel& model)
 
 void BM_PopulateScene(benchmark::State& state)
 {
-    canvastest::application();
+    testApplication();
     auto model = makeGraph(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         BasicGraphicsScene scene(*model);
@@ -105,7 +105,7 @@ void repaintVisibleArea(benchmark::State& state, canvastest::TestGraphModel& mod
 
 void BM_RepaintVisibleArea(benchmark::State& state)
 {
-    canvastest::application();
+    testApplication();
     auto model = makeGraph(static_cast<int>(state.range(0)));
     repaintVisibleArea(state, *model);
 }
@@ -114,7 +114,7 @@ BENCHMARK(BM_RepaintVisibleArea)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisec
 // The same with four body rows in every node (goal: under 16 ms at 2,000).
 void BM_RepaintVisibleAreaWithBodyRows(benchmark::State& state)
 {
-    canvastest::application();
+    testApplication();
     auto model = makeGraph(static_cast<int>(state.range(0)));
     addBodyRows(*model);
     repaintVisibleArea(state, *model);

@@ -365,7 +365,6 @@ namespace {
 // toolbar hangs in the view's viewport and deleting is off while editing.
 TEST(CommentEditingInCanvasView, BodyDoubleClickOpensEditorAndToolbar)
 {
-    canvastest::application();
     canvastest::TestGraphModel model;
     BasicGraphicsScene scene(model);
     GraphicsView view(&scene);

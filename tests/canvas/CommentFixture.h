@@ -7,7 +7,6 @@
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/StyleSet.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 #include "tests/canvas/support/ViewDriver.h"
@@ -51,7 +50,6 @@ class CommentCanvas : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvastest::application();
         scene = std::make_unique<MenuScene>(model);
         view = std::make_unique<QGraphicsView>(scene.get());
         canvastest::showPlainView(*view, QSize(1200, 900));

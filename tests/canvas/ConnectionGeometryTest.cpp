@@ -3,7 +3,6 @@
 #include "canvas/ConnectionPainter.h"
 #include "canvas/StyleSet.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ class CanvasConnectionGeometry : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvastest::application();
         scene = std::make_unique<BasicGraphicsScene>(model);
         item = std::make_unique<ConnectionGraphicsObject>(*scene, id, false);
     }

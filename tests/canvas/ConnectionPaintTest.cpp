@@ -3,7 +3,6 @@
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/StyleSet.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/PlaceholderNodeModel.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
@@ -43,7 +42,6 @@ class CanvasConnectionPaint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvastest::application();
         ConnectionStyle style;
         style.NormalColor = Normal;
         style.SelectedColor = Selected;

@@ -5,7 +5,6 @@
 #include "canvas/GraphicsView.h"
 #include "canvas/NodeGraphicsObject.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 #include "tests/canvas/support/ViewDriver.h"

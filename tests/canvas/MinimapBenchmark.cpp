@@ -4,7 +4,7 @@
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/NavigationMinimap.h"
 
-#include "tests/canvas/support/Application.h"
+#include "tests/support/TestApplication.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
 #include <QtGui/QPixmap>
@@ -22,7 +22,7 @@ struct MinimapGraph
 {
     MinimapGraph()
     {
-        canvastest::application();
+        testApplication();
         QList<NodeId> sources, sinks;
         for (int i = 0; i < 2000; ++i) {
             const QPointF at((i % 40) * 260.0, (i / 40) * 140.0);

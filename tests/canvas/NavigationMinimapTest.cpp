@@ -5,7 +5,6 @@
 #include "canvas/NodeStyle.h"
 #include "canvas/StyleSet.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/TestGraphModel.h"
 #include "tests/canvas/support/ViewSetup.h"
 #include "tests/canvas/support/ZoomStepView.h"
@@ -40,7 +39,6 @@ class Minimap : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvastest::application();
         scene = std::make_unique<BasicGraphicsScene>(model);
         view = std::make_unique<ZoomStepView>(scene.get());
         minimap = new NavigationMinimap(view.get(), view.get());
@@ -689,7 +687,6 @@ namespace {
 // and the zoom signal invalidating the picture.
 TEST(MinimapInCanvasView, WheelStepsTheViewsZoomTable)
 {
-    canvastest::application();
     TestGraphModel model;
     BasicGraphicsScene scene(model);
     GraphicsView view(&scene);

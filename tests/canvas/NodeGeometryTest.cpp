@@ -5,7 +5,6 @@
 #include "canvas/StyleSet.h"
 
 #include "canvas/NodeDelegateModelRegistry.h"
-#include "tests/canvas/support/Application.h"
 
 #include "tests/canvas/support/FixedWidgetItem.h"
 #include "tests/canvas/support/PlaceholderNodeModel.h"
@@ -51,7 +50,6 @@ struct Expected
 class CanvasNodeGeometry : public ::testing::Test
 {
 protected:
-    void SetUp() override { canvastest::application(); }
 
     // A node of the type with the given body items, shown in a fresh scene.
     NodeGraphicsObject* show(const QString& type, QList<QSharedPointer<FixedWidgetItem>> left = {},

@@ -5,7 +5,6 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/FixedWidgetItem.h"
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
@@ -33,7 +32,6 @@ namespace {
 class CanvasNodeInteraction : public ::testing::Test
 {
 protected:
-    void SetUp() override { canvastest::application(); }
 
     void show()
     {

@@ -6,7 +6,6 @@
 #include "canvas/StyleSet.h"
 
 #include "canvas/NodeDelegateModelRegistry.h"
-#include "tests/canvas/support/Application.h"
 
 #include "tests/canvas/support/FixedWidgetItem.h"
 #include "tests/canvas/support/PlaceholderNodeModel.h"
@@ -75,11 +74,7 @@ std::ostream& operator<<(std::ostream& os, const KindCase& c)
     return os << c.name;
 }
 
-class CanvasNodeKindPaint : public ::testing::TestWithParam<KindCase>
-{
-protected:
-    void SetUp() override { canvastest::application(); }
-};
+using CanvasNodeKindPaint = ::testing::TestWithParam<KindCase>;
 
 TEST_P(CanvasNodeKindPaint, FrameHeaderAndBoundaryColours)
 {
@@ -136,11 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  &NodeStyle::PermanentNodeBounadryColor, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class CanvasNodePaint : public ::testing::Test
-{
-protected:
-    void SetUp() override { canvastest::application(); }
-};
+using CanvasNodePaint = ::testing::Test;
 
 TEST_F(CanvasNodePaint, PortsPlainFilledAndManyDot)
 {
@@ -233,11 +224,7 @@ TEST_F(CanvasNodePaint, PermanentNodeHasNoGrip)
 
 namespace {
 
-class CanvasReactingPorts : public ::testing::Test
-{
-protected:
-    void SetUp() override { canvastest::application(); }
-};
+using CanvasReactingPorts = ::testing::Test;
 
 // A loose end held over a port: a possible port swells and is ringed in the
 // selection colour, an impossible one shrinks away.
@@ -297,7 +284,6 @@ QImage drawnLine(const QFont& font, const std::function<void(QPainter&)>& draw)
 // font, not the painter's), and stays there on later paints.
 TEST(CanvasTextLine, OneLinePlacedAsATextDrawnInItsRectangle)
 {
-    canvastest::application();
     struct Case
     {
         Qt::Alignment side;

@@ -3,7 +3,6 @@
 #include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
@@ -21,7 +20,6 @@ namespace {
 class CanvasScene : public ::testing::Test
 {
 protected:
-    void SetUp() override { canvastest::application(); }
     TestGraphModel model;
 };
 

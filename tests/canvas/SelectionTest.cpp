@@ -4,7 +4,6 @@
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
 
-#include "tests/canvas/support/Application.h"
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 
@@ -21,7 +20,6 @@ class CanvasSelection : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvastest::application();
         source = model.addNodeAt("Source", QPointF(0, 0));
         sink = model.addNodeAt("Sink", QPointF(300, 0));
         other = model.addNodeAt("Sink", QPointF(300, 300));

@@ -19,11 +19,10 @@ constexpr int kWidth = 218;
 constexpr int kOpacityY = 5;
 constexpr int kColorY = 55;
 
-struct EditorFixture : WidgetTest
+struct EditorFixture : ::testing::Test
 {
     EditorFixture()
     {
-        editorsTestApplication();
         widget.resize(kWidth, GradientEditorWidget::totalHeight);
     }
 
@@ -88,7 +87,6 @@ class GradientRampRule : public ::testing::TestWithParam<RampCase>
 
 TEST_P(GradientRampRule, PaintsColoursThenOpacities)
 {
-    editorsTestApplication();
     const RampCase& c = GetParam();
     GradientData gradient;
     for (const auto& [color, location] : c.colors)

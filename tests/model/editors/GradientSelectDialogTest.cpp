@@ -18,9 +18,8 @@
 
 namespace {
 
-struct DialogFixture : WidgetTest
+struct DialogFixture : ::testing::Test
 {
-    DialogFixture() { editorsTestApplication(); }
 
     // Which of the ten stop controls are enabled, in the order opacity
     // label, box, location label, location box, delete, then the same five of
@@ -195,11 +194,10 @@ TEST_F(DialogFixture, SmoothnessBoxShowsTheGradientAndWritesOnlyUserChanges)
 
 namespace {
 
-struct SelectorFixture : WidgetTest
+struct SelectorFixture : ::testing::Test
 {
     SelectorFixture()
     {
-        editorsTestApplication();
         selector.resize(120, 22);
         QObject::connect(&selector, &GradientSelectorWidget::gradientChanged,
                          [this](const GradientData&) { log.push_back("gradientChanged"); });

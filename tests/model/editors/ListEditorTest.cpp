@@ -60,11 +60,10 @@ void expectInvariants(const ListEditor& editor)
     EXPECT_LE(defaults, 1);
 }
 
-struct ListFixture : WidgetTest
+struct ListFixture : ::testing::Test
 {
     ListFixture()
     {
-        editorsTestApplication();
         editor = std::make_unique<ListEditor>(&host);
         record(*editor);
     }

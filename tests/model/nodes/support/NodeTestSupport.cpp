@@ -2,7 +2,7 @@
 
 #include "tests/support/Fixtures.h"
 
-#include "tests/canvas/support/Application.h"
+#include "tests/support/TestApplication.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -17,11 +17,10 @@
 
 void ensureApplication()
 {
-    // The canvas tests' application, which is never destroyed: Qt's
-    // process-wide input devices are torn down at exit and must not outlive
-    // it.
+    // The shared test application, made here when the program's main made
+    // none.
     if (!QCoreApplication::instance()) {
-        canvastest::application();
+        testApplication();
     }
 }
 
