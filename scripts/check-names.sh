@@ -14,15 +14,14 @@ build="$(cd "${1:-${BUILD_DIR:-$root/build}}" && pwd)"
 tidy="${CLANG_TIDY:-clang-tidy}"
 jobs="${JOBS:-2}"
 
-# Folders whose every file follows the style. Every other folder that is not
-# pending below is checked file by file as it changes (canvas/ follows the
-# style too; it is left to that, to keep the check short).
+# Folders whose every file is checked each time. Every other file is checked
+# as it changes (the rest of the tree follows the style too; it is left to
+# that, to keep the check short).
 checked=(model/values platform photoshop tools plugin)
-# Folders still being converted: not checked, not even their changed files
-# (a folder listed above is checked even inside a pending one). Move a folder
-# from here to the list above in the change that converts it. The tests'
-# fixtures keep GoogleTest's plain protected members.
-pending=(model tests)
+# Folders still being converted: not checked, not even their changed files.
+# Move a folder out of here in the change that converts it. (Test fixtures'
+# protected members keep their plain names: see tests/.clang-tidy.)
+pending=(tests/catalogue/support)
 
 cd "$root"
 under() {
@@ -77,12 +76,26 @@ counts() {
   return 1
 }
 
+# clang-tidy cannot read the compiler's precompiled headers: the files that
+# use one are read with the plain header instead, from a copy of the compile
+# commands that names a copy of it (a .gch beside the header would be taken).
+db="$build/check-names"
+mkdir -p "$db"
+for h in "$build"/CMakeFiles/*/cmake_pch.hxx; do
+  [ -f "$h" ] || continue
+  d="$db/pch/$(basename "$(dirname "$h")")"
+  mkdir -p "$d"
+  cp "$h" "$d/"
+done
+sed "s|-include $build/CMakeFiles/\([^/ ]*\)/cmake_pch.hxx|-include $db/pch/\1/cmake_pch.hxx|g" \
+  "$build/compile_commands.json" >"$db/compile_commands.json"
+
 echo "check-names: ${#compiled[@]} files"
 findings=()
 while IFS= read -r line; do
   counts "${line%%:*}" && findings+=("$line")
 done < <(printf '%s\n' "${compiled[@]}" |
-  xargs -P "$jobs" -n 4 "$tidy" -p "$build" --quiet --header-filter="^$root/" 2>/dev/null |
+  xargs -P "$jobs" -n 4 "$tidy" -p "$db" --quiet --header-filter="^$root/" 2>/dev/null |
   grep -E '\[readability-identifier-naming' | sort -u || true)
 if [ ${#findings[@]} -ne 0 ]; then
   printf '%s\n' "${findings[@]}"

@@ -187,9 +187,9 @@ void GradientSelectDialog::connectSignals()
 
 template<class Fn> void GradientSelectDialog::guarded(Fn fn)
 {
-    updatingControls = true;
+    m_updatingControls = true;
     fn();
-    updatingControls = false;
+    m_updatingControls = false;
 }
 
 void GradientSelectDialog::setGradient(const GradientData& gradient)
@@ -305,7 +305,7 @@ void GradientSelectDialog::onSelectionCleared()
 
 void GradientSelectDialog::onSmoothnessValueChanged(double value)
 {
-    if (updatingControls)
+    if (m_updatingControls)
         return;
     gradientEditor->gradient.setSmoothness(value);
 }
@@ -314,7 +314,7 @@ void GradientSelectDialog::onSmoothnessValueChanged(double value)
 // and writing that back would round the stop's opacity on mere selection.
 void GradientSelectDialog::onOpacityControlValueChanged(double value)
 {
-    if (updatingControls || !m_selectedOpacity)
+    if (m_updatingControls || !m_selectedOpacity)
         return;
     m_selectedOpacity->opacity = value;
     gradientEditor->refresh();
@@ -322,7 +322,7 @@ void GradientSelectDialog::onOpacityControlValueChanged(double value)
 
 void GradientSelectDialog::onOpacityControlLocationChanged(double value)
 {
-    if (updatingControls)
+    if (m_updatingControls)
         return;
     if (m_selectedOpacity) {
         m_selectedOpacity->location = value;
@@ -345,7 +345,7 @@ void GradientSelectDialog::onOpacityDeleteButtonClicked(bool)
 
 void GradientSelectDialog::onColorValueChanged(QColor new_color)
 {
-    if (updatingControls || !m_selectedColor)
+    if (m_updatingControls || !m_selectedColor)
         return;
     m_selectedColor->color = toColor(new_color);
     gradientEditor->refresh();
@@ -358,7 +358,7 @@ void GradientSelectDialog::onGradientEditorColorChanged(QColor new_color)
 
 void GradientSelectDialog::onColorControlLocationChanged(double value)
 {
-    if (updatingControls)
+    if (m_updatingControls)
         return;
     if (m_selectedColor) {
         m_selectedColor->location = value;

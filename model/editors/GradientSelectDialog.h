@@ -100,5 +100,5 @@ private:
     OpacityPointPtr m_opacityMidpoint;
     ColorPointPtr m_selectedColor;
     ColorPointPtr m_colorMidpoint;
-    bool updatingControls = false;
+    bool m_updatingControls = false;
 };

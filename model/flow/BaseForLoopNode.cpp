@@ -3,18 +3,18 @@
 void BaseForLoopNode::endLoop()
 {
     BaseLoopNode::endLoop();
-    index = 0;
-    first = 0;
-    last = 0;
-    firstEntryPending = true;
+    m_index = 0;
+    m_first = 0;
+    m_last = 0;
+    m_firstEntryPending = true;
 }
 
 void BaseForLoopNode::resetCounting()
 {
     BaseLoopNode::resetLoopState();
-    firstEntryPending = true;
-    index = 0;
-    first = 0;
-    last = 0;
-    step = 1;
+    m_firstEntryPending = true;
+    m_index = 0;
+    m_first = 0;
+    m_last = 0;
+    m_step = 1;
 }

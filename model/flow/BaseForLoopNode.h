@@ -19,16 +19,16 @@ public:
     // step keeps its value.
     void endLoop() override;
 
-    std::int32_t currentIndex() const { return index; }
+    std::int32_t currentIndex() const { return m_index; }
 
 protected:
     // Resets the counting members (step 1, first entry pending) and the
     // flags of BaseLoopNode: the state at the start of a run.
     void resetCounting();
 
-    std::int32_t step = 1;
-    bool firstEntryPending = true;
-    std::int32_t index = 0;
-    std::int32_t first = 0;
-    std::int32_t last = 0;
+    std::int32_t m_step = 1;
+    bool m_firstEntryPending = true;
+    std::int32_t m_index = 0;
+    std::int32_t m_first = 0;
+    std::int32_t m_last = 0;
 };

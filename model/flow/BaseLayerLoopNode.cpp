@@ -29,33 +29,33 @@ std::shared_ptr<QtNodes::NodeData> BaseLayerLoopNode::outData(QtNodes::PortIndex
     case kCompletedOutput:
         return std::make_shared<SequenceNodeData>();
     case kLayerIndexOutput:
-        return std::make_shared<IntegerNodeData>(layers.layerIndex);
+        return std::make_shared<IntegerNodeData>(m_layers.layerIndex);
     case kIndexOutput:
-        return std::make_shared<IntegerNodeData>(index);
+        return std::make_shared<IntegerNodeData>(m_index);
     case kCountOutput:
-        return std::make_shared<IntegerNodeData>(layers.count);
+        return std::make_shared<IntegerNodeData>(m_layers.count);
     default:
-        return std::make_shared<IntegerNodeData>(layers.layerId);
+        return std::make_shared<IntegerNodeData>(m_layers.layerId);
     }
 }
 
 void BaseLayerLoopNode::resetLoopState()
 {
     resetCounting();
-    layers.clear();
+    m_layers.clear();
 }
 
 void BaseLayerLoopNode::endLoop()
 {
     BaseForLoopNode::endLoop();
-    layers.clear();
+    m_layers.clear();
 }
 
 void BaseLayerLoopNode::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     try {
-        if (firstEntryPending)
+        if (m_firstEntryPending)
             enterFirst();
         else
             reenter();
@@ -73,36 +73,36 @@ void BaseLayerLoopNode::execute(int entryPort, bool)
 
 void BaseLayerLoopNode::enterFirst()
 {
-    firstEntryPending = false;
+    m_firstEntryPending = false;
     const bool breakNow = readFirstEntryInputs();
-    completed = breakNow;
-    index = 0;
-    first = 0;
-    last = 0;
-    step = 1;
+    m_completed = breakNow;
+    m_index = 0;
+    m_first = 0;
+    m_last = 0;
+    m_step = 1;
     if (breakNow) {
         endLoop();
         return;
     }
-    layers.layerIds.clear();
-    if (collectLayerIds(layers.layerIds) != noErr || layers.layerIds.empty()) {
+    m_layers.layerIds.clear();
+    if (collectLayerIds(m_layers.layerIds) != noErr || m_layers.layerIds.empty()) {
         endLoop();
         return;
     }
-    last = static_cast<std::int32_t>(layers.layerIds.size()) - 1;
-    if (!layers.start(index))
+    m_last = static_cast<std::int32_t>(m_layers.layerIds.size()) - 1;
+    if (!m_layers.start(m_index))
         endLoop();
 }
 
 void BaseLayerLoopNode::reenter()
 {
-    lastBreak = pullParameter(*this, kBreakInput, lastBreak);
-    if (lastBreak) {
+    m_lastBreak = pullParameter(*this, kBreakInput, m_lastBreak);
+    if (m_lastBreak) {
         endLoop();
         return;
     }
-    ++index;
-    if (index >= layers.count || !layers.seek(index))
+    ++m_index;
+    if (m_index >= m_layers.count || !m_layers.seek(m_index))
         endLoop();
 }
 

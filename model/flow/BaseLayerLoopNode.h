@@ -31,7 +31,7 @@ public:
     void execute(int entryPort, bool flag) override;
     void endLoop() override;
 
-    const LayerLoopCursor& cursor() const { return layers; }
+    const LayerLoopCursor& cursor() const { return m_layers; }
 
     static constexpr int kBreakInput = 4;
 
@@ -57,5 +57,5 @@ private:
     void enterFirst();
     void reenter();
 
-    LayerLoopCursor layers;
+    LayerLoopCursor m_layers;
 };

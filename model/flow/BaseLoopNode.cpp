@@ -6,8 +6,8 @@ BaseLoopNode::BaseLoopNode(bool withWidgets)
 
 void BaseLoopNode::endLoop()
 {
-    completed = true;
-    lastBreak = false;
+    m_completed = true;
+    m_lastBreak = false;
 }
 
 QtNodes::ConnectionPolicy BaseLoopNode::outPortConnectionPolicy(QtNodes::PortIndex index) const
@@ -21,23 +21,23 @@ QtNodes::ConnectionPolicy BaseLoopNode::outPortConnectionPolicy(QtNodes::PortInd
 
 void BaseLoopNode::resetLoopState()
 {
-    completed = false;
-    lastBreak = false;
+    m_completed = false;
+    m_lastBreak = false;
 }
 
 std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNode(int outPort) const
 {
-    return outPort == 0 ? nextNodeLink : completedNode;
+    return outPort == 0 ? m_nextNodeLink : m_completedNode;
 }
 
 std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNodeToRun() const
 {
-    return completed ? completedNode : nextNodeLink;
+    return m_completed ? m_completedNode : m_nextNodeLink;
 }
 
 int BaseLoopNode::nextNodeInPort() const
 {
-    return completed ? completedInPort : nextNodePort;
+    return m_completed ? m_completedInPort : m_nextNodePort;
 }
 
 bool BaseLoopNode::isCompletedOutput(int outPort) const
@@ -48,21 +48,21 @@ bool BaseLoopNode::isCompletedOutput(int outPort) const
 void BaseLoopNode::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
 {
     if (outPort == 0) {
-        nextNodeLink = target;
-        nextNodePort = targetPort;
+        m_nextNodeLink = target;
+        m_nextNodePort = targetPort;
     } else if (isCompletedOutput(outPort)) {
-        completedNode = target;
-        completedInPort = targetPort;
+        m_completedNode = target;
+        m_completedInPort = targetPort;
     }
 }
 
 void BaseLoopNode::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
 {
     if (outPort == 0) {
-        nextNodeLink.reset();
-        nextNodePort = -1;
+        m_nextNodeLink.reset();
+        m_nextNodePort = -1;
     } else if (isCompletedOutput(outPort)) {
-        completedNode.reset();
-        completedInPort = -1;
+        m_completedNode.reset();
+        m_completedInPort = -1;
     }
 }

@@ -23,7 +23,7 @@ public:
     QtNodes::ConnectionPolicy outPortConnectionPolicy(QtNodes::PortIndex index) const override;
     void resetLoopState() override;
     bool isLoop() const override { return true; }
-    bool isCompleted() const override { return completed; }
+    bool isCompleted() const override { return m_completed; }
     int sequenceOutputCount() const override { return 2; }
     std::weak_ptr<BaseNodeDataModel> nextNode(int outPort) const override;
     std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override;
@@ -35,9 +35,9 @@ protected:
     // Whether outPort is the last output (Completed).
     bool isCompletedOutput(int outPort) const;
 
-    bool completed = true;
+    bool m_completed = true;
     // The Break value read at the last re-entry: the start of the next read.
-    bool lastBreak = false;
-    std::weak_ptr<BaseNodeDataModel> completedNode;
-    int completedInPort = -1;
+    bool m_lastBreak = false;
+    std::weak_ptr<BaseNodeDataModel> m_completedNode;
+    int m_completedInPort = -1;
 };

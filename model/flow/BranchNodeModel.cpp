@@ -27,45 +27,45 @@ QtNodes::ConnectionPolicy BranchNodeModel::outPortConnectionPolicy(QtNodes::Port
 
 std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNode(int outPort) const
 {
-    return outPort == 0 ? nextNodeLink : falseNode;
+    return outPort == 0 ? m_nextNodeLink : m_falseNode;
 }
 
 std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNodeToRun() const
 {
-    return condition ? nextNodeLink : falseNode;
+    return m_condition ? m_nextNodeLink : m_falseNode;
 }
 
 int BranchNodeModel::nextNodeInPort() const
 {
-    return condition ? nextNodePort : falseInPort;
+    return m_condition ? m_nextNodePort : m_falseInPort;
 }
 
 void BranchNodeModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
-    condition = pullParameter(*this, 0, condition);
+    this->m_entryPort = entryPort;
+    m_condition = pullParameter(*this, 0, m_condition);
     reportExecuted(noErr);
 }
 
 void BranchNodeModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
 {
     if (outPort == 0) {
-        nextNodeLink = target;
-        nextNodePort = targetPort;
+        m_nextNodeLink = target;
+        m_nextNodePort = targetPort;
     } else {
-        falseNode = target;
-        falseInPort = targetPort;
+        m_falseNode = target;
+        m_falseInPort = targetPort;
     }
 }
 
 void BranchNodeModel::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
 {
     if (outPort == 0) {
-        nextNodeLink.reset();
-        nextNodePort = -1;
+        m_nextNodeLink.reset();
+        m_nextNodePort = -1;
     } else {
-        falseNode.reset();
-        falseInPort = -1;
+        m_falseNode.reset();
+        m_falseInPort = -1;
     }
 }
 

@@ -25,14 +25,14 @@ public:
     void outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel> target) override;
     std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
 
-    bool lastCondition() const { return condition; }
+    bool lastCondition() const { return m_condition; }
 
 private:
     // Kept from the last execute (also between runs); True is the base's
     // link of output 0.
-    bool condition = true;
-    std::weak_ptr<BaseNodeDataModel> falseNode;
-    int falseInPort = -1;
+    bool m_condition = true;
+    std::weak_ptr<BaseNodeDataModel> m_falseNode;
+    int m_falseInPort = -1;
 };
 
 BranchNodeModel* Instantiate_BranchNode();

@@ -36,7 +36,7 @@ ForLoopNodeModel::ForLoopNodeModel(bool withWidgets)
 std::shared_ptr<QtNodes::NodeData> ForLoopNodeModel::outData(QtNodes::PortIndex port)
 {
     if (static_cast<int>(port) == kForIndexOutput)
-        return std::make_shared<IntegerNodeData>(index);
+        return std::make_shared<IntegerNodeData>(m_index);
     return std::make_shared<SequenceNodeData>();
 }
 
@@ -47,17 +47,17 @@ void ForLoopNodeModel::resetLoopState()
 
 void ForLoopNodeModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
-    if (firstEntryPending) {
-        completed = false;
-        firstEntryPending = false;
-        first = pullParameter(*this, kFirstIndexInput, first);
-        last = pullParameter(*this, kLastIndexInput, last);
-        index = first;
-        step = forLoopStep(first, last);
+    this->m_entryPort = entryPort;
+    if (m_firstEntryPending) {
+        m_completed = false;
+        m_firstEntryPending = false;
+        m_first = pullParameter(*this, kFirstIndexInput, m_first);
+        m_last = pullParameter(*this, kLastIndexInput, m_last);
+        m_index = m_first;
+        m_step = forLoopStep(m_first, m_last);
     } else {
-        lastBreak = pullParameter(*this, kForBreakInput, lastBreak);
-        if (lastBreak || !advanceLoopIndex(index, last, step))
+        m_lastBreak = pullParameter(*this, kForBreakInput, m_lastBreak);
+        if (m_lastBreak || !advanceLoopIndex(m_index, m_last, m_step))
             endLoop();
     }
     reportExecuted(noErr);

@@ -61,49 +61,49 @@ std::shared_ptr<QtNodes::NodeData> LoopClipboardFilesNodeModel::outData(QtNodes:
     case kClipboardCompletedOutput:
         return std::make_shared<SequenceNodeData>();
     case kClipboardIndexOutput:
-        return std::make_shared<IntegerNodeData>(index);
+        return std::make_shared<IntegerNodeData>(m_index);
     case kClipboardCountOutput:
-        return std::make_shared<IntegerNodeData>(static_cast<std::int32_t>(files.size()));
+        return std::make_shared<IntegerNodeData>(static_cast<std::int32_t>(m_files.size()));
     default:
-        if (index < 0 || index >= files.size())
+        if (m_index < 0 || m_index >= m_files.size())
             return std::make_shared<StringNodeData>();
-        return std::make_shared<StringNodeData>(files.at(index).toLocalFile());
+        return std::make_shared<StringNodeData>(m_files.at(m_index).toLocalFile());
     }
 }
 
 void LoopClipboardFilesNodeModel::resetLoopState()
 {
     resetCounting();
-    files.clear();
+    m_files.clear();
 }
 
 void LoopClipboardFilesNodeModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     const QString mask = pullParameter(*this, kClipboardMaskInput, QString());
     const bool breakNow = pullParameter(*this, kClipboardBreakInput, false);
-    if (firstEntryPending) {
-        firstEntryPending = false;
-        completed = breakNow;
-        index = 0;
-        first = 0;
-        last = 0;
-        step = 1;
+    if (m_firstEntryPending) {
+        m_firstEntryPending = false;
+        m_completed = breakNow;
+        m_index = 0;
+        m_first = 0;
+        m_last = 0;
+        m_step = 1;
         const QList<QUrl> urls = breakNow ? QList<QUrl>() : clipboardUrls();
         if (urls.isEmpty()) {
             endLoop();
         } else {
-            files = filesPassingMask(urls, mask);
-            if (files.isEmpty())
+            m_files = filesPassingMask(urls, mask);
+            if (m_files.isEmpty())
                 endLoop();
             else
-                last = static_cast<std::int32_t>(files.size()) - 1;
+                m_last = static_cast<std::int32_t>(m_files.size()) - 1;
         }
     } else {
-        lastBreak = breakNow;
+        m_lastBreak = breakNow;
         if (breakNow)
             endLoop();
-        else if (++index >= files.size())
+        else if (++m_index >= m_files.size())
             endLoop();
     }
     reportExecuted(noErr);

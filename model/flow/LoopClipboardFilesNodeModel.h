@@ -26,11 +26,11 @@ public:
     void execute(int entryPort, bool flag) override;
     std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
 
-    const QList<QUrl>& clipboardFiles() const { return files; }
+    const QList<QUrl>& clipboardFiles() const { return m_files; }
 
 private:
     // Fixed for the whole loop: the body may copy to the clipboard.
-    QList<QUrl> files;
+    QList<QUrl> m_files;
 };
 
 LoopClipboardFilesNodeModel* Instantiate_LoopClipboardFilesNode();

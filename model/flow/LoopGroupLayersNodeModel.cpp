@@ -29,16 +29,16 @@ LoopGroupLayersNodeModel::LoopGroupLayersNodeModel(bool withWidgets)
 
 bool LoopGroupLayersNodeModel::readFirstEntryInputs()
 {
-    groupId = pullParameter(*this, 0, std::int32_t(0));
-    order = pullParameter(*this, 1, std::int32_t(0));
-    layerType = pullParameter(*this, 2, std::int32_t(0));
-    inSubgroups = pullParameter(*this, 3, true);
+    m_groupId = pullParameter(*this, 0, std::int32_t(0));
+    m_order = pullParameter(*this, 1, std::int32_t(0));
+    m_layerType = pullParameter(*this, 2, std::int32_t(0));
+    m_inSubgroups = pullParameter(*this, 3, true);
     return pullParameter(*this, kBreakInput, false);
 }
 
 OSErr LoopGroupLayersNodeModel::collectLayerIds(std::vector<std::int32_t>& ids)
 {
-    return PsCollectGroupLayerIDs(ids, groupId, fromTop(order), layerType, inSubgroups);
+    return PsCollectGroupLayerIDs(ids, m_groupId, fromTop(m_order), m_layerType, m_inSubgroups);
 }
 
 std::shared_ptr<BaseNodeDataModel> LoopGroupLayersNodeModel::clone(bool withWidgets)

@@ -21,10 +21,10 @@ protected:
     OSErr collectLayerIds(std::vector<std::int32_t>& ids) override;
 
 private:
-    std::int32_t groupId = 0;
-    std::int32_t order = 0;
-    std::int32_t layerType = 0;
-    bool inSubgroups = true;
+    std::int32_t m_groupId = 0;
+    std::int32_t m_order = 0;
+    std::int32_t m_layerType = 0;
+    bool m_inSubgroups = true;
 };
 
 LoopGroupLayersNodeModel* Instantiate_LoopGroupLayersNode();

@@ -25,18 +25,18 @@ LoopLayersNodeModel::LoopLayersNodeModel(bool withWidgets)
 
 bool LoopLayersNodeModel::readFirstEntryInputs()
 {
-    selectedOnly = pullParameter(*this, 0, false);
-    order = pullParameter(*this, 1, std::int32_t(0));
-    layerType = pullParameter(*this, 2, std::int32_t(0));
-    topLayersOnly = pullParameter(*this, 3, false);
+    m_selectedOnly = pullParameter(*this, 0, false);
+    m_order = pullParameter(*this, 1, std::int32_t(0));
+    m_layerType = pullParameter(*this, 2, std::int32_t(0));
+    m_topLayersOnly = pullParameter(*this, 3, false);
     return pullParameter(*this, kBreakInput, false);
 }
 
 OSErr LoopLayersNodeModel::collectLayerIds(std::vector<std::int32_t>& ids)
 {
-    if (selectedOnly)
-        return PsCollectTargetLayerIDs(ids, fromTop(order), layerType, topLayersOnly);
-    return PsCollectDocumentLayerIDs(ids, fromTop(order), layerType, topLayersOnly);
+    if (m_selectedOnly)
+        return PsCollectTargetLayerIDs(ids, fromTop(m_order), m_layerType, m_topLayersOnly);
+    return PsCollectDocumentLayerIDs(ids, fromTop(m_order), m_layerType, m_topLayersOnly);
 }
 
 std::shared_ptr<BaseNodeDataModel> LoopLayersNodeModel::clone(bool withWidgets)

@@ -20,10 +20,10 @@ protected:
     OSErr collectLayerIds(std::vector<std::int32_t>& ids) override;
 
 private:
-    bool selectedOnly = false;
-    std::int32_t order = 0;
-    std::int32_t layerType = 0;
-    bool topLayersOnly = false;
+    bool m_selectedOnly = false;
+    std::int32_t m_order = 0;
+    std::int32_t m_layerType = 0;
+    bool m_topLayersOnly = false;
 };
 
 LoopLayersNodeModel* Instantiate_LoopLayersNode();

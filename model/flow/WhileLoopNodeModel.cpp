@@ -23,9 +23,9 @@ WhileLoopNodeModel::WhileLoopNodeModel(bool withWidgets)
 
 void WhileLoopNodeModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
-    lastBreak = pullParameter(*this, 0, lastBreak);
-    completed = lastBreak;
+    this->m_entryPort = entryPort;
+    m_lastBreak = pullParameter(*this, 0, m_lastBreak);
+    m_completed = m_lastBreak;
     reportExecuted(noErr);
 }
 

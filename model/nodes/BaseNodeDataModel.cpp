@@ -71,25 +71,25 @@ struct ReadNative
 } // namespace
 
 BaseNodeDataModel::BaseNodeDataModel(bool applyStyle, bool hasCheckStatus)
-    : hasCheckStatus(hasCheckStatus)
+    : m_hasCheckStatus(hasCheckStatus)
 {
     Q_UNUSED(kRegisteredTypes);
     if (applyStyle) {
         widgetsList()->setBackgroundColor(QtNodes::StyleSet::nodeStyle().NormalNodeBackgroundColor);
     }
     if (hasCheckStatus) {
-        inPortNames.prepend(kCheckStatusPortName);
+        m_inPortNames.prepend(kCheckStatusPortName);
     }
 }
 
 BaseNodeDataModel::~BaseNodeDataModel()
 {
-    delete embeddedWidgetPtr.data();
+    delete m_embeddedWidgetPtr.data();
 }
 
 QWidget* BaseNodeDataModel::embeddedWidget()
 {
-    return embeddedWidgetPtr;
+    return m_embeddedWidgetPtr;
 }
 
 int BaseNodeDataModel::valueTypeOfParameterType(int parameterType)
@@ -99,8 +99,8 @@ int BaseNodeDataModel::valueTypeOfParameterType(int parameterType)
 
 void BaseNodeDataModel::addParameter(QSharedPointer<BaseNodeParameterSettings> settings)
 {
-    inputValueTypes.insert(valueTypeOfParameterType(settings->type()));
-    parameterSettingsList.append(settings);
+    m_inputValueTypes.insert(valueTypeOfParameterType(settings->type()));
+    m_parameterSettingsList.append(settings);
 }
 
 void BaseNodeDataModel::addParameter(const ParameterDeclaration& declaration)
@@ -114,20 +114,20 @@ void BaseNodeDataModel::addParameter(const ParameterDeclaration& declaration)
 
 int BaseNodeDataModel::parameterCount() const
 {
-    return static_cast<int>(parameterSettingsList.size());
+    return static_cast<int>(m_parameterSettingsList.size());
 }
 
 QSharedPointer<BaseNodeParameterSettings> BaseNodeDataModel::parameterSettings(int i) const
 {
-    return parameterSettingsList.at(i);
+    return m_parameterSettingsList.at(i);
 }
 
 void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 {
-    parameterSettingsList.clear();
-    parameterSettingsList.reserve(other.parameterCount());
+    m_parameterSettingsList.clear();
+    m_parameterSettingsList.reserve(other.parameterCount());
     for (int i = 0; i < other.parameterCount(); ++i) {
-        parameterSettingsList.append(other.parameterSettings(i));
+        m_parameterSettingsList.append(other.parameterSettings(i));
     }
     rebuildInputValueTypes();
 }
@@ -137,24 +137,24 @@ void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 // changes its outputs (clearOutputs) leaves its prototype's set alone.
 void BaseNodeDataModel::rebuildInputValueTypes()
 {
-    inputValueTypes.clear();
-    for (const auto& definition : parameterSettingsList) {
-        inputValueTypes.insert(valueTypeOfParameterType(definition->type()));
+    m_inputValueTypes.clear();
+    for (const auto& definition : m_parameterSettingsList) {
+        m_inputValueTypes.insert(valueTypeOfParameterType(definition->type()));
     }
 }
 
 void BaseNodeDataModel::rebuildOutputValueTypes()
 {
-    outputValueTypes.clear();
-    for (const auto& output : outputs) {
-        outputValueTypes.insert(output->typeId());
+    m_outputValueTypes.clear();
+    for (const auto& output : m_outputs) {
+        m_outputValueTypes.insert(output->typeId());
     }
 }
 
 int BaseNodeDataModel::portValueType(QtNodes::PortType type, int index) const
 {
     if (type == QtNodes::PortType::In) {
-        if (hasCheckStatus) {
+        if (m_hasCheckStatus) {
             if (index == 0) {
                 return kIntegerValueType;
             }
@@ -176,13 +176,13 @@ int BaseNodeDataModel::portValueType(QtNodes::PortType type, int index) const
 bool BaseNodeDataModel::hasPortOfValueType(QtNodes::PortType type, int valueType) const
 {
     if (type == QtNodes::PortType::In) {
-        if (valueType == kIntegerValueType && hasCheckStatus) {
+        if (valueType == kIntegerValueType && m_hasCheckStatus) {
             return true;
         }
-        return inputValueTypes.contains(valueType);
+        return m_inputValueTypes.contains(valueType);
     }
     if (type == QtNodes::PortType::Out) {
-        return outputValueTypes.contains(valueType);
+        return m_outputValueTypes.contains(valueType);
     }
     return false;
 }
@@ -192,10 +192,10 @@ int BaseNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int valueTyp
     if (type == QtNodes::PortType::In) {
         for (int i = 0; i < parameterCount(); ++i) {
             if (valueTypeOfParameterType(parameterSettings(i)->type()) == valueType) {
-                return hasCheckStatus ? i + 1 : i;
+                return m_hasCheckStatus ? i + 1 : i;
             }
         }
-        if (valueType == kIntegerValueType && hasCheckStatus) {
+        if (valueType == kIntegerValueType && m_hasCheckStatus) {
             return 0;
         }
         return -1;
@@ -212,32 +212,32 @@ int BaseNodeDataModel::firstPortOfValueType(QtNodes::PortType type, int valueTyp
 
 void BaseNodeDataModel::addOutput(int valueType, const QString& name, const QString& caption)
 {
-    outputValueTypes.insert(valueType);
-    outputs.append(QSharedPointer<BaseOutPortSettings>(
+    m_outputValueTypes.insert(valueType);
+    m_outputs.append(QSharedPointer<BaseOutPortSettings>(
         TypesRegistry::instance()->createOutPortSettings(valueType, name, caption)));
-    outPortNames.append(name);
+    m_outPortNames.append(name);
 }
 
 int BaseNodeDataModel::outputCount() const
 {
-    return static_cast<int>(outputs.size());
+    return static_cast<int>(m_outputs.size());
 }
 
 QSharedPointer<BaseOutPortSettings> BaseNodeDataModel::outputSettings(int i) const
 {
-    return outputs.at(i);
+    return m_outputs.at(i);
 }
 
 void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets)
 {
-    outPortNames.clear();
-    outputs.clear();
-    outPortNames.reserve(other.outputCount());
-    outputs.reserve(other.outputCount());
+    m_outPortNames.clear();
+    m_outputs.clear();
+    m_outPortNames.reserve(other.outputCount());
+    m_outputs.reserve(other.outputCount());
     for (int i = 0; i < other.outputCount(); ++i) {
         const QSharedPointer<BaseOutPortSettings> settings = other.outputSettings(i);
-        outputs.append(settings);
-        outPortNames.append(settings->name());
+        m_outputs.append(settings);
+        m_outPortNames.append(settings->name());
         if (withWidgets) {
             appendOutputLabel(settings);
         }
@@ -267,7 +267,7 @@ void BaseNodeDataModel::createParameters(bool) {}
 
 void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
 {
-    assignHelpTextFunction(helpFunction, other.helpFunction);
+    assignHelpTextFunction(m_helpFunction, other.m_helpFunction);
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
     createParameters(withWidgets);
@@ -276,22 +276,22 @@ void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
 
 const QString& BaseNodeDataModel::inPortName(int i) const
 {
-    return inPortNames.at(i);
+    return m_inPortNames.at(i);
 }
 
 int BaseNodeDataModel::inPortIndex(const QString& name) const
 {
-    return inPortNames.indexOf(name);
+    return m_inPortNames.indexOf(name);
 }
 
 const QString& BaseNodeDataModel::outPortName(int i) const
 {
-    return outPortNames.at(i);
+    return m_outPortNames.at(i);
 }
 
 int BaseNodeDataModel::outPortIndex(const QString& name) const
 {
-    return outPortNames.indexOf(name);
+    return m_outPortNames.indexOf(name);
 }
 
 void BaseNodeDataModel::setRunContext(std::shared_ptr<bool>) {}
@@ -327,33 +327,33 @@ int BaseNodeDataModel::outPortCount() const
 
 QtNodes::NodeDataType BaseNodeDataModel::outPortDataType(int i) const
 {
-    return outputs.at(i)->dataType();
+    return m_outputs.at(i)->dataType();
 }
 
 QString BaseNodeDataModel::outPortCaption(int i) const
 {
-    return outputs.at(i)->caption();
+    return m_outputs.at(i)->caption();
 }
 
 QString BaseNodeDataModel::outPortSettingsName(int i) const
 {
-    return outputs.at(i)->name();
+    return m_outputs.at(i)->name();
 }
 
 void BaseNodeDataModel::createEmbeddedWidget()
 {
     // Rebuilding replaces the widget; the old one may still be inside an
     // event of its own.
-    if (embeddedWidgetPtr) {
-        embeddedWidgetPtr->deleteLater();
+    if (m_embeddedWidgetPtr) {
+        m_embeddedWidgetPtr->deleteLater();
     }
-    embeddedWidgetPtr = new WidgetWithResizeSignal();
-    embeddedLayout = new QHBoxLayout(embeddedWidgetPtr);
-    embeddedLayout->setContentsMargins(2, 2, 2, 2);
-    embeddedLayout->setSpacing(5);
-    embeddedWidgetPtr->setMinimumHeight(22);
-    embeddedWidgetPtr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    embeddedWidgetPtr->setToolTip(helpText());
+    m_embeddedWidgetPtr = new WidgetWithResizeSignal();
+    m_embeddedLayout = new QHBoxLayout(m_embeddedWidgetPtr);
+    m_embeddedLayout->setContentsMargins(2, 2, 2, 2);
+    m_embeddedLayout->setSpacing(5);
+    m_embeddedWidgetPtr->setMinimumHeight(22);
+    m_embeddedWidgetPtr->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    m_embeddedWidgetPtr->setToolTip(helpText());
 }
 
 void BaseNodeDataModel::saveParameterUndoState(QDataStream& out, int i)
@@ -416,7 +416,7 @@ void BaseNodeDataModel::applyPortUndo(const QByteArray&) {}
 
 QString BaseNodeDataModel::helpText() const
 {
-    return helpFunction ? helpFunction() : QString();
+    return m_helpFunction ? m_helpFunction() : QString();
 }
 
 std::weak_ptr<BaseNodeDataModel> BaseNodeDataModel::nextNodeToRun() const
@@ -431,7 +431,7 @@ int BaseNodeDataModel::nextNodeInPort() const
 
 void BaseNodeDataModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     reportExecuted(noErr);
 }
 
@@ -450,8 +450,8 @@ void BaseNodeDataModel::outputDisconnected(int, std::shared_ptr<BaseNodeDataMode
 
 void BaseNodeDataModel::attachContext(BaseSceneContext*)
 {
-    if (embeddedWidgetPtr) {
-        connect(embeddedWidgetPtr.data(), &WidgetWithResizeSignal::widgetResized, this,
+    if (m_embeddedWidgetPtr) {
+        connect(m_embeddedWidgetPtr.data(), &WidgetWithResizeSignal::widgetResized, this,
                 &BaseNodeDataModel::onWidgetResized, Qt::UniqueConnection);
     }
 }
@@ -460,9 +460,9 @@ void BaseNodeDataModel::detachContext() {}
 
 int BaseNodeDataModel::checkStatusValue() const
 {
-    if (const std::shared_ptr<BaseNodeDataModel> source = checkStatusSource.lock()) {
+    if (const std::shared_ptr<BaseNodeDataModel> source = m_checkStatusSource.lock()) {
         const PullDepthGuard guard([&source] { return "\"" + source->caption().toStdString() + "\""; });
-        const auto data = std::dynamic_pointer_cast<IntegerNodeData>(source->outData(checkStatusSourcePort));
+        const auto data = std::dynamic_pointer_cast<IntegerNodeData>(source->outData(m_checkStatusSourcePort));
         if (data) {
             return data->value();
         }
@@ -472,14 +472,14 @@ int BaseNodeDataModel::checkStatusValue() const
 
 void BaseNodeDataModel::addInPortName(const QString& name)
 {
-    inPortNames.append(name);
+    m_inPortNames.append(name);
 }
 
 void BaseNodeDataModel::clearOutputs()
 {
-    outputValueTypes.clear();
-    outputs.clear();
-    outPortNames.clear();
+    m_outputValueTypes.clear();
+    m_outputs.clear();
+    m_outPortNames.clear();
 }
 
 void BaseNodeDataModel::assignHelpTextFunction(HelpFunction& target, const HelpFunction& source)
@@ -529,7 +529,7 @@ bool BaseNodeDataModel::isInputChecked(int index) const
 int BaseNodeDataModel::firstDeclaredOutput() const
 {
     const int sequenceType = static_cast<int>(NeutralValueType::Sequence);
-    return !outputs.isEmpty() && outputs.first()->typeId() == sequenceType ? 1 : 0;
+    return !m_outputs.isEmpty() && m_outputs.first()->typeId() == sequenceType ? 1 : 0;
 }
 
 int BaseNodeDataModel::declaredOutputCount() const
@@ -545,10 +545,10 @@ bool BaseNodeDataModel::setOutput(int index, const NodeValue& value)
     if (outputSettings(firstDeclaredOutput() + index)->typeId() != static_cast<int>(valueTypeOf(value))) {
         return false;
     }
-    if (declaredOutputs_.size() < static_cast<std::size_t>(declaredOutputCount())) {
-        declaredOutputs_.resize(static_cast<std::size_t>(declaredOutputCount()));
+    if (m_declaredOutputs.size() < static_cast<std::size_t>(declaredOutputCount())) {
+        m_declaredOutputs.resize(static_cast<std::size_t>(declaredOutputCount()));
     }
-    declaredOutputs_[static_cast<std::size_t>(index)] = value;
+    m_declaredOutputs[static_cast<std::size_t>(index)] = value;
     return true;
 }
 
@@ -558,8 +558,8 @@ NodeValue BaseNodeDataModel::declaredOutputValue(int index) const
         return std::monostate();
     }
     const std::size_t slot = static_cast<std::size_t>(index);
-    if (slot < declaredOutputs_.size() && !std::holds_alternative<std::monostate>(declaredOutputs_[slot])) {
-        return declaredOutputs_[slot];
+    if (slot < m_declaredOutputs.size() && !std::holds_alternative<std::monostate>(m_declaredOutputs[slot])) {
+        return m_declaredOutputs[slot];
     }
     const int type = outputSettings(firstDeclaredOutput() + index)->typeId();
     return emptyValueOf(static_cast<NeutralValueType>(type));
@@ -568,8 +568,8 @@ NodeValue BaseNodeDataModel::declaredOutputValue(int index) const
 void BaseNodeDataModel::resetDeclaredOutput(int index)
 {
     const std::size_t slot = static_cast<std::size_t>(index);
-    if (index >= 0 && slot < declaredOutputs_.size()) {
-        declaredOutputs_[slot] = std::monostate();
+    if (index >= 0 && slot < m_declaredOutputs.size()) {
+        m_declaredOutputs[slot] = std::monostate();
     }
 }
 
@@ -606,10 +606,10 @@ void BaseNodeDataModel::onCallExecutedNodeEvent()
 
 void BaseNodeDataModel::updateNodeWidget()
 {
-    if (embeddedWidgetPtr) {
-        embeddedWidgetPtr->adjustSize();
-        if (embeddedWidgetPtr->size() != embeddedWidgetPtr->sizeHint()) {
-            embeddedWidgetPtr->resize(embeddedWidgetPtr->sizeHint());
+    if (m_embeddedWidgetPtr) {
+        m_embeddedWidgetPtr->adjustSize();
+        if (m_embeddedWidgetPtr->size() != m_embeddedWidgetPtr->sizeHint()) {
+            m_embeddedWidgetPtr->resize(m_embeddedWidgetPtr->sizeHint());
         }
     }
 }

@@ -69,7 +69,7 @@ public:
     BaseNodeDataModel(bool applyStyle, bool hasCheckStatus);
     ~BaseNodeDataModel() override;
 
-    bool isCheckable() const override { return hasCheckStatus; }
+    bool isCheckable() const override { return m_hasCheckStatus; }
     QWidget* embeddedWidget() override;
 
     virtual void addParameter(QSharedPointer<BaseNodeParameterSettings> settings);
@@ -148,13 +148,13 @@ public:
     int checkStatusValue() const;
     void addInPortName(const QString& name);
     void clearOutputs();
-    int storedEntryPort() const { return entryPort; }
-    QHBoxLayout* embeddedWidgetLayout() const { return embeddedLayout; }
+    int storedEntryPort() const { return m_entryPort; }
+    QHBoxLayout* embeddedWidgetLayout() const { return m_embeddedLayout; }
 
     // Plain copy of the help function (factories and copyFrom).
     static void assignHelpTextFunction(HelpFunction& target, const HelpFunction& source);
-    void setHelpFunction(const HelpFunction& function) { assignHelpTextFunction(helpFunction, function); }
-    const HelpFunction& helpTextFunction() const { return helpFunction; }
+    void setHelpFunction(const HelpFunction& function) { assignHelpTextFunction(m_helpFunction, function); }
+    const HelpFunction& helpTextFunction() const { return m_helpFunction; }
 
     // The neutral node (catalogue callbacks).
     NodeSide side() const override { return NodeSide::Editor; }
@@ -169,11 +169,11 @@ public:
     using CatalogueNode::setOutput;
     void setResultObject(std::shared_ptr<NodeResultObject> result) override
     {
-        resultObject_ = std::move(result);
+        m_resultObject = std::move(result);
     }
-    std::shared_ptr<NodeResultObject> resultObject() const override { return resultObject_; }
-    std::int32_t requestId() const override { return requestId_; }
-    void setRequestId(std::int32_t id) override { requestId_ = id; }
+    std::shared_ptr<NodeResultObject> resultObject() const override { return m_resultObject; }
+    std::int32_t requestId() const override { return m_requestId; }
+    void setRequestId(std::int32_t id) override { m_requestId = id; }
 
     // The output index of declared output 0 (1 after a "sequence" output).
     int firstDeclaredOutput() const;
@@ -213,28 +213,28 @@ protected:
     // Appends the label of an output to the right column of the node body.
     void appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings);
 
-    bool hasCheckStatus;
-    HelpFunction helpFunction;
-    ValueTypeSet inputValueTypes;
-    ValueTypeSet outputValueTypes;
-    QList<QSharedPointer<BaseNodeParameterSettings>> parameterSettingsList;
+    bool m_hasCheckStatus;
+    HelpFunction m_helpFunction;
+    ValueTypeSet m_inputValueTypes;
+    ValueTypeSet m_outputValueTypes;
+    QList<QSharedPointer<BaseNodeParameterSettings>> m_parameterSettingsList;
     // The port names with their name-to-index lookup.
-    PortNameTable inPortNames;
-    PortNameTable outPortNames;
-    QList<QSharedPointer<BaseOutPortSettings>> outputs;
-    std::weak_ptr<BaseNodeDataModel> checkStatusSource;
-    int checkStatusSourcePort = -1;
-    int entryPort = -1;
+    PortNameTable m_inPortNames;
+    PortNameTable m_outPortNames;
+    QList<QSharedPointer<BaseOutPortSettings>> m_outputs;
+    std::weak_ptr<BaseNodeDataModel> m_checkStatusSource;
+    int m_checkStatusSourcePort = -1;
+    int m_entryPort = -1;
     // Without parent: the canvas shows it through a proxy, which may delete
     // it first.
-    QPointer<WidgetWithResizeSignal> embeddedWidgetPtr;
-    QHBoxLayout* embeddedLayout = nullptr;
+    QPointer<WidgetWithResizeSignal> m_embeddedWidgetPtr;
+    QHBoxLayout* m_embeddedLayout = nullptr;
 
 private:
-    std::int32_t requestId_ = 0;
-    std::shared_ptr<NodeResultObject> resultObject_;
-    std::vector<NodeValue> declaredOutputs_;
-    QString emptyPortName_;
+    std::int32_t m_requestId = 0;
+    std::shared_ptr<NodeResultObject> m_resultObject;
+    std::vector<NodeValue> m_declaredOutputs;
+    QString m_emptyPortName;
 };
 
 Q_DECLARE_METATYPE(PortChangeType)

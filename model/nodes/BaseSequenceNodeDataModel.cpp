@@ -24,7 +24,7 @@ constexpr int kLabelRowWidth = 10;
 BaseSequenceNodeDataModel::BaseSequenceNodeDataModel(bool applyStyle, bool withSequencePorts,
                                                      bool hasCheckStatus, bool withSequenceOutput)
     : BaseNodeDataModel(applyStyle, hasCheckStatus)
-    , applyStyle(applyStyle)
+    , m_applyStyle(applyStyle)
 {
     addInPortName(kSequenceName);
     if (withSequencePorts && withSequenceOutput) {
@@ -35,7 +35,7 @@ BaseSequenceNodeDataModel::BaseSequenceNodeDataModel(bool applyStyle, bool withS
 unsigned BaseSequenceNodeDataModel::nPorts(QtNodes::PortType portType) const
 {
     if (portType == QtNodes::PortType::In) {
-        return static_cast<unsigned>(parameters.size() + 1);
+        return static_cast<unsigned>(m_parameters.size() + 1);
     }
     if (portType == QtNodes::PortType::Out) {
         return static_cast<unsigned>(outPortCount());
@@ -50,7 +50,7 @@ QtNodes::NodeDataType BaseSequenceNodeDataModel::dataType(QtNodes::PortType port
         return outPortDataType(static_cast<int>(index));
     }
     int port = static_cast<int>(index);
-    if (hasCheckStatus) {
+    if (m_hasCheckStatus) {
         if (port == 0) {
             return IntegerNodeData::nodeDataType();
         }
@@ -59,7 +59,7 @@ QtNodes::NodeDataType BaseSequenceNodeDataModel::dataType(QtNodes::PortType port
     if (port == 0) {
         return SequenceNodeData::nodeDataType();
     }
-    return parameters.at(port - 1)->dataType();
+    return m_parameters.at(port - 1)->dataType();
 }
 
 QtNodes::ConnectionPolicy BaseSequenceNodeDataModel::outPortConnectionPolicy(QtNodes::PortIndex index) const
@@ -82,35 +82,36 @@ QJsonObject BaseSequenceNodeDataModel::save() const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
-    if (hasCheckStatus) {
+    if (m_hasCheckStatus) {
         object.insert(QStringLiteral("checked_value"), checkValue());
     }
-    object.insert(nodeforms::kParametersKey, parameters.toJson());
+    object.insert(nodeforms::kParametersKey, m_parameters.toJson());
     return object;
 }
 
 bool BaseSequenceNodeDataModel::load(const QJsonObject& object)
 {
     const QJsonValue checked = object.value(QStringLiteral("checked_value"));
-    if (hasCheckStatus && checked.isDouble()) {
+    if (m_hasCheckStatus && checked.isDouble()) {
         setCheckValue(checked.toInt());
     }
-    if (parameters.isEmpty()) {
+    if (m_parameters.isEmpty()) {
         return true;
     }
     const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }
-    parameters.readJson(stored.toObject());
+    m_parameters.readJson(stored.toObject());
     return true;
 }
 
 void BaseSequenceNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 {
-    parameterSettingsList.clear();
-    parameterSettingsList.append(QSharedPointer<BaseNodeParameterSettings>(new SequenceNodeParameterSettings(
-        0, QStringLiteral("Sequence"), kSequenceName, QString(), false, false)));
+    m_parameterSettingsList.clear();
+    m_parameterSettingsList.append(
+        QSharedPointer<BaseNodeParameterSettings>(new SequenceNodeParameterSettings(
+            0, QStringLiteral("Sequence"), kSequenceName, QString(), false, false)));
     for (int i = 0; i < other.parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = other.parameterSettings(i);
         // A clone already holds the flow input's definition first; copying
@@ -118,7 +119,7 @@ void BaseSequenceNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& oth
         if (i == 0 && definition->type() == kSequenceParameterType) {
             continue;
         }
-        parameterSettingsList.append(definition);
+        m_parameterSettingsList.append(definition);
     }
     rebuildInputValueTypes();
 }
@@ -151,7 +152,7 @@ void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
 {
     for (int i = 1; i < parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
-        parameters.append(LiveParameters::create(*this, definition, withWidgets));
+        m_parameters.append(LiveParameters::create(*this, definition, withWidgets));
         addInPortName(definition->id);
     }
 }
@@ -169,7 +170,7 @@ void BaseSequenceNodeDataModel::createEmbeddedWidget()
         flowRow.reset(new LabelNodeWidgetItem(parameterSettings(0), kLabelRowWidth, height));
     }
     widgetsList()->appendItem(flowRow);
-    for (const auto& parameter : parameters.items()) {
+    for (const auto& parameter : m_parameters.items()) {
         appendParameterRow(parameter);
     }
     if (outputCount() >= 2) {
@@ -181,7 +182,7 @@ void BaseSequenceNodeDataModel::createEmbeddedWidget()
 
 QSharedPointer<BaseNodeParameter> BaseSequenceNodeDataModel::parameter(int i) const
 {
-    return parameters.at(i);
+    return m_parameters.at(i);
 }
 
 int BaseSequenceNodeDataModel::parameterIndexOfEntry(const QString& key) const
@@ -192,26 +193,26 @@ int BaseSequenceNodeDataModel::parameterIndexOfEntry(const QString& key) const
     }
     // Computed as the stored files' readers do: unsigned, so that the
     // "checkStatus" and "sequence" entries map past the live parameters.
-    const quint32 index = static_cast<quint32>(port) - (hasCheckStatus ? 1u : 0u) - 1u;
-    return index < static_cast<quint32>(parameters.size()) ? static_cast<int>(index) : -1;
+    const quint32 index = static_cast<quint32>(port) - (m_hasCheckStatus ? 1u : 0u) - 1u;
+    return index < static_cast<quint32>(m_parameters.size()) ? static_cast<int>(index) : -1;
 }
 
 void BaseSequenceNodeDataModel::writeBinary(QByteArray& out)
 {
-    binary::appendUInt8(out, hasCheckStatus ? 1 : 0);
-    if (hasCheckStatus) {
+    binary::appendUInt8(out, m_hasCheckStatus ? 1 : 0);
+    if (m_hasCheckStatus) {
         binary::appendInt32(out, checkValue());
     }
-    nodeforms::writeBinaryEntries(out, parameters.items());
+    nodeforms::writeBinaryEntries(out, m_parameters.items());
 }
 
 void BaseSequenceNodeDataModel::write(QDataStream& out)
 {
-    out << hasCheckStatus;
-    if (hasCheckStatus) {
+    out << m_hasCheckStatus;
+    if (m_hasCheckStatus) {
         out << static_cast<qint32>(checkValue());
     }
-    nodeforms::writeStreamEntries(out, parameters.items());
+    nodeforms::writeStreamEntries(out, m_parameters.items());
 }
 
 bool BaseSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
@@ -221,12 +222,12 @@ bool BaseSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
     if (stored) {
         qint32 value = 0;
         in.readInt32(value);
-        if (hasCheckStatus) {
+        if (m_hasCheckStatus) {
             setCheckValue(value);
         }
     }
     nodeforms::readBinaryEntries(
-        in, [this](const QString& key) { return parameters.at(parameterIndexOfEntry(key)); });
+        in, [this](const QString& key) { return m_parameters.at(parameterIndexOfEntry(key)); });
     return true;
 }
 
@@ -241,20 +242,20 @@ bool BaseSequenceNodeDataModel::read(QDataStream& in, int)
     if (in.status() != QDataStream::Ok) {
         return false;
     }
-    if (stored && hasCheckStatus) {
+    if (stored && m_hasCheckStatus) {
         setCheckValue(value);
     }
     return nodeforms::readStreamEntries(
-        in, [this](const QString& key) { return parameters.at(parameterIndexOfEntry(key)); });
+        in, [this](const QString& key) { return m_parameters.at(parameterIndexOfEntry(key)); });
 }
 
 void BaseSequenceNodeDataModel::saveUndoState(QDataStream& out)
 {
-    out << hasCheckStatus;
-    if (hasCheckStatus) {
+    out << m_hasCheckStatus;
+    if (m_hasCheckStatus) {
         out << static_cast<qint32>(checkValue());
     }
-    parameters.writeStates(out);
+    m_parameters.writeStates(out);
 }
 
 void BaseSequenceNodeDataModel::restoreUndoState(QDataStream& in)
@@ -264,51 +265,51 @@ void BaseSequenceNodeDataModel::restoreUndoState(QDataStream& in)
     if (stored) {
         qint32 value = 0;
         in >> value;
-        if (hasCheckStatus) {
+        if (m_hasCheckStatus) {
             setCheckValue(value);
         }
     }
-    parameters.readStates(in);
+    m_parameters.readStates(in);
 }
 
 std::weak_ptr<BaseNodeDataModel> BaseSequenceNodeDataModel::nextNode(int) const
 {
-    return nextNodeLink;
+    return m_nextNodeLink;
 }
 
 void BaseSequenceNodeDataModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
                                                int sourcePort)
 {
-    if (hasCheckStatus) {
+    if (m_hasCheckStatus) {
         if (inPort == 0) {
-            checkStatusSource = source;
-            checkStatusSourcePort = sourcePort;
+            m_checkStatusSource = source;
+            m_checkStatusSourcePort = sourcePort;
             setCheckDisabled(true);
             return;
         }
         --inPort;
     }
     if (inPort == 0) {
-        previousNodeLink = source;
-    } else if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort - 1)) {
+        m_previousNodeLink = source;
+    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort - 1)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
 
 void BaseSequenceNodeDataModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (hasCheckStatus) {
+    if (m_hasCheckStatus) {
         if (inPort == 0) {
-            checkStatusSource.reset();
-            checkStatusSourcePort = -1;
+            m_checkStatusSource.reset();
+            m_checkStatusSourcePort = -1;
             setCheckDisabled(false);
             return;
         }
         --inPort;
     }
     if (inPort == 0) {
-        previousNodeLink.reset();
-    } else if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort - 1)) {
+        m_previousNodeLink.reset();
+    } else if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort - 1)) {
         input->setInputSource(nullptr, -1);
     }
 }
@@ -319,21 +320,21 @@ void BaseSequenceNodeDataModel::outputConnected(int outPort, std::shared_ptr<Bas
     // Only the flow output names the next node; a node type built without
     // it has a value output at 0, which must not steer the run.
     if (outPort == 0 && hasSequenceOutput()) {
-        nextNodeLink = target;
-        nextNodePort = targetPort;
+        m_nextNodeLink = target;
+        m_nextNodePort = targetPort;
     }
 }
 
 void BaseSequenceNodeDataModel::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
 {
     if (outPort == 0 && hasSequenceOutput()) {
-        nextNodeLink.reset();
-        nextNodePort = -1;
+        m_nextNodeLink.reset();
+        m_nextNodePort = -1;
     }
 }
 
 bool BaseSequenceNodeDataModel::parameterChecked(int i) const
 {
-    const QSharedPointer<BaseNodeParameter> input = parameters.at(i);
+    const QSharedPointer<BaseNodeParameter> input = m_parameters.at(i);
     return input && input->useValue;
 }

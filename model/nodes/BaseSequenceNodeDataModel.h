@@ -42,21 +42,21 @@ public:
     void restoreUndoState(QDataStream& in) override;
     bool isSequenceNode() const override { return true; }
     int sequenceOutputCount() const override { return 1; }
-    std::weak_ptr<BaseNodeDataModel> previousNode() const override { return previousNodeLink; }
+    std::weak_ptr<BaseNodeDataModel> previousNode() const override { return m_previousNodeLink; }
     std::weak_ptr<BaseNodeDataModel> nextNode(int outPort) const override;
-    std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override { return nextNodeLink; }
-    int nextNodeInPort() const override { return nextNodePort; }
+    std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override { return m_nextNodeLink; }
+    int nextNodeInPort() const override { return m_nextNodePort; }
     void inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source, int sourcePort) override;
     void inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel> source) override;
     void outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort) override;
     void outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel> target) override;
 
-    int inputCount() const override { return parameters.size(); }
+    int inputCount() const override { return m_parameters.size(); }
     // The use-value flag of live parameter i (false out of range).
     bool parameterChecked(int i) const;
-    bool appliesStyle() const { return applyStyle; }
+    bool appliesStyle() const { return m_applyStyle; }
     // The input port of the flow input: 1 after "checkStatus", else 0.
-    int sequenceInPort() const { return hasCheckStatus ? 1 : 0; }
+    int sequenceInPort() const { return m_hasCheckStatus ? 1 : 0; }
 
 protected:
     // Live parameter index of a stored entry key; -1 when the key names no
@@ -65,9 +65,9 @@ protected:
     // Whether output 0 is the flow output.
     bool hasSequenceOutput() const { return firstDeclaredOutput() == 1; }
 
-    LiveParameters parameters;
-    int nextNodePort = -1;
-    std::weak_ptr<BaseNodeDataModel> nextNodeLink;
-    std::weak_ptr<BaseNodeDataModel> previousNodeLink;
-    bool applyStyle;
+    LiveParameters m_parameters;
+    int m_nextNodePort = -1;
+    std::weak_ptr<BaseNodeDataModel> m_nextNodeLink;
+    std::weak_ptr<BaseNodeDataModel> m_previousNodeLink;
+    bool m_applyStyle;
 };

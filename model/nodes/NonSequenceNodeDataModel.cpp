@@ -18,7 +18,7 @@ NonSequenceNodeDataModel::NonSequenceNodeDataModel(NodeOutputCallback outputCall
 unsigned NonSequenceNodeDataModel::nPorts(QtNodes::PortType portType) const
 {
     if (portType == QtNodes::PortType::In) {
-        return static_cast<unsigned>(parameters.size());
+        return static_cast<unsigned>(m_parameters.size());
     }
     if (portType == QtNodes::PortType::Out) {
         return static_cast<unsigned>(outPortCount());
@@ -32,7 +32,7 @@ QtNodes::NodeDataType NonSequenceNodeDataModel::dataType(QtNodes::PortType portT
     if (portType == QtNodes::PortType::Out) {
         return outPortDataType(static_cast<int>(index));
     }
-    return parameters.at(static_cast<int>(index))->dataType();
+    return m_parameters.at(static_cast<int>(index))->dataType();
 }
 
 std::shared_ptr<QtNodes::NodeData> NonSequenceNodeDataModel::outData(QtNodes::PortIndex index)
@@ -44,20 +44,20 @@ QJsonObject NonSequenceNodeDataModel::save() const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), m_id);
-    object.insert(nodeforms::kParametersKey, parameters.toJson());
+    object.insert(nodeforms::kParametersKey, m_parameters.toJson());
     return object;
 }
 
 bool NonSequenceNodeDataModel::load(const QJsonObject& object)
 {
-    if (parameters.isEmpty()) {
+    if (m_parameters.isEmpty()) {
         return true;
     }
     const QJsonValue stored = object.value(nodeforms::kParametersKey);
     if (!stored.isObject()) {
         return false;
     }
-    parameters.readJson(stored.toObject());
+    m_parameters.readJson(stored.toObject());
     return true;
 }
 
@@ -65,36 +65,36 @@ void NonSequenceNodeDataModel::createParameters(bool withWidgets)
 {
     for (int i = 0; i < parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
-        parameters.append(LiveParameters::create(*this, definition, withWidgets));
+        m_parameters.append(LiveParameters::create(*this, definition, withWidgets));
         addInPortName(definition->id);
     }
 }
 
 void NonSequenceNodeDataModel::createEmbeddedWidget()
 {
-    for (const auto& parameter : parameters.items()) {
+    for (const auto& parameter : m_parameters.items()) {
         appendParameterRow(parameter);
     }
 }
 
 QSharedPointer<BaseNodeParameter> NonSequenceNodeDataModel::parameter(int i) const
 {
-    return parameters.at(i);
+    return m_parameters.at(i);
 }
 
 QSharedPointer<BaseNodeParameter> NonSequenceNodeDataModel::parameterOfEntry(const QString& key) const
 {
-    return parameters.at(inPortIndex(key));
+    return m_parameters.at(inPortIndex(key));
 }
 
 void NonSequenceNodeDataModel::writeBinary(QByteArray& out)
 {
-    nodeforms::writeBinaryEntries(out, parameters.items());
+    nodeforms::writeBinaryEntries(out, m_parameters.items());
 }
 
 void NonSequenceNodeDataModel::write(QDataStream& out)
 {
-    nodeforms::writeStreamEntries(out, parameters.items());
+    nodeforms::writeStreamEntries(out, m_parameters.items());
 }
 
 bool NonSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
@@ -110,25 +110,25 @@ bool NonSequenceNodeDataModel::read(QDataStream& in, int)
 
 void NonSequenceNodeDataModel::saveUndoState(QDataStream& out)
 {
-    parameters.writeStates(out);
+    m_parameters.writeStates(out);
 }
 
 void NonSequenceNodeDataModel::restoreUndoState(QDataStream& in)
 {
-    parameters.readStates(in);
+    m_parameters.readStates(in);
 }
 
 void NonSequenceNodeDataModel::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source,
                                               int sourcePort)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort)) {
+    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort)) {
         input->setInputSource(std::move(source), sourcePort);
     }
 }
 
 void NonSequenceNodeDataModel::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (const QSharedPointer<BaseNodeParameter> input = parameters.at(inPort)) {
+    if (const QSharedPointer<BaseNodeParameter> input = m_parameters.at(inPort)) {
         input->setInputSource(nullptr, -1);
     }
 }

@@ -47,11 +47,11 @@ public:
     void inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel> source) override;
     std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
 
-    int inputCount() const override { return parameters.size(); }
+    int inputCount() const override { return m_parameters.size(); }
     const NodeOutputCallback& outputCallback() const { return m_outputCallback; }
 
 protected:
-    LiveParameters parameters;
+    LiveParameters m_parameters;
 
 private:
     QSharedPointer<BaseNodeParameter> parameterOfEntry(const QString& key) const;

@@ -14,7 +14,7 @@ SequenceNodeDataModel::SequenceNodeDataModel(NodeExecuteCallback executeCallback
 
 void SequenceNodeDataModel::execute(int entryPort, bool flag)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     if (m_executeCallback) {
         m_executeCallback(this, flag);
     }
@@ -51,7 +51,7 @@ std::shared_ptr<QtNodes::NodeData> SequenceMultiOutputNodeDataModel::outData(QtN
 
 void SequenceMultiOutputNodeDataModel::execute(int entryPort, bool flag)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     if (m_executeCallback) {
         m_executeCallback(this, flag);
     }

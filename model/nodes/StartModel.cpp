@@ -98,22 +98,22 @@ void StartModel::restoreUndoState(QDataStream&) {}
 
 std::weak_ptr<BaseNodeDataModel> StartModel::nextNode(int) const
 {
-    return nextNodeLink;
+    return m_nextNodeLink;
 }
 
 void StartModel::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
 {
     if (outPort == 0) {
-        nextNodeLink = target;
-        nextNodePort = targetPort;
+        m_nextNodeLink = target;
+        m_nextNodePort = targetPort;
     }
 }
 
 void StartModel::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
 {
     if (outPort == 0) {
-        nextNodeLink.reset();
-        nextNodePort = -1;
+        m_nextNodeLink.reset();
+        m_nextNodePort = -1;
     }
 }
 

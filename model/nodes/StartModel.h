@@ -36,8 +36,8 @@ public:
     void restoreUndoState(QDataStream& in) override;
     int sequenceOutputCount() const override { return 1; }
     std::weak_ptr<BaseNodeDataModel> nextNode(int outPort) const override;
-    std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override { return nextNodeLink; }
-    int nextNodeInPort() const override { return nextNodePort; }
+    std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override { return m_nextNodeLink; }
+    int nextNodeInPort() const override { return m_nextNodePort; }
     void outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort) override;
     void outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel> target) override;
     std::shared_ptr<BaseNodeDataModel> clone(bool withWidgets) override;
@@ -47,6 +47,6 @@ public:
     static QString startHelpText();
 
 private:
-    std::weak_ptr<BaseNodeDataModel> nextNodeLink;
-    int nextNodePort = -1;
+    std::weak_ptr<BaseNodeDataModel> m_nextNodeLink;
+    int m_nextNodePort = -1;
 };

@@ -36,7 +36,7 @@ VariableParamsCountNodeModel::VariableParamsCountNodeModel(
     , m_portNameFn(std::move(portNameFn))
     , m_captionFn(std::move(captionFn))
     , m_tooltipFn(std::move(tooltipFn))
-    , withWidgets(withWidgets)
+    , m_withWidgets(withWidgets)
 {}
 
 unsigned VariableParamsCountNodeModel::nPorts(QtNodes::PortType portType) const
@@ -68,8 +68,8 @@ QJsonObject VariableParamsCountNodeModel::save() const
 {
     QJsonObject object;
     object.insert(QStringLiteral("name"), m_id);
-    object.insert(nodeforms::kParametersKey, fixedParameters.toJson());
-    object.insert(QStringLiteral("dyn_parameters"), operands.toJson());
+    object.insert(nodeforms::kParametersKey, m_fixedParameters.toJson());
+    object.insert(QStringLiteral("dyn_parameters"), m_operands.toJson());
     object.insert(QStringLiteral("dyn_count"), operandCount());
     return object;
 }
@@ -78,7 +78,7 @@ bool VariableParamsCountNodeModel::load(const QJsonObject& object)
 {
     const QJsonValue fixed = object.value(nodeforms::kParametersKey);
     if (fixed.isObject()) {
-        fixedParameters.readJson(fixed.toObject());
+        m_fixedParameters.readJson(fixed.toObject());
     }
     const QJsonValue stored = object.value(QStringLiteral("dyn_parameters"));
     const QJsonValue count = object.value(QStringLiteral("dyn_count"));
@@ -88,7 +88,7 @@ bool VariableParamsCountNodeModel::load(const QJsonObject& object)
         const double wanted = count.toDouble();
         const int n = !(wanted >= 1.0) ? 1 : wanted >= kMaxOperands ? kMaxOperands : static_cast<int>(wanted);
         setOperandCount(n);
-        operands.readJson(stored.toObject());
+        m_operands.readJson(stored.toObject());
     }
     return true;
 }
@@ -100,13 +100,13 @@ QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::paramete
     if (i < BaseNodeDataModel::parameterCount()) {
         return BaseNodeDataModel::parameterSettings(i);
     }
-    const QSharedPointer<BaseNodeParameter> op = operands.at(i - fixedCount());
+    const QSharedPointer<BaseNodeParameter> op = m_operands.at(i - fixedCount());
     return op ? op->settings() : QSharedPointer<BaseNodeParameterSettings>();
 }
 
 int VariableParamsCountNodeModel::templateValueType() const
 {
-    return operandTemplate ? valueTypeOfParameterType(operandTemplate->type()) : kNoPortValueType;
+    return m_operandTemplate ? valueTypeOfParameterType(m_operandTemplate->type()) : kNoPortValueType;
 }
 
 int VariableParamsCountNodeModel::portValueType(QtNodes::PortType type, int index) const
@@ -122,13 +122,14 @@ bool VariableParamsCountNodeModel::hasPortOfValueType(QtNodes::PortType type, in
     if (BaseNodeDataModel::hasPortOfValueType(type, valueType)) {
         return true;
     }
-    return type == QtNodes::PortType::In && operandTemplate && valueType == templateValueType();
+    return type == QtNodes::PortType::In && m_operandTemplate && valueType == templateValueType();
 }
 
 int VariableParamsCountNodeModel::firstPortOfValueType(QtNodes::PortType type, int valueType) const
 {
     const int port = BaseNodeDataModel::firstPortOfValueType(type, valueType);
-    if (port == -1 && type == QtNodes::PortType::In && operandTemplate && valueType == templateValueType()) {
+    if (port == -1 && type == QtNodes::PortType::In && m_operandTemplate &&
+        valueType == templateValueType()) {
         return fixedCount();
     }
     return port;
@@ -143,13 +144,13 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
     // Nodes keep the help text of their type, as every other kind does.
-    assignHelpTextFunction(helpFunction, other.helpTextFunction());
+    assignHelpTextFunction(m_helpFunction, other.helpTextFunction());
     if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
-        operandTemplate = source->operandTemplate;
-        minOperandCount = source->minOperandCount;
-        addButtonText = source->addButtonText;
+        m_operandTemplate = source->m_operandTemplate;
+        m_minOperandCount = source->m_minOperandCount;
+        m_addButtonText = source->m_addButtonText;
         buildNode(withWidgets);
-        aliases = source->aliases;
+        m_aliases = source->m_aliases;
     } else {
         buildNode(withWidgets);
     }
@@ -159,22 +160,22 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
 QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::parameter(int i) const
 {
     if (i < fixedCount()) {
-        return fixedParameters.at(i);
+        return m_fixedParameters.at(i);
     }
-    return operands.at(i - fixedCount());
+    return m_operands.at(i - fixedCount());
 }
 
 const QString& VariableParamsCountNodeModel::inPortName(int i) const
 {
     const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr;
-    return input ? input->settings()->id : emptyName;
+    return input ? input->settings()->id : m_emptyName;
 }
 
 int VariableParamsCountNodeModel::inPortIndex(const QString& name) const
 {
-    if (aliases) {
-        const auto alias = aliases->constFind(name);
-        if (alias != aliases->constEnd()) {
+    if (m_aliases) {
+        const auto alias = m_aliases->constFind(name);
+        if (alias != m_aliases->constEnd()) {
             return BaseNodeDataModel::inPortIndex(alias.value());
         }
     }
@@ -185,14 +186,14 @@ QSharedPointer<BaseNodeParameter>
 VariableParamsCountNodeModel::fixedParameterOfEntry(const QString& key) const
 {
     const int port = BaseNodeDataModel::inPortIndex(key);
-    return port < fixedCount() ? fixedParameters.at(port) : nullptr;
+    return port < fixedCount() ? m_fixedParameters.at(port) : nullptr;
 }
 
 void VariableParamsCountNodeModel::writeBinary(QByteArray& out)
 {
-    nodeforms::writeBinaryEntries(out, fixedParameters.items());
+    nodeforms::writeBinaryEntries(out, m_fixedParameters.items());
     binary::appendUInt16(out, static_cast<quint16>(operandCount()));
-    for (const auto& op : operands.items()) {
+    for (const auto& op : m_operands.items()) {
         QByteArray block;
         op->saveToBinData(block);
         binary::appendUInt32(out, static_cast<quint32>(block.size()));
@@ -202,9 +203,9 @@ void VariableParamsCountNodeModel::writeBinary(QByteArray& out)
 
 void VariableParamsCountNodeModel::write(QDataStream& out)
 {
-    nodeforms::writeStreamEntries(out, fixedParameters.items());
+    nodeforms::writeStreamEntries(out, m_fixedParameters.items());
     out << static_cast<qint16>(operandCount());
-    for (const auto& op : operands.items()) {
+    for (const auto& op : m_operands.items()) {
         const QByteArray block = nodeforms::streamBlock(*op);
         out << static_cast<qint32>(block.size());
         out.writeRawData(block.constData(), static_cast<int>(block.size()));
@@ -216,7 +217,7 @@ void VariableParamsCountNodeModel::readOperandBlockBinary(BinaryStreamReader& in
     quint32 size = 0;
     in.readUInt32(size);
     const qint64 blockStart = in.pos();
-    operands.at(operandIndex)->loadFromBinData(in);
+    m_operands.at(operandIndex)->loadFromBinData(in);
     // The size decides where the next block starts, whatever the operand read.
     in.seek(blockStart + static_cast<qint64>(size));
 }
@@ -234,7 +235,7 @@ bool VariableParamsCountNodeModel::readBinary(BinaryStreamReader& in, int versio
         quint32 size = 0;
         in.readUInt32(size);
         const qint64 blockStart = in.pos();
-        if (aliases && aliases->contains(key)) {
+        if (m_aliases && m_aliases->contains(key)) {
             oldOperandEntries.insert(key, blockStart);
         } else if (const QSharedPointer<BaseNodeParameter> fixed = fixedParameterOfEntry(key)) {
             fixed->loadFromBinData(in);
@@ -246,7 +247,7 @@ bool VariableParamsCountNodeModel::readBinary(BinaryStreamReader& in, int versio
         // ends after the fixed entries, whatever the old blocks read.
         const qint64 end = in.pos();
         for (auto entry = oldOperandEntries.constBegin(); entry != oldOperandEntries.constEnd(); ++entry) {
-            const int port = BaseNodeDataModel::inPortIndex(aliases->value(entry.key()));
+            const int port = BaseNodeDataModel::inPortIndex(m_aliases->value(entry.key()));
             const QSharedPointer<BaseNodeParameter> input = port >= 0 ? parameter(port) : nullptr;
             if (input) {
                 in.seek(entry.value());
@@ -288,7 +289,7 @@ bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
             return false;
         }
         const qint64 blockStart = in.device()->pos();
-        if (aliases && aliases->contains(key)) {
+        if (m_aliases && m_aliases->contains(key)) {
             oldOperandEntries.insert(key, blockStart);
         } else if (const QSharedPointer<BaseNodeParameter> fixed = fixedParameterOfEntry(key)) {
             fixed->loadFromStream(in);
@@ -301,7 +302,7 @@ bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
     if (version < kFirstVersionWithOperandSection) {
         const qint64 end = in.device()->pos();
         for (auto entry = oldOperandEntries.constBegin(); entry != oldOperandEntries.constEnd(); ++entry) {
-            const int port = BaseNodeDataModel::inPortIndex(aliases->value(entry.key()));
+            const int port = BaseNodeDataModel::inPortIndex(m_aliases->value(entry.key()));
             const QSharedPointer<BaseNodeParameter> input = port >= 0 ? parameter(port) : nullptr;
             if (input && nodeforms::seekStream(in, entry.value())) {
                 input->loadFromStream(in);
@@ -330,7 +331,7 @@ bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
         if (!in.device()->isSequential() && blockStart + size > in.device()->size()) {
             return false;
         }
-        operands.at(k)->loadFromStream(in);
+        m_operands.at(k)->loadFromStream(in);
         in.resetStatus();
         if (!nodeforms::seekStream(in, blockStart + size)) {
             return false;
@@ -341,12 +342,12 @@ bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
 
 void VariableParamsCountNodeModel::saveUndoState(QDataStream& out)
 {
-    fixedParameters.writeStates(out);
+    m_fixedParameters.writeStates(out);
 }
 
 void VariableParamsCountNodeModel::restoreUndoState(QDataStream& in)
 {
-    fixedParameters.readStates(in);
+    m_fixedParameters.readStates(in);
 }
 
 void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
@@ -363,9 +364,9 @@ void VariableParamsCountNodeModel::applyPortUndo(const QByteArray& data)
     } else if (op == kInsertOperand) {
         bool hasState = false;
         in >> hasState;
-        addOperand(position, withWidgets);
+        addOperand(position, m_withWidgets);
         if (hasState && position >= 0 && position < operandCount()) {
-            operands.at(position)->loadFromStream(in);
+            m_operands.at(position)->loadFromStream(in);
         }
     } else {
         return;
@@ -398,7 +399,7 @@ std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool with
 
 void VariableParamsCountNodeModel::nameOperand(int position)
 {
-    const QSharedPointer<BaseNodeParameterSettings> definition = operands.at(position)->settings();
+    const QSharedPointer<BaseNodeParameterSettings> definition = m_operands.at(position)->settings();
     definition->index = fixedCount() + position;
     definition->id = m_portNameFn(this, position);
     definition->caption = m_captionFn(this, position);
@@ -409,10 +410,10 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
 {
     const int count = operandCount();
     index = std::clamp(index, 0, count);
-    QSharedPointer<BaseNodeParameterSettings> definition(operandTemplate->clone());
+    QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = LiveParameters::create(*this, definition, withWidget);
-    operands.insert(index, op);
+    m_operands.insert(index, op);
     for (int position = index; position <= count; ++position) {
         nameOperand(position);
     }
@@ -425,9 +426,9 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
             connect(row.data(), &BaseNodeWidgetItem::removeButtonPressed, this, [this, removed] {
                 // The row holds no share of its parameter: the node looks it
                 // up, so that a removed operand is not kept alive by its row.
-                const int position = operands.indexOf(removed);
+                const int position = m_operands.indexOf(removed);
                 if (position >= 0) {
-                    onDeleteOption(operands.at(position));
+                    onDeleteOption(m_operands.at(position));
                 }
             });
         }
@@ -442,7 +443,7 @@ void VariableParamsCountNodeModel::removeOperand(int index)
     }
     // The operand's own row goes, wherever it stands; the add button and
     // the other rows stay.
-    if (const QSharedPointer<BaseNodeWidgetItem> row = operands.at(index)->bodyItem()) {
+    if (const QSharedPointer<BaseNodeWidgetItem> row = m_operands.at(index)->bodyItem()) {
         const auto& rows = widgetsList()->items();
         for (int position = 0; position < rows.size(); ++position) {
             if (rows.at(position).data() == row.data()) {
@@ -451,12 +452,12 @@ void VariableParamsCountNodeModel::removeOperand(int index)
             }
         }
     }
-    operands.removeAt(index);
+    m_operands.removeAt(index);
     const int newCount = count - 1;
     for (int position = index; position < newCount; ++position) {
         nameOperand(position);
     }
-    inPortNames.removeAt(fixedCount() + newCount);
+    m_inPortNames.removeAt(fixedCount() + newCount);
 }
 
 void VariableParamsCountNodeModel::setOperandCount(int n)
@@ -468,7 +469,7 @@ void VariableParamsCountNodeModel::setOperandCount(int n)
         removeOperand(operandCount() - 1);
     }
     while (operandCount() < n) {
-        addOperand(operandCount(), withWidgets);
+        addOperand(operandCount(), m_withWidgets);
     }
 }
 
@@ -478,7 +479,7 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
         const QSharedPointer<BaseNodeParameterSettings> definition = BaseNodeDataModel::parameterSettings(i);
         const QSharedPointer<BaseNodeParameter> parameter =
             LiveParameters::create(*this, definition, withWidgets);
-        fixedParameters.append(parameter);
+        m_fixedParameters.append(parameter);
         addInPortName(definition->id);
         if (withWidgets) {
             appendParameterRow(parameter);
@@ -489,16 +490,16 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
 void VariableParamsCountNodeModel::buildNode(bool withWidgets)
 {
     createFixedParameters(withWidgets);
-    if (operandTemplate) {
-        for (int i = 0; i < minOperandCount; ++i) {
+    if (m_operandTemplate) {
+        for (int i = 0; i < m_minOperandCount; ++i) {
             addOperand(i, withWidgets);
         }
     }
     if (withWidgets) {
-        addButtonItem = QSharedPointer<ButtonNodeWidgetItem>::create(
-            addButtonText, QStringLiteral("Add a new option"), bodyRowHeight());
-        widgetsList()->appendItem(addButtonItem);
-        connect(addButtonItem.data(), &ButtonNodeWidgetItem::buttonClicked, this,
+        m_addButtonItem = QSharedPointer<ButtonNodeWidgetItem>::create(
+            m_addButtonText, QStringLiteral("Add a new option"), bodyRowHeight());
+        widgetsList()->appendItem(m_addButtonItem);
+        connect(m_addButtonItem.data(), &ButtonNodeWidgetItem::buttonClicked, this,
                 [this](ButtonNodeWidgetItem*) { onAddOption(); });
     }
 }
@@ -506,15 +507,15 @@ void VariableParamsCountNodeModel::buildNode(bool withWidgets)
 void VariableParamsCountNodeModel::setDynamicParameterSettings(
     QSharedPointer<BaseNodeParameterSettings> settings)
 {
-    operandTemplate = std::move(settings);
+    m_operandTemplate = std::move(settings);
 }
 
 void VariableParamsCountNodeModel::addAlias(const QString& oldName, const QString& currentName)
 {
-    if (!aliases) {
-        aliases = std::make_shared<QMap<QString, QString>>();
+    if (!m_aliases) {
+        m_aliases = std::make_shared<QMap<QString, QString>>();
     }
-    aliases->insert(oldName, currentName);
+    m_aliases->insert(oldName, currentName);
 }
 
 void VariableParamsCountNodeModel::onNodePropertyChanged(qint32 propIndex)
@@ -525,7 +526,7 @@ void VariableParamsCountNodeModel::onNodePropertyChanged(qint32 propIndex)
 void VariableParamsCountNodeModel::onAddOption(bool)
 {
     const int position = operandCount();
-    addOperand(position, withWidgets);
+    addOperand(position, m_withWidgets);
     emit nodeWidgetChanged(this, 0);
     QByteArray previous;
     QByteArray next;
@@ -542,10 +543,10 @@ void VariableParamsCountNodeModel::onAddOption(bool)
 
 void VariableParamsCountNodeModel::onDeleteOption(QSharedPointer<BaseNodeParameter> dynParam)
 {
-    if (operandCount() <= minOperandCount) {
+    if (operandCount() <= m_minOperandCount) {
         return;
     }
-    const int position = operands.indexOf(dynParam.data());
+    const int position = m_operands.indexOf(dynParam.data());
     if (position < 0) {
         return;
     }

@@ -68,16 +68,16 @@ public:
     void buildNode(bool withWidgets);
     // Adds or removes trailing operands until there are n (the readers).
     void setOperandCount(int n);
-    int operandCount() const { return operands.size(); }
-    QSharedPointer<BaseNodeParameter> operand(int i) const { return operands.at(i); }
-    int fixedCount() const { return fixedParameters.size(); }
+    int operandCount() const { return m_operands.size(); }
+    QSharedPointer<BaseNodeParameter> operand(int i) const { return m_operands.at(i); }
+    int fixedCount() const { return m_fixedParameters.size(); }
     // The add button row below the operand rows (null without rows).
-    QSharedPointer<ButtonNodeWidgetItem> addButton() const { return addButtonItem; }
+    QSharedPointer<ButtonNodeWidgetItem> addButton() const { return m_addButtonItem; }
 
-    void setMinOperandCount(int count) { minOperandCount = count; }
-    int minimumOperandCount() const { return minOperandCount; }
-    void setAddButtonText(const QString& text) { addButtonText = text; }
-    const QString& addOperandText() const { return addButtonText; }
+    void setMinOperandCount(int count) { m_minOperandCount = count; }
+    int minimumOperandCount() const { return m_minOperandCount; }
+    void setAddButtonText(const QString& text) { m_addButtonText = text; }
+    const QString& addOperandText() const { return m_addButtonText; }
     // Old operand port name to current name ("operand1" to "op1").
     void addAlias(const QString& oldName, const QString& currentName);
 
@@ -100,19 +100,19 @@ private:
     int templateValueType() const;
     void readOperandBlockBinary(BinaryStreamReader& in, int operandIndex);
 
-    QString emptyName;
-    int minOperandCount = 1;
+    QString m_emptyName;
+    int m_minOperandCount = 1;
     QString m_id;
     QString m_caption;
-    QString addButtonText;
+    QString m_addButtonText;
     NodeOutputCallback m_outputCallback;
     OperandTextCallback m_portNameFn;
     OperandTextCallback m_captionFn;
     OperandTextCallback m_tooltipFn;
-    std::shared_ptr<QMap<QString, QString>> aliases;
-    QSharedPointer<ButtonNodeWidgetItem> addButtonItem;
-    QSharedPointer<BaseNodeParameterSettings> operandTemplate;
-    LiveParameters operands;
-    LiveParameters fixedParameters;
-    bool withWidgets;
+    std::shared_ptr<QMap<QString, QString>> m_aliases;
+    QSharedPointer<ButtonNodeWidgetItem> m_addButtonItem;
+    QSharedPointer<BaseNodeParameterSettings> m_operandTemplate;
+    LiveParameters m_operands;
+    LiveParameters m_fixedParameters;
+    bool m_withWidgets;
 };

@@ -1,12 +1,12 @@
 #include "model/select/BaseOutPortInfo.h"
 
 BaseOutPortInfo::BaseOutPortInfo(std::int32_t position)
-    : position(position)
+    : m_position(position)
 {}
 
 BaseOutPortInfo::~BaseOutPortInfo() = default;
 
 QString BaseOutPortInfo::caption() const
 {
-    return QStringLiteral("Cond. ") + QString::number(position + 1);
+    return QStringLiteral("Cond. ") + QString::number(m_position + 1);
 }

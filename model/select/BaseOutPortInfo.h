@@ -48,7 +48,7 @@ public:
 
     // An empty reference unlinks; the switch sets targetInPort itself.
     void setNextNode(std::weak_ptr<BaseNodeDataModel> node) { target = std::move(node); }
-    std::int32_t currentPosition() const { return position; }
+    std::int32_t currentPosition() const { return m_position; }
 
     std::weak_ptr<BaseNodeDataModel> target;
     std::int32_t targetInPort = -1;
@@ -58,5 +58,5 @@ signals:
     void removeButtonPressed();
 
 protected:
-    std::int32_t position;
+    std::int32_t m_position;
 };

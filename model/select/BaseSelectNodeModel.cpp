@@ -56,7 +56,7 @@ QByteArray recordOf(const std::function<void(QDataStream&)>& write)
 
 BaseSelectNodeModel::BaseSelectNodeModel(bool withWidgets)
     : BaseNodeDataModel(withWidgets, false)
-    , withWidgets(withWidgets)
+    , m_withWidgets(withWidgets)
 {}
 
 BaseSelectNodeModel::~BaseSelectNodeModel() = default;
@@ -68,21 +68,21 @@ bool BaseSelectNodeModel::acceptsOptionType(int type)
 
 void BaseSelectNodeModel::initialize(bool withWidgets)
 {
-    if (!indexParameter) {
+    if (!m_indexParameter) {
         createIndexParameter();
         createDefaultOption(withWidgets);
         addInPortName(kIndexId);
         addInPortName(kDefaultId);
     }
     addOption(0);
-    addOutput(valueTypeOfOptionType(optionType), QStringLiteral("result"), QStringLiteral("Result"));
+    addOutput(valueTypeOfOptionType(m_optionType), QStringLiteral("result"), QStringLiteral("Result"));
     invalidateLookup();
 }
 
 void BaseSelectNodeModel::connectIndexRow(const QSharedPointer<BaseNodeParameter>& index)
 {
-    indexParameter = index;
-    if (!withWidgets)
+    m_indexParameter = index;
+    if (!m_withWidgets)
         return;
     QSharedPointer<BaseNodeWidgetItem> row = index->bodyItem();
     connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
@@ -93,14 +93,14 @@ void BaseSelectNodeModel::connectIndexRow(const QSharedPointer<BaseNodeParameter
 void BaseSelectNodeModel::createDefaultOption(bool withWidgets)
 {
     QSharedPointer<BaseNodeParameterSettings> settings =
-        makeOptionParameterSettings(1, optionType, kDefaultId);
+        makeOptionParameterSettings(1, m_optionType, kDefaultId);
     settings->caption = QStringLiteral("Default:");
     settings->tooltip =
         QStringLiteral("The default option that is returned through the Result output port if the "
                        "Index parameter value does not match the index value of any option.");
-    defaultOption = createNodeParameter(this, optionType, withWidgets, settings);
+    m_defaultOption = createNodeParameter(this, m_optionType, withWidgets, settings);
     if (withWidgets) {
-        QSharedPointer<BaseNodeWidgetItem> row = defaultOption->bodyItem();
+        QSharedPointer<BaseNodeWidgetItem> row = m_defaultOption->bodyItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
                 &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
         widgetsList()->insertItem(1, row);
@@ -113,25 +113,26 @@ void BaseSelectNodeModel::addOption(int position)
     const int count = optionCount();
     position = std::clamp(position, 0, count);
     QSharedPointer<BaseNodeParameterSettings> settings =
-        makeOptionParameterSettings(position + kFirstOption, optionType, optionId(position));
+        makeOptionParameterSettings(position + kFirstOption, m_optionType, optionId(position));
     settings->removable = true;
-    QSharedPointer<BaseNodeParameter> input = createNodeParameter(this, optionType, withWidgets, settings);
+    QSharedPointer<BaseNodeParameter> input =
+        createNodeParameter(this, m_optionType, m_withWidgets, settings);
     QSharedPointer<BaseOptionInfo> info = createOptionInfo(input);
 
     if (position == count) {
-        options.append(info);
+        m_options.append(info);
         addInPortName(optionId(position));
     } else {
-        options.insert(position, info);
+        m_options.insert(position, info);
         renumberOptions(position + 1);
         addInPortName(optionId(optionCount() - 1));
     }
     // The settings list mirrors the ports: index, default option, options.
-    parameterSettingsList.insert(std::min<qsizetype>(position + kFirstOption, parameterSettingsList.size()),
-                                 settings);
-    inputValueTypes.insert(valueTypeOfOptionType(optionType));
+    m_parameterSettingsList.insert(
+        std::min<qsizetype>(position + kFirstOption, m_parameterSettingsList.size()), settings);
+    m_inputValueTypes.insert(valueTypeOfOptionType(m_optionType));
 
-    if (withWidgets) {
+    if (m_withWidgets) {
         QSharedPointer<QtNodes::AbstractNodeWidgetItem> row = info->widgetItem();
         // A weak reference: the option must not keep itself alive through
         // its own remove button.
@@ -156,7 +157,7 @@ void BaseSelectNodeModel::addOption(int position)
 void BaseSelectNodeModel::renumberOptions(int from)
 {
     for (int k = from; k < optionCount(); ++k) {
-        const QSharedPointer<BaseNodeParameterSettings> settings = options.at(k)->parameter()->settings();
+        const QSharedPointer<BaseNodeParameterSettings> settings = m_options.at(k)->parameter()->settings();
         settings->id = optionId(k);
         settings->index = k + kFirstOption;
     }
@@ -166,28 +167,28 @@ void BaseSelectNodeModel::deleteOption(int position)
 {
     if (position < 0 || position >= optionCount())
         return;
-    if (withWidgets)
+    if (m_withWidgets)
         widgetsList()->removeItem(position + kFirstOption);
-    options.removeAt(position);
+    m_options.removeAt(position);
     renumberOptions(position);
-    inPortNames.removeLast();
-    if (position + kFirstOption < parameterSettingsList.size())
-        parameterSettingsList.removeAt(position + kFirstOption);
+    m_inPortNames.removeLast();
+    if (position + kFirstOption < m_parameterSettingsList.size())
+        m_parameterSettingsList.removeAt(position + kFirstOption);
     invalidateLookup();
 }
 
 void BaseSelectNodeModel::clearOptions(bool resetNames)
 {
-    if (withWidgets) {
+    if (m_withWidgets) {
         const auto list = widgetsList();
         for (int row = optionCount() + 1; row >= 1; --row)
             list->removeItem(row);
     }
-    while (parameterSettingsList.size() > 1)
-        parameterSettingsList.removeLast();
-    options.clear();
+    while (m_parameterSettingsList.size() > 1)
+        m_parameterSettingsList.removeLast();
+    m_options.clear();
     if (resetNames) {
-        inPortNames.clear();
+        m_inPortNames.clear();
         addInPortName(kIndexId);
         addInPortName(kDefaultId);
     }
@@ -196,41 +197,42 @@ void BaseSelectNodeModel::clearOptions(bool resetNames)
 
 void BaseSelectNodeModel::changeOptionType(int newParamType, int newValueType)
 {
-    const bool keepLinks = newValueType == valueTypeOfOptionType(optionType);
-    resetResultOutput(*this, newValueType, withWidgets);
+    const bool keepLinks = newValueType == valueTypeOfOptionType(m_optionType);
+    resetResultOutput(*this, newValueType, m_withWidgets);
 
     QByteArray keys;
     {
         QDataStream out(&keys, QIODevice::WriteOnly);
-        for (const auto& info : options)
+        for (const auto& info : m_options)
             info->write(out);
     }
     const int count = optionCount();
     QList<InputLink> links;
     if (keepLinks) {
-        for (const auto& info : options)
+        for (const auto& info : m_options)
             links.append(InputLink::of(*info->parameter()));
     }
     clearOptions(true);
-    optionType = newParamType;
-    const InputLink defaultLink = keepLinks && defaultOption ? InputLink::of(*defaultOption) : InputLink();
-    createDefaultOption(withWidgets);
-    defaultLink.restoreOn(*defaultOption);
+    m_optionType = newParamType;
+    const InputLink defaultLink =
+        keepLinks && m_defaultOption ? InputLink::of(*m_defaultOption) : InputLink();
+    createDefaultOption(m_withWidgets);
+    defaultLink.restoreOn(*m_defaultOption);
 
     QDataStream in(keys);
     for (int k = 0; k < count; ++k) {
         addOption(k);
-        options.at(k)->read(in);
+        m_options.at(k)->read(in);
     }
     for (int k = 0; k < links.size(); ++k)
-        links.at(k).restoreOn(*options.at(k)->parameter());
+        links.at(k).restoreOn(*m_options.at(k)->parameter());
     onNodeNeedUpdate();
 }
 
 void BaseSelectNodeModel::showOptionType()
 {
-    if (typesItem)
-        typesItem->setCurrentType(optionType);
+    if (m_typesItem)
+        m_typesItem->setCurrentType(m_optionType);
 }
 
 unsigned BaseSelectNodeModel::nPorts(QtNodes::PortType portType) const
@@ -245,8 +247,8 @@ unsigned BaseSelectNodeModel::nPorts(QtNodes::PortType portType) const
 QtNodes::NodeDataType BaseSelectNodeModel::dataType(QtNodes::PortType portType,
                                                     QtNodes::PortIndex index) const
 {
-    if (portType == QtNodes::PortType::In && index == 0 && indexParameter)
-        return indexParameter->dataType();
+    if (portType == QtNodes::PortType::In && index == 0 && m_indexParameter)
+        return m_indexParameter->dataType();
     return outputCount() > 0 ? outPortDataType(0) : QtNodes::NodeDataType();
 }
 
@@ -254,12 +256,12 @@ int BaseSelectNodeModel::portValueType(QtNodes::PortType type, int index) const
 {
     if (type == QtNodes::PortType::In) {
         if (index == 0)
-            return indexParameter ? valueTypeOfOptionType(indexParameter->settings()->type())
-                                  : kNoPortValueType;
+            return m_indexParameter ? valueTypeOfOptionType(m_indexParameter->settings()->type())
+                                    : kNoPortValueType;
         if (index >= 1 && index <= optionCount() + 1)
-            return valueTypeOfOptionType(optionType);
+            return valueTypeOfOptionType(m_optionType);
     } else if (type == QtNodes::PortType::Out && index == 0) {
-        return valueTypeOfOptionType(optionType);
+        return valueTypeOfOptionType(m_optionType);
     }
     return kNoPortValueType;
 }
@@ -272,12 +274,12 @@ bool BaseSelectNodeModel::hasPortOfValueType(QtNodes::PortType, int valueType) c
 int BaseSelectNodeModel::firstPortOfValueType(QtNodes::PortType type, int valueType) const
 {
     const bool input = type == QtNodes::PortType::In;
-    if (input && indexParameter && valueType == portValueType(QtNodes::PortType::In, 0))
+    if (input && m_indexParameter && valueType == portValueType(QtNodes::PortType::In, 0))
         return 0;
     // The lookup adapts the new node to a dragged connection, so it changes
     // the node although the base declares it const.
     auto* self = const_cast<BaseSelectNodeModel*>(this);
-    return optionPortForValueType(input, valueType, valueTypeOfOptionType(optionType),
+    return optionPortForValueType(input, valueType, valueTypeOfOptionType(m_optionType),
                                   [self, valueType](int newType) {
                                       self->changeOptionType(newType, valueType);
                                       self->showOptionType();
@@ -287,10 +289,10 @@ int BaseSelectNodeModel::firstPortOfValueType(QtNodes::PortType type, int valueT
 QSharedPointer<BaseNodeParameter> BaseSelectNodeModel::parameter(int i) const
 {
     if (i == 0)
-        return indexParameter;
+        return m_indexParameter;
     if (i == 1)
-        return defaultOption;
-    if (const QSharedPointer<BaseOptionInfo> info = options.value(i - kFirstOption))
+        return m_defaultOption;
+    if (const QSharedPointer<BaseOptionInfo> info = m_options.value(i - kFirstOption))
         return info->parameter();
     return {};
 }
@@ -298,23 +300,23 @@ QSharedPointer<BaseNodeParameter> BaseSelectNodeModel::parameter(int i) const
 const QString& BaseSelectNodeModel::inPortName(int i) const
 {
     const QSharedPointer<BaseNodeParameter> input = parameter(i);
-    return input ? input->settings()->id : emptyName;
+    return input ? input->settings()->id : m_emptyName;
 }
 
 void BaseSelectNodeModel::createEmbeddedWidget()
 {
     const auto list = widgetsList();
-    addButton = QSharedPointer<ButtonNodeWidgetItem>::create(
+    m_addButton = QSharedPointer<ButtonNodeWidgetItem>::create(
         QStringLiteral("Add option"), QStringLiteral("Add a new option."), bodyRowHeight());
-    connect(addButton.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
+    connect(m_addButton.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
-    connect(addButton.data(), &ButtonNodeWidgetItem::buttonClicked, this,
+    connect(m_addButton.data(), &ButtonNodeWidgetItem::buttonClicked, this,
             [this](ButtonNodeWidgetItem*) { onAddOption(); });
-    list->appendItem(addButton);
-    const SelectTypeRows rows = appendSelectTypeRows(*this, optionType);
-    typeLabel = rows.label;
-    typesItem = rows.types;
-    connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
+    list->appendItem(m_addButton);
+    const SelectTypeRows rows = appendSelectTypeRows(*this, m_optionType);
+    m_typeLabel = rows.label;
+    m_typesItem = rows.types;
+    connect(m_typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BaseSelectNodeModel::onUserTypeChanged);
     list->appendOutputItem(
         QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
@@ -336,7 +338,7 @@ void BaseSelectNodeModel::inputDisconnected(int inPort, std::shared_ptr<BaseNode
 void BaseSelectNodeModel::onIndexValueChanged(BaseOptionInfo* opInfo)
 {
     for (int k = 0; k < optionCount(); ++k) {
-        if (options.at(k).data() == opInfo) {
+        if (m_options.at(k).data() == opInfo) {
             invalidateLookup();
             emit propertyChanged(this, optionIndexProperty(k));
             return;
@@ -354,8 +356,8 @@ void BaseSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, Node
 {
     const int newType = toInt(newParamType);
     if (newPortType == oldPortType) {
-        previousOptionType = optionType;
-        optionType = newType;
+        m_previousOptionType = m_optionType;
+        m_optionType = newType;
         emit propertyChanged(this, kOptionTypeProperty);
         changeOptionType(newType, toInt(newPortType));
         emit nodeWidgetChanged(this, 0);
@@ -374,15 +376,15 @@ void BaseSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, Node
 QByteArray BaseSelectNodeModel::typeRecord(bool withState) const
 {
     return recordOf([&](QDataStream& out) {
-        out << kTypeRecord << static_cast<qint32>(optionType) << withState;
+        out << kTypeRecord << static_cast<qint32>(m_optionType) << withState;
         if (!withState)
             return;
         out << static_cast<qint32>(optionCount());
-        for (const auto& info : options) {
+        for (const auto& info : m_options) {
             info->parameter()->saveToStream(out);
             info->write(out);
         }
-        defaultOption->saveToStream(out);
+        m_defaultOption->saveToStream(out);
     });
 }
 
@@ -404,7 +406,7 @@ void BaseSelectNodeModel::onAddOption()
 
 void BaseSelectNodeModel::onDeleteOption(QSharedPointer<BaseOptionInfo> opInfo)
 {
-    const qint32 position = static_cast<qint32>(options.indexOf(opInfo));
+    const qint32 position = static_cast<qint32>(m_options.indexOf(opInfo));
     if (optionCount() <= 1 || position < 0)
         return;
     const QByteArray before = recordOf([&](QDataStream& out) {
@@ -431,8 +433,8 @@ void BaseSelectNodeModel::applyPortUndo(const QByteArray& data)
         addOption(position);
         invalidateLookup();
         if (hasState && position >= 0 && position < optionCount()) {
-            options.at(position)->parameter()->loadFromStream(in);
-            options.at(position)->read(in);
+            m_options.at(position)->parameter()->loadFromStream(in);
+            m_options.at(position)->read(in);
         }
         emit nodeWidgetChanged(this, 0);
     } else if (op == kDeleteRecord) {
@@ -451,11 +453,11 @@ void BaseSelectNodeModel::applyPortUndo(const QByteArray& data)
             qint32 count = 0;
             in >> count;
             if (count == optionCount()) {
-                for (const auto& info : options) {
+                for (const auto& info : m_options) {
                     info->parameter()->loadFromStream(in);
                     info->read(in);
                 }
-                defaultOption->loadFromStream(in);
+                m_defaultOption->loadFromStream(in);
             }
         }
         invalidateLookup();
@@ -466,13 +468,13 @@ void BaseSelectNodeModel::applyPortUndo(const QByteArray& data)
 
 void BaseSelectNodeModel::saveUndoState(QDataStream& out)
 {
-    for (const auto& info : options)
+    for (const auto& info : m_options)
         info->parameter()->saveToStream(out);
 }
 
 void BaseSelectNodeModel::restoreUndoState(QDataStream& in)
 {
-    for (const auto& info : options)
+    for (const auto& info : m_options)
         info->parameter()->loadFromStream(in);
 }
 
@@ -482,9 +484,9 @@ void BaseSelectNodeModel::saveParameterUndoState(QDataStream& out, int i)
         if (const QSharedPointer<BaseNodeParameter> input = parameter(i))
             input->savePreviousState(out);
     } else if (i == -1) {
-        out << static_cast<qint32>(previousOptionType) << true << static_cast<qint32>(optionCount());
-        defaultOption->saveToStream(out);
-        for (const auto& info : options)
+        out << static_cast<qint32>(m_previousOptionType) << true << static_cast<qint32>(optionCount());
+        m_defaultOption->saveToStream(out);
+        for (const auto& info : m_options)
             info->parameter()->saveToStream(out);
     } else if (const QSharedPointer<BaseOptionInfo> info = option(-i - 2)) {
         info->writePreviousIndex(out);
@@ -497,7 +499,7 @@ void BaseSelectNodeModel::saveParameter(QDataStream& out, int i)
         if (const QSharedPointer<BaseNodeParameter> input = parameter(i))
             input->saveToStream(out);
     } else if (i == -1) {
-        out << static_cast<qint32>(optionType) << false;
+        out << static_cast<qint32>(m_optionType) << false;
     } else if (const QSharedPointer<BaseOptionInfo> info = option(-i - 2)) {
         info->write(out);
     }
@@ -514,16 +516,16 @@ void BaseSelectNodeModel::restoreParameter(QDataStream& in, int i)
         in >> type >> withState;
         if (!acceptsOptionType(type))
             return;
-        if (typesItem)
-            typesItem->setCurrentType(type);
+        if (m_typesItem)
+            m_typesItem->setCurrentType(type);
         changeOptionType(type, valueTypeOfOptionType(type));
         emit nodeWidgetChanged(this, 0);
         if (withState) {
             qint32 count = 0;
             in >> count;
-            defaultOption->loadFromStream(in);
+            m_defaultOption->loadFromStream(in);
             for (int k = 0; k < std::min<int>(count, optionCount()); ++k)
-                options.at(k)->parameter()->loadFromStream(in);
+                m_options.at(k)->parameter()->loadFromStream(in);
         }
     } else if (const QSharedPointer<BaseOptionInfo> info = option(-i - 2)) {
         info->read(in);
@@ -537,15 +539,15 @@ QJsonObject BaseSelectNodeModel::save() const
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
     QJsonObject entries;
-    indexParameter->saveToJson(entries);
-    defaultOption->saveToJson(entries);
+    m_indexParameter->saveToJson(entries);
+    m_defaultOption->saveToJson(entries);
     QJsonArray indexes;
-    for (const auto& info : options) {
+    for (const auto& info : m_options) {
         info->parameter()->saveToJson(entries);
         info->saveJson(indexes);
     }
     entries.insert(kCount, optionCount());
-    entries.insert(kType, optionType);
+    entries.insert(kType, m_optionType);
     object.insert(nodeforms::kParametersKey, entries);
     object.insert(kIndexes, indexes);
     return object;
@@ -554,20 +556,20 @@ QJsonObject BaseSelectNodeModel::save() const
 void BaseSelectNodeModel::adjustOptionCount(int count)
 {
     if (count < optionCount()) {
-        if (withWidgets) {
+        if (m_withWidgets) {
             for (int row = optionCount() + 1; row >= count + kFirstOption; --row)
                 widgetsList()->removeItem(row);
         }
         while (optionCount() > count) {
-            options.removeLast();
-            if (parameterSettingsList.size() > optionCount() + kFirstOption)
-                parameterSettingsList.removeAt(optionCount() + kFirstOption);
+            m_options.removeLast();
+            if (m_parameterSettingsList.size() > optionCount() + kFirstOption)
+                m_parameterSettingsList.removeAt(optionCount() + kFirstOption);
         }
         invalidateLookup();
-        inPortNames.clear();
+        m_inPortNames.clear();
         addInPortName(kIndexId);
         addInPortName(kDefaultId);
-        for (const auto& info : options)
+        for (const auto& info : m_options)
             addInPortName(info->parameter()->settings()->id);
     } else if (count > optionCount()) {
         invalidateLookup();
@@ -578,10 +580,10 @@ void BaseSelectNodeModel::adjustOptionCount(int count)
 
 void BaseSelectNodeModel::rebuildOptions(int type, int count)
 {
-    optionType = type;
-    resetResultOutput(*this, valueTypeOfOptionType(type), withWidgets);
+    m_optionType = type;
+    resetResultOutput(*this, valueTypeOfOptionType(type), m_withWidgets);
     clearOptions(true);
-    createDefaultOption(withWidgets);
+    createDefaultOption(m_withWidgets);
     for (int k = 0; k < count; ++k)
         addOption(k);
     showOptionType();
@@ -589,33 +591,33 @@ void BaseSelectNodeModel::rebuildOptions(int type, int count)
 
 bool BaseSelectNodeModel::load(const QJsonObject& object)
 {
-    if (options.isEmpty())
+    if (m_options.isEmpty())
         return true;
     const QJsonValue entriesValue = object.value(nodeforms::kParametersKey);
     if (!entriesValue.isObject())
         return false;
     const QJsonObject entries = entriesValue.toObject();
-    indexParameter->loadFromJson(entries);
+    m_indexParameter->loadFromJson(entries);
     const QJsonValue typeValue = entries.value(kType);
     const QJsonValue countValue = entries.value(kCount);
     if (typeValue.isDouble() && countValue.isDouble() && acceptsOptionType(typeValue.toInt(0))) {
         // At least one option, at most what the binary form can count.
         const int count = std::max(1, boundedStoredCount(countValue.toInt(0)));
         const int type = typeValue.toInt(0);
-        if (type == optionType)
+        if (type == m_optionType)
             adjustOptionCount(count);
         else
             rebuildOptions(type, count);
-        for (const auto& info : options)
+        for (const auto& info : m_options)
             info->parameter()->loadFromJson(entries);
         const QJsonValue indexes = object.value(kIndexes);
         if (indexes.isArray() && indexes.toArray().size() >= optionCount()) {
             const QJsonArray keys = indexes.toArray();
             for (int k = 0; k < optionCount(); ++k)
-                options.at(k)->loadJson(keys, k);
+                m_options.at(k)->loadJson(keys, k);
             invalidateLookup();
         }
-        defaultOption->loadFromJson(entries);
+        m_defaultOption->loadFromJson(entries);
     }
     onNodeNeedUpdate();
     return true;
@@ -623,13 +625,13 @@ bool BaseSelectNodeModel::load(const QJsonObject& object)
 
 void BaseSelectNodeModel::writeBinary(QByteArray& out)
 {
-    binary::appendInt32(out, optionType);
+    binary::appendInt32(out, m_optionType);
     binary::appendUInt16(out, static_cast<quint16>(optionCount()));
-    appendSizedParameterBlock(out, *indexParameter);
-    appendSizedParameterBlock(out, *defaultOption);
-    for (const auto& info : options)
+    appendSizedParameterBlock(out, *m_indexParameter);
+    appendSizedParameterBlock(out, *m_defaultOption);
+    for (const auto& info : m_options)
         appendSizedParameterBlock(out, *info->parameter());
-    for (const auto& info : options)
+    for (const auto& info : m_options)
         info->writeBinary(out);
 }
 
@@ -645,18 +647,18 @@ bool BaseSelectNodeModel::readBinary(BinaryStreamReader& in, int)
     in.readUInt16(count).readUInt32(size);
     // Each option: its block's byte count, then its key.
     requireRoomForRecords(in, count, kMinimumOptionSize);
-    indexParameter->loadFromBinData(in);
-    if (type == optionType)
+    m_indexParameter->loadFromBinData(in);
+    if (type == m_optionType)
         adjustOptionCount(count);
     else
         rebuildOptions(type, count);
     in.readUInt32(size);
-    defaultOption->loadFromBinData(in);
-    for (const auto& info : options) {
+    m_defaultOption->loadFromBinData(in);
+    for (const auto& info : m_options) {
         in.readUInt32(size);
         info->parameter()->loadFromBinData(in);
     }
-    for (const auto& info : options)
+    for (const auto& info : m_options)
         info->readBinary(in);
     invalidateLookup();
     onNodeNeedUpdate();
@@ -665,22 +667,22 @@ bool BaseSelectNodeModel::readBinary(BinaryStreamReader& in, int)
 
 void BaseSelectNodeModel::write(QDataStream& out)
 {
-    writeFramedPart(out, [&](QDataStream& part) { indexParameter->saveToStream(part); });
-    out << static_cast<qint32>(optionType) << static_cast<qint16>(optionCount());
-    for (const auto& info : options) {
+    writeFramedPart(out, [&](QDataStream& part) { m_indexParameter->saveToStream(part); });
+    out << static_cast<qint32>(m_optionType) << static_cast<qint16>(optionCount());
+    for (const auto& info : m_options) {
         writeFramedPart(out, [&](QDataStream& part) {
             info->parameter()->saveToStream(part);
             info->write(part);
         });
     }
-    writeFramedPart(out, [&](QDataStream& part) { defaultOption->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { m_defaultOption->saveToStream(part); });
 }
 
 bool BaseSelectNodeModel::read(QDataStream& in, int)
 {
     qint32 length = 0;
     in >> length;
-    indexParameter->loadFromStream(in);
+    m_indexParameter->loadFromStream(in);
     qint32 type = 0;
     qint16 storedCount = 0;
     in >> type >> storedCount;
@@ -696,18 +698,18 @@ bool BaseSelectNodeModel::read(QDataStream& in, int)
     // Each option: its frame's length, then its key.
     if (!streamHasRoomForRecords(in, count, kMinimumOptionSize))
         return false;
-    if (type == optionType)
+    if (type == m_optionType)
         adjustOptionCount(count);
     else
         rebuildOptions(type, count);
-    for (const auto& info : options) {
+    for (const auto& info : m_options) {
         in >> length;
         info->parameter()->loadFromStream(in);
         info->read(in);
     }
     invalidateLookup();
     in >> length;
-    defaultOption->loadFromStream(in);
+    m_defaultOption->loadFromStream(in);
     onNodeNeedUpdate();
     return true;
 }

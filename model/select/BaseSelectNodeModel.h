@@ -65,12 +65,12 @@ public:
     void deleteOption(int position);
     void changeOptionType(int newParamType, int newValueType);
 
-    int optionCount() const { return static_cast<int>(options.size()); }
-    QSharedPointer<BaseOptionInfo> option(int k) const { return options.value(k); }
-    int currentOptionType() const { return optionType; }
-    QSharedPointer<BaseNodeParameter> defaultOptionParameter() const { return defaultOption; }
-    QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return typesItem; }
-    QSharedPointer<ButtonNodeWidgetItem> addOptionButton() const { return addButton; }
+    int optionCount() const { return static_cast<int>(m_options.size()); }
+    QSharedPointer<BaseOptionInfo> option(int k) const { return m_options.value(k); }
+    int currentOptionType() const { return m_optionType; }
+    QSharedPointer<BaseNodeParameter> defaultOptionParameter() const { return m_defaultOption; }
+    QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return m_typesItem; }
+    QSharedPointer<ButtonNodeWidgetItem> addOptionButton() const { return m_addButton; }
 
 public slots:
     void onIndexValueChanged(BaseOptionInfo* opInfo);
@@ -99,14 +99,14 @@ protected:
     // options of it.
     static bool acceptsOptionType(int type);
 
-    QString emptyName;
-    QSharedPointer<ButtonNodeWidgetItem> addButton;
-    QSharedPointer<InOutLabelNodeWidgetItem> typeLabel;
-    QSharedPointer<TypesListNodeWidgetItem> typesItem;
-    int previousOptionType = 0;
-    int optionType = 0;
-    QSharedPointer<BaseNodeParameter> indexParameter;
-    QSharedPointer<BaseNodeParameter> defaultOption;
-    QList<QSharedPointer<BaseOptionInfo>> options;
-    bool withWidgets;
+    QString m_emptyName;
+    QSharedPointer<ButtonNodeWidgetItem> m_addButton;
+    QSharedPointer<InOutLabelNodeWidgetItem> m_typeLabel;
+    QSharedPointer<TypesListNodeWidgetItem> m_typesItem;
+    int m_previousOptionType = 0;
+    int m_optionType = 0;
+    QSharedPointer<BaseNodeParameter> m_indexParameter;
+    QSharedPointer<BaseNodeParameter> m_defaultOption;
+    QList<QSharedPointer<BaseOptionInfo>> m_options;
+    bool m_withWidgets;
 };

@@ -46,25 +46,25 @@ QString conditionOutputName(int n)
 
 BaseSwitchNode::BaseSwitchNode(bool withWidgets)
     : BaseNodeDataModel(withWidgets, false)
-    , withWidgets(withWidgets)
+    , m_withWidgets(withWidgets)
 {}
 
 BaseSwitchNode::~BaseSwitchNode() = default;
 
 QString BaseSwitchNode::caption() const
 {
-    return nodeCaption;
+    return m_nodeCaption;
 }
 
 QString BaseSwitchNode::name() const
 {
-    return nodeId;
+    return m_nodeId;
 }
 
 unsigned BaseSwitchNode::nPorts(QtNodes::PortType portType) const
 {
     if (portType == QtNodes::PortType::In)
-        return static_cast<unsigned>(parameters.size());
+        return static_cast<unsigned>(m_parameters.size());
     if (portType == QtNodes::PortType::Out)
         return static_cast<unsigned>(outputCount());
     return 0;
@@ -73,8 +73,8 @@ unsigned BaseSwitchNode::nPorts(QtNodes::PortType portType) const
 QtNodes::NodeDataType BaseSwitchNode::dataType(QtNodes::PortType portType, QtNodes::PortIndex index) const
 {
     const int i = static_cast<int>(index);
-    if (portType == QtNodes::PortType::In && i >= 0 && i < parameters.size())
-        return parameters.at(i)->dataType();
+    if (portType == QtNodes::PortType::In && i >= 0 && i < m_parameters.size())
+        return m_parameters.at(i)->dataType();
     if (portType == QtNodes::PortType::Out && i >= 0 && i < outputCount())
         return outPortDataType(i);
     return {};
@@ -95,8 +95,8 @@ QtNodes::ConnectionPolicy BaseSwitchNode::inPortConnectionPolicy(QtNodes::PortIn
 
 std::shared_ptr<QtNodes::NodeData> BaseSwitchNode::outData(QtNodes::PortIndex port)
 {
-    if (port == kIndexOutput && parameters.size() > kIndexParameter)
-        return parameters.at(kIndexParameter)->nodeData();
+    if (port == kIndexOutput && m_parameters.size() > kIndexParameter)
+        return m_parameters.at(kIndexParameter)->nodeData();
     return std::make_shared<SequenceNodeData>();
 }
 
@@ -114,40 +114,40 @@ void BaseSwitchNode::createParameters(bool withWidgets)
                 [this, i](int32_t) { emit propertyChanged(this, i); });
         connect(input.data(), &BaseNodeParameter::nodePropertyCheckedChanged, this,
                 [this, i](int32_t) { emit propertyChanged(this, i); });
-        parameters.append(input);
+        m_parameters.append(input);
         addInPortName(settings->id);
     }
 }
 
 QSharedPointer<BaseNodeParameter> BaseSwitchNode::parameter(int i) const
 {
-    return parameters.value(i);
+    return m_parameters.value(i);
 }
 
 const QString& BaseSwitchNode::inPortName(int i) const
 {
-    if (i < 0 || i >= parameters.size())
-        return emptyName;
-    return parameters.at(i)->settings()->id;
+    if (i < 0 || i >= m_parameters.size())
+        return m_emptyName;
+    return m_parameters.at(i)->settings()->id;
 }
 
 void BaseSwitchNode::createEmbeddedWidget()
 {
     const QSharedPointer<QtNodes::NodeWidgetsList> list = widgetsList();
-    for (const auto& input : parameters) {
+    for (const auto& input : m_parameters) {
         QSharedPointer<BaseNodeWidgetItem> row = input->bodyItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
                 &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
         list->appendItem(row);
     }
-    for (const auto& condition : conditions) {
+    for (const auto& condition : m_conditions) {
         QSharedPointer<QtNodes::AbstractNodeWidgetItem> row = condition->widgetItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
                 &QtNodes::NodeDelegateModel::onNodeNeedUpdate, Qt::UniqueConnection);
         list->appendItem(row);
     }
     auto button = QSharedPointer<ButtonNodeWidgetItem>::create(
-        addButtonText, QStringLiteral("Add a new condition."), bodyRowHeight());
+        m_addButtonText, QStringLiteral("Add a new condition."), bodyRowHeight());
     connect(button.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
             &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
     connect(button.data(), &ButtonNodeWidgetItem::buttonClicked, this,
@@ -179,9 +179,9 @@ void BaseSwitchNode::insertCondition(int position, bool withItems)
 {
     position = std::clamp(position, 0, conditionCount());
     const QSharedPointer<BaseOutPortInfo> condition = createOutPortInfo(position);
-    conditions.insert(position, condition);
-    for (int i = position + 1; i < conditions.size(); ++i)
-        conditions.at(i)->setPosition(i);
+    m_conditions.insert(position, condition);
+    for (int i = position + 1; i < m_conditions.size(); ++i)
+        m_conditions.at(i)->setPosition(i);
 
     const int n = conditionCount();
     addOutput(toInt(NodePortType::Sequence), conditionOutputName(n),
@@ -203,14 +203,14 @@ void BaseSwitchNode::removeCondition(int position)
 {
     if (position < 0 || position >= conditionCount())
         return;
-    conditions.removeAt(position);
-    for (int i = position; i < conditions.size(); ++i)
-        conditions.at(i)->setPosition(i);
+    m_conditions.removeAt(position);
+    for (int i = position; i < m_conditions.size(); ++i)
+        m_conditions.at(i)->setPosition(i);
 
-    outputs.removeLast();
-    outPortNames.removeLast();
+    m_outputs.removeLast();
+    m_outPortNames.removeLast();
 
-    if (withWidgets) {
+    if (m_withWidgets) {
         const QSharedPointer<QtNodes::NodeWidgetsList> list = widgetsList();
         list->removeItem(parameterObjectCount() + position);
         list->removeOutputItem(list->outputItemCount() - 1);
@@ -223,7 +223,7 @@ void BaseSwitchNode::resizeConditions(int n)
     while (conditionCount() > n)
         removeCondition(conditionCount() - 1);
     while (conditionCount() < n)
-        insertCondition(conditionCount(), withWidgets);
+        insertCondition(conditionCount(), m_withWidgets);
 }
 
 QSharedPointer<BaseOutPortInfo> BaseSwitchNode::conditionAtOutput(int outPort) const
@@ -231,13 +231,13 @@ QSharedPointer<BaseOutPortInfo> BaseSwitchNode::conditionAtOutput(int outPort) c
     const int position = outPort - conditionOutputOffset();
     if (position < 0 || position >= conditionCount())
         return {};
-    return conditions.at(position);
+    return m_conditions.at(position);
 }
 
 void BaseSwitchNode::onIndexValueChanged(BaseOutPortInfo* opInfo)
 {
-    for (int p = 0; p < conditions.size(); ++p) {
-        if (conditions.at(p).data() == opInfo) {
+    for (int p = 0; p < m_conditions.size(); ++p) {
+        if (m_conditions.at(p).data() == opInfo) {
             clearConditionLookup();
             emit propertyChanged(this, conditionIndexProperty(p));
             return;
@@ -260,7 +260,7 @@ void BaseSwitchNode::onAddCondition()
     const qint32 position = conditionCount();
     // Rows only for a node that has a body, so that removing the condition
     // again finds them.
-    insertCondition(position, withWidgets);
+    insertCondition(position, m_withWidgets);
     clearConditionLookup();
     emit nodeWidgetChanged(this, 0);
 
@@ -273,8 +273,8 @@ void BaseSwitchNode::onAddCondition()
 
 void BaseSwitchNode::onDeleteCondition(QSharedPointer<BaseOutPortInfo> parInfo)
 {
-    const qint32 position = static_cast<qint32>(conditions.indexOf(parInfo));
-    if (conditionCount() <= minimumConditions || position < 0)
+    const qint32 position = static_cast<qint32>(m_conditions.indexOf(parInfo));
+    if (conditionCount() <= m_minimumConditions || position < 0)
         return;
     QByteArray before;
     {
@@ -299,9 +299,9 @@ void BaseSwitchNode::applyPortUndo(const QByteArray& state)
         qint32 position = 0;
         bool withValue = false;
         in >> position >> withValue;
-        insertCondition(position, withWidgets);
+        insertCondition(position, m_withWidgets);
         if (withValue && position >= 0 && position < conditionCount())
-            conditions.at(position)->read(in);
+            m_conditions.at(position)->read(in);
         clearConditionLookup();
         emit nodeWidgetChanged(this, 0);
     } else if (code == kRemoveState) {
@@ -314,21 +314,21 @@ void BaseSwitchNode::applyPortUndo(const QByteArray& state)
 
 void BaseSwitchNode::inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source, int sourcePort)
 {
-    if (inPort >= 0 && inPort < parameters.size())
-        parameters.at(inPort)->setInputSource(std::move(source), sourcePort);
+    if (inPort >= 0 && inPort < m_parameters.size())
+        m_parameters.at(inPort)->setInputSource(std::move(source), sourcePort);
 }
 
 void BaseSwitchNode::inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel>)
 {
-    if (inPort >= 0 && inPort < parameters.size())
-        parameters.at(inPort)->setInputSource(nullptr, -1);
+    if (inPort >= 0 && inPort < m_parameters.size())
+        m_parameters.at(inPort)->setInputSource(nullptr, -1);
 }
 
 void BaseSwitchNode::outputConnected(int outPort, std::shared_ptr<BaseNodeDataModel> target, int targetPort)
 {
     if (outPort == kDefaultOutput) {
-        defaultNode = target;
-        defaultInPort = targetPort;
+        m_defaultNode = target;
+        m_defaultInPort = targetPort;
     } else if (const QSharedPointer<BaseOutPortInfo> condition = conditionAtOutput(outPort)) {
         condition->setNextNode(target);
         condition->targetInPort = targetPort;
@@ -338,8 +338,8 @@ void BaseSwitchNode::outputConnected(int outPort, std::shared_ptr<BaseNodeDataMo
 void BaseSwitchNode::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDataModel>)
 {
     if (outPort == kDefaultOutput) {
-        defaultNode.reset();
-        defaultInPort = -1;
+        m_defaultNode.reset();
+        m_defaultInPort = -1;
     } else if (const QSharedPointer<BaseOutPortInfo> condition = conditionAtOutput(outPort)) {
         condition->setNextNode({});
         condition->targetInPort = -1;
@@ -349,13 +349,13 @@ void BaseSwitchNode::outputDisconnected(int outPort, std::shared_ptr<BaseNodeDat
 QJsonObject BaseSwitchNode::save() const
 {
     QJsonObject object;
-    object.insert(kName, nodeId);
+    object.insert(kName, m_nodeId);
     QJsonObject entries;
-    for (const auto& input : parameters)
+    for (const auto& input : m_parameters)
         input->saveToJson(entries);
     object.insert(nodeforms::kParametersKey, entries);
     QJsonArray indexes;
-    for (const auto& condition : conditions)
+    for (const auto& condition : m_conditions)
         condition->writeJson(indexes);
     object.insert(kSwitchIndexes, indexes);
     return object;
@@ -367,7 +367,7 @@ bool BaseSwitchNode::load(const QJsonObject& object)
     if (!entries.isObject())
         return false;
     const QJsonObject entryObject = entries.toObject();
-    for (const auto& input : parameters)
+    for (const auto& input : m_parameters)
         input->loadFromJson(entryObject);
     const QJsonValue indexes = object.value(kSwitchIndexes);
     if (indexes.isArray()) {
@@ -376,7 +376,7 @@ bool BaseSwitchNode::load(const QJsonObject& object)
         const int n = boundedStoredCount(values.size());
         resizeConditions(n);
         for (int j = 0; j < n; ++j)
-            conditions.at(j)->readJson(values, j);
+            m_conditions.at(j)->readJson(values, j);
         clearConditionLookup();
     }
     return true;
@@ -384,9 +384,9 @@ bool BaseSwitchNode::load(const QJsonObject& object)
 
 void BaseSwitchNode::writeBinary(QByteArray& out)
 {
-    nodeforms::writeBinaryEntries(out, parameters);
+    nodeforms::writeBinaryEntries(out, m_parameters);
     binary::appendUInt16(out, static_cast<quint16>(conditionCount()));
-    for (const auto& condition : conditions)
+    for (const auto& condition : m_conditions)
         condition->writeBinary(out);
 }
 
@@ -397,7 +397,7 @@ bool BaseSwitchNode::readBinary(BinaryStreamReader& in, int)
     in.readUInt16(count);
     requireRoomForRecords(in, count, kMinimumConditionSize);
     resizeConditions(count);
-    for (const auto& condition : conditions)
+    for (const auto& condition : m_conditions)
         condition->readBinary(in);
     clearConditionLookup();
     return true;
@@ -405,9 +405,9 @@ bool BaseSwitchNode::readBinary(BinaryStreamReader& in, int)
 
 void BaseSwitchNode::write(QDataStream& out)
 {
-    nodeforms::writeStreamEntries(out, parameters);
+    nodeforms::writeStreamEntries(out, m_parameters);
     out << static_cast<qint16>(conditionCount());
-    for (const auto& condition : conditions)
+    for (const auto& condition : m_conditions)
         condition->write(out);
 }
 
@@ -420,7 +420,7 @@ bool BaseSwitchNode::read(QDataStream& in, int)
     if (in.status() != QDataStream::Ok || !streamHasRoomForRecords(in, static_cast<quint16>(count), kMinimumConditionSize))
         return false;
     resizeConditions(static_cast<quint16>(count));
-    for (const auto& condition : conditions)
+    for (const auto& condition : m_conditions)
         condition->read(in);
     clearConditionLookup();
     return in.status() == QDataStream::Ok;
@@ -428,13 +428,13 @@ bool BaseSwitchNode::read(QDataStream& in, int)
 
 void BaseSwitchNode::saveUndoState(QDataStream& out)
 {
-    for (const auto& input : parameters)
+    for (const auto& input : m_parameters)
         input->saveToStream(out);
 }
 
 void BaseSwitchNode::restoreUndoState(QDataStream& in)
 {
-    for (const auto& input : parameters)
+    for (const auto& input : m_parameters)
         input->loadFromStream(in);
 }
 
@@ -449,24 +449,24 @@ int conditionOfProperty(int i, int parameterCount)
 
 void BaseSwitchNode::saveParameterUndoState(QDataStream& out, int i)
 {
-    if (i >= 0 && i < parameters.size())
-        parameters.at(i)->savePreviousState(out);
+    if (i >= 0 && i < m_parameters.size())
+        m_parameters.at(i)->savePreviousState(out);
     else if (const auto c = condition(conditionOfProperty(i, parameterObjectCount())))
         c->writePrevious(out);
 }
 
 void BaseSwitchNode::saveParameter(QDataStream& out, int i)
 {
-    if (i >= 0 && i < parameters.size())
-        parameters.at(i)->saveToStream(out);
+    if (i >= 0 && i < m_parameters.size())
+        m_parameters.at(i)->saveToStream(out);
     else if (const auto c = condition(conditionOfProperty(i, parameterObjectCount())))
         c->write(out);
 }
 
 void BaseSwitchNode::restoreParameter(QDataStream& in, int i)
 {
-    if (i >= 0 && i < parameters.size()) {
-        parameters.at(i)->loadFromStream(in);
+    if (i >= 0 && i < m_parameters.size()) {
+        m_parameters.at(i)->loadFromStream(in);
     } else if (const auto c = condition(conditionOfProperty(i, parameterObjectCount()))) {
         c->read(in);
         clearConditionLookup();

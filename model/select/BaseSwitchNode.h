@@ -66,9 +66,9 @@ public:
     virtual int conditionOutputOffset() const { return 2; }
     virtual QSharedPointer<BaseOutPortInfo> createOutPortInfo(std::int32_t position) = 0;
 
-    int conditionCount() const { return static_cast<int>(conditions.size()); }
-    QSharedPointer<BaseOutPortInfo> condition(int position) const { return conditions.value(position); }
-    int parameterObjectCount() const { return static_cast<int>(parameters.size()); }
+    int conditionCount() const { return static_cast<int>(m_conditions.size()); }
+    QSharedPointer<BaseOutPortInfo> condition(int position) const { return m_conditions.value(position); }
+    int parameterObjectCount() const { return static_cast<int>(m_parameters.size()); }
 
     // position is clamped to [0, count]; the new output is always the last.
     void insertCondition(int position, bool withItems);
@@ -91,14 +91,14 @@ protected:
     // a weak reference, so a removed condition is released with its row.
     void wireCondition(const QSharedPointer<BaseOutPortInfo>& condition);
 
-    QString emptyName;
-    QString nodeId;
-    QString nodeCaption;
-    int minimumConditions = 0;
-    QString addButtonText = QStringLiteral("Add condition");
-    std::weak_ptr<BaseNodeDataModel> defaultNode;
-    int defaultInPort = -1;
-    QList<QSharedPointer<BaseOutPortInfo>> conditions;
-    QList<QSharedPointer<BaseNodeParameter>> parameters;
-    bool withWidgets;
+    QString m_emptyName;
+    QString m_nodeId;
+    QString m_nodeCaption;
+    int m_minimumConditions = 0;
+    QString m_addButtonText = QStringLiteral("Add condition");
+    std::weak_ptr<BaseNodeDataModel> m_defaultNode;
+    int m_defaultInPort = -1;
+    QList<QSharedPointer<BaseOutPortInfo>> m_conditions;
+    QList<QSharedPointer<BaseNodeParameter>> m_parameters;
+    bool m_withWidgets;
 };

@@ -28,7 +28,7 @@ constexpr int kInputCount = 3;
 
 BooleanSelectNodeModel::BooleanSelectNodeModel(bool withWidgets)
     : BaseNodeDataModel(withWidgets, false)
-    , withWidgets(withWidgets)
+    , m_withWidgets(withWidgets)
 {}
 
 BooleanSelectNodeModel::~BooleanSelectNodeModel() = default;
@@ -54,15 +54,15 @@ std::shared_ptr<BaseNodeDataModel> BooleanSelectNodeModel::clone(bool withWidget
 
 void BooleanSelectNodeModel::initialize(bool withWidgets)
 {
-    if (!selector) {
+    if (!m_selector) {
         // Not handed to addParameter: the node keeps no settings list.
         const QSharedPointer<BaseNodeParameterSettings> settings = settingsFromDeclaration(
             booleanInput(0, "Selector:", "selector")
                 .tooltip("Specifies the number corresponding to which the option whose index matches the "
                          "value of this parameter is selected."));
-        selector = createNodeParameter(this, toInt(NodeParameterType::Boolean), withWidgets, settings);
+        m_selector = createNodeParameter(this, toInt(NodeParameterType::Boolean), withWidgets, settings);
         if (withWidgets) {
-            QSharedPointer<BaseNodeWidgetItem> row = selector->bodyItem();
+            QSharedPointer<BaseNodeWidgetItem> row = m_selector->bodyItem();
             connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
                     &QtNodes::NodeDelegateModel::onNodeNeedUpdate);
             widgetsList()->appendItem(row);
@@ -72,7 +72,7 @@ void BooleanSelectNodeModel::initialize(bool withWidgets)
         addInPortName(QStringLiteral("option_true"));
         addInPortName(QStringLiteral("option_false"));
     }
-    addOutput(valueTypeOfOptionType(optionType), QStringLiteral("result"), QStringLiteral("Result"));
+    addOutput(valueTypeOfOptionType(m_optionType), QStringLiteral("result"), QStringLiteral("Result"));
 }
 
 QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::createOption(int index, const QString& id,
@@ -80,10 +80,10 @@ QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::createOption(int index
                                                                        const QString& tooltip,
                                                                        bool withWidgets)
 {
-    QSharedPointer<BaseNodeParameterSettings> settings = makeOptionParameterSettings(index, optionType, id);
+    QSharedPointer<BaseNodeParameterSettings> settings = makeOptionParameterSettings(index, m_optionType, id);
     settings->caption = caption;
     settings->tooltip = tooltip;
-    QSharedPointer<BaseNodeParameter> option = createNodeParameter(this, optionType, withWidgets, settings);
+    QSharedPointer<BaseNodeParameter> option = createNodeParameter(this, m_optionType, withWidgets, settings);
     if (withWidgets) {
         QSharedPointer<BaseNodeWidgetItem> row = option->bodyItem();
         connect(row.data(), &QtNodes::AbstractNodeWidgetItem::needUpdateNode, this,
@@ -95,13 +95,13 @@ QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::createOption(int index
 
 void BooleanSelectNodeModel::createOptions(bool withWidgets)
 {
-    trueOption = createOption(
+    m_trueOption = createOption(
         1, QStringLiteral("option_true"), QStringLiteral("True:"),
         QStringLiteral(
             "The option that is returned through the Result output port if the Selector parameter value "
             "is True."),
         withWidgets);
-    falseOption = createOption(
+    m_falseOption = createOption(
         2, QStringLiteral("option_false"), QStringLiteral("False:"),
         QStringLiteral(
             "The option that is returned through the Result output port if the Selector parameter value "
@@ -111,29 +111,29 @@ void BooleanSelectNodeModel::createOptions(bool withWidgets)
 
 void BooleanSelectNodeModel::changeOptionType(int newParamType, int newValueType)
 {
-    const bool keepLinks = newValueType == valueTypeOfOptionType(optionType);
-    resetResultOutput(*this, newValueType, withWidgets);
-    const InputLink trueLink = keepLinks ? InputLink::of(*trueOption) : InputLink();
-    const InputLink falseLink = keepLinks ? InputLink::of(*falseOption) : InputLink();
-    if (withWidgets) {
+    const bool keepLinks = newValueType == valueTypeOfOptionType(m_optionType);
+    resetResultOutput(*this, newValueType, m_withWidgets);
+    const InputLink trueLink = keepLinks ? InputLink::of(*m_trueOption) : InputLink();
+    const InputLink falseLink = keepLinks ? InputLink::of(*m_falseOption) : InputLink();
+    if (m_withWidgets) {
         widgetsList()->removeItem(2);
         widgetsList()->removeItem(1);
     }
-    optionType = newParamType;
-    createOptions(withWidgets);
-    trueLink.restoreOn(*trueOption);
-    falseLink.restoreOn(*falseOption);
+    m_optionType = newParamType;
+    createOptions(m_withWidgets);
+    trueLink.restoreOn(*m_trueOption);
+    falseLink.restoreOn(*m_falseOption);
 }
 
 void BooleanSelectNodeModel::showOptionType()
 {
-    if (typesItem)
-        typesItem->setCurrentType(optionType);
+    if (m_typesItem)
+        m_typesItem->setCurrentType(m_optionType);
 }
 
 void BooleanSelectNodeModel::takeStoredType(int type)
 {
-    if (type != optionType) {
+    if (type != m_optionType) {
         changeOptionType(type, valueTypeOfOptionType(type));
         showOptionType();
     }
@@ -142,7 +142,7 @@ void BooleanSelectNodeModel::takeStoredType(int type)
 unsigned BooleanSelectNodeModel::nPorts(QtNodes::PortType portType) const
 {
     if (portType == QtNodes::PortType::In)
-        return selector ? kInputCount : 0;
+        return m_selector ? kInputCount : 0;
     if (portType == QtNodes::PortType::Out)
         return static_cast<unsigned>(outputCount());
     return 0;
@@ -151,19 +151,19 @@ unsigned BooleanSelectNodeModel::nPorts(QtNodes::PortType portType) const
 QtNodes::NodeDataType BooleanSelectNodeModel::dataType(QtNodes::PortType portType,
                                                        QtNodes::PortIndex index) const
 {
-    if (portType == QtNodes::PortType::In && index == 0 && selector)
-        return selector->dataType();
+    if (portType == QtNodes::PortType::In && index == 0 && m_selector)
+        return m_selector->dataType();
     return outputCount() > 0 ? outPortDataType(0) : QtNodes::NodeDataType();
 }
 
 std::shared_ptr<QtNodes::NodeData> BooleanSelectNodeModel::outData(QtNodes::PortIndex)
 {
-    if (!selector)
+    if (!m_selector)
         return nullptr;
     bool choice = false;
-    if (!selector->getValue(choice))
+    if (!m_selector->getValue(choice))
         choice = false;
-    return choice ? trueOption->nodeData() : falseOption->nodeData();
+    return choice ? m_trueOption->nodeData() : m_falseOption->nodeData();
 }
 
 int BooleanSelectNodeModel::portValueType(QtNodes::PortType type, int index) const
@@ -172,9 +172,9 @@ int BooleanSelectNodeModel::portValueType(QtNodes::PortType type, int index) con
         if (index == 0)
             return toInt(NodePortType::Boolean);
         if (index == 1 || index == 2)
-            return valueTypeOfOptionType(optionType);
+            return valueTypeOfOptionType(m_optionType);
     } else if (type == QtNodes::PortType::Out && index == 0) {
-        return valueTypeOfOptionType(optionType);
+        return valueTypeOfOptionType(m_optionType);
     }
     return kNoPortValueType;
 }
@@ -192,7 +192,7 @@ int BooleanSelectNodeModel::firstPortOfValueType(QtNodes::PortType type, int val
     // The lookup adapts the new node to a dragged connection, so it changes
     // the node although the base declares it const.
     auto* self = const_cast<BooleanSelectNodeModel*>(this);
-    return optionPortForValueType(input, valueType, valueTypeOfOptionType(optionType),
+    return optionPortForValueType(input, valueType, valueTypeOfOptionType(m_optionType),
                                   [self, valueType](int newType) {
                                       self->changeOptionType(newType, valueType);
                                       self->showOptionType();
@@ -203,11 +203,11 @@ QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::parameter(int i) const
 {
     switch (i) {
     case 0:
-        return selector;
+        return m_selector;
     case 1:
-        return trueOption;
+        return m_trueOption;
     case 2:
-        return falseOption;
+        return m_falseOption;
     default:
         return {};
     }
@@ -216,15 +216,15 @@ QSharedPointer<BaseNodeParameter> BooleanSelectNodeModel::parameter(int i) const
 const QString& BooleanSelectNodeModel::inPortName(int i) const
 {
     const QSharedPointer<BaseNodeParameter> input = parameter(i);
-    return input ? input->settings()->id : emptyName;
+    return input ? input->settings()->id : m_emptyName;
 }
 
 void BooleanSelectNodeModel::createEmbeddedWidget()
 {
-    const SelectTypeRows rows = appendSelectTypeRows(*this, optionType);
-    typeLabel = rows.label;
-    typesItem = rows.types;
-    connect(typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
+    const SelectTypeRows rows = appendSelectTypeRows(*this, m_optionType);
+    m_typeLabel = rows.label;
+    m_typesItem = rows.types;
+    connect(m_typesItem.data(), &TypesListNodeWidgetItem::userTypeChanged, this,
             &BooleanSelectNodeModel::onUserTypeChanged);
     widgetsList()->appendOutputItem(
         QSharedPointer<OutLabelNodeWidgetItem>::create(bodyRowHeight(), outputSettings(0)));
@@ -253,8 +253,8 @@ void BooleanSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, N
 {
     const int newType = toInt(newParamType);
     if (newPortType == oldPortType) {
-        previousOptionType = optionType;
-        optionType = newType;
+        m_previousOptionType = m_optionType;
+        m_optionType = newType;
         emit propertyChanged(this, kOptionTypeProperty);
         changeOptionType(newType, toInt(newPortType));
         emit nodeWidgetChanged(this, 0);
@@ -263,14 +263,14 @@ void BooleanSelectNodeModel::onUserTypeChanged(NodeParameterType newParamType, N
     QByteArray before;
     {
         QDataStream out(&before, QIODevice::WriteOnly);
-        out << static_cast<qint32>(optionType) << true;
-        trueOption->saveToStream(out);
-        falseOption->saveToStream(out);
+        out << static_cast<qint32>(m_optionType) << true;
+        m_trueOption->saveToStream(out);
+        m_falseOption->saveToStream(out);
     }
     changeOptionType(newType, toInt(newPortType));
     emit nodeWidgetChanged(this, 0);
     QByteArray after;
-    QDataStream(&after, QIODevice::WriteOnly) << static_cast<qint32>(optionType) << false;
+    QDataStream(&after, QIODevice::WriteOnly) << static_cast<qint32>(m_optionType) << false;
     emit nodePortsChanged(this, before, after, PortChangeType::PortTypeChanged, {1, 2}, {0});
 }
 
@@ -284,8 +284,8 @@ void BooleanSelectNodeModel::applyPortUndo(const QByteArray& data)
         return;
     changeOptionType(type, valueTypeOfOptionType(type));
     if (hasState) {
-        trueOption->loadFromStream(in);
-        falseOption->loadFromStream(in);
+        m_trueOption->loadFromStream(in);
+        m_falseOption->loadFromStream(in);
     }
     showOptionType();
     emit nodeWidgetChanged(this, 0);
@@ -293,16 +293,16 @@ void BooleanSelectNodeModel::applyPortUndo(const QByteArray& data)
 
 void BooleanSelectNodeModel::saveUndoState(QDataStream& out)
 {
-    selector->saveToStream(out);
-    trueOption->saveToStream(out);
-    falseOption->saveToStream(out);
+    m_selector->saveToStream(out);
+    m_trueOption->saveToStream(out);
+    m_falseOption->saveToStream(out);
 }
 
 void BooleanSelectNodeModel::restoreUndoState(QDataStream& in)
 {
-    selector->loadFromStream(in);
-    trueOption->loadFromStream(in);
-    falseOption->loadFromStream(in);
+    m_selector->loadFromStream(in);
+    m_trueOption->loadFromStream(in);
+    m_falseOption->loadFromStream(in);
 }
 
 void BooleanSelectNodeModel::saveParameterUndoState(QDataStream& out, int i)
@@ -310,9 +310,9 @@ void BooleanSelectNodeModel::saveParameterUndoState(QDataStream& out, int i)
     if (const QSharedPointer<BaseNodeParameter> input = parameter(i)) {
         input->savePreviousState(out);
     } else if (i == -1) {
-        out << static_cast<qint32>(previousOptionType) << true;
-        trueOption->saveToStream(out);
-        falseOption->saveToStream(out);
+        out << static_cast<qint32>(m_previousOptionType) << true;
+        m_trueOption->saveToStream(out);
+        m_falseOption->saveToStream(out);
     }
 }
 
@@ -321,7 +321,7 @@ void BooleanSelectNodeModel::saveParameter(QDataStream& out, int i)
     if (const QSharedPointer<BaseNodeParameter> input = parameter(i))
         input->saveToStream(out);
     else if (i == -1)
-        out << static_cast<qint32>(optionType) << false;
+        out << static_cast<qint32>(m_optionType) << false;
 }
 
 void BooleanSelectNodeModel::restoreParameter(QDataStream& in, int i)
@@ -334,13 +334,13 @@ void BooleanSelectNodeModel::restoreParameter(QDataStream& in, int i)
         in >> type >> withState;
         if (!isUsableOptionType(type))
             return;
-        if (typesItem)
-            typesItem->setCurrentType(type);
+        if (m_typesItem)
+            m_typesItem->setCurrentType(type);
         changeOptionType(type, valueTypeOfOptionType(type));
         emit nodeWidgetChanged(this, 0);
         if (withState) {
-            trueOption->loadFromStream(in);
-            falseOption->loadFromStream(in);
+            m_trueOption->loadFromStream(in);
+            m_falseOption->loadFromStream(in);
         }
     }
 }
@@ -348,10 +348,10 @@ void BooleanSelectNodeModel::restoreParameter(QDataStream& in, int i)
 QJsonObject BooleanSelectNodeModel::save() const
 {
     QJsonObject entries;
-    selector->saveToJson(entries);
-    entries.insert(kBooleanSelectType, optionType);
-    trueOption->saveToJson(entries);
-    falseOption->saveToJson(entries);
+    m_selector->saveToJson(entries);
+    entries.insert(kBooleanSelectType, m_optionType);
+    m_trueOption->saveToJson(entries);
+    m_falseOption->saveToJson(entries);
     QJsonObject object;
     object.insert(QStringLiteral("name"), name());
     object.insert(nodeforms::kParametersKey, entries);
@@ -364,53 +364,53 @@ bool BooleanSelectNodeModel::load(const QJsonObject& object)
     if (!entriesValue.isObject())
         return false;
     const QJsonObject entries = entriesValue.toObject();
-    selector->loadFromJson(entries);
+    m_selector->loadFromJson(entries);
     const QJsonValue typeValue = entries.value(kBooleanSelectType);
     if (typeValue.isDouble() && isUsableOptionType(typeValue.toInt(0))) {
         takeStoredType(typeValue.toInt(0));
-        if (trueOption->loadFromJson(entries))
-            falseOption->loadFromJson(entries);
+        if (m_trueOption->loadFromJson(entries))
+            m_falseOption->loadFromJson(entries);
     }
     return true;
 }
 
 void BooleanSelectNodeModel::writeBinary(QByteArray& out)
 {
-    appendSizedParameterBlock(out, *selector);
-    binary::appendInt32(out, optionType);
-    appendSizedParameterBlock(out, *trueOption);
-    appendSizedParameterBlock(out, *falseOption);
+    appendSizedParameterBlock(out, *m_selector);
+    binary::appendInt32(out, m_optionType);
+    appendSizedParameterBlock(out, *m_trueOption);
+    appendSizedParameterBlock(out, *m_falseOption);
 }
 
 bool BooleanSelectNodeModel::readBinary(BinaryStreamReader& in, int)
 {
     quint32 size = 0;
     in.readUInt32(size);
-    selector->loadFromBinData(in);
+    m_selector->loadFromBinData(in);
     qint32 type = 0;
     in.readInt32(type);
     requireUsableOptionType(type);
     takeStoredType(type);
     in.readUInt32(size);
-    trueOption->loadFromBinData(in);
+    m_trueOption->loadFromBinData(in);
     in.readUInt32(size);
-    falseOption->loadFromBinData(in);
+    m_falseOption->loadFromBinData(in);
     return true;
 }
 
 void BooleanSelectNodeModel::write(QDataStream& out)
 {
-    writeFramedPart(out, [&](QDataStream& part) { selector->saveToStream(part); });
-    out << static_cast<qint32>(optionType);
-    writeFramedPart(out, [&](QDataStream& part) { trueOption->saveToStream(part); });
-    writeFramedPart(out, [&](QDataStream& part) { falseOption->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { m_selector->saveToStream(part); });
+    out << static_cast<qint32>(m_optionType);
+    writeFramedPart(out, [&](QDataStream& part) { m_trueOption->saveToStream(part); });
+    writeFramedPart(out, [&](QDataStream& part) { m_falseOption->saveToStream(part); });
 }
 
 bool BooleanSelectNodeModel::read(QDataStream& in, int)
 {
     qint32 length = 0;
     in >> length;
-    selector->loadFromStream(in);
+    m_selector->loadFromStream(in);
     qint32 type = 0;
     in >> type;
     if (in.status() != QDataStream::Ok)
@@ -421,9 +421,9 @@ bool BooleanSelectNodeModel::read(QDataStream& in, int)
     }
     takeStoredType(type);
     in >> length;
-    trueOption->loadFromStream(in);
+    m_trueOption->loadFromStream(in);
     in >> length;
-    falseOption->loadFromStream(in);
+    m_falseOption->loadFromStream(in);
     return true;
 }
 

@@ -51,8 +51,8 @@ public:
 
     void initialize(bool withWidgets);
     void changeOptionType(int newParamType, int newValueType);
-    int currentOptionType() const { return optionType; }
-    QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return typesItem; }
+    int currentOptionType() const { return m_optionType; }
+    QSharedPointer<TypesListNodeWidgetItem> typesListItem() const { return m_typesItem; }
 
 public slots:
     void onNodePropertyChanged(int32_t propIndex);
@@ -67,15 +67,15 @@ private:
     void takeStoredType(int type);
     void showOptionType();
 
-    QString emptyName;
-    int previousOptionType = 0;
-    int optionType = 0;
-    QSharedPointer<InOutLabelNodeWidgetItem> typeLabel;
-    QSharedPointer<TypesListNodeWidgetItem> typesItem;
-    QSharedPointer<BaseNodeParameter> selector;
-    QSharedPointer<BaseNodeParameter> trueOption;
-    QSharedPointer<BaseNodeParameter> falseOption;
-    bool withWidgets;
+    QString m_emptyName;
+    int m_previousOptionType = 0;
+    int m_optionType = 0;
+    QSharedPointer<InOutLabelNodeWidgetItem> m_typeLabel;
+    QSharedPointer<TypesListNodeWidgetItem> m_typesItem;
+    QSharedPointer<BaseNodeParameter> m_selector;
+    QSharedPointer<BaseNodeParameter> m_trueOption;
+    QSharedPointer<BaseNodeParameter> m_falseOption;
+    bool m_withWidgets;
 };
 
 // The prototype: constructed without widgets, not initialised.

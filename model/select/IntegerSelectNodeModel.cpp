@@ -39,14 +39,14 @@ void IntegerSelectNodeModel::createIndexParameter()
                 "Specifies the number corresponding to which the option whose index matches the value of "
                 "this parameter is selected."));
     addParameter(settings);
-    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::Integer), withWidgets, settings));
+    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::Integer), m_withWidgets, settings));
 }
 
 void IntegerSelectNodeModel::addOption(int position)
 {
     BaseSelectNodeModel::addOption(position);
     if (position >= 0 && position < optionCount())
-        options.at(position).staticCast<IntegerOptionInfo>()->setIndexValue(position);
+        m_options.at(position).staticCast<IntegerOptionInfo>()->setIndexValue(position);
 }
 
 std::shared_ptr<BaseNodeDataModel> createSelectByIntegerNode()

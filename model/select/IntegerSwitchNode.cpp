@@ -11,8 +11,8 @@
 IntegerSwitchNode::IntegerSwitchNode(bool withWidgets)
     : KeyedSwitchNode(withWidgets, -1)
 {
-    nodeId = QStringLiteral("IntegerSwitch");
-    nodeCaption = QStringLiteral("Switch by Integer");
+    m_nodeId = QStringLiteral("IntegerSwitch");
+    m_nodeCaption = QStringLiteral("Switch by Integer");
 }
 
 std::shared_ptr<BaseNodeDataModel> IntegerSwitchNode::clone(bool withWidgets)

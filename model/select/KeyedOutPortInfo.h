@@ -23,7 +23,7 @@ public:
     QSharedPointer<QtNodes::AbstractNodeWidgetItem> widgetItem() override
     {
         if (!m_item) {
-            m_settings = Row::makeSettings(position, caption(), value);
+            m_settings = Row::makeSettings(m_position, caption(), value);
             // The row draws a remove button.
             m_settings->removable = true;
             m_item = QSharedPointer<typename Row::Item>::create(
@@ -39,9 +39,9 @@ public:
 
     void setPosition(std::int32_t p) override
     {
-        if (p == position)
+        if (p == m_position)
             return;
-        position = p;
+        m_position = p;
         if (m_settings)
             m_settings->caption = caption();
     }

@@ -18,37 +18,37 @@ public:
     using Key = typename Info::Key;
 
     using BaseSelectNodeModel::BaseSelectNodeModel;
-    ~KeyedSelectNodeModel() override { lookup.reset(); }
+    ~KeyedSelectNodeModel() override { m_lookup.reset(); }
 
     std::shared_ptr<QtNodes::NodeData> outData(QtNodes::PortIndex) override
     {
-        if (!defaultOption)
+        if (!m_defaultOption)
             return nullptr;
-        if (!lookup) {
+        if (!m_lookup) {
             auto table = std::make_shared<QMap<Key, int>>();
             // Later writes win: a key several options share maps to the first.
             for (int k = optionCount() - 1; k >= 0; --k)
-                table->insert(options.at(k).template staticCast<Info>()->indexValue(), k);
-            lookup = table;
+                table->insert(m_options.at(k).template staticCast<Info>()->indexValue(), k);
+            m_lookup = table;
         }
         Key index{};
-        if (!indexParameter->getValue(index))
+        if (!m_indexParameter->getValue(index))
             index = Key{};
-        const auto found = lookup->constFind(index);
-        if (found != lookup->constEnd())
-            return options.at(found.value())->parameter()->nodeData();
-        return defaultOption->nodeData();
+        const auto found = m_lookup->constFind(index);
+        if (found != m_lookup->constEnd())
+            return m_options.at(found.value())->parameter()->nodeData();
+        return m_defaultOption->nodeData();
     }
 
-    void invalidateLookup() override { lookup.reset(); }
+    void invalidateLookup() override { m_lookup.reset(); }
 
     QSharedPointer<BaseOptionInfo> createOptionInfo(QSharedPointer<BaseNodeParameter> parameter) override
     {
         return QSharedPointer<Info>::create(std::move(parameter));
     }
 
-    bool hasLookup() const { return lookup != nullptr; }
+    bool hasLookup() const { return m_lookup != nullptr; }
 
 protected:
-    std::shared_ptr<QMap<Key, int>> lookup;
+    std::shared_ptr<QMap<Key, int>> m_lookup;
 };

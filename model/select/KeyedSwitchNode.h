@@ -17,15 +17,15 @@ public:
 
     KeyedSwitchNode(bool withWidgets, const Value& initialSelector)
         : BaseSwitchNode(withWidgets)
-        , selector(initialSelector)
+        , m_selector(initialSelector)
     {}
 
     // Reads Index into the selector (the last value stays when Index gives
     // none) and reports success; the entry port is not kept.
     void execute(int, bool) override
     {
-        if (parameters.size() >= 2)
-            parameters.at(1)->getValue(selector);
+        if (m_parameters.size() >= 2)
+            m_parameters.at(1)->getValue(m_selector);
         reportExecuted(0);
     }
 
@@ -34,38 +34,38 @@ public:
     std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override
     {
         const int p = matchingPosition();
-        return p >= 0 ? conditions.at(p)->target : defaultNode;
+        return p >= 0 ? m_conditions.at(p)->target : m_defaultNode;
     }
 
     int nextNodeInPort() const override
     {
         const int p = matchingPosition();
-        return p >= 0 ? conditions.at(p)->targetInPort : defaultInPort;
+        return p >= 0 ? m_conditions.at(p)->targetInPort : m_defaultInPort;
     }
 
-    void clearConditionLookup() override { conditionLookup.reset(); }
+    void clearConditionLookup() override { m_conditionLookup.reset(); }
 
     QSharedPointer<BaseOutPortInfo> createOutPortInfo(std::int32_t position) override
     {
         return QSharedPointer<Info>::create(position);
     }
 
-    const Value& currentSelector() const { return selector; }
-    bool hasConditionLookup() const { return conditionLookup != nullptr; }
+    const Value& currentSelector() const { return m_selector; }
+    bool hasConditionLookup() const { return m_conditionLookup != nullptr; }
 
 protected:
     int matchingPosition() const
     {
-        if (!conditionLookup) {
+        if (!m_conditionLookup) {
             auto table = std::make_shared<Lookup>();
             for (int p = conditionCount() - 1; p >= 0; --p)
-                table->insert(conditions.at(p).template staticCast<Info>()->value, p);
-            conditionLookup = table;
+                table->insert(m_conditions.at(p).template staticCast<Info>()->value, p);
+            m_conditionLookup = table;
         }
-        const auto found = conditionLookup->constFind(selector);
-        return found == conditionLookup->constEnd() ? -1 : found.value();
+        const auto found = m_conditionLookup->constFind(m_selector);
+        return found == m_conditionLookup->constEnd() ? -1 : found.value();
     }
 
-    mutable std::shared_ptr<Lookup> conditionLookup;
-    Value selector;
+    mutable std::shared_ptr<Lookup> m_conditionLookup;
+    Value m_selector;
 };

@@ -37,7 +37,7 @@ void StringSelectNodeModel::createIndexParameter()
             .tooltip("Specifies the text corresponding to which the option whose index value matches the "
                      "value of this parameter is selected."));
     addParameter(settings);
-    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::String), withWidgets, settings));
+    connectIndexRow(createNodeParameter(this, toInt(NodeParameterType::String), m_withWidgets, settings));
 }
 
 std::shared_ptr<BaseNodeDataModel> createSelectByStringNode()

@@ -9,8 +9,8 @@
 StringSwitchNode::StringSwitchNode(bool withWidgets)
     : KeyedSwitchNode(withWidgets, QString())
 {
-    nodeId = QStringLiteral("StringSwitch");
-    nodeCaption = QStringLiteral("Switch by String");
+    m_nodeId = QStringLiteral("StringSwitch");
+    m_nodeCaption = QStringLiteral("Switch by String");
 }
 
 std::shared_ptr<BaseNodeDataModel> StringSwitchNode::clone(bool withWidgets)

@@ -12,7 +12,7 @@ FocusComboBox::FocusComboBox(QWidget* parent)
 
 void FocusComboBox::showPopup()
 {
-    popupVisible = true;
+    m_popupVisible = true;
     QComboBox::showPopup();
     emit popupShown();
 }
@@ -20,7 +20,7 @@ void FocusComboBox::showPopup()
 void FocusComboBox::hidePopup()
 {
     QComboBox::hidePopup();
-    popupVisible = false;
+    m_popupVisible = false;
     emit popupHidden();
 }
 
@@ -35,7 +35,7 @@ void FocusComboBox::focusOutEvent(QFocusEvent* event)
     QComboBox::focusOutEvent(event);
     // Opening the popup moves focus to its view; that is still an edit of
     // this field.
-    if (event->reason() == Qt::PopupFocusReason || popupVisible)
+    if (event->reason() == Qt::PopupFocusReason || m_popupVisible)
         return;
     emit focusOut();
 }
@@ -45,7 +45,7 @@ bool FocusComboBox::eventFilter(QObject* watched, QEvent* event)
     if (watched == view() && event->type() == QEvent::FocusOut) {
         // The popup lost focus to something other than the combo box itself.
         QWidget* next = QApplication::focusWidget();
-        if (next != this && !isAncestorOf(next) && !popupVisible)
+        if (next != this && !isAncestorOf(next) && !m_popupVisible)
             emit focusOut();
     }
     return QComboBox::eventFilter(watched, event);

@@ -26,5 +26,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool popupVisible = false;
+    bool m_popupVisible = false;
 };

@@ -302,7 +302,7 @@ void CustomNodeModel::detachContext()
 
 void CustomNodeModel::execute(int entryPort, bool flag)
 {
-    this->entryPort = entryPort;
+    this->m_entryPort = entryPort;
     m_exitPort = -1;
     if (!m_runner) {
         createNodeRunner();
