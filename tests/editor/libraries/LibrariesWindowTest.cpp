@@ -304,7 +304,10 @@ TEST_F(LibrariesWindowTest, UnreadableLibrariesAreNamedAndKeptUnlessRemoved)
     for (const bool remove : {false, true}) {
         setLibrariesModified(true);
         LibrariesWindow& w = open();
-        EXPECT_EQ(listRows(), (QStringList{"A", "B", "C"}));
+        // The second round also lists the library the first one added.
+        const QStringList expectedRows =
+            remove ? QStringList{"A", "B", "C", "New Library"} : QStringList{"A", "B", "C"};
+        EXPECT_EQ(listRows(), expectedRows);
         auto* box = w.findChild<QMessageBox*>(QStringLiteral("unreadableLibrariesBox"));
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(box->isVisible());
