@@ -70,7 +70,8 @@ void LibrariesWindow::reportUnreadableLibraries()
         items += QStringLiteral("<li>%1: %2</li>").arg(name.toHtmlEscaped(), entry.reason.toHtmlEscaped());
     }
     // Shown without blocking: the window is built while the program starts.
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+    // The window's own title is set only after it is built.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Libraries"),
                                 tr("These libraries could not be read, so their nodes are not available:<ul>%1</ul>")
                                     .arg(items),
                                 QMessageBox::NoButton, parentWidget() ? parentWidget() : this);
