@@ -379,22 +379,22 @@ TEST(DecimalSettings, NonFiniteNumbersReadLeaveTheFieldsAsTheyWere)
     written.maximum = nan;
     written.step = infinity;
     QByteArray binary;
-    written.saveToBinData(binary, SettingsPart::TypeData);
+    written.saveToBinData(binary, SettingsPart::All);
     QByteArray stream;
     {
         QDataStream out(&stream, QIODevice::WriteOnly);
-        written.saveToStream(out, SettingsPart::TypeData);
+        written.saveToStream(out, SettingsPart::All);
     }
     const std::function<void(DecimalNodeParameterSettings&)> reads[] = {
         [&](DecimalNodeParameterSettings& s) {
             BinaryStreamReader in(binary);
             int typeRead = 0;
-            s.loadFromBinData(in, SettingsPart::TypeData, typeRead, 252);
+            ASSERT_TRUE(s.loadFromBinData(in, SettingsPart::All, typeRead, 252));
         },
         [&](DecimalNodeParameterSettings& s) {
             QDataStream in(stream);
             int typeRead = 0;
-            s.loadFromStream(in, SettingsPart::TypeData, typeRead, 252);
+            ASSERT_TRUE(s.loadFromStream(in, SettingsPart::All, typeRead, 252));
         },
         [&](DecimalNodeParameterSettings& s) {
             int typeRead = 0;
