@@ -158,8 +158,8 @@ int SetVariableNodeModel::valueSettingsEntry() const
 {
     // The flow input's definition comes first in a clone, not in the
     // registry's prototype.
-    for (int i = 0; i < parameterSettingsList.size(); ++i) {
-        if (parameterSettingsList.at(i)->type() != toInt(NodeParameterType::Sequence)) {
+    for (int i = 0; i < m_parameterSettingsList.size(); ++i) {
+        if (m_parameterSettingsList.at(i)->type() != toInt(NodeParameterType::Sequence)) {
             return i;
         }
     }
@@ -181,8 +181,8 @@ void SetVariableNodeModel::rebuildValueParameter(int parameterType, int valueTyp
     const int oldValueType = valuechoice::valueTypeOf(m_valueParameter->settings()->type());
     const int entry = valueSettingsEntry();
     if (entry >= 0) {
-        inputValueTypes.remove(oldValueType);
-        parameterSettingsList.removeAt(entry);
+        m_inputValueTypes.remove(oldValueType);
+        m_parameterSettingsList.removeAt(entry);
     }
     disconnect(m_valueParameter.data(), nullptr, this, nullptr);
     makeValueParameter(settings);

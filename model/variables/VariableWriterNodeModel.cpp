@@ -57,7 +57,7 @@ void VariableWriterNodeModel::makeNameItem(const QString& caption)
 
 void VariableWriterNodeModel::execute(int entryPort, bool)
 {
-    this->entryPort = entryPort;
+    m_entryPort = entryPort;
     const QString typeName = TypesRegistry::instance()->portTypeName(valueType());
     if (!m_context) {
         qWarning().noquote() << QStringLiteral("%1: no action or custom node to set the variable \"%2\" in")

@@ -371,7 +371,7 @@ BENCHMARK(BM_EditFirstShow)
 void BM_EditMemory(benchmark::State& state)
 {
     const int nodes = int(state.range(0));
-    canvastest::application();
+    testApplication();
     const double before = residentMegabytes("VmRSS:");
     canvastest::TestGraphModel& model = cachedGraph(nodes, Layout::Edit);
     Canvas canvas(model, state.range(1) != 0);

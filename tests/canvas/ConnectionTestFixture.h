@@ -8,6 +8,7 @@
 #include "tests/canvas/support/SignalLog.h"
 #include "tests/canvas/support/TestGraphModel.h"
 #include "tests/canvas/support/ViewDriver.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -25,7 +26,7 @@ namespace canvastest {
 class CanvasViewFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override { application(); }
+    void SetUp() override { testApplication(); }
 
     virtual std::unique_ptr<QtNodes::BasicGraphicsScene> makeScene()
     {

@@ -95,7 +95,7 @@ TestValueNode::TestValueNode(WithoutPorts)
 std::shared_ptr<BaseNodeDataModel> TestValueNode::clone(bool)
 {
     auto node = std::make_shared<TestValueNode>(WithoutPorts{});
-    node->inPortNames = inPortNames;
+    node->m_inPortNames = m_inPortNames;
     node->copyOutputsFrom(*this, false);
     return node;
 }

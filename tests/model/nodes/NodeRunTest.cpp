@@ -48,7 +48,7 @@ public:
 
     void execute(int entryPort, bool) override
     {
-        this->entryPort = entryPort;
+        m_entryPort = entryPort;
         ++m_done;
         reportExecuted(noErr);
     }
@@ -57,7 +57,7 @@ public:
     void resetLoopState() override { m_done = 0; }
     std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override
     {
-        return isCompleted() ? m_after : nextNodeLink;
+        return isCompleted() ? m_after : m_nextNodeLink;
     }
     void setAfter(std::shared_ptr<BaseNodeDataModel> after) { m_after = after; }
 

@@ -192,8 +192,9 @@ TEST_F(LayerInfoReadersTest, KeysTheHostLeavesOutAreAnErrorAndWriteNothing)
         std::int32_t index = 7, parent = 7, mode = 7, label = 7;
         bool visible = true, lock = true;
         double opacity = 7.0;
-        if (kind != 0)
+        if (kind != 0) {
             EXPECT_EQ(PsGetLayerIndex(target, index), kErrParm);
+        }
         EXPECT_EQ(PsGetLayerParentID(target, parent), kErrParm);
         EXPECT_EQ(PsGetLayerBlendMode(target, mode), kErrParm);
         EXPECT_EQ(PsGetLayerColorLabel(target, label), kErrParm);
