@@ -147,9 +147,10 @@ TEST(HostFixture, RefusesGroupsNestedBeyondTheLimit)
         EXPECT_TRUE(loadHostFixture(shallow, groups(64), error)) << error;
     }
 
-    for (const int levels : {65, 20000}) {
-        MemHost host;
-        EXPECT_FALSE(loadHostFixture(host, groups(levels), error)) << levels;
-        EXPECT_EQ(error, "layer groups nest deeper than 64");
-    }
+    MemHost host;
+    EXPECT_FALSE(loadHostFixture(host, groups(65), error));
+    EXPECT_EQ(error, "layer groups nest deeper than 64");
+    // Far deeper text never gets that far: the parse itself refuses it.
+    EXPECT_FALSE(loadHostFixture(host, groups(20000), error));
+    EXPECT_EQ(error, "not a JSON object");
 }

@@ -558,8 +558,9 @@ TEST(PsHost, ADeepChainOfValueNodesEndsTheRunWithItsErrorAndNeverCrashesTheHost)
         EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
     }
     {
+        // The replayed step fails, so pshost reports it with its exit status.
         PsHost host(offset, {"--log", folder + "/plays.log", "--play", deep});
-        EXPECT_EQ(host.waitForExit(60s), 0) << host.err();
+        EXPECT_EQ(host.waitForExit(60s), 1) << host.err();
         EXPECT_NE(host.err().find("is not computed"), std::string::npos) << host.err();
         EXPECT_NE(readFile(folder + "/plays.log").find("do-it " + deep + " result "), std::string::npos);
     }
