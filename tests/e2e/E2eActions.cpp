@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
@@ -18,6 +20,17 @@ void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
         if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
             parameter && parameter->settings()->id == id) {
             parameter->setValue(value);
+            return;
+        }
+    ADD_FAILURE() << "no input " << id.toStdString();
+}
+
+void setInputValue(BaseNodeDataModel& node, const QString& id, const QVariant& value)
+{
+    for (int i = 0; i <= node.parameterCount(); ++i)
+        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id) {
+            parameter->setValueFromVariant(value);
             return;
         }
     ADD_FAILURE() << "no input " << id.toStdString();
@@ -107,5 +120,34 @@ QString writeArrangePerLayerAction(const QString& path, const QString& caption)
     connections.insert(PortRef(1, 0), {PortRef(2, 0)});
     connections.insert(PortRef(2, 0), {PortRef(3, 0)});
     connections.insert(PortRef(4, 0), {PortRef(2, loop->inPortIndex(QStringLiteral("last_index")))});
+    return save(path, caption, nodes, connections);
+}
+
+QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& chain)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    ConnectionsMap connections;
+    QtNodes::NodeId previous = 1;
+    QtNodes::PortIndex previousOut = 0; // Start's only output
+    for (const ChainNode& link : chain) {
+        auto node = registry->createNode(false, link.typeId, false);
+        EXPECT_TRUE(node) << "no node type " << link.typeId.toStdString();
+        if (!node)
+            continue;
+        EXPECT_TRUE(node->isSequenceNode()) << link.typeId.toStdString() << " is not a command";
+        for (const auto& [id, value] : link.inputs)
+            setInputValue(*node, id, value);
+        const QtNodes::NodeId id = previous + 1;
+        nodes.insert(id, node);
+        // A command with a check status input has it before its sequence
+        // input, so the ports are found by name.
+        const int in = node->inPortIndex(QStringLiteral("sequence"));
+        EXPECT_GE(in, 0) << link.typeId.toStdString();
+        connections.insert(PortRef(previous, previousOut), {PortRef(id, QtNodes::PortIndex(in))});
+        previous = id;
+        previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));
+    }
     return save(path, caption, nodes, connections);
 }

@@ -2,6 +2,9 @@
 // Action files for the end-to-end runs, written by the editor's own node
 // registry and file classes, so the plug-in reads what the editor writes.
 #include <QString>
+#include <QVariant>
+#include <QVector>
+#include <utility>
 
 #include <cstdint>
 
@@ -20,3 +23,16 @@ QString writeArrangeAction(const QString& path, const QString& caption);
 // The same with the loop's last index taken from Get Layers Count: one
 // 'move' per layer of the current document (the background aside).
 QString writeArrangePerLayerAction(const QString& path, const QString& caption);
+
+// One command node of a chain: its type id and the values of some of its
+// inputs, by input id (a value the input's settings cannot take fails the
+// test that writes it).
+struct ChainNode
+{
+    QString typeId;
+    QVector<std::pair<QString, QVariant>> inputs;
+};
+
+// Start -> nodes[0] -> nodes[1] -> ..., each command on the sequence output
+// of the one before: an action that plays each command once, in order.
+QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes);

@@ -12,44 +12,9 @@
 #include "files/library/Library.h"
 #include "files/library/LibraryCollection.h"
 #include "tests/e2e/E2eActions.h"
-#include "tests/e2e/E2eProcesses.h"
+#include "tests/e2e/EndToEndFixture.h"
 
 namespace {
-
-class EndToEndTest : public testing::Test
-{
-protected:
-    // pshost first (it makes the link keys), then the editor, linked. More
-    // arguments of pshost (a document fixture) come after the default ones.
-    void startBoth(const QStringList& hostArguments = {})
-    {
-        pshost = std::make_unique<PsHostProcess>(
-            user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
-        ASSERT_EQ(pshost->process().state(), QProcess::Running);
-        // The key file is made once; the editor must read it, not race it.
-        for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
-            QThread::msleep(20);
-        editor = std::make_unique<DrivenEditor>(user);
-        ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
-        ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
-    }
-
-    QString keyFile() const { return user.path("home/.config/Brindlewick Software/Brindlewick/LinkKeys"); }
-
-    // Imports the action into the list and plays it through the Play command.
-    void play(const QString& path)
-    {
-        editor->send("import " + path);
-        ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
-        editor->send("play " + path);
-    }
-
-    int indexOf(const QString& line) const { return editor->lines().indexOf(line); }
-
-    E2eUser user;
-    std::unique_ptr<PsHostProcess> pshost;
-    std::unique_ptr<DrivenEditor> editor;
-};
 
 TEST_F(EndToEndTest, TheEditorPlaysAnActionAndSeesEveryNoticeInOrder)
 {

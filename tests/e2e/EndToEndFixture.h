@@ -1,0 +1,73 @@
+#pragma once
+// The fixture of every end-to-end test: a private user folder, a real pshost
+// serving the plug-in, and the driven editor linked to it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+
+#include "tests/e2e/E2eProcesses.h"
+
+class EndToEndTest : public testing::Test
+{
+protected:
+    // pshost first (it makes the link keys), then the editor, linked. More
+    // arguments of pshost (a document fixture) come after the default ones.
+    void startBoth(const QStringList& hostArguments = {})
+    {
+        pshost = std::make_unique<PsHostProcess>(
+            user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
+        ASSERT_EQ(pshost->process().state(), QProcess::Running);
+        // The key file is made once; the editor must read it, not race it.
+        for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
+            QThread::msleep(20);
+        editor = std::make_unique<DrivenEditor>(user);
+        ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
+        ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
+    }
+
+    QString keyFile() const { return user.path("home/.config/Brindlewick Software/Brindlewick/LinkKeys"); }
+
+    // Imports the action into the list and plays it through the Play command.
+    void play(const QString& path)
+    {
+        editor->send("import " + path);
+        ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+        editor->send("play " + path);
+    }
+
+    // Writes pshost's document fixture (the JSON that --fixture reads) into
+    // the user folder and gives its path.
+    QString writeDocumentFixture(const QByteArray& json)
+    {
+        const QString path = user.path("document.json");
+        QFile document(path);
+        EXPECT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        document.write(json);
+        return path;
+    }
+
+    // Plays the action to its end, expects the run to finish without a
+    // failure box, quits the editor and gives the events pshost played.
+    QString playToEnd(const QString& action)
+    {
+        play(action);
+        EXPECT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+        EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
+            << editor->lines().join('\n').toStdString();
+        EXPECT_TRUE(editor->quit());
+        QFile log(user.path("events.log"));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
+        return QString::fromUtf8(log.readAll());
+    }
+
+    int indexOf(const QString& line) const { return editor->lines().indexOf(line); }
+
+    E2eUser user;
+    std::unique_ptr<PsHostProcess> pshost;
+    std::unique_ptr<DrivenEditor> editor;
+};
