@@ -117,7 +117,13 @@ DescriptorWriter& DescriptorWriter::putAlias(DescriptorKey key, const std::strin
     if (!resolve(key, id))
         return *this;
     Auto_Handle alias;
-    PathToAlias(path, alias.handle);
+    // Nothing is played with a null alias: a path that gives none is the
+    // writer's error.
+    const OSErr made = PathToAlias(path, alias.handle);
+    if (made != noErr || !alias.handle) {
+        m_status = made != noErr ? made : kErrParm;
+        return *this;
+    }
     m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
     return *this;
 }
