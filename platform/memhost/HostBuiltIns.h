@@ -9,3 +9,5 @@ void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
+// 'Opn ' of the host's files and 'Cls ' (HostDocumentFiles.cpp).
+void registerDocumentFileEvents(MemHost& host);

@@ -82,6 +82,13 @@ constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
 constexpr DescriptorKeyID kKeyVertical = fourCharCode("Vrtc");
 constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
 constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
+// A layer's adjustments (a list whose element 0 is the adjustment object)
+// and its clipping flag (clipped into the layer below).
+constexpr DescriptorKeyID kKeyAdjustments = fourCharCode("Adjs");
+constexpr DescriptorKeyID kKeyGroup = fourCharCode("Grup");
+// A document's title and the application's number of open documents.
+constexpr DescriptorKeyID kKeyTitle = fourCharCode("Ttl ");
+constexpr DescriptorKeyID kKeyDocumentCount = fourCharCode("NmbD");
 
 // Events.
 constexpr DescriptorEventID kEventAlign = fourCharCode("Algn");
@@ -198,6 +205,11 @@ inline constexpr char kIdSelectionModifier[] = "selectionModifier";
 inline constexpr char kIdSelectionModifierType[] = "selectionModifierType";
 inline constexpr char kIdSelectNoLayers[] = "selectNoLayers";
 inline constexpr char kIdTargetLayersIDs[] = "targetLayersIDs";
+// A layer's artboard flag and its smart object (class and key alike).
+inline constexpr char kIdArtboardEnabled[] = "artboardEnabled";
+inline constexpr char kIdLinkChanged[] = "linkChanged";
+inline constexpr char kIdLinkMissing[] = "linkMissing";
+inline constexpr char kIdSmartObject[] = "smartObject";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's
