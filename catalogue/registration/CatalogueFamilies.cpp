@@ -1,7 +1,9 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -27,6 +29,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Fill layers", fillLayerNodeTypes},
+        {"Shapes", shapeNodeTypes},
     };
     return families;
 }

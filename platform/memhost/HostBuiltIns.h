@@ -9,3 +9,5 @@ void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
+// Live-shape changes of shape layers (HostShapes.h).
+void registerShapeEvents(MemHost& host);

@@ -133,6 +133,7 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
+    registerShapeEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
