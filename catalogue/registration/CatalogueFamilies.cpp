@@ -1,9 +1,11 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -31,6 +33,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Clipboard", clipboardNodeTypes},
         {"Filters", filterNodeTypes},
         {"Contour, pattern and font lists", presetNodeTypes},
+        {"Fill layers", fillLayerNodeTypes},
+        {"Shapes", shapeNodeTypes},
     };
     return families;
 }

@@ -199,4 +199,6 @@ void registerDocumentResolvers(MemHost& host)
     host.registerResolver(kClassDocument, std::make_unique<DocumentResolver>());
     host.registerResolver(kClassLayer, std::make_unique<LayerResolver>());
     host.registerResolver(kClassBackgroundLayer, std::make_unique<BackgroundResolver>());
+    // A fill layer is addressed as a "contentLayer" element by the same forms.
+    host.registerResolver(host.stringId(kIdContentLayer), std::make_unique<LayerResolver>());
 }

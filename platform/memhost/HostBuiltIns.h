@@ -11,3 +11,5 @@ void registerMakeEvents(MemHost& host);
 void registerApplicationResolvers(MemHost& host);
 // 'Opn ' of the host's files and 'Cls ' (HostDocumentFiles.cpp).
 void registerDocumentFileEvents(MemHost& host);
+// Live-shape changes of shape layers (HostShapes.h).
+void registerShapeEvents(MemHost& host);
