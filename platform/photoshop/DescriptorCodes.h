@@ -98,7 +98,6 @@ constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
 // A layer's adjustments (a list whose element 0 is the adjustment object)
 // and its clipping flag (clipped into the layer below).
 constexpr DescriptorKeyID kKeyAdjustments = fourCharCode("Adjs");
-constexpr DescriptorKeyID kKeyGroup = fourCharCode("Grup");
 // A document's title and the application's number of open documents.
 constexpr DescriptorKeyID kKeyTitle = fourCharCode("Ttl ");
 constexpr DescriptorKeyID kKeyDocumentCount = fourCharCode("NmbD");
