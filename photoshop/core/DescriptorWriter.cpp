@@ -117,8 +117,13 @@ DescriptorWriter& DescriptorWriter::putAlias(DescriptorKey key, const std::strin
     if (!resolve(key, id))
         return *this;
     Auto_Handle alias;
-    PathToAlias(path, alias.handle);
-    m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
+    // A path that gives no alias is the put's error: nothing is played with
+    // a null alias.
+    m_status = PathToAlias(path, alias.handle);
+    if (m_status == noErr && !alias.handle)
+        m_status = kErrParm;
+    if (m_status == noErr)
+        m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
     return *this;
 }
 

@@ -53,8 +53,8 @@ public:
     // A reference to the element target names, of class type.
     DescriptorWriter& putReference(DescriptorKey key, const LayerTarget& target,
                                    DescriptorClassID type = kClassLayer);
-    // An alias of the file at path (UTF-8). A path that gives no alias goes as
-    // a null alias: the image editor's error is what the node hears.
+    // An alias of the file at path (UTF-8). A path that gives no alias is the
+    // put's error (the conversion's, or kErrParm for no alias at all).
     DescriptorWriter& putAlias(DescriptorKey key, const std::string& path);
     // An 'RGBC' object of 'Rd  ', 'Grn ' and 'Bl  ' as doubles 0 to 255.
     DescriptorWriter& putRgbColor(DescriptorKey key, const Color& color);

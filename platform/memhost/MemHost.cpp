@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -133,6 +134,7 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
+    registerLayerStructureEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

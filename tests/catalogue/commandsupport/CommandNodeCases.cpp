@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+
 #include <rapidjson/document.h>
 
 #include "model/nodes/BaseNodeDataModel.h"
@@ -14,6 +16,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/ValueForms.h"
+#include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
@@ -60,6 +63,22 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
             continue;
         }
         std::visit(ValueSetter{*node.parameter(input)}, value);
+    }
+    return keysKnown;
+}
+
+// Ticks the use-value check box of the inputs with the keys.
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+{
+    bool keysKnown = true;
+    for (const std::string& key : keys) {
+        const int input = inputWithKey(description, key);
+        if (input < 0) {
+            ADD_FAILURE() << description.identifier << " has no input \"" << key << "\" to tick";
+            keysKnown = false;
+            continue;
+        }
+        node.parameter(input)->useValue = true;
     }
     return keysKnown;
 }
@@ -148,22 +167,36 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
+        if (!tickInputs(description, *node, c.ticked))
+            continue;
 
-        AsynchronousHost session;
+        auto session = std::make_unique<AsynchronousHost>();
+        // A case with a fixture gives each run a host of its own in that state.
+        const auto freshHost = [&] {
+            if (c.fixture.empty())
+                return;
+            session.reset();
+            session = std::make_unique<AsynchronousHost>();
+            std::string error;
+            EXPECT_TRUE(loadHostFixture(session->host(), c.fixture, error)) << error;
+        };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(session, runEditorNode(*node), c);
+            freshHost();
+            expectOnePlay(*session, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
+            freshHost();
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            expectOnePlay(*session, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved), c);
+            freshHost();
+            expectOnePlay(*session, runPluginNode(description, saved), c);
         }
     }
 }

@@ -41,6 +41,11 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // Keys of the inputs whose use-value check box is ticked.
+    std::vector<std::string> ticked = {};
+    // The document fixture (platform/memhost/HostFixture.h) each of the three
+    // runs starts from on a host of its own; empty, an empty host serves all.
+    std::string fixture = {};
 };
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
