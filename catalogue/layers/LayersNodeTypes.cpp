@@ -4,7 +4,8 @@ std::vector<NodeDescription> layersNodeTypes()
 {
     std::vector<NodeDescription> all;
     for (auto family : {newLayerNodeTypes, layerObjectNodeTypes, deleteDistributeDuplicateNodeTypes,
-                        artboardOptionsNodeTypes}) {
+                        artboardOptionsNodeTypes, selectedLayersNodeTypes, layerPropertyNodeTypes,
+                        layerLockNodeTypes, layerInfoNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

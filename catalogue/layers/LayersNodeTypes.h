@@ -31,5 +31,28 @@ inline namespace artboardOptionsFamily {
 std::vector<NodeDescription> artboardOptionsNodeTypes();
 } // namespace artboardOptionsFamily
 
+// Group, Ungroup, Hide, Show, Lock, Link and Unlink Layers, Select Linked
+// Layers and Show Layer Exclusively (SelectedLayersNodes.cpp).
+inline namespace selectedLayersFamily {
+std::vector<NodeDescription> selectedLayersNodeTypes();
+} // namespace selectedLayersFamily
+
+// Set Layer Blending Mode, Color Mark, Visible, Opacity and Fill Opacity in
+// their three forms, Set Layer Name by index and by ID (LayerPropertyNodes.cpp).
+inline namespace layerPropertyFamily {
+std::vector<NodeDescription> layerPropertyNodeTypes();
+} // namespace layerPropertyFamily
+
+// Lock Layer Transparent Pixels, Image Pixels, Position, Auto-nesting and All
+// in their three forms (LayerLockNodes.cpp).
+inline namespace layerLockFamily {
+std::vector<NodeDescription> layerLockNodeTypes();
+} // namespace layerLockFamily
+
+// Set Layer Info in its three forms (LayerInfoNodes.cpp).
+inline namespace layerInfoFamily {
+std::vector<NodeDescription> layerInfoNodeTypes();
+} // namespace layerInfoFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> layersNodeTypes();

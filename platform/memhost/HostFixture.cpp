@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -236,7 +237,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
     HostLayer& l = *doc.layerById(id);
     l.visible = flag(layer, "visible", true);
     if (!integer(layer, "opacity", kMaxOpacity, 0, kMaxOpacity, l.opacity, error) ||
-        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error))
+        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error) ||
+        !integer(layer, "linked", 0, 0, std::numeric_limits<std::int32_t>::max(), l.linkGroup, error))
         return false;
     const std::string mode = utf16ToUtf8(text(layer, "blendMode", "Nrml"));
     l.blendMode = codeOf(mode) ? HostId::fourCC(codeOf(mode)) : HostId::text(mode);

@@ -9,7 +9,7 @@
 //                              {"name": "A", "opacity": 128, "fillOpacity": 255,
 //                               "visible": true, "blendMode": "Mltp",
 //                               "colorLabel": "Rd  ",
-//                               "locks": {"position": true}, "kind": 1,
+//                               "locks": {"position": true}, "kind": 1, "linked": 1,
 //                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
 //                              {"name": "S", "smartObject": {"width": 640, "height": 480,
 //                                                            "resolution": 300}},
@@ -25,7 +25,8 @@
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
-// the image editor's layerKind number.
+// the image editor's layerKind number; layers with the same "linked" number
+// (other than 0) are linked together.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

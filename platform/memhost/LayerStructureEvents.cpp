@@ -468,4 +468,5 @@ void registerLayerStructureEvents(MemHost& host)
     host.registerEventHandler(kIdUngroupLayersEvent, onUngroup);
     host.registerEventHandler(kIdEditArtboardEvent, onEditArtboard);
     host.registerEventHandler(kEventGroupLayers, onClip);
+    registerLayerLinkEvents(host);
 }

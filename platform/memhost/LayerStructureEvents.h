@@ -15,3 +15,6 @@ OSErr makeLayerStructure(MemHost& host, const HostDescriptor* descriptor, HostDe
 OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* descriptor);
 // 'Dplc' of layers, 'Plc ', "ungroupLayersEvent", "editArtboardEvent", 'GrpL'.
 void registerLayerStructureEvents(MemHost& host);
+// "linkSelectedLayers", "unlinkSelectedLayers", "selectLinkedLayers"
+// (LayerLinkEvents.cpp).
+void registerLayerLinkEvents(MemHost& host);

@@ -1,5 +1,6 @@
-// The layer commands played by a real pshost: New Group, New Layer and
-// Duplicate Layer By ID in sequence, each once and in order.
+// The layer commands played by a real pshost: New Group, New Layer,
+// Duplicate Layer By ID and Set Layer Opacity By Name in sequence, each once
+// and in order.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -13,7 +14,8 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
         user.path("layers.bwf"), "Layers",
         {{"NewGroup", {{"name", QStringLiteral("Set")}}},
          {"NewLayer", {{"name", QStringLiteral("Inner")}}},
-         {"DuplicateLayerByID", {{"name", QStringLiteral("Twin")}}}}));
+         {"DuplicateLayerByID", {{"name", QStringLiteral("Twin")}}},
+         {"SetLayerOpacityByName", {{"name", QStringLiteral("Twin")}, {"opacity", 40.0}}}}));
     const int group = events.indexOf("\"layerSection\" class");
     const int layer = events.indexOf("'Lyr ' class");
     const int duplicate = events.indexOf("'Dplc'");
@@ -22,6 +24,10 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
     EXPECT_GT(duplicate, layer) << events.toStdString();
     EXPECT_EQ(events.count("'Dplc'"), 1) << events.toStdString();
     EXPECT_TRUE(events.contains("'Nm  ' TEXT \"Twin\"")) << events.toStdString();
-    // Each of the three was executed without error.
-    EXPECT_EQ(events.count(" result 0\n"), 3) << events.toStdString();
+    // The duplicate exists by its new name when its opacity is set.
+    const int opacity = events.indexOf("'Opct' UntF '#Prc' 40");
+    EXPECT_GT(opacity, duplicate) << events.toStdString();
+    EXPECT_TRUE(events.contains("'Lyr ' name \"Twin\"")) << events.toStdString();
+    // Each of the four was executed without error.
+    EXPECT_EQ(events.count(" result 0\n"), 4) << events.toStdString();
 }
