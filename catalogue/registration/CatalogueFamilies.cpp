@@ -6,6 +6,7 @@
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
+#include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -35,6 +36,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Contour, pattern and font lists", presetNodeTypes},
         {"Fill layers", fillLayerNodeTypes},
         {"Shapes", shapeNodeTypes},
+        {"Layers", layersNodeTypes},
     };
     return families;
 }

@@ -63,6 +63,8 @@ struct HostLayer
     HostId blendMode = HostId::fourCC(kEnumBlendNormal);
     DescriptorEnumID colorLabel = kEnumColorLabelNone;
     HostLayerLocks locks;
+    // Layers that share a link group other than 0 are linked together.
+    std::int32_t linkGroup = 0;
     // Further properties a fixture gives the layer, answered as they are.
     HostDescriptor extra;
 };

@@ -4,8 +4,11 @@
 
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/values/RapidJsonBridge.h"
 #include "platform/memhost/HostLayerKinds.h"
@@ -123,6 +126,95 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
     return readLayerKindProperties(host, layer, l, error);
 }
 
+bool numbers(const Json& object, std::initializer_list<const char*> keys, std::vector<double>& out)
+{
+    out.clear();
+    for (const char* key : keys) {
+        const auto it = object.FindMember(key);
+        if (it == object.MemberEnd() || !it->value.IsNumber() || !std::isfinite(it->value.GetDouble()))
+            return false;
+        out.push_back(it->value.GetDouble());
+    }
+    return true;
+}
+
+// A group's "artboard": {"rect": {"left", "top", "right", "bottom"},
+// "backgroundType": 1..4, "color": {"red", "green", "blue"} or {"cyan",
+// "magenta", "yellow", "black"} or {"class": "LbCl"} (a colour of another
+// model, without components)}, answered as the layer's "artboard" object.
+bool readArtboard(MemHost& host, const Json& group, HostLayer& start, std::string& error)
+{
+    const auto it = group.FindMember("artboard");
+    if (it == group.MemberEnd())
+        return true;
+    const Json& a = it->value;
+    std::vector<double> edges;
+    if (!a.IsObject() || !a.HasMember("rect") || !a["rect"].IsObject() ||
+        !numbers(a["rect"], {"left", "top", "right", "bottom"}, edges)) {
+        error = "\"artboard\" needs a \"rect\" of the numbers left, top, right and bottom";
+        return false;
+    }
+    HostDescriptor rect;
+    const DescriptorKeyID edgeKeys[] = {kKeyLeft, kKeyTop, kKeyRight, kKeyBottom};
+    for (std::size_t i = 0; i < 4; ++i)
+        rect.put(edgeKeys[i], HostValue::floating(edges[i]));
+    HostDescriptor artboard;
+    artboard.put(host.stringId(kIdArtboardRect), HostValue::objectValue(host.stringId(kIdClassFloatRect), rect));
+    std::int32_t type = 1;
+    if (!integer(a, "backgroundType", 1, 1, 4, type, error))
+        return false;
+    artboard.put(host.stringId(kIdArtboardBackgroundType), HostValue::integer32(type));
+    HostDescriptor colour;
+    DescriptorClassID colourClass = kClassRgbColor;
+    std::vector<double> components = {255, 255, 255};
+    if (a.HasMember("color")) {
+        const Json& c = a["color"];
+        if (c.IsObject() && c.HasMember("class") && c["class"].IsString()) {
+            colourClass = codeOf(c["class"].GetString());
+            components.clear();
+        } else if (c.IsObject() && c.HasMember("cyan")) {
+            colourClass = kClassCmykColor;
+            if (!numbers(c, {"cyan", "magenta", "yellow", "black"}, components))
+                colourClass = 0;
+        } else if (!c.IsObject() || !numbers(c, {"red", "green", "blue"}, components)) {
+            colourClass = 0;
+        }
+        if (!colourClass) {
+            error = "an artboard's \"color\" needs red, green and blue, cyan to black, or a class";
+            return false;
+        }
+    }
+    const DescriptorKeyID rgb[] = {kKeyRed, kKeyGreen, kKeyBlue};
+    const DescriptorKeyID cmyk[] = {kKeyCyan, kKeyMagenta, kKeyYellow, kKeyBlack};
+    for (std::size_t i = 0; i < components.size(); ++i)
+        colour.put(colourClass == kClassCmykColor ? cmyk[i] : rgb[i], HostValue::floating(components[i]));
+    artboard.put(kKeyColor, HostValue::objectValue(colourClass, colour));
+    start.extra.put(host.stringId(kIdArtboard), HostValue::objectValue(host.stringId(kIdArtboard), artboard));
+    return true;
+}
+
+// A smart object layer's "smartObject": {"width", "height", "resolution"},
+// answered as its "smartObjectMore" (an object of the class 'null').
+bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    const auto it = layer.FindMember("smartObject");
+    if (it == layer.MemberEnd())
+        return true;
+    std::vector<double> size;
+    if (!it->value.IsObject() || !numbers(it->value, {"width", "height", "resolution"}, size)) {
+        error = "\"smartObject\" needs the numbers width, height and resolution";
+        return false;
+    }
+    HostDescriptor point;
+    point.put(kKeyWidth, HostValue::floating(size[0]));
+    point.put(kKeyHeight, HostValue::floating(size[1]));
+    HostDescriptor more;
+    more.put(kKeySize, HostValue::objectValue(kClassPoint, point));
+    more.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, size[2]));
+    l.extra.put(host.stringId(kIdSmartObjectMore), HostValue::objectValue(kKeyNull, more));
+    return true;
+}
+
 bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, std::string& error)
 {
     if (!layer.IsObject()) {
@@ -141,7 +233,7 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
             return false;
         doc.endGroup();
         markGroupKinds(host, doc, group);
-        return true;
+        return readArtboard(host, layer, *doc.layerById(group), error);
     }
     const std::int32_t id = flag(layer, "background", false)
                                 ? doc.addBackground(text(layer, "name", "Background"))
@@ -149,7 +241,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
     HostLayer& l = *doc.layerById(id);
     l.visible = flag(layer, "visible", true);
     if (!integer(layer, "opacity", kMaxOpacity, 0, kMaxOpacity, l.opacity, error) ||
-        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error))
+        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error) ||
+        !integer(layer, "linked", 0, 0, std::numeric_limits<std::int32_t>::max(), l.linkGroup, error))
         return false;
     const std::string mode = utf16ToUtf8(text(layer, "blendMode", "Nrml"));
     l.blendMode = codeOf(mode) ? HostId::fourCC(codeOf(mode)) : HostId::text(mode);
@@ -168,7 +261,7 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         l.locks.all = flag(locks->value, "all", false);
     }
     return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
-           readLayerShape(host, layer, l, error);
+           readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)

@@ -9,9 +9,14 @@
 //                              {"name": "A", "opacity": 128, "fillOpacity": 255,
 //                               "visible": true, "blendMode": "Mltp",
 //                               "colorLabel": "Rd  ",
-//                               "locks": {"position": true}, "kind": 1,
+//                               "locks": {"position": true}, "kind": 1, "linked": 1,
 //                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
-//                              {"group": "G", "layers": [...]}],
+//                              {"name": "S", "smartObject": {"width": 640, "height": 480,
+//                                                            "resolution": 300}},
+//                              {"group": "G", "layers": [...]},
+//                              {"group": "Phone", "artboard": {"rect": {"left": 0, "top": 0,
+//                               "right": 1080, "bottom": 1920}, "backgroundType": 1,
+//                               "color": {"red": 255, "green": 255, "blue": 255}}, "layers": [...]}],
 //                   "selected": ["A"]}],
 //   "files": [{"name": "Photo.jpg", "file": "/photos/Photo.jpg", ...}],
 //   "active": "Poster",
@@ -27,6 +32,7 @@
 // "files" are documents on the host's disk, opened by 'Opn ' of their "file".
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
 // and "stroke" a shape layer (HostShapes.h).
+// Layers with the same "linked" number (other than 0) are linked together.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

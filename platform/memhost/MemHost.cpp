@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -135,6 +136,7 @@ void MemHost::registerBuiltIns()
     registerApplicationResolvers(*this);
     registerDocumentFileEvents(*this);
     registerShapeEvents(*this);
+    registerLayerStructureEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
+
 #include <rapidjson/document.h>
 
 #include "model/nodes/BaseNodeDataModel.h"
@@ -185,25 +187,39 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        AsynchronousHost session;
-        if (!hostFixture.empty()) {
+        // Each run's host starts from the case's fixture, else the table's;
+        // a case with a fixture of its own gives each run a fresh host.
+        auto session = std::make_unique<AsynchronousHost>();
+        const auto loadFixture = [&](const std::string& fixture) {
             std::string error;
-            ASSERT_TRUE(loadHostFixture(session.host(), hostFixture, error)) << error;
-        }
+            EXPECT_TRUE(loadHostFixture(session->host(), fixture, error)) << error;
+        };
+        if (c.fixture.empty() && !hostFixture.empty())
+            loadFixture(hostFixture);
+        const auto freshHost = [&] {
+            if (c.fixture.empty())
+                return;
+            session.reset();
+            session = std::make_unique<AsynchronousHost>();
+            loadFixture(c.fixture);
+        };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(session, runEditorNode(*node), c);
+            freshHost();
+            expectOnePlay(*session, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
+            freshHost();
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            expectOnePlay(*session, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved, c.ticked), c);
+            freshHost();
+            expectOnePlay(*session, runPluginNode(description, saved, c.ticked), c);
         }
     }
 }

@@ -43,6 +43,9 @@ struct CommandNodeCase
     std::string descriptor;
     // Keys of checkable inputs whose use-value box the case ticks.
     std::vector<std::string> ticked = {};
+    // The document fixture (platform/memhost/HostFixture.h) each of the three
+    // runs starts from on a host of its own; empty, the table's fixture.
+    std::string fixture = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each

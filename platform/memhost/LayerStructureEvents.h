@@ -1,0 +1,20 @@
+#pragma once
+// The events that change the structure of a document's layer stack: new
+// groups and artboards (with 'From' the selected layers move into them), the
+// background made from a layer and back, duplicates of layers (within the
+// document, into a named one, into a new one), placed files, ungrouping,
+// artboard edits and clipping masks.
+#include "platform/memhost/MemHost.h"
+
+// 'Mk  ' of an element other than a document ('Nw  ') or a plain layer:
+// "layerSection", "artboardSection", 'BckL', and 'Dcmn' from a layer under
+// 'Usng'. Other elements are accepted, not modelled.
+OSErr makeLayerStructure(MemHost& host, const HostDescriptor* descriptor, HostDescriptor& result);
+// 'setd' of the property 'Bckg' of 'Lyr ': the background becomes a normal
+// layer with the properties of 'T   ' (named "Layer 0" unless it names one).
+OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* descriptor);
+// 'Dplc' of layers, 'Plc ', "ungroupLayersEvent", "editArtboardEvent", 'GrpL'.
+void registerLayerStructureEvents(MemHost& host);
+// "linkSelectedLayers", "unlinkSelectedLayers", "selectLinkedLayers"
+// (LayerLinkEvents.cpp).
+void registerLayerLinkEvents(MemHost& host);
