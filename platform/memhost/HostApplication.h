@@ -24,6 +24,8 @@ struct HostApplication
 {
     HostDescriptor properties;
     std::vector<HostActionSet> actionSets;
+    // The layer style 'CpFX' copied, for 'PaFX'.
+    std::optional<HostDescriptor> copiedLayerStyle;
 };
 
 struct HostFont

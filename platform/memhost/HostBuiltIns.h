@@ -9,3 +9,6 @@ void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
+// Layer styles: 'Lefx' set, shown and hidden per effect copy
+// (LayerEffectsState.cpp).
+void registerLayerStyleEvents(MemHost& host);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -163,7 +164,7 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         l.locks.artboardAutonest = flag(locks->value, "artboardAutonest", false);
         l.locks.all = flag(locks->value, "all", false);
     }
-    return readLayerExtras(host, layer, l, error);
+    return readLayerExtras(host, layer, l, error) && readLayerStyleFixture(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)
