@@ -4,9 +4,10 @@
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/layers/LayersNodeTypes.h"
+#include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
-#include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -37,6 +38,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Fill layers", fillLayerNodeTypes},
         {"Shapes", shapeNodeTypes},
         {"Layers", layersNodeTypes},
+        {"Layer style", layerStyleNodeTypes},
     };
     return families;
 }

@@ -27,6 +27,8 @@ struct HostApplication
     // False: a Get of the application's properties fails (kHostErrNoSuchElement),
     // as when the image editor gives no answer.
     bool answersGet = true;
+    // The layer style 'CpFX' copied, for 'PaFX'.
+    std::optional<HostDescriptor> copiedLayerStyle;
 };
 
 struct HostFont

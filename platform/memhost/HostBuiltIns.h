@@ -13,3 +13,6 @@ void registerApplicationResolvers(MemHost& host);
 void registerDocumentFileEvents(MemHost& host);
 // Live-shape changes of shape layers (HostShapes.h).
 void registerShapeEvents(MemHost& host);
+// Layer styles: 'Lefx' set, shown and hidden per effect copy
+// (LayerEffectsState.cpp).
+void registerLayerStyleEvents(MemHost& host);

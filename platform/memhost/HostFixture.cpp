@@ -14,6 +14,7 @@
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostShapes.h"
+#include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -261,7 +262,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         l.locks.all = flag(locks->value, "all", false);
     }
     return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
-           readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error);
+           readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error) &&
+           readLayerStyleFixture(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)

@@ -31,8 +31,9 @@
 // whole canvas) or its bounds {"left", "top", "right", "bottom"} in pixels.
 // "files" are documents on the host's disk, opened by 'Opn ' of their "file".
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
-// and "stroke" a shape layer (HostShapes.h).
-// Layers with the same "linked" number (other than 0) are linked together.
+// and "stroke" a shape layer (HostShapes.h), its "effects" its style
+// (LayerEffectsState.h). Layers with the same "linked" number (other than 0)
+// are linked together.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

@@ -128,6 +128,13 @@ void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHa
     registerEventHandler(stringId(stringIdEvent), std::move(handler));
 }
 
+HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    const auto it = m_handlers.find(event);
+    return it == m_handlers.end() ? HostEventHandler() : it->second;
+}
+
 void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
@@ -137,6 +144,7 @@ void MemHost::registerBuiltIns()
     registerDocumentFileEvents(*this);
     registerShapeEvents(*this);
     registerLayerStructureEvents(*this);
+    registerLayerStyleEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -34,6 +34,23 @@ constexpr DescriptorClassID kClassProperty = fourCharCode("Prpr");
 constexpr DescriptorClassID kClassRectangle = fourCharCode("Rctn");
 constexpr DescriptorClassID kClassRgbColor = fourCharCode("RGBC");
 
+// Layer effects: each code is both the effect's key in a layer's 'Lefx'
+// descriptor and the class of the effect's object.
+constexpr DescriptorClassID kEffectBevelEmboss = fourCharCode("ebbl");
+constexpr DescriptorClassID kEffectColorOverlay = fourCharCode("SoFi");
+constexpr DescriptorClassID kEffectDropShadow = fourCharCode("DrSh");
+constexpr DescriptorClassID kEffectGradientOverlay = fourCharCode("GrFl");
+constexpr DescriptorClassID kEffectInnerGlow = fourCharCode("IrGl");
+constexpr DescriptorClassID kEffectInnerShadow = fourCharCode("IrSh");
+constexpr DescriptorClassID kEffectOuterGlow = fourCharCode("OrGl");
+constexpr DescriptorClassID kEffectSatin = fourCharCode("ChFX");
+constexpr DescriptorClassID kEffectStroke = fourCharCode("FrFX");
+// The classes of a layer style and of the objects inside its effects.
+constexpr DescriptorClassID kClassBlendRange = fourCharCode("Blnd");
+constexpr DescriptorClassID kClassContour = fourCharCode("ShpC");
+constexpr DescriptorClassID kClassGlobalLight = fourCharCode("gblA");
+constexpr DescriptorClassID kClassLayerEffects = fourCharCode("Lefx");
+
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
 constexpr DescriptorKeyID kKeyAdjustment = fourCharCode("Adjs");
@@ -124,6 +141,43 @@ constexpr DescriptorKeyID kKeyTitle = fourCharCode("Ttl ");
 constexpr DescriptorKeyID kKeyDocumentCount = fourCharCode("NmbD");
 constexpr DescriptorKeyID kKeyYellow = fourCharCode("Ylw ");
 
+// Keys of a layer style, and of the effects inside it.
+constexpr DescriptorKeyID kKeyAlignWithLayer = fourCharCode("Algn");
+constexpr DescriptorKeyID kKeyBevelDirection = fourCharCode("bvlD");
+constexpr DescriptorKeyID kKeyBevelStyle = fourCharCode("bvlS");
+constexpr DescriptorKeyID kKeyBevelTechnique = fourCharCode("bvlT");
+constexpr DescriptorKeyID kKeyBlendRange = fourCharCode("Blnd");
+constexpr DescriptorKeyID kKeyBlur = fourCharCode("blur");
+constexpr DescriptorKeyID kKeyChannel = fourCharCode("Chnl");
+constexpr DescriptorKeyID kKeyChoke = fourCharCode("Ckmt");
+constexpr DescriptorKeyID kKeyContour = fourCharCode("TrnS");
+constexpr DescriptorKeyID kKeyDistance = fourCharCode("Dstn");
+constexpr DescriptorKeyID kKeyEnabled = fourCharCode("enab");
+constexpr DescriptorKeyID kKeyGlobalLight = fourCharCode("gblA");
+constexpr DescriptorKeyID kKeyGlobalLightAngle = fourCharCode("gagl");
+constexpr DescriptorKeyID kKeyGlowSource = fourCharCode("glwS");
+constexpr DescriptorKeyID kKeyGlowTechnique = fourCharCode("GlwT");
+constexpr DescriptorKeyID kKeyHighlightColor = fourCharCode("hglC");
+constexpr DescriptorKeyID kKeyHighlightMode = fourCharCode("hglM");
+constexpr DescriptorKeyID kKeyHighlightOpacity = fourCharCode("hglO");
+constexpr DescriptorKeyID kKeyInputRange = fourCharCode("Inpr");
+constexpr DescriptorKeyID kKeyInvert = fourCharCode("Invr");
+constexpr DescriptorKeyID kKeyInvertTexture = fourCharCode("InvT");
+constexpr DescriptorKeyID kKeyLayerEffects = fourCharCode("Lefx");
+constexpr DescriptorKeyID kKeyLayerEffectsVisible = fourCharCode("lfxv");
+constexpr DescriptorKeyID kKeyLightAltitude = fourCharCode("Lald");
+constexpr DescriptorKeyID kKeyLightAngle = fourCharCode("lagl");
+constexpr DescriptorKeyID kKeyMappingShape = fourCharCode("MpgS");
+constexpr DescriptorKeyID kKeyPaintType = fourCharCode("PntT");
+constexpr DescriptorKeyID kKeyShadingNoise = fourCharCode("ShdN");
+constexpr DescriptorKeyID kKeyShadowColor = fourCharCode("sdwC");
+constexpr DescriptorKeyID kKeyShadowMode = fourCharCode("sdwM");
+constexpr DescriptorKeyID kKeyShadowOpacity = fourCharCode("sdwO");
+constexpr DescriptorKeyID kKeySoften = fourCharCode("Sftn");
+constexpr DescriptorKeyID kKeyStrength = fourCharCode("srgR");
+constexpr DescriptorKeyID kKeyStyle = fourCharCode("Styl");
+constexpr DescriptorKeyID kKeyUseGlobalLight = fourCharCode("uglg");
+
 // Events.
 constexpr DescriptorEventID kEventAlign = fourCharCode("Algn");
 constexpr DescriptorEventID kEventCanvasSize = fourCharCode("CnvS");
@@ -152,6 +206,10 @@ constexpr DescriptorEventID kEventSelect = fourCharCode("slct");
 constexpr DescriptorEventID kEventSet = fourCharCode("setd");
 constexpr DescriptorEventID kEventShow = fourCharCode("Shw ");
 
+// Layer style events.
+constexpr DescriptorEventID kEventCopyEffects = fourCharCode("CpFX");
+constexpr DescriptorEventID kEventPasteEffects = fourCharCode("PaFX");
+
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
 constexpr DescriptorEnumTypeID kEnumTypeBlendMode = fourCharCode("BlnM");
@@ -169,6 +227,16 @@ constexpr DescriptorEnumTypeID kEnumTypeQuadCenterState = fourCharCode("QCSt");
 constexpr DescriptorEnumTypeID kEnumTypeStopType = fourCharCode("Clry");
 constexpr DescriptorEnumTypeID kEnumTypeVerticalLocation = fourCharCode("VrtL");
 constexpr DescriptorEnumTypeID kEnumTypeYesNo = fourCharCode("YsN ");
+
+// Enumeration types of the layer effects.
+constexpr DescriptorEnumTypeID kEnumTypeBevelDirection = fourCharCode("BESs");
+constexpr DescriptorEnumTypeID kEnumTypeBevelStyle = fourCharCode("BESl");
+constexpr DescriptorEnumTypeID kEnumTypeBevelTechnique = fourCharCode("bvlT");
+constexpr DescriptorEnumTypeID kEnumTypeChannel = fourCharCode("Chnl");
+constexpr DescriptorEnumTypeID kEnumTypeFrameFill = fourCharCode("FrFl");
+constexpr DescriptorEnumTypeID kEnumTypeFrameStyle = fourCharCode("FStl");
+constexpr DescriptorEnumTypeID kEnumTypeGlowSource = fourCharCode("IGSr");
+constexpr DescriptorEnumTypeID kEnumTypeGlowTechnique = fourCharCode("BETE");
 
 // Enumeration values. The blend modes and colour labels as a whole are the
 // tables of photoshop/core/BlendModes.cpp; these are the ones named alone.
@@ -217,6 +285,30 @@ constexpr DescriptorEnumID kEnumTransparent = fourCharCode("Trns");
 constexpr DescriptorEnumID kEnumUserStop = fourCharCode("UsrS");
 constexpr DescriptorEnumID kEnumVertical = fourCharCode("Vrtc");
 constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
+
+// Enumeration values of the layer effects, by enumeration type.
+constexpr DescriptorEnumID kEnumGradientLinear = fourCharCode("Lnr ");
+constexpr DescriptorEnumID kEnumGradientRadial = fourCharCode("Rdl ");
+constexpr DescriptorEnumID kEnumGradientAngle = fourCharCode("Angl");
+constexpr DescriptorEnumID kEnumGradientReflected = fourCharCode("Rflc");
+constexpr DescriptorEnumID kEnumGradientDiamond = fourCharCode("Dmnd");
+constexpr DescriptorEnumID kEnumStrokeOutside = fourCharCode("OutF");
+constexpr DescriptorEnumID kEnumStrokeInside = fourCharCode("InsF");
+constexpr DescriptorEnumID kEnumStrokeCenter = fourCharCode("CtrF");
+constexpr DescriptorEnumID kEnumFillSolidColor = fourCharCode("SClr");
+constexpr DescriptorEnumID kEnumFillGradient = fourCharCode("GrFl");
+constexpr DescriptorEnumID kEnumFillPattern = fourCharCode("Ptrn");
+constexpr DescriptorEnumID kEnumBevelOuter = fourCharCode("OtrB");
+constexpr DescriptorEnumID kEnumBevelInner = fourCharCode("InrB");
+constexpr DescriptorEnumID kEnumBevelEmboss = fourCharCode("Embs");
+constexpr DescriptorEnumID kEnumBevelPillowEmboss = fourCharCode("PlEb");
+constexpr DescriptorEnumID kEnumTechniqueSoft = fourCharCode("SfBL");
+constexpr DescriptorEnumID kEnumTechniquePrecise = fourCharCode("PrBL");
+constexpr DescriptorEnumID kEnumTechniqueSlumped = fourCharCode("Slmt");
+constexpr DescriptorEnumID kEnumDirectionIn = fourCharCode("In  ");
+constexpr DescriptorEnumID kEnumDirectionOut = fourCharCode("Out ");
+constexpr DescriptorEnumID kEnumGlowCenter = fourCharCode("SrcC");
+constexpr DescriptorEnumID kEnumGlowEdge = fourCharCode("SrcE");
 
 // Text ids: the image editor's names that have no four-character code; they
 // are converted to type ids where they are used (DescriptorKey). Every text id
@@ -314,6 +406,18 @@ inline constexpr char kIdUnlinkSelectedLayers[] = "unlinkSelectedLayers";
 inline constexpr char kIdVectorMask[] = "vectorMask";
 inline constexpr char kIdVectorMaskEnabled[] = "vectorMaskEnabled";
 inline constexpr char kIdVectorMaskLinked[] = "vectorMaskLinked";
+
+// Text ids of a layer style: the lists of the effects a layer may hold
+// several times, the state of an effect, and the style events.
+inline constexpr char kIdDisableLayerStyle[] = "disableLayerStyle";
+inline constexpr char kIdDropShadowMulti[] = "dropShadowMulti";
+inline constexpr char kIdFrameFXMulti[] = "frameFXMulti";
+inline constexpr char kIdGradientFillMulti[] = "gradientFillMulti";
+inline constexpr char kIdInnerShadowMulti[] = "innerShadowMulti";
+inline constexpr char kIdPatternFill[] = "patternFill";
+inline constexpr char kIdPresent[] = "present";
+inline constexpr char kIdScaleEffectsEvent[] = "scaleEffectsEvent";
+inline constexpr char kIdSolidFillMulti[] = "solidFillMulti";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

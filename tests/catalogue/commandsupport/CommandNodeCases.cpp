@@ -175,6 +175,12 @@ using namespace commandNodeCases;
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
 {
+    expectCommandNodeCases(types, cases, std::string());
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture)
+{
     ensureApplication();
     ensureParameterTypes();
     for (const CommandNodeCase& c : cases) {
@@ -187,26 +193,21 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        // Each run's host starts from the case's fixture, else the table's;
-        // a case with a fixture of its own gives each run a fresh host.
-        auto session = std::make_unique<AsynchronousHost>();
-        const auto loadFixture = [&](const std::string& fixture) {
-            std::string error;
-            EXPECT_TRUE(loadHostFixture(session->host(), fixture, error)) << error;
-        };
-        if (c.fixture.empty() && !hostFixture.empty())
-            loadFixture(hostFixture);
-        const auto freshHost = [&] {
-            if (c.fixture.empty())
+        // Each of the three runs starts from the case's fixture, else the
+        // table's, loaded afresh into the host's documents.
+        AsynchronousHost session;
+        const std::string& fixture = c.fixture.empty() ? hostFixture : c.fixture;
+        const auto freshHost = [&session, &fixture] {
+            if (fixture.empty())
                 return;
-            session.reset();
-            session = std::make_unique<AsynchronousHost>();
-            loadFixture(c.fixture);
+            session.host().documents() = HostDocumentModel();
+            std::string error;
+            EXPECT_TRUE(loadHostFixture(session.host(), fixture, error)) << error;
         };
         {
             SCOPED_TRACE("editor");
             freshHost();
-            expectOnePlay(*session, runEditorNode(*node), c);
+            expectOnePlay(session, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
@@ -214,12 +215,12 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             freshHost();
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(*session, runEditorNode(*reloaded), c);
+            expectOnePlay(session, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             freshHost();
-            expectOnePlay(*session, runPluginNode(description, saved, c.ticked), c);
+            expectOnePlay(session, runPluginNode(description, saved, c.ticked), c);
         }
     }
 }

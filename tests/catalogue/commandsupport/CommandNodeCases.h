@@ -44,12 +44,13 @@ struct CommandNodeCase
     // Keys of checkable inputs whose use-value box the case ticks.
     std::vector<std::string> ticked = {};
     // The document fixture (platform/memhost/HostFixture.h) each of the three
-    // runs starts from on a host of its own; empty, the table's fixture.
+    // runs starts from afresh; empty, the table's fixture.
     std::string fixture = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each
-// run's host starts from, for commands that act on the documents it holds.
+// of the three runs starts from afresh, for commands that act on the
+// documents it holds (a case's own fixture goes before it).
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture = {});
 
