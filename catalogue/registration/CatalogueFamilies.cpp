@@ -1,5 +1,6 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
@@ -27,6 +28,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"New adjustment layers", newAdjustmentLayerNodeTypes},
+        {"Adjustment-layer setters", adjustmentLayerSetterNodeTypes},
     };
     return families;
 }

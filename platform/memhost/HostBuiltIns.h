@@ -2,10 +2,20 @@
 // What every MemHost knows from the start: documents, layers and the
 // background layer as reference elements, and the events that select,
 // delete, hide, show, set and make them and read properties ('getd').
+#include "platform/photoshop/OSErr.h"
+
 class MemHost;
+struct ReferenceElement;
+struct ResolvedElement;
 
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
+// The layer a reference element names in its document (the active one when
+// no container is given), by target, index, identifier or name.
+OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const ResolvedElement* container,
+                          ResolvedElement& out);
+// Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
+void registerAdjustmentLayerEvents(MemHost& host);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -117,6 +118,8 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
         if (!rectangle.items.empty())
             l.extra.put(host.stringId(stringId), HostValue::objectValue(kClassRectangle, rectangle));
     }
+    if (layer.HasMember("adjustment") && !readAdjustmentFixture(host, layer["adjustment"], l, error))
+        return false;
     return true;
 }
 

@@ -11,6 +11,7 @@
 //                               "colorLabel": "Rd  ",
 //                               "locks": {"position": true}, "kind": 1,
 //                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
+//                              {"name": "Levels 1", "adjustment": {"class": "Lvls", "keys": {}}},
 //                              {"group": "G", "layers": [...]}],
 //                   "selected": ["A"]}],
 //   "active": "Poster",
@@ -20,7 +21,8 @@
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
-// the image editor's layerKind number.
+// the image editor's layerKind number; "adjustment" makes an adjustment layer
+// (AdjustmentLayers.h).
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

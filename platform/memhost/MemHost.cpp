@@ -127,11 +127,19 @@ void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHa
     registerEventHandler(stringId(stringIdEvent), std::move(handler));
 }
 
+HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    const auto it = m_handlers.find(event);
+    return it == m_handlers.end() ? HostEventHandler() : it->second;
+}
+
 void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
+    registerAdjustmentLayerEvents(*this);
     registerApplicationResolvers(*this);
 }
 

@@ -109,6 +109,9 @@ public:
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
     void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
     void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // The handler registered for an event (empty when none), so that a later
+    // registration can handle its own cases and hand the rest on.
+    HostEventHandler eventHandler(DescriptorEventID event) const;
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);

@@ -16,6 +16,7 @@
 #include "model/types/ValueForms.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
+#include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -60,6 +61,23 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
             continue;
         }
         std::visit(ValueSetter{*node.parameter(input)}, value);
+    }
+    return keysKnown;
+}
+
+// Ticks the check boxes of the inputs with the keys; false (and a failure)
+// for a key the node type does not declare.
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+{
+    bool keysKnown = true;
+    for (const std::string& key : keys) {
+        const int input = inputWithKey(description, key);
+        if (input < 0) {
+            ADD_FAILURE() << description.identifier << " has no input \"" << key << "\" to tick";
+            keysKnown = false;
+            continue;
+        }
+        node.parameter(input)->useValue = true;
     }
     return keysKnown;
 }
@@ -135,7 +153,8 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
 
 using namespace commandNodeCases;
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -144,12 +163,17 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const NodeDescription& description = describedType(types, c.identifier);
         const auto prototype = prototypeFromDescription(description);
         const auto node = prototype->clone(false);
-        if (!setInputs(description, *node, c.inputs))
+        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.checked))
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
         AsynchronousHost session;
+        std::string error;
+        if (!hostFixture.empty() && !loadHostFixture(session.host(), hostFixture, error)) {
+            ADD_FAILURE() << "host fixture: " << error;
+            return;
+        }
         {
             SCOPED_TRACE("editor");
             expectOnePlay(session, runEditorNode(*node), c);

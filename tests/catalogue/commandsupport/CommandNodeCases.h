@@ -41,9 +41,14 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // Keys of checkable inputs whose check box is ticked (the setters').
+    std::vector<std::string> checked = {};
 };
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
+// hostFixture, when given, is the document fixture JSON (HostFixture.h) each
+// case's host starts from: the commands that need a document to act on.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture = {});
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
