@@ -1,5 +1,6 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -39,6 +40,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Shapes", shapeNodeTypes},
         {"Layers", layersNodeTypes},
         {"Layer style", layerStyleNodeTypes},
+        {"New adjustment layers", newAdjustmentLayerNodeTypes},
+        {"Adjustment-layer setters", adjustmentLayerSetterNodeTypes},
     };
     return families;
 }

@@ -91,6 +91,15 @@ DescriptorWriter& DescriptorWriter::putList(DescriptorKey key, const Auto_PIActi
     return put(key, [&](DescriptorKeyID id) { return m_descriptor.putList(id, list); });
 }
 
+DescriptorWriter& DescriptorWriter::putClass(DescriptorKey key, DescriptorKey type)
+{
+    DescriptorKeyID keyId = 0;
+    DescriptorClassID classId = 0;
+    if (resolve(key, keyId) && resolve(type, classId))
+        m_status = GetActionDescriptorSuite()->PutClass(m_descriptor.get(), keyId, classId);
+    return *this;
+}
+
 DescriptorWriter& DescriptorWriter::putReference(DescriptorKey key,
                                                  const std::function<OSErr(Auto_PIActionReference&)>& fill)
 {
@@ -139,6 +148,20 @@ DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const s
         return *this;
     }
     m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
+    return *this;
+}
+
+DescriptorWriter& DescriptorWriter::putCheckedAlias(DescriptorKey key, const std::string& path)
+{
+    DescriptorKeyID id = 0;
+    if (!resolve(key, id))
+        return *this;
+    Auto_Handle alias;
+    const OSErr made = PathToAlias(path, alias.handle);
+    if (made != noErr || !alias.handle)
+        m_status = made != noErr ? made : paramErr;
+    else
+        m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
     return *this;
 }
 

@@ -2,7 +2,11 @@
 // What every MemHost knows from the start: documents, layers and the
 // background layer as reference elements, and the events that select,
 // delete, hide, show, set and make them and read properties ('getd').
+#include "platform/photoshop/OSErr.h"
+
 class MemHost;
+struct ReferenceElement;
+struct ResolvedElement;
 
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
@@ -16,3 +20,9 @@ void registerShapeEvents(MemHost& host);
 // Layer styles: 'Lefx' set, shown and hidden per effect copy
 // (LayerEffectsState.cpp).
 void registerLayerStyleEvents(MemHost& host);
+// The layer a reference element names in its document (the active one when
+// no container is given), by target, index, identifier or name.
+OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const ResolvedElement* container,
+                          ResolvedElement& out);
+// Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
+void registerAdjustmentLayerEvents(MemHost& host);

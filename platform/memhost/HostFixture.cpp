@@ -15,6 +15,7 @@
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostShapes.h"
 #include "platform/memhost/LayerEffectsState.h"
+#include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -124,6 +125,8 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
         if (!rectangle.items.empty())
             l.extra.put(host.stringId(stringId), HostValue::objectValue(kClassRectangle, rectangle));
     }
+    if (layer.HasMember("adjustment") && !readAdjustmentFixture(host, layer["adjustment"], l, error))
+        return false;
     return readLayerKindProperties(host, layer, l, error);
 }
 

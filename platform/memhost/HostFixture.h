@@ -13,6 +13,7 @@
 //                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
 //                              {"name": "S", "smartObject": {"width": 640, "height": 480,
 //                                                            "resolution": 300}},
+//                              {"name": "Levels 1", "adjustment": {"class": "Lvls", "keys": {}}},
 //                              {"group": "G", "layers": [...]},
 //                              {"group": "Phone", "artboard": {"rect": {"left": 0, "top": 0,
 //                               "right": 1080, "bottom": 1920}, "backgroundType": 1,
@@ -32,7 +33,8 @@
 // "files" are documents on the host's disk, opened by 'Opn ' of their "file".
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
 // and "stroke" a shape layer (HostShapes.h), its "effects" its style
-// (LayerEffectsState.h). Layers with the same "linked" number (other than 0)
+// (LayerEffectsState.h), its "adjustment" an adjustment layer
+// (AdjustmentLayers.h). Layers with the same "linked" number (other than 0)
 // are linked together.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless

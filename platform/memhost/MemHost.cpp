@@ -140,6 +140,7 @@ void MemHost::registerBuiltIns()
     registerDocumentResolvers(*this);
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
+    registerAdjustmentLayerEvents(*this);
     registerApplicationResolvers(*this);
     registerDocumentFileEvents(*this);
     registerShapeEvents(*this);

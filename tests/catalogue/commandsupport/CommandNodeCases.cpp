@@ -19,6 +19,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
+#include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -171,12 +172,6 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
 } // namespace commandNodeCases
 
 using namespace commandNodeCases;
-
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
-                            const std::string& hostFixture)
-{
-    expectCommandNodeCases(types, cases, std::string());
-}
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
