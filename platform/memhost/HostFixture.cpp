@@ -233,7 +233,7 @@ std::vector<std::u16string> texts(const Json& array)
 }
 
 // "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
-// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]}.
+// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients"|"customShapes": [...]}.
 void readApplication(MemHost& host, const Json& root)
 {
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
@@ -263,6 +263,8 @@ void readApplication(MemHost& host, const Json& root)
               {"gradients", kClassGradientPreset}})
             if (presets.HasMember(key))
                 addHostPresets(host, presetClass, texts(presets[key]));
+        if (presets.HasMember("customShapes"))
+            addHostPresets(host, host.stringId(kIdCustomShape), texts(presets["customShapes"]));
     }
 }
 

@@ -16,7 +16,8 @@
 //   "active": "Poster",
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
-//   "presets": {"contours": [...], "patterns": [...], "gradients": [...]}}
+//   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
+//               "customShapes": [...]}}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is

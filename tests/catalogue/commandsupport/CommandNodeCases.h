@@ -41,8 +41,10 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
-    // Keys of checkable inputs whose use-value box the case ticks.
+    // Keys of checkable inputs whose use-value box the case ticks, and of
+    // those (ticked at first) whose box it clears.
     std::vector<std::string> ticked = {};
+    std::vector<std::string> unticked = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each
