@@ -1,6 +1,7 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
+#include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
@@ -29,6 +30,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Filters", filterNodeTypes},
         {"Fill layers", fillLayerNodeTypes},
         {"Shapes", shapeNodeTypes},
     };
