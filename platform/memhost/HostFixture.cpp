@@ -343,7 +343,7 @@ std::vector<std::u16string> texts(const Json& array)
 }
 
 // "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
-// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]},
+// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients"|"customShapes": [...]},
 // "applicationAnswers": false (a Get of the application's properties fails).
 void readApplication(MemHost& host, const Json& root)
 {
@@ -375,6 +375,8 @@ void readApplication(MemHost& host, const Json& root)
               {"gradients", kClassGradientPreset}})
             if (presets.HasMember(key))
                 addHostPresets(host, presetClass, texts(presets[key]));
+        if (presets.HasMember("customShapes"))
+            addHostPresets(host, host.stringId(kIdCustomShape), texts(presets["customShapes"]));
     }
 }
 

@@ -23,7 +23,8 @@
 //   "active": "Poster",
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
-//   "presets": {"contours": [...], "patterns": [...], "gradients": [...]},
+//   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
+//               "customShapes": [...]},
 //   "applicationAnswers": true}
 //
 // Layers and group children are listed bottom to top; sizes are in points,

@@ -70,7 +70,8 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
 
 // Ticks the use-value box of each input by key; false (and a failure) for a
 // key the node type lacks.
-bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys,
+                bool ticked)
 {
     bool keysKnown = true;
     for (const std::string& key : keys) {
@@ -80,7 +81,7 @@ bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, con
             keysKnown = false;
             continue;
         }
-        node.parameter(input)->useValue = true;
+        node.parameter(input)->useValue = ticked;
     }
     return keysKnown;
 }
@@ -88,7 +89,7 @@ bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, con
 // The plug-in's JSON form of a port writes "checked" but does not read it
 // back (its binary form does both): the ticks are given again after the load
 // so that the plug-in runs the node as the editor saved it.
-void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::string>& keys)
+void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::string>& keys, bool ticked)
 {
     for (const std::string& key : keys) {
         const std::int32_t port = node.portIndex(plugin::PortType::In, key);
@@ -96,7 +97,7 @@ void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::
             ADD_FAILURE() << "the plug-in node has no input \"" << key << "\" to tick";
             continue;
         }
-        node.inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(true);
+        node.inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(ticked);
     }
 }
 
@@ -149,12 +150,13 @@ std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
 }
 
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
-                                const std::vector<std::string>& ticked)
+                                const CommandNodeCase& c)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
-    retickPluginInputs(*node, ticked);
+    retickPluginInputs(*node, c.ticked, true);
+    retickPluginInputs(*node, c.unticked, false);
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -183,7 +185,8 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const NodeDescription& description = describedType(types, c.identifier);
         const auto prototype = prototypeFromDescription(description);
         const auto node = prototype->clone(false);
-        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked))
+        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked, true) ||
+            !tickInputs(description, *node, c.unticked, false))
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
@@ -215,7 +218,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             freshHost();
-            expectOnePlay(session, runPluginNode(description, saved, c.ticked), c);
+            expectOnePlay(session, runPluginNode(description, saved, c), c);
         }
     }
 }

@@ -41,8 +41,10 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
-    // Keys of checkable inputs whose use-value box the case ticks.
+    // Keys of checkable inputs whose use-value box the case ticks, and of
+    // those (ticked at first) whose box it clears.
     std::vector<std::string> ticked = {};
+    std::vector<std::string> unticked = {};
     // The document fixture (platform/memhost/HostFixture.h) each of the three
     // runs starts from afresh; empty, the table's fixture.
     std::string fixture = {};
