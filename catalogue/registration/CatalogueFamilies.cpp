@@ -1,7 +1,9 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/animation/AnimationNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -27,6 +29,13 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Timeline information", timelineInformationNodeTypes},
+        {"Timeline playhead and work area", timelinePlayheadNodeTypes},
+        {"Video layers", videoLayerNodeTypes},
+        {"Timeline panel commands", timelinePanelNodeTypes},
+        {"Timeline media, groups, audio and motion", timelineMediaNodeTypes},
+        {"Frame animation", frameAnimationNodeTypes},
+        {"Frame animation timeline", animationTimelineNodeTypes},
     };
     return families;
 }

@@ -139,7 +139,9 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return kHostErrBadParameter;
     const HostReference& r = targets.front();
     const ReferenceElement& first = r.elements.front();
-    if (first.desiredClass != kClassLayer || first.form == kFormProperty)
+    if (first.form == kFormProperty)
+        return host.setProperty(r, *d);
+    if (first.desiredClass != kClassLayer)
         return noErr;
     const HostValue* to = d->find(kKeyTo);
     if (!to || to->type != kTypeObject || !to->object)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -193,6 +194,8 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     if (d.HasMember("file") && d["file"].IsString())
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
+        return false;
+    if (!readHostTimeline(host, doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();

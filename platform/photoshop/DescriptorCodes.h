@@ -42,6 +42,7 @@ constexpr DescriptorKeyID kKeyDeleteCropped = fourCharCode("Dlt ");
 constexpr DescriptorKeyID kKeyDepth = fourCharCode("Dpth");
 constexpr DescriptorKeyID kKeyDirty = fourCharCode("IsDr");
 constexpr DescriptorKeyID kKeyDocumentId = fourCharCode("DocI");
+constexpr DescriptorKeyID kKeyEnabled = fourCharCode("enab");
 constexpr DescriptorKeyID kKeyFileReference = fourCharCode("FilR");
 constexpr DescriptorKeyID kKeyFontStyleName = fourCharCode("FntS");
 constexpr DescriptorKeyID kKeyFill = fourCharCode("Fl  ");
@@ -198,6 +199,29 @@ inline constexpr char kIdSelectionModifier[] = "selectionModifier";
 inline constexpr char kIdSelectionModifierType[] = "selectionModifierType";
 inline constexpr char kIdSelectNoLayers[] = "selectNoLayers";
 inline constexpr char kIdTargetLayersIDs[] = "targetLayersIDs";
+// The video timeline and the frame animation: the classes the host answers,
+// their properties and answer keys, and the events it models.
+inline constexpr char kIdTimeline[] = "timeline";
+inline constexpr char kIdTimecode[] = "timecode";
+inline constexpr char kIdTimecodeHours[] = "hours";
+inline constexpr char kIdTimecodeMinutes[] = "minutes";
+inline constexpr char kIdTimecodeSeconds[] = "seconds";
+inline constexpr char kIdTimecodeFrame[] = "frame";
+inline constexpr char kIdTime[] = "time";
+inline constexpr char kIdWorkInTime[] = "workInTime";
+inline constexpr char kIdWorkOutTime[] = "workOutTime";
+inline constexpr char kIdDocumentTimelineSettings[] = "documentTimelineSettings";
+inline constexpr char kIdDuration[] = "duration";
+inline constexpr char kIdFrameRate[] = "frameRate";
+inline constexpr char kIdCurrentFrame[] = "currentFrame";
+inline constexpr char kIdFrameCount[] = "frameCount";
+inline constexpr char kIdEnabled[] = "enabled";
+inline constexpr char kIdHasMotion[] = "hasMotion";
+inline constexpr char kIdMakeTimeline[] = "makeTimeline";
+inline constexpr char kIdNextFrame[] = "nextFrame";
+inline constexpr char kIdPreviousFrame[] = "previousFrame";
+inline constexpr char kIdNextKeyframe[] = "nextKeyframe";
+inline constexpr char kIdPreviousKeyframe[] = "previousKeyframe";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

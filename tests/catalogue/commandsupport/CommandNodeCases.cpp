@@ -1,5 +1,7 @@
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -112,11 +114,22 @@ std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
     return reports;
 }
 
-std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved)
+// The plug-in's JSON form of a port carries no use-value box, so the ticked
+// inputs are ticked on the loaded node.
+std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
+                                 const std::vector<std::string>& ticked)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
+    for (const std::string& key : ticked) {
+        const std::int32_t port = node->portIndex(plugin::PortType::In, key);
+        if (port < 0 || !node->inputPortData(static_cast<plugin::PortIndex>(port))) {
+            ADD_FAILURE() << "the plug-in's " << description.identifier << " has no input \"" << key << "\"";
+            continue;
+        }
+        node->inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(true);
+    }
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -137,6 +150,12 @@ using namespace commandNodeCases;
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
 {
+    expectCommandNodeCases(types, cases, {});
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare)
+{
     ensureApplication();
     ensureParameterTypes();
     for (const CommandNodeCase& c : cases) {
@@ -146,24 +165,45 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const auto node = prototype->clone(false);
         if (!setInputs(description, *node, c.inputs))
             continue;
+        for (const std::string& key : c.ticked) {
+            const int input = inputWithKey(description, key);
+            if (input < 0) {
+                ADD_FAILURE() << description.identifier << " has no input \"" << key << "\" to tick";
+                continue;
+            }
+            node->parameter(input)->useValue = true;
+        }
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        AsynchronousHost session;
+        // With a prepared host each program plays against a host of its own,
+        // as a command may change what the next play needs.
+        std::optional<AsynchronousHost> session;
+        const auto freshSession = [&session, &prepare](bool first) -> AsynchronousHost& {
+            if (first || prepare) {
+                session.emplace();
+                if (prepare)
+                    prepare(session->host());
+            }
+            return *session;
+        };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(session, runEditorNode(*node), c);
+            AsynchronousHost& host = freshSession(true);
+            expectOnePlay(host, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved), c);
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runPluginNode(description, saved, c.ticked), c);
         }
     }
 }

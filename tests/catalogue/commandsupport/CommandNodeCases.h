@@ -10,12 +10,15 @@
 // Each run must report 0 exactly once and play exactly the expected event. A
 // key the node type does not declare fails the case. The typed value makers
 // I, D, B and S (ValueNodeCases.h) write the inputs.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/core/NodeDescription.h"
 #include "platform/photoshop/ActionSuites.h"
+
+class MemHost;
 #include "tests/catalogue/support/ValueNodeCases.h"
 
 // An event as a four-character code or as a text id ("placedLayerEditContents").
@@ -41,9 +44,15 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // The keys of checkable inputs whose use-value box is ticked.
+    std::vector<std::string> ticked = {};
 };
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
+// The same against a host that prepare gives its state first (a fixture), once
+// per case before the three runs.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
