@@ -1,6 +1,7 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
+#include "catalogue/animation/AnimationNodeTypes.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -9,6 +10,7 @@
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
+#include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -42,6 +44,13 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Layer style", layerStyleNodeTypes},
         {"New adjustment layers", newAdjustmentLayerNodeTypes},
         {"Adjustment-layer setters", adjustmentLayerSetterNodeTypes},
+        {"Timeline information", timelineInformationNodeTypes},
+        {"Timeline playhead and work area", timelinePlayheadNodeTypes},
+        {"Video layers", videoLayerNodeTypes},
+        {"Timeline panel commands", timelinePanelNodeTypes},
+        {"Timeline media, groups, audio and motion", timelineMediaNodeTypes},
+        {"Frame animation", frameAnimationNodeTypes},
+        {"Frame animation timeline", animationTimelineNodeTypes},
     };
     return families;
 }

@@ -145,7 +145,9 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return setFillLayer(host, r, *d);
     if (first.desiredClass == kClassLayer && first.form == kFormProperty && first.property == kKeyBackground)
         return setBackgroundToLayer(host, d);
-    if (first.desiredClass != kClassLayer || first.form == kFormProperty)
+    if (first.form == kFormProperty)
+        return host.setProperty(r, *d);
+    if (first.desiredClass != kClassLayer)
         return noErr;
     const HostValue* to = d->find(kKeyTo);
     if (!to || to->type != kTypeObject || !to->object)

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostAnimation.h"
+#include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -96,6 +98,10 @@ struct HostDocument
     std::vector<HostLayer> layers; // bottom to top
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;
+    // The video timeline; none until the fixture or "makeTimeline" gives one.
+    std::optional<HostTimeline> timeline;
+    // The frame animation; none until the fixture or "makeFrameAnimation".
+    std::optional<HostAnimation> animation;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

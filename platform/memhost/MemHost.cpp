@@ -5,6 +5,7 @@
 
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/LayerStructureEvents.h"
+#include "platform/memhost/HostTimeline.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -135,6 +136,13 @@ HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
     return it == m_handlers.end() ? HostEventHandler() : it->second;
 }
 
+void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                        HostEventHandler handler)
+{
+    auto guard = lock();
+    m_classHandlers[{event, elementClass}] = std::move(handler);
+}
+
 void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
@@ -146,6 +154,7 @@ void MemHost::registerBuiltIns()
     registerShapeEvents(*this);
     registerLayerStructureEvents(*this);
     registerLayerStyleEvents(*this);
+    registerTimeline(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
@@ -192,9 +201,50 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
             return e;
         return propertiesOf(element, result);
     }
+    ResolvedElement element;
+    if (OSErr e = propertyOwner(reference, element))
+        return e;
+    if (const auto it = m_resolvers.find(element.elementClass); it != m_resolvers.end()) {
+        bool answered = false;
+        HostDescriptor answer;
+        const OSErr e = it->second->answerProperty(*this, element, first.property, answer, answered);
+        if (answered) {
+            result = answer;
+            return e;
+        }
+    }
+    HostDescriptor all;
+    if (OSErr e = propertiesOf(element, all))
+        return e;
+    // A property the element does not have gives an answer without that key.
+    result = HostDescriptor();
+    if (const HostValue* value = all.find(first.property))
+        result.put(first.property, *value);
+    return noErr;
+}
+
+OSErr MemHost::setProperty(const HostReference& reference, const HostDescriptor& request)
+{
+    auto guard = lock();
+    if (reference.elements.empty() || reference.elements.front().form != kFormProperty)
+        return kHostErrBadParameter;
+    for (const ReferenceElement& element : reference.elements)
+        if (element.desiredClass != kClassProperty && m_resolvers.find(element.desiredClass) == m_resolvers.end())
+            return noErr;
+    ResolvedElement element;
+    if (OSErr e = propertyOwner(reference, element))
+        return e;
+    const auto it = m_resolvers.find(element.elementClass);
+    if (it == m_resolvers.end())
+        return noErr;
+    return it->second->setProperty(*this, element, reference.elements.front().property, request);
+}
+
+OSErr MemHost::propertyOwner(const HostReference& reference, ResolvedElement& element)
+{
+    const ReferenceElement& first = reference.elements.front();
     // A property of an element. A property whose class is not 'Prpr' names an
     // element of that class inside the container as well ('Bckg' of 'BckL').
-    ResolvedElement element;
     if (reference.elements.size() > 1) {
         if (OSErr e = resolveElements(reference, 1, element))
             return e;
@@ -214,13 +264,18 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
             return e;
         element = inner;
     }
-    HostDescriptor all;
-    if (OSErr e = propertiesOf(element, all))
-        return e;
-    // A property the element does not have gives an answer without that key.
-    result = HostDescriptor();
-    if (const HostValue* value = all.find(first.property))
-        result.put(first.property, *value);
+    return noErr;
+}
+
+OSErr ElementResolver::answerProperty(MemHost&, const ResolvedElement&, DescriptorKeyID, HostDescriptor&,
+                                      bool& answered)
+{
+    answered = false;
+    return noErr;
+}
+
+OSErr ElementResolver::setProperty(MemHost&, const ResolvedElement&, DescriptorKeyID, const HostDescriptor&)
+{
     return noErr;
 }
 
@@ -310,6 +365,12 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;
+    if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
+        target && target->reference && !target->reference->elements.empty()) {
+        const auto byClass = m_classHandlers.find({event, target->reference->elements.front().desiredClass});
+        if (byClass != m_classHandlers.end())
+            return byClass->second(*this, descriptor, result);
+    }
     const auto it = m_handlers.find(event);
     if (it == m_handlers.end())
         return noErr; // an event the model does not track: recorded and accepted

@@ -112,9 +112,17 @@ public:
     // The handler registered for the event (empty when none), so that a later
     // registration can hand the cases it does not model on to it.
     HostEventHandler eventHandler(DescriptorEventID event) const;
+    // Runs handler, ahead of the event's own, when the first element of the
+    // event's 'null' reference is of elementClass ('Dplc' of an animation
+    // frame beside 'Dplc' of a layer).
+    void registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass, HostEventHandler handler);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
+    // 'setd' of the property a reference names ('Prpr', key of an element),
+    // handed to the element's resolver with the whole request; a property of
+    // a class the host has no resolver for is accepted unchanged.
+    OSErr setProperty(const HostReference& reference, const HostDescriptor& request);
     // Resolves the element part of a reference (every element from first on).
     OSErr resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out);
     OSErr propertiesOf(const ResolvedElement& element, HostDescriptor& out);
@@ -188,6 +196,8 @@ private:
     void complete(Pending pending);
     void threadLoop();
     void registerBuiltIns();
+    // The element a property reference's property belongs to.
+    OSErr propertyOwner(const HostReference& reference, ResolvedElement& element);
 
     mutable std::recursive_mutex m_mutex;
     HostDocumentModel m_documents;
@@ -195,6 +205,7 @@ private:
     StringIdTable m_stringIds;
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
+    std::map<std::pair<DescriptorEventID, DescriptorClassID>, HostEventHandler> m_classHandlers;
 
     std::deque<PlayRecord> m_plays;
     std::size_t m_playsForgotten = 0; // the number of the first kept play

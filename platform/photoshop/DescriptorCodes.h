@@ -116,6 +116,7 @@ constexpr DescriptorKeyID kKeyExposure = fourCharCode("Exps");
 constexpr DescriptorKeyID kKeyFade = fourCharCode("Fade");
 constexpr DescriptorKeyID kKeyEnd = fourCharCode("End ");
 constexpr DescriptorKeyID kKeyEndArrowhead = fourCharCode("EndA");
+constexpr DescriptorKeyID kKeyEnabled = fourCharCode("enab");
 constexpr DescriptorKeyID kKeyFileReference = fourCharCode("FilR");
 constexpr DescriptorKeyID kKeyFillNeutral = fourCharCode("FlNt");
 constexpr DescriptorKeyID kKeyFontStyleName = fourCharCode("FntS");
@@ -221,7 +222,6 @@ constexpr DescriptorKeyID kKeyBlur = fourCharCode("blur");
 constexpr DescriptorKeyID kKeyChoke = fourCharCode("Ckmt");
 constexpr DescriptorKeyID kKeyContour = fourCharCode("TrnS");
 constexpr DescriptorKeyID kKeyDistance = fourCharCode("Dstn");
-constexpr DescriptorKeyID kKeyEnabled = fourCharCode("enab");
 constexpr DescriptorKeyID kKeyGlobalLight = fourCharCode("gblA");
 constexpr DescriptorKeyID kKeyGlobalLightAngle = fourCharCode("gagl");
 constexpr DescriptorKeyID kKeyGlowSource = fourCharCode("glwS");
@@ -509,6 +509,29 @@ inline constexpr char kIdPatternFill[] = "patternFill";
 inline constexpr char kIdPresent[] = "present";
 inline constexpr char kIdScaleEffectsEvent[] = "scaleEffectsEvent";
 inline constexpr char kIdSolidFillMulti[] = "solidFillMulti";
+// The video timeline and the frame animation: the classes the host answers,
+// their properties and answer keys, and the events it models.
+inline constexpr char kIdTimeline[] = "timeline";
+inline constexpr char kIdTimecode[] = "timecode";
+inline constexpr char kIdTimecodeHours[] = "hours";
+inline constexpr char kIdTimecodeMinutes[] = "minutes";
+inline constexpr char kIdTimecodeSeconds[] = "seconds";
+inline constexpr char kIdTimecodeFrame[] = "frame";
+inline constexpr char kIdTime[] = "time";
+inline constexpr char kIdWorkInTime[] = "workInTime";
+inline constexpr char kIdWorkOutTime[] = "workOutTime";
+inline constexpr char kIdDocumentTimelineSettings[] = "documentTimelineSettings";
+inline constexpr char kIdDuration[] = "duration";
+inline constexpr char kIdFrameRate[] = "frameRate";
+inline constexpr char kIdCurrentFrame[] = "currentFrame";
+inline constexpr char kIdFrameCount[] = "frameCount";
+inline constexpr char kIdEnabled[] = "enabled";
+inline constexpr char kIdHasMotion[] = "hasMotion";
+inline constexpr char kIdMakeTimeline[] = "makeTimeline";
+inline constexpr char kIdNextFrame[] = "nextFrame";
+inline constexpr char kIdPreviousFrame[] = "previousFrame";
+inline constexpr char kIdNextKeyframe[] = "nextKeyframe";
+inline constexpr char kIdPreviousKeyframe[] = "previousKeyframe";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

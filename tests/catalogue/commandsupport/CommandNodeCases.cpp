@@ -7,7 +7,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <rapidjson/document.h>
 
@@ -19,7 +21,6 @@
 #include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
-#include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -170,6 +171,12 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
     EXPECT_EQ(session.takePlayed(event, c.options), c.descriptor);
 }
 
+void loadFixture(MemHost& host, const std::string& fixture)
+{
+    std::string error;
+    EXPECT_TRUE(loadHostFixture(host, fixture, error)) << error;
+}
+
 } // namespace
 } // namespace commandNodeCases
 
@@ -177,6 +184,15 @@ using namespace commandNodeCases;
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
+{
+    if (hostFixture.empty())
+        expectCommandNodeCases(types, cases, std::function<void(MemHost&)>());
+    else
+        expectCommandNodeCases(types, cases, [&hostFixture](MemHost& host) { loadFixture(host, hostFixture); });
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -191,34 +207,35 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        // Each of the three runs starts from the case's fixture, else the
-        // table's, loaded afresh into the host's documents.
-        AsynchronousHost session;
-        const std::string& fixture = c.fixture.empty() ? hostFixture : c.fixture;
-        const auto freshHost = [&session, &fixture] {
-            if (fixture.empty())
-                return;
-            session.host().documents() = HostDocumentModel();
-            std::string error;
-            EXPECT_TRUE(loadHostFixture(session.host(), fixture, error)) << error;
+        // With a prepared host (the case's own fixture, else the table's)
+        // each program plays against a host of its own, as a command may
+        // change what the next play needs.
+        const bool prepared = !c.fixture.empty() || prepare;
+        std::optional<AsynchronousHost> session;
+        const auto freshSession = [&](bool first) -> AsynchronousHost& {
+            if (first || prepared) {
+                session.emplace();
+                if (!c.fixture.empty())
+                    loadFixture(session->host(), c.fixture);
+                else if (prepare)
+                    prepare(session->host());
+            }
+            return *session;
         };
         {
             SCOPED_TRACE("editor");
-            freshHost();
-            expectOnePlay(session, runEditorNode(*node), c);
+            expectOnePlay(freshSession(true), runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
-            freshHost();
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            expectOnePlay(freshSession(false), runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            freshHost();
-            expectOnePlay(session, runPluginNode(description, saved, c), c);
+            expectOnePlay(freshSession(false), runPluginNode(description, saved, c), c);
         }
     }
 }

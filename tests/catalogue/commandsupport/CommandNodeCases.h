@@ -10,6 +10,7 @@
 // Each run must report 0 exactly once and play exactly the expected event. A
 // key the node type does not declare fails the case. The typed value makers
 // I, D, B and S (ValueNodeCases.h) write the inputs.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "catalogue/core/NodeDescription.h"
 #include "platform/photoshop/ActionSuites.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
+
+class MemHost;
 
 // An event as a four-character code or as a text id ("placedLayerEditContents").
 struct PlayedEvent
@@ -46,15 +49,19 @@ struct CommandNodeCase
     std::vector<std::string> ticked = {};
     std::vector<std::string> unticked = {};
     // The document fixture (platform/memhost/HostFixture.h) each of the three
-    // runs starts from afresh; empty, the table's fixture.
+    // runs starts from on a host of its own; empty, the table's.
     std::string fixture = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each
-// of the three runs starts from afresh, for commands that act on the
-// documents it holds (a case's own fixture goes before it).
+// of the three runs starts from on a host of its own, for commands that act
+// on the documents it holds (a case's own fixture goes before it).
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture = {});
+// The same against hosts that prepare gives their state first, one for each
+// of the three runs.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
