@@ -82,8 +82,9 @@ ListInput lightInput(int index, std::int32_t defaultItem);
 // The texture options after the leading parameters: "Texture:" (Brick,
 // Burlap, Canvas, Sandstone, Texture File; Canvas by default), "Texture
 // File:", "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
-std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading, std::int32_t reliefDefault,
-                                                std::int32_t reliefFallback, std::int32_t lightDefault);
+std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
+                                                std::int32_t reliefDefault, std::int32_t reliefFallback,
+                                                std::int32_t lightDefault);
 
 // The texture options as one execution read them, from input first on.
 struct TextureValues
