@@ -93,6 +93,20 @@ ListInput lightInput(int index, std::int32_t defaultItem)
         .byDefault(defaultItem);
 }
 
+FilterParameter textureFile(int index)
+{
+    return {fileNameInput(index, "Texture File:", "tex_file")
+                .dialogTitle("Load Texture")
+                .filters("Texture (*.psd)"),
+            std::string()};
+}
+
+FilterParameter textureScaling(int index)
+{
+    return {integerInput(index, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
+            std::int32_t(100)};
+}
+
 std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
                                                 std::int32_t reliefDefault, std::int32_t reliefFallback,
                                                 std::int32_t lightDefault)
@@ -103,12 +117,8 @@ std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> lea
                        .options({"Brick", "Burlap", "Canvas", "Sandstone", "Texture File"})
                        .byDefault(2),
                    std::int32_t(2)});
-    all.push_back({fileNameInput(first + 1, "Texture File:", "tex_file")
-                       .dialogTitle("Load Texture")
-                       .filters("Texture (*.psd)"),
-                   std::string()});
-    all.push_back({integerInput(first + 2, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
-                   std::int32_t(100)});
+    all.push_back(textureFile(first + 1));
+    all.push_back(textureScaling(first + 2));
     all.push_back(
         {integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50), reliefFallback});
     all.push_back({lightInput(first + 4, lightDefault), lightDefault});

@@ -14,17 +14,15 @@ namespace {
 // default), the file, Scaling and Invert, without Relief and Light.
 std::vector<FilterParameter> glassParameters()
 {
-    std::vector<FilterParameter> all =
-        withTextureOptions({galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
-                            galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15)},
-                           4, 4, 4);
-    all[2] = {listInput(2, "Texture:", "texture")
-                  .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
-                  .byDefault(2),
-              std::int32_t(2)};
-    all[5] = {booleanInput(5, "Invert", "invert"), false};
-    all.resize(6);
-    return all;
+    return {galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
+            galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
+            {listInput(2, "Texture:", "texture")
+                 .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
+                 .byDefault(2),
+             std::int32_t(2)},
+            textureFile(3),
+            textureScaling(4),
+            {booleanInput(5, "Invert", "invert"), false}};
 }
 
 const FilterRow kRows[] = {
