@@ -151,20 +151,6 @@ DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const s
     return *this;
 }
 
-DescriptorWriter& DescriptorWriter::putCheckedAlias(DescriptorKey key, const std::string& path)
-{
-    DescriptorKeyID id = 0;
-    if (!resolve(key, id))
-        return *this;
-    Auto_Handle alias;
-    const OSErr made = PathToAlias(path, alias.handle);
-    if (made != noErr || !alias.handle)
-        m_status = made != noErr ? made : paramErr;
-    else
-        m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
-    return *this;
-}
-
 DescriptorWriter& DescriptorWriter::putRgbColor(DescriptorKey key, const Color& color)
 {
     return putObject(key, kClassRgbColor, [&](DescriptorWriter& rgb) {

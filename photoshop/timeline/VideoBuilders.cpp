@@ -15,8 +15,6 @@
 namespace {
 
 constexpr DescriptorKeyID kKeyFileList = fourCharCode("flst");
-constexpr DescriptorKeyID kKeyFrom = fourCharCode("From");
-constexpr DescriptorKeyID kKeyVersion = fourCharCode("Vrsn");
 
 PIDialogPlayOptions dialogOption(bool dialog)
 {
