@@ -44,13 +44,13 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
-    // Keys of checkable inputs whose use-value box the case ticks, and of
-    // those (ticked at first) whose box it clears.
+    // Keys of checkable inputs whose use-value box the case ticks.
     std::vector<std::string> ticked = {};
-    std::vector<std::string> unticked = {};
     // The document fixture (platform/memhost/HostFixture.h) each of the three
     // runs starts from on a host of its own; empty, the table's.
     std::string fixture = {};
+    // Keys of checkable inputs (ticked at first) whose box the case clears.
+    std::vector<std::string> unticked = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each
