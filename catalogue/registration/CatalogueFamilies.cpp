@@ -1,8 +1,10 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/documents/DocumentNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -29,6 +31,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
         {"Contour, pattern and font lists", presetNodeTypes},
+        {"Documents", documentNodeTypes},
+        {"Layer selection and selections", selectionNodeTypes},
     };
     return families;
 }

@@ -11,3 +11,5 @@ void registerMakeEvents(MemHost& host);
 void registerApplicationResolvers(MemHost& host);
 // 'Opn ' of the host's files and 'Cls ' (HostDocumentFiles.cpp).
 void registerDocumentFileEvents(MemHost& host);
+// The selection's events (HostSelection.h).
+void registerSelectionEvents(MemHost& host);

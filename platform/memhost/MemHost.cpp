@@ -134,6 +134,7 @@ void MemHost::registerBuiltIns()
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
     registerDocumentFileEvents(*this);
+    registerSelectionEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -14,6 +14,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/ValueForms.h"
+#include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
@@ -137,6 +138,12 @@ using namespace commandNodeCases;
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
 {
+    expectCommandNodeCases(types, cases, std::string());
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture)
+{
     ensureApplication();
     ensureParameterTypes();
     for (const CommandNodeCase& c : cases) {
@@ -150,10 +157,19 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             node->setCheckValue(c.dialog);
 
         AsynchronousHost session;
+        const auto fresh = [&session, &hostFixture] {
+            if (hostFixture.empty())
+                return;
+            session.host().documents() = HostDocumentModel();
+            std::string error;
+            EXPECT_TRUE(loadHostFixture(session.host(), hostFixture, error)) << error;
+        };
+        fresh();
         {
             SCOPED_TRACE("editor");
             expectOnePlay(session, runEditorNode(*node), c);
         }
+        fresh();
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
@@ -161,6 +177,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             EXPECT_TRUE(reloaded->load(saved));
             expectOnePlay(session, runEditorNode(*reloaded), c);
         }
+        fresh();
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             expectOnePlay(session, runPluginNode(description, saved), c);

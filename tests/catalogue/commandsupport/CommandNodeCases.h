@@ -44,6 +44,10 @@ struct CommandNodeCase
 };
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
+// The same with every run starting from the host state of a document fixture
+// (platform/memhost/HostFixture.h), loaded afresh before each of the three.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
