@@ -2,6 +2,7 @@
 
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
+#include "catalogue/documents/DocumentNodeTypes.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -9,6 +10,7 @@
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
@@ -51,6 +53,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Timeline media, groups, audio and motion", timelineMediaNodeTypes},
         {"Frame animation", frameAnimationNodeTypes},
         {"Frame animation timeline", animationTimelineNodeTypes},
+        {"Documents", documentNodeTypes},
+        {"Layer selection and selections", selectionNodeTypes},
     };
     return families;
 }

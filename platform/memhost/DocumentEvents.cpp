@@ -5,6 +5,7 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/MemHost.h"
 
 #include "platform/photoshop/DescriptorCodes.h"
@@ -145,6 +146,8 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return setFillLayer(host, r, *d);
     if (first.desiredClass == kClassLayer && first.form == kFormProperty && first.property == kKeyBackground)
         return setBackgroundToLayer(host, d);
+    if (first.desiredClass == kClassChannel && first.form == kFormProperty && first.property == kKeySelection)
+        return setSelection(host, *d);
     if (first.form == kFormProperty)
         return host.setProperty(r, *d);
     if (first.desiredClass != kClassLayer)

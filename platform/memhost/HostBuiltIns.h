@@ -26,3 +26,5 @@ OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const 
                           ResolvedElement& out);
 // Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
 void registerAdjustmentLayerEvents(MemHost& host);
+// The selection's events (HostSelection.h).
+void registerSelectionEvents(MemHost& host);

@@ -95,6 +95,9 @@ struct HostDocument
     // The selection's bounds while hasSelection holds. The host keeps a
     // selection as its bounding rectangle only, never as pixels.
     HostRect selectionBounds;
+    // The selection before the last change, for Reselect (HostSelection.h).
+    bool hadSelection = false;
+    HostRect previousSelectionBounds;
     std::vector<HostLayer> layers; // bottom to top
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;

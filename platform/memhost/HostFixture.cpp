@@ -293,6 +293,8 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
                                      memberNumber(d, "height", 360), memberNumber(d, "resolution", 72));
     if (!integer(d, "depth", doc.depth, 1, kMaxDepth, doc.depth, error))
         return false;
+    doc.dirty = flag(d, "dirty", false);
+    doc.pixelScaleFactor = memberNumber(d, "pixelScaleFactor", 1.0);
     doc.hasSelection = flag(d, "selection", false);
     // true selects the whole canvas; an object gives the bounds in pixels.
     doc.selectionBounds = {0.0, 0.0, doc.widthPoints * doc.resolution / 72.0, doc.heightPoints * doc.resolution / 72.0};

@@ -4,6 +4,7 @@
 //
 //   {"documents": [{"name": "Poster", "width": 504, "height": 360,
 //                   "resolution": 72, "depth": 8, "file": "/work/poster.psd",
+//                   "dirty": false, "pixelScaleFactor": 1,
 //                   "selection": false,
 //                   "layers": [{"name": "Background", "background": true},
 //                              {"name": "A", "opacity": 128, "fillOpacity": 255,

@@ -155,6 +155,7 @@ void MemHost::registerBuiltIns()
     registerLayerStructureEvents(*this);
     registerLayerStyleEvents(*this);
     registerTimeline(*this);
+    registerSelectionEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

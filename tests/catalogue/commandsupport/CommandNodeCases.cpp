@@ -194,6 +194,12 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::function<void(MemHost& host)>& prepare)
 {
+    expectCommandNodeCases(types, cases, std::string());
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture)
+{
     ensureApplication();
     ensureParameterTypes();
     for (const CommandNodeCase& c : cases) {
@@ -226,6 +232,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             SCOPED_TRACE("editor");
             expectOnePlay(freshSession(true), runEditorNode(*node), c);
         }
+        fresh();
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
@@ -233,6 +240,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             EXPECT_TRUE(reloaded->load(saved));
             expectOnePlay(freshSession(false), runEditorNode(*reloaded), c);
         }
+        fresh();
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             expectOnePlay(freshSession(false), runPluginNode(description, saved, c), c);
