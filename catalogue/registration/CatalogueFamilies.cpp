@@ -1,7 +1,9 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -27,6 +29,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Channels", channelNodeTypes},
+        {"Scripts", scriptNodeTypes},
     };
     return families;
 }

@@ -91,6 +91,15 @@ DescriptorWriter& DescriptorWriter::putList(DescriptorKey key, const Auto_PIActi
     return put(key, [&](DescriptorKeyID id) { return m_descriptor.putList(id, list); });
 }
 
+DescriptorWriter& DescriptorWriter::putClass(DescriptorKey key, DescriptorKey type)
+{
+    DescriptorKeyID keyId = 0;
+    DescriptorClassID classId = 0;
+    if (resolve(key, keyId) && resolve(type, classId))
+        m_status = GetActionDescriptorSuite()->PutClass(m_descriptor.get(), keyId, classId);
+    return *this;
+}
+
 DescriptorWriter& DescriptorWriter::putReference(DescriptorKey key,
                                                  const std::function<OSErr(Auto_PIActionReference&)>& fill)
 {
@@ -119,6 +128,20 @@ DescriptorWriter& DescriptorWriter::putAlias(DescriptorKey key, const std::strin
     Auto_Handle alias;
     PathToAlias(path, alias.handle);
     m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
+    return *this;
+}
+
+DescriptorWriter& DescriptorWriter::putCheckedAlias(DescriptorKey key, const std::string& path)
+{
+    DescriptorKeyID id = 0;
+    if (!resolve(key, id))
+        return *this;
+    Auto_Handle alias;
+    m_status = PathToAlias(path, alias.handle);
+    if (m_status == noErr && !alias.handle)
+        m_status = kErrParm;
+    if (m_status == noErr)
+        m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
     return *this;
 }
 

@@ -47,6 +47,8 @@ public:
                                 const std::function<void(DescriptorWriter&)>& fill);
     DescriptorWriter& putObject(DescriptorKey key, DescriptorKey type, const Auto_PIActionDescriptor& object);
     DescriptorWriter& putList(DescriptorKey key, const Auto_PIActionList& list);
+    // A class as the value ('Nw  ' = class 'Chnl').
+    DescriptorWriter& putClass(DescriptorKey key, DescriptorKey type);
     // A reference that fill builds, returning the first error of its puts.
     DescriptorWriter& putReference(DescriptorKey key,
                                    const std::function<OSErr(Auto_PIActionReference&)>& fill);
@@ -56,6 +58,9 @@ public:
     // An alias of the file at path (UTF-8). A path that gives no alias goes as
     // a null alias: the image editor's error is what the node hears.
     DescriptorWriter& putAlias(DescriptorKey key, const std::string& path);
+    // The same, checked: a path that gives no alias is the writer's error
+    // (the conversion's, or kErrParm for a null alias), so nothing is played.
+    DescriptorWriter& putCheckedAlias(DescriptorKey key, const std::string& path);
     // An 'RGBC' object of 'Rd  ', 'Grn ' and 'Bl  ' as doubles 0 to 255.
     DescriptorWriter& putRgbColor(DescriptorKey key, const Color& color);
     // A step that is not a put (a read the keys depend on, a conversion): it

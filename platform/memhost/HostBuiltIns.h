@@ -9,3 +9,8 @@ void registerDocumentEvents(MemHost& host);
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
+// Channels and layer masks (HostChannels.h): their resolver and the channel
+// forms of the events, handing on every other form to the handler before.
+void registerChannelModel(MemHost& host);
+// The script events (HostScripting.h).
+void registerScriptEvents(MemHost& host);

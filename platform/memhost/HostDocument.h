@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostChannels.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -82,6 +83,8 @@ struct HostDocument
     std::vector<HostLayer> layers; // bottom to top
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;
+    // Component and alpha channels, the target channels and the layer masks.
+    HostChannelModel channels;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

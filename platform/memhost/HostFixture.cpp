@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -194,6 +196,8 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
+    if (!readHostChannels(doc, d, error))
+        return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();
         for (const Json& name : d["selected"].GetArray()) {
@@ -233,6 +237,10 @@ std::vector<std::u16string> texts(const Json& array)
 // "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]}.
 void readApplication(MemHost& host, const Json& root)
 {
+    if (root.HasMember("scriptResult") && root["scriptResult"].IsInt() &&
+        root["scriptResult"].GetInt() >= std::numeric_limits<OSErr>::min() &&
+        root["scriptResult"].GetInt() <= std::numeric_limits<OSErr>::max())
+        host.application().scripting.result = static_cast<OSErr>(root["scriptResult"].GetInt());
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
         std::vector<HostFont> fonts;
         for (const Json& font : root["fonts"].GetArray())

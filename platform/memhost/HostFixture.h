@@ -12,11 +12,13 @@
 //                               "locks": {"position": true}, "kind": 1,
 //                               "bounds": {"left": 0, "top": 0, "right": 64, "bottom": 32}},
 //                              {"group": "G", "layers": [...]}],
-//                   "selected": ["A"]}],
+//                   "selected": ["A"],
+//                   "mode": "RGB", "channels": [{"name": "Alpha 1"}]}],
 //   "active": "Poster",
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
-//   "presets": {"contours": [...], "patterns": [...], "gradients": [...]}}
+//   "presets": {"contours": [...], "patterns": [...], "gradients": [...]},
+//   "scriptResult": 0}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
@@ -24,6 +26,8 @@
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.
+// The channels of a document: HostChannelFixture.h. "scriptResult" is what
+// every script play answers (HostScripting.h).
 #include <string>
 
 class MemHost;

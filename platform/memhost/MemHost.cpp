@@ -116,15 +116,17 @@ void MemHost::registerResolver(DescriptorClassID elementClass, std::unique_ptr<E
     m_resolvers[elementClass] = std::move(resolver);
 }
 
-void MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
 {
     auto guard = lock();
+    HostEventHandler previous = std::move(m_handlers[event]);
     m_handlers[event] = std::move(handler);
+    return previous;
 }
 
-void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
 {
-    registerEventHandler(stringId(stringIdEvent), std::move(handler));
+    return registerEventHandler(stringId(stringIdEvent), std::move(handler));
 }
 
 void MemHost::registerBuiltIns()
@@ -133,6 +135,8 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
+    registerChannelModel(*this);
+    registerScriptEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -107,8 +107,10 @@ public:
 
     // Extension points.
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
-    void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
-    void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // Each returns the handler it replaces (empty when there was none), so
+    // that a model of further elements can hand on the events it does not take.
+    HostEventHandler registerEventHandler(DescriptorEventID event, HostEventHandler handler);
+    HostEventHandler registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);

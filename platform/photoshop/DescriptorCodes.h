@@ -82,6 +82,22 @@ constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
 constexpr DescriptorKeyID kKeyVertical = fourCharCode("Vrtc");
 constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
 constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
+// Channels and layer masks.
+constexpr DescriptorKeyID kKeyApply = fourCharCode("Aply");
+constexpr DescriptorKeyID kKeyAt = fourCharCode("At  ");
+constexpr DescriptorKeyID kKeyChannelCount = fourCharCode("NmbO");
+constexpr DescriptorKeyID kKeyChannelName = fourCharCode("ChnN");
+constexpr DescriptorKeyID kKeyColorIndicates = fourCharCode("ClrI");
+constexpr DescriptorKeyID kKeyExtend = fourCharCode("Extd");
+constexpr DescriptorKeyID kKeyFrom = fourCharCode("From");
+constexpr DescriptorKeyID kKeyInvert = fourCharCode("Invr");
+constexpr DescriptorKeyID kKeyUserMaskEnabled = fourCharCode("UsrM");
+constexpr DescriptorKeyID kKeyUserMaskLinked = fourCharCode("Usrs");
+constexpr DescriptorKeyID kKeyWith = fourCharCode("With");
+// Scripts.
+constexpr DescriptorKeyID kKeyJavaScriptFile = fourCharCode("jsCt");
+constexpr DescriptorKeyID kKeyJavaScriptText = fourCharCode("jsTx");
+constexpr DescriptorKeyID kKeyScriptFile = fourCharCode("File");
 
 // Events.
 constexpr DescriptorEventID kEventAlign = fourCharCode("Algn");
@@ -102,6 +118,11 @@ constexpr DescriptorEventID kEventRotate = fourCharCode("Rtte");
 constexpr DescriptorEventID kEventSelect = fourCharCode("slct");
 constexpr DescriptorEventID kEventSet = fourCharCode("setd");
 constexpr DescriptorEventID kEventShow = fourCharCode("Shw ");
+// Channels and the selection.
+constexpr DescriptorEventID kEventAdd = fourCharCode("Add ");
+constexpr DescriptorEventID kEventDeselect = fourCharCode("Dslc");
+constexpr DescriptorEventID kEventIntersect = fourCharCode("Intr");
+constexpr DescriptorEventID kEventSubtract = fourCharCode("Sbtr");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
@@ -116,6 +137,10 @@ constexpr DescriptorEnumTypeID kEnumTypeOrientation = fourCharCode("Ornt");
 constexpr DescriptorEnumTypeID kEnumTypeStopType = fourCharCode("Clry");
 constexpr DescriptorEnumTypeID kEnumTypeVerticalLocation = fourCharCode("VrtL");
 constexpr DescriptorEnumTypeID kEnumTypeYesNo = fourCharCode("YsN ");
+// Channels and layer masks.
+constexpr DescriptorEnumTypeID kEnumTypeChannel = fourCharCode("Chnl");
+constexpr DescriptorEnumTypeID kEnumTypeMaskIndicator = fourCharCode("MskI");
+constexpr DescriptorEnumTypeID kEnumTypeUserMask = fourCharCode("UsrM");
 
 // Enumeration values. The blend modes and colour labels as a whole are the
 // tables of photoshop/core/BlendModes.cpp; these are the ones named alone.
@@ -155,6 +180,27 @@ constexpr DescriptorEnumID kEnumTransparent = fourCharCode("Trns");
 constexpr DescriptorEnumID kEnumUserStop = fourCharCode("UsrS");
 constexpr DescriptorEnumID kEnumVertical = fourCharCode("Vrtc");
 constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
+// Channels: the component channels by colour mode, the composite, the
+// layer mask, and what a channel's colour marks; the kinds of a new mask.
+constexpr DescriptorEnumID kEnumChannelA = fourCharCode("A   ");
+constexpr DescriptorEnumID kEnumChannelB = fourCharCode("B   ");
+constexpr DescriptorEnumID kEnumChannelBlack = fourCharCode("Blck");
+constexpr DescriptorEnumID kEnumChannelBlue = fourCharCode("Bl  ");
+constexpr DescriptorEnumID kEnumChannelComposite = fourCharCode("Cmps");
+constexpr DescriptorEnumID kEnumChannelCyan = fourCharCode("Cyn ");
+constexpr DescriptorEnumID kEnumChannelGreen = fourCharCode("Grn ");
+constexpr DescriptorEnumID kEnumChannelLightness = fourCharCode("Lght");
+constexpr DescriptorEnumID kEnumChannelMagenta = fourCharCode("Mgnt");
+constexpr DescriptorEnumID kEnumChannelMask = fourCharCode("Msk ");
+constexpr DescriptorEnumID kEnumChannelRed = fourCharCode("Rd  ");
+constexpr DescriptorEnumID kEnumChannelYellow = fourCharCode("Yllw");
+constexpr DescriptorEnumID kEnumMaskedAreas = fourCharCode("MskA");
+constexpr DescriptorEnumID kEnumMaskFromTransparency = fourCharCode("Trns");
+constexpr DescriptorEnumID kEnumMaskHideAll = fourCharCode("HdAl");
+constexpr DescriptorEnumID kEnumMaskHideSelection = fourCharCode("HdSl");
+constexpr DescriptorEnumID kEnumMaskRevealAll = fourCharCode("RvlA");
+constexpr DescriptorEnumID kEnumMaskRevealSelection = fourCharCode("RvlS");
+constexpr DescriptorEnumID kEnumSelectedAreas = fourCharCode("SlcA");
 
 // Text ids: the image editor's names that have no four-character code; they
 // are converted to type ids where they are used (DescriptorKey). Every text id
@@ -198,6 +244,11 @@ inline constexpr char kIdSelectionModifier[] = "selectionModifier";
 inline constexpr char kIdSelectionModifierType[] = "selectionModifierType";
 inline constexpr char kIdSelectNoLayers[] = "selectNoLayers";
 inline constexpr char kIdTargetLayersIDs[] = "targetLayersIDs";
+// Scripts and copy-as-code.
+inline constexpr char kIdAdobeScriptAutomationScripts[] = "AdobeScriptAutomation Scripts";
+inline constexpr char kIdCopyLayerCSS[] = "copyLayerCSS";
+inline constexpr char kIdCopyLayerSVG[] = "copyLayerSVG";
+inline constexpr char kIdRunJavaScript[] = "runJavaScript";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

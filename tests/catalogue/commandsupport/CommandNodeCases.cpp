@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 #include <rapidjson/document.h>
 
 #include "model/nodes/BaseNodeDataModel.h"
@@ -16,6 +18,7 @@
 #include "model/types/ValueForms.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
+#include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -100,18 +103,6 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
     return result;
 }
 
-std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
-{
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
-    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
-}
-
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
@@ -135,6 +126,19 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
 
 using namespace commandNodeCases;
 
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+{
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
+    QObject::disconnect(connection);
+    return reports;
+}
+
+
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
 {
     ensureApplication();
@@ -149,21 +153,30 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        AsynchronousHost session;
+        // Each run starts from the case's host state, as a fresh host.
+        const auto inFreshHost = [&c](const std::function<std::vector<OSErr>()>& run) {
+            AsynchronousHost session;
+            std::string error;
+            if (!c.fixture.empty() && !loadHostFixture(session.host(), c.fixture, error)) {
+                ADD_FAILURE() << error;
+                return;
+            }
+            expectOnePlay(session, run(), c);
+        };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(session, runEditorNode(*node), c);
+            inFreshHost([&] { return runEditorNode(*node); });
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            inFreshHost([&] { return runEditorNode(*reloaded); });
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved), c);
+            inFreshHost([&] { return runPluginNode(description, saved); });
         }
     }
 }

@@ -41,9 +41,16 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // The host state each run starts from (HostFixture.h); none when empty.
+    std::string fixture = {};
 };
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
+
+class BaseNodeDataModel;
+// Executes the editor's command node once (from its sequence input) and
+// gives every report it made meanwhile, in order.
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
