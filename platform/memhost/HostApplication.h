@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
 class MemHost;
@@ -24,6 +25,8 @@ struct HostApplication
 {
     HostDescriptor properties;
     std::vector<HostActionSet> actionSets;
+    // Scripts asked to run, recorded and never run.
+    HostScripting scripting;
 };
 
 struct HostFont
