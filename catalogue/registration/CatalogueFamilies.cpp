@@ -1,6 +1,7 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/channels/ChannelNodeTypes.h"
+#include "catalogue/edit/EditNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
@@ -31,6 +32,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Clipboard", clipboardNodeTypes},
         {"Channels", channelNodeTypes},
         {"Scripts", scriptNodeTypes},
+        {"Edit and layer commands", editNodeTypes},
     };
     return families;
 }

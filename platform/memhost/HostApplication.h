@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostClipboard.h"
 #include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
@@ -27,6 +28,8 @@ struct HostApplication
     std::vector<HostActionSet> actionSets;
     // Scripts asked to run, recorded and never run.
     HostScripting scripting;
+    // What Copy, Copy Merged and Cut last put there.
+    HostClipboard clipboard;
 };
 
 struct HostFont

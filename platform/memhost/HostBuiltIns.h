@@ -14,3 +14,5 @@ void registerApplicationResolvers(MemHost& host);
 void registerChannelModel(MemHost& host);
 // The script events (HostScripting.h).
 void registerScriptEvents(MemHost& host);
+// Copy, the pastes, Clear and Flatten Image (HostClipboard.h).
+void registerEditEvents(MemHost& host);

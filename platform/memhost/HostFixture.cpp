@@ -111,6 +111,9 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
             return false;
         l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
     }
+    // A text layer's text ('Txt '), which find and replace changes.
+    if (layer.HasMember("text") && layer["text"].IsString())
+        l.extra.put(kKeyText, HostValue::string(text(layer, "text")));
     const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
     for (const auto& [member, stringId] : rectangles) {
         HostDescriptor rectangle;
@@ -241,6 +244,8 @@ void readApplication(MemHost& host, const Json& root)
         root["scriptResult"].GetInt() >= std::numeric_limits<OSErr>::min() &&
         root["scriptResult"].GetInt() <= std::numeric_limits<OSErr>::max())
         host.application().scripting.result = static_cast<OSErr>(root["scriptResult"].GetInt());
+    // Pixels on the clipboard from elsewhere, which a paste makes a layer of.
+    host.application().clipboard.holdsPixels = flag(root, "clipboard", false);
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
         std::vector<HostFont> fonts;
         for (const Json& font : root["fonts"].GetArray())

@@ -18,16 +18,18 @@
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...]},
-//   "scriptResult": 0}
+//   "scriptResult": 0, "clipboard": false}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
-// the image editor's layerKind number.
+// the image editor's layerKind number; "text" a text layer's 'Txt ', which
+// find and replace changes (HostClipboard.h).
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.
 // The channels of a document: HostChannelFixture.h. "scriptResult" is what
-// every script play answers (HostScripting.h).
+// every script play answers (HostScripting.h); "clipboard" whether the
+// clipboard holds pixels from elsewhere (HostClipboard.h).
 #include <string>
 
 class MemHost;

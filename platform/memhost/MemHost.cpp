@@ -137,6 +137,7 @@ void MemHost::registerBuiltIns()
     registerApplicationResolvers(*this);
     registerChannelModel(*this);
     registerScriptEvents(*this);
+    registerEditEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -26,6 +26,12 @@ constexpr DescriptorClassID kClassOpacityStop = fourCharCode("TrnS");
 constexpr DescriptorClassID kClassProperty = fourCharCode("Prpr");
 constexpr DescriptorClassID kClassRectangle = fourCharCode("Rctn");
 constexpr DescriptorClassID kClassRgbColor = fourCharCode("RGBC");
+// Edit commands.
+constexpr DescriptorClassID kClassOffset = fourCharCode("Ofst");
+constexpr DescriptorClassID kClassPattern = fourCharCode("Ptrn");
+constexpr DescriptorClassID kClassPixel = fourCharCode("Pxel");
+constexpr DescriptorClassID kClassPoint = fourCharCode("Pnt ");
+constexpr DescriptorClassID kClassTextLayer = fourCharCode("TxLr");
 
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
@@ -98,6 +104,17 @@ constexpr DescriptorKeyID kKeyWith = fourCharCode("With");
 constexpr DescriptorKeyID kKeyJavaScriptFile = fourCharCode("jsCt");
 constexpr DescriptorKeyID kKeyJavaScriptText = fourCharCode("jsTx");
 constexpr DescriptorKeyID kKeyScriptFile = fourCharCode("File");
+// Edit commands.
+constexpr DescriptorKeyID kKeyAmount = fourCharCode("Amnt");
+constexpr DescriptorKeyID kKeyAntiAlias = fourCharCode("AntA");
+constexpr DescriptorKeyID kKeyAs = fourCharCode("As  ");
+constexpr DescriptorKeyID kKeyForward = fourCharCode("Fwd ");
+constexpr DescriptorKeyID kKeyFreeTransformCenterState = fourCharCode("FTcs");
+constexpr DescriptorKeyID kKeyOffset = fourCharCode("Ofst");
+constexpr DescriptorKeyID kKeyPattern = fourCharCode("Ptrn");
+constexpr DescriptorKeyID kKeyPosition = fourCharCode("Pstn");
+constexpr DescriptorKeyID kKeyPreserveTransparency = fourCharCode("PrsT");
+constexpr DescriptorKeyID kKeyText = fourCharCode("Txt ");
 
 // Events.
 constexpr DescriptorEventID kEventAlign = fourCharCode("Algn");
@@ -123,6 +140,21 @@ constexpr DescriptorEventID kEventAdd = fourCharCode("Add ");
 constexpr DescriptorEventID kEventDeselect = fourCharCode("Dslc");
 constexpr DescriptorEventID kEventIntersect = fourCharCode("Intr");
 constexpr DescriptorEventID kEventSubtract = fourCharCode("Sbtr");
+// Edit commands.
+constexpr DescriptorEventID kEventCopy = fourCharCode("copy");
+constexpr DescriptorEventID kEventCopyMerged = fourCharCode("CpyM");
+constexpr DescriptorEventID kEventCut = fourCharCode("cut ");
+constexpr DescriptorEventID kEventDefringe = fourCharCode("Dfrg");
+constexpr DescriptorEventID kEventFill = fourCharCode("Fl  ");
+constexpr DescriptorEventID kEventFlattenImage = fourCharCode("FltI");
+constexpr DescriptorEventID kEventMergeShapes = fourCharCode("Mrg2");
+constexpr DescriptorEventID kEventPaste = fourCharCode("past");
+constexpr DescriptorEventID kEventPasteInto = fourCharCode("PstI");
+constexpr DescriptorEventID kEventPasteOutside = fourCharCode("PstO");
+constexpr DescriptorEventID kEventRemoveBlackMatte = fourCharCode("RmvB");
+constexpr DescriptorEventID kEventRemoveWhiteMatte = fourCharCode("RmvW");
+constexpr DescriptorEventID kEventStroke = fourCharCode("Strk");
+constexpr DescriptorEventID kEventTransform = fourCharCode("Trnf");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
@@ -141,6 +173,11 @@ constexpr DescriptorEnumTypeID kEnumTypeYesNo = fourCharCode("YsN ");
 constexpr DescriptorEnumTypeID kEnumTypeChannel = fourCharCode("Chnl");
 constexpr DescriptorEnumTypeID kEnumTypeMaskIndicator = fourCharCode("MskI");
 constexpr DescriptorEnumTypeID kEnumTypeUserMask = fourCharCode("UsrM");
+// Edit commands.
+constexpr DescriptorEnumTypeID kEnumTypeAntiAlias = fourCharCode("Annt");
+constexpr DescriptorEnumTypeID kEnumTypeFillContents = fourCharCode("FlCn");
+constexpr DescriptorEnumTypeID kEnumTypeStrokeLocation = fourCharCode("StrL");
+constexpr DescriptorEnumTypeID kEnumTypeTransformCenter = fourCharCode("QCSt");
 
 // Enumeration values. The blend modes and colour labels as a whole are the
 // tables of photoshop/core/BlendModes.cpp; these are the ones named alone.
@@ -201,6 +238,16 @@ constexpr DescriptorEnumID kEnumMaskHideSelection = fourCharCode("HdSl");
 constexpr DescriptorEnumID kEnumMaskRevealAll = fourCharCode("RvlA");
 constexpr DescriptorEnumID kEnumMaskRevealSelection = fourCharCode("RvlS");
 constexpr DescriptorEnumID kEnumSelectedAreas = fourCharCode("SlcA");
+// Edit commands.
+constexpr DescriptorEnumID kEnumAll = fourCharCode("Al  ");
+constexpr DescriptorEnumID kEnumAntiAliasNone = fourCharCode("Anno");
+constexpr DescriptorEnumID kEnumHistory = fourCharCode("Sved");
+constexpr DescriptorEnumID kEnumInside = fourCharCode("Insd");
+constexpr DescriptorEnumID kEnumOutside = fourCharCode("Otsd");
+constexpr DescriptorEnumID kEnumPatternFill = fourCharCode("Ptrn");
+constexpr DescriptorEnumID kEnumShapeIntersect = fourCharCode("Intr");
+constexpr DescriptorEnumID kEnumShapeSubtract = fourCharCode("Sbtr");
+constexpr DescriptorEnumID kEnumShapeUnite = fourCharCode("Add ");
 
 // Text ids: the image editor's names that have no four-character code; they
 // are converted to type ids where they are used (DescriptorKey). Every text id
@@ -249,6 +296,13 @@ inline constexpr char kIdAdobeScriptAutomationScripts[] = "AdobeScriptAutomation
 inline constexpr char kIdCopyLayerCSS[] = "copyLayerCSS";
 inline constexpr char kIdCopyLayerSVG[] = "copyLayerSVG";
 inline constexpr char kIdRunJavaScript[] = "runJavaScript";
+// Edit commands.
+inline constexpr char kIdCheckAll[] = "checkAll";
+inline constexpr char kIdFind[] = "find";
+inline constexpr char kIdFindReplace[] = "findReplace";
+inline constexpr char kIdInPlace[] = "inPlace";
+inline constexpr char kIdReplace[] = "replace";
+inline constexpr char kIdShapeOperation[] = "shapeOperation";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

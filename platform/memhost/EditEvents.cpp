@@ -1,0 +1,193 @@
+// The Edit menu's events in the in-memory host (HostClipboard.h): the
+// clipboard, Clear ('Dlt ' with no 'null', on the current layer), Flatten
+// Image ('FltI', one background layer left) and "replace" (find and replace
+// in the 'Txt ' of text layers, every one or the current one). Every other
+// form of 'Dlt ' goes to the handler that was there.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+// The active document and its current layer, which a command on pixels needs.
+OSErr currentLayer(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
+{
+    doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    layerId = doc->targetLayerId();
+    return layerId ? noErr : kHostErrNoSuchElement;
+}
+
+OSErr copy(MemHost& host, bool merged)
+{
+    HostDocument* doc = nullptr;
+    std::int32_t layerId = 0;
+    if (OSErr e = currentLayer(host, doc, layerId))
+        return e;
+    HostClipboard& clipboard = host.application().clipboard;
+    clipboard.holdsPixels = true;
+    clipboard.merged = merged;
+    clipboard.documentId = doc->id;
+    clipboard.layerId = merged ? 0 : layerId;
+    return noErr;
+}
+
+OSErr paste(MemHost& host, bool needsSelection)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    HostClipboard& clipboard = host.application().clipboard;
+    if (!clipboard.holdsPixels || (needsSelection && !doc->hasSelection))
+        return kHostErrNoSuchElement;
+    const std::int32_t current = doc->targetLayerId();
+    std::size_t position = doc->layers.size();
+    HostLayer layer;
+    if (current) {
+        position = static_cast<std::size_t>(doc->positionOf(current)) + 1;
+        layer.parentId = doc->layerById(current)->parentId;
+    }
+    layer.id = doc->nextLayerId++;
+    layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
+    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
+    doc->selectOnly(layer.id);
+    ++clipboard.pastes;
+    doc->dirty = true;
+    return noErr;
+}
+
+// Every layer goes; one background is left, the current layer.
+OSErr flatten(MemHost& host)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    if (doc->layers.empty())
+        return kHostErrNoSuchElement;
+    doc->layers.clear();
+    doc->targetLayerIds.clear();
+    doc->channels.masks().clear();
+    doc->addBackground();
+    doc->dirty = true;
+    return noErr;
+}
+
+bool isWordCharacter(char16_t c)
+{
+    return c == u'_' || (c < 128 && std::isalnum(static_cast<unsigned char>(c)));
+}
+
+char16_t folded(char16_t c, bool caseSensitive)
+{
+    return !caseSensitive && c < 128 ? static_cast<char16_t>(std::tolower(static_cast<unsigned char>(c))) : c;
+}
+
+// Replaces every occurrence of find in text; false when there was none.
+bool replaceAll(std::u16string& text, const std::u16string& find, const std::u16string& with,
+                bool caseSensitive, bool wholeWord)
+{
+    if (find.empty())
+        return false;
+    std::u16string out;
+    bool replaced = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool match = i + find.size() <= text.size();
+        for (std::size_t k = 0; match && k < find.size(); ++k)
+            match = folded(text[i + k], caseSensitive) == folded(find[k], caseSensitive);
+        if (match && wholeWord)
+            match = (i == 0 || !isWordCharacter(text[i - 1])) &&
+                    (i + find.size() == text.size() || !isWordCharacter(text[i + find.size()]));
+        if (match) {
+            out += with;
+            i += find.size();
+            replaced = true;
+        } else {
+            out += text[i++];
+        }
+    }
+    text = std::move(out);
+    return replaced;
+}
+
+OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    const HostValue* with = d ? d->find(kKeyUsing) : nullptr;
+    if (!with || with->type != kTypeObject || !with->object)
+        return kHostErrBadParameter;
+    const HostDescriptor& options = *with->object;
+    const auto textOf = [&](const char* key) {
+        const HostValue* v = options.find(host.stringId(key));
+        return v && v->type == kTypeText ? v->text : std::u16string();
+    };
+    const auto flagOf = [&](DescriptorKeyID key, bool fallback) {
+        const HostValue* v = options.find(key);
+        return v && v->type == kTypeBoolean ? v->boolean : fallback;
+    };
+    const bool all = flagOf(host.stringId(kIdCheckAll), true);
+    const bool caseSensitive = flagOf(host.stringId("caseSensitive"), false);
+    const bool wholeWord = flagOf(host.stringId("wholeWord"), false);
+    const std::u16string find = textOf(kIdFind);
+    const std::u16string replacement = textOf(kIdReplace);
+    std::vector<std::int32_t> ids;
+    if (all) {
+        for (const HostLayer& layer : doc->layers)
+            ids.push_back(layer.id);
+    } else {
+        ids = doc->targetLayerIds;
+    }
+    bool anyText = false;
+    for (std::int32_t id : ids) {
+        HostLayer* layer = doc->layerById(id);
+        HostValue* text = layer ? layer->extra.find(kKeyText) : nullptr;
+        if (!text || text->type != kTypeText)
+            continue;
+        anyText = true;
+        if (replaceAll(text->text, find, replacement, caseSensitive, wholeWord))
+            doc->dirty = true;
+    }
+    return anyText ? noErr : kHostErrNoSuchElement;
+}
+
+void registerPlain(MemHost& host, DescriptorEventID event, std::function<OSErr(MemHost&)> act)
+{
+    host.registerEventHandler(event,
+                              [act](MemHost& h, const HostDescriptor*, HostDescriptor&) { return act(h); });
+}
+
+} // namespace
+
+void registerEditEvents(MemHost& host)
+{
+    registerPlain(host, kEventCopy, [](MemHost& h) { return copy(h, false); });
+    registerPlain(host, kEventCut, [](MemHost& h) { return copy(h, false); });
+    registerPlain(host, kEventCopyMerged, [](MemHost& h) { return copy(h, true); });
+    registerPlain(host, kEventPaste, [](MemHost& h) { return paste(h, false); });
+    registerPlain(host, kEventPasteInto, [](MemHost& h) { return paste(h, true); });
+    registerPlain(host, kEventPasteOutside, [](MemHost& h) { return paste(h, true); });
+    registerPlain(host, kEventFlattenImage, flatten);
+    host.registerEventHandler(kIdReplace, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return findAndReplace(h, d);
+    });
+    auto previous = std::make_shared<HostEventHandler>();
+    *previous = host.registerEventHandler(
+        kEventDelete, [previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
+            if (!d || !d->find(kKeyNull)) {
+                HostDocument* doc = nullptr;
+                std::int32_t layerId = 0;
+                return currentLayer(h, doc, layerId);
+            }
+            return *previous ? (*previous)(h, d, result) : noErr;
+        });
+}
