@@ -2,6 +2,7 @@
 
 #include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/edit/EditNodeTypes.h"
+#include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
@@ -30,6 +31,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Filters", filterNodeTypes},
         {"Channels", channelNodeTypes},
         {"Scripts", scriptNodeTypes},
         {"Edit and layer commands", editNodeTypes},
