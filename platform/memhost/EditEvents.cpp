@@ -1,8 +1,10 @@
 // The Edit menu's events in the in-memory host (HostClipboard.h): the
 // clipboard, Clear ('Dlt ' with no 'null', on the current layer), Flatten
-// Image ('FltI', one background layer left) and "replace" (find and replace
-// in the 'Txt ' of text layers, every one or the current one). Every other
-// form of 'Dlt ' goes to the handler that was there.
+// Image ('FltI', one background layer left), "replace" (find and replace
+// in the 'Txt ' of text layers, every one or the current one) and 'move' of
+// layers by an offset ('T   ' an 'Ofst' object: their "bounds" and
+// "boundingBox" shift by it). Every other form of 'Dlt ' and 'move' goes to
+// the handler that was there.
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -160,6 +162,54 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
     return anyText ? noErr : kHostErrNoSuchElement;
 }
 
+double pixels(const HostDescriptor& d, DescriptorKeyID key)
+{
+    const HostValue* v = d.find(key);
+    return v && (v->type == kTypeUnitFloat || v->type == kTypeFloat) ? v->number : 0.0;
+}
+
+// Shifts the rectangle under key of the layer, where it has one.
+void shiftRectangle(HostLayer& layer, DescriptorKeyID key, double horizontal, double vertical)
+{
+    const HostValue* rectangle = layer.extra.find(key);
+    if (!rectangle || rectangle->type != kTypeObject || !rectangle->object)
+        return;
+    HostDescriptor shifted = *rectangle->object;
+    for (const auto& [edge, by] : {std::pair<DescriptorKeyID, double>{kKeyLeft, horizontal},
+                                   {kKeyRight, horizontal},
+                                   {kKeyTop, vertical},
+                                   {kKeyBottom, vertical}})
+        if (HostValue* v = shifted.find(edge); v && v->type == kTypeUnitFloat)
+            v->number += by;
+    layer.extra.put(key, HostValue::objectValue(rectangle->id, shifted));
+}
+
+// 'move' of layers by an 'Ofst': false for every other form.
+bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
+{
+    const HostValue* to = d ? d->find(kKeyTo) : nullptr;
+    if (!to || to->type != kTypeObject || to->id != kClassOffset || !to->object)
+        return false;
+    const auto targets = targetsOf(d);
+    if (targets.empty())
+        return false;
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if ((error = layersOf(host, targets.front(), doc, ids)) != noErr)
+        return true;
+    const double horizontal = pixels(*to->object, kKeyHorizontal);
+    const double vertical = pixels(*to->object, kKeyVertical);
+    for (std::int32_t id : ids) {
+        HostLayer* layer = doc->layerById(id);
+        if (!layer)
+            continue;
+        shiftRectangle(*layer, host.stringId(kIdBounds), horizontal, vertical);
+        shiftRectangle(*layer, host.stringId(kIdBoundingBox), horizontal, vertical);
+    }
+    doc->dirty = true;
+    return true;
+}
+
 void registerPlain(MemHost& host, DescriptorEventID event, std::function<OSErr(MemHost&)> act)
 {
     host.registerEventHandler(event,
@@ -189,5 +239,13 @@ void registerEditEvents(MemHost& host)
                 return currentLayer(h, doc, layerId);
             }
             return *previous ? (*previous)(h, d, result) : noErr;
+        });
+    auto previousMove = std::make_shared<HostEventHandler>();
+    *previousMove = host.registerEventHandler(
+        kEventMove, [previousMove](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
+            OSErr error = noErr;
+            if (moveByOffset(h, d, error))
+                return error;
+            return *previousMove ? (*previousMove)(h, d, result) : noErr;
         });
 }

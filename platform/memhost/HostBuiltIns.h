@@ -14,5 +14,6 @@ void registerApplicationResolvers(MemHost& host);
 void registerChannelModel(MemHost& host);
 // The script events (HostScripting.h).
 void registerScriptEvents(MemHost& host);
-// Copy, the pastes, Clear and Flatten Image (HostClipboard.h).
+// Copy, the pastes, Clear, Flatten Image, find and replace in text layers
+// and moving layers by an offset (HostClipboard.h, EditEvents.cpp).
 void registerEditEvents(MemHost& host);

@@ -267,6 +267,27 @@ TEST_F(HostTest, FindAndReplaceChangesTheTextOfTextLayers)
     EXPECT_EQ(textOf(2), "dog dog conΩ");
 }
 
+TEST_F(HostTest, MovingByAnOffsetShiftsTheLayersBounds)
+{
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": "Doc", "layers": [{"name": "A",
+        "bounds": {"left": 10, "top": 20, "right": 74, "bottom": 52}}], "selected": ["A"]}]})",
+                                error))
+        << error;
+    RecordingNode node;
+    PsMoveLayerByOffset(-4.5, 12, &node);
+    EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
+    const HostValue* bounds =
+        host->documents().active()->layers.front().extra.find(host->stringId(kIdBounds));
+    ASSERT_TRUE(bounds && bounds->object);
+    const auto edge = [&](DescriptorKeyID key) { return bounds->object->find(key)->number; };
+    EXPECT_DOUBLE_EQ(edge(kKeyLeft), 5.5);
+    EXPECT_DOUBLE_EQ(edge(kKeyRight), 69.5);
+    EXPECT_DOUBLE_EQ(edge(kKeyTop), 32);
+    EXPECT_DOUBLE_EQ(edge(kKeyBottom), 64);
+    EXPECT_DOUBLE_EQ(edge(kKeyWidth), 64);
+}
+
 TEST_F(HostTest, ClipboardCommandsNeedADocument)
 {
     RecordingNode copy;
@@ -275,6 +296,10 @@ TEST_F(HostTest, ClipboardCommandsNeedADocument)
     RecordingNode flatten;
     PlayEventGuarded(kEventFlattenImage, &flatten);
     EXPECT_EQ(flatten.reports(), std::vector<OSErr>{kHostErrNoDocument});
+    RecordingNode move;
+    PsMoveLayerByOffset(1, 1, &move);
+    EXPECT_EQ(move.reports().size(), 1u);
+    EXPECT_NE(move.reports().front(), noErr);
     EXPECT_FALSE(host->application().clipboard.holdsPixels);
 }
 
