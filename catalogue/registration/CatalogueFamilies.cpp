@@ -2,7 +2,9 @@
 
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
+#include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/documents/DocumentNodeTypes.h"
+#include "catalogue/edit/EditNodeTypes.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -10,6 +12,7 @@
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
@@ -55,6 +58,9 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Frame animation timeline", animationTimelineNodeTypes},
         {"Documents", documentNodeTypes},
         {"Layer selection and selections", selectionNodeTypes},
+        {"Channels", channelNodeTypes},
+        {"Scripts", scriptNodeTypes},
+        {"Edit and layer commands", editNodeTypes},
     };
     return families;
 }

@@ -60,6 +60,7 @@ public:
         out.put(host.stringId(kIdPixelScaleFactor), HostValue::floating(doc->pixelScaleFactor));
         out.put(kKeyDirty, HostValue::boolValue(doc->dirty));
         out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
+        out.put(kKeyChannelCount, HostValue::integer32(doc->channels.count()));
         out.put(host.stringId(kIdHasBackgroundLayer), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
             out.put(kKeyFileReference, HostValue::alias(*doc->filePath, false));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostClipboard.h"
+#include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
 class MemHost;
@@ -29,6 +31,10 @@ struct HostApplication
     bool answersGet = true;
     // The layer style 'CpFX' copied, for 'PaFX'.
     std::optional<HostDescriptor> copiedLayerStyle;
+    // Scripts asked to run, recorded and never run.
+    HostScripting scripting;
+    // What Copy, Copy Merged and Cut last put there.
+    HostClipboard clipboard;
 };
 
 struct HostFont

@@ -28,3 +28,11 @@ OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const 
 void registerAdjustmentLayerEvents(MemHost& host);
 // The selection's events (HostSelection.h).
 void registerSelectionEvents(MemHost& host);
+// Channels and layer masks (HostChannels.h): their resolver and the channel
+// forms of the events, handing on every other form to the handler before.
+void registerChannelModel(MemHost& host);
+// The script events (HostScripting.h).
+void registerScriptEvents(MemHost& host);
+// Copy, the pastes, Clear, Flatten Image, find and replace in text layers
+// and moving layers by an offset (HostClipboard.h, EditEvents.cpp).
+void registerEditEvents(MemHost& host);

@@ -22,6 +22,7 @@
 
 #include "platform/memhost/HostAnimation.h"
 #include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/HostChannels.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -105,6 +106,8 @@ struct HostDocument
     std::optional<HostTimeline> timeline;
     // The frame animation; none until the fixture or "makeFrameAnimation".
     std::optional<HostAnimation> animation;
+    // Component and alpha channels, the target channels and the layer masks.
+    HostChannelModel channels;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

@@ -17,6 +17,7 @@
 #include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/HostTimelineFixture.h"
+#include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -118,6 +119,9 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
             return false;
         l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
     }
+    // A text layer's text ('Txt '), which find and replace changes.
+    if (layer.HasMember("text") && layer["text"].IsString())
+        l.extra.put(kKeyText, HostValue::string(text(layer, "text")));
     const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
     for (const auto& [member, stringId] : rectangles) {
         HostDescriptor rectangle;
@@ -310,7 +314,7 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
-    if (!readHostTimeline(host, doc, d, error))
+    if (!readHostTimeline(host, doc, d, error) || !readHostChannels(doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();
@@ -353,6 +357,12 @@ std::vector<std::u16string> texts(const Json& array)
 void readApplication(MemHost& host, const Json& root)
 {
     host.application().answersGet = flag(root, "applicationAnswers", true);
+    if (root.HasMember("scriptResult") && root["scriptResult"].IsInt() &&
+        root["scriptResult"].GetInt() >= std::numeric_limits<OSErr>::min() &&
+        root["scriptResult"].GetInt() <= std::numeric_limits<OSErr>::max())
+        host.application().scripting.result = static_cast<OSErr>(root["scriptResult"].GetInt());
+    // Pixels on the clipboard from elsewhere, which a paste makes a layer of.
+    host.application().clipboard.holdsPixels = flag(root, "clipboard", false);
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
         std::vector<HostFont> fonts;
         for (const Json& font : root["fonts"].GetArray())

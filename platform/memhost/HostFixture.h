@@ -19,18 +19,20 @@
 //                              {"group": "Phone", "artboard": {"rect": {"left": 0, "top": 0,
 //                               "right": 1080, "bottom": 1920}, "backgroundType": 1,
 //                               "color": {"red": 255, "green": 255, "blue": 255}}, "layers": [...]}],
-//                   "selected": ["A"]}],
+//                   "selected": ["A"],
+//                   "mode": "RGB", "channels": [{"name": "Alpha 1"}]}],
 //   "files": [{"name": "Photo.jpg", "file": "/photos/Photo.jpg", ...}],
 //   "active": "Poster",
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
 //               "customShapes": [...]},
-//   "applicationAnswers": true}
+//   "applicationAnswers": true, "scriptResult": 0, "clipboard": false}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
-// the image editor's layerKind number. A document's "selection" is true (the
+// the image editor's layerKind number; "text" a text layer's 'Txt ', which
+// find and replace changes (HostClipboard.h). A document's "selection" is true (the
 // whole canvas) or its bounds {"left", "top", "right", "bottom"} in pixels.
 // "files" are documents on the host's disk, opened by 'Opn ' of their "file".
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
@@ -42,6 +44,9 @@
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.
+// The channels of a document: HostChannelFixture.h. "scriptResult" is what
+// every script play answers (HostScripting.h); "clipboard" whether the
+// clipboard holds pixels from elsewhere (HostClipboard.h).
 #include <string>
 
 class MemHost;

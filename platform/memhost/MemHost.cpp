@@ -118,15 +118,17 @@ void MemHost::registerResolver(DescriptorClassID elementClass, std::unique_ptr<E
     m_resolvers[elementClass] = std::move(resolver);
 }
 
-void MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
 {
     auto guard = lock();
+    HostEventHandler previous = std::move(m_handlers[event]);
     m_handlers[event] = std::move(handler);
+    return previous;
 }
 
-void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
 {
-    registerEventHandler(stringId(stringIdEvent), std::move(handler));
+    return registerEventHandler(stringId(stringIdEvent), std::move(handler));
 }
 
 HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
@@ -156,6 +158,9 @@ void MemHost::registerBuiltIns()
     registerLayerStyleEvents(*this);
     registerTimeline(*this);
     registerSelectionEvents(*this);
+    registerChannelModel(*this);
+    registerScriptEvents(*this);
+    registerEditEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -107,8 +107,10 @@ public:
 
     // Extension points.
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
-    void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
-    void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // Each returns the handler it replaces (empty when there was none), so
+    // that a model of further elements can hand on the events it does not take.
+    HostEventHandler registerEventHandler(DescriptorEventID event, HostEventHandler handler);
+    HostEventHandler registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
     // The handler registered for the event (empty when none), so that a later
     // registration can hand the cases it does not model on to it.
     HostEventHandler eventHandler(DescriptorEventID event) const;

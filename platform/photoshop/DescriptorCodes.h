@@ -75,6 +75,9 @@ constexpr DescriptorClassID kClassTransform = fourCharCode("Trnf");
 constexpr DescriptorClassID kClassTriangle = fourCharCode("TAng");
 constexpr DescriptorClassID kClassSingleColumn = fourCharCode("Sngc");
 constexpr DescriptorClassID kClassSingleRow = fourCharCode("Sngr");
+// Edit commands.
+constexpr DescriptorClassID kClassPixel = fourCharCode("Pxel");
+constexpr DescriptorClassID kClassTextLayer = fourCharCode("TxLr");
 
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
@@ -250,6 +253,24 @@ constexpr DescriptorKeyID kKeySoften = fourCharCode("Sftn");
 constexpr DescriptorKeyID kKeyStrength = fourCharCode("srgR");
 constexpr DescriptorKeyID kKeyStyle = fourCharCode("Styl");
 constexpr DescriptorKeyID kKeyUseGlobalLight = fourCharCode("uglg");
+// Channels and layer masks.
+constexpr DescriptorKeyID kKeyApply = fourCharCode("Aply");
+constexpr DescriptorKeyID kKeyChannelCount = fourCharCode("NmbO");
+constexpr DescriptorKeyID kKeyChannelName = fourCharCode("ChnN");
+constexpr DescriptorKeyID kKeyColorIndicates = fourCharCode("ClrI");
+constexpr DescriptorKeyID kKeyExtend = fourCharCode("Extd");
+constexpr DescriptorKeyID kKeyUserMaskEnabled = fourCharCode("UsrM");
+constexpr DescriptorKeyID kKeyUserMaskLinked = fourCharCode("Usrs");
+constexpr DescriptorKeyID kKeyWith = fourCharCode("With");
+// Scripts.
+constexpr DescriptorKeyID kKeyJavaScriptFile = fourCharCode("jsCt");
+constexpr DescriptorKeyID kKeyJavaScriptText = fourCharCode("jsTx");
+constexpr DescriptorKeyID kKeyScriptFile = fourCharCode("File");
+// Edit commands.
+constexpr DescriptorKeyID kKeyAs = fourCharCode("As  ");
+constexpr DescriptorKeyID kKeyForward = fourCharCode("Fwd ");
+constexpr DescriptorKeyID kKeyPreserveTransparency = fourCharCode("PrsT");
+constexpr DescriptorKeyID kKeyText = fourCharCode("Txt ");
 
 // Events.
 constexpr DescriptorEventID kEventAddTo = fourCharCode("AddT");
@@ -310,6 +331,24 @@ constexpr DescriptorEventID kEventTransform = fourCharCode("Trnf");
 // Layer style events.
 constexpr DescriptorEventID kEventCopyEffects = fourCharCode("CpFX");
 constexpr DescriptorEventID kEventPasteEffects = fourCharCode("PaFX");
+// Channels and the selection.
+constexpr DescriptorEventID kEventAdd = fourCharCode("Add ");
+constexpr DescriptorEventID kEventDeselect = fourCharCode("Dslc");
+constexpr DescriptorEventID kEventIntersect = fourCharCode("Intr");
+constexpr DescriptorEventID kEventSubtract = fourCharCode("Sbtr");
+// Edit commands.
+constexpr DescriptorEventID kEventCopy = fourCharCode("copy");
+constexpr DescriptorEventID kEventCopyMerged = fourCharCode("CpyM");
+constexpr DescriptorEventID kEventCut = fourCharCode("cut ");
+constexpr DescriptorEventID kEventDefringe = fourCharCode("Dfrg");
+constexpr DescriptorEventID kEventFlattenImage = fourCharCode("FltI");
+constexpr DescriptorEventID kEventMergeShapes = fourCharCode("Mrg2");
+constexpr DescriptorEventID kEventPaste = fourCharCode("past");
+constexpr DescriptorEventID kEventPasteInto = fourCharCode("PstI");
+constexpr DescriptorEventID kEventPasteOutside = fourCharCode("PstO");
+constexpr DescriptorEventID kEventRemoveBlackMatte = fourCharCode("RmvB");
+constexpr DescriptorEventID kEventRemoveWhiteMatte = fourCharCode("RmvW");
+constexpr DescriptorEventID kEventStroke = fourCharCode("Strk");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
@@ -330,6 +369,13 @@ constexpr DescriptorEnumTypeID kEnumTypeQuadCenterState = fourCharCode("QCSt");
 constexpr DescriptorEnumTypeID kEnumTypeStopType = fourCharCode("Clry");
 constexpr DescriptorEnumTypeID kEnumTypeVerticalLocation = fourCharCode("VrtL");
 constexpr DescriptorEnumTypeID kEnumTypeYesNo = fourCharCode("YsN ");
+// Channels and layer masks.
+constexpr DescriptorEnumTypeID kEnumTypeMaskIndicator = fourCharCode("MskI");
+constexpr DescriptorEnumTypeID kEnumTypeUserMask = fourCharCode("UsrM");
+// Edit commands.
+constexpr DescriptorEnumTypeID kEnumTypeAntiAlias = fourCharCode("Annt");
+constexpr DescriptorEnumTypeID kEnumTypeStrokeLocation = fourCharCode("StrL");
+constexpr DescriptorEnumTypeID kEnumTypeTransformCenter = fourCharCode("QCSt");
 
 // Enumeration types of the layer effects.
 constexpr DescriptorEnumTypeID kEnumTypeBevelDirection = fourCharCode("BESs");
@@ -396,6 +442,36 @@ constexpr DescriptorEnumID kEnumTransparent = fourCharCode("Trns");
 constexpr DescriptorEnumID kEnumUserStop = fourCharCode("UsrS");
 constexpr DescriptorEnumID kEnumVertical = fourCharCode("Vrtc");
 constexpr DescriptorEnumID kEnumWhite = fourCharCode("Wht ");
+// Channels: the component channels by colour mode, the composite, the
+// layer mask, and what a channel's colour marks; the kinds of a new mask.
+constexpr DescriptorEnumID kEnumChannelA = fourCharCode("A   ");
+constexpr DescriptorEnumID kEnumChannelB = fourCharCode("B   ");
+constexpr DescriptorEnumID kEnumChannelBlack = fourCharCode("Blck");
+constexpr DescriptorEnumID kEnumChannelBlue = fourCharCode("Bl  ");
+constexpr DescriptorEnumID kEnumChannelComposite = fourCharCode("Cmps");
+constexpr DescriptorEnumID kEnumChannelCyan = fourCharCode("Cyn ");
+constexpr DescriptorEnumID kEnumChannelGreen = fourCharCode("Grn ");
+constexpr DescriptorEnumID kEnumChannelLightness = fourCharCode("Lght");
+constexpr DescriptorEnumID kEnumChannelMagenta = fourCharCode("Mgnt");
+constexpr DescriptorEnumID kEnumChannelMask = fourCharCode("Msk ");
+constexpr DescriptorEnumID kEnumChannelRed = fourCharCode("Rd  ");
+constexpr DescriptorEnumID kEnumChannelYellow = fourCharCode("Yllw");
+constexpr DescriptorEnumID kEnumMaskedAreas = fourCharCode("MskA");
+constexpr DescriptorEnumID kEnumMaskFromTransparency = fourCharCode("Trns");
+constexpr DescriptorEnumID kEnumMaskHideAll = fourCharCode("HdAl");
+constexpr DescriptorEnumID kEnumMaskHideSelection = fourCharCode("HdSl");
+constexpr DescriptorEnumID kEnumMaskRevealAll = fourCharCode("RvlA");
+constexpr DescriptorEnumID kEnumMaskRevealSelection = fourCharCode("RvlS");
+constexpr DescriptorEnumID kEnumSelectedAreas = fourCharCode("SlcA");
+// Edit commands.
+constexpr DescriptorEnumID kEnumAntiAliasNone = fourCharCode("Anno");
+constexpr DescriptorEnumID kEnumHistory = fourCharCode("Sved");
+constexpr DescriptorEnumID kEnumInside = fourCharCode("Insd");
+constexpr DescriptorEnumID kEnumOutside = fourCharCode("Otsd");
+constexpr DescriptorEnumID kEnumPatternFill = fourCharCode("Ptrn");
+constexpr DescriptorEnumID kEnumShapeIntersect = fourCharCode("Intr");
+constexpr DescriptorEnumID kEnumShapeSubtract = fourCharCode("Sbtr");
+constexpr DescriptorEnumID kEnumShapeUnite = fourCharCode("Add ");
 
 // Enumeration values of the layer effects, by enumeration type.
 constexpr DescriptorEnumID kEnumGradientLinear = fourCharCode("Lnr ");
@@ -556,6 +632,18 @@ inline constexpr char kIdNextFrame[] = "nextFrame";
 inline constexpr char kIdPreviousFrame[] = "previousFrame";
 inline constexpr char kIdNextKeyframe[] = "nextKeyframe";
 inline constexpr char kIdPreviousKeyframe[] = "previousKeyframe";
+// Scripts and copy-as-code.
+inline constexpr char kIdAdobeScriptAutomationScripts[] = "AdobeScriptAutomation Scripts";
+inline constexpr char kIdCopyLayerCSS[] = "copyLayerCSS";
+inline constexpr char kIdCopyLayerSVG[] = "copyLayerSVG";
+inline constexpr char kIdRunJavaScript[] = "runJavaScript";
+// Edit commands.
+inline constexpr char kIdCheckAll[] = "checkAll";
+inline constexpr char kIdFind[] = "find";
+inline constexpr char kIdFindReplace[] = "findReplace";
+inline constexpr char kIdInPlace[] = "inPlace";
+inline constexpr char kIdReplace[] = "replace";
+inline constexpr char kIdShapeOperation[] = "shapeOperation";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

@@ -138,18 +138,6 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
     return result;
 }
 
-std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
-{
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
-    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
-}
-
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
                                 const CommandNodeCase& c)
 {
@@ -182,6 +170,19 @@ void loadFixture(MemHost& host, const std::string& fixture)
 
 using namespace commandNodeCases;
 
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+{
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
+    QObject::disconnect(connection);
+    return reports;
+}
+
+
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
 {
@@ -193,12 +194,6 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::function<void(MemHost& host)>& prepare)
-{
-    expectCommandNodeCases(types, cases, std::string());
-}
-
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
-                            const std::string& hostFixture)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -232,7 +227,6 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             SCOPED_TRACE("editor");
             expectOnePlay(freshSession(true), runEditorNode(*node), c);
         }
-        fresh();
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
@@ -240,7 +234,6 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             EXPECT_TRUE(reloaded->load(saved));
             expectOnePlay(freshSession(false), runEditorNode(*reloaded), c);
         }
-        fresh();
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             expectOnePlay(freshSession(false), runPluginNode(description, saved, c), c);

@@ -63,6 +63,11 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::function<void(MemHost& host)>& prepare);
 
+class BaseNodeDataModel;
+// Executes the editor's command node once (from its sequence input) and
+// gives every report it made meanwhile, in order.
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
+
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
 // (by key) must give. The plug-in gives no value where a family's failed
