@@ -1,5 +1,6 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
@@ -28,6 +29,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"File name masks", fileNameMaskNodeTypes},
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
+        {"Filters", filterNodeTypes},
         {"Layer style", layerStyleNodeTypes},
     };
     return families;
