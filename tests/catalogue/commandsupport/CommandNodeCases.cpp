@@ -65,6 +65,23 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
     return keysKnown;
 }
 
+// Ticks the use-value boxes of the inputs with the keys; false (and a
+// failure) for a key the node type does not declare.
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+{
+    bool keysKnown = true;
+    for (const std::string& key : keys) {
+        const int input = inputWithKey(description, key);
+        if (input < 0) {
+            ADD_FAILURE() << description.identifier << " has no input \"" << key << "\" to tick";
+            keysKnown = false;
+            continue;
+        }
+        node.parameter(input)->useValue = true;
+    }
+    return keysKnown;
+}
+
 plugin::NodeModelPtr pluginNodeFromSaved(const NodeDescription& description, const QJsonObject& saved)
 {
     const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
@@ -151,7 +168,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const NodeDescription& description = describedType(types, c.identifier);
         const auto prototype = prototypeFromDescription(description);
         const auto node = prototype->clone(false);
-        if (!setInputs(description, *node, c.inputs))
+        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked))
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);

@@ -41,6 +41,8 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // Keys of checkable inputs whose use-value box is ticked.
+    std::vector<std::string> ticked = {};
 };
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
