@@ -32,3 +32,9 @@ ListInput layerEffectBlendModeInput(std::int32_t index, const std::string& capti
         .separatorsAt({2, 8, 14, 22, 27})
         .byDefault(byDefault);
 }
+
+// Until the catalogue reads Photoshop's preset lists, no program holds any.
+std::vector<std::string> effectContourNames(NodeSide) { return {}; }
+std::vector<std::string> effectPatternNames(NodeSide) { return {}; }
+std::vector<std::string> heldEffectContourNames() { return {}; }
+std::vector<std::string> heldEffectPatternNames() { return {}; }

@@ -4,7 +4,7 @@ std::vector<NodeDescription> layerStyleNodeTypes()
 {
     std::vector<NodeDescription> all;
     for (auto family : {effectSwitchNodeTypes, styleCommandNodeTypes, blendingOptionNodeTypes,
-                        effectOptionGetterNodeTypes}) {
+                        effectOptionGetterNodeTypes, effectSetterNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

@@ -32,5 +32,11 @@ inline namespace effectOptionGetterFamily {
 std::vector<NodeDescription> effectOptionGetterNodeTypes();
 } // namespace effectOptionGetterFamily
 
+// Set ... Effect of the twelve effects, each By Index, By ID and By Name
+// (EffectSetters.cpp).
+inline namespace effectSetterFamily {
+std::vector<NodeDescription> effectSetterNodeTypes();
+} // namespace effectSetterFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> layerStyleNodeTypes();

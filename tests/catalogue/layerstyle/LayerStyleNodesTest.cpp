@@ -251,6 +251,97 @@ TEST(LayerStyleCommandNodes, StyleCommandsAndBlendingSettersPlayTheirEvents)
         kDocument);
 }
 
+// The effect setters: the enabled state always, every other setting only
+// when ticked, clamped into its range; a copy past the layer's count is
+// added after the last; the preset names of an empty list are empty.
+TEST(LayerStyleCommandNodes, EffectSettersWriteTheTickedSettings)
+{
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"SetColorOverlayEffectByIndex", {{"layer_index", I(1)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"solidFillMulti\" VlLs\n    [0] Objc 'SoFi'\n      'enab' bool true\n"},
+            {"SetDropShadowEffectByID",
+             {{"layer_id", I(2)}, {"opacity", D(150)}, {"distance", D(40000)}, {"angle", D(-400)}},
+             1, kEventSet, kDialogDisplay, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 2\n"
+             "'T   ' Objc 'Lefx'\n  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n"
+             "      'enab' bool true\n      'Opct' UntF '#Prc' 100\n"
+             "      'lagl' UntF '#Ang' -360\n      'Dstn' UntF '#Pxl' 30000\n", {"opacity", "distance", "angle"}},
+            {"SetInnerGlowEffectByIndex", {{"layer_index", I(1)}, {"enabled", B(false)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  'IrGl' Objc 'IrGl'\n    'enab' bool false\n    'Clr ' Objc 'RGBC'\n"
+             "      'Rd  ' doub 255\n      'Grn ' doub 255\n      'Bl  ' doub 255\n", {"color", "gradient"}},
+            {"SetPatternOverlayEffectByName", {{"layer_name", S("Plain")}, {"offset_x", D(5)}, {"offset_y", D(7)}},
+             0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  \"patternFill\" Objc \"patternFill\"\n"
+             "    'enab' bool true\n    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"\"\n"
+             "    \"phase\" Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 5\n"
+             "      'Vrtc' UntF '#Prc' 7\n", {"pattern", "offset_x"}},
+            {"SetGradientOverlayEffectByName", {{"layer_name", S("Plain")}, {"scale", D(5)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  \"gradientFillMulti\" VlLs\n    [0] Objc 'GrFl'\n"
+             "      'enab' bool true\n      'Scl ' UntF '#Prc' 10\n", {"scale"}},
+            {"SetSatinEffectByID", {{"layer_id", I(6)}, {"opacity", D(150)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 6\n"
+             "'T   ' Objc 'Lefx'\n  'ChFX' Objc 'ChFX'\n    'enab' bool true\n"
+             "    'Md  ' enum 'BlnM' \"linearBurn\"\n    'Dstn' UntF '#Pxl' 30\n"
+             "    'Invr' bool false\n    'Opct' UntF '#Prc' 100\n",
+             {"opacity"}},
+            {"SetInnerShadowEffectByIndex", {{"layer_index", I(2)}, {"index", I(3)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 2\n'T   ' Objc 'Lefx'\n"
+             "  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n      'enab' bool true\n"
+             "      \"present\" bool true\n    [1] Objc 'DrSh'\n      'enab' bool false\n"
+             "      \"present\" bool true\n    [2] Objc 'DrSh'\n"
+             "      \"present\" bool false\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "  \"innerShadowMulti\" VlLs\n    [0] Objc 'IrSh'\n      'enab' bool true\n"},
+            {"SetDropShadowEffectByName", {{"layer_name", S("Valued")}, {"index", I(5)}, {"enabled", B(false)}}, 0,
+             kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Valued\"\n"
+             "'T   ' Objc 'Lefx'\n  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n"
+             "      'enab' bool true\n    [1] Objc 'DrSh'\n      'enab' bool true\n"
+             "      'Md  ' enum 'BlnM' 'Scrn'\n      'Clr ' Objc 'RGBC'\n"
+             "        'Rd  ' doub 255\n        'Grn ' doub 128\n        'Bl  ' doub 0\n"
+             "      'Opct' UntF '#Prc' 75\n      'lagl' UntF '#Ang' 120\n"
+             "      'uglg' bool false\n      'Dstn' UntF '#Pxl' 12\n"
+             "      'Ckmt' UntF '#Pxl' 20\n      'blur' UntF '#Pxl' 9\n"
+             "      'TrnS' Objc 'ShpC'\n        'Nm  ' TEXT \"Cone\"\n"
+             "      'AntA' bool true\n      'Nose' UntF '#Prc' 4\n"
+             "      \"layerConceals\" bool true\n    [2] Objc 'DrSh'\n"
+             "      'enab' bool false\n  'ChFX' Objc 'ChFX'\n    'enab' bool true\n"
+             "    'Md  ' enum 'BlnM' \"linearBurn\"\n    'Dstn' UntF '#Pxl' 30\n"
+             "    'Invr' bool false\n  'OrGl' Objc 'OrGl'\n    'enab' bool true\n"
+             "    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 0\n      'Grn ' doub 0\n"
+             "      'Bl  ' doub 255\n    'GlwT' enum 'BETE' 'PrBL'\n"
+             "    'Inpr' UntF '#Prc' 60\n  \"patternFill\" Objc \"patternFill\"\n"
+             "    'enab' bool true\n    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"Bubbles\"\n"
+             "    \"phase\" Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 10\n"
+             "      'Vrtc' UntF '#Prc' -20\n"},
+            {"SetOuterGlowEffectByIndex", {{"contour", I(3)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"
+             "'T   ' Objc 'Lefx'\n  'OrGl' Objc 'OrGl'\n    'enab' bool true\n"
+             "    'TrnS' Objc 'ShpC'\n      'Nm  ' TEXT \"\"\n", {"contour"}},
+            // Bevel & Emboss and its contour and texture; the stroke.
+            {"SetBevelEffectByIndex", {{"layer_index", I(1)}, {"depth", D(0)}, {"style", I(4)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    'bvlS' enum 'BESl' \"strokeEmboss\"\n    'srgR' UntF '#Prc' 1\n"
+             "    'hglM' enum 'BlnM' 'Scrn'\n", {"depth", "style", "high_mode"}},
+            {"SetBevelContourEffectByID", {{"layer_id", I(2)}, {"range", D(150)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 2\n"
+             "'T   ' Objc 'Lefx'\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    \"useShape\" bool true\n    'Inpr' UntF '#Prc' 100\n", {"range", "contour"}},
+            {"SetBevelTextureEffectByName", {{"layer_name", S("Plain")}, {"shift_x", D(5)}, {"shift_y", D(9)}}, 0,
+             kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    \"useTexture\" bool true\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 5\n"
+             "      'Vrtc' doub 0\n", {"shift_x"}},
+            {"SetStrokeEffectByIndex",
+             {{"layer_index", I(1)}, {"grad_angle", D(45)}, {"pat_angle", D(10)}, {"size", D(0)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"frameFXMulti\" VlLs\n    [0] Objc 'FrFX'\n      'enab' bool true\n"
+             "      'Sz  ' UntF '#Pxl' 1\n      'Angl' UntF '#Ang' 10\n"
+             "      'Ptrn' Objc 'Ptrn'\n        'Nm  ' TEXT \"\"\n", {"grad_angle", "pat_angle", "size", "pattern"}},
+        },
+        kDocument);
+}
+
 // Without a host (the editor's own state) every getter gives a value of its
 // output's type (its fallback) and nothing escapes into the caller.
 TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)

@@ -14,8 +14,11 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
         "selected": ["B"]}]})")});
     const QString events = playToEnd(writeCommandChainAction(
         user.path("styles.bwf"), "Styles",
-        {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}}}));
+        {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}},
+         {"SetColorOverlayEffectByName", {{"layer_name", "A"}, {"enabled", false}}}}));
     const int hide = events.indexOf("'Hd  '");
     EXPECT_GE(hide, 0) << events.toStdString();
     EXPECT_GT(events.indexOf("'DrSh' index 1", hide), hide) << events.toStdString();
+    // The colour overlay is set on A's style after the shadow is hidden.
+    EXPECT_GT(events.indexOf("'SoFi'", hide), hide) << events.toStdString();
 }
