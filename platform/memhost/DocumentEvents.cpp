@@ -94,6 +94,9 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         host.documents().removeDocument(element.documentId);
         return noErr;
     }
+    if (first.desiredClass == kClassPath && first.form == kFormEnumerated &&
+        first.enumValue == host.stringId(kIdVectorMask))
+        return deleteVectorMask(host);
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
     if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
@@ -142,6 +145,8 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const ReferenceElement& first = r.elements.front();
     if (first.desiredClass == kClassLayer && first.form == kFormProperty && first.property == kKeyBackground)
         return setBackgroundToLayer(host, d);
+    if (first.desiredClass == kClassColor && first.form == kFormProperty)
+        return setApplicationColor(host, d, first.property);
     if (first.desiredClass != kClassLayer || first.form == kFormProperty)
         return noErr;
     const HostValue* to = d->find(kKeyTo);
