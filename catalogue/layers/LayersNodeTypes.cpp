@@ -5,7 +5,8 @@ std::vector<NodeDescription> layersNodeTypes()
     std::vector<NodeDescription> all;
     for (auto family : {newLayerNodeTypes, layerObjectNodeTypes, deleteDistributeDuplicateNodeTypes,
                         artboardOptionsNodeTypes, selectedLayersNodeTypes, layerPropertyNodeTypes,
-                        layerLockNodeTypes, layerInfoNodeTypes}) {
+                        layerLockNodeTypes, layerInfoNodeTypes, paintTransformNodeTypes, mergeMoveNodeTypes,
+                        vectorMaskNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

@@ -54,5 +54,22 @@ inline namespace layerInfoFamily {
 std::vector<NodeDescription> layerInfoNodeTypes();
 } // namespace layerInfoFamily
 
+// Fill Color, Flip Current Layer and Transform Current Layer
+// (PaintTransformNodes.cpp).
+inline namespace paintTransformFamily {
+std::vector<NodeDescription> paintTransformNodeTypes();
+} // namespace paintTransformFamily
+
+// Merge Layers, Merge Visible, Move Current Layer and New Smart Object via
+// Copy (MergeMoveNodes.cpp).
+inline namespace mergeMoveFamily {
+std::vector<NodeDescription> mergeMoveNodeTypes();
+} // namespace mergeMoveFamily
+
+// The eight Layer > Vector Mask commands (VectorMaskNodes.cpp).
+inline namespace vectorMaskFamily {
+std::vector<NodeDescription> vectorMaskNodeTypes();
+} // namespace vectorMaskFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> layersNodeTypes();

@@ -96,6 +96,9 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         host.documents().removeDocument(element.documentId);
         return noErr;
     }
+    if (first.desiredClass == kClassPath && first.form == kFormEnumerated &&
+        first.enumValue == host.stringId(kIdVectorMask))
+        return deleteVectorMask(host);
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
     if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
@@ -148,6 +151,8 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return setBackgroundToLayer(host, d);
     if (first.desiredClass == kClassChannel && first.form == kFormProperty && first.property == kKeySelection)
         return setSelection(host, *d);
+    if (first.desiredClass == kClassColor && first.form == kFormProperty)
+        return setApplicationColor(host, d, first.property);
     if (first.form == kFormProperty)
         return host.setProperty(r, *d);
     if (first.desiredClass != kClassLayer)

@@ -224,6 +224,23 @@ bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string
     return true;
 }
 
+// A layer's "vectorMask": {"enabled", "linked"} (both true when left out),
+// answered as "hasVectorMask", "vectorMaskEnabled" and "vectorMaskLinked".
+bool readVectorMask(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    const auto it = layer.FindMember("vectorMask");
+    if (it == layer.MemberEnd())
+        return true;
+    if (!it->value.IsObject()) {
+        error = "\"vectorMask\" is not an object";
+        return false;
+    }
+    l.extra.put(host.stringId(kIdHasVectorMask), HostValue::boolValue(true));
+    l.extra.put(host.stringId(kIdVectorMaskEnabled), HostValue::boolValue(flag(it->value, "enabled", true)));
+    l.extra.put(host.stringId(kIdVectorMaskLinked), HostValue::boolValue(flag(it->value, "linked", true)));
+    return true;
+}
+
 bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, std::string& error)
 {
     if (!layer.IsObject()) {
@@ -271,7 +288,7 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
     }
     return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
            readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error) &&
-           readLayerStyleFixture(host, layer, l, error);
+           readLayerStyleFixture(host, layer, l, error) && readVectorMask(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)

@@ -15,6 +15,7 @@
 //                              {"name": "S", "smartObject": {"width": 640, "height": 480,
 //                                                            "resolution": 300}},
 //                              {"name": "Levels 1", "adjustment": {"class": "Lvls", "keys": {}}},
+//                              {"name": "M", "vectorMask": {"enabled": true, "linked": false}},
 //                              {"group": "G", "layers": [...]},
 //                              {"group": "Phone", "artboard": {"rect": {"left": 0, "top": 0,
 //                               "right": 1080, "bottom": 1920}, "backgroundType": 1,

@@ -425,6 +425,107 @@ OSErr onClip(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return noErr;
 }
 
+
+// The group a new position lies in, by the layer right below it: a group's
+// end marker belongs to the group, a group's start and a plain layer to the
+// group around them.
+std::int32_t parentAt(const HostDocument& doc, std::size_t position)
+{
+    return position == 0 ? -1 : doc.layers[position - 1].parentId;
+}
+
+// 'move' of the current layer to 'T   ' a layer index: its block is taken
+// out and put back so that its top has that index, clamped to the stack
+// (never under the background). Other moves ('T   ' an ordinal, an offset)
+// are accepted as they are.
+OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const auto targets = targetsOf(d);
+    const HostReference* to = referenceOf(d, kKeyTo);
+    if (targets.empty() || !to || !namesSelectedLayers(targets.front()) ||
+        to->elements.front().desiredClass != kClassLayer || to->elements.front().form != kFormIndex)
+        return noErr;
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    const std::int32_t current = doc->targetLayerId();
+    const HostLayer* layer = doc->layerById(current);
+    if (!layer || layer->background)
+        return kHostErrNoSuchElement;
+    std::vector<HostLayer> block = takeBlocks(*doc, {current});
+    const std::int32_t lowest = doc->hasBackground() ? 1 : 0;
+    const std::int32_t top = static_cast<std::int32_t>(to->elements.front().index) - (doc->hasBackground() ? 0 : 1);
+    const std::int32_t first = std::clamp(top - static_cast<std::int32_t>(block.size()) + 1, lowest,
+                                          static_cast<std::int32_t>(doc->layers.size()));
+    const auto at = static_cast<std::size_t>(first);
+    block.back().parentId = parentAt(*doc, at);
+    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+    return noErr;
+}
+
+// Merges layers into the one kept: the others go, the kept one is selected.
+OSErr mergeInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
+{
+    for (std::int32_t id : merged) {
+        if (id == kept)
+            continue;
+        doc.removeFromSelection(id);
+        doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
+    }
+    doc.selectOnly(kept);
+    return noErr;
+}
+
+bool isPlainLayer(const HostLayer& l)
+{
+    return l.section == LayerSection::Content;
+}
+
+// 'Mrg2': the selected layers merge into the top one; one selected layer
+// merges down into the plain layer below it, beside it, whose name it keeps.
+// Groups are not merged.
+OSErr onMergeLayers(MemHost& host, const HostDescriptor*, HostDescriptor&)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    std::vector<std::int32_t> ids = doc->targetLayerIds;
+    if (ids.empty())
+        return kHostErrNoSuchElement;
+    for (std::int32_t id : ids)
+        if (!isPlainLayer(*doc->layerById(id)))
+            return kHostErrBadParameter;
+    if (ids.size() == 1) {
+        const std::int32_t position = doc->positionOf(ids.front());
+        if (position == 0)
+            return kHostErrBadParameter;
+        const HostLayer& below = doc->layers[static_cast<std::size_t>(position - 1)];
+        if (!isPlainLayer(below) || below.parentId != doc->layerById(ids.front())->parentId)
+            return kHostErrBadParameter;
+        return mergeInto(*doc, below.id, {ids.front()});
+    }
+    return mergeInto(*doc, ids.back(), ids);
+}
+
+// 'MrgV': the visible plain layers (in shown groups) merge into the lowest
+// of them, the background when it is shown.
+OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    std::vector<std::int32_t> shown;
+    for (const HostLayer& l : doc->layers) {
+        bool visible = isPlainLayer(l) && l.visible;
+        for (const HostLayer* g = doc->layerById(l.parentId); visible && g; g = doc->layerById(g->parentId))
+            visible = g->visible;
+        if (visible)
+            shown.push_back(l.id);
+    }
+    if (shown.empty())
+        return kHostErrNoSuchElement;
+    return mergeInto(*doc, shown.front(), shown);
+}
 } // namespace
 
 OSErr makeLayerStructure(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
@@ -443,6 +544,10 @@ OSErr makeLayerStructure(MemHost& host, const HostDescriptor* d, HostDescriptor&
         return makeBackground(host, d);
     if (e.desiredClass == kClassDocument && referenceOf(d, kKeyUsing))
         return makeDocumentFromLayers(host, d, result);
+    const HostReference* at = referenceOf(d, kKeyAt);
+    if (e.desiredClass == kClassPath && at && at->elements.front().form == kFormEnumerated &&
+        at->elements.front().enumValue == host.stringId(kIdVectorMask))
+        return makeVectorMask(host, d);
     return noErr;
 }
 
@@ -468,5 +573,9 @@ void registerLayerStructureEvents(MemHost& host)
     host.registerEventHandler(kIdUngroupLayersEvent, onUngroup);
     host.registerEventHandler(kIdEditArtboardEvent, onEditArtboard);
     host.registerEventHandler(kEventGroupLayers, onClip);
+    host.registerEventHandler(kEventMove, onMove);
+    host.registerEventHandler(kEventMergeLayers, onMergeLayers);
+    host.registerEventHandler(kEventMergeVisible, onMergeVisible);
     registerLayerLinkEvents(host);
+    registerLayerPixelEvents(host);
 }

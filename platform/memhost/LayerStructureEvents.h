@@ -13,8 +13,22 @@ OSErr makeLayerStructure(MemHost& host, const HostDescriptor* descriptor, HostDe
 // 'setd' of the property 'Bckg' of 'Lyr ': the background becomes a normal
 // layer with the properties of 'T   ' (named "Layer 0" unless it names one).
 OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* descriptor);
-// 'Dplc' of layers, 'Plc ', "ungroupLayersEvent", "editArtboardEvent", 'GrpL'.
+// 'Dplc' of layers, 'Plc ', "ungroupLayersEvent", "editArtboardEvent", 'GrpL',
+// 'move' of the current layer to an index, 'Mrg2' and 'MrgV'.
 void registerLayerStructureEvents(MemHost& host);
 // "linkSelectedLayers", "unlinkSelectedLayers", "selectLinkedLayers"
 // (LayerLinkEvents.cpp).
 void registerLayerLinkEvents(MemHost& host);
+
+// 'Fl  ' from a point, 'Flip' and 'Trnf' of the current layer
+// (LayerPixelEvents.cpp).
+void registerLayerPixelEvents(MemHost& host);
+// 'setd' of the application's 'FrgC' or 'BckC' (a property of 'Clr '): the
+// colour object of 'T   ' becomes the application's property.
+OSErr setApplicationColor(MemHost& host, const HostDescriptor* descriptor, DescriptorKeyID which);
+// 'Mk  ' of a 'Path' at the vector mask: the current layer gets one,
+// enabled and linked ("hasVectorMask", "vectorMaskEnabled",
+// "vectorMaskLinked"); a layer that has one, or the background, cannot.
+OSErr makeVectorMask(MemHost& host, const HostDescriptor* descriptor);
+// 'Dlt ' of the current layer's vector mask; a layer without one fails.
+OSErr deleteVectorMask(MemHost& host);
