@@ -30,6 +30,9 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Clipboard", clipboardNodeTypes},
         {"New adjustment layers", newAdjustmentLayerNodeTypes},
         {"Adjustment-layer setters", adjustmentLayerSetterNodeTypes},
+        {"Image adjustments", imageAdjustmentNodeTypes},
+        {"Preset adjustments", presetAdjustmentNodeTypes},
+        {"Image menu", imageMenuNodeTypes},
     };
     return families;
 }

@@ -19,3 +19,9 @@ OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const 
                           ResolvedElement& out);
 // Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
 void registerAdjustmentLayerEvents(MemHost& host);
+// The Image menu on documents (ImageEvents.cpp): 'Rtte' turns the canvas (a
+// quarter turn swaps width and height, any other angle gives the turned
+// canvas's bounding box); 'Dplc' of a document adds a copy, named by 'Nm  '
+// or "<name> copy", one background layer when 'Mrgd', and makes it active.
+// A 'Dplc' of anything else goes on to the handler registered before.
+void registerImageEvents(MemHost& host);

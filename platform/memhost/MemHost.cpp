@@ -140,6 +140,7 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerAdjustmentLayerEvents(*this);
+    registerImageEvents(*this);
     registerApplicationResolvers(*this);
 }
 
