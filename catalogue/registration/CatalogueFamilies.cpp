@@ -1,6 +1,7 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
+#include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
@@ -33,6 +34,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Image adjustments", imageAdjustmentNodeTypes},
         {"Preset adjustments", presetAdjustmentNodeTypes},
         {"Image menu", imageMenuNodeTypes},
+        {"Filters", filterNodeTypes},
     };
     return families;
 }

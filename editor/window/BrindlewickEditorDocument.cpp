@@ -25,6 +25,7 @@
 #include "model/context/VariableData.h"
 #include "model/customnodes/CustomNodeContext.h"
 #include "model/customnodes/InputsModel.h"
+#include "model/customnodes/run/CustomNodeCycles.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -349,6 +350,19 @@ void BrindlewickEditor::openAction(const QString& path)
             tr("Left out: %1\nIt will not be saved over; use Save As to keep the rest.")
                 .arg(m_graphModel->unknownNodes().join(QStringLiteral(", "))));
     }
+    if (loaded) {
+        // Such a node is shown so it can be taken out, but the action is not
+        // saved while it holds it.
+        NodesMap nodes;
+        PositionsMap positions;
+        SizesMap sizes;
+        ConnectionsMap connections;
+        m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
+        if (const QString cycle = selfReachingCustomNode(nodes, m_registry->customNodes()); !cycle.isEmpty())
+            m_prompts->showError(
+                this, tr("The file %1 holds a custom node that contains itself.").arg(QDir::toNativeSeparators(path)),
+                tr("%1\nTake it out before saving the action.").arg(selfReachingCustomNodeText(cycle)));
+    }
     connectNodesForUndo();
     m_undoStack.setClean();
     updateWindowTitle();
@@ -458,6 +472,10 @@ bool BrindlewickEditor::saveToFile(const QString& path)
     SizesMap sizes;
     ConnectionsMap connections;
     m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
+    if (const QString cycle = selfReachingCustomNode(nodes, m_registry->customNodes()); !cycle.isEmpty()) {
+        m_prompts->showError(this, tr("The action cannot be saved."), selfReachingCustomNodeText(cycle));
+        return false;
+    }
     file->setWaypoints(m_graphModel->allConnectionWaypoints());
     file->setComments(m_graphModel->allComments());
     // What the user sees in the lists is what is saved.

@@ -26,9 +26,8 @@ OSErr PsApplyChannelMixer(ChannelMixerAdjustmentOptions& options, NodeInterface*
 OSErr PsApplyGradientMap(GradientMapAdjustmentOptions& options, NodeInterface* node);
 
 // The settings come from the preset file at path (UTF-8), as a user-defined
-// preset. A path that gives no alias is reported (the alias error, else
-// paramErr) and
-// nothing is played.
+// preset. An empty path, or one that gives no alias, is reported (the alias
+// maker's error, else kErrBWer) and nothing is played.
 OSErr PsApplyLevelsPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
 OSErr PsApplyCurvesPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
 OSErr PsApplyHueSaturationPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);

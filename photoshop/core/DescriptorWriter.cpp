@@ -122,26 +122,30 @@ DescriptorWriter& DescriptorWriter::putReference(DescriptorKey key, const LayerT
 
 DescriptorWriter& DescriptorWriter::putAlias(DescriptorKey key, const std::string& path)
 {
-    DescriptorKeyID id = 0;
-    if (!resolve(key, id))
-        return *this;
-    Auto_Handle alias;
-    PathToAlias(path, alias.handle);
-    m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
-    return *this;
+    return putAliasOf(key, path, false);
 }
 
 DescriptorWriter& DescriptorWriter::putCheckedAlias(DescriptorKey key, const std::string& path)
 {
+    return putAliasOf(key, path, true);
+}
+
+DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const std::string& path, bool checked)
+{
     DescriptorKeyID id = 0;
     if (!resolve(key, id))
         return *this;
+    if (checked && path.empty()) {
+        m_status = kErrBWer;
+        return *this;
+    }
     Auto_Handle alias;
     const OSErr made = PathToAlias(path, alias.handle);
-    if (made != noErr || !alias.handle)
-        m_status = made != noErr ? made : paramErr;
-    else
-        m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
+    if (checked && (made != noErr || !alias.handle)) {
+        m_status = made != noErr ? made : kErrBWer;
+        return *this;
+    }
+    m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);
     return *this;
 }
 

@@ -58,8 +58,10 @@ public:
     // An alias of the file at path (UTF-8). A path that gives no alias goes as
     // a null alias: the image editor's error is what the node hears.
     DescriptorWriter& putAlias(DescriptorKey key, const std::string& path);
-    // The same, but a path that gives no alias is the put's error (the
-    // alias utility's, else paramErr): no command goes with a null alias.
+    // The same for a path the command cannot do without (a map, texture or
+    // preset file): an empty path, or one that gives no alias, stops the writer with
+    // the conversion's error, or kErrBWer where there is none, and nothing is
+    // put, so that no command plays with a null alias.
     DescriptorWriter& putCheckedAlias(DescriptorKey key, const std::string& path);
     // An 'RGBC' object of 'Rd  ', 'Grn ' and 'Bl  ' as doubles 0 to 255.
     DescriptorWriter& putRgbColor(DescriptorKey key, const Color& color);
@@ -73,6 +75,7 @@ private:
     bool resolve(const DescriptorKey& key, DescriptorTypeID& id);
     // One key converted, then put(id) while the writer is sound.
     template<typename Put> DescriptorWriter& put(const DescriptorKey& key, Put put);
+    DescriptorWriter& putAliasOf(const DescriptorKey& key, const std::string& path, bool checked);
 
     Auto_PIActionDescriptor& m_descriptor;
     OSErr m_status = noErr;

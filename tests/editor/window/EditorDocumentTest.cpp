@@ -19,6 +19,7 @@
 #include "model/actioncontext/ActionSceneContext.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
+#include "model/customnodes/CustomNodeInfo.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/StartModel.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -329,6 +330,93 @@ TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)
     EXPECT_EQ(readAll(file), bytes);
     // The rest is kept under another name.
     EXPECT_TRUE(window->saveToFile(path("rest.bwf")));
+}
+
+// Definitions whose inner graphs hold custom nodes: "Self" holds a "Self",
+// "Ping" holds "Pong" which holds "Ping" (as two library nodes can by name),
+// "Outer" holds "Inner" which holds nothing. An action holding one that
+// reaches itself opens with a warning that names it and is not saved until
+// the node is taken out; one that only nests opens and saves as any other.
+TEST_F(EditorDocument, AnActionHoldingACustomNodeThatContainsItselfIsNotSaved)
+{
+    auto registry = BrindlewickRegistry::instance();
+    const auto define = [&](const QString& name) {
+        auto definition = QSharedPointer<CustomNodeInfo>::create();
+        definition->name = name;
+        definition->caption = name + QStringLiteral(" Node");
+        registry->registerCustomNode(definition);
+        return definition;
+    };
+    // The inner graph of definition: one custom node of inner.
+    const auto hold = [&](const QSharedPointer<CustomNodeInfo>& definition, const QSharedPointer<CustomNodeInfo>& inner) {
+        NodesMap nodes;
+        auto node = registry->createCustomNodeModel(false, inner);
+        ASSERT_TRUE(node);
+        node->setNodeId(1);
+        nodes.insert(1, node);
+        BinaryNodesFileNew writer;
+        ASSERT_TRUE(writer.saveAlgorithm(definition->algorithm, false, false, nodes, {}, {}, {}));
+    };
+    const auto self = define("Self");
+    hold(self, self);
+    const auto ping = define("Ping");
+    const auto pong = define("Pong");
+    hold(ping, pong);
+    hold(pong, ping);
+    const auto outer = define("Outer");
+    const auto inner = define("Inner");
+    hold(outer, inner);
+
+    const struct
+    {
+        QSharedPointer<CustomNodeInfo> placed;
+        CustomNodesMap definitions;
+        const char* named; // empty: nothing reaches itself
+    } cases[] = {
+        {self, {{"Self", self}}, "Self Node"},
+        {ping, {{"Ping", ping}, {"Pong", pong}}, "Ping Node"},
+        {outer, {{"Outer", outer}, {"Inner", inner}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed->name.toStdString());
+        NodesMap nodes;
+        nodes.insert(1, registry->createNode(false, QStringLiteral("StartNode"), false));
+        auto node = registry->createCustomNodeModel(false, c.placed);
+        ASSERT_TRUE(node);
+        nodes.insert(2, node);
+        const QString file = path(c.placed->name + ".bwf");
+        JsonNodesFile writer;
+        writer.name = c.placed->name;
+        QByteArray bytes;
+        ASSERT_TRUE(writer.save(bytes, {}, {}, c.definitions, nodes, {}, {}, {}));
+        writeAll(file, bytes);
+
+        prompts->errors.clear();
+        prompts->details.clear();
+        auto window = makeWindow();
+        window->openAction(file);
+        ASSERT_EQ(window->graphModel().allNodeIds().size(), 2u);
+        if (*c.named == 0) {
+            EXPECT_TRUE(prompts->errors.isEmpty()) << prompts->errors.join(';').toStdString();
+            EXPECT_TRUE(window->saveToFile(file));
+            continue;
+        }
+        ASSERT_EQ(prompts->details.size(), 1);
+        EXPECT_TRUE(prompts->details.first().contains(QStringLiteral("\"%1\" contains itself").arg(c.named)))
+            << prompts->details.first().toStdString();
+        EXPECT_FALSE(window->saveToFile(file));
+        EXPECT_EQ(prompts->errors.value(1), QStringLiteral("The action cannot be saved."));
+        EXPECT_EQ(readAll(file), bytes);
+        // Taken out, the rest saves over the file.
+        for (NodeId id : window->graphModel().allNodeIds())
+            if (window->graphModel().nodeModel(id)->name() == c.placed->name) {
+                EXPECT_TRUE(window->graphModel().deleteNode(id));
+            }
+        EXPECT_TRUE(window->saveToFile(file));
+        EXPECT_NE(readAll(file), bytes);
+    }
+    for (const char* name : {"Self", "Ping", "Pong", "Outer", "Inner"})
+        registry->unregisterCustomNode(name);
 }
 
 TEST_F(EditorDocument, ClosingWithChangesAsks)

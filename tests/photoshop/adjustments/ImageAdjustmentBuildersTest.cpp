@@ -124,13 +124,13 @@ TEST_F(HostTest, ImageAdjustmentBuildersPlayTheirEventOnTheActiveLayer)
     expectPlays(*host, std::begin(cases), std::end(cases));
 }
 
-// A path that gives no alias (the empty path here) is reported with the
-// alias maker's error, and no command goes with a null alias.
+// An empty path is reported as BWer, a path the alias maker refuses with
+// its error; no command goes with a null alias.
 TEST_F(HostTest, APresetPathThatGivesNoAliasPlaysNothing)
 {
     RecordingNode node;
-    EXPECT_EQ(PsApplyCurvesPreset(0, "", &node), kHostErrBadParameter);
-    EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrBadParameter});
+    EXPECT_EQ(PsApplyCurvesPreset(0, "", &node), kErrBWer);
+    EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
     EXPECT_TRUE(host->plays().empty());
     host->injectFault(HostFault::on(HostCall::AliasFromWidePath, kHostErrInjected));
     RecordingNode second;

@@ -1,0 +1,119 @@
+#include "catalogue/filters/FilterFrame.h"
+
+#include <stdexcept>
+
+#include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/PlayEvents.h"
+
+namespace {
+
+std::string optionsSentence(const std::vector<std::string>& names)
+{
+    const auto bold = [](const std::string& name) { return "<b>" + name + "</b>"; };
+    switch (names.size()) {
+    case 0:
+        return {};
+    case 1:
+        return "<br>Use " + bold(names[0]) + " to set the options.";
+    case 2:
+        return "<br>Use " + bold(names[0]) + " and " + bold(names[1]) + " to set the options.";
+    case 3:
+        return "<br>Use " + bold(names[0]) + ", " + bold(names[1]) + ", and " + bold(names[2]) +
+               " to set the options.";
+    default:
+        throw std::logic_error("a filter's help names at most three options");
+    }
+}
+
+} // namespace
+
+NodeDescription describeFilter(const FilterRow& row)
+{
+    std::vector<NodeValue> fallbacks;
+    for (const FilterParameter& parameter : row.parameters) {
+        fallbacks.push_back(parameter.fallback);
+    }
+    const FilterBuild build = row.build;
+    NodeDescription d = describeCommandNode(
+        [fallbacks, build](CatalogueNode& node, bool) {
+            std::vector<NodeValue> values = fallbacks;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                node.readInput(static_cast<int>(i), values[i]);
+            }
+            const int dialog = node.dialogValue();
+            build(dialog, FilterValues(std::move(values)), &node);
+        },
+        row.caption, row.identifier, true);
+    for (const FilterParameter& parameter : row.parameters) {
+        d.addParameter(parameter.declaration);
+    }
+    d.setHelp(row.caption, row.help);
+    return d;
+}
+
+NodeDescription describeEventFilter(const EventFilterRow& row)
+{
+    const DescriptorEventID event = row.event;
+    const char* stringId = row.stringId;
+    // Without a host (the editor) the play's suite getter throws: the node
+    // hears kErrBWer and nothing leaves the callback.
+    NodeDescription d = describeCommandNode(
+        [event, stringId](CatalogueNode& node, bool) {
+            RunBuilder(&node, [&] {
+                return stringId ? PlayEventByStringID(stringId, &node) : PlayEventWithoutDescriptor(event, 0, &node);
+            });
+        },
+        row.caption, row.identifier, false);
+    d.setHelp(row.caption, row.help);
+    return d;
+}
+
+std::string menuCommandHelp(const std::string& path, const std::vector<std::string>& options)
+{
+    return "Performs the <b>Filter > " + path + "</b> menu command." + optionsSentence(options);
+}
+
+std::string galleryHelp(const std::string& caption, const std::vector<std::string>& options)
+{
+    return "Applies the <b>" + caption + "</b> filter from the <b>Filter Gallery</b>." + optionsSentence(options);
+}
+
+FilterParameter galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
+                               std::int32_t minimum, std::int32_t maximum)
+{
+    return {integerInput(index, caption, key).byDefault(value).range(minimum, maximum), value};
+}
+
+ListInput lightInput(int index, std::int32_t defaultItem)
+{
+    return listInput(index, "Light:", "light")
+        .options({"Bottom", "Bottom Left", "Left", "Top Left", "Top", "Top Right", "Right", "Bottom Right"})
+        .byDefault(defaultItem);
+}
+
+std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading, std::int32_t reliefDefault,
+                                                std::int32_t reliefFallback, std::int32_t lightDefault)
+{
+    const int first = static_cast<int>(leading.size());
+    std::vector<FilterParameter> all = std::move(leading);
+    all.push_back({listInput(first, "Texture:", "texture")
+                       .options({"Brick", "Burlap", "Canvas", "Sandstone", "Texture File"})
+                       .byDefault(2),
+                   std::int32_t(2)});
+    all.push_back({fileNameInput(first + 1, "Texture File:", "tex_file")
+                       .dialogTitle("Load Texture")
+                       .filters("Texture (*.psd)"),
+                   std::string()});
+    all.push_back({integerInput(first + 2, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
+                   std::int32_t(100)});
+    all.push_back({integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50), reliefFallback});
+    all.push_back({lightInput(first + 4, lightDefault), lightDefault});
+    all.push_back({booleanInput(first + 5, "Invert", "invert"), false});
+    return all;
+}
+
+TextureValues textureValues(const FilterValues& values, int first)
+{
+    return {values.integer(first),     values.text(first + 1),    values.integer(first + 2),
+            values.integer(first + 3), values.integer(first + 4), values.boolean(first + 5)};
+}

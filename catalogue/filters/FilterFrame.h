@@ -1,0 +1,105 @@
+#pragma once
+// The frame every filter node type shares, so that a filter node type is a
+// row of data: identifier, caption, help body, its parameters each with the
+// value its execution starts from, and the one builder call.
+//
+// Executing a filter node reads every parameter once, in index order, each
+// into its fallback (a read that yields nothing, a link of another value
+// type in the editor, leaves the fallback, which need not be the parameter's
+// default: saved actions rely on these values); then it takes the dialog flag
+// and calls the builder once with the values, which reports to the node. A
+// filter without parameters has no dialog input and plays its event without
+// descriptor and silently.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/core/InputDeclaration.h"
+#include "catalogue/core/NodeDescription.h"
+#include "platform/photoshop/PITypes.h"
+
+// One parameter: its declaration and the value the execution starts from.
+struct FilterParameter
+{
+    ParameterDeclaration declaration;
+    NodeValue fallback;
+};
+
+// What one execution read, in parameter order, by the input's own type.
+class FilterValues
+{
+public:
+    explicit FilterValues(std::vector<NodeValue> values)
+        : m_values(std::move(values))
+    {}
+    std::int32_t integer(int input) const { return std::get<std::int32_t>(m_values.at(input)); }
+    double decimal(int input) const { return std::get<double>(m_values.at(input)); }
+    bool boolean(int input) const { return std::get<bool>(m_values.at(input)); }
+    const std::string& text(int input) const { return std::get<std::string>(m_values.at(input)); }
+    const Color& color(int input) const { return std::get<Color>(m_values.at(input)); }
+
+private:
+    std::vector<NodeValue> m_values;
+};
+
+// The one builder call of a filter node type: the dialog flag, the values
+// read, and the node the builder reports to.
+using FilterBuild = OSErr (*)(int dialog, const FilterValues& values, NodeInterface* node);
+
+struct FilterRow
+{
+    const char* identifier;
+    const char* caption;
+    std::string help;
+    std::vector<FilterParameter> parameters;
+    FilterBuild build;
+};
+
+// A command node type with the dialog input, the parameters in order and the
+// help titled by its caption.
+NodeDescription describeFilter(const FilterRow& row);
+
+// A filter without settings: it plays a four-character event, or a text id's
+// event where stringId is set, without descriptor and with dialog option 2.
+struct EventFilterRow
+{
+    const char* identifier;
+    const char* caption;
+    std::string help;
+    DescriptorEventID event;
+    const char* stringId = nullptr;
+};
+
+NodeDescription describeEventFilter(const EventFilterRow& row);
+
+// The Filter Gallery's common parameters. An Integer with step 1 and no
+// suffix whose fallback is its default:
+FilterParameter galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
+                               std::int32_t minimum, std::int32_t maximum);
+// "Light:" "light", the eight light directions from "Bottom" round to
+// "Bottom Right", defaultItem the item a new node shows.
+ListInput lightInput(int index, std::int32_t defaultItem);
+// The texture options after the leading parameters: "Texture:" (Brick,
+// Burlap, Canvas, Sandstone, Texture File; Canvas by default), "Texture
+// File:", "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
+std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading, std::int32_t reliefDefault,
+                                                std::int32_t reliefFallback, std::int32_t lightDefault);
+
+// The texture options as one execution read them, from input first on.
+struct TextureValues
+{
+    std::int32_t kind;
+    std::string file;
+    std::int32_t scaling;
+    std::int32_t relief;
+    std::int32_t light;
+    bool invert;
+};
+TextureValues textureValues(const FilterValues& values, int first);
+
+// "Performs the <b>Filter > path</b> menu command." and the sentence that
+// names the options (none, one, two or three names, as the help lists them).
+std::string menuCommandHelp(const std::string& path, const std::vector<std::string>& options = {});
+// "Applies the <b>caption</b> filter from the <b>Filter Gallery</b>." and the
+// sentence that names the options.
+std::string galleryHelp(const std::string& caption, const std::vector<std::string>& options);

@@ -1,0 +1,140 @@
+// Filter Gallery > Artistic: fifteen effects. Every fallback is the
+// parameter's default but Underpainting's Relief, which falls back to 20
+// where a new node shows 4, as saved actions expect.
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/filters/FilterFrame.h"
+#include "catalogue/filters/FilterNodeTypes.h"
+#include "photoshop/filters/FilterGalleryBuilders.h"
+
+inline namespace galleryArtisticFamily {
+
+namespace {
+
+// Rough Pastels and Underpainting: two leading Integers, then the texture
+// options from input 2 on.
+constexpr int kTextureOptions = 2;
+
+const Color kBlue(0, 0, 255);
+
+const FilterRow kRows[] = {
+    // The caption and key spell "Brightnes", as saved actions store it.
+    {"FiltersGalleryArtisticColoredPencil", "Colored Pencil",
+     galleryHelp("Colored Pencil", {"Pencil Width", "Stroke Pressure", "Paper Brightness"}),
+     {galleryInteger(0, "Pencil Width:", "width", 4, 1, 24), galleryInteger(1, "Stroke Pressure:", "pressure", 8, 0, 15),
+      galleryInteger(2, "Paper Brightnes:", "brightnes", 25, 0, 50)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryColoredPencil(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticCutout", "Cutout",
+     galleryHelp("Cutout", {"Number of Levels", "Edge Simplicity", "Edge Fidelity"}),
+     {galleryInteger(0, "Number of Levels:", "number", 4, 2, 8),
+      galleryInteger(1, "Edge Simplicity:", "simplicity", 4, 0, 10),
+      galleryInteger(2, "Edge Fidelity:", "fidelity", 2, 1, 3)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryCutout(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticDryBrush", "Dry Brush", galleryHelp("Dry Brush", {"Brush Size", "Brush Detail", "Texture"}),
+     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
+      galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryDryBrush(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticFilmGrain", "Film Grain", galleryHelp("Film Grain", {"Grain", "Highlight Area", "Intensity"}),
+     {galleryInteger(0, "Grain:", "grain", 4, 0, 20), galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
+      galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryFilmGrain(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticFresco", "Fresco", galleryHelp("Fresco", {"Brush Size", "Brush Detail", "Texture"}),
+     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
+      galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryFresco(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticNeonGlow", "Neon Glow", galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
+     {galleryInteger(0, "Glow Size:", "size", 5, -24, 24), galleryInteger(1, "Glow Brightness:", "brightness", 15, 0, 50),
+      {colorInput(2, "Glow Color:", "color").byDefault(kBlue), kBlue}},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryNeonGlow(dialog, v.integer(0), v.integer(1), v.color(2), node);
+     }},
+    {"FiltersGalleryArtisticPaintDaubs", "Paint Daubs", galleryHelp("Paint Daubs", {"Brush Size", "Sharpness", "Brush Type"}),
+     {galleryInteger(0, "Brush Size:", "size", 8, 1, 50), galleryInteger(1, "Sharpness:", "sharpness", 7, 0, 40),
+      {listInput(2, "Brush Type:", "type")
+           .options({"Simple", "Light Rough", "Dark Rough", "Wide Sharp", "Wide Blurry", "Sparkle"}),
+       std::int32_t(0)}},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryPaintDaubs(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticPaletteKnife", "Palette Knife",
+     galleryHelp("Palette Knife", {"Stroke Size", "Stroke Detail", "Softness"}),
+     {galleryInteger(0, "Stroke Size:", "size", 25, 1, 50), galleryInteger(1, "Stroke Detail:", "detail", 3, 1, 3),
+      galleryInteger(2, "Softness:", "softness", 0, 0, 10)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryPaletteKnife(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticPlasticWrap", "Plastic Wrap",
+     galleryHelp("Plastic Wrap", {"Highlight Strength", "Detail", "Smoothness"}),
+     {galleryInteger(0, "Highlight Strength:", "strength", 15, 0, 20), galleryInteger(1, "Detail:", "detail", 9, 1, 15),
+      galleryInteger(2, "Smoothness:", "smoothness", 7, 1, 15)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryPlasticWrap(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticPosterEdges", "Poster Edges",
+     galleryHelp("Poster Edges", {"Edge Thickness", "Edge Intensity", "Posterization"}),
+     {galleryInteger(0, "Edge Thickness:", "thickness", 2, 0, 10),
+      galleryInteger(1, "Edge Intensity:", "intensity", 1, 0, 10),
+      galleryInteger(2, "Posterization:", "posterization", 2, 0, 6)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryPosterEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticRoughPastels", "Rough Pastels",
+     galleryHelp("Rough Pastels", {"Stroke Length", "Stroke Detail", "Texture"}),
+     withTextureOptions({galleryInteger(0, "Stroke Length:", "length", 6, 0, 40),
+                         galleryInteger(1, "Stroke Detail:", "detail", 4, 1, 20)},
+                        20, 20, 0),
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         const TextureValues t = textureValues(v, kTextureOptions);
+         return PsApplyFilterGalleryRoughPastels(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
+                                                 t.relief, t.light, t.invert, node);
+     }},
+    {"FiltersGalleryArtisticSmudgeStick", "Smudge Stick",
+     galleryHelp("Smudge Stick", {"Stroke Length", "Highlight Area", "Intensity"}),
+     {galleryInteger(0, "Stroke Length:", "length", 2, 0, 10), galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
+      galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGallerySmudgeStick(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    // Its smoothness key is "smooth", unlike Plastic Wrap's "smoothness".
+    {"FiltersGalleryArtisticSponge", "Sponge", galleryHelp("Sponge", {"Brush Size", "Definition", "Smoothness"}),
+     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Definition:", "def", 12, 0, 25),
+      galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGallerySponge(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+    {"FiltersGalleryArtisticUnderpainting", "Underpainting",
+     galleryHelp("Underpainting", {"Brush Size", "Texture Coverage", "Texture"}),
+     withTextureOptions({galleryInteger(0, "Brush Size:", "size", 6, 0, 40),
+                         galleryInteger(1, "Texture Coverage:", "cover", 16, 0, 40)},
+                        4, 20, 4),
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         const TextureValues t = textureValues(v, kTextureOptions);
+         return PsApplyFilterGalleryUnderpainting(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
+                                                  t.relief, t.light, t.invert, node);
+     }},
+    {"FiltersGalleryArtisticWatercolor", "Watercolor",
+     galleryHelp("Watercolor", {"Brush Detail", "Shadow Intensity", "Texture"}),
+     {galleryInteger(0, "Brush Detail:", "detail", 9, 1, 14),
+      galleryInteger(1, "Shadow Intensity:", "intensity", 1, 0, 10), galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyFilterGalleryWatercolor(dialog, v.integer(0), v.integer(1), v.integer(2), node);
+     }},
+};
+
+} // namespace
+
+std::vector<NodeDescription> galleryArtisticNodeTypes()
+{
+    return describeRows(kRows, describeFilter);
+}
+
+} // namespace galleryArtisticFamily

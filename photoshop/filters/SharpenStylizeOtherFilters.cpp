@@ -1,0 +1,178 @@
+#include "photoshop/filters/SharpenStylizeOtherFilters.h"
+
+#include "photoshop/filters/FilterPlay.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+// The shadows' or the highlights' tonal correction of Smart Sharpen.
+void putTones(DescriptorWriter& w, DescriptorKey key, double fadeAmount, double tonalWidth, std::int32_t radius)
+{
+    w.putObject(key, "adaptCorrectTones", [&](DescriptorWriter& tones) {
+        tones.putUnitFloat("Amnt"_code, kUnitPercent, fadeAmount);
+        tones.putUnitFloat(kKeyWidth, kUnitPercent, tonalWidth);
+        tones.putInteger("Rds "_code, radius);
+    });
+}
+
+// Maximum and Minimum differ in their event alone.
+OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, double radius, std::int32_t preserve,
+                           NodeInterface* node)
+{
+    return PlayFilter(event, dialog, node, [&](DescriptorWriter& w) {
+        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
+        w.putEnumerated("preserveShape", "preserveShape", preserve == 1 ? DescriptorKey("Rndn"_code) : "squareness");
+    });
+}
+
+} // namespace
+
+OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction, std::int32_t remove,
+                          std::int32_t angle, double shadowFadeAmount, double shadowTonalWidth,
+                          std::int32_t shadowRadius, double highlightFadeAmount, double highlightTonalWidth,
+                          std::int32_t highlightRadius, NodeInterface* node)
+{
+    return PlayFilter("smartSharpen", dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
+        w.putBoolean("useLegacy", false);
+        w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
+        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
+        w.putUnitFloat("noiseReduction", kUnitPercent, noiseReduction);
+        if (remove == 2) {
+            w.putEnumerated("blur"_code, "blurType", "MtnB"_code);
+            w.putInteger(kKeyAngle, angle);
+        } else {
+            w.putEnumerated("blur"_code, "blurType", remove == 0 ? DescriptorKey("GsnB"_code) : "lensBlur");
+        }
+        putTones(w, "sdwM"_code, shadowFadeAmount, shadowTonalWidth, shadowRadius);
+        putTones(w, "hglM"_code, highlightFadeAmount, highlightTonalWidth, highlightRadius);
+    });
+}
+
+OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold, NodeInterface* node)
+{
+    return PlayFilter("UnsM"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
+        w.putUnitFloat("Rds "_code, kUnitPixels, radius);
+        w.putInteger("Thsh"_code, threshold);
+    });
+}
+
+OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node)
+{
+    return PlayFilter("Dfs "_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated(kKeyMode, "DfsM"_code,
+                        enumerationAt(mode, {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
+        w.putInteger("FlRs"_code, randomSeed);
+    });
+}
+
+OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount, NodeInterface* node)
+{
+    return PlayFilter("Embs"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putInteger(kKeyAngle, angle);
+        w.putInteger(kKeyHeight, height);
+        w.putInteger("Amnt"_code, amount);
+    });
+}
+
+OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth, std::int32_t depthType,
+                     bool solidFrontFaces, bool maskIncompleteBlocks, NodeInterface* node)
+{
+    return PlayFilter("Extr"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated("ExtT"_code, "ExtT"_code, type == 1 ? "Pyrm"_code : "Blks"_code);
+        w.putInteger("ExtS"_code, size);
+        w.putInteger("ExtD"_code, depth);
+        w.putEnumerated("ExtR"_code, "ExtR"_code, depthType == 1 ? "LvlB"_code : "Rndm"_code);
+        w.putBoolean("ExtF"_code, solidFrontFaces);
+        w.putBoolean("ExtM"_code, maskIncompleteBlocks);
+    });
+}
+
+OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double scale, double bristleDetail,
+                      bool lighting, std::int32_t angle, double shine, NodeInterface* node)
+{
+    return PlayFilter("oilPaint", dialog, node, [&](DescriptorWriter& w) {
+        w.putFloat("stylization", stylization);
+        w.putFloat("cleanliness", cleanliness);
+        w.putFloat("brushScale", scale);
+        w.putFloat("microBrush", bristleDetail);
+        w.putBoolean("lightingOn", lighting);
+        w.putInteger("LghD"_code, angle);
+        w.putFloat("specularity", shine);
+    });
+}
+
+OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, std::int32_t fill,
+                   NodeInterface* node)
+{
+    return PlayFilter("Tls "_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putInteger("TlNm"_code, tiles);
+        w.putInteger("TlOf"_code, maximumOffset);
+        w.putEnumerated("FlCl"_code, "FlCl"_code,
+                        enumerationAt(fill, {"FlBc"_code, "FlFr"_code, "FlIn"_code, "FlSm"_code}, "FlBc"_code));
+    });
+}
+
+OSErr PsApplyTraceContour(int dialog, std::int32_t level, std::int32_t edge, NodeInterface* node)
+{
+    return PlayFilter("TrcC"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putInteger("Lvl "_code, level);
+        w.putEnumerated("Edg "_code, "CntE"_code, edge == 0 ? "Lwr "_code : "Upr "_code);
+    });
+}
+
+OSErr PsApplyWind(int dialog, std::int32_t method, std::int32_t direction, NodeInterface* node)
+{
+    return PlayFilter("Wnd "_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated("WndM"_code, "WndM"_code,
+                        enumerationAt(method, {"Wnd "_code, "Blst"_code, "Stgr"_code}, "Wnd "_code));
+        w.putEnumerated("Drct"_code, "Drct"_code, direction == 1 ? kEnumRight : kEnumLeft);
+    });
+}
+
+OSErr PsApplyDeInterlace(int dialog, std::int32_t eliminate, std::int32_t newFields, NodeInterface* node)
+{
+    return PlayFilter("Dntr"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated("IntE"_code, "IntE"_code, eliminate == 1 ? "ElmE"_code : "ElmO"_code);
+        w.putEnumerated("IntC"_code, "IntC"_code, newFields == 0 ? "CrtD"_code : "CrtI"_code);
+    });
+}
+
+OSErr PsApplyHighPass(int dialog, double radius, NodeInterface* node)
+{
+    return PlayFilter("HghP"_code, dialog, node,
+                      [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
+}
+
+OSErr PsApplyHsbHsl(int dialog, std::int32_t inputMode, std::int32_t rowOrder, NodeInterface* node)
+{
+    const auto colorSpace = [](std::int32_t mode) {
+        return enumerationAt(mode, {"RGBC"_code, "HSBl"_code, "HSLC"_code}, "RGBC"_code);
+    };
+    return PlayFilter("HsbP"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated("Inpt"_code, "ClrS"_code, colorSpace(inputMode));
+        w.putEnumerated("Otpt"_code, "ClrS"_code, colorSpace(rowOrder));
+    });
+}
+
+OSErr PsApplyMaximum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
+{
+    return playMaximumOrMinimum("Mxm "_code, dialog, radius, preserve, node);
+}
+
+OSErr PsApplyMinimum(int dialog, double radius, std::int32_t preserve, NodeInterface* node)
+{
+    return playMaximumOrMinimum("Mnm "_code, dialog, radius, preserve, node);
+}
+
+OSErr PsApplyOffset(int dialog, std::int32_t horizontal, std::int32_t vertical, std::int32_t undefinedAreas,
+                    NodeInterface* node)
+{
+    return PlayFilter("Ofst"_code, dialog, node, [&](DescriptorWriter& w) {
+        w.putInteger(kKeyHorizontal, horizontal);
+        w.putInteger(kKeyVertical, vertical);
+        w.putEnumerated(kKeyFill, "FlMd"_code,
+                        enumerationAt(undefinedAreas, {"Bckg"_code, "Rpt "_code}, "Wrp "_code));
+    });
+}
