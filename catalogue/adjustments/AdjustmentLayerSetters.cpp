@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/adjustments/AdjustmentInputs.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
@@ -210,14 +211,7 @@ void readBlackAndWhite(CatalogueNode& n, BlackAndWhiteAdjustmentOptions& o)
 // Photo Filter
 void addPhotoFilterInputs(NodeDescription& d)
 {
-    d.addParameter(listInput(1, "Filter:", "filter")
-                       .options({"Custom Color", "Warming Filter (85)", "Warming Filter (LBA)", "Warming Filter (81)",
-                                 "Cooling Filter (80)", "Cooling Filter (LBB)", "Cooling Filter (82)", "Red",
-                                 "Orange", "Yellow", "Green", "Cyan", "Blue", "Violet", "Magenta", "Sepia",
-                                 "Deep Red", "Deep Blue", "Deep Emerald", "Deep Yellow", "Underwater"})
-                       .separatorsAt({1})
-                       .byDefault(1)
-                       .checkable());
+    d.addParameter(photoFilterInput(1).checkable());
     d.addParameter(colorInput(2, "Color:", "color").byDefault(Color(255, 255, 255)).checkable());
     d.addParameter(integerInput(3, "Density:", "density").byDefault(25).range(1, 100).units(" %").checkable());
     d.addParameter(booleanInput(4, "Preserve Luminosity:", "preserve_lum").byDefault(true).checkable());

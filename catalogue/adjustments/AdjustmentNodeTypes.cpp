@@ -3,7 +3,8 @@
 std::vector<NodeDescription> adjustmentNodeTypes()
 {
     std::vector<NodeDescription> all;
-    for (auto family : {newAdjustmentLayerNodeTypes, adjustmentLayerSetterNodeTypes}) {
+    for (auto family : {newAdjustmentLayerNodeTypes, adjustmentLayerSetterNodeTypes, imageAdjustmentNodeTypes,
+                        presetAdjustmentNodeTypes, imageMenuNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

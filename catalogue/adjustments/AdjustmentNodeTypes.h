@@ -16,5 +16,21 @@ inline namespace adjustmentLayerSetterFamily {
 std::vector<NodeDescription> adjustmentLayerSetterNodeTypes();
 } // namespace adjustmentLayerSetterFamily
 
+// Image > Adjustments with values (ImageAdjustmentNodes.cpp).
+inline namespace imageAdjustmentFamily {
+std::vector<NodeDescription> imageAdjustmentNodeTypes();
+} // namespace imageAdjustmentFamily
+
+// Image > Adjustments from preset files (PresetAdjustmentNodes.cpp).
+inline namespace presetAdjustmentFamily {
+std::vector<NodeDescription> presetAdjustmentNodeTypes();
+} // namespace presetAdjustmentFamily
+
+// The Image menu's other commands: auto commands, rotations and flips, Crop,
+// Trim, Reveal All and Duplicate (ImageNodes.cpp).
+inline namespace imageMenuFamily {
+std::vector<NodeDescription> imageMenuNodeTypes();
+} // namespace imageMenuFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> adjustmentNodeTypes();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/adjustments/AdjustmentInputs.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/core/NodeRows.h"
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
@@ -212,14 +213,9 @@ void Execute_NewBlackAndWhiteLayerNode(CatalogueNode& node, bool)
 
 // Photo Filter: the inputs' defaults (density 25, preserve luminosity on)
 // differ from the options' own (40, off), which an unreadable input keeps.
-const std::vector<std::string> kFilters = {
-    "Custom Color", "Warming Filter (85)", "Warming Filter (LBA)", "Warming Filter (81)", "Cooling Filter (80)",
-    "Cooling Filter (LBB)", "Cooling Filter (82)", "Red", "Orange", "Yellow", "Green", "Cyan", "Blue", "Violet",
-    "Magenta", "Sepia", "Deep Red", "Deep Blue", "Deep Emerald", "Deep Yellow", "Underwater"};
-
 void addPhotoFilterInputs(NodeDescription& d)
 {
-    d.addParameter(listInput(5, "Filter:", "filter").options(kFilters).separatorsAt({1}).byDefault(1));
+    d.addParameter(photoFilterInput(5));
     d.addParameter(colorInput(6, "Color:", "color").byDefault(Color(255, 255, 255)));
     d.addParameter(integerInput(7, "Density:", "density").byDefault(25).range(1, 100).units(" %"));
     d.addParameter(booleanInput(8, "Preserve Luminosity:", "preserve_lum").byDefault(true));

@@ -61,6 +61,9 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Channels", channelNodeTypes},
         {"Scripts", scriptNodeTypes},
         {"Edit and layer commands", editNodeTypes},
+        {"Image adjustments", imageAdjustmentNodeTypes},
+        {"Preset adjustments", presetAdjustmentNodeTypes},
+        {"Image menu", imageMenuNodeTypes},
     };
     return families;
 }

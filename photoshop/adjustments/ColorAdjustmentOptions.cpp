@@ -297,7 +297,7 @@ void GradientMapAdjustmentOptions::writeValues(DescriptorWriter& w, bool flagged
     if (writes(flaggedOnly, gradientSet) && w.status() == noErr) {
         Auto_PIActionDescriptor object;
         w.step([&] { return GradientDescriptor::toActionDescriptor(gradient, object, "Custom"); });
-        w.putObject(kKeyGradient, kClassGradient, object);
+        w.putObject(kKeyGradient, kClassGradientPreset, object);
     }
 }
 

@@ -36,3 +36,9 @@ void registerScriptEvents(MemHost& host);
 // Copy, the pastes, Clear, Flatten Image, find and replace in text layers
 // and moving layers by an offset (HostClipboard.h, EditEvents.cpp).
 void registerEditEvents(MemHost& host);
+// The Image menu on documents (ImageEvents.cpp): 'Rtte' turns the canvas (a
+// quarter turn swaps width and height, any other angle gives the turned
+// canvas's bounding box); 'Dplc' of a document adds a copy, named by 'Nm  '
+// or "<name> copy", one background layer when 'Mrgd', and makes it active.
+// A 'Dplc' of anything else goes on to the handler registered before.
+void registerImageEvents(MemHost& host);

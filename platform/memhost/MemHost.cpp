@@ -151,6 +151,7 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerAdjustmentLayerEvents(*this);
+    registerImageEvents(*this);
     registerApplicationResolvers(*this);
     registerDocumentFileEvents(*this);
     registerShapeEvents(*this);

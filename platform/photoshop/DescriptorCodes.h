@@ -24,7 +24,6 @@ constexpr DescriptorClassID kClassColorBalance = fourCharCode("ClrB");
 constexpr DescriptorClassID kClassContourPreset = fourCharCode("ShpC");
 constexpr DescriptorClassID kClassCurves = fourCharCode("Crvs");
 constexpr DescriptorClassID kClassExposure = fourCharCode("Exps");
-constexpr DescriptorClassID kClassGradient = fourCharCode("Grdn");
 constexpr DescriptorClassID kClassGradientMap = fourCharCode("GdMp");
 constexpr DescriptorClassID kClassGradientPreset = fourCharCode("Grdn");
 constexpr DescriptorClassID kClassOffset = fourCharCode("Ofst");

@@ -1,5 +1,5 @@
 // The adjustment families played by a real pshost: a chain that makes an
-// adjustment layer and changes it, checked in pshost's log.
+// adjustment layer and then duplicates the document, checked in pshost's log.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -11,7 +11,8 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
         "height": 300, "layers": [{"name": "Background", "background": true}]}]})")});
     const QString events = playToEnd(writeCommandChainAction(
         user.path("adjustments.bwf"), "Adjustments",
-        {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}}}));
+        {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}},
+         {"ImageDuplicate", {{"merge", true}}}}));
     const int make = events.indexOf("'Mk  '");
     ASSERT_GE(make, 0) << events.toStdString();
     EXPECT_EQ(events.count("'Mk  '"), 1) << events.toStdString();
@@ -22,4 +23,9 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
     EXPECT_TRUE(made.contains("'Nm  ' TEXT \"Tones\"")) << events.toStdString();
     EXPECT_TRUE(made.contains("'Type' Objc 'Lvls'")) << events.toStdString();
     EXPECT_TRUE(made.contains("'Chnl' enumerated 'Chnl' 'Rd  '")) << events.toStdString();
+    // The duplicate follows, once, merged.
+    const int duplicate = events.indexOf("'Dplc'");
+    EXPECT_GT(duplicate, make) << events.toStdString();
+    EXPECT_EQ(events.count("'Dplc'"), 1) << events.toStdString();
+    EXPECT_TRUE(events.mid(duplicate).contains("'Mrgd' bool true")) << events.toStdString();
 }
