@@ -4,6 +4,7 @@
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/presets/PresetNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -31,6 +32,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
         {"Filters", filterNodeTypes},
+        {"Contour, pattern and font lists", presetNodeTypes},
         {"Fill layers", fillLayerNodeTypes},
         {"Shapes", shapeNodeTypes},
     };

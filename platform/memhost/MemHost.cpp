@@ -133,6 +133,7 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
+    registerDocumentFileEvents(*this);
     registerShapeEvents(*this);
 }
 

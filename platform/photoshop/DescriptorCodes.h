@@ -112,6 +112,12 @@ constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
 constexpr DescriptorKeyID kKeyVertical = fourCharCode("Vrtc");
 constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
 constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
+// A layer's adjustments (a list whose element 0 is the adjustment object)
+// and its clipping flag (clipped into the layer below).
+constexpr DescriptorKeyID kKeyAdjustments = fourCharCode("Adjs");
+// A document's title and the application's number of open documents.
+constexpr DescriptorKeyID kKeyTitle = fourCharCode("Ttl ");
+constexpr DescriptorKeyID kKeyDocumentCount = fourCharCode("NmbD");
 
 // Events.
 constexpr DescriptorEventID kEventAlign = fourCharCode("Algn");
@@ -266,6 +272,11 @@ inline constexpr char kIdStrokeEnabled[] = "strokeEnabled";
 inline constexpr char kIdStrokeStyle[] = "strokeStyle";
 inline constexpr char kIdStrokeStyleContent[] = "strokeStyleContent";
 inline constexpr char kIdTargetLayersIDs[] = "targetLayersIDs";
+// A layer's artboard flag and its smart object (class and key alike).
+inline constexpr char kIdArtboardEnabled[] = "artboardEnabled";
+inline constexpr char kIdLinkChanged[] = "linkChanged";
+inline constexpr char kIdLinkMissing[] = "linkMissing";
+inline constexpr char kIdSmartObject[] = "smartObject";
 inline constexpr char kIdTopLeft[] = "topLeft";
 inline constexpr char kIdTopRight[] = "topRight";
 inline constexpr char kIdUnitRect[] = "unitRect";
