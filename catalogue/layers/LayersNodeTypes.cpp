@@ -6,7 +6,7 @@ std::vector<NodeDescription> layersNodeTypes()
     for (auto family : {newLayerNodeTypes, layerObjectNodeTypes, deleteDistributeDuplicateNodeTypes,
                         artboardOptionsNodeTypes, selectedLayersNodeTypes, layerPropertyNodeTypes,
                         layerLockNodeTypes, layerInfoNodeTypes, paintTransformNodeTypes, mergeMoveNodeTypes,
-                        vectorMaskNodeTypes}) {
+                        vectorMaskNodeTypes, smartObjectNodeTypes, rasterizeNodeTypes, smartObjectGetterNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

@@ -71,5 +71,23 @@ inline namespace vectorMaskFamily {
 std::vector<NodeDescription> vectorMaskNodeTypes();
 } // namespace vectorMaskFamily
 
+// The smart object commands: convert, edit, embed, export, relink, replace,
+// reset, stack mode, update all (SmartObjectNodes.cpp).
+inline namespace smartObjectFamily {
+std::vector<NodeDescription> smartObjectNodeTypes();
+} // namespace smartObjectFamily
+
+// Rasterize Layer in its three forms and Rasterize All Layers
+// (RasterizeNodes.cpp).
+inline namespace rasterizeFamily {
+std::vector<NodeDescription> rasterizeNodeTypes();
+} // namespace rasterizeFamily
+
+// Get Smart Object Sizes and Get Linked Smart Object Info in their three
+// forms (SmartObjectGetters.cpp).
+inline namespace smartObjectGetterFamily {
+std::vector<NodeDescription> smartObjectGetterNodeTypes();
+} // namespace smartObjectGetterFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> layersNodeTypes();

@@ -202,8 +202,13 @@ bool readArtboard(MemHost& host, const Json& group, HostLayer& start, std::strin
     return true;
 }
 
+// The image editor's layerKind of a smart object layer.
+constexpr std::int32_t kSmartObjectLayerKind = 5;
+
 // A smart object layer's "smartObject": {"width", "height", "resolution"},
-// answered as its "smartObjectMore" (an object of the class 'null').
+// answered as its "smartObjectMore" (an object of the class 'null'), and
+// {"link", "linkMissing", "linkChanged"}, answered as its "smartObject"; its
+// layerKind is 5 unless "kind" gives another.
 bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
 {
     const auto it = layer.FindMember("smartObject");
@@ -221,6 +226,19 @@ bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string
     more.put(kKeySize, HostValue::objectValue(kClassPoint, point));
     more.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, size[2]));
     l.extra.put(host.stringId(kIdSmartObjectMore), HostValue::objectValue(kKeyNull, more));
+    // Its "smartObject": linked with a "link" path, embedded without one.
+    const DescriptorKeyID objectKey = host.stringId(kIdSmartObject);
+    HostDescriptor object;
+    const auto link = it->value.FindMember("link");
+    const bool linked = link != it->value.MemberEnd() && link->value.IsString();
+    object.put(kKeyLinked, HostValue::boolValue(linked));
+    if (linked)
+        object.put(kKeyLink, HostValue::alias(utf8ToUtf16(link->value.GetString()), false));
+    object.put(host.stringId(kIdLinkMissing), HostValue::boolValue(flag(it->value, "linkMissing", false)));
+    object.put(host.stringId(kIdLinkChanged), HostValue::boolValue(flag(it->value, "linkChanged", false)));
+    l.extra.put(objectKey, HostValue::objectValue(objectKey, object));
+    if (!l.extra.find(host.stringId(kIdLayerKind)))
+        l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kSmartObjectLayerKind));
     return true;
 }
 

@@ -578,4 +578,5 @@ void registerLayerStructureEvents(MemHost& host)
     host.registerEventHandler(kEventMergeVisible, onMergeVisible);
     registerLayerLinkEvents(host);
     registerLayerPixelEvents(host);
+    registerSmartObjectEvents(host);
 }

@@ -23,6 +23,10 @@ void registerLayerLinkEvents(MemHost& host);
 // 'Fl  ' from a point, 'Flip' and 'Trnf' of the current layer
 // (LayerPixelEvents.cpp).
 void registerLayerPixelEvents(MemHost& host);
+// The smart object events: relink, replace, export and convert to linked,
+// the image-stack renderer, "rasterizeLayer" and "rasterizeAll"
+// (SmartObjectEvents.cpp).
+void registerSmartObjectEvents(MemHost& host);
 // 'setd' of the application's 'FrgC' or 'BckC' (a property of 'Clr '): the
 // colour object of 'T   ' becomes the application's property.
 OSErr setApplicationColor(MemHost& host, const HostDescriptor* descriptor, DescriptorKeyID which);
