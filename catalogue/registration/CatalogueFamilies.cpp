@@ -2,6 +2,7 @@
 
 #include "catalogue/animation/AnimationNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
+#include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
@@ -36,6 +37,12 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Timeline media, groups, audio and motion", timelineMediaNodeTypes},
         {"Frame animation", frameAnimationNodeTypes},
         {"Frame animation timeline", animationTimelineNodeTypes},
+        {"Document history commands", documentHistoryNodeTypes},
+        {"Snapshots and guide deletion", snapshotGuideNodeTypes},
+        {"History state getters", historyStateGetterNodeTypes},
+        {"Guide getters", guideGetterNodeTypes},
+        {"Guides", guideNodeTypes},
+        {"History commands", historyCommandNodeTypes},
     };
     return families;
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/memhost/HostAnimation.h"
+#include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -88,6 +89,11 @@ struct HostDocument
     std::optional<HostTimeline> timeline;
     // The frame animation; none until the fixture or "makeFrameAnimation".
     std::optional<HostAnimation> animation;
+    // The History panel; none unless the fixture gives one (HostHistory.h).
+    std::optional<HostHistory> history;
+    // The ruler guides in the order they were made.
+    std::vector<HostGuide> guides;
+    std::int32_t nextGuideId = 1;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/HostHistoryFixture.h"
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -195,7 +196,7 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
-    if (!readHostTimeline(host, doc, d, error))
+    if (!readHostTimeline(host, doc, d, error) || !readHostHistory(host, doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();

@@ -21,7 +21,8 @@
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
 // the image editor's layerKind number.
-// A document's "timeline" is described in HostTimelineFixture.h.
+// A document's "timeline" and "animation" are described in HostTimelineFixture.h,
+// its "history" and "guides" in HostHistoryFixture.h.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

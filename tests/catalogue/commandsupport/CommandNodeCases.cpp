@@ -104,14 +104,7 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
 
 std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
 {
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
-    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
+    return runEditorCommand(node, false);
 }
 
 // The plug-in's JSON form of a port carries no use-value box, so the ticked
@@ -148,12 +141,14 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
 
 using namespace commandNodeCases;
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
+void expectCommandNodeCases(const std::vector<NodeDescription>& types,
+                            const std::vector<CommandNodeCase>& cases)
 {
     expectCommandNodeCases(types, cases, {});
 }
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+void expectCommandNodeCases(const std::vector<NodeDescription>& types,
+                            const std::vector<CommandNodeCase>& cases,
                             const std::function<void(MemHost& host)>& prepare)
 {
     ensureApplication();
@@ -239,4 +234,25 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
             }
         }
     }
+}
+
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag)
+{
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, flag);
+    QObject::disconnect(connection);
+    return reports;
+}
+
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag)
+{
+    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    node->execute(0, flag);
+    return reports;
 }

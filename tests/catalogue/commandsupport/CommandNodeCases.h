@@ -48,10 +48,12 @@ struct CommandNodeCase
     std::vector<std::string> ticked = {};
 };
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
-// The same against a host that prepare gives its state first (a fixture), once
-// per case before the three runs.
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+void expectCommandNodeCases(const std::vector<NodeDescription>& types,
+                            const std::vector<CommandNodeCase>& cases);
+// The same against a host that prepare gives its state first (a fixture): each
+// of the three runs of a case plays against a host of its own so prepared.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types,
+                            const std::vector<CommandNodeCase>& cases,
                             const std::function<void(MemHost& host)>& prepare);
 
 // A getter or test read through both programs' node models against whatever
@@ -71,3 +73,11 @@ struct QueryNodeCase
 // the editor saved; every output is pulled once per program. The caller
 // installs the host (AsynchronousHost) and its state first.
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases);
+
+class BaseNodeDataModel;
+
+// One execution of a command node with the run's skip request (flag), in the
+// editor's node model or in a new plug-in node of the description, and the
+// results it reported.
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag = false);
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag = false);
