@@ -8,6 +8,7 @@
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
+#include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
@@ -64,6 +65,12 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Image adjustments", imageAdjustmentNodeTypes},
         {"Preset adjustments", presetAdjustmentNodeTypes},
         {"Image menu", imageMenuNodeTypes},
+        {"Document history commands", documentHistoryNodeTypes},
+        {"Snapshots and guide deletion", snapshotGuideNodeTypes},
+        {"History state getters", historyStateGetterNodeTypes},
+        {"Guide getters", guideGetterNodeTypes},
+        {"Guides", guideNodeTypes},
+        {"History commands", historyCommandNodeTypes},
     };
     return families;
 }

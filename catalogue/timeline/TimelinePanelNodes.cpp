@@ -81,7 +81,12 @@ NodeDescription describeExport(const char* identifier, const char* caption, cons
                                const char* help)
 {
     NodeDescription d = describeCommandNode(
-        [asText](CatalogueNode& node, bool) {
+        // Run with the skip request, the export reports 0 and plays nothing.
+        [asText](CatalogueNode& node, bool skip) {
+            if (skip) {
+                node.reportExecuted(noErr);
+                return;
+            }
             PsExportTimelineComments(node.dialogValue() != 0, asText, node.inputOr(FileName, std::string()),
                                      &node);
         },

@@ -4,6 +4,7 @@
 // text id, without descriptor or dialog.
 #include <limits>
 
+#include "catalogue/core/NodeFlags.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
@@ -37,7 +38,13 @@ NodeDescription describeFileCommand(const char* identifier, const char* caption,
                                     FileBuilder build)
 {
     NodeDescription d = describeCommandNode(
-        [build](CatalogueNode& node, bool) {
+        // A node type that skips its command on the run's request (Replace
+        // Footage) reports 0 and plays nothing.
+        [build, skips = !nodeTypeFlag(identifier)](CatalogueNode& node, bool skip) {
+            if (skip && skips) {
+                node.reportExecuted(noErr);
+                return;
+            }
             build(node.dialogValue() != 0, node.inputOr(VideoFile, std::string()), &node);
         },
         caption, identifier, true);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/memhost/HostAnimation.h"
+#include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/HostChannels.h"
 #include "platform/memhost/HostValue.h"
@@ -108,6 +109,11 @@ struct HostDocument
     std::optional<HostAnimation> animation;
     // Component and alpha channels, the target channels and the layer masks.
     HostChannelModel channels;
+    // The History panel; none unless the fixture gives one (HostHistory.h).
+    std::optional<HostHistory> history;
+    // The ruler guides in the order they were made.
+    std::vector<HostGuide> guides;
+    std::int32_t nextGuideId = 1;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

@@ -16,6 +16,7 @@
 #include "platform/memhost/HostShapes.h"
 #include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/AdjustmentLayers.h"
+#include "platform/memhost/HostHistoryFixture.h"
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/MemHost.h"
@@ -349,7 +350,8 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
-    if (!readHostTimeline(host, doc, d, error) || !readHostChannels(doc, d, error))
+    if (!readHostTimeline(host, doc, d, error) || !readHostChannels(doc, d, error) ||
+        !readHostHistory(host, doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();

@@ -41,8 +41,8 @@
 // and "stroke" a shape layer (HostShapes.h), its "effects" its style
 // (LayerEffectsState.h), its "adjustment" an adjustment layer
 // (AdjustmentLayers.h). Layers with the same "linked" number (other than 0)
-// are linked together. A document's "timeline" is described in
-// HostTimelineFixture.h.
+// are linked together. A document's "timeline" and "animation" are described
+// in HostTimelineFixture.h, its "history" and "guides" in HostHistoryFixture.h.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

@@ -5,6 +5,7 @@
 
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/LayerStructureEvents.h"
+#include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -145,6 +146,12 @@ void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClass
     m_classHandlers[{event, elementClass}] = std::move(handler);
 }
 
+void MemHost::observeEvents(HostEventObserver observer)
+{
+    auto guard = lock();
+    m_observers.push_back(std::move(observer));
+}
+
 void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
@@ -162,6 +169,8 @@ void MemHost::registerBuiltIns()
     registerChannelModel(*this);
     registerScriptEvents(*this);
     registerEditEvents(*this);
+    registerHistory(*this);
+    registerGuides(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
@@ -372,16 +381,22 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;
+    OSErr e = kHostEventPassedOn;
     if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
         target && target->reference && !target->reference->elements.empty()) {
         const auto byClass = m_classHandlers.find({event, target->reference->elements.front().desiredClass});
         if (byClass != m_classHandlers.end())
-            return byClass->second(*this, descriptor, result);
+            e = byClass->second(*this, descriptor, result);
     }
-    const auto it = m_handlers.find(event);
-    if (it == m_handlers.end())
-        return noErr; // an event the model does not track: recorded and accepted
-    return it->second(*this, descriptor, result);
+    if (e == kHostEventPassedOn) {
+        const auto it = m_handlers.find(event);
+        // An event the model does not track is recorded and accepted.
+        e = it == m_handlers.end() ? noErr : it->second(*this, descriptor, result);
+    }
+    if (e == noErr)
+        for (const HostEventObserver& observer : m_observers)
+            observer(*this, event, descriptor);
+    return e;
 }
 
 void MemHost::setAsyncMode(AsyncMode mode)

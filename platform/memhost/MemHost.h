@@ -82,6 +82,11 @@ enum class AsyncMode
 // when the event was played without one.
 using HostEventHandler =
     std::function<OSErr(MemHost& host, const HostDescriptor* descriptor, HostDescriptor& result)>;
+// What a class handler returns for a play it leaves to the event's own
+// handler.
+constexpr OSErr kHostEventPassedOn = -30098;
+// Told of every play the host executed and accepted, after its handler.
+using HostEventObserver = std::function<void(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor)>;
 
 class MemHost
 {
@@ -118,6 +123,7 @@ public:
     // event's 'null' reference is of elementClass ('Dplc' of an animation
     // frame beside 'Dplc' of a layer).
     void registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass, HostEventHandler handler);
+    void observeEvents(HostEventObserver observer);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
@@ -208,6 +214,7 @@ private:
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
     std::map<std::pair<DescriptorEventID, DescriptorClassID>, HostEventHandler> m_classHandlers;
+    std::vector<HostEventObserver> m_observers;
 
     std::deque<PlayRecord> m_plays;
     std::size_t m_playsForgotten = 0; // the number of the first kept play

@@ -658,6 +658,32 @@ inline constexpr char kIdInPlace[] = "inPlace";
 inline constexpr char kIdReplace[] = "replace";
 inline constexpr char kIdShapeOperation[] = "shapeOperation";
 
+// The History panel and the ruler guides: history states and snapshots, the
+// current state and the history brush source, a document's guides and their
+// colour, and the current colours.
+constexpr DescriptorClassID kClassHistoryState = fourCharCode("HstS");
+constexpr DescriptorClassID kClassSnapshot = fourCharCode("SnpS");
+constexpr DescriptorClassID kClassGuide = fourCharCode("Gd  ");
+constexpr DescriptorClassID kClassColorProperties = fourCharCode("Clr ");
+constexpr DescriptorKeyID kKeyCurrentHistoryState = fourCharCode("CrnH");
+constexpr DescriptorKeyID kKeyHistoryBrushSource = fourCharCode("HstB");
+constexpr DescriptorKeyID kKeyAutomatic = fourCharCode("Auto");
+constexpr DescriptorKeyID kKeyCount = fourCharCode("Cnt ");
+constexpr DescriptorKeyID kKeyHistoryStates = fourCharCode("HsSt");
+constexpr DescriptorKeyID kKeyOrientation = fourCharCode("Ornt");
+constexpr DescriptorKeyID kKeyKind = fourCharCode("Knd ");
+constexpr DescriptorKeyID kKeyGuideColorAlpha = fourCharCode("GdCA");
+constexpr DescriptorKeyID kKeyGuideColorRed = fourCharCode("GdCR");
+constexpr DescriptorKeyID kKeyGuideColorGreen = fourCharCode("GdCG");
+constexpr DescriptorKeyID kKeyGuideColorBlue = fourCharCode("GdCB");
+constexpr DescriptorKeyID kKeyCenter = fourCharCode("Cntr");
+constexpr DescriptorEventID kEventClear = fourCharCode("Cler");
+constexpr DescriptorEnumTypeID kEnumTypeKind = fourCharCode("Knd ");
+constexpr DescriptorEnumID kEnumMergedLayers = fourCharCode("Mrg2");
+constexpr DescriptorEnumID kEnumCurrentLayer = fourCharCode("CrrL");
+constexpr DescriptorEnumID kEnumFullDocument = fourCharCode("FllD");
+constexpr DescriptorEnumID kEnumDocument = fourCharCode("Dcmn");
+
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's
 // descriptor holds ('File' the action file as an alias, 'prmS' the

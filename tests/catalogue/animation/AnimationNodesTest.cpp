@@ -37,18 +37,6 @@ std::string activate(const char* ordinal)
     return std::string("'null' obj \n  \"animationFrameClass\" enumerated 'Ordn' '") + ordinal + "'\n";
 }
 
-std::vector<OSErr> runInEditor(BaseNodeDataModel& command)
-{
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&command, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&command);
-    command.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
-}
-
 } // namespace
 
 TEST(AnimationNodeDescriptions, MatchTheFolderFixture)
@@ -169,7 +157,7 @@ TEST(AnimationCommands, NewFrameAddsOneToTheFramesCount)
     ensureApplication();
     ensureParameterTypes();
     const auto newFrame = prototypeFromDescription(takeDescribed(animationNodeTypes(), "NewFrame"))->clone(false);
-    EXPECT_EQ(runInEditor(*newFrame), std::vector<OSErr>{noErr});
+    EXPECT_EQ(runEditorCommand(*newFrame), std::vector<OSErr>{noErr});
     expectQueryNodeCases(animationNodeTypes(), {
                                                    {"GetAnimationFramesCount", {}, {{"count", I(5)}}},
                                                    {"GetAnimationCurrentFrame", {}, {{"frame", I(4)}}},
@@ -187,7 +175,7 @@ TEST(AnimationNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirZ
         const auto node = prototypeFromDescription(d)->clone(false);
         if (d.isCommand()) {
             std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runInEditor(*node));
+            EXPECT_NO_THROW(reports = runEditorCommand(*node));
             ASSERT_EQ(reports.size(), 1u);
             EXPECT_NE(reports[0], noErr);
             continue;

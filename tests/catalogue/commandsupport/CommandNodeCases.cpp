@@ -170,15 +170,29 @@ void loadFixture(MemHost& host, const std::string& fixture)
 
 using namespace commandNodeCases;
 
-std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag)
 {
     std::vector<OSErr> reports;
     const QMetaObject::Connection connection =
         QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
                          [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
     const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
-    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, flag);
     QObject::disconnect(connection);
+    return reports;
+}
+
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+{
+    return runEditorCommand(node, false);
+}
+
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag)
+{
+    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    node->execute(0, flag);
     return reports;
 }
 

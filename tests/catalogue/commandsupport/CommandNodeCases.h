@@ -67,6 +67,11 @@ class BaseNodeDataModel;
 // Executes the editor's command node once (from its sequence input) and
 // gives every report it made meanwhile, in order.
 std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
+// One execution of a command node with the run's skip request (flag), in the
+// editor's node model or in a new plug-in node of the description, and the
+// results it reported.
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag = false);
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag = false);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output

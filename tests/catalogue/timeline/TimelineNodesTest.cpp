@@ -28,7 +28,8 @@ namespace {
 
 // 24 frames per second; the playhead at 1 min 2 s frame 5, the duration 10 s
 // frame 12, the work area from 1 s frame 6 to 8 s.
-const char kClip[] = R"({"documents": [{"name": "Clip", "layers": [{"name": "A"}], "selected": ["A"], "timeline": {
+const char kClip[] =
+    R"({"documents": [{"name": "Clip", "layers": [{"name": "A"}], "selected": ["A"], "timeline": {
     "frameRate": 24, "duration": {"seconds": 10, "frame": 12}, "time": {"minutes": 1, "seconds": 2, "frame": 5},
     "workIn": {"seconds": 1, "frame": 6}, "workOut": {"seconds": 8}, "enabled": true, "hasMotion": false}}]})";
 const char kStill[] = R"({"documents": [{"name": "Still"}]})";
@@ -57,30 +58,10 @@ std::string menuItem(const char* stringId)
     return std::string("'null' obj \n  'Mn  ' enumerated 'MnIt' \"") + stringId + "\"\n";
 }
 
-std::vector<OSErr> runInEditor(BaseNodeDataModel& command)
-{
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&command, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&command);
-    command.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
-}
-
-std::vector<OSErr> runInPlugin(const NodeDescription& description)
-{
-    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
-    std::vector<OSErr> reports;
-    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
-    node->execute(0, false);
-    return reports;
-}
-
 // Runs the node in the editor (reloaded from what it saved, with the ticked
 // inputs) or in the plug-in loaded from the same JSON.
-std::vector<OSErr> runSaved(const NodeDescription& d, const std::vector<std::pair<std::string, NodeValue>>& inputs,
+std::vector<OSErr> runSaved(const NodeDescription& d,
+                            const std::vector<std::pair<std::string, NodeValue>>& inputs,
                             const std::vector<std::string>& ticked, bool plugin);
 
 class TimelineNodes : public ::testing::Test
@@ -153,7 +134,12 @@ TEST(TimelineCommands, EachPlaysItsEventInBothPrograms)
          timeTo("  \"minutes\" long 2\n  \"seconds\" long 75\n  \"frame\" long 0\n")},
         {"TimelineFirstFrame", {}, 0, kEventSet, kDialogSilent, timeTo("  \"frame\" long 0\n")},
         {"TimelineNextFrame", {}, 0, "nextFrame", kDialogSilent, "\"toNextWholeSecond\" bool false\n"},
-        {"TimelinePreviousFrame", {}, 0, "previousFrame", kDialogSilent, "\"toNextWholeSecond\" bool false\n"},
+        {"TimelinePreviousFrame",
+         {},
+         0,
+         "previousFrame",
+         kDialogSilent,
+         "\"toNextWholeSecond\" bool false\n"},
         {"NextKeyframe",
          {},
          0,
@@ -217,7 +203,7 @@ TEST_F(TimelineNodes, ReadThenSetNodesMoveThePlayheadToWhatTheyRead)
             SCOPED_TRACE(plugin ? "plug-in" : "editor");
             m_session.host().clearPlays();
             const std::vector<OSErr> reports =
-                plugin ? runInPlugin(d) : runInEditor(*prototypeFromDescription(d)->clone(false));
+                plugin ? runPluginCommand(d) : runEditorCommand(*prototypeFromDescription(d)->clone(false));
             EXPECT_EQ(reports, std::vector<OSErr>{noErr});
             const auto plays = m_session.host().plays();
             ASSERT_EQ(plays.size(), 2u);
@@ -247,7 +233,7 @@ TEST_F(TimelineNodes, ReadThenSetNodesWithoutATimelineReportBWerAndPlayNothing)
         for (const bool plugin : {false, true}) {
             m_session.host().clearPlays();
             const std::vector<OSErr> reports =
-                plugin ? runInPlugin(d) : runInEditor(*prototypeFromDescription(d)->clone(false));
+                plugin ? runPluginCommand(d) : runEditorCommand(*prototypeFromDescription(d)->clone(false));
             EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer});
             const auto plays = m_session.host().plays();
             ASSERT_EQ(plays.size(), 1u);
@@ -269,14 +255,15 @@ TEST(TimelineNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirZe
         const auto node = prototypeFromDescription(d)->clone(false);
         if (d.isCommand()) {
             std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runInEditor(*node));
+            EXPECT_NO_THROW(reports = runEditorCommand(*node));
             ASSERT_EQ(reports.size(), 1u);
             // With nothing ticked Timeline Make Motion asks nothing and plays nothing.
             EXPECT_EQ(reports[0] == noErr, d.identifier == "TimelineMakeMotion");
             continue;
         }
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
+            EXPECT_NO_THROW(
+                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
             const NodeValue value = node->declaredOutputValue(output);
             const NeutralValueType type = d.outputs[static_cast<std::size_t>(output)].type;
             const NodeValue zero = type == NeutralValueType::Boolean   ? NodeValue(false)
@@ -294,13 +281,25 @@ TEST(TimelineCommands, VideoLayerPanelAndMediaCommandsPlayTheirEvents)
     const char interpretDefaults[] = "'Vrsn' long 1\n\"interpretAlpha\" enum \"alphaInterpretation\" 'Ignr'\n"
                                      "\"colorConvertAlterations\" bool false\n\"muteVideo\" bool false\n";
     std::vector<CommandNodeCase> cases = {
-        {"NewVideoLayerFromFile", {{"video_file", S("/media/take.mov")}}, 1, "addVideoLayer", kDialogDisplay,
+        {"NewVideoLayerFromFile",
+         {{"video_file", S("/media/take.mov")}},
+         1,
+         "addVideoLayer",
+         kDialogDisplay,
          "'null' alis \"/media/take.mov\"\n"},
-        {"ReplaceFootage", {{"video_file", S("/media/b.mov")}}, 0, "replaceFootage", kDialogSilent,
+        {"ReplaceFootage",
+         {{"video_file", S("/media/b.mov")}},
+         0,
+         "replaceFootage",
+         kDialogSilent,
          "'null' alis \"/media/b.mov\"\n"},
         {"InterpretFootage", {}, 0, "interpretFootage", kDialogSilent, interpretDefaults},
         // Unticked, the frame rate and profile go nowhere; de-interlace off ignores field and method.
-        {"InterpretFootage", {{"frame_rate", D(12.0)}, {"deint_use", I(1)}}, 0, "interpretFootage", kDialogSilent,
+        {"InterpretFootage",
+         {{"frame_rate", D(12.0)}, {"deint_use", I(1)}},
+         0,
+         "interpretFootage",
+         kDialogSilent,
          interpretDefaults},
         {"InterpretFootage",
          {{"alpha_channel", I(2)}, {"deinterlace", B(true)}, {"frame_rate", D(30.0)}, {"mute", B(true)}},
@@ -310,62 +309,132 @@ TEST(TimelineCommands, VideoLayerPanelAndMediaCommandsPlayTheirEvents)
          "'Vrsn' long 1\n\"interpretAlpha\" enum \"alphaInterpretation\" \"premultipliedColor\"\n"
          "\"premultipliedColor\" Objc 'RGBC'\n  'Rd  ' doub 0\n  'Grn ' doub 0\n  'Bl  ' doub 0\n"
          "\"useField\" enum \"videoField\" 'Upr '\n\"deinterlaceMethod\" enum \"deinterlaceMethod\" 'Intr'\n"
-         "\"frameRate\" doub 30\n\"profile\" TEXT \"\"\n\"colorConvertAlterations\" bool false\n\"muteVideo\" bool true\n",
+         "\"frameRate\" doub 30\n\"profile\" TEXT \"\"\n\"colorConvertAlterations\" bool "
+         "false\n\"muteVideo\" bool true\n",
          {"frame_rate", "profile"}},
         {"ShowHideAlteredVideo", {}, 0, "hideAlteredVideo", kDialogSilent, ""},
         {"ShowHideAlteredVideo", {{"show_hide", B(true)}}, 0, "showAlteredVideo", kDialogSilent, ""},
-        {"EditTimelineComment", {{"comment", S("Cut here")}}, 1, "editComment", kDialogDisplay,
+        {"EditTimelineComment",
+         {{"comment", S("Cut here")}},
+         1,
+         "editComment",
+         kDialogDisplay,
          "\"text\" TEXT \"Cut here\"\n"},
         // The format follows the node type, not the extension.
-        {"ExportCommentsAsHtml", {{"file_name", S(exported)}}, 0, "exportTimelineComments", kDialogSilent,
+        {"ExportCommentsAsHtml",
+         {{"file_name", S(exported)}},
+         0,
+         "exportTimelineComments",
+         kDialogSilent,
          file + "'Fmt ' enum \"timelineCommentsFormat\" \"html\"\n"},
-        {"ExportCommentsAsText", {{"file_name", S(exported)}}, 1, "exportTimelineComments", kDialogDisplay,
+        {"ExportCommentsAsText",
+         {{"file_name", S(exported)}},
+         1,
+         "exportTimelineComments",
+         kDialogDisplay,
          file + "'Fmt ' enum \"timelineCommentsFormat\" \"text\"\n"},
-        {"SetTimelineFrameRate", {}, 0, kEventSet, kDialogSilent,
+        {"SetTimelineFrameRate",
+         {},
+         0,
+         kEventSet,
+         kDialogSilent,
          "'null' obj \n  'Prpr' property \"documentTimelineSettings\"\n  \"timeline\" class\n"
          "\"frameRate\" doub 30\n"},
-        {"SetTimelineFrameRate", {{"frame_rate", D(0.5)}}, 1, kEventSet, kDialogDisplay,
+        {"SetTimelineFrameRate",
+         {{"frame_rate", D(0.5)}},
+         1,
+         kEventSet,
+         kDialogDisplay,
          "'null' obj \n  'Prpr' property \"documentTimelineSettings\"\n  \"timeline\" class\n"
          "\"frameRate\" doub 0.5\n"},
-        {"EnableKeyframeAnimation", {}, 0, "enable", kDialogSilent,
+        {"EnableKeyframeAnimation",
+         {},
+         0,
+         "enable",
+         kDialogSilent,
          "'null' obj \n  \"animationTrack\" enumerated \"stdTrackID\" \"sheetPositionTrack\"\n"},
-        {"EnableKeyframeAnimation", {{"enable", B(false)}, {"track_type", I(2)}}, 0, "disable", kDialogSilent,
+        {"EnableKeyframeAnimation",
+         {{"enable", B(false)}, {"track_type", I(2)}},
+         0,
+         "disable",
+         kDialogSilent,
          "'null' obj \n  \"animationTrack\" enumerated \"stdTrackID\" \"opacityTrack\"\n"},
-        {"TimelineAddMedia", {{"video_file", S("/media/c.mov")}}, 0, "addClipsToTimeline", kDialogSilent,
+        {"TimelineAddMedia",
+         {{"video_file", S("/media/c.mov")}},
+         0,
+         "addClipsToTimeline",
+         kDialogSilent,
          "'flst' VlLs\n  [0] alis \"/media/c.mov\"\n"},
-        {"AddAudio", {{"audio_file", S("/media/a.mp3")}}, 1, "addAudioClipsToTimeline", kDialogDisplay,
+        {"AddAudio",
+         {{"audio_file", S("/media/a.mp3")}},
+         1,
+         "addAudioClipsToTimeline",
+         kDialogDisplay,
          "'flst' VlLs\n  [0] alis \"/media/a.mp3\"\n"},
-        {"NewVideoGroup", {}, 0, kEventMake, kDialogSilent,
+        {"NewVideoGroup",
+         {},
+         0,
+         kEventMake,
+         kDialogSilent,
          "'null' obj \n  \"sceneSection\" class\n'Usng' Objc \"sceneSection\"\n  'Opct' UntF '#Prc' 100\n"
          "  'Clr ' enum 'Clr ' 'None'\n  'Md  ' enum 'BlnM' \"passThrough\"\n  'Nm  ' TEXT \"\"\n"},
-        {"NewVideoGroupFromClips", {{"name", S("G")}, {"mode", I(27)}, {"color", I(7)}}, 1, kEventMake,
+        {"NewVideoGroupFromClips",
+         {{"name", S("G")}, {"mode", I(27)}, {"color", I(7)}},
+         1,
+         kEventMake,
          kDialogDisplay,
          "'null' obj \n  \"sceneSection\" class\n'From' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"
          "'Usng' Objc \"sceneSection\"\n  'Opct' UntF '#Prc' 100\n  'Clr ' enum 'Clr ' 'Gry '\n"
          "  'Md  ' enum 'BlnM' 'Lmns'\n  'Nm  ' TEXT \"G\"\n"},
-        {"AddTransition", {}, 0, "addTimelineTransition", kDialogSilent,
+        {"AddTransition",
+         {},
+         0,
+         "addTimelineTransition",
+         kDialogSilent,
          "'Usng' Objc \"opacityDissolveTransition\"\n\"duration\" Objc \"timecode\"\n  \"hours\" long 0\n"
          "  \"minutes\" long 0\n  \"seconds\" long 1\n  \"frame\" long 0\n"
          "\"placement\" enum \"transitionPlacement\" 'Strt'\n"},
-        {"AddTransition", {{"transition", I(1)}, {"place", I(1)}, {"dur_seconds", I(90)}}, 0, "addTimelineTransition",
+        {"AddTransition",
+         {{"transition", I(1)}, {"place", I(1)}, {"dur_seconds", I(90)}},
+         0,
+         "addTimelineTransition",
          kDialogSilent,
          "'Usng' Objc \"crossDissolveTransition\"\n\"duration\" Objc \"timecode\"\n  \"hours\" long 0\n"
          "  \"minutes\" long 0\n  \"seconds\" long 90\n  \"frame\" long 0\n"
          "\"placement\" enum \"transitionPlacement\" \"join\"\n"},
-        {"AddTransition", {{"transition", I(4)}}, 0, "addTimelineTransition", kDialogSilent,
-         "'Usng' Objc \"colorDissolveTransition\"\n  'Clr ' Objc 'RGBC'\n    'Rd  ' long 160\n    'Grn ' long 160\n"
+        {"AddTransition",
+         {{"transition", I(4)}},
+         0,
+         "addTimelineTransition",
+         kDialogSilent,
+         "'Usng' Objc \"colorDissolveTransition\"\n  'Clr ' Objc 'RGBC'\n    'Rd  ' long 160\n    'Grn ' "
+         "long 160\n"
          "    'Bl  ' long 164\n\"duration\" Objc \"timecode\"\n  \"hours\" long 0\n  \"minutes\" long 0\n"
          "  \"seconds\" long 1\n  \"frame\" long 0\n\"placement\" enum \"transitionPlacement\" 'Strt'\n"},
-        {"TimelineMakeMotion", {{"zoom_dir", I(1)}}, 0, "setClipMotionProperties", kDialogSilent,
-         "\"zoomDirection\" enum \"inOut\" \"out\"\n\"fillCanvas\" bool true\n", {"zoom_dir"}},
-        {"TimelineMakeMotion", {{"zoom_from", I(4)}, {"pan_angle", D(90.0)}}, 0, "setClipMotionProperties",
-         kDialogSilent, "\"zoomOrigin\" enum \"quadAnchor\" 'Cntr'\n\"fillCanvas\" bool true\n", {"zoom_from"}},
+        {"TimelineMakeMotion",
+         {{"zoom_dir", I(1)}},
+         0,
+         "setClipMotionProperties",
+         kDialogSilent,
+         "\"zoomDirection\" enum \"inOut\" \"out\"\n\"fillCanvas\" bool true\n",
+         {"zoom_dir"}},
+        {"TimelineMakeMotion",
+         {{"zoom_from", I(4)}, {"pan_angle", D(90.0)}},
+         0,
+         "setClipMotionProperties",
+         kDialogSilent,
+         "\"zoomOrigin\" enum \"quadAnchor\" 'Cntr'\n\"fillCanvas\" bool true\n",
+         {"zoom_from"}},
     };
     const std::pair<const char*, const char*> events[] = {
-        {"NewBlankVideoLayer", "addBlankVideoLayer"}, {"VideoLayerInsertBlankFrame", "insertBlankFrame"},
-        {"VideoLayerDuplicateFrame", "duplicateFrame"}, {"VideoLayerDeleteFrame", "deleteFrame"},
-        {"RestoreFrame", "restoreFrame"},             {"RestoreAllFrames", "restoreAllFrames"},
-        {"ReloadFrame", "reloadFrame"},               {"DuplicateAudioClip", "duplicateAudioClips"},
+        {"NewBlankVideoLayer", "addBlankVideoLayer"},
+        {"VideoLayerInsertBlankFrame", "insertBlankFrame"},
+        {"VideoLayerDuplicateFrame", "duplicateFrame"},
+        {"VideoLayerDeleteFrame", "deleteFrame"},
+        {"RestoreFrame", "restoreFrame"},
+        {"RestoreAllFrames", "restoreAllFrames"},
+        {"ReloadFrame", "reloadFrame"},
+        {"DuplicateAudioClip", "duplicateAudioClips"},
         {"DeleteAudioClip", "deleteAudioClips"},
     };
     for (const auto& [identifier, stringId] : events)
@@ -409,7 +478,8 @@ TEST_F(TimelineNodes, AudioClipPropertiesReadTheFrameRateFirst)
         ASSERT_EQ(plays.size(), 2u);
         EXPECT_EQ(plays[0].event, kEventGet);
         EXPECT_EQ(descriptorText(plays[1].descriptor, &m_session.host()),
-                  "\"fadeIn\" Objc \"timecode\"\n  \"seconds\" long 0\n  \"frame\" long 23\n  \"frameRate\" doub 24\n");
+                  "\"fadeIn\" Objc \"timecode\"\n  \"seconds\" long 0\n  \"frame\" long 23\n  \"frameRate\" "
+                  "doub 24\n");
         // Nothing ticked: the read, then 0 and nothing more.
         m_session.host().clearPlays();
         EXPECT_EQ(runSaved(d, {}, {}, plugin), std::vector<OSErr>{noErr});
@@ -448,9 +518,33 @@ TEST_F(TimelineNodes, NewVideoLayerFromFileMakesAVideoLayer)
     EXPECT_EQ(kind->integer, 6);
 }
 
+// Run with the skip request, Replace Footage and the comment exports report
+// 0 and play nothing; New Video Layer From File does not skip (without a file
+// it reports the path it refuses).
+TEST_F(TimelineNodes, TheSkipRequestSkipsFootageAndCommentExports)
+{
+    load(m_session.host(), kClip);
+    ensureApplication();
+    ensureParameterTypes();
+    for (const char* identifier : {"ReplaceFootage", "ExportCommentsAsHtml", "ExportCommentsAsText"}) {
+        SCOPED_TRACE(identifier);
+        const NodeDescription d = takeDescribed(timelineNodeTypes(), identifier);
+        EXPECT_FALSE(d.flag);
+        EXPECT_EQ(runPluginCommand(d, true), std::vector<OSErr>{noErr});
+        EXPECT_EQ(runEditorCommand(*prototypeFromDescription(d)->clone(false), true),
+                  std::vector<OSErr>{noErr});
+        EXPECT_TRUE(m_session.host().plays().empty());
+    }
+    const std::vector<OSErr> reports =
+        runPluginCommand(takeDescribed(timelineNodeTypes(), "NewVideoLayerFromFile"), true);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0], noErr);
+}
+
 namespace {
 
-std::vector<OSErr> runSaved(const NodeDescription& d, const std::vector<std::pair<std::string, NodeValue>>& inputs,
+std::vector<OSErr> runSaved(const NodeDescription& d,
+                            const std::vector<std::pair<std::string, NodeValue>>& inputs,
                             const std::vector<std::string>& ticked, bool plugin)
 {
     const auto editor = prototypeFromDescription(d)->clone(false);
@@ -471,7 +565,7 @@ std::vector<OSErr> runSaved(const NodeDescription& d, const std::vector<std::pai
     if (!plugin) {
         const auto reloaded = prototypeFromDescription(d)->clone(false);
         EXPECT_TRUE(reloaded->load(editor->save()));
-        return runInEditor(*reloaded);
+        return runEditorCommand(*reloaded);
     }
     const QByteArray bytes = QJsonDocument(editor->save()).toJson(QJsonDocument::Compact);
     rapidjson::Document document;
