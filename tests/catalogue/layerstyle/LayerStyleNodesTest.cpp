@@ -4,7 +4,10 @@
 // editor without a host.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
+#include "catalogue/presets/PhotoshopLists.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -340,6 +343,49 @@ TEST(LayerStyleCommandNodes, EffectSettersWriteTheTickedSettings)
              "      'Ptrn' Objc 'Ptrn'\n        'Nm  ' TEXT \"\"\n", {"grad_angle", "pat_angle", "size", "pattern"}},
         },
         kDocument);
+}
+
+namespace {
+
+// Five contours and two patterns, as both programs would hold them.
+class KnownPresets : public PhotoshopListsSource
+{
+public:
+    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds"}; }
+    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::vector<std::string> heldContours() override { return contours(); }
+    std::vector<std::string> heldPatterns() override { return patterns(); }
+};
+
+} // namespace
+
+// A contour or pattern position maps into the names the program holds,
+// clamped into the list; an unticked texture takes the first pattern when
+// the effect has none.
+TEST(LayerStyleCommandNodes, EffectSettersMapPositionsIntoThePresetLists)
+{
+    const auto presets = std::make_shared<KnownPresets>();
+    installPhotoshopLists(NodeSide::Editor, presets);
+    installPhotoshopLists(NodeSide::Plugin, presets);
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"SetDropShadowEffectByIndex", {{"layer_index", I(1)}, {"contour", I(99)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n      'enab' bool true\n"
+             "      'TrnS' Objc 'ShpC'\n        'Nm  ' TEXT \"Ring\"\n", {"contour"}},
+            {"SetStrokeEffectByName", {{"layer_name", S("Plain")}, {"pattern", I(-3)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lefx'\n"
+             "  \"frameFXMulti\" VlLs\n    [0] Objc 'FrFX'\n      'enab' bool true\n"
+             "      'Ptrn' Objc 'Ptrn'\n        'Nm  ' TEXT \"Bubbles\"\n", {"pattern"}},
+            {"SetBevelTextureEffectByName", {{"layer_name", S("Plain")}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lefx'\n"
+             "  'ebbl' Objc 'ebbl'\n    'enab' bool true\n    \"useTexture\" bool true\n"
+             "    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"Bubbles\"\n"},
+        },
+        kDocument);
+    installPhotoshopLists(NodeSide::Editor, nullptr);
+    installPhotoshopLists(NodeSide::Plugin, nullptr);
 }
 
 // Without a host (the editor's own state) every getter gives a value of its
