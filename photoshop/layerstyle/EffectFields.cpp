@@ -185,7 +185,7 @@ OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& f, bo
         w.step([&] {
              return GradientDescriptor::toActionDescriptor(*std::get<GradientData*>(f.value), gradient,
                                                            kGradientName);
-         }).putObject(f.key, kClassGradient, gradient);
+         }).putObject(f.key, kClassGradientPreset, gradient);
         break;
     }
     case EffectValue::Enumeration: {
@@ -234,7 +234,7 @@ OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& 
         Auto_PIActionDescriptor object(false);
         if (OSErr e = takeObject(d, key, type, object))
             return e;
-        if (type != kClassGradient)
+        if (type != kClassGradientPreset)
             return kErrBWer;
         return GradientDescriptor::fromActionDescriptor(*std::get<GradientData*>(f.value), object);
     }

@@ -149,7 +149,7 @@ OSErr setGradient(bool stroke, const ShapeGradient& g, const ShapeGradientFlags&
         if (flags.gradient) {
             Auto_PIActionDescriptor object(false);
             c.step([&] { return GradientDescriptor::toActionDescriptor(g.gradient, object, "Custom"); });
-            c.putObject(kKeyGradient, kClassGradient, object);
+            c.putObject(kKeyGradient, kClassGradientPreset, object);
         }
     }, node);
 }

@@ -201,7 +201,7 @@ bool gradientObject(MemHost&, const Json& g, HostValue& out, std::string& error)
         }
     }
     d.put(kKeyTransparency, HostValue::listValue(opacities));
-    out = HostValue::objectValue(kClassGradient, d);
+    out = HostValue::objectValue(kClassGradientPreset, d);
     return true;
 }
 
