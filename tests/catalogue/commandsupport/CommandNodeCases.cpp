@@ -224,18 +224,22 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(freshSession(true), runEditorNode(*node), c);
+            AsynchronousHost& host = freshSession(true);
+            expectOnePlay(host, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(freshSession(false), runEditorNode(*reloaded), c);
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(freshSession(false), runPluginNode(description, saved, c), c);
+            // The host is made before the node runs on it.
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runPluginNode(description, saved, c), c);
         }
     }
 }
