@@ -205,6 +205,10 @@ bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string
     const auto it = layer.FindMember("smartObject");
     if (it == layer.MemberEnd())
         return true;
+    // Without a size it is the kind tests' smart object (HostLayerKinds.h).
+    if (it->value.IsObject() && !it->value.HasMember("width") && !it->value.HasMember("height") &&
+        !it->value.HasMember("resolution"))
+        return true;
     std::vector<double> size;
     if (!it->value.IsObject() || !numbers(it->value, {"width", "height", "resolution"}, size)) {
         error = "\"smartObject\" needs the numbers width, height and resolution";
