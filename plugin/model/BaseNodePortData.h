@@ -52,7 +52,8 @@ public:
     virtual bool equals(const BaseNodePortData& other) const = 0;
 
     std::string id() const { return m_settings->id(); }
-    bool isCheckable() const { return m_settings->isCheckable(); }
+    // Port data made without settings (a bare value) is never checkable.
+    bool isCheckable() const { return m_settings && m_settings->isCheckable(); }
     bool isChecked() const { return m_checked; }
     void setChecked(bool checked) { m_checked = checked; }
     const PortSettingsPtr& settings() const { return m_settings; }
