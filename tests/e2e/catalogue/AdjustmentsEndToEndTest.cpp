@@ -11,7 +11,8 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
         "height": 300, "layers": [{"name": "Background", "background": true}]}]})")});
     const QString events = playToEnd(writeCommandChainAction(
         user.path("adjustments.bwf"), "Adjustments",
-        {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}}}));
+        {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}},
+         {"SetLevelsLayerByName", {{"name", QString("Tones")}}}}));
     const int make = events.indexOf("'Mk  '");
     ASSERT_GE(make, 0) << events.toStdString();
     EXPECT_EQ(events.count("'Mk  '"), 1) << events.toStdString();
@@ -22,4 +23,6 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
     EXPECT_TRUE(made.contains("'Nm  ' TEXT \"Tones\"")) << events.toStdString();
     EXPECT_TRUE(made.contains("'Type' Objc 'Lvls'")) << events.toStdString();
     EXPECT_TRUE(made.contains("'Chnl' enumerated 'Chnl' 'Rd  '")) << events.toStdString();
+    // The setter changes the layer it names after it was made.
+    EXPECT_GT(events.indexOf("'setd'", make), make) << events.toStdString();
 }

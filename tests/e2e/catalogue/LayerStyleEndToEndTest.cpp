@@ -14,8 +14,11 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
         "selected": ["B"]}]})")});
     const QString events = playToEnd(writeCommandChainAction(
         user.path("styles.bwf"), "Styles",
-        {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}}}));
+        {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}},
+         {"ToggleAllLayerEffects", {{"enable", false}}}}));
     const int hide = events.indexOf("'Hd  '");
     EXPECT_GE(hide, 0) << events.toStdString();
     EXPECT_GT(events.indexOf("'DrSh' index 1", hide), hide) << events.toStdString();
+    // The style command plays one event of its own after it.
+    EXPECT_EQ(events.count(QStringLiteral("play ")), 2) << events.toStdString();
 }
