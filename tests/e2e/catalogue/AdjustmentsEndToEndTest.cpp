@@ -12,7 +12,7 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
     const QString events = playToEnd(writeCommandChainAction(
         user.path("adjustments.bwf"), "Adjustments",
         {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}},
-         {"SetLevelsLayerByName", {{"name", QString("Tones")}}}}));
+         {"SetLevelsLayerByName", {{"layer_name", QString("Tones")}}}}));
     const int make = events.indexOf("'Mk  '");
     ASSERT_GE(make, 0) << events.toStdString();
     EXPECT_EQ(events.count("'Mk  '"), 1) << events.toStdString();
