@@ -1,5 +1,6 @@
 // The adjustment families played by a real pshost: a chain that makes an
-// adjustment layer and then duplicates the document, checked in pshost's log.
+// adjustment layer, sets it by name and then duplicates the document,
+// checked in pshost's log.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -12,6 +13,7 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
     const QString events = playToEnd(writeCommandChainAction(
         user.path("adjustments.bwf"), "Adjustments",
         {{"NewLevelsLayer", {{"name", QString("Tones")}, {"r_sh_in", 200}, {"r_high_in", 100}}},
+         {"SetLevelsLayerByName", {{"layer_name", QString("Tones")}}},
          {"ImageDuplicate", {{"merge", true}}}}));
     const int make = events.indexOf("'Mk  '");
     ASSERT_GE(make, 0) << events.toStdString();
@@ -28,4 +30,6 @@ TEST_F(EndToEndTest, AnAdjustmentChainMakesItsLayerInPshost)
     EXPECT_GT(duplicate, make) << events.toStdString();
     EXPECT_EQ(events.count("'Dplc'"), 1) << events.toStdString();
     EXPECT_TRUE(events.mid(duplicate).contains("'Mrgd' bool true")) << events.toStdString();
+    // The setter changes the layer it names after it was made.
+    EXPECT_GT(events.indexOf("'setd'", make), make) << events.toStdString();
 }

@@ -15,10 +15,14 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
     const QString events = playToEnd(writeCommandChainAction(
         user.path("styles.bwf"), "Styles",
         {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}},
-         {"SetColorOverlayEffectByName", {{"layer_name", "A"}, {"enabled", false}}}}));
+         {"SetColorOverlayEffectByName", {{"layer_name", "A"}, {"enabled", false}}},
+         {"ToggleAllLayerEffects", {{"enable", false}}}}));
     const int hide = events.indexOf("'Hd  '");
     EXPECT_GE(hide, 0) << events.toStdString();
     EXPECT_GT(events.indexOf("'DrSh' index 1", hide), hide) << events.toStdString();
     // The colour overlay is set on A's style after the shadow is hidden.
-    EXPECT_GT(events.indexOf("'SoFi'", hide), hide) << events.toStdString();
+    const int overlay = events.indexOf("'SoFi'", hide);
+    EXPECT_GT(overlay, hide) << events.toStdString();
+    // The style command plays one event of its own, last.
+    EXPECT_GT(events.lastIndexOf(QStringLiteral("play ")), overlay) << events.toStdString();
 }
