@@ -1,5 +1,6 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/actionsets/ActionSetNodeTypes.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
@@ -71,6 +72,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Guide getters", guideGetterNodeTypes},
         {"Guides", guideNodeTypes},
         {"History commands", historyCommandNodeTypes},
+        {"Action play and selectors", actionPlayNodeTypes},
+        {"Action information", actionInformationNodeTypes},
     };
     return families;
 }

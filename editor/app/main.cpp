@@ -1,3 +1,4 @@
+#include "catalogue/actionsets/editor/EditorActionSets.h"
 #include "catalogue/presets/editor/EditorPhotoshopLists.h"
 #include "editor/log/AsyncLogger.h"
 #include "editor/main/ActionFileCaptions.h"
@@ -60,6 +61,8 @@ int main(int argc, char* argv[])
     setPhotoshopListsProvider(std::make_shared<LinkPhotoshopListsProvider>());
     // The preset and font nodes read the same lists.
     installEditorPhotoshopLists();
+    // Play Action resolves its Action value against the editor's action sets.
+    installEditorActionSets();
     installActionFileCaptions();
     // The String rows edit multi-line text in the code editor.
     installCodeEditorDialog();

@@ -1,8 +1,9 @@
 #pragma once
 // The image editor's application as the in-memory host answers it: its
 // properties (reached with ('Prpr', key) then ('capp', 'Ordn', 'Trgt')), among
-// them "fontList" and "presetManager", and the user's action sets ('ASet' by
-// index, 'Actn' by index inside a set).
+// them "fontList" and "presetManager", and the user's action sets with their
+// actions (answered as HostActionSets.h says).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +21,28 @@ struct HostActionSet
     bool hasCount = true;
     // An action without a name lacks 'Nm  '.
     std::vector<std::optional<std::u16string>> actions;
+    // 'Idnt' of the set and of its actions (HostActionSets.h); 0, or an
+    // action past the list, is numbered by the host when first asked.
+    std::int32_t id = 0;
+    std::vector<std::int32_t> actionIds;
+};
+
+// One action the host played: the names of its set and of itself (empty
+// where they have none).
+struct HostPlayedAction
+{
+    std::u16string set;
+    std::u16string action;
 };
 
 struct HostApplication
 {
     HostDescriptor properties;
     std::vector<HostActionSet> actionSets;
+    // False: 'Cnt ' of the action-set list is not answered (HostActionSets.h).
+    bool actionSetsAnswerCount = true;
+    // The actions 'Ply ' played, in order.
+    std::vector<HostPlayedAction> playedActions;
     // False: a Get of the application's properties fails (kHostErrNoSuchElement),
     // as when the image editor gives no answer.
     bool answersGet = true;

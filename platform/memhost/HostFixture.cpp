@@ -16,6 +16,7 @@
 #include "platform/memhost/HostShapes.h"
 #include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/AdjustmentLayers.h"
+#include "platform/memhost/HostActionSets.h"
 #include "platform/memhost/HostHistoryFixture.h"
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/HostChannelFixture.h"
@@ -392,8 +393,7 @@ std::vector<std::u16string> texts(const Json& array)
     return out;
 }
 
-// "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
-// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients"|"customShapes": [...]},
+// "fonts": [{"family", "style", "postScript"}], "presets": {"contours"|"patterns"|"gradients"|"customShapes": [...]},
 // "applicationAnswers": false (a Get of the application's properties fails).
 void readApplication(MemHost& host, const Json& root)
 {
@@ -410,18 +410,6 @@ void readApplication(MemHost& host, const Json& root)
             if (font.IsObject())
                 fonts.push_back({text(font, "family"), text(font, "style"), text(font, "postScript")});
         setHostFonts(host, fonts);
-    }
-    if (root.HasMember("actionSets") && root["actionSets"].IsArray()) {
-        for (const Json& set : root["actionSets"].GetArray()) {
-            if (!set.IsObject())
-                continue;
-            HostActionSet entry;
-            entry.name = text(set, "name");
-            if (set.HasMember("actions"))
-                for (const std::u16string& action : texts(set["actions"]))
-                    entry.actions.emplace_back(action);
-            host.application().actionSets.push_back(std::move(entry));
-        }
     }
     if (root.HasMember("presets") && root["presets"].IsObject()) {
         const Json& presets = root["presets"];
@@ -476,7 +464,7 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
         model.setActive(activeId);
     }
     readApplication(host, root);
-    return true;
+    return readHostActionSets(host, root, error);
 }
 
 bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error)

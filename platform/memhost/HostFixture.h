@@ -27,6 +27,7 @@
 //   "active": "Poster",
 //   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}],
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
+//   "actionSetsAnswerCount": true,
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
 //               "customShapes": [...]},
 //   "applicationAnswers": true, "scriptResult": 0, "clipboard": false}
@@ -48,7 +49,8 @@
 // "active" names another.
 // The channels of a document: HostChannelFixture.h. "scriptResult" is what
 // every script play answers (HostScripting.h); "clipboard" whether the
-// clipboard holds pixels from elsewhere (HostClipboard.h).
+// clipboard holds pixels from elsewhere (HostClipboard.h). The action sets
+// and "actionSetsAnswerCount": HostActionSets.h.
 #include <string>
 
 class MemHost;

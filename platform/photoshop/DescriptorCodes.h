@@ -348,6 +348,8 @@ constexpr DescriptorEventID kEventPasteOutside = fourCharCode("PstO");
 constexpr DescriptorEventID kEventRemoveBlackMatte = fourCharCode("RmvB");
 constexpr DescriptorEventID kEventRemoveWhiteMatte = fourCharCode("RmvW");
 constexpr DescriptorEventID kEventStroke = fourCharCode("Strk");
+// Actions.
+constexpr DescriptorEventID kEventPlay = fourCharCode("Ply ");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");

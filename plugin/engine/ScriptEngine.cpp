@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "catalogue/actionsets/plugin/PluginActionSets.h"
 #include "catalogue/presets/plugin/PluginPhotoshopLists.h"
 #include "photoshop/core/PlayEvents.h"
 #include "plugin/engine/LinkedEditorClipboard.h"
@@ -249,6 +250,8 @@ void installPluginEngine()
         setInformationLists(std::make_unique<PhotoshopInformationLists>());
         // The preset and font nodes read the same lists.
         installPluginPhotoshopLists();
+        // Play Action resolves its Action value against the same action sets.
+        installPluginActionSets();
         setEditorClipboardService(std::make_shared<LinkedEditorClipboard>());
         // The string and file nodes compute through the editor's services.
         installEditorValueServices();
