@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/memhost/HostClipboard.h"
+#include "platform/memhost/HostSaving.h"
 #include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
@@ -35,6 +36,8 @@ struct HostApplication
     HostScripting scripting;
     // What Copy, Copy Merged and Cut last put there.
     HostClipboard clipboard;
+    // What 'save' does and the files it wrote.
+    HostSaving saving;
 };
 
 struct HostFont

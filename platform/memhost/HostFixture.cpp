@@ -19,6 +19,7 @@
 #include "platform/memhost/HostHistoryFixture.h"
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/HostChannelFixture.h"
+#include "platform/memhost/HostSavingFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -476,7 +477,7 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
         model.setActive(activeId);
     }
     readApplication(host, root);
-    return true;
+    return readSavingFixture(host, root, error);
 }
 
 bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error)

@@ -29,7 +29,8 @@
 //   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
 //               "customShapes": [...]},
-//   "applicationAnswers": true, "scriptResult": 0, "clipboard": false}
+//   "applicationAnswers": true, "scriptResult": 0, "clipboard": false,
+//   "saving": {"outcome": "write", "cancelInDialog": false}}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
@@ -48,7 +49,8 @@
 // "active" names another.
 // The channels of a document: HostChannelFixture.h. "scriptResult" is what
 // every script play answers (HostScripting.h); "clipboard" whether the
-// clipboard holds pixels from elsewhere (HostClipboard.h).
+// clipboard holds pixels from elsewhere (HostClipboard.h); "saving" what
+// 'save' does (HostSavingFixture.h).
 #include <string>
 
 class MemHost;
