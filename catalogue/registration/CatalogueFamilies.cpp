@@ -13,6 +13,7 @@
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/save/SaveNodeTypes.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
@@ -71,6 +72,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Guide getters", guideGetterNodeTypes},
         {"Guides", guideNodeTypes},
         {"History commands", historyCommandNodeTypes},
+        {"Saving", saveNodeTypes},
     };
     return families;
 }
