@@ -14,6 +14,7 @@
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/save/SaveNodeTypes.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
@@ -74,6 +75,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"History commands", historyCommandNodeTypes},
         {"Action play and selectors", actionPlayNodeTypes},
         {"Action information", actionInformationNodeTypes},
+        {"Saving", saveNodeTypes},
     };
     return families;
 }

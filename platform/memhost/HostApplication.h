@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memhost/HostClipboard.h"
+#include "platform/memhost/HostSaving.h"
 #include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
@@ -52,6 +53,8 @@ struct HostApplication
     HostScripting scripting;
     // What Copy, Copy Merged and Cut last put there.
     HostClipboard clipboard;
+    // What 'save' does and the files it wrote.
+    HostSaving saving;
 };
 
 struct HostFont

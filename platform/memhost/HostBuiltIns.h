@@ -15,6 +15,8 @@ void registerMakeEvents(MemHost& host);
 void registerApplicationResolvers(MemHost& host);
 // 'Opn ' of the host's files and 'Cls ' (HostDocumentFiles.cpp).
 void registerDocumentFileEvents(MemHost& host);
+// 'save' of an alias, writing the file (HostSaving.h).
+void registerSaveEvents(MemHost& host);
 // Live-shape changes of shape layers (HostShapes.h).
 void registerShapeEvents(MemHost& host);
 // Layer styles: 'Lefx' set, shown and hidden per effect copy

@@ -20,6 +20,7 @@
 #include "platform/memhost/HostHistoryFixture.h"
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/HostChannelFixture.h"
+#include "platform/memhost/HostSavingFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -464,7 +465,9 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
         model.setActive(activeId);
     }
     readApplication(host, root);
-    return readHostActionSets(host, root, error);
+    if (!readHostActionSets(host, root, error))
+        return false;
+    return readSavingFixture(host, root, error);
 }
 
 bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error)

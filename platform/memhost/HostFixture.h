@@ -30,7 +30,8 @@
 //   "actionSetsAnswerCount": true,
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
 //               "customShapes": [...]},
-//   "applicationAnswers": true, "scriptResult": 0, "clipboard": false}
+//   "applicationAnswers": true, "scriptResult": 0, "clipboard": false,
+//   "saving": {"outcome": "write", "cancelInDialog": false}}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
 // a layer's "bounds" (and a text layer's "boundingBox") in pixels; "kind" is
@@ -49,8 +50,9 @@
 // "active" names another.
 // The channels of a document: HostChannelFixture.h. "scriptResult" is what
 // every script play answers (HostScripting.h); "clipboard" whether the
-// clipboard holds pixels from elsewhere (HostClipboard.h). The action sets
-// and "actionSetsAnswerCount": HostActionSets.h.
+// clipboard holds pixels from elsewhere (HostClipboard.h); "saving" what
+// 'save' does (HostSavingFixture.h). The action sets and
+// "actionSetsAnswerCount": HostActionSets.h.
 #include <string>
 
 class MemHost;

@@ -171,6 +171,7 @@ void MemHost::registerBuiltIns()
     registerEditEvents(*this);
     registerHistory(*this);
     registerGuides(*this);
+    registerSaveEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
@@ -452,7 +453,9 @@ void MemHost::complete(Pending pending)
     {
         auto guard = lock();
         HostDescriptor result;
+        m_playingOptions = pending.options;
         error = execute(pending.event, pending.hasDescriptor ? &pending.descriptor : nullptr, result);
+        m_playingOptions = 0;
         if (pending.recordIndex >= m_playsForgotten && pending.recordIndex - m_playsForgotten < m_plays.size()) {
             PlayRecord& record = m_plays[pending.recordIndex - m_playsForgotten];
             record.result = error;

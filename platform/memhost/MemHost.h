@@ -156,6 +156,9 @@ public:
     // (a reader must not take n - 1 units of such a string).
     void setZeroStringLengths(bool on) { m_zeroStringLengths = on; }
     bool zeroStringLengths() const { return m_zeroStringLengths; }
+    // The dialog option of the play being executed, for handlers whose
+    // outcome depends on it (a save dialog the user cancels); 0 outside a play.
+    PIDialogPlayOptions playingOptions() const { return m_playingOptions; }
 
     // Asynchronous play.
     void setAsyncMode(AsyncMode mode);
@@ -196,6 +199,7 @@ private:
         AsyncPlayCompletion completion;
         void* callerData;
         std::size_t recordIndex; // the play's number
+        PIDialogPlayOptions options = 0;
     };
 
     OSErr enter(HostCall call, DescriptorEventID event = 0, const std::string& stringId = {},
@@ -233,6 +237,7 @@ private:
     };
     std::vector<AcquireFault> m_acquireFaults;
     bool m_zeroStringLengths = false;
+    PIDialogPlayOptions m_playingOptions = 0;
 
     // Handles the suites gave out; a handle is valid while it is in its set.
     std::set<HostDescriptor*> m_liveDescriptors;

@@ -29,7 +29,9 @@ struct MemHost::Access::Control : MemHost::Access
                 h.m_plays.push_back(record);
                 const std::size_t index = h.m_plays.size() - 1;
                 HostDescriptor answer;
+                h.m_playingOptions = options;
                 const OSErr e = h.execute(event, source, answer);
+                h.m_playingOptions = 0;
                 h.m_plays[index].result = e;
                 h.m_plays[index].executed = true;
                 if (e)
@@ -116,6 +118,7 @@ struct MemHost::Access::Control : MemHost::Access
         // The copy the host keeps: the caller may free its descriptor at once.
         Pending pending{record.requestId, event,      record.hasDescriptor, record.descriptor,
                         completion,       callerData, h->m_playsForgotten + h->m_plays.size() - 1};
+        pending.options = options;
         *requestId = record.requestId;
         switch (h->m_mode) {
         case AsyncMode::Immediate:

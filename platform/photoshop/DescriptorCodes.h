@@ -77,6 +77,14 @@ constexpr DescriptorClassID kClassSingleRow = fourCharCode("Sngr");
 // Edit commands.
 constexpr DescriptorClassID kClassPixel = fourCharCode("Pxel");
 constexpr DescriptorClassID kClassTextLayer = fourCharCode("TxLr");
+// Saving: the format objects of 'save' and the indexed-colour conversion of GIF.
+constexpr DescriptorClassID kClassSavePhotoshop = fourCharCode("Pht3");
+constexpr DescriptorClassID kClassSavePng = fourCharCode("PNGF");
+constexpr DescriptorClassID kClassSaveBmp = fourCharCode("BMPF");
+constexpr DescriptorClassID kClassSaveJpeg = fourCharCode("JPEG");
+constexpr DescriptorClassID kClassSaveGif = fourCharCode("GFFr");
+constexpr DescriptorClassID kClassSavePdf = fourCharCode("PhtP");
+constexpr DescriptorClassID kClassIndexedColor = fourCharCode("IndC");
 
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
@@ -270,6 +278,28 @@ constexpr DescriptorKeyID kKeyAs = fourCharCode("As  ");
 constexpr DescriptorKeyID kKeyForward = fourCharCode("Fwd ");
 constexpr DescriptorKeyID kKeyPreserveTransparency = fourCharCode("PrsT");
 constexpr DescriptorKeyID kKeyText = fourCharCode("Txt ");
+// Saving: 'In  ' the file, 'Cpy ' as a copy, 'LwCs' a lower-case extension,
+// and the keys of the format objects.
+constexpr DescriptorKeyID kKeyIn = fourCharCode("In  ");
+constexpr DescriptorKeyID kKeyAsCopy = fourCharCode("Cpy ");
+constexpr DescriptorKeyID kKeyLowerCase = fourCharCode("LwCs");
+constexpr DescriptorKeyID kKeyPngMethod = fourCharCode("Mthd");
+constexpr DescriptorKeyID kKeyPngInterlace = fourCharCode("PGIT");
+constexpr DescriptorKeyID kKeyPngFilter = fourCharCode("PNGf");
+constexpr DescriptorKeyID kKeyCompression = fourCharCode("Cmpr");
+constexpr DescriptorKeyID kKeyPlatform = fourCharCode("Pltf");
+constexpr DescriptorKeyID kKeyBitDepth = fourCharCode("BtDp");
+constexpr DescriptorKeyID kKeyFlipRows = fourCharCode("FlpV");
+constexpr DescriptorKeyID kKeyJpegQuality = fourCharCode("EQlt");
+constexpr DescriptorKeyID kKeyOptimized = fourCharCode("Optm");
+constexpr DescriptorKeyID kKeyScans = fourCharCode("Scns");
+constexpr DescriptorKeyID kKeyMatte = fourCharCode("MttC");
+constexpr DescriptorKeyID kKeyInterlaced = fourCharCode("Intr");
+constexpr DescriptorKeyID kKeyPalette = fourCharCode("Plt ");
+constexpr DescriptorKeyID kKeyForcedColors = fourCharCode("FrcC");
+constexpr DescriptorKeyID kKeyDitherAmount = fourCharCode("DthA");
+constexpr DescriptorKeyID kKeyPreserveExactColors = fourCharCode("Dthp");
+constexpr DescriptorKeyID kKeyLayers = fourCharCode("Lyrs");
 
 // Events.
 constexpr DescriptorEventID kEventAddTo = fourCharCode("AddT");
@@ -350,6 +380,8 @@ constexpr DescriptorEventID kEventRemoveWhiteMatte = fourCharCode("RmvW");
 constexpr DescriptorEventID kEventStroke = fourCharCode("Strk");
 // Actions.
 constexpr DescriptorEventID kEventPlay = fourCharCode("Ply ");
+// Saving.
+constexpr DescriptorEventID kEventSave = fourCharCode("save");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
@@ -377,6 +409,15 @@ constexpr DescriptorEnumTypeID kEnumTypeUserMask = fourCharCode("UsrM");
 constexpr DescriptorEnumTypeID kEnumTypeAntiAlias = fourCharCode("Annt");
 constexpr DescriptorEnumTypeID kEnumTypeStrokeLocation = fourCharCode("StrL");
 constexpr DescriptorEnumTypeID kEnumTypeTransformCenter = fourCharCode("QCSt");
+// Saving.
+constexpr DescriptorEnumTypeID kEnumTypePngInterlace = fourCharCode("PGIT");
+constexpr DescriptorEnumTypeID kEnumTypePngFilter = fourCharCode("PNGf");
+constexpr DescriptorEnumTypeID kEnumTypePlatform = fourCharCode("Pltf");
+constexpr DescriptorEnumTypeID kEnumTypeBitDepth = fourCharCode("BtDp");
+constexpr DescriptorEnumTypeID kEnumTypeMatte = fourCharCode("MttC");
+constexpr DescriptorEnumTypeID kEnumTypePalette = fourCharCode("ClrP");
+constexpr DescriptorEnumTypeID kEnumTypeForcedColors = fourCharCode("FrcC");
+constexpr DescriptorEnumTypeID kEnumTypeDither = fourCharCode("Dthr");
 
 // Enumeration types of the layer effects.
 constexpr DescriptorEnumTypeID kEnumTypeBevelDirection = fourCharCode("BESs");
@@ -473,6 +514,12 @@ constexpr DescriptorEnumID kEnumPatternFill = fourCharCode("Ptrn");
 constexpr DescriptorEnumID kEnumShapeIntersect = fourCharCode("Intr");
 constexpr DescriptorEnumID kEnumShapeSubtract = fourCharCode("Sbtr");
 constexpr DescriptorEnumID kEnumShapeUnite = fourCharCode("Add ");
+// Saving (the tables of the format options are in photoshop/save).
+constexpr DescriptorEnumID kEnumPngInterlaced = fourCharCode("PGIA");
+constexpr DescriptorEnumID kEnumPngNotInterlaced = fourCharCode("PGIN");
+constexpr DescriptorEnumID kEnumPngAdaptive = fourCharCode("PGAd");
+constexpr DescriptorEnumID kEnumPlatformOs2 = fourCharCode("OS2 ");
+constexpr DescriptorEnumID kEnumPlatformWindows = fourCharCode("Win ");
 
 // Enumeration values of the layer effects, by enumeration type.
 constexpr DescriptorEnumID kEnumGradientLinear = fourCharCode("Lnr ");

@@ -1,0 +1,80 @@
+// 'save' against the host's documents and the real file system: the file
+// named by the alias 'In  ' is written (or not, or partly, as the test chose),
+// and the active document takes the path as its file unless it saved a copy.
+#include "platform/memhost/HostSaving.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+// Writes content at path; false when the file cannot be made. A cloud alias
+// names no file of this machine and is only recorded.
+bool writeFile(const HostValue& file, const std::string& content)
+{
+    if (file.cloudAlias)
+        return true;
+    std::ofstream out(std::filesystem::u8path(utf16ToUtf8(file.text)), std::ios::binary | std::ios::trunc);
+    out << content;
+    return static_cast<bool>(out);
+}
+
+OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const HostValue* file = d ? d->find(kKeyIn) : nullptr;
+    if (!file || file->type != kTypeAlias)
+        return kHostErrBadParameter;
+    HostDocument* active = host.documents().active();
+    if (!active)
+        return kHostErrNoDocument;
+    HostSaving& saving = host.application().saving;
+    if (saving.cancelInDialog && host.playingOptions() == kDialogDisplay)
+        return kHostErrUserCancelled;
+    const HostValue* format = d->find(kKeyAs);
+    const HostValue* copy = d->find(kKeyAsCopy);
+    HostSavedFile saved;
+    saved.path = file->text;
+    saved.format = format && format->type == kTypeObject ? format->id : 0;
+    saved.copy = copy && copy->type == kTypeBoolean && copy->boolean;
+    saved.document = active->name;
+    switch (saving.outcome) {
+    case HostSaveOutcome::Fail:
+        return saving.failure;
+    case HostSaveOutcome::FailAfterPartialFile:
+        writeFile(*file, hostSavedFileContent(saved).substr(0, 4));
+        return saving.failure;
+    case HostSaveOutcome::WriteNothing:
+        break;
+    case HostSaveOutcome::WriteFile:
+        if (!writeFile(*file, hostSavedFileContent(saved)))
+            return saving.failure;
+        break;
+    }
+    if (!saved.copy) {
+        active->filePath = saved.path;
+        active->dirty = false;
+    }
+    saving.saved.push_back(std::move(saved));
+    return noErr;
+}
+
+} // namespace
+
+std::string hostSavedFileContent(const HostSavedFile& file)
+{
+    const DescriptorClassID format = file.format;
+    const char code[] = {static_cast<char>(format >> 24), static_cast<char>(format >> 16),
+                         static_cast<char>(format >> 8), static_cast<char>(format), '\0'};
+    return "pshost saved " + utf16ToUtf8(file.document) + " as '" + (format ? code : "own file") + "'\n";
+}
+
+void registerSaveEvents(MemHost& host)
+{
+    host.registerEventHandler(kEventSave, onSave);
+}
