@@ -7,6 +7,7 @@
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/HostSmartFilters.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -171,6 +172,7 @@ void MemHost::registerBuiltIns()
     registerEditEvents(*this);
     registerHistory(*this);
     registerGuides(*this);
+    registerSmartFilterEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
