@@ -18,6 +18,7 @@
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
+#include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -76,6 +77,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Action play and selectors", actionPlayNodeTypes},
         {"Action information", actionInformationNodeTypes},
         {"Saving", saveNodeTypes},
+        {"Smart filters and filter masks", smartFilterFolderNodeTypes},
     };
     return families;
 }

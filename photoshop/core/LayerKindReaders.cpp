@@ -5,16 +5,6 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/SuiteAccess.h"
 
-namespace {
-
-enum class MissingKey
-{
-    LeavesAnswer, // 0, the answer untouched
-    Fails,        // kErrParm
-};
-
-// The layer's answer to a get of ('Prpr', key) then the layer part of the
-// target. found tells whether the key is there with the type asked for.
 OSErr getLayerProperty(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
                        MissingKey missing, Auto_PIActionDescriptor& result, DescriptorKeyID& key, bool& found)
 {
@@ -45,14 +35,12 @@ OSErr getLayerProperty(const LayerTarget& target, DescriptorKey keyName, Descrip
     return noErr;
 }
 
-// The lenient reads are those of a layer named by number or as the current
-// layer; a name always needs the key.
 MissingKey lenientUnlessNamed(const LayerTarget& target)
 {
     return target.kind == 2 ? MissingKey::Fails : MissingKey::LeavesAnswer;
 }
 
-OSErr readBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
+OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
 {
     Auto_PIActionDescriptor result(false);
     DescriptorKeyID key = 0;
@@ -67,8 +55,6 @@ OSErr readBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey m
     out = value;
     return noErr;
 }
-
-} // namespace
 
 OSErr PsGetLayerKind(const LayerTarget& target, std::int32_t& kind)
 {
@@ -91,13 +77,13 @@ OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out)
 {
     switch (flag) {
     case LayerFlag::Background:
-        return readBoolean(target, kKeyBackground, lenientUnlessNamed(target), out);
+        return readLayerBoolean(target, kKeyBackground, lenientUnlessNamed(target), out);
     case LayerFlag::Artboard:
-        return readBoolean(target, kIdArtboardEnabled, lenientUnlessNamed(target), out);
+        return readLayerBoolean(target, kIdArtboardEnabled, lenientUnlessNamed(target), out);
     case LayerFlag::ClippingMask:
         break;
     }
-    return readBoolean(target, kKeyGroup, MissingKey::Fails, out);
+    return readLayerBoolean(target, kKeyGroup, MissingKey::Fails, out);
 }
 
 OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out)

@@ -16,6 +16,8 @@
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/LayerTarget.h"
 
+class Auto_PIActionDescriptor;
+
 // "layerKind": 1 normal, 2 adjustment, 3 text, 4 vector, 5 smart object,
 // 6 video, 7 group start, 8 3D, 9 gradient fill, 10 pattern fill, 11 solid
 // colour fill, 13 group end.
@@ -38,3 +40,20 @@ OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out);
 // list or an element 0 that is no object is kErrParm; later elements are
 // never looked at.
 OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjustmentClass, bool& out);
+
+// What the layer readers share (here and in the smart-filter readers).
+enum class MissingKey
+{
+    LeavesAnswer, // 0, the answer untouched
+    Fails,        // kErrParm
+};
+// The layer's answer to a get of ('Prpr', key) then the layer part of the
+// target. found tells whether the key is there with the type asked for; a
+// key of another type is kErrParm.
+OSErr getLayerProperty(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
+                       MissingKey missing, Auto_PIActionDescriptor& result, DescriptorKeyID& key, bool& found);
+// The lenient reads are those of a layer named by number or as the current
+// layer; a name always needs the key.
+MissingKey lenientUnlessNamed(const LayerTarget& target);
+// A boolean property read into out, which a missing key leaves as it was.
+OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out);

@@ -21,6 +21,7 @@
 #include "platform/memhost/HostTimelineFixture.h"
 #include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/HostSavingFixture.h"
+#include "platform/memhost/HostSmartFilters.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -313,7 +314,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
     }
     return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
            readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error) &&
-           readLayerStyleFixture(host, layer, l, error) && readVectorMask(host, layer, l, error);
+           readLayerStyleFixture(host, layer, l, error) && readVectorMask(host, layer, l, error) &&
+           readSmartFiltersFixture(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)

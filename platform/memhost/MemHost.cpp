@@ -7,6 +7,7 @@
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/HostSmartFilters.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -172,6 +173,7 @@ void MemHost::registerBuiltIns()
     registerHistory(*this);
     registerGuides(*this);
     registerSaveEvents(*this);
+    registerSmartFilterEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

@@ -125,6 +125,12 @@ QString writeArrangePerLayerAction(const QString& path, const QString& caption)
 
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& chain)
 {
+    return writeCommandChainAction(path, caption, chain, {});
+}
+
+QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& chain,
+                                const QVector<ChainFeed>& feeds)
+{
     auto registry = BrindlewickRegistry::instance();
     NodesMap nodes;
     nodes.insert(1, registry->createNode(false, "StartNode", false));
@@ -148,6 +154,23 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         connections.insert(PortRef(previous, previousOut), {PortRef(id, QtNodes::PortIndex(in))});
         previous = id;
         previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));
+    }
+    QtNodes::NodeId next = previous + 1;
+    for (const ChainFeed& feed : feeds) {
+        auto getter = registry->createNode(false, feed.getterTypeId, false);
+        const QtNodes::NodeId commandId = QtNodes::NodeId(2 + feed.command);
+        const auto command = nodes.value(commandId);
+        EXPECT_TRUE(getter && command) << feed.getterTypeId.toStdString();
+        if (!getter || !command)
+            continue;
+        for (const auto& [id, value] : feed.getterInputs)
+            setInputValue(*getter, id, value);
+        const int in = command->inPortIndex(feed.inputId);
+        const int out = getter->outPortIndex(feed.outputKey);
+        EXPECT_TRUE(in >= 0 && out >= 0) << feed.inputId.toStdString() << " " << feed.outputKey.toStdString();
+        nodes.insert(next, getter);
+        connections.insert(PortRef(next, QtNodes::PortIndex(out)), {PortRef(commandId, QtNodes::PortIndex(in))});
+        ++next;
     }
     return save(path, caption, nodes, connections);
 }

@@ -36,3 +36,18 @@ struct ChainNode
 // Start -> nodes[0] -> nodes[1] -> ..., each command on the sequence output
 // of the one before: an action that plays each command once, in order.
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes);
+
+// A getter of the chain: its type id and inputs, and the output that feeds
+// the input (by id) of the chain's command at position command.
+struct ChainFeed
+{
+    QString getterTypeId;
+    QVector<std::pair<QString, QVariant>> getterInputs;
+    QString outputKey;
+    int command;
+    QString inputId;
+};
+
+// The same chain with each feed's getter linked into its command's input.
+QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes,
+                                const QVector<ChainFeed>& feeds);

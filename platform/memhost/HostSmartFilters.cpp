@@ -1,0 +1,312 @@
+#include "platform/memhost/HostSmartFilters.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+constexpr std::int32_t kSmartObjectLayerKind = 5;
+
+using Json = rapidjson::Value;
+
+bool flagOf(const Json& object, const char* key, bool fallback)
+{
+    const auto it = object.FindMember(key);
+    return it != object.MemberEnd() && it->value.IsBool() ? it->value.GetBool() : fallback;
+}
+
+// The layer's "smartObjectMore" and the "filterFX" inside it; false when the
+// layer has no smart filters.
+bool filtersOf(MemHost& host, const HostLayer& layer, HostDescriptor& fx)
+{
+    const HostValue* more = layer.extra.find(host.stringId(kIdSmartObjectMore));
+    if (!more || more->type != kTypeObject || !more->object)
+        return false;
+    const HostValue* value = more->object->find(host.stringId(kIdFilterFX));
+    if (!value || value->type != kTypeObject || !value->object)
+        return false;
+    fx = *value->object;
+    return true;
+}
+
+// Stores fx as the layer's "filterFX", its "smartObjectMore" made when the
+// layer has none.
+void storeFilters(MemHost& host, HostLayer& layer, const HostDescriptor& fx)
+{
+    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
+    HostDescriptor more;
+    DescriptorClassID moreClass = kKeyNull;
+    if (const HostValue* v = layer.extra.find(moreKey); v && v->type == kTypeObject && v->object) {
+        more = *v->object;
+        moreClass = v->id;
+    }
+    const DescriptorKeyID fxKey = host.stringId(kIdFilterFX);
+    more.put(fxKey, HostValue::objectValue(fxKey, fx));
+    layer.extra.put(moreKey, HostValue::objectValue(moreClass, more));
+}
+
+void setHasFilterMask(MemHost& host, HostLayer& layer, bool has)
+{
+    layer.extra.put(host.stringId(kIdHasFilterMask), HostValue::boolValue(has));
+}
+
+bool hasFilterMask(MemHost& host, const HostLayer& layer)
+{
+    const HostValue* v = layer.extra.find(host.stringId(kIdHasFilterMask));
+    return v && v->type == kTypeBoolean && v->boolean;
+}
+
+// The layer the reference names from its element at first on; the current
+// layer of the active document when it names none there.
+OSErr layerOf(MemHost& host, const HostReference& r, std::size_t first, HostLayer*& layer)
+{
+    layer = nullptr;
+    if (r.elements.size() <= first) {
+        HostDocument* doc = host.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        layer = doc->layerById(doc->targetLayerId());
+        return layer ? noErr : kHostErrNoSuchElement;
+    }
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(r, first, element))
+        return e;
+    HostDocument* doc = host.documents().byId(element.documentId);
+    layer = doc ? doc->layerById(element.layerId) : nullptr;
+    return layer ? noErr : kHostErrNoSuchElement;
+}
+
+// The first reference under 'null', when its first element is of the class
+// (and, given an enumeration value, enumerated with it).
+const HostReference* firstTargetOf(const std::vector<HostReference>& targets, DescriptorClassID elementClass,
+                                   DescriptorEnumID enumValue = 0)
+{
+    if (targets.empty() || targets.front().elements.empty())
+        return nullptr;
+    const ReferenceElement& first = targets.front().elements.front();
+    if (first.desiredClass != elementClass)
+        return nullptr;
+    if (enumValue && (first.form != kFormEnumerated || first.enumValue != enumValue))
+        return nullptr;
+    return &targets.front();
+}
+
+bool isFilterMask(MemHost& host, const ReferenceElement& e)
+{
+    return e.desiredClass == kClassChannel && e.form == kFormEnumerated && e.enumValue == host.stringId(kIdFilterMask);
+}
+
+// The layer the reference names after its inner element, with its smart
+// filters; a layer without them is kHostErrNoSuchElement.
+OSErr filteredLayerOf(MemHost& host, const HostReference& r, HostLayer*& layer, HostDescriptor& fx)
+{
+    if (OSErr e = layerOf(host, r, 1, layer))
+        return e;
+    return filtersOf(host, *layer, fx) ? noErr : kHostErrNoSuchElement;
+}
+
+OSErr showFilters(MemHost& host, const HostReference& r, bool enabled)
+{
+    HostLayer* layer = nullptr;
+    HostDescriptor fx;
+    if (OSErr e = filteredLayerOf(host, r, layer, fx))
+        return e;
+    fx.put(kKeyEnabled, HostValue::boolValue(enabled));
+    storeFilters(host, *layer, fx);
+    return noErr;
+}
+
+OSErr clearFilters(MemHost& host, const HostReference& r)
+{
+    HostLayer* layer = nullptr;
+    HostDescriptor fx;
+    if (OSErr e = filteredLayerOf(host, r, layer, fx))
+        return e;
+    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
+    const HostValue* v = layer->extra.find(moreKey);
+    HostDescriptor more = *v->object;
+    more.erase(host.stringId(kIdFilterFX));
+    layer->extra.put(moreKey, HostValue::objectValue(v->id, more));
+    setHasFilterMask(host, *layer, false);
+    return noErr;
+}
+
+OSErr deleteFilterMask(MemHost& host, const HostReference& r)
+{
+    HostLayer* layer = nullptr;
+    HostDescriptor fx;
+    if (OSErr e = filteredLayerOf(host, r, layer, fx))
+        return e;
+    if (!hasFilterMask(host, *layer))
+        return kHostErrNoSuchElement;
+    fx.erase(host.stringId(kIdFilterMaskEnable));
+    storeFilters(host, *layer, fx);
+    setHasFilterMask(host, *layer, false);
+    return noErr;
+}
+
+OSErr makeFilterMask(MemHost& host, const HostReference& at, const HostDescriptor& d)
+{
+    const HostValue* fill = d.find(kKeyUsing);
+    const DescriptorEnumID fills[] = {kEnumMaskRevealAll, kEnumMaskHideAll, kEnumMaskRevealSelection,
+                                      kEnumMaskHideSelection};
+    if (!fill || fill->type != kTypeEnumerated || fill->id != kEnumTypeUserMask ||
+        std::find(std::begin(fills), std::end(fills), fill->enumValue) == std::end(fills))
+        return kHostErrBadParameter;
+    HostLayer* layer = nullptr;
+    HostDescriptor fx;
+    if (OSErr e = filteredLayerOf(host, at, layer, fx))
+        return e;
+    if (hasFilterMask(host, *layer))
+        return kHostErrBadParameter;
+    fx.put(host.stringId(kIdFilterMaskEnable), HostValue::boolValue(true));
+    storeFilters(host, *layer, fx);
+    setHasFilterMask(host, *layer, true);
+    return noErr;
+}
+
+// "filterMaskEnable" on every layer the reference names, each of which must
+// have a filter mask (none changes otherwise).
+OSErr enableFilterMask(MemHost& host, const HostReference& r, const HostValue& enable)
+{
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if (OSErr e = layersOf(host, r, doc, ids))
+        return e;
+    for (std::int32_t id : ids) {
+        HostDescriptor fx;
+        HostLayer& layer = *doc->layerById(id);
+        if (!filtersOf(host, layer, fx) || !hasFilterMask(host, layer))
+            return kHostErrNoSuchElement;
+    }
+    for (std::int32_t id : ids) {
+        HostDescriptor fx;
+        HostLayer& layer = *doc->layerById(id);
+        filtersOf(host, layer, fx);
+        fx.put(host.stringId(kIdFilterMaskEnable), HostValue::boolValue(enable.boolean));
+        storeFilters(host, layer, fx);
+    }
+    return noErr;
+}
+
+OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
+{
+    const auto targets = targetsOf(d);
+    const HostReference* layer = firstTargetOf(targets, kClassLayer);
+    const HostValue* to = d ? d->find(kKeyTo) : nullptr;
+    const DescriptorKeyID enableKey = host.stringId(kIdFilterMaskEnable);
+    const HostValue* enable = to && to->type == kTypeObject && to->object ? to->object->find(enableKey) : nullptr;
+    if (!layer || layer->elements.front().form == kFormProperty || !enable || enable->type != kTypeBoolean)
+        return previous ? previous(host, d, result) : noErr;
+    if (OSErr e = enableFilterMask(host, *layer, *enable))
+        return e;
+    // The other keys of 'T   ' go on to the layer's own 'setd'.
+    HostDescriptor rest = *to->object;
+    rest.erase(enableKey);
+    if (rest.items.empty() || !previous)
+        return noErr;
+    HostDescriptor forwarded = *d;
+    forwarded.put(kKeyTo, HostValue::objectValue(to->id, rest));
+    return previous(host, &forwarded, result);
+}
+
+// Rasterizing leaves no smart object behind it: a layer that lost its
+// "smartObjectMore" loses its "hasFilterMask" too.
+void dropMasksOfPlainLayers(MemHost& host)
+{
+    const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
+    const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
+    for (HostDocument& doc : host.documents().documents())
+        for (HostLayer& layer : doc.layers)
+            if (!layer.extra.find(moreKey))
+                layer.extra.erase(maskKey);
+}
+
+void chain(MemHost& host, DescriptorEventID event,
+           std::function<OSErr(MemHost&, const HostDescriptor*, HostDescriptor&, const HostEventHandler&)> handler)
+{
+    HostEventHandler previous = host.eventHandler(event);
+    host.registerEventHandler(event, [previous, handler](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+        return handler(h, d, result, previous);
+    });
+}
+
+OSErr passOn(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
+{
+    return previous ? previous(host, d, result) : noErr;
+}
+
+} // namespace
+
+bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    const auto it = layer.FindMember("smartFilters");
+    if (it == layer.MemberEnd())
+        return true;
+    if (!it->value.IsObject()) {
+        error = "\"smartFilters\" is no object";
+        return false;
+    }
+    const DescriptorKeyID kindKey = host.stringId(kIdLayerKind);
+    if (const HostValue* kind = l.extra.find(kindKey); kind && kind->integer != kSmartObjectLayerKind) {
+        error = "\"smartFilters\" need a smart object layer";
+        return false;
+    }
+    l.extra.put(kindKey, HostValue::integer32(kSmartObjectLayerKind));
+    const Json& filters = it->value;
+    HostDescriptor fx;
+    fx.put(kKeyEnabled, HostValue::boolValue(flagOf(filters, "enabled", true)));
+    const bool mask = flagOf(filters, "filterMask", true);
+    if (mask)
+        fx.put(host.stringId(kIdFilterMaskEnable), HostValue::boolValue(flagOf(filters, "filterMaskEnabled", true)));
+    storeFilters(host, l, fx);
+    setHasFilterMask(host, l, mask);
+    return true;
+}
+
+void registerSmartFilterEvents(MemHost& host)
+{
+    for (const bool shown : {true, false}) {
+        chain(host, shown ? kEventShow : kEventHide,
+              [shown](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
+                  const auto targets = targetsOf(d);
+                  if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
+                      return showFilters(h, *r, shown);
+                  return passOn(h, d, result, previous);
+              });
+    }
+    chain(host, kEventDelete,
+          [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
+              const auto targets = targetsOf(d);
+              if (const HostReference* r = firstTargetOf(targets, h.stringId(kIdFilterFX)))
+                  return clearFilters(h, *r);
+              if (const HostReference* r = firstTargetOf(targets, kClassChannel, h.stringId(kIdFilterMask)))
+                  return deleteFilterMask(h, *r);
+              return passOn(h, d, result, previous);
+          });
+    chain(host, kEventMake,
+          [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
+              const HostValue* made = d ? d->find(kKeyNew) : nullptr;
+              const HostValue* at = d ? d->find(kKeyAt) : nullptr;
+              if (made && made->type == kTypeClass && made->id == kClassChannel && at &&
+                  at->type == kTypeObjectReference && at->reference && !at->reference->elements.empty() &&
+                  isFilterMask(h, at->reference->elements.front()))
+                  return makeFilterMask(h, *at->reference, *d);
+              return passOn(h, d, result, previous);
+          });
+    chain(host, kEventSet, onSet);
+    for (const char* rasterize : {kIdRasterizeLayer, kIdRasterizeAll}) {
+        const DescriptorEventID event = host.stringId(rasterize);
+        chain(host, event,
+              [](MemHost& h, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous) {
+                  const OSErr e = passOn(h, d, result, previous);
+                  if (e == noErr)
+                      dropMasksOfPlainLayers(h);
+                  return e;
+              });
+    }
+}
