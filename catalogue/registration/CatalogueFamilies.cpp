@@ -16,6 +16,7 @@
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
+#include "catalogue/slices/SliceNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -71,6 +72,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Guide getters", guideGetterNodeTypes},
         {"Guides", guideNodeTypes},
         {"History commands", historyCommandNodeTypes},
+        {"Slice commands", sliceCommandNodeTypes},
+        {"Slice information", sliceInformationNodeTypes},
     };
     return families;
 }

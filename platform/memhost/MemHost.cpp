@@ -171,6 +171,7 @@ void MemHost::registerBuiltIns()
     registerEditEvents(*this);
     registerHistory(*this);
     registerGuides(*this);
+    registerSlices(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
