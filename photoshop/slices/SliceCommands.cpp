@@ -3,6 +3,7 @@
 #include "model/values/Color.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/LayerArrangement.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
 
@@ -43,20 +44,6 @@ OSErr playOnSelected(DescriptorKey event, NodeInterface* node,
     });
 }
 
-DescriptorEnumID orderOf(std::int32_t order)
-{
-    switch (order) {
-    case 1:
-        return kEnumNext;
-    case 2:
-        return kEnumPrevious;
-    case 3:
-        return kEnumBack;
-    default:
-        return kEnumFront;
-    }
-}
-
 DescriptorEnumID alignmentOf(std::int32_t option)
 {
     const DescriptorEnumID values[] = {kEnumAlignLeft, kEnumAlignHorizontalCenters, kEnumAlignRight,
@@ -66,9 +53,14 @@ DescriptorEnumID alignmentOf(std::int32_t option)
 
 DescriptorEnumID distributionOf(std::int32_t option)
 {
-    const DescriptorEnumID values[] = {kEnumAlignTop,   kEnumAlignVerticalCenters,   kEnumAlignBottom,
-                                       kEnumAlignLeft,  kEnumAlignHorizontalCenters, kEnumAlignRight,
-                                       kEnumDistributeVertically, kEnumDistributeHorizontally};
+    const DescriptorEnumID values[] = {kEnumAlignTop,
+                                       kEnumAlignVerticalCenters,
+                                       kEnumAlignBottom,
+                                       kEnumAlignLeft,
+                                       kEnumAlignHorizontalCenters,
+                                       kEnumAlignRight,
+                                       kEnumDistributeVertically,
+                                       kEnumDistributeHorizontally};
     return option >= 0 && option < 8 ? values[option] : kEnumAlignTop;
 }
 
@@ -134,8 +126,9 @@ OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* n
                 const Color white(255, 255, 255);
                 const Color black(0, 0, 0);
                 const Color sent(color.red(), color.green(), color.blue());
-                slice.putRgbColor(kIdSliceBackgroundColor,
-                                  info.backgroundType == 2 ? white : info.backgroundType == 3 ? black : sent);
+                slice.putRgbColor(kIdSliceBackgroundColor, info.backgroundType == 2   ? white
+                                                           : info.backgroundType == 3 ? black
+                                                                                      : sent);
                 background = kEnumOtherColor;
                 break;
             }
@@ -177,7 +170,7 @@ OSErr PsMoveSlice(std::int32_t order, NodeInterface* node)
 {
     return playOnSelected(kEventMove, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyTo, [&](Auto_PIActionReference& r) {
-            return r.putEnumerated(kIdSlice, kEnumTypeOrdinal, orderOf(order));
+            return r.putEnumerated(kIdSlice, kEnumTypeOrdinal, stackingOrdinalOf(order));
         });
     });
 }
@@ -188,18 +181,18 @@ OSErr PsDivideSlice(std::int32_t showDialog, const SliceDivision& division, Node
         ReportToNode(node, noErr);
         return noErr;
     }
-    return PlayWritten<BuilderGuard::Whole>(
-        kIdDivide, showDialog != 0 ? kDialogDisplay : kDialogSilent, node, [&](DescriptorWriter& w) {
-            w.putReference(kKeyNull, putSelectedSlices);
-            if (division.horizontalMode == 1)
-                w.putInteger(kIdSlicesDown, division.slicesDown);
-            else if (division.horizontalMode == 2)
-                w.putInteger(kIdPixelsDown, division.pixelsDown);
-            if (division.verticalMode == 1)
-                w.putInteger(kIdSlicesAcross, division.slicesAcross);
-            else if (division.verticalMode == 2)
-                w.putInteger(kIdPixelsAcross, division.pixelsAcross);
-        });
+    return PlayWritten<BuilderGuard::Whole>(kIdDivide, showDialog != 0 ? kDialogDisplay : kDialogSilent, node,
+                                            [&](DescriptorWriter& w) {
+                                                w.putReference(kKeyNull, putSelectedSlices);
+                                                if (division.horizontalMode == 1)
+                                                    w.putInteger(kIdSlicesDown, division.slicesDown);
+                                                else if (division.horizontalMode == 2)
+                                                    w.putInteger(kIdPixelsDown, division.pixelsDown);
+                                                if (division.verticalMode == 1)
+                                                    w.putInteger(kIdSlicesAcross, division.slicesAcross);
+                                                else if (division.verticalMode == 2)
+                                                    w.putInteger(kIdPixelsAcross, division.pixelsAcross);
+                                            });
 }
 
 OSErr PsPromoteSlice(NodeInterface* node)

@@ -2,6 +2,7 @@
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
@@ -35,7 +36,8 @@ OSErr readSliceList(SliceList& out)
     }
     // Read as an object only: an answer of another type is the suite's error.
     DescriptorClassID objectClass = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(answer.get(), slicesId, &objectClass, &out.slices.handle))
+    if (OSErr e =
+            GetActionDescriptorSuite()->GetObject(answer.get(), slicesId, &objectClass, &out.slices.handle))
         return e;
     if (OSErr e = GetActionDescriptorSuite()->GetList(out.slices.get(), slicesId, &out.list.handle))
         return e;
@@ -124,14 +126,14 @@ OSErr selectSlice(const SliceSelector& selector, Auto_PIActionDescriptor& slice)
     return index == -1 ? kErrBWer : noErr;
 }
 
-// The enumeration under the key (a text id) and whether its type is the
-// expected one (a text id).
-OSErr readEnumeration(const Auto_PIActionDescriptor& slice, const char* key, const char* expectedType,
+// The enumeration under the key and whether its type is the expected one (a
+// text id).
+OSErr readEnumeration(const Auto_PIActionDescriptor& slice, DescriptorKey key, const char* expectedType,
                       bool& typeMatches, DescriptorEnumID& value)
 {
     DescriptorKeyID keyId = 0;
     DescriptorEnumTypeID typeId = 0;
-    if (OSErr e = StringIDToTypeID(key, keyId))
+    if (OSErr e = key.resolve(keyId))
         return e;
     if (OSErr e = StringIDToTypeID(expectedType, typeId))
         return e;
@@ -203,17 +205,14 @@ OSErr readBackgroundType(const Auto_PIActionDescriptor& slice, std::int32_t& bac
 
 OSErr readSliceType(const Auto_PIActionDescriptor& slice, std::int32_t& sliceType)
 {
-    DescriptorEnumTypeID expected = 0;
-    DescriptorEnumID noImage = 0;
-    if (OSErr e = StringIDToTypeID(kIdESliceType, expected))
+    bool typeMatches = false;
+    DescriptorEnumID value = 0;
+    if (OSErr e = readEnumeration(slice, kKeyType, kIdESliceType, typeMatches, value))
         return e;
+    DescriptorEnumID noImage = 0;
     if (OSErr e = StringIDToTypeID(kIdNoImage, noImage))
         return e;
-    DescriptorEnumTypeID type = 0;
-    DescriptorEnumID value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(slice.get(), kKeyType, &type, &value))
-        return e;
-    sliceType = type != expected ? -1 : value == kEnumImage ? 1 : value == noImage ? 0 : -1;
+    sliceType = !typeMatches ? -1 : value == kEnumImage ? 1 : value == noImage ? 0 : -1;
     return noErr;
 }
 
@@ -337,8 +336,10 @@ OSErr ReadSliceBounds(const Auto_PIActionDescriptor& slice, SliceBounds& bounds)
         if (rectangleClass != kClassRectangleIntegers)
             return kErrBWer;
         SliceBounds read;
-        const std::pair<DescriptorKeyID, std::int32_t*> sides[] = {
-            {kKeyLeft, &read.left}, {kKeyTop, &read.top}, {kKeyBottom, &read.bottom}, {kKeyRight, &read.right}};
+        const std::pair<DescriptorKeyID, std::int32_t*> sides[] = {{kKeyLeft, &read.left},
+                                                                   {kKeyTop, &read.top},
+                                                                   {kKeyBottom, &read.bottom},
+                                                                   {kKeyRight, &read.right}};
         for (const auto& [side, value] : sides)
             if (OSErr e = suite->GetInteger(rectangle.get(), side, value))
                 return e;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/PITypes.h"
@@ -158,16 +159,6 @@ bool readRectangle(const HostDescriptor& rectangle, HostSlice& slice)
     return true;
 }
 
-using SliceEvent = OSErr (*)(MemHost& host, HostDocument& doc, const HostDescriptor* d);
-
-HostEventHandler onSlices(SliceEvent event)
-{
-    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
-        HostDocument* doc = host.documents().active();
-        return doc ? event(host, *doc, d) : kHostErrNoDocument;
-    };
-}
-
 OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const HostDescriptor* usingSlice = objectOf(d, kKeyUsing);
@@ -182,9 +173,12 @@ OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         ResolvedElement found;
         if (OSErr e = resolveLayerElement(host, *layer, nullptr, found))
             return e;
+        const HostLayer* source = doc.layerById(found.layerId);
+        if (!source)
+            return kHostErrNoSuchElement;
         slice.origin = {0, kIdLayerGenerated};
         slice.layerId = found.layerId;
-        layerRectangle(host, doc, *doc.layerById(found.layerId), slice);
+        layerRectangle(host, doc, *source, slice);
     } else if (type->enumValue == host.stringId(kIdUser)) {
         const HostDescriptor* rectangle = objectOf(usingSlice, kKeyAt);
         if (!rectangle || !readRectangle(*rectangle, slice))
@@ -208,11 +202,15 @@ std::int32_t channelOf(const HostDescriptor& color, DescriptorKeyID key)
 void applyInfo(MemHost& host, const HostDescriptor& to, HostSlice& s)
 {
     if (const HostValue* image = to.find(host.stringId(kIdSliceImageType)))
-        s.type = image->enumValue == kEnumImage ? HostSliceName{kEnumImage, {}} : HostSliceName{0, kIdNoImage};
+        s.type =
+            image->enumValue == kEnumImage ? HostSliceName{kEnumImage, {}} : HostSliceName{0, kIdNoImage};
     const std::pair<DescriptorKeyID, std::u16string HostSlice::*> texts[] = {
-        {host.stringId(kIdHtmlText), &HostSlice::cellText}, {kKeyName, &HostSlice::name},
-        {kKeyUrl, &HostSlice::url},         {kKeyTargetFrame, &HostSlice::target},
-        {kKeyMessage, &HostSlice::message}, {host.stringId(kIdAltTag), &HostSlice::altTag}};
+        {host.stringId(kIdHtmlText), &HostSlice::cellText},
+        {kKeyName, &HostSlice::name},
+        {kKeyUrl, &HostSlice::url},
+        {kKeyTargetFrame, &HostSlice::target},
+        {kKeyMessage, &HostSlice::message},
+        {host.stringId(kIdAltTag), &HostSlice::altTag}};
     for (const auto& [key, member] : texts)
         if (const HostValue* text = to.find(key); text && text->type == kTypeText)
             s.*member = text->text;
@@ -433,8 +431,8 @@ bool alignment(DescriptorEnumID value, Span& span, int& weight)
         DescriptorEnumID value;
         Span span;
         int weight;
-    } table[] = {{kEnumAlignLeft, kHorizontal, 0},   {kEnumAlignHorizontalCenters, kHorizontal, 1},
-                 {kEnumAlignRight, kHorizontal, 2},  {kEnumAlignTop, kVertical, 0},
+    } table[] = {{kEnumAlignLeft, kHorizontal, 0},          {kEnumAlignHorizontalCenters, kHorizontal, 1},
+                 {kEnumAlignRight, kHorizontal, 2},         {kEnumAlignTop, kVertical, 0},
                  {kEnumAlignVerticalCenters, kVertical, 1}, {kEnumAlignBottom, kVertical, 2}};
     for (const auto& row : table) {
         if (row.value == value) {
@@ -555,13 +553,13 @@ void putSlicesProperty(MemHost& host, const HostDocument& doc, HostDescriptor& o
 void registerSlices(MemHost& host)
 {
     const DescriptorClassID slice = host.stringId(kIdSlice);
-    host.registerClassEventHandler(kEventMake, slice, onSlices(makeSlice));
-    host.registerClassEventHandler(kEventSet, slice, onSlices(setSlices));
-    host.registerClassEventHandler(kEventSelect, slice, onSlices(selectSliceAt));
-    host.registerClassEventHandler(kEventDelete, slice, onSlices(deleteSlices));
-    host.registerClassEventHandler(kEventMove, slice, onSlices(moveSlices));
-    host.registerClassEventHandler(host.stringId(kIdDivide), slice, onSlices(divideSlices));
-    host.registerClassEventHandler(kEventAlign, slice, onSlices(alignSlices));
-    host.registerClassEventHandler(kEventDistribute, slice, onSlices(distributeSlices));
-    host.registerClassEventHandler(host.stringId(kIdCombine), slice, onSlices(combineSlices));
+    host.registerClassEventHandler(kEventMake, slice, onActiveDocument(makeSlice));
+    host.registerClassEventHandler(kEventSet, slice, onActiveDocument(setSlices));
+    host.registerClassEventHandler(kEventSelect, slice, onActiveDocument(selectSliceAt));
+    host.registerClassEventHandler(kEventDelete, slice, onActiveDocument(deleteSlices));
+    host.registerClassEventHandler(kEventMove, slice, onActiveDocument(moveSlices));
+    host.registerClassEventHandler(host.stringId(kIdDivide), slice, onActiveDocument(divideSlices));
+    host.registerClassEventHandler(kEventAlign, slice, onActiveDocument(alignSlices));
+    host.registerClassEventHandler(kEventDistribute, slice, onActiveDocument(distributeSlices));
+    host.registerClassEventHandler(host.stringId(kIdCombine), slice, onActiveDocument(combineSlices));
 }
