@@ -96,8 +96,8 @@ constexpr double kLargestDecimal = std::numeric_limits<double>::max();
 std::int32_t farSide(std::int32_t edge, std::int32_t length)
 {
     const std::int64_t side = static_cast<std::int64_t>(edge) + length;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(side, std::numeric_limits<std::int32_t>::min(),
-                                                              kLargestInteger));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(side, std::numeric_limits<std::int32_t>::min(), kLargestInteger));
 }
 
 struct Rectangle
@@ -247,13 +247,14 @@ void addRectangleInputs(NodeDescription& d)
 
 NodeDescription Instantiate_NewLayerBasedSliceByIndexNode()
 {
-    NodeDescription d =
-        command(Execute_NewLayerBasedSliceByIndexNode, "New Layer Based Slice By Index", "NewLayerBasedSliceByIndex",
-                "Creates a new layer-based slice from the layer specified by <b>Layer Index</b>.");
+    NodeDescription d = command(
+        Execute_NewLayerBasedSliceByIndexNode, "New Layer Based Slice By Index", "NewLayerBasedSliceByIndex",
+        "Creates a new layer-based slice from the layer specified by <b>Layer Index</b>.");
     d.addParameter(layerNumberInput(
         "Layer Index:", "index",
         "Layer's index from which to create the slice. Normal layer's index starts from 1. If it is\n"
-        "present, the background layer's index is 0. -1 corresponds to the currently selected layer's index."));
+        "present, the background layer's index is 0. -1 corresponds to the currently selected layer's "
+        "index."));
     return d;
 }
 
@@ -270,9 +271,9 @@ NodeDescription Instantiate_NewLayerBasedSliceByIDNode()
 
 NodeDescription Instantiate_NewLayerBasedSliceByNameNode()
 {
-    NodeDescription d =
-        command(Execute_NewLayerBasedSliceByNameNode, "New Layer Based Slice By Name", "NewLayerBasedSliceByName",
-                "Creates a new layer-based slice from the layer specified by <b>Layer Name</b>.");
+    NodeDescription d = command(
+        Execute_NewLayerBasedSliceByNameNode, "New Layer Based Slice By Name", "NewLayerBasedSliceByName",
+        "Creates a new layer-based slice from the layer specified by <b>Layer Name</b>.");
     d.addParameter(
         stringInput(0, "Layer Name:", "name").tooltip("Layer's name from which to create the slice."));
     return d;
@@ -292,18 +293,17 @@ NodeDescription Instantiate_SelectSliceNode()
     NodeDescription d = command(Execute_SelectSliceNode, "Select Slice", "SelectSlice",
                                 "Selects the slice at the position specified by <b>X</b> and <b>Y</b>.<br>"
                                 "Enable <b>Add to selection</b> to keep the current slice selection.");
-    d.addParameter(decimalInput(PointX, "X:", "x")
-                       .byDefault(0.0)
-                       .range(0.0, kLargestDecimal)
-                       .step(1.0)
-                       .units(" px")
-                       .tooltip("X coordinate of canvas to select slice."));
-    d.addParameter(decimalInput(PointY, "Y:", "y")
-                       .byDefault(0.0)
-                       .range(0.0, kLargestDecimal)
-                       .step(1.0)
-                       .units(" px")
-                       .tooltip("Y coordinate of canvas to select slice."));
+    const auto coordinate = [](std::int32_t index, const char* caption, const char* key,
+                               const char* tooltip) {
+        return decimalInput(index, caption, key)
+            .byDefault(0.0)
+            .range(0.0, kLargestDecimal)
+            .step(1.0)
+            .units(" px")
+            .tooltip(tooltip);
+    };
+    d.addParameter(coordinate(PointX, "X:", "x", "X coordinate of canvas to select slice."));
+    d.addParameter(coordinate(PointY, "Y:", "y", "Y coordinate of canvas to select slice."));
     d.addParameter(booleanInput(AddToSelection, "Add to selection:", "add_to_sel")
                        .tooltip("If this checkbox is checked, the selected slices won't be deselected when "
                                 "you select a new slice."));
@@ -312,19 +312,20 @@ NodeDescription Instantiate_SelectSliceNode()
 
 NodeDescription Instantiate_SetCurrentSliceBoundsNode()
 {
-    NodeDescription d = command(Execute_SetCurrentSliceBoundsNode, "Set Current Slice Bounds",
-                                "SetCurrentSliceBounds",
-                                "Changes the position and size of the current slice.<br>Use <b>X</b>, <b>Y</b>, "
-                                "<b>W</b>, and <b>H</b> to define the new bounds.");
+    NodeDescription d =
+        command(Execute_SetCurrentSliceBoundsNode, "Set Current Slice Bounds", "SetCurrentSliceBounds",
+                "Changes the position and size of the current slice.<br>Use <b>X</b>, <b>Y</b>, "
+                "<b>W</b>, and <b>H</b> to define the new bounds.");
     addRectangleInputs(d);
     return d;
 }
 
 NodeDescription Instantiate_SetCurrentSliceInfoNode()
 {
-    NodeDescription d = command(Execute_SetCurrentSliceInfoNode, "Set Current Slice Info", "SetCurrentSliceInfo",
-                                "Updates the information for the current slice.<br>Use the fields below to set "
-                                "the name, URL, background, and other slice options.");
+    NodeDescription d =
+        command(Execute_SetCurrentSliceInfoNode, "Set Current Slice Info", "SetCurrentSliceInfo",
+                "Updates the information for the current slice.<br>Use the fields below to set "
+                "the name, URL, background, and other slice options.");
     d.addParameter(listInput(SliceType, "Slice Type:", "slice_type").options({"No Image", "Image"}));
     const std::pair<const char*, const char*> texts[] = {{"Text Displayed in Cell:", "text_cell"},
                                                          {"Name:", "text_name"},
@@ -346,9 +347,10 @@ NodeDescription Instantiate_SetCurrentSliceInfoNode()
 
 NodeDescription Instantiate_ChangeSliceOrderNode()
 {
-    NodeDescription d = command(Execute_ChangeSliceOrderNode, "Change Slice Order", "ChangeSliceOrder",
-                                "Changes the currently selected slice order.<br>Use <b>Change Type</b> to set "
-                                "the options.");
+    NodeDescription d =
+        command(Execute_ChangeSliceOrderNode, "Change Slice Order", "ChangeSliceOrder",
+                "Changes the currently selected slice order.<br>Use <b>Change Type</b> to set "
+                "the options.");
     d.addParameter(listInput(0, "Change Type:", "type")
                        .options({"Bring to front", "Bring forward", "Send backward", "Send to back"}));
     return d;
@@ -364,11 +366,15 @@ NodeDescription Instantiate_DivideSliceNode()
         return listInput(index, caption, key).options({"None", "Slices count", "Slice size"});
     };
     d.addParameter(divideType(HorizontalType, "Divide Horizontally:", "h_div_type"));
-    d.addParameter(integerInput(HorizontalCount, "Horizontal Count:", "h_count").byDefault(1).range(1, 100).step(1));
-    d.addParameter(integerInput(HorizontalSize, "Horizontal Size:", "h_size").byDefault(1).range(1, 4000).step(1));
+    d.addParameter(
+        integerInput(HorizontalCount, "Horizontal Count:", "h_count").byDefault(1).range(1, 100).step(1));
+    d.addParameter(
+        integerInput(HorizontalSize, "Horizontal Size:", "h_size").byDefault(1).range(1, 4000).step(1));
     d.addParameter(divideType(VerticalType, "Divide Vertically:", "v_div_type"));
-    d.addParameter(integerInput(VerticalCount, "Vertical Count:", "v_count").byDefault(1).range(1, 100).step(1));
-    d.addParameter(integerInput(VerticalSize, "Vertical Size:", "v_size").byDefault(1).range(1, 4000).step(1));
+    d.addParameter(
+        integerInput(VerticalCount, "Vertical Count:", "v_count").byDefault(1).range(1, 100).step(1));
+    d.addParameter(
+        integerInput(VerticalSize, "Vertical Size:", "v_size").byDefault(1).range(1, 4000).step(1));
     return d;
 }
 
@@ -383,8 +389,8 @@ NodeDescription Instantiate_AlignSlicesNode()
     NodeDescription d = command(Execute_AlignSlicesNode, "Align Slices", "AlignSlices",
                                 "Aligns currently selected slices.<br>Use <b>Align</b> to set the options.");
     d.addParameter(listInput(0, "Align:", "align")
-                       .options({"Left edges", "Horizontal centers", "Right edges", "Top edges", "Vertical centers",
-                                 "Bottom edges"})
+                       .options({"Left edges", "Horizontal centers", "Right edges", "Top edges",
+                                 "Vertical centers", "Bottom edges"})
                        .separatorsAt({3}));
     return d;
 }
@@ -395,8 +401,8 @@ NodeDescription Instantiate_DistributeSlicesNode()
                                 "Distributes currently selected slices.<br>Use <b>Distribute</b> to set the "
                                 "options.");
     d.addParameter(listInput(0, "Distribute:", "distrib")
-                       .options({"Top edges", "Vertical centers", "Bottom edges", "Left edges", "Horizontal centers",
-                                 "Right edges", "Vertically", "Horizontally"})
+                       .options({"Top edges", "Vertical centers", "Bottom edges", "Left edges",
+                                 "Horizontal centers", "Right edges", "Vertically", "Horizontally"})
                        .separatorsAt({3, 7}));
     return d;
 }
@@ -409,12 +415,14 @@ NodeDescription Instantiate_CombineSlicesNode()
 
 NodeDescription Instantiate_DeleteSliceNode()
 {
-    return command(Execute_DeleteSliceNode, "Delete Slice", "DeleteSlice", "Deletes the selected slice or slices.");
+    return command(Execute_DeleteSliceNode, "Delete Slice", "DeleteSlice",
+                   "Deletes the selected slice or slices.");
 }
 
 NodeDescription Instantiate_ClearSlicesNode()
 {
-    return command(Execute_ClearSlicesNode, "Clear Slices", "ClearSlices", "Deletes all slices in the current document.");
+    return command(Execute_ClearSlicesNode, "Clear Slices", "ClearSlices",
+                   "Deletes all slices in the current document.");
 }
 
 } // namespace sliceCommandFamily

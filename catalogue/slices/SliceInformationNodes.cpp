@@ -55,8 +55,8 @@ OSErr fetchSlice(const SliceLookup& lookup, Auto_PIActionDescriptor& slice)
 std::int32_t clampedDifference(std::int32_t high, std::int32_t low)
 {
     const std::int64_t difference = static_cast<std::int64_t>(high) - low;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(difference, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        difference, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 using SliceCompute = std::function<void(CatalogueNode& node, int output, const SliceLookup& lookup)>;
@@ -175,15 +175,16 @@ const std::vector<OutputDeclaration> kBoundsOutputs = {{NeutralValueType::Intege
                                                        {NeutralValueType::Integer, "w", "W"},
                                                        {NeutralValueType::Integer, "h", "H"}};
 
-const std::vector<OutputDeclaration> kInfoOutputs = {{NeutralValueType::Integer, "slice_type", "Slice Type"},
-                                                     {NeutralValueType::String, "txt_cell", "Cell Text"},
-                                                     {NeutralValueType::String, "txt_name", "Name"},
-                                                     {NeutralValueType::String, "txt_url", "URL"},
-                                                     {NeutralValueType::String, "txt_target", "Target"},
-                                                     {NeutralValueType::String, "txt_msg", "Message"},
-                                                     {NeutralValueType::String, "txt_alt", "Alt Tag"},
-                                                     {NeutralValueType::Integer, "back_type", "Background Type"},
-                                                     {NeutralValueType::Color, "back_color", "Background Color"}};
+const std::vector<OutputDeclaration> kInfoOutputs = {
+    {NeutralValueType::Integer, "slice_type", "Slice Type"},
+    {NeutralValueType::String, "txt_cell", "Cell Text"},
+    {NeutralValueType::String, "txt_name", "Name"},
+    {NeutralValueType::String, "txt_url", "URL"},
+    {NeutralValueType::String, "txt_target", "Target"},
+    {NeutralValueType::String, "txt_msg", "Message"},
+    {NeutralValueType::String, "txt_alt", "Alt Tag"},
+    {NeutralValueType::Integer, "back_type", "Background Type"},
+    {NeutralValueType::Color, "back_color", "Background Color"}};
 
 const std::vector<OutputDeclaration> kResult = {{NeutralValueType::Boolean, "result", "Result"}};
 
@@ -191,12 +192,21 @@ const char kIndexCheck[] = "Slice index which to check. Slice's index starts fro
 const char kIdCheck[] = "Slice ID which to check.";
 
 const SliceGetter kGetters[] = {
-    {"GetSliceID", "Get Slice ID", "Slice index which ID to return. Slice's index starts from 0.", nullptr,
-     "Returns the ID of the slice specified by <b>", "</b>.", {{NeutralValueType::Integer, "id", "ID"}},
+    {"GetSliceID",
+     "Get Slice ID",
+     "Slice index which ID to return. Slice's index starts from 0.",
+     nullptr,
+     "Returns the ID of the slice specified by <b>",
+     "</b>.",
+     {{NeutralValueType::Integer, "id", "ID"}},
      computeSliceID},
-    {"GetSliceIndex", "Get Slice Index", nullptr,
+    {"GetSliceIndex",
+     "Get Slice Index",
+     nullptr,
      "Slice ID which Index to return. Returned slice's index starts from 0.",
-     "Returns the index of the slice specified by <b>", "</b>.", {{NeutralValueType::Integer, "index", "Index"}},
+     "Returns the index of the slice specified by <b>",
+     "</b>.",
+     {{NeutralValueType::Integer, "index", "Index"}},
      computeSliceIndex},
     {"GetSliceBounds", "Get Slice Bounds", "Slice index which bounds to return. Slice's index starts from 0.",
      "Slice ID which bounds to return.", "Returns the bounds for the slice specified by <b>",

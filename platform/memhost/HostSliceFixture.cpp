@@ -19,7 +19,8 @@ bool wholeNumber(const Json& object, const char* key, std::int32_t& out, std::st
     if (it == object.MemberEnd())
         return true;
     const double value = it->value.IsNumber() ? it->value.GetDouble() : std::nan("");
-    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) ||
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()) ||
         std::trunc(value) != value) {
         error = std::string("slice \"") + key + "\" is no whole 32-bit number";
         return false;
@@ -55,8 +56,7 @@ bool name(const Json& object, const char* key, HostSliceName& out, std::string& 
     if (s.size() == 4) {
         const char code[5] = {s[0], s[1], s[2], s[3], 0};
         out = {fourCharCode(code), {}};
-    }
-    else {
+    } else {
         out = {0, s};
     }
     return true;
@@ -154,7 +154,8 @@ bool readHostSlices(HostDocument& doc, const rapidjson::Value& document, std::st
             return false;
         }
     }
-    model.nextId = static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
+    model.nextId =
+        static_cast<std::int32_t>(std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
     doc.slices = std::move(model);
     return true;
 }

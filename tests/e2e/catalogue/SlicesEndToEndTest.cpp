@@ -14,7 +14,8 @@ TEST_F(EndToEndTest, SliceCommandsPlayInAChain)
     const QString events = playToEnd(writeCommandChainAction(
         user.path("slices.bwf"), "Slices",
         {{"AddSlice", {{"x", 10}, {"y", 20}, {"w", 30}, {"h", 40}}},
-         {"SetCurrentSliceInfo", {{"slice_type", 1}, {"text_name", QStringLiteral("Banner")}, {"back_type", 3}}}}));
+         {"SetCurrentSliceInfo",
+          {{"slice_type", 1}, {"text_name", QStringLiteral("Banner")}, {"back_type", 3}}}}));
     const int make = events.indexOf("'Mk  '");
     ASSERT_GE(make, 0) << events.toStdString();
     // Top 20, left 10, bottom 60 and right 40, in this order.
@@ -27,7 +28,8 @@ TEST_F(EndToEndTest, SliceCommandsPlayInAChain)
     EXPECT_GT(bottom, left) << events.toStdString();
     const int set = events.indexOf("'setd'", right);
     EXPECT_GT(set, right) << events.toStdString();
-    EXPECT_GT(events.indexOf("\"sliceImageType\" enum \"sliceImageType\" 'Img '", set), set) << events.toStdString();
+    EXPECT_GT(events.indexOf("\"sliceImageType\" enum \"sliceImageType\" 'Img '", set), set)
+        << events.toStdString();
     EXPECT_GT(events.indexOf("'Nm  ' TEXT \"Banner\"", set), set) << events.toStdString();
     EXPECT_GT(events.indexOf("'Bl  ' doub 0", set), set) << events.toStdString();
     EXPECT_EQ(events.count("'Mk  '"), 1) << events.toStdString();

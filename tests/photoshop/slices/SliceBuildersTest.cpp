@@ -35,15 +35,17 @@ std::string rectangle(const char* indent, int top, int left, int bottom, int rig
 
 std::string layerSlice(const std::string& layer)
 {
-    return kSliceClass + "'Usng' Objc \"slice\"\n  'Type' enum \"sliceType\" 'Lyr '\n  'Lyr ' obj \n    'Lyr ' " +
-           layer + "\n";
+    return kSliceClass +
+           "'Usng' Objc \"slice\"\n  'Type' enum \"sliceType\" 'Lyr '\n  'Lyr ' obj \n    'Lyr ' " + layer +
+           "\n";
 }
 
 // The web options with the texts of one set, then the background.
 std::string info(const char* imageType, const std::string& background)
 {
     return kSelected + "'T   ' Objc \"slice\"\n  \"sliceImageType\" enum \"sliceImageType\" " + imageType +
-           "\n  \"htmlText\" TEXT \"cell\"\n  'Nm  ' TEXT \"Name\"\n  'URL ' TEXT \"\"\n  'Trgp' TEXT \"_top\"\n"
+           "\n  \"htmlText\" TEXT \"cell\"\n  'Nm  ' TEXT \"Name\"\n  'URL ' TEXT \"\"\n  'Trgp' TEXT "
+           "\"_top\"\n"
            "  'Msge' TEXT \"\"\n  \"altTag\" TEXT \"alt\"\n" +
            background;
 }
@@ -93,8 +95,8 @@ SliceDivision division(std::int32_t horizontal, std::int32_t vertical)
 TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
 {
     const Color red(RgbaChannels{200, 10, 20, 64});
-    const std::string made =
-        kSliceClass + "'Usng' Objc \"slice\"\n  'Type' enum \"sliceType\" \"user\"\n" + rectangle("  ", 20, 10, 60, 40);
+    const std::string made = kSliceClass + "'Usng' Objc \"slice\"\n  'Type' enum \"sliceType\" \"user\"\n" +
+                             rectangle("  ", 20, 10, 60, 40);
     const std::string bounds = kSelected + "'T   ' Objc \"slice\"\n" + rectangle("  ", 20, 10, 60, 40);
     const std::string noImage = info("\"noImage\"", backgroundType("'None'"));
     const std::string matte = info("'Img '", backgroundType("\"matte\""));
@@ -121,10 +123,12 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
                       horizontally = using_("AdHr"), vertically = using_("AdVr"), centers = using_("AdCH");
     const std::string all = "'null' obj \n  \"slice\" enumerated 'Ordn' 'Al  '\n";
     const std::string layer0 = layerSlice("index 0"), layerId = layerSlice("identifier 3"),
-                      layerName = layerSlice("name \"\""), layerCurrent = layerSlice("enumerated 'Ordn' 'Trgt'");
+                      layerName = layerSlice("name \"\""),
+                      layerCurrent = layerSlice("enumerated 'Ordn' 'Trgt'");
     const BuilderCase cases[] = {
-        {"a user slice: top, left, bottom, right", [](NodeInterface* n) { return PsMakeSlice(20, 10, 60, 40, n); },
-         kEventMake, kDialogSilent, made.c_str()},
+        {"a user slice: top, left, bottom, right",
+         [](NodeInterface* n) { return PsMakeSlice(20, 10, 60, 40, n); }, kEventMake, kDialogSilent,
+         made.c_str()},
         {"the same rectangle set from left, top, right, bottom",
          [](NodeInterface* n) { return PsSetSliceBounds(10, 20, 40, 60, n); }, kEventSet, kDialogSilent,
          bounds.c_str()},
@@ -138,8 +142,8 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
          [](NodeInterface* n) { return PsMakeLayerBasedSlice(LayerTarget::byIndex(-1), n); }, kEventMake,
          kDialogSilent, layerCurrent.c_str()},
         {"no image still sends every text; background 0 sends no colour",
-         [](NodeInterface* n) { return PsSetSliceInfo(texts(0, 0), Color(1, 2, 3), n); }, kEventSet, kDialogSilent,
-         noImage.c_str()},
+         [](NodeInterface* n) { return PsSetSliceInfo(texts(0, 0), Color(1, 2, 3), n); }, kEventSet,
+         kDialogSilent, noImage.c_str()},
         {"image with a matte background sends no colour",
          [&](NodeInterface* n) { return PsSetSliceInfo(texts(1, 1), red, n); }, kEventSet, kDialogSilent,
          matte.c_str()},
@@ -153,8 +157,8 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
         {"an unknown background type is none",
          [&](NodeInterface* n) { return PsSetSliceInfo(texts(0, 9), red, n); }, kEventSet, kDialogSilent,
          unknown.c_str()},
-        {"select at a point", [](NodeInterface* n) { return PsSelectSlice(12.5, 30, false, n); }, kEventSelect,
-         kDialogSilent, selectOnly.c_str()},
+        {"select at a point", [](NodeInterface* n) { return PsSelectSlice(12.5, 30, false, n); },
+         kEventSelect, kDialogSilent, selectOnly.c_str()},
         {"select, adding to the selection", [](NodeInterface* n) { return PsSelectSlice(12.5, 30, true, n); },
          kEventSelect, kDialogSilent, selectMore.c_str()},
         {"move 0 to the front", [](NodeInterface* n) { return PsMoveSlice(0, n); }, kEventMove, kDialogSilent,
@@ -167,34 +171,36 @@ TEST_F(SliceBuilders, EachPlaysItsEventWithItsKeysInOrder)
          back.c_str()},
         {"move 7 to the front", [](NodeInterface* n) { return PsMoveSlice(7, n); }, kEventMove, kDialogSilent,
          front.c_str()},
-        {"divide: pixels down only", [](NodeInterface* n) { return PsDivideSlice(0, division(2, 0), n); }, kIdDivide,
-         kDialogSilent, pixelsDown.c_str()},
+        {"divide: pixels down only", [](NodeInterface* n) { return PsDivideSlice(0, division(2, 0), n); },
+         kIdDivide, kDialogSilent, pixelsDown.c_str()},
         {"divide by both counts with the dialog",
          [](NodeInterface* n) { return PsDivideSlice(3, division(1, 1), n); }, kIdDivide, kDialogDisplay,
          bothCounts.c_str()},
         {"divide: an unknown horizontal mode sends nothing for it",
          [](NodeInterface* n) { return PsDivideSlice(0, division(5, 2), n); }, kIdDivide, kDialogSilent,
          pixelsAcross.c_str()},
-        {"promote", [](NodeInterface* n) { return PsPromoteSlice(n); }, kEventSet, kDialogSilent, promoted.c_str()},
-        {"align 0: left edges", [](NodeInterface* n) { return PsAlignSlices(0, n); }, kEventAlign, kDialogSilent,
-         left.c_str()},
-        {"align 5: bottom edges", [](NodeInterface* n) { return PsAlignSlices(5, n); }, kEventAlign, kDialogSilent,
-         bottom.c_str()},
-        {"align 9: left edges", [](NodeInterface* n) { return PsAlignSlices(9, n); }, kEventAlign, kDialogSilent,
-         left.c_str()},
-        {"distribute 7: horizontally", [](NodeInterface* n) { return PsDistributeSlices(7, n); }, kEventDistribute,
-         kDialogSilent, horizontally.c_str()},
-        {"distribute 6: vertically", [](NodeInterface* n) { return PsDistributeSlices(6, n); }, kEventDistribute,
-         kDialogSilent, vertically.c_str()},
+        {"promote", [](NodeInterface* n) { return PsPromoteSlice(n); }, kEventSet, kDialogSilent,
+         promoted.c_str()},
+        {"align 0: left edges", [](NodeInterface* n) { return PsAlignSlices(0, n); }, kEventAlign,
+         kDialogSilent, left.c_str()},
+        {"align 5: bottom edges", [](NodeInterface* n) { return PsAlignSlices(5, n); }, kEventAlign,
+         kDialogSilent, bottom.c_str()},
+        {"align 9: left edges", [](NodeInterface* n) { return PsAlignSlices(9, n); }, kEventAlign,
+         kDialogSilent, left.c_str()},
+        {"distribute 7: horizontally", [](NodeInterface* n) { return PsDistributeSlices(7, n); },
+         kEventDistribute, kDialogSilent, horizontally.c_str()},
+        {"distribute 6: vertically", [](NodeInterface* n) { return PsDistributeSlices(6, n); },
+         kEventDistribute, kDialogSilent, vertically.c_str()},
         {"distribute 4: horizontal centres", [](NodeInterface* n) { return PsDistributeSlices(4, n); },
          kEventDistribute, kDialogSilent, centers.c_str()},
-        {"distribute -1: top edges", [](NodeInterface* n) { return PsDistributeSlices(-1, n); }, kEventDistribute,
-         kDialogSilent, top.c_str()},
-        {"combine", [](NodeInterface* n) { return PsCombineSlices(n); }, kIdCombine, kDialogSilent, kSelected.c_str()},
+        {"distribute -1: top edges", [](NodeInterface* n) { return PsDistributeSlices(-1, n); },
+         kEventDistribute, kDialogSilent, top.c_str()},
+        {"combine", [](NodeInterface* n) { return PsCombineSlices(n); }, kIdCombine, kDialogSilent,
+         kSelected.c_str()},
         {"delete the selected slices", [](NodeInterface* n) { return PsDeleteSlice(n); }, kEventDelete,
          kDialogSilent, kSelected.c_str()},
-        {"delete every slice", [](NodeInterface* n) { return PsDeleteAllSlices(n); }, kEventDelete, kDialogSilent,
-         all.c_str()},
+        {"delete every slice", [](NodeInterface* n) { return PsDeleteAllSlices(n); }, kEventDelete,
+         kDialogSilent, all.c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases), [this] { load(); });
     expectNoLeaks();

@@ -2,8 +2,8 @@
 // position and by ID with their range errors, the origin and every info item
 // with the colours that name the background types; and the host's slices as
 // the commands change them, read back through the same readers.
-#include "photoshop/slices/SliceCommands.h"
 #include "photoshop/slices/SliceReaders.h"
+#include "photoshop/slices/SliceCommands.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 #include "tests/photoshop/slices/SliceFixtures.h"
@@ -64,17 +64,18 @@ protected:
     }
 };
 
-bool operator==(const SliceBounds& a, const SliceBounds& b)
+} // namespace
+
+// Beside SliceBounds, in the global namespace, where the comparisons find them.
+static bool operator==(const SliceBounds& a, const SliceBounds& b)
 {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-std::ostream& operator<<(std::ostream& out, const SliceBounds& b)
+static std::ostream& operator<<(std::ostream& out, const SliceBounds& b)
 {
     return out << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
 }
-
-} // namespace
 
 TEST_F(SliceReaders, CountAndLookUpByPositionAndByID)
 {
@@ -83,27 +84,30 @@ TEST_F(SliceReaders, CountAndLookUpByPositionAndByID)
     EXPECT_EQ(idAt(2), 5);
     EXPECT_EQ(boundsAt(1), (SliceBounds{10, 20, 110, 70}));
 
-    Auto_PIActionDescriptor s(false);
-    // Past the end, and negative: 'BWer'; a negative index asks nothing.
-    EXPECT_EQ(PsGetSliceByIndex(3, s), kErrBWer);
-    const int gets = host->callCount(HostCall::ControlGet);
-    EXPECT_EQ(PsGetSliceByIndex(-1, s), kErrBWer);
-    EXPECT_EQ(host->callCount(HostCall::ControlGet), gets);
+    {
+        // The last slice read stays held until the block ends.
+        Auto_PIActionDescriptor s(false);
+        // Past the end, and negative: 'BWer'; a negative index asks nothing.
+        EXPECT_EQ(PsGetSliceByIndex(3, s), kErrBWer);
+        const int gets = host->callCount(HostCall::ControlGet);
+        EXPECT_EQ(PsGetSliceByIndex(-1, s), kErrBWer);
+        EXPECT_EQ(host->callCount(HostCall::ControlGet), gets);
 
-    std::int32_t index = -7;
-    EXPECT_EQ(PsGetSliceByID(5, s, index), noErr);
-    EXPECT_EQ(index, 2);
-    std::int32_t id = 0;
-    EXPECT_EQ(ReadSliceID(s, id), noErr);
-    EXPECT_EQ(id, 5);
-    // An ID no slice has: success and -1 from the lookup, 'BWer' from the
-    // readers that need the slice.
-    EXPECT_EQ(PsGetSliceByID(4, s, index), noErr);
-    EXPECT_EQ(index, -1);
-    std::int32_t o = 9;
-    EXPECT_EQ(PsGetSliceOrigin(SliceSelector::byIdentifier(4), o), kErrBWer);
-    EXPECT_EQ(o, 9);
-    item(SliceSelector::byIdentifier(4), 2, kErrBWer);
+        std::int32_t index = -7;
+        EXPECT_EQ(PsGetSliceByID(5, s, index), noErr);
+        EXPECT_EQ(index, 2);
+        std::int32_t id = 0;
+        EXPECT_EQ(ReadSliceID(s, id), noErr);
+        EXPECT_EQ(id, 5);
+        // An ID no slice has: success and -1 from the lookup, 'BWer' from the
+        // readers that need the slice.
+        EXPECT_EQ(PsGetSliceByID(4, s, index), noErr);
+        EXPECT_EQ(index, -1);
+        std::int32_t o = 9;
+        EXPECT_EQ(PsGetSliceOrigin(SliceSelector::byIdentifier(4), o), kErrBWer);
+        EXPECT_EQ(o, 9);
+        item(SliceSelector::byIdentifier(4), 2, kErrBWer);
+    }
     expectNoLeaks();
 }
 
@@ -111,13 +115,16 @@ TEST_F(SliceReaders, AnElementOfAnotherClassIsRefusedByPositionAndSkippedByID)
 {
     slice(0).elementClass = {kClassRectangle, {}};
     slice(1).elementClass = {kClassRectangle, {}};
-    Auto_PIActionDescriptor s(false);
-    EXPECT_EQ(PsGetSliceByIndex(0, s), kErrBWer);
-    std::int32_t index = -7;
-    EXPECT_EQ(PsGetSliceByID(3, s, index), noErr);
-    EXPECT_EQ(index, -1);
-    EXPECT_EQ(PsGetSliceByID(5, s, index), noErr);
-    EXPECT_EQ(index, 2);
+    {
+        // The last slice read stays held until the block ends.
+        Auto_PIActionDescriptor s(false);
+        EXPECT_EQ(PsGetSliceByIndex(0, s), kErrBWer);
+        std::int32_t index = -7;
+        EXPECT_EQ(PsGetSliceByID(3, s, index), noErr);
+        EXPECT_EQ(index, -1);
+        EXPECT_EQ(PsGetSliceByID(5, s, index), noErr);
+        EXPECT_EQ(index, 2);
+    }
     expectNoLeaks();
 }
 
@@ -351,9 +358,9 @@ TEST_F(SliceReaders, DividingAligningAndDistributing)
     EXPECT_EQ(idAt(2), 6);
 
     // Select three slices of one column and one row, then align and distribute.
-    run([](NodeInterface* n) { return PsSelectSlice(5, 5, false, n); });     // slice 1 (0, 0)-(400, 20)
-    run([](NodeInterface* n) { return PsSelectSlice(95, 50, true, n); });    // (90, 45)-(110, 70)
-    run([](NodeInterface* n) { return PsSelectSlice(250, 200, true, n); });  // slice 5 (200, 100)-(300, 250)
+    run([](NodeInterface* n) { return PsSelectSlice(5, 5, false, n); });    // slice 1 (0, 0)-(400, 20)
+    run([](NodeInterface* n) { return PsSelectSlice(95, 50, true, n); });   // (90, 45)-(110, 70)
+    run([](NodeInterface* n) { return PsSelectSlice(250, 200, true, n); }); // slice 5 (200, 100)-(300, 250)
     run([](NodeInterface* n) { return PsAlignSlices(0, n); });
     EXPECT_EQ(boundsAt(0), (SliceBounds{0, 0, 400, 20}));
     EXPECT_EQ(boundsAt(6), (SliceBounds{0, 45, 20, 70}));
