@@ -19,6 +19,7 @@
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
+#include "catalogue/slices/SliceNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -78,6 +79,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Action information", actionInformationNodeTypes},
         {"Saving", saveNodeTypes},
         {"Smart filters and filter masks", smartFilterFolderNodeTypes},
+        {"Slice commands", sliceCommandNodeTypes},
+        {"Slice information", sliceInformationNodeTypes},
     };
     return families;
 }

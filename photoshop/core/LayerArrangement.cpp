@@ -39,7 +39,9 @@ DescriptorEnumID distributionOf(std::int32_t distribution)
     }
 }
 
-DescriptorEnumID ordinalOf(std::int32_t arrangement)
+} // namespace
+
+DescriptorEnumID stackingOrdinalOf(std::int32_t arrangement)
 {
     switch (arrangement) {
     case 1:
@@ -52,8 +54,6 @@ DescriptorEnumID ordinalOf(std::int32_t arrangement)
         return kEnumFront;
     }
 }
-
-} // namespace
 
 OSErr PsAlignSelectedLayers(std::int32_t alignment, NodeInterface* node)
 {
@@ -82,7 +82,7 @@ OSErr PsArrangeSelectedLayers(std::int32_t arrangement, NodeInterface* node)
     return PlayWritten<BuilderGuard::Whole>(kEventMove, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
         w.putReference(kKeyTo, [&](Auto_PIActionReference& r) {
-            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, ordinalOf(arrangement));
+            return r.putEnumerated(kClassLayer, kEnumTypeOrdinal, stackingOrdinalOf(arrangement));
         });
     });
 }

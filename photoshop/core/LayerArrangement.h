@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/core/NodeInterface.h"
+#include "platform/photoshop/PITypes.h"
 
 // 0 top edges, 1 vertical centres, 2 bottom edges, 3 left edges,
 // 4 horizontal centres, 5 right edges; any other value top edges.
@@ -15,3 +16,7 @@ OSErr PsDistributeSelectedLayers(std::int32_t distribution, NodeInterface* node)
 // 0 bring to front, 1 bring forward, 2 send backward, 3 send to back,
 // 4 reverse; any other value bring to front.
 OSErr PsArrangeSelectedLayers(std::int32_t arrangement, NodeInterface* node);
+// Where a move in the stacking order goes ('Ordn'): 1 forward ('Nxt '),
+// 2 backward ('Prvs'), 3 to the back ('Back'), any other value to the front
+// ('Frnt'). The layer arrangement and the slice order share it.
+DescriptorEnumID stackingOrdinalOf(std::int32_t arrangement);

@@ -88,3 +88,11 @@ void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor&
             layer.extra.put(item.first, v);
     }
 }
+
+HostEventHandler onActiveDocument(ActiveDocumentEvent event)
+{
+    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
+        HostDocument* doc = host.documents().active();
+        return doc ? event(host, *doc, d) : kHostErrNoDocument;
+    };
+}

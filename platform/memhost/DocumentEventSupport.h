@@ -21,3 +21,7 @@ void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor&
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
+// A handler of an event on state the active document keeps (its guides, its
+// slices): without a document it answers kHostErrNoDocument.
+using ActiveDocumentEvent = OSErr (*)(MemHost& host, HostDocument& doc, const HostDescriptor* d);
+HostEventHandler onActiveDocument(ActiveDocumentEvent event);

@@ -79,6 +79,7 @@ public:
             targets.items.push_back(HostValue::referenceValue(r));
         }
         out.put(host.stringId(kIdTargetLayersIDs), HostValue::listValue(targets));
+        putSlicesProperty(host, *doc, out);
         for (const auto& item : doc->extra.items)
             out.put(item.first, item.second);
         return noErr;

@@ -24,6 +24,7 @@
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/HostChannels.h"
+#include "platform/memhost/HostSlices.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -114,6 +115,8 @@ struct HostDocument
     // The ruler guides in the order they were made.
     std::vector<HostGuide> guides;
     std::int32_t nextGuideId = 1;
+    // The web slices (HostSlices.h).
+    HostSliceModel slices;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

@@ -22,6 +22,7 @@
 #include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/HostSavingFixture.h"
 #include "platform/memhost/HostSmartFilters.h"
+#include "platform/memhost/HostSliceFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -359,7 +360,7 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
         return false;
     if (!readHostTimeline(host, doc, d, error) || !readHostChannels(doc, d, error) ||
-        !readHostHistory(host, doc, d, error))
+        !readHostHistory(host, doc, d, error) || !readHostSlices(doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();

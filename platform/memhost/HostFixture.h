@@ -44,7 +44,8 @@
 // (LayerEffectsState.h), its "adjustment" an adjustment layer
 // (AdjustmentLayers.h). Layers with the same "linked" number (other than 0)
 // are linked together. A document's "timeline" and "animation" are described
-// in HostTimelineFixture.h, its "history" and "guides" in HostHistoryFixture.h.
+// in HostTimelineFixture.h, its "history" and "guides" in HostHistoryFixture.h,
+// its "slices" in HostSlices.h.
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.

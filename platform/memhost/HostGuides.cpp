@@ -85,16 +85,6 @@ bool flagOf(const HostDescriptor& d, DescriptorKeyID key)
     return v && v->type == kTypeBoolean && v->boolean;
 }
 
-using GuideEvent = OSErr (*)(MemHost& host, HostDocument& doc, const HostDescriptor* d);
-
-HostEventHandler onGuides(GuideEvent event)
-{
-    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
-        HostDocument* doc = host.documents().active();
-        return doc ? event(host, *doc, d) : kHostErrNoDocument;
-    };
-}
-
 OSErr makeGuide(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const HostValue* guide = d ? d->find(kKeyNew) : nullptr;
@@ -192,22 +182,22 @@ void clearGuides(HostDocument& doc, bool canvas, bool artboards)
 void registerGuides(MemHost& host)
 {
     host.registerResolver(kClassGuide, std::make_unique<GuideResolver>());
-    host.registerClassEventHandler(kEventMake, kClassGuide, onGuides(makeGuide));
-    host.registerClassEventHandler(kEventDelete, kClassGuide, onGuides(deleteGuide));
-    host.registerEventHandler("newGuideLayout", onGuides(makeGuideLayout));
-    host.registerEventHandler("newGuidesFromTarget", onGuides(guidesFromTarget));
+    host.registerClassEventHandler(kEventMake, kClassGuide, onActiveDocument(makeGuide));
+    host.registerClassEventHandler(kEventDelete, kClassGuide, onActiveDocument(deleteGuide));
+    host.registerEventHandler("newGuideLayout", onActiveDocument(makeGuideLayout));
+    host.registerEventHandler("newGuidesFromTarget", onActiveDocument(guidesFromTarget));
     host.registerEventHandler("clearAllGuides",
-                              onGuides([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, true, true);
                                   return noErr;
                               }));
     host.registerEventHandler("clearCanvasGuides",
-                              onGuides([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, true, false);
                                   return noErr;
                               }));
     host.registerEventHandler("clearSelectedArtboardGuides",
-                              onGuides([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+                              onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
                                   clearGuides(doc, false, true);
                                   return noErr;
                               }));

@@ -174,6 +174,7 @@ void MemHost::registerBuiltIns()
     registerGuides(*this);
     registerSaveEvents(*this);
     registerSmartFilterEvents(*this);
+    registerSlices(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

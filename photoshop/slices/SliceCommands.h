@@ -1,0 +1,85 @@
+#pragma once
+// The slice commands of the target document. Each builder plays one event,
+// without dialog unless noted, and reports the outcome to the node exactly
+// once: a failing put reports and returns its error and plays nothing, an
+// exception anywhere reports and returns kErrBWer. Rectangles and points are
+// pixels and go to the image editor as '#Pxl' unit floats. "The selected
+// slices" is the reference to the class "slice" with 'Ordn' 'Trgt'.
+#include <cstdint>
+#include <string>
+
+#include "catalogue/core/NodeInterface.h"
+#include "photoshop/core/LayerTarget.h"
+#include "platform/photoshop/ActionSuites.h"
+
+class Color;
+
+// 'Mk  ' of a user slice with the rectangle (sides in this order).
+OSErr PsMakeSlice(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                  NodeInterface* node);
+// 'Mk  ' of a layer-based slice from the layer the target names (kind 0 by
+// index, 1 by identifier, 2 by name; a negative index or identifier the
+// current layer).
+OSErr PsMakeLayerBasedSlice(const LayerTarget& layer, NodeInterface* node);
+// 'setd' of the selected slice's rectangle (sides in this order, which is
+// not that of PsMakeSlice).
+OSErr PsSetSliceBounds(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                       NodeInterface* node);
+
+// The web options of a slice, in the order the command writes them.
+struct SliceInfo
+{
+    // 1 image, any other value no image.
+    std::int32_t imageType = 0;
+    std::string cellText;
+    std::string name;
+    std::string url;
+    std::string target;
+    std::string message;
+    std::string altTag;
+    // 1 matte, 2 white, 3 black, 4 the colour, any other value none.
+    std::int32_t backgroundType = 0;
+};
+
+// 'setd' of the selected slice's web options: every text is written, also
+// when empty; a colour goes only with background types 2 to 4, and only type
+// 4 takes the given colour (its alpha is not sent).
+OSErr PsSetSliceInfo(const SliceInfo& info, const Color& color, NodeInterface* node);
+// 'slct' of the slice under the point; with addToSelection the slices
+// already selected stay selected.
+OSErr PsSelectSlice(double x, double y, bool addToSelection, NodeInterface* node);
+// 'Dlt ' of the selected slices, and of every slice ('Ordn' 'Al  ').
+OSErr PsDeleteSlice(NodeInterface* node);
+OSErr PsDeleteAllSlices(NodeInterface* node);
+// 'move' of the selected slice: 1 forward ('Nxt '), 2 backward ('Prvs'), 3
+// to the back ('Back'), any other value to the front ('Frnt').
+OSErr PsMoveSlice(std::int32_t order, NodeInterface* node);
+
+// How "divide" splits the selected slice: a mode of 1 sends the count, 2 the
+// size in pixels, any other value nothing for that direction.
+struct SliceDivision
+{
+    std::int32_t horizontalMode = 0;
+    std::int32_t slicesDown = 1;
+    std::int32_t pixelsDown = 1;
+    std::int32_t verticalMode = 0;
+    std::int32_t slicesAcross = 1;
+    std::int32_t pixelsAcross = 1;
+};
+
+// "divide" of the selected slice, with the dialog when showDialog is not 0.
+// With neither mode 1 or 2 nothing is played and 0 is reported.
+OSErr PsDivideSlice(std::int32_t showDialog, const SliceDivision& division, NodeInterface* node);
+// 'setd' of the selected slice's type to "user" (an auto slice becomes a
+// user slice).
+OSErr PsPromoteSlice(NodeInterface* node);
+// 'Algn' of the selected slices: 0 left edges, 1 horizontal centres, 2 right
+// edges, 3 top edges, 4 vertical centres, 5 bottom edges; any other value
+// the left edges.
+OSErr PsAlignSlices(std::int32_t option, NodeInterface* node);
+// 'Dstr' of the selected slices: 0 top edges, 1 vertical centres, 2 bottom
+// edges, 3 left edges, 4 horizontal centres, 5 right edges, 6 vertically, 7
+// horizontally; any other value the top edges.
+OSErr PsDistributeSlices(std::int32_t option, NodeInterface* node);
+// "combine" of the selected slices into one.
+OSErr PsCombineSlices(NodeInterface* node);
