@@ -162,6 +162,7 @@ QDataStream& operator>>(QDataStream& in, GradientData& gradient)
             read.addOpacityPoint(opacity, location, midpoint);
         }
     }
+    read.replaceNonFiniteNumbers();
     gradient = std::move(read);
     return in;
 }

@@ -24,6 +24,11 @@ double clampPercent(double value, double fallback)
     return std::isnan(value) ? fallback : std::clamp(value, 0.0, 100.0);
 }
 
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
+}
+
 int32_t clampMidpoint(int32_t value)
 {
     return std::clamp(value, 5, 95);
@@ -316,6 +321,18 @@ void GradientData::sortOpacityPoints()
     }
 }
 
+void GradientData::replaceNonFiniteNumbers()
+{
+    m_smoothness = finiteOr(m_smoothness, kDefaultSmoothness);
+    for (const ColorPointPtr& point : m_colorPoints) {
+        point->location = finiteOr(point->location, kDefaultLocation);
+    }
+    for (const OpacityPointPtr& point : m_opacityPoints) {
+        point->opacity = finiteOr(point->opacity, kDefaultOpacity);
+        point->location = finiteOr(point->location, kDefaultLocation);
+    }
+}
+
 bool GradientData::operator==(const GradientData& other) const
 {
     if (m_smoothness != other.m_smoothness || m_colorPoints.size() != other.m_colorPoints.size() ||
@@ -486,7 +503,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
 {
     resetForReading();
     const auto percent = [sanitize](double value, double fallback) {
-        return sanitize ? clampPercent(value, fallback) : value;
+        return sanitize ? clampPercent(value, fallback) : finiteOr(value, fallback);
     };
     const auto midpoint = [sanitize](int32_t value) { return sanitize ? clampMidpoint(value) : value; };
 
