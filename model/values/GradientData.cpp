@@ -1,4 +1,5 @@
 #include "model/values/GradientData.h"
+#include "model/values/GradientFiniteNumbers.h"
 
 #include "model/values/GuardedCall.h"
 #include "model/values/LittleEndianReader.h"
@@ -321,13 +322,13 @@ void GradientData::sortOpacityPoints()
     }
 }
 
-void GradientData::replaceNonFiniteNumbers()
+void replaceNonFiniteNumbers(GradientData& gradient)
 {
-    m_smoothness = finiteOr(m_smoothness, kDefaultSmoothness);
-    for (const ColorPointPtr& point : m_colorPoints) {
+    gradient.setSmoothness(finiteOr(gradient.smoothness(), kDefaultSmoothness));
+    for (const ColorPointPtr& point : gradient.colorPoints()) {
         point->location = finiteOr(point->location, kDefaultLocation);
     }
-    for (const OpacityPointPtr& point : m_opacityPoints) {
+    for (const OpacityPointPtr& point : gradient.opacityPoints()) {
         point->opacity = finiteOr(point->opacity, kDefaultOpacity);
         point->location = finiteOr(point->location, kDefaultLocation);
     }

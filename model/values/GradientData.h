@@ -123,13 +123,6 @@ public:
     void sortColorPoints();
     void sortOpacityPoints();
 
-    // Sets every number that is not finite (NaN or an infinity) to its field's
-    // default: smoothness 100, location 0, opacity 100. Such a number is no
-    // place on the gradient, and it compares unequal to itself, so a gradient
-    // holding one would differ from its own copy. Readers that keep values as
-    // stored use it.
-    void replaceNonFiniteNumbers();
-
     // Exact smoothness, equal counts, and stop by stop in list order: colours
     // equal (text and format included), types and midpoints equal, locations
     // and opacities nearly equal (|a - b| * 1e12 <= min(|a|, |b|)).
@@ -155,10 +148,9 @@ public:
     // appended) when a list holds more than kMaxStops stops.
     bool saveToBinData(std::vector<uint8_t>& out) const;
     static std::size_t binarySize(std::size_t colorStops, std::size_t opacityStops);
-    // Reads the binary form taking every value as stored: no clamping, no
-    // sorting; only a number that is not finite reads as its field's default,
-    // as replaceNonFiniteNumbers says. Throws std::runtime_error "Not enough
-    // data to read arithmetic type" on short data; the stops read before stay.
+    // Reads the binary form as stored (no clamping, no sorting; a NaN or an
+    // infinity reads as its field's default). Throws std::runtime_error "Not
+    // enough data to read arithmetic type" on short data; read stops stay.
     void readBinDataAsStored(LittleEndianReader& reader);
     // Reads the binary form clamping smoothness, locations and opacities to
     // 0..100, midpoints to 5..95 and channels to 255, and sorts an

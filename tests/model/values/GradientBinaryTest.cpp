@@ -1,6 +1,7 @@
 #include "GradientTestSupport.h"
 
 #include "model/values/GradientData.h"
+#include "model/values/GradientFiniteNumbers.h"
 #include "model/values/LittleEndianReader.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,7 @@ TEST(GradientBinary, AsStoredReaderTurnsNonFiniteNumbersIntoTheFieldsDefault)
     EXPECT_EQ(GradientData(asStored), asStored);
 
     // The same rule mends a gradient built with such numbers.
-    written.replaceNonFiniteNumbers();
+    replaceNonFiniteNumbers(written);
     EXPECT_EQ(written, asStored);
 }
 
