@@ -13,8 +13,16 @@ build="${BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-10}"
 shift || true
 
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  # Every target listed in tests/fuzz/CMakeLists.txt.
+  read -r -a targets <<<"$(cd "$root/tests/fuzz" && sed -n 's/^  \([a-z_]*\) [A-Za-z]*Fuzz\.cpp.*/\1/p' CMakeLists.txt | tr '\n' ' ')"
+fi
+
+# Only the named targets are built, so that a few cheap ones can run while
+# the rest would still take long to compile.
 "$root/scripts/install-deps.sh" -DBRINDLEWICK_FUZZ=ON
-BUILD_DIR="$build" CC=clang CXX=clang++ TARGETS="fuzz_seeds $(cd "$root/tests/fuzz" && sed -n 's/^  \([a-z_]*\) [A-Za-z]*Fuzz\.cpp.*/fuzz_\1/p' CMakeLists.txt | tr '\n' ' ')" \
+BUILD_DIR="$build" CC=clang CXX=clang++ TARGETS="${targets[*]/#/fuzz_}" \
   "$root/scripts/build.sh" -DBRINDLEWICK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DBRINDLEWICK_BENCHMARKS=OFF
 
 export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
@@ -24,15 +32,10 @@ export QT_QPA_PLATFORM=offscreen
 bin="$build/bin/fuzz"
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
-"$bin/fuzz_seeds" "$seeds"
+for t in "${targets[@]}"; do
+  BW_FUZZ_WRITE_SEEDS="$seeds/$t" "$bin/fuzz_$t"
+done
 
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  for f in "$bin"/fuzz_*; do
-    name="$(basename "$f")"
-    [ "$name" = fuzz_seeds ] || targets+=("${name#fuzz_}")
-  done
-fi
 failed=()
 for t in "${targets[@]}"; do
   corpus="$build/fuzz-corpus/$t"
@@ -46,6 +49,7 @@ for t in "${targets[@]}"; do
     tail -n 30 "$build/fuzz-$t.log"
     failed+=("$t")
   fi
+  grep -E '^Done [0-9]+ runs' "$build/fuzz-$t.log" || true
 done
 if [ ${#failed[@]} -ne 0 ]; then
   echo "fuzz: findings in ${failed[*]} (see $build/fuzz-findings/)" >&2

@@ -4,6 +4,7 @@
 #include "files/stream/BinaryWriting.h"
 #include "files/stream/Utf8Text.h"
 #include "model/types/QtJsonBridge.h"
+#include "model/values/GradientFiniteNumbers.h"
 #include "model/values/LittleEndianReader.h"
 
 #include <QIODevice>
@@ -162,6 +163,7 @@ QDataStream& operator>>(QDataStream& in, GradientData& gradient)
             read.addOpacityPoint(opacity, location, midpoint);
         }
     }
+    replaceNonFiniteNumbers(read);
     gradient = std::move(read);
     return in;
 }

@@ -45,8 +45,8 @@ Color toColor(const QColor& color);
 // then per stop float64 opacity, float64 location, int32 midpoint.
 QDataStream& operator<<(QDataStream& out, const GradientData& gradient);
 // Empties the gradient, then appends the stops as read (no clamping, no
-// sorting). Stops at the first failed field, and never believes a count
-// larger than the bytes left could hold.
+// sorting; a NaN or an infinity reads as its field's default). Stops at the
+// first failed field, never believing a count the bytes left cannot hold.
 QDataStream& operator>>(QDataStream& in, GradientData& gradient);
 // Action: QString set name, QString action name, qint32 set index, qint32
 // action index; >> assigns after reading all four.

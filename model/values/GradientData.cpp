@@ -1,4 +1,5 @@
 #include "model/values/GradientData.h"
+#include "model/values/GradientFiniteNumbers.h"
 
 #include "model/values/GuardedCall.h"
 #include "model/values/LittleEndianReader.h"
@@ -22,6 +23,11 @@ constexpr double kDefaultOpacity = 100.0;
 double clampPercent(double value, double fallback)
 {
     return std::isnan(value) ? fallback : std::clamp(value, 0.0, 100.0);
+}
+
+double finiteOr(double value, double fallback)
+{
+    return std::isfinite(value) ? value : fallback;
 }
 
 int32_t clampMidpoint(int32_t value)
@@ -316,6 +322,18 @@ void GradientData::sortOpacityPoints()
     }
 }
 
+void replaceNonFiniteNumbers(GradientData& gradient)
+{
+    gradient.setSmoothness(finiteOr(gradient.smoothness(), kDefaultSmoothness));
+    for (const ColorPointPtr& point : gradient.colorPoints()) {
+        point->location = finiteOr(point->location, kDefaultLocation);
+    }
+    for (const OpacityPointPtr& point : gradient.opacityPoints()) {
+        point->opacity = finiteOr(point->opacity, kDefaultOpacity);
+        point->location = finiteOr(point->location, kDefaultLocation);
+    }
+}
+
 bool GradientData::operator==(const GradientData& other) const
 {
     if (m_smoothness != other.m_smoothness || m_colorPoints.size() != other.m_colorPoints.size() ||
@@ -486,7 +504,7 @@ void GradientData::readBinData(LittleEndianReader& reader, bool sanitize)
 {
     resetForReading();
     const auto percent = [sanitize](double value, double fallback) {
-        return sanitize ? clampPercent(value, fallback) : value;
+        return sanitize ? clampPercent(value, fallback) : finiteOr(value, fallback);
     };
     const auto midpoint = [sanitize](int32_t value) { return sanitize ? clampMidpoint(value) : value; };
 

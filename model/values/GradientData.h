@@ -148,9 +148,9 @@ public:
     // appended) when a list holds more than kMaxStops stops.
     bool saveToBinData(std::vector<uint8_t>& out) const;
     static std::size_t binarySize(std::size_t colorStops, std::size_t opacityStops);
-    // Reads the binary form taking every value as stored: no clamping, no
-    // sorting. Throws std::runtime_error "Not enough data to read arithmetic
-    // type" on short data; the stops read before stay.
+    // Reads the binary form as stored (no clamping, no sorting; a NaN or an
+    // infinity reads as its field's default). Throws std::runtime_error "Not
+    // enough data to read arithmetic type" on short data; read stops stay.
     void readBinDataAsStored(LittleEndianReader& reader);
     // Reads the binary form clamping smoothness, locations and opacities to
     // 0..100, midpoints to 5..95 and channels to 255, and sorts an

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -24,6 +26,16 @@ const std::vector<FuzzTarget>& fuzzTargets()
     return targets();
 }
 
+void writeFuzzSeeds(const FuzzTarget& target, const std::string& folder)
+{
+    std::filesystem::create_directories(folder);
+    int n = 0;
+    for (const std::string& seed : target.seeds()) {
+        std::ofstream out(std::filesystem::path(folder) / ("seed-" + std::to_string(n++)), std::ios::binary);
+        out.write(seed.data(), static_cast<std::streamsize>(seed.size()));
+    }
+}
+
 void fuzzCheck(bool condition, const char* what)
 {
     if (condition)
@@ -42,6 +54,18 @@ std::string bytesOf(const std::vector<std::uint8_t>& bytes)
 }
 
 #ifdef BW_LIBFUZZER
+// With BW_FUZZ_WRITE_SEEDS=<folder> in the environment, the program writes its
+// target's seeds there and ends instead of fuzzing, so that fuzzing a few
+// targets needs only their own programs built, not fuzz_seeds.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    if (const char* folder = std::getenv("BW_FUZZ_WRITE_SEEDS")) {
+        writeFuzzSeeds(fuzzTargets().front(), folder);
+        std::exit(0);
+    }
+    return 0;
+}
+
 // A fuzzing program holds exactly one target.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,6 @@
 // fuzz_seeds <folder>: writes each target's seeds to <folder>/<target>/.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -11,14 +10,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: fuzz_seeds <folder>\n");
         return 2;
     }
-    for (const FuzzTarget& target : fuzzTargets()) {
-        const std::filesystem::path folder = std::filesystem::path(argv[1]) / target.name;
-        std::filesystem::create_directories(folder);
-        int n = 0;
-        for (const std::string& seed : target.seeds()) {
-            std::ofstream out(folder / ("seed-" + std::to_string(n++)), std::ios::binary);
-            out.write(seed.data(), static_cast<std::streamsize>(seed.size()));
-        }
-    }
+    for (const FuzzTarget& target : fuzzTargets())
+        writeFuzzSeeds(target, (std::filesystem::path(argv[1]) / target.name).string());
     return 0;
 }

@@ -37,6 +37,8 @@ void fuzzCheck(bool condition, const char* what);
 
 bool registerFuzzTarget(const FuzzTarget& target);
 const std::vector<FuzzTarget>& fuzzTargets();
+// Writes the target's seeds to <folder>/seed-<n>, creating the folder.
+void writeFuzzSeeds(const FuzzTarget& target, const std::string& folder);
 
 std::string bytesOf(const std::vector<std::uint8_t>& bytes);
 

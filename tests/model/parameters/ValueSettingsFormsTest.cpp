@@ -16,6 +16,7 @@
 #include <string>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -504,6 +505,52 @@ TEST(GradientSettings, MidpointDifferenceMakesSettingsUnequal)
     EXPECT_TRUE(a.equals(b));
     b.defaultGradient.colorPoints()[1]->midpoint = 61;
     EXPECT_FALSE(a.equals(b));
+}
+
+TEST(GradientSettings, NonFiniteNumbersReadAsTheFieldsDefaultsInBothByteForms)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    GradientNodeParameterSettings written;
+    written.id = "g";
+    written.defaultGradient = GradientData();
+    written.defaultGradient.setSmoothness(nan);
+    written.defaultGradient.addColorPoint(UserColor, Color(1, 2, 3), infinity, 40);
+    written.defaultGradient.addColorPoint(UserColor, Color(4, 5, 6), 70, 60);
+    written.defaultGradient.addOpacityPoint(nan, -infinity, 30);
+    QByteArray binary;
+    written.saveToBinData(binary, SettingsPart::All);
+    QByteArray stream;
+    {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        written.saveToStream(out, SettingsPart::All);
+    }
+    const std::function<void(GradientNodeParameterSettings&)> reads[] = {
+        [&](GradientNodeParameterSettings& s) {
+            BinaryStreamReader in(binary);
+            int typeRead = 0;
+            ASSERT_TRUE(s.loadFromBinData(in, SettingsPart::All, typeRead, 252));
+        },
+        [&](GradientNodeParameterSettings& s) {
+            QDataStream in(stream);
+            int typeRead = 0;
+            ASSERT_TRUE(s.loadFromStream(in, SettingsPart::All, typeRead, 252));
+        },
+    };
+    for (const auto& read : reads) {
+        GradientNodeParameterSettings s;
+        read(s);
+        const GradientData& g = s.defaultGradient;
+        EXPECT_EQ(g.smoothness(), 100.0);
+        ASSERT_EQ(g.colorPoints().size(), 2u);
+        EXPECT_EQ(g.colorPoints()[0]->location, 0.0);
+        EXPECT_EQ(g.colorPoints()[1]->location, 70.0);
+        ASSERT_EQ(g.opacityPoints().size(), 1u);
+        EXPECT_EQ(g.opacityPoints()[0]->opacity, 100.0);
+        EXPECT_EQ(g.opacityPoints()[0]->location, 0.0);
+        std::unique_ptr<BaseNodeParameterSettings> copy(s.clone());
+        EXPECT_TRUE(copy->equals(s));
+    }
 }
 
 TEST(SettingsCopy, CopyFromAnotherTypeKeepsOwnTypeData)

@@ -1,11 +1,13 @@
 #include "GradientTestSupport.h"
 
 #include "model/values/GradientData.h"
+#include "model/values/GradientFiniteNumbers.h"
 #include "model/values/LittleEndianReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -160,6 +162,36 @@ TEST(GradientBinary, LoaderTurnsNotANumberIntoTheFieldsDefault)
     ASSERT_TRUE(loaded.loadFromBinData(reader));
     EXPECT_EQ(loaded.smoothness(), 100.0);
     expectStops(loaded, {{0, 1, 2, 3, 0, 50}, {0, 1, 2, 3, 30, 50}, {0, 1, 2, 3, 60, 50}}, {{100, 0, 50}});
+}
+
+TEST(GradientBinary, AsStoredReaderTurnsNonFiniteNumbersIntoTheFieldsDefault)
+{
+    // Smoothness NaN; colour stops at 60, +infinity and 130; opacity stops
+    // opacity NaN at -infinity and opacity 150 at NaN. Finite values stay as
+    // stored, out of range and out of order included.
+    GradientData written;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    written.setSmoothness(nan);
+    written.addColorPoint(UserColor, Color(1, 2, 3), 60, 50);
+    written.addColorPoint(UserColor, Color(1, 2, 3), infinity, 50);
+    written.addColorPoint(UserColor, Color(1, 2, 3), 130, 50);
+    written.addOpacityPoint(nan, -infinity, 50);
+    written.addOpacityPoint(150, nan, 2);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(written.saveToBinData(bytes));
+
+    LittleEndianReader reader(bytes.data(), bytes.size());
+    GradientData asStored;
+    asStored.readBinDataAsStored(reader);
+    EXPECT_EQ(asStored.smoothness(), 100.0);
+    expectStops(asStored, {{0, 1, 2, 3, 60, 50}, {0, 1, 2, 3, 0, 50}, {0, 1, 2, 3, 130, 50}},
+                {{100, 0, 50}, {150, 0, 2}});
+    EXPECT_EQ(GradientData(asStored), asStored);
+
+    // The same rule mends a gradient built with such numbers.
+    replaceNonFiniteNumbers(written);
+    EXPECT_EQ(written, asStored);
 }
 
 TEST(GradientBinary, ShortInputKeepsTheCompleteStopsReadBeforeTheCut)
