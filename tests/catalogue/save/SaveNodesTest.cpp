@@ -341,8 +341,12 @@ TEST(SaveNodes, SaveOfADocumentWithoutAFileFailsAndPlaysNothing)
     EXPECT_TRUE(session.host().plays().empty());
 }
 
+// The editor names backups itself, so with no host nothing but the host
+// stands between a node and the user's file.
 TEST(SaveNodesInTheEditor, WithoutAHostEveryNodeFailsOnceAndMovesNothing)
 {
+    const auto service = std::make_shared<StandInFileService>();
+    installFileService(service);
     ScratchFolder folder;
     const std::string target = folder.file("kept.psd");
     ScratchFolder::write(target, "original");
@@ -360,4 +364,6 @@ TEST(SaveNodesInTheEditor, WithoutAHostEveryNodeFailsOnceAndMovesNothing)
         EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer});
         EXPECT_EQ(ScratchFolder::read(target), "original");
     }
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"kept.psd"});
+    installFileService(nullptr);
 }
