@@ -3,6 +3,7 @@
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/text/TextNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -29,6 +30,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
         {"Filters", filterNodeTypes},
+        {"Text layers", textNodeTypes},
     };
     return families;
 }

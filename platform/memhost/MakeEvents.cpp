@@ -3,6 +3,7 @@
 // holds the new element's identifier ('DocI' or 'LyrI').
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -32,6 +33,8 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& re
     return noErr;
 }
 
+} // namespace
+
 // A new layer goes right above the current one, in the same group; the
 // current layer's own group when that is a group's start.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
@@ -58,6 +61,8 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     return noErr;
 }
 
+namespace {
+
 OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
     if (const HostValue* spec = d ? d->find(kKeyNew) : nullptr;
@@ -68,6 +73,8 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
         const ReferenceElement& e = targets.front().elements.front();
         if (e.desiredClass == kClassLayer && e.form == kFormClass)
             return makeLayer(host, d, result);
+        if (e.desiredClass == kClassTextLayer && e.form == kFormClass)
+            return makeTextLayer(host, d, result);
     }
     return noErr; // other elements: accepted, not modelled
 }

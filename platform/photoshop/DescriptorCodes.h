@@ -26,6 +26,10 @@ constexpr DescriptorClassID kClassOpacityStop = fourCharCode("TrnS");
 constexpr DescriptorClassID kClassProperty = fourCharCode("Prpr");
 constexpr DescriptorClassID kClassRectangle = fourCharCode("Rctn");
 constexpr DescriptorClassID kClassRgbColor = fourCharCode("RGBC");
+constexpr DescriptorClassID kClassTextLayer = fourCharCode("TxLr");
+constexpr DescriptorClassID kClassTextStyleRange = fourCharCode("Txtt");
+constexpr DescriptorClassID kClassTextStyle = fourCharCode("TxtS");
+constexpr DescriptorClassID kClassPoint = fourCharCode("Pnt ");
 
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
@@ -80,6 +84,18 @@ constexpr DescriptorKeyID kKeyTop = fourCharCode("Top ");
 constexpr DescriptorKeyID kKeyTransparency = fourCharCode("Trns");
 constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
 constexpr DescriptorKeyID kKeyVertical = fourCharCode("Vrtc");
+// The text object of a text layer and its ranges and styles.
+constexpr DescriptorKeyID kKeyText = fourCharCode("Txt ");
+constexpr DescriptorKeyID kKeyTextStyleRange = fourCharCode("Txtt");
+constexpr DescriptorKeyID kKeyTextStyle = fourCharCode("TxtS");
+constexpr DescriptorKeyID kKeyTextClickPoint = fourCharCode("TxtC");
+constexpr DescriptorKeyID kKeyFrom = fourCharCode("From");
+constexpr DescriptorKeyID kKeyFontName = fourCharCode("FntN");
+constexpr DescriptorKeyID kKeySize = fourCharCode("Sz  ");
+constexpr DescriptorKeyID kKeyAlignment = fourCharCode("Algn");
+constexpr DescriptorKeyID kKeyTextType = fourCharCode("TEXT");
+constexpr DescriptorKeyID kKeySpacing = fourCharCode("Spcn");
+constexpr DescriptorKeyID kKeyOrientation = fourCharCode("Ornt");
 constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
 constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
 
@@ -105,6 +121,7 @@ constexpr DescriptorEventID kEventShow = fourCharCode("Shw ");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
+constexpr DescriptorEnumTypeID kEnumTypeParagraphAlignment = fourCharCode("Alg ");
 constexpr DescriptorEnumTypeID kEnumTypeBlendMode = fourCharCode("BlnM");
 constexpr DescriptorEnumTypeID kEnumTypeColorLabel = fourCharCode("Clr ");
 constexpr DescriptorEnumTypeID kEnumTypeGradientForm = fourCharCode("GrdF");
@@ -169,6 +186,13 @@ inline constexpr char kIdAddToSelectionContinuous[] = "addToSelectionContinuous"
 inline constexpr char kIdApplyLocking[] = "applyLocking";
 inline constexpr char kIdBoundingBox[] = "boundingBox";
 inline constexpr char kIdBounds[] = "bounds";
+inline constexpr char kIdColumnCount[] = "columnCount";
+inline constexpr char kIdColumnGutter[] = "columnGutter";
+inline constexpr char kIdRowCount[] = "rowCount";
+inline constexpr char kIdRowGutter[] = "rowGutter";
+inline constexpr char kIdParagraphStyle[] = "paragraphStyle";
+inline constexpr char kIdParagraphStyleRange[] = "paragraphStyleRange";
+inline constexpr char kIdTextShape[] = "textShape";
 inline constexpr char kIdFillOpacity[] = "fillOpacity";
 inline constexpr char kIdFontFamilyName[] = "fontFamilyName";
 inline constexpr char kIdFontList[] = "fontList";

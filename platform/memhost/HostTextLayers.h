@@ -1,0 +1,8 @@
+#pragma once
+// Text layers of the in-memory host: 'Mk  ' of class 'TxLr' makes a layer of
+// layerKind 3 above the current one, holding the 'Usng' object as its text
+// object ('Txt ', class 'TxLr'), named after its text as the image editor
+// names a new text layer.
+#include "platform/memhost/MemHost.h"
+
+OSErr makeTextLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
