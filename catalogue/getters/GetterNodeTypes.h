@@ -33,5 +33,16 @@ inline namespace layerLockFamily {
 std::vector<NodeDescription> layerLockTestNodeTypes();
 } // namespace layerLockFamily
 
+// The sixteen layer kind tests in their three forms (LayerKindTests.cpp).
+inline namespace layerKindFamily {
+std::vector<NodeDescription> layerKindTestNodeTypes();
+} // namespace layerKindFamily
+
+// The sixteen adjustment-layer kind tests in their three forms
+// (AdjustmentLayerKindTests.cpp).
+inline namespace adjustmentLayerKindFamily {
+std::vector<NodeDescription> adjustmentLayerKindTestNodeTypes();
+} // namespace adjustmentLayerKindFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> getterNodeTypes();

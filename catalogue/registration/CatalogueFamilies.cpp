@@ -1,8 +1,11 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -30,6 +33,9 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Output", outputNodeTypes},
         {"Clipboard", clipboardNodeTypes},
         {"Filters", filterNodeTypes},
+        {"Contour, pattern and font lists", presetNodeTypes},
+        {"Fill layers", fillLayerNodeTypes},
+        {"Shapes", shapeNodeTypes},
         {"Text layers", textNodeTypes},
     };
     return families;

@@ -1,3 +1,4 @@
+#include "catalogue/presets/editor/EditorPhotoshopLists.h"
 #include "editor/log/AsyncLogger.h"
 #include "editor/main/ActionFileCaptions.h"
 #include "editor/main/LinkPhotoshopListsProvider.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
     // Fonts and action sets for the pickers come from the plug-in, with the
     // cached copy behind it.
     setPhotoshopListsProvider(std::make_shared<LinkPhotoshopListsProvider>());
+    // The preset and font nodes read the same lists.
+    installEditorPhotoshopLists();
     installActionFileCaptions();
     // The String rows edit multi-line text in the code editor.
     installCodeEditorDialog();

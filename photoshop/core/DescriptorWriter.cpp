@@ -131,9 +131,11 @@ DescriptorWriter& DescriptorWriter::putAliasOf(const DescriptorKey& key, const s
         return *this;
     }
     Auto_Handle alias;
+    // Nothing is played with a null alias: a path that gives none is the
+    // writer's error (the checked form's own error for a file input).
     const OSErr made = PathToAlias(path, alias.handle);
-    if (checked && (made != noErr || !alias.handle)) {
-        m_status = made != noErr ? made : kErrBWer;
+    if (made != noErr || !alias.handle) {
+        m_status = made != noErr ? made : (checked ? kErrBWer : kErrParm);
         return *this;
     }
     m_status = GetActionDescriptorSuite()->PutAlias(m_descriptor.get(), id, alias.handle);

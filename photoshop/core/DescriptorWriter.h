@@ -53,8 +53,9 @@ public:
     // A reference to the element target names, of class type.
     DescriptorWriter& putReference(DescriptorKey key, const LayerTarget& target,
                                    DescriptorClassID type = kClassLayer);
-    // An alias of the file at path (UTF-8). A path that gives no alias goes as
-    // a null alias: the image editor's error is what the node hears.
+    // An alias of the file at path (UTF-8). A path that gives no alias is the
+    // writer's error (that of the conversion, else kErrParm): no null alias
+    // is ever put.
     DescriptorWriter& putAlias(DescriptorKey key, const std::string& path);
     // The same for a path the command cannot do without (a map or texture
     // file): an empty path, or one that gives no alias, stops the writer with

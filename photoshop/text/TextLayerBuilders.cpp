@@ -178,7 +178,7 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                     return appendObject(paragraphRanges, kIdParagraphStyleRange, [&](DescriptorWriter& range) {
                         range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
                         range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
-                            style.putEnumerated(kKeyAlignment, kEnumTypeParagraphAlignment, alignmentOf(alignment))
+                            style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, alignmentOf(alignment))
                                 .putBoolean("hyphenate", true);
                         });
                     });

@@ -18,6 +18,6 @@ std::int32_t hostOpacity(double percent);
 // Applies the keys of a layer object ('Nm  ', 'Opct', "fillOpacity", 'Md  ',
 // 'Clr ', 'Vsbl'); other keys are kept as the layer's extra properties.
 void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor& properties);
-// 'Mk  ' of a layer: a new layer above the current one with the 'Usng'
-// properties of d (none when d is null); result gets its 'LyrI'.
+// 'Mk  ' of a layer: a new layer right above the current one, its properties
+// from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);

@@ -9,6 +9,16 @@ bool isTarget(const ReferenceElement& e)
     return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
 }
 
+HostDescriptor selectionRectangle(const HostDocument& doc)
+{
+    HostDescriptor rectangle;
+    rectangle.put(kKeyTop, HostValue::unitFloat(kUnitPixels, doc.selectionBounds.top));
+    rectangle.put(kKeyLeft, HostValue::unitFloat(kUnitPixels, doc.selectionBounds.left));
+    rectangle.put(kKeyBottom, HostValue::unitFloat(kUnitPixels, doc.selectionBounds.bottom));
+    rectangle.put(kKeyRight, HostValue::unitFloat(kUnitPixels, doc.selectionBounds.right));
+    return rectangle;
+}
+
 class DocumentResolver : public ElementResolver
 {
 public:
@@ -40,6 +50,7 @@ public:
         if (!doc)
             return kHostErrNoSuchElement;
         out.put(kKeyName, HostValue::string(doc->name));
+        out.put(kKeyTitle, HostValue::string(doc->name));
         out.put(kKeyDocumentId, HostValue::integer32(doc->id));
         out.put(kKeyItemIndex, HostValue::integer32(host.documents().indexOf(doc->id)));
         out.put(kKeyWidth, HostValue::unitFloat(kUnitPoints, doc->widthPoints));
@@ -52,9 +63,10 @@ public:
         out.put(host.stringId(kIdHasBackgroundLayer), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
             out.put(kKeyFileReference, HostValue::alias(*doc->filePath, false));
-        // The key is left out when there is no selection.
+        // The key is left out when there is no selection; a selection is
+        // answered as its bounds.
         if (doc->hasSelection)
-            out.put(kKeySelection, HostValue::objectValue(kClassRectangle, HostDescriptor()));
+            out.put(kKeySelection, HostValue::objectValue(kClassRectangle, selectionRectangle(*doc)));
         HostList targets;
         for (std::int32_t id : doc->targetLayerIds) {
             ReferenceElement e;
@@ -187,4 +199,6 @@ void registerDocumentResolvers(MemHost& host)
     host.registerResolver(kClassDocument, std::make_unique<DocumentResolver>());
     host.registerResolver(kClassLayer, std::make_unique<LayerResolver>());
     host.registerResolver(kClassBackgroundLayer, std::make_unique<BackgroundResolver>());
+    // A fill layer is addressed as a "contentLayer" element by the same forms.
+    host.registerResolver(host.stringId(kIdContentLayer), std::make_unique<LayerResolver>());
 }

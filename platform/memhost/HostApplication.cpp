@@ -22,7 +22,10 @@ public:
     }
     OSErr properties(MemHost& host, const ResolvedElement&, HostDescriptor& out) override
     {
+        if (!host.application().answersGet)
+            return kHostErrNoSuchElement;
         out = host.application().properties;
+        out.put(kKeyDocumentCount, HostValue::integer32(static_cast<std::int32_t>(host.documents().documents().size())));
         return noErr;
     }
 };

@@ -24,6 +24,9 @@ struct HostApplication
 {
     HostDescriptor properties;
     std::vector<HostActionSet> actionSets;
+    // False: a Get of the application's properties fails (kHostErrNoSuchElement),
+    // as when the image editor gives no answer.
+    bool answersGet = true;
 };
 
 struct HostFont

@@ -152,6 +152,15 @@ HostDocument& HostDocumentModel::addDocument(const std::u16string& name, double 
     return m_documents.back();
 }
 
+HostDocument& HostDocumentModel::open(const HostDocument& file)
+{
+    HostDocument doc = file;
+    doc.id = m_nextId++;
+    m_documents.push_back(doc);
+    m_activeId = doc.id;
+    return m_documents.back();
+}
+
 bool HostDocumentModel::removeDocument(std::int32_t id)
 {
     const auto it = std::find_if(m_documents.begin(), m_documents.end(),

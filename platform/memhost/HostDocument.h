@@ -67,6 +67,15 @@ struct HostLayer
     HostDescriptor extra;
 };
 
+// A rectangle in pixels.
+struct HostRect
+{
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
 struct HostDocument
 {
     std::int32_t id = 0;
@@ -79,6 +88,9 @@ struct HostDocument
     bool dirty = false; // unsaved changes
     std::optional<std::u16string> filePath; // none for a document never saved
     bool hasSelection = false;
+    // The selection's bounds while hasSelection holds. The host keeps a
+    // selection as its bounding rectangle only, never as pixels.
+    HostRect selectionBounds;
     std::vector<HostLayer> layers; // bottom to top
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;
@@ -141,6 +153,11 @@ public:
     std::int32_t indexOf(std::int32_t id) const;
     void setActive(std::int32_t id) { m_activeId = id; }
     std::deque<HostDocument>& documents() { return m_documents; }
+
+    // Opens a copy of a file's document under a new ID and makes it active.
+    HostDocument& open(const HostDocument& file);
+    // The documents on the host's disk that 'Opn ' can open, by filePath.
+    std::vector<HostDocument> files;
 
 private:
     std::deque<HostDocument> m_documents;

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostShapes.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -117,7 +120,7 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
         if (!rectangle.items.empty())
             l.extra.put(host.stringId(stringId), HostValue::objectValue(kClassRectangle, rectangle));
     }
-    return true;
+    return readLayerKindProperties(host, layer, l, error);
 }
 
 bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, std::string& error)
@@ -132,11 +135,12 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
             error = "layer groups nest deeper than " + std::to_string(kMaxGroupDepth);
             return false;
         }
-        doc.beginGroup(text(layer, "group"));
+        const std::int32_t group = doc.beginGroup(text(layer, "group"));
         const auto children = layer.FindMember("layers");
         if (children != layer.MemberEnd() && !readLayers(host, doc, children->value, depth + 1, error))
             return false;
         doc.endGroup();
+        markGroupKinds(host, doc, group);
         return true;
     }
     const std::int32_t id = flag(layer, "background", false)
@@ -163,7 +167,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         l.locks.artboardAutonest = flag(locks->value, "artboardAutonest", false);
         l.locks.all = flag(locks->value, "all", false);
     }
-    return readLayerExtras(host, layer, l, error);
+    return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
+           readLayerShape(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)
@@ -190,6 +195,16 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     if (!integer(d, "depth", doc.depth, 1, kMaxDepth, doc.depth, error))
         return false;
     doc.hasSelection = flag(d, "selection", false);
+    // true selects the whole canvas; an object gives the bounds in pixels.
+    doc.selectionBounds = {0.0, 0.0, doc.widthPoints * doc.resolution / 72.0, doc.heightPoints * doc.resolution / 72.0};
+    if (d.HasMember("selection") && d["selection"].IsObject()) {
+        HostDescriptor bounds;
+        if (!readRectangle(d, "selection", bounds, error))
+            return false;
+        doc.hasSelection = true;
+        doc.selectionBounds = {bounds.find(kKeyLeft)->number, bounds.find(kKeyTop)->number,
+                               bounds.find(kKeyRight)->number, bounds.find(kKeyBottom)->number};
+    }
     if (d.HasMember("file") && d["file"].IsString())
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
@@ -230,9 +245,11 @@ std::vector<std::u16string> texts(const Json& array)
 }
 
 // "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
-// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]}.
+// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]},
+// "applicationAnswers": false (a Get of the application's properties fails).
 void readApplication(MemHost& host, const Json& root)
 {
+    host.application().answersGet = flag(root, "applicationAnswers", true);
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
         std::vector<HostFont> fonts;
         for (const Json& font : root["fonts"].GetArray())
@@ -288,6 +305,19 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
             return false;
         }
         host.documents().setActive(active->id);
+    }
+    // "files": documents described as above that 'Opn ' of their "file" opens.
+    if (root.HasMember("files") && root["files"].IsArray()) {
+        HostDocumentModel& model = host.documents();
+        const HostDocument* active = model.active();
+        const std::int32_t activeId = active ? active->id : 0;
+        for (const Json& f : root["files"].GetArray()) {
+            if (!readDocument(host, f, error))
+                return false;
+            model.files.push_back(model.documents().back());
+            model.removeDocument(model.documents().back().id);
+        }
+        model.setActive(activeId);
     }
     readApplication(host, root);
     return true;

@@ -4,6 +4,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/HostFillLayers.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -75,6 +76,8 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
             return makeLayer(host, d, result);
         if (e.desiredClass == kClassTextLayer && e.form == kFormClass)
             return makeTextLayer(host, d, result);
+        if (e.desiredClass == host.stringId(kIdContentLayer) && e.form == kFormClass)
+            return makeFillLayer(host, d, result);
     }
     return noErr; // other elements: accepted, not modelled
 }

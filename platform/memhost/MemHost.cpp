@@ -133,6 +133,8 @@ void MemHost::registerBuiltIns()
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
     registerApplicationResolvers(*this);
+    registerDocumentFileEvents(*this);
+    registerShapeEvents(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)

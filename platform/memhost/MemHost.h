@@ -133,6 +133,10 @@ public:
     void injectFault(const HostFault& fault);
     void failAcquire(const std::string& name, std::int32_t version, OSErr error);
     void clearFaults();
+    // On: every ZString reports a length of 0 units, not even its terminator
+    // (a reader must not take n - 1 units of such a string).
+    void setZeroStringLengths(bool on) { m_zeroStringLengths = on; }
+    bool zeroStringLengths() const { return m_zeroStringLengths; }
 
     // Asynchronous play.
     void setAsyncMode(AsyncMode mode);
@@ -205,6 +209,7 @@ private:
         OSErr error;
     };
     std::vector<AcquireFault> m_acquireFaults;
+    bool m_zeroStringLengths = false;
 
     // Handles the suites gave out; a handle is valid while it is in its set.
     std::set<HostDescriptor*> m_liveDescriptors;

@@ -214,7 +214,7 @@ struct MemHost::Access::Control : MemHost::Access
                 return kHostErrBadHandle;
             if (!length)
                 return kHostErrBadParameter;
-            *length = Form::fromHost(*p).size() + 1;
+            *length = h.zeroStringLengths() ? 0 : Form::fromHost(*p).size() + 1;
             return noErr;
         });
     }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "catalogue/presets/plugin/PluginPhotoshopLists.h"
 #include "photoshop/core/PlayEvents.h"
 #include "plugin/engine/LinkedEditorClipboard.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
@@ -246,6 +247,8 @@ void installPluginEngine()
         playAsynchronously = true;
         setScriptRunner(std::make_unique<ScriptEngine>());
         setInformationLists(std::make_unique<PhotoshopInformationLists>());
+        // The preset and font nodes read the same lists.
+        installPluginPhotoshopLists();
         setEditorClipboardService(std::make_shared<LinkedEditorClipboard>());
         // The string and file nodes compute through the editor's services.
         installEditorValueServices();

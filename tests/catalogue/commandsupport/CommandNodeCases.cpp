@@ -14,6 +14,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/ValueForms.h"
+#include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
@@ -64,6 +65,38 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
     return keysKnown;
 }
 
+// Ticks the use-value box of each input by key; false (and a failure) for a
+// key the node type lacks.
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+{
+    bool keysKnown = true;
+    for (const std::string& key : keys) {
+        const int input = inputWithKey(description, key);
+        if (input < 0) {
+            ADD_FAILURE() << description.identifier << " has no input \"" << key << "\" to tick";
+            keysKnown = false;
+            continue;
+        }
+        node.parameter(input)->useValue = true;
+    }
+    return keysKnown;
+}
+
+// The plug-in's JSON form of a port writes "checked" but does not read it
+// back (its binary form does both): the ticks are given again after the load
+// so that the plug-in runs the node as the editor saved it.
+void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) {
+        const std::int32_t port = node.portIndex(plugin::PortType::In, key);
+        if (port < 0 || !node.inputPortData(static_cast<plugin::PortIndex>(port))) {
+            ADD_FAILURE() << "the plug-in node has no input \"" << key << "\" to tick";
+            continue;
+        }
+        node.inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(true);
+    }
+}
+
 plugin::NodeModelPtr pluginNodeFromSaved(const NodeDescription& description, const QJsonObject& saved)
 {
     const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
@@ -112,11 +145,13 @@ std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
     return reports;
 }
 
-std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved)
+std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
+                                const std::vector<std::string>& ticked)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
+    retickPluginInputs(*node, ticked);
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -135,7 +170,8 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
 
 using namespace commandNodeCases;
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases)
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -144,12 +180,16 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const NodeDescription& description = describedType(types, c.identifier);
         const auto prototype = prototypeFromDescription(description);
         const auto node = prototype->clone(false);
-        if (!setInputs(description, *node, c.inputs))
+        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked))
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
         AsynchronousHost session;
+        if (!hostFixture.empty()) {
+            std::string error;
+            ASSERT_TRUE(loadHostFixture(session.host(), hostFixture, error)) << error;
+        }
         {
             SCOPED_TRACE("editor");
             expectOnePlay(session, runEditorNode(*node), c);
@@ -163,7 +203,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved), c);
+            expectOnePlay(session, runPluginNode(description, saved, c.ticked), c);
         }
     }
 }

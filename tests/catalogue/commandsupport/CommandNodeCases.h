@@ -41,9 +41,14 @@ struct CommandNodeCase
     PlayedEvent event;
     PIDialogPlayOptions options = kDialogSilent;
     std::string descriptor;
+    // Keys of checkable inputs whose use-value box the case ticks.
+    std::vector<std::string> ticked = {};
 };
 
-void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases);
+// hostFixture, when given, is the document fixture JSON (HostFixture.h) each
+// run's host starts from, for commands that act on the documents it holds.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::string& hostFixture = {});
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output

@@ -206,7 +206,7 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             return -1.0;
         if (key == "name")
             return std::string();
-        if (key == "visible" || key == "has_back" || key.rfind("lock_", 0) == 0)
+        if (key == "visible" || key == "has_back" || key == "result" || key.rfind("lock_", 0) == 0)
             return false;
         return std::int32_t(-1);
     };

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "photoshop/documents/DocumentBuilders.h"
+#include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
 
 namespace {
@@ -27,7 +28,44 @@ TEST_F(HostTest, OpenAndCloseDocuments)
         {"close with dialog", [](NodeInterface* n) { return PsCloseDocument(true, n); }, kEventClose,
          kDialogDisplay, "'Svng' enum 'YsN ' 'N   '\n"},
     };
-    expectPlays(*host, std::begin(cases), std::end(cases));
+    // Each case starts with one open document and the two files on disk.
+    expectPlays(*host, std::begin(cases), std::end(cases), [this] {
+        host->documents() = HostDocumentModel();
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": "Open"}], "files": [
+            {"name": "ünder.psd", "file": "/work/photos/ünder.psd"},
+            {"name": "a.psdc", "file": "/cloud-content/a.psdc"}]})",
+                                    error))
+            << error;
+    });
+    expectNoLeaks();
+}
+
+// 'Opn ' opens the file's document and makes it active; 'Cls ' closes the
+// active one; a path the host's disk lacks fails, and with no document left
+// closing fails.
+TEST_F(HostTest, OpenAndCloseChangeTheHostsDocuments)
+{
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": "Open"}], "files": [
+        {"name": "Photo.jpg", "file": "/photos/Photo.jpg", "width": 72, "resolution": 300}]})",
+                                error))
+        << error;
+    RecordingNode open;
+    EXPECT_EQ(PsOpenDocument(false, "/photos/Photo.jpg", &open), noErr);
+    ASSERT_EQ(host->documents().documents().size(), 2u);
+    EXPECT_EQ(host->documents().active()->name, u"Photo.jpg");
+    EXPECT_EQ(host->documents().active()->filePath, std::optional<std::u16string>(u"/photos/Photo.jpg"));
+    RecordingNode unknown;
+    EXPECT_EQ(PsOpenDocument(false, "/photos/Other.jpg", &unknown), kHostErrNoSuchElement);
+    EXPECT_EQ(host->documents().documents().size(), 2u);
+    for (const char16_t* left : {u"Open", u""}) {
+        RecordingNode close;
+        EXPECT_EQ(PsCloseDocument(false, &close), noErr);
+        EXPECT_EQ(host->documents().active() ? host->documents().active()->name : u"", left);
+    }
+    RecordingNode nothing;
+    EXPECT_EQ(PsCloseDocument(false, &nothing), kHostErrNoDocument);
     expectNoLeaks();
 }
 
@@ -213,6 +251,9 @@ TEST_F(HostTest, AFailingWriteIsReportedAndNothingIsPlayed)
         {"trim event id", HostFault::onStringId("trim", kHostErrInjected),
          [](NodeInterface* n) { return PsTrim(false, 0, true, true, true, true, n); }},
         {"open alias", HostFault::on(HostCall::DescriptorPutAlias, kHostErrInjected),
+         [](NodeInterface* n) { return PsOpenDocument(false, "/a.psd", n); }},
+        // A path that gives no alias: nothing is played with a null alias.
+        {"open path conversion", HostFault::on(HostCall::AliasFromWidePath, kHostErrInjected),
          [](NodeInterface* n) { return PsOpenDocument(false, "/a.psd", n); }},
         {"duplicate name", HostFault::on(HostCall::DescriptorPutZString, kHostErrInjected),
          [](NodeInterface* n) { return PsDuplicateDocument("x", false, n); }},

@@ -1,0 +1,197 @@
+// Layer > Layer Content Options of a fill layer, by index, ID or name: the
+// setters change a solid colour, gradient or pattern fill (the gradient and
+// pattern setters only the options whose check boxes are ticked), and the
+// getters read one option of the fill per output, asking the image editor
+// on every read. A getter that cannot read its option (no such layer, a fill
+// of another kind, a missing option) gives the output's failure value.
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/commandkit/Targets.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/filllayers/FillLayerNodeTypes.h"
+#include "catalogue/filllayers/FillLayerOptions.h"
+
+inline namespace layerContentOptionsFamily {
+
+namespace {
+
+constexpr std::int32_t kTargetInput = 0;
+constexpr std::int32_t kFirstOption = 1;
+
+// The target input whose tool tip says what the node does with the fill's
+// options: "... which Gradient Fill options to set." or "... to get.".
+ParameterDeclaration fillTargetInput(Target target, const std::string& kind, const std::string& verb)
+{
+    ParameterDeclaration input = targetInput(target, kTargetInput, kind + " Fill options");
+    const std::string toReturn = " to return.";
+    const std::size_t at = input.tooltip.find(toReturn);
+    if (at != std::string::npos)
+        input.tooltip.replace(at, toReturn.size(), " to " + verb + ".");
+    return input;
+}
+
+std::string bold(Target target)
+{
+    return "<b>" + targetInputName(target) + "</b>";
+}
+
+NodeDescription describeSolidColorSetter(const TargetForm& form)
+{
+    NodeDescription d = describeCommandNode(
+        [target = form.target](CatalogueNode& node, bool) {
+            const LayerTarget layer = readTarget(node, target, kTargetInput);
+            const Color color = readColor(node, kFirstOption);
+            PsSetSolidColorFillLayer(layer, node.dialogValue() != 0, color, &node);
+        },
+        form.caption, form.identifier, true);
+    d.addParameter(fillTargetInput(form.target, "Solid Color", "set"));
+    addColorInput(d, kFirstOption);
+    if (form.target != Target::LayerByName)
+        d.setHelp(form.caption, "Updates solid color fill layer for the layer specified by " + bold(form.target) +
+                                    ".<br>Use <b>Color</b> to set the options.");
+    return d;
+}
+
+NodeDescription describeGradientSetter(const TargetForm& form)
+{
+    NodeDescription d = describeCommandNode(
+        [target = form.target](CatalogueNode& node, bool) {
+            const LayerTarget layer = readTarget(node, target, kTargetInput);
+            GradientFillFlags flags;
+            const GradientFillOptions fill = readTickedGradientOptions(node, kFirstOption, flags);
+            PsSetGradientFillLayer(layer, node.dialogValue() != 0, fill, flags, &node);
+        },
+        form.caption, form.identifier, true);
+    d.addParameter(fillTargetInput(form.target, "Gradient", "set"));
+    addGradientInputs(d, kFirstOption, true);
+    return d;
+}
+
+NodeDescription describePatternSetter(const TargetForm& form)
+{
+    NodeDescription d = describeCommandNode(
+        [target = form.target](CatalogueNode& node, bool) {
+            const LayerTarget layer = readTarget(node, target, kTargetInput);
+            PatternFillFlags flags;
+            const PatternFillOptions fill = readTickedPatternOptions(node, kFirstOption, flags);
+            PsSetPatternFillLayer(layer, node.dialogValue() != 0, fill, flags, &node);
+        },
+        form.caption, form.identifier, true);
+    d.addParameter(fillTargetInput(form.target, "Pattern", "set"));
+    addPatternInputs(d, kFirstOption, true);
+    return d;
+}
+
+NodeDescription describeSolidColorGetter(const TargetForm& form)
+{
+    NodeDescription d = describePureNode(
+        [target = form.target](CatalogueNode& node, int output) {
+            if (output != 0)
+                return;
+            setQueriedOutput(node, output, Color(0, 0, 0), FailedQuery::GivesFallback, [&](Color& color) {
+                return PsGetSolidColorFillLayer(readTarget(node, target, kTargetInput), color);
+            });
+        },
+        form.caption, form.identifier);
+    d.addParameter(fillTargetInput(form.target, "Solid Color", "get"));
+    d.addOutput(NeutralValueType::Color, "color", "Color");
+    d.setHelp(form.caption,
+              "Returns <b>Color</b> for the <b>Fill Layer</b> specified by " + bold(form.target) + ".");
+    return d;
+}
+
+// One output of a getter: its declaration and failure value.
+struct FillOutput
+{
+    OutputDeclaration output;
+    NodeValue failure;
+};
+
+const FillOutput kGradientOutputs[] = {
+    {{NeutralValueType::Gradient, "gradient", "Gradient"}, GradientData()},
+    {{NeutralValueType::Integer, "style", "Style"}, std::int32_t(-1)},
+    {{NeutralValueType::Decimal, "angle", "Angle"}, 0.0},
+    {{NeutralValueType::Decimal, "scale", "Scale"}, 0.0},
+    {{NeutralValueType::Boolean, "reverse", "Reverse"}, false},
+    {{NeutralValueType::Boolean, "dither", "Dither"}, false},
+    {{NeutralValueType::Boolean, "align", "Align with layer"}, false},
+    {{NeutralValueType::Decimal, "offset_x", "Offset X"}, 0.0},
+    {{NeutralValueType::Decimal, "offset_y", "Offset Y"}, 0.0},
+};
+
+const FillOutput kPatternOutputs[] = {
+    {{NeutralValueType::String, "pattern", "Pattern"}, std::string()},
+    {{NeutralValueType::Decimal, "angle", "Angle"}, 0.0},
+    {{NeutralValueType::Decimal, "scale", "Scale"}, 0.0},
+    {{NeutralValueType::Boolean, "link", "Link with layer"}, false},
+    {{NeutralValueType::Decimal, "offset_x", "Offset X"}, 0.0},
+    {{NeutralValueType::Decimal, "offset_y", "Offset Y"}, 0.0},
+};
+
+// A getter of several outputs: output p asks the reader for property p.
+template<class Options, std::size_t N>
+NodeDescription describeOptionsGetter(const TargetForm& form, const std::string& kind, const FillOutput (&outputs)[N],
+                                      OSErr (*read)(const LayerTarget&, std::int32_t, Options&),
+                                      NodeValue (*valueOf)(const Options&, int))
+{
+    NodeDescription d = describePureNode(
+        [target = form.target, &outputs, read, valueOf](CatalogueNode& node, int output) {
+            if (output < 0 || output >= static_cast<int>(N))
+                return;
+            setQueriedOutput(node, output, outputs[output].failure, FailedQuery::GivesFallback, [&](NodeValue& value) {
+                Options fill;
+                const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
+                if (result == noErr)
+                    value = valueOf(fill, output);
+                return result;
+            });
+        },
+        form.caption, form.identifier);
+    d.addParameter(fillTargetInput(form.target, kind, "get"));
+    for (const FillOutput& output : outputs)
+        d.outputs.push_back(output.output);
+    d.setHelp(form.caption, "Returns information for the <b>" + kind + " Fill Layer</b> specified by " +
+                                bold(form.target) + ".<br>Each value is returned through a separate output.");
+    return d;
+}
+
+NodeDescription describeGradientGetter(const TargetForm& form)
+{
+    return describeOptionsGetter<GradientFillOptions>(form, "Gradient", kGradientOutputs, PsGetGradientFillLayer,
+                                                      gradientFillValue);
+}
+
+NodeDescription describePatternGetter(const TargetForm& form)
+{
+    return describeOptionsGetter<PatternFillOptions>(form, "Pattern", kPatternOutputs, PsGetPatternFillLayer,
+                                                     patternFillValue);
+}
+
+struct FormRow
+{
+    const char* stem;
+    const char* caption;
+    NodeDescription (*describe)(const TargetForm&);
+};
+
+const FormRow kRows[] = {
+    {"SetSolidColorFillLayer", "Set Solid Color Fill Layer", describeSolidColorSetter},
+    {"SetGradientFillLayer", "Set Gradient Fill Layer", describeGradientSetter},
+    {"SetPatternFillLayer", "Set Pattern Fill Layer", describePatternSetter},
+    {"GetSolidColorFillLayer", "Get Solid Color Fill Layer", describeSolidColorGetter},
+    {"GetGradientFillLayer", "Get Gradient Fill Layer", describeGradientGetter},
+    {"GetPatternFillLayer", "Get Pattern Fill Layer", describePatternGetter},
+};
+
+std::vector<NodeDescription> describeForms(const FormRow& row)
+{
+    return describeTargetForms(row.stem, row.caption, kLayerTargets, row.describe);
+}
+
+} // namespace
+
+std::vector<NodeDescription> layerContentOptionNodeTypes()
+{
+    return describeRows(kRows, describeForms);
+}
+
+} // namespace layerContentOptionsFamily

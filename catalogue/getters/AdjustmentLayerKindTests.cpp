@@ -1,0 +1,63 @@
+// Whether one layer is an adjustment layer of one kind, in the three forms:
+// the class of element 0 of its 'Adjs' list decides, and later elements are
+// never looked at. Every read asks the image editor again; any failed step
+// (no layer, no 'Adjs', an empty list, an element that is no object, a text
+// id that does not convert) gives false, and in the plug-in no value at all.
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/getters/GetterNodeTypes.h"
+#include "photoshop/core/LayerKindReaders.h"
+
+inline namespace adjustmentLayerKindFamily {
+
+namespace {
+
+GetterRow adjustmentRow(const char* kind, const char* captionKind, const char* helpWords,
+                        DescriptorKey adjustmentClass)
+{
+    return {std::string("IsLayer") + kind,
+            std::string("Is Layer ") + captionKind,
+            kLayerTargets,
+            "",
+            {NeutralValueType::Boolean, "result", "Result"},
+            false,
+            FailedQuery::GivesNoValue,
+            "Returns whether the layer specified by ",
+            std::string(" is a ") + helpWords + " layer.",
+            [adjustmentClass](const LayerTarget& target, NodeValue& value) {
+                bool isOfClass = false;
+                const OSErr result = PsIsLayerAdjustmentOfClass(target, adjustmentClass, isOfClass);
+                if (result == noErr)
+                    value = isOfClass;
+                return result;
+            }};
+}
+
+// Thirteen kinds are named by a class code, three by a text id.
+const GetterRow kRows[] = {
+    adjustmentRow("BlackAndWhite", "Black & White", "black & white", fourCharCode("BanW")),
+    adjustmentRow("BrightnessContrast", "Brightness/Contrast", "brightness/contrast", fourCharCode("BrgC")),
+    adjustmentRow("ChannelMixer", "Channel Mixer", "channel mixer", fourCharCode("ChnM")),
+    adjustmentRow("ColorBalance", "Color Balance", "color balance", fourCharCode("ClrB")),
+    adjustmentRow("ColorLookup", "Color Lookup", "color lookup", "colorLookup"),
+    adjustmentRow("Curves", "Curves", "curves", fourCharCode("Crvs")),
+    adjustmentRow("Exposure", "Exposure", "exposure", fourCharCode("Exps")),
+    adjustmentRow("GradientMap", "Gradient Map", "gradient map", fourCharCode("GdMp")),
+    adjustmentRow("HueSaturation", "Hue/Saturation", "hue/saturation", fourCharCode("HStr")),
+    adjustmentRow("Invert", "Invert", "invert", fourCharCode("Invr")),
+    adjustmentRow("Levels", "Levels", "levels", fourCharCode("Lvls")),
+    adjustmentRow("PhotoFilter", "Photo Filter", "photo filter", "photoFilter"),
+    adjustmentRow("Posterize", "Posterize", "posterize", fourCharCode("Pstr")),
+    adjustmentRow("SelectiveColor", "Selective Color", "selective color", fourCharCode("SlcC")),
+    adjustmentRow("Threshold", "Threshold", "threshold", fourCharCode("Thrs")),
+    adjustmentRow("Vibrance", "Vibrance", "vibrance", "vibrance"),
+};
+
+} // namespace
+
+std::vector<NodeDescription> adjustmentLayerKindTestNodeTypes()
+{
+    return describeRows(kRows, describeGetter);
+}
+
+} // namespace adjustmentLayerKindFamily

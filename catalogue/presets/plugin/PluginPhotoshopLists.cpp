@@ -1,0 +1,44 @@
+#include "catalogue/presets/plugin/PluginPhotoshopLists.h"
+
+#include "platform/photoshop/TextUnits.h"
+#include "plugin/runner/InformationLists.h"
+
+namespace {
+
+std::vector<std::string> utf8Names(const std::vector<std::u16string>& names)
+{
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (const std::u16string& name : names)
+        out.push_back(utf16ToUtf8(name));
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> PluginPhotoshopLists::contours()
+{
+    return utf8Names(informationLists().contourPresets());
+}
+
+std::vector<std::string> PluginPhotoshopLists::patterns()
+{
+    return utf8Names(informationLists().patternPresets());
+}
+
+std::vector<FontFamilyEntry> PluginPhotoshopLists::fonts()
+{
+    std::vector<FontFamilyEntry> out;
+    for (const FontInfo& font : informationLists().fonts()) {
+        FontFamilyEntry entry{utf16ToUtf8(font.familyName), {}};
+        for (const FontStyleEntry& style : font.styles)
+            entry.styles.push_back(utf16ToUtf8(style.styleName));
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+void installPluginPhotoshopLists()
+{
+    installPhotoshopLists(NodeSide::Plugin, std::make_shared<PluginPhotoshopLists>());
+}

@@ -1,0 +1,284 @@
+// Get Shape ... By ID: a shape layer's fill and stroke content (colour,
+// gradient or pattern), its bounds, and the live-shape settings of a line,
+// polygon, rectangle or triangle. Each pulled output asks the image editor
+// for its one value; a failed read, or a content of another kind, gives the
+// output's failure value (in the plug-in no value at all).
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/commandkit/Targets.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/filllayers/FillLayerOptions.h"
+#include "catalogue/shapes/ShapeNodeTypes.h"
+#include "photoshop/shapes/ShapeReaders.h"
+
+inline namespace shapeGetterFamily {
+
+namespace {
+
+// Reads output port of the layer into value (which holds the port's failure
+// value going in).
+using PortRead = std::function<OSErr(std::int32_t layerId, int port, NodeValue& value)>;
+
+struct PortOutput
+{
+    OutputDeclaration output;
+    NodeValue failure;
+};
+
+struct ShapeGetter
+{
+    const char* stem;
+    const char* caption;
+    // What the node gets, in the target's tool tip ("Color Fill options").
+    const char* words;
+    const char* help;
+    std::vector<PortOutput> outputs;
+    PortRead read;
+};
+
+// A content read whose is-kind flag must be true for success.
+template<class Read> OSErr ofKind(Read read)
+{
+    bool isKind = false;
+    const OSErr result = read(isKind);
+    return result != noErr ? result : isKind ? noErr : kErrBWer;
+}
+
+PortRead colorRead(OSErr (*reader)(std::int32_t, bool&, Color&))
+{
+    return [reader](std::int32_t id, int port, NodeValue& value) {
+        Color color;
+        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, color); });
+        if (result == noErr)
+            value = port == 0 ? NodeValue(true) : NodeValue(color);
+        return result;
+    };
+}
+
+PortRead gradientRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, GradientFillOptions&))
+{
+    return [reader](std::int32_t id, int port, NodeValue& value) {
+        GradientFillOptions fill;
+        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        if (result == noErr)
+            value = port == 0 ? NodeValue(true) : gradientFillValue(fill, port - 1);
+        return result;
+    };
+}
+
+PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternFillOptions&))
+{
+    return [reader](std::int32_t id, int port, NodeValue& value) {
+        PatternFillOptions fill;
+        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        if (result == noErr)
+            value = port == 0 ? NodeValue(true) : patternFillValue(fill, port - 1);
+        return result;
+    };
+}
+
+OSErr readBounds(std::int32_t id, int port, NodeValue& value)
+{
+    ShapeBounds bounds;
+    const OSErr result = PsGetShapeBounds(id, port, bounds);
+    if (result == noErr) {
+        const double values[] = {bounds.x, bounds.y, bounds.width, bounds.height};
+        value = values[port];
+    }
+    return result;
+}
+
+OSErr readLine(std::int32_t id, int port, NodeValue& value)
+{
+    ShapeLine line;
+    const OSErr result = PsGetShapeLineOptions(id, port, line);
+    if (result != noErr)
+        return result;
+    switch (port) {
+    case 6:
+        value = line.arrowStart;
+        break;
+    case 7:
+        value = line.arrowEnd;
+        break;
+    case 10:
+        value = line.arrowConcavity;
+        break;
+    default: {
+        const double values[] = {line.startX, line.startY, line.endX,       line.endY,       line.weight, line.length,
+                                 0.0,         0.0,         line.arrowWidth, line.arrowLength};
+        value = values[port];
+    }
+    }
+    return noErr;
+}
+
+OSErr readPolygon(std::int32_t id, int port, NodeValue& value)
+{
+    ShapePolygon polygon;
+    const OSErr result = PsGetShapePolygonOptions(id, port, polygon);
+    if (result == noErr)
+        value = port == 0   ? NodeValue(polygon.sides)
+                : port == 1 ? NodeValue(polygon.cornerRadius)
+                : port == 2 ? NodeValue(polygon.starRatio)
+                            : NodeValue(polygon.smoothIndents);
+    return result;
+}
+
+OSErr readRectangle(std::int32_t id, int port, NodeValue& value)
+{
+    ShapeRadii radii;
+    const OSErr result = PsGetShapeRectangleOptions(id, port, radii);
+    if (result == noErr) {
+        const double values[] = {radii.topLeft, radii.topRight, radii.bottomLeft, radii.bottomRight};
+        value = values[port];
+    }
+    return result;
+}
+
+OSErr readTriangle(std::int32_t id, int, NodeValue& value)
+{
+    double radius = 0.0;
+    const OSErr result = PsGetShapeTriangleOptions(id, radius);
+    if (result == noErr)
+        value = radius;
+    return result;
+}
+
+using T = NeutralValueType;
+
+std::vector<PortOutput> colorOutputs(const char* isCaption)
+{
+    return {{{T::Boolean, "is_color", isCaption}, false}, {{T::Color, "color", "Color"}, Color(0, 0, 0)}};
+}
+
+std::vector<PortOutput> gradientOutputs(const char* isCaption)
+{
+    return {{{T::Boolean, "is_gradient", isCaption}, false},
+            {{T::Gradient, "gradient", "Gradient"}, GradientData()},
+            {{T::Integer, "style", "Style"}, std::int32_t(-1)},
+            {{T::Decimal, "angle", "Angle"}, 0.0},
+            {{T::Decimal, "scale", "Scale"}, 0.0},
+            {{T::Boolean, "reverse", "Reverse"}, false},
+            {{T::Boolean, "dither", "Dither"}, false},
+            {{T::Boolean, "align", "Align with layer"}, false},
+            {{T::Decimal, "offset_x", "Offset X"}, 0.0},
+            {{T::Decimal, "offset_y", "Offset Y"}, 0.0}};
+}
+
+std::vector<PortOutput> patternOutputs(const char* isCaption)
+{
+    return {{{T::Boolean, "is_pattern", isCaption}, false},
+            {{T::String, "pattern", "Pattern"}, std::string()},
+            {{T::Decimal, "angle", "Angle"}, 0.0},
+            {{T::Decimal, "scale", "Scale"}, 0.0},
+            {{T::Boolean, "link", "Link with layer"}, false},
+            {{T::Decimal, "offset_x", "Offset X"}, 0.0},
+            {{T::Decimal, "offset_y", "Offset Y"}, 0.0}};
+}
+
+const char kEach[] = "<br>Each value is returned through a separate output.";
+
+const ShapeGetter kGetters[] = {
+    {"GetShapeFillColor", "Get Shape Fill Color", "Color Fill options",
+     "Returns the fill color of the <b>Shape</b> layer specified by <b>Layer ID</b>.", colorOutputs("Is color fill"),
+     colorRead(PsGetShapeFillColor)},
+    {"GetShapeFillGradient", "Get Shape Fill Gradient", "Gradient Fill options",
+     "Returns the fill gradient of the <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     gradientOutputs("Is gradient fill"), gradientRead(PsGetShapeFillGradient)},
+    {"GetShapeFillPattern", "Get Shape Fill Pattern", "Pattern Fill options",
+     "Returns the fill pattern of the <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     patternOutputs("Is pattern fill"), patternRead(PsGetShapeFillPattern)},
+    {"GetShapeStrokeColor", "Get Shape Stroke Color", "Color Stroke options",
+     "Returns the stroke color of the <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     colorOutputs("Is color stroke"), colorRead(PsGetShapeStrokeColor)},
+    {"GetShapeStrokeGradient", "Get Shape Stroke Gradient", "Gradient Stroke options",
+     "Returns the stroke gradient of the <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     gradientOutputs("Is gradient stroke"), gradientRead(PsGetShapeStrokeGradient)},
+    {"GetShapeStrokePattern", "Get Shape Stroke Pattern", "Pattern Stroke options",
+     "Returns the stroke pattern of the <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     patternOutputs("Is pattern stroke"), patternRead(PsGetShapeStrokePattern)},
+    {"GetShapeBounds", "Get Shape Bounds", "bounds",
+     "Returns the bounds of the <b>Shape</b> layer specified by <b>Layer ID</b>.<br>The values are returned through "
+     "separate outputs.",
+     {{{T::Decimal, "x", "X"}, 0.0},
+      {{T::Decimal, "y", "Y"}, 0.0},
+      {{T::Decimal, "w", "Width"}, 1.0},
+      {{T::Decimal, "h", "Height"}, 1.0}},
+     readBounds},
+    {"GetShapeLineOptions", "Get Shape Line Options", "line options",
+     "Returns the parameters of the line <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     {{{T::Decimal, "x1", "Start X"}, 0.0},
+      {{T::Decimal, "y1", "Start Y"}, 0.0},
+      {{T::Decimal, "x2", "End X"}, 0.0},
+      {{T::Decimal, "y2", "End Y"}, 0.0},
+      {{T::Decimal, "weight", "Weight"}, 1.0},
+      {{T::Decimal, "length", "Length"}, 1.0},
+      {{T::Boolean, "arr_start", "Arrow Start"}, false},
+      {{T::Boolean, "arr_end", "Arrow End"}, false},
+      {{T::Decimal, "arr_width", "Arrow Width"}, 5.0},
+      {{T::Decimal, "arr_length", "Arrow Length"}, 10.0},
+      {{T::Integer, "arr_conc", "Arrow Concavity"}, std::int32_t(0)}},
+     readLine},
+    {"GetShapePolygonOptions", "Get Shape Polygon Options", "polygon options",
+     "Returns the parameters of the polygon <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     {{{T::Integer, "sides", "Sides"}, std::int32_t(5)},
+      {{T::Decimal, "radius", "Corner Radius"}, 0.0},
+      {{T::Decimal, "ratio", "Star Ratio"}, 100.0},
+      {{T::Boolean, "smooth", "Smooth Star Indents"}, false}},
+     readPolygon},
+    {"GetShapeRectangleOptions", "Get Shape Rectangle Options", "rectangle options",
+     "Returns the parameters of the rectangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     {{{T::Decimal, "tl_rad", "Top Left Radius"}, 0.0},
+      {{T::Decimal, "tr_rad", "Top Right Radius"}, 0.0},
+      {{T::Decimal, "bl_rad", "Bot. Left Radius"}, 0.0},
+      {{T::Decimal, "br_rad", "Bot. Right Radius"}, 0.0}},
+     readRectangle},
+    {"GetShapeTriangleOptions", "Get Shape Triangle Options", "triangle options",
+     "Returns the parameters of the triangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
+     {{{T::Decimal, "radius", "Corner Radius"}, 0.0}}, readTriangle},
+};
+
+// The bodies of the gradient, pattern, line, polygon and rectangle getters
+// end in the sentence on separate outputs.
+bool endsInEach(const std::string& stem)
+{
+    for (const char* s : {"GetShapeFillGradient", "GetShapeFillPattern", "GetShapeStrokeGradient",
+                          "GetShapeStrokePattern", "GetShapeLineOptions", "GetShapePolygonOptions",
+                          "GetShapeRectangleOptions"})
+        if (stem == s)
+            return true;
+    return false;
+}
+
+NodeDescription describeShapeGetter(const ShapeGetter& row)
+{
+    const std::string identifier = std::string(row.stem) + "ByID";
+    const std::string caption = std::string(row.caption) + " By ID";
+    NodeDescription d = describePureNode(
+        [&row](CatalogueNode& node, int output) {
+            if (output < 0 || output >= static_cast<int>(row.outputs.size()))
+                return;
+            setQueriedOutput(node, output, row.outputs[static_cast<std::size_t>(output)].failure,
+                             FailedQuery::GivesNoValue, [&](NodeValue& value) {
+                                 return row.read(readTarget(node, Target::LayerById, 0).identifier, output, value);
+                             });
+        },
+        caption, identifier);
+    ParameterDeclaration id = targetInput(Target::LayerById, 0, row.words);
+    id.tooltip = std::string("Shape layer's ID which ") + row.words +
+                 " to get. -1 corresponds to the currently selected layer's ID.";
+    d.addParameter(id);
+    for (const PortOutput& output : row.outputs)
+        d.outputs.push_back(output.output);
+    d.setHelp(caption, std::string(row.help) + (endsInEach(row.stem) ? kEach : ""));
+    return d;
+}
+
+} // namespace
+
+std::vector<NodeDescription> shapeGetterNodeTypes()
+{
+    return describeRows(kGetters, describeShapeGetter);
+}
+
+} // namespace shapeGetterFamily

@@ -1,0 +1,67 @@
+// Whether the layer with a given ID is a shape layer, or a shape of one
+// kind: the kind is the origin type of the layer's first live-shape entry.
+// Any failed read, a layer without live shape included, is false.
+#include <algorithm>
+
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/shapes/ShapeNodeTypes.h"
+#include "photoshop/shapes/ShapeReaders.h"
+
+inline namespace shapeKindTestFamily {
+
+namespace {
+
+OSErr hasLiveShape(const LayerTarget& target, NodeValue& value)
+{
+    std::int32_t count = 0;
+    const OSErr result = PsGetShapeEntryCount(target.identifier, count);
+    if (result == noErr)
+        value = count >= 1;
+    return result;
+}
+
+// True when the origin type is one of kinds (the rectangle test takes two).
+GetterQuery kindQuery(std::vector<std::int32_t> kinds)
+{
+    return [kinds](const LayerTarget& target, NodeValue& value) {
+        std::int32_t origin = 0;
+        const OSErr result = PsGetShapeOriginType(target.identifier, origin);
+        if (result == noErr)
+            value = std::find(kinds.begin(), kinds.end(), origin) != kinds.end();
+        return result;
+    };
+}
+
+GetterRow kindRow(const char* stem, const char* caption, const char* kind, GetterQuery query)
+{
+    return {stem,
+            caption,
+            {Target::LayerById},
+            "",
+            {NeutralValueType::Boolean, "result", "Result"},
+            false,
+            FailedQuery::GivesFallback,
+            "Returns whether the shape specified by ",
+            std::string(" is a shape ") + kind + "layer.",
+            std::move(query)};
+}
+
+const GetterRow kRows[] = {
+    kindRow("IsLayerShape", "Is Layer Shape", "", hasLiveShape),
+    kindRow("IsLayerShapeRect", "Is Layer Shape Rectangle", "rectangle ", kindQuery({1, 2})),
+    kindRow("IsLayerShapeLine", "Is Layer Shape Line", "line ", kindQuery({4})),
+    kindRow("IsLayerShapeEllipse", "Is Layer Shape Ellipse", "ellipse ", kindQuery({5})),
+    kindRow("IsLayerShapeTriangle", "Is Layer Shape Triangle", "triangle ", kindQuery({7})),
+    kindRow("IsLayerShapePolygon", "Is Layer Shape Polygon", "polygon ", kindQuery({8})),
+    kindRow("IsLayerShapeCustom", "Is Layer Shape Custom", "custom ", kindQuery({9})),
+};
+
+} // namespace
+
+std::vector<NodeDescription> shapeKindTestNodeTypes()
+{
+    return describeRows(kRows, describeGetter);
+}
+
+} // namespace shapeKindTestFamily

@@ -1,0 +1,13 @@
+#include "catalogue/shapes/ShapeNodeTypes.h"
+
+std::vector<NodeDescription> shapeNodeTypes()
+{
+    std::vector<NodeDescription> all;
+    for (auto family : {shapeKindTestNodeTypes, shapeGetterNodeTypes, shapeSetterNodeTypes,
+                        shapeGeometryNodeTypes}) {
+        for (NodeDescription& description : family()) {
+            all.push_back(std::move(description));
+        }
+    }
+    return all;
+}

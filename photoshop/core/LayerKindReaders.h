@@ -1,0 +1,40 @@
+#pragma once
+// What kind of layer a target names, as the layer kind tests read it: the
+// layer's "layerKind" number, its background, artboard and clipping flags,
+// whether it is a linked smart object, and the class of its first
+// adjustment. Like the other layer readers they report to no node, write
+// their answer only on success and let the suite getters' exceptions pass to
+// the caller.
+//
+// A property of another type than the one read is kErrParm. The layer kind
+// number and the background and artboard flags read a layer named by index,
+// by identifier or as the current layer leniently: a layer without the key
+// gives 0 and leaves the answer as it was. Every other read, and every read
+// of a layer named by name, gives kErrParm for a missing key.
+#include <cstdint>
+
+#include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/LayerTarget.h"
+
+// "layerKind": 1 normal, 2 adjustment, 3 text, 4 vector, 5 smart object,
+// 6 video, 7 group start, 8 3D, 9 gradient fill, 10 pattern fill, 11 solid
+// colour fill, 13 group end.
+OSErr PsGetLayerKind(const LayerTarget& target, std::int32_t& kind);
+
+enum class LayerFlag
+{
+    Background,   // 'Bckg'
+    Artboard,     // "artboardEnabled"
+    ClippingMask, // 'Grup': clipped into the layer below
+};
+OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out);
+
+// True when the layer's "smartObject" is an object of class "smartObject"
+// whose 'Lnkd' is true; a layer without one is kErrParm.
+OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out);
+
+// Whether element 0 of the layer's 'Adjs' is an object of the class (a code,
+// or a text id converted after the adjustment was read). No 'Adjs', an empty
+// list or an element 0 that is no object is kErrParm; later elements are
+// never looked at.
+OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjustmentClass, bool& out);

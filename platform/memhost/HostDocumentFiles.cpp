@@ -1,0 +1,41 @@
+// Opening and closing documents: 'Opn ' of an alias opens the file's
+// document when the host's disk holds it (HostDocumentModel::files, from the
+// fixture's "files"), and fails for any other path; 'Cls ' closes the active
+// document.
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+OSErr onOpen(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+{
+    const HostValue* file = d ? d->find(kKeyNull) : nullptr;
+    if (!file || (file->type != kTypeAlias && file->type != kTypePath))
+        return kHostErrBadParameter;
+    HostDocumentModel& model = host.documents();
+    for (const HostDocument& candidate : model.files) {
+        if (candidate.filePath && *candidate.filePath == file->text) {
+            model.open(candidate);
+            return noErr;
+        }
+    }
+    return kHostErrNoSuchElement;
+}
+
+OSErr onClose(MemHost& host, const HostDescriptor*, HostDescriptor&)
+{
+    HostDocument* active = host.documents().active();
+    if (!active)
+        return kHostErrNoDocument;
+    host.documents().removeDocument(active->id);
+    return noErr;
+}
+
+} // namespace
+
+void registerDocumentFileEvents(MemHost& host)
+{
+    host.registerEventHandler(kEventOpen, onOpen);
+    host.registerEventHandler(kEventClose, onClose);
+}

@@ -1,0 +1,197 @@
+// The shape node types: their descriptions against the folder's fixture,
+// the kind tests and getters read through both programs' node models against
+// one document of shape layers, and the editor without a host.
+#include <gtest/gtest.h>
+
+#include "catalogue/shapes/ShapeNodeTypes.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/photoshop/shapes/ShapeDocument.h"
+
+namespace {
+
+using Outputs = std::vector<std::pair<std::string, NodeValue>>;
+
+const NodeValue kNoValue = std::monostate();
+
+// The plug-in hands on no value where a read fails.
+Outputs noValues(const Outputs& outputs)
+{
+    Outputs none;
+    for (const auto& output : outputs)
+        none.emplace_back(output.first, kNoValue);
+    return none;
+}
+
+class ShapeNodes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(m_session.host(), kShapeDocument, error)) << error;
+    }
+    AsynchronousHost m_session;
+};
+
+} // namespace
+
+TEST(ShapeDescriptions, MatchTheFolderFixture)
+{
+    expectDescriptionsMatchFixture(shapeNodeTypes(), "shapes");
+}
+
+TEST_F(ShapeNodes, KindTestsJudgeEntryZero)
+{
+    struct Row
+    {
+        std::int32_t id;
+        bool shape, rect, line, ellipse, triangle, polygon, custom;
+    };
+    // Multi's entry 0 has kind 3 and Odd's kind 6: shapes of no tested kind.
+    const Row rows[] = {
+        {3, true, true, false, false, false, false, false},   {-1, true, true, false, false, false, false, false},
+        {4, true, true, false, false, false, false, false},   {5, true, false, false, false, false, true, false},
+        {7, true, false, false, false, true, false, false},   {8, true, false, true, false, false, false, false},
+        {9, true, false, false, true, false, false, false},   {10, true, false, false, false, false, false, true},
+        {11, true, false, false, false, false, false, false}, {12, true, false, false, false, false, false, false},
+        {2, false, false, false, false, false, false, false}, {13, false, false, false, false, false, false, false},
+        {99, false, false, false, false, false, false, false},
+    };
+    std::vector<QueryNodeCase> cases;
+    for (const Row& r : rows) {
+        const std::pair<const char*, bool> tests[] = {
+            {"IsLayerShapeByID", r.shape},           {"IsLayerShapeRectByID", r.rect},
+            {"IsLayerShapeLineByID", r.line},        {"IsLayerShapeEllipseByID", r.ellipse},
+            {"IsLayerShapeTriangleByID", r.triangle}, {"IsLayerShapePolygonByID", r.polygon},
+            {"IsLayerShapeCustomByID", r.custom}};
+        for (const auto& [identifier, expected] : tests)
+            cases.push_back({identifier, {{"id", I(r.id)}}, {{"result", B(expected)}}});
+    }
+    expectQueryNodeCases(shapeNodeTypes(), cases);
+}
+
+TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
+{
+    const Outputs noColor = {{"is_color", B(false)}, {"color", NodeValue(Color(0, 0, 0))}};
+    const Outputs noGradient = {{"is_gradient", B(false)}, {"gradient", NodeValue(GradientData())},
+                                {"style", I(-1)},          {"angle", D(0)},
+                                {"scale", D(0)},           {"reverse", B(false)},
+                                {"dither", B(false)},      {"align", B(false)},
+                                {"offset_x", D(0)},        {"offset_y", D(0)}};
+    const Outputs noPattern = {{"is_pattern", B(false)}, {"pattern", S("")},   {"angle", D(0)}, {"scale", D(0)},
+                               {"link", B(false)},       {"offset_x", D(0)}, {"offset_y", D(0)}};
+    GradientData ramp;
+    ramp.addColorPoint(UserColor, Color(1, 2, 3), 0.0, 50);
+    ramp.addColorPoint(UserColor, Color(4, 5, 6), 100.0, 50);
+    // The stroke's gradient has no 'Grad': that port alone fails.
+    const Outputs radialStroke = {{"is_gradient", B(true)}, {"style", I(1)},      {"angle", D(0)},
+                                  {"scale", D(100)},        {"reverse", B(true)}, {"dither", B(false)},
+                                  {"align", B(false)},      {"offset_x", D(0)},   {"offset_y", D(0)},
+                                  {"gradient", NodeValue(GradientData())}};
+    expectQueryNodeCases(
+        shapeNodeTypes(),
+        {
+            {"GetShapeFillColorByID", {{"id", I(3)}}, {{"is_color", B(true)}, {"color", NodeValue(Color(255, 128, 0))}}},
+            {"GetShapeStrokeColorByID", {{"id", I(-1)}}, {{"is_color", B(true)}, {"color", NodeValue(Color(0, 0, 255))}}},
+            // A gradient fill asked for its colour.
+            {"GetShapeFillColorByID", {{"id", I(4)}}, noColor, noValues(noColor)},
+            {"GetShapeStrokeColorByID", {{"id", I(7)}}, noColor, noValues(noColor)},
+            {"GetShapeFillGradientByID",
+             {{"id", I(4)}},
+             {{"is_gradient", B(true)},
+              {"gradient", NodeValue(ramp)},
+              {"style", I(0)},
+              {"angle", D(30)},
+              {"scale", D(75)},
+              {"reverse", B(false)},
+              {"dither", B(true)},
+              {"align", B(true)},
+              {"offset_x", D(4)},
+              {"offset_y", D(-2)}}},
+            {"GetShapeStrokeGradientByID", {{"id", I(4)}}, radialStroke, {{"gradient", kNoValue}}},
+            {"GetShapeFillGradientByID", {{"id", I(3)}}, noGradient, noValues(noGradient)},
+            {"GetShapeFillPatternByID",
+             {{"id", I(5)}},
+             {{"is_pattern", B(true)},
+              {"pattern", S("Bubbles")},
+              {"angle", D(10)},
+              {"scale", D(100)},
+              {"link", B(true)},
+              {"offset_x", D(7)},
+              {"offset_y", D(8)}}},
+            {"GetShapeStrokePatternByID", {{"id", I(5)}}, {{"pattern", S("Clouds")}, {"scale", D(20)}, {"link", B(false)}}},
+            {"GetShapeStrokePatternByID", {{"id", I(3)}}, noPattern, noValues(noPattern)},
+        });
+}
+
+TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
+{
+    const Outputs noBounds = {{"x", D(0)}, {"y", D(0)}, {"w", D(1)}, {"h", D(1)}};
+    const Outputs noLine = {{"x1", D(0)},          {"y1", D(0)},         {"x2", D(0)},
+                            {"y2", D(0)},          {"weight", D(1)},     {"length", D(1)},
+                            {"arr_start", B(false)}, {"arr_end", B(false)}, {"arr_width", D(5)},
+                            {"arr_length", D(10)}, {"arr_conc", I(0)}};
+    const Outputs noPolygon = {{"sides", I(5)}, {"radius", D(0)}, {"ratio", D(100)}, {"smooth", B(false)}};
+    const Outputs noRadii = {{"tl_rad", D(0)}, {"tr_rad", D(0)}, {"bl_rad", D(0)}, {"br_rad", D(0)}};
+    expectQueryNodeCases(
+        shapeNodeTypes(),
+        {
+            {"GetShapeBoundsByID", {{"id", I(3)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
+            {"GetShapeBoundsByID", {{"id", I(4)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
+            // A pixel layer has no live shape.
+            {"GetShapeBoundsByID", {{"id", I(2)}}, noBounds, noValues(noBounds)},
+            {"GetShapeLineOptionsByID",
+             {{"id", I(8)}},
+             {{"x1", D(0)},
+              {"y1", D(0)},
+              {"x2", D(3)},
+              {"y2", D(4)},
+              {"weight", D(2)},
+              {"length", D(5)},
+              {"arr_start", B(true)},
+              {"arr_end", B(false)},
+              {"arr_width", D(6)},
+              {"arr_length", D(12)},
+              {"arr_conc", I(20)}}},
+            {"GetShapeLineOptionsByID", {{"id", I(3)}}, noLine, noValues(noLine)},
+            {"GetShapePolygonOptionsByID",
+             {{"id", I(5)}},
+             {{"sides", I(6)}, {"radius", D(3)}, {"ratio", D(50)}, {"smooth", B(true)}}},
+            // A star ratio in pixels is not a ratio.
+            {"GetShapePolygonOptionsByID", {{"id", I(6)}}, {{"sides", I(5)}, {"ratio", D(100)}}, {{"ratio", kNoValue}}},
+            {"GetShapePolygonOptionsByID", {{"id", I(2)}}, noPolygon, noValues(noPolygon)},
+            {"GetShapeRectangleOptionsByID",
+             {{"id", I(-1)}},
+             {{"tl_rad", D(1)}, {"tr_rad", D(2)}, {"bl_rad", D(3)}, {"br_rad", D(4)}}},
+            {"GetShapeRectangleOptionsByID", {{"id", I(99)}}, noRadii, noValues(noRadii)},
+            {"GetShapeTriangleOptionsByID", {{"id", I(7)}}, {{"radius", D(2.5)}}},
+            {"GetShapeTriangleOptionsByID", {{"id", I(9)}}, {{"radius", D(0)}}, {{"radius", kNoValue}}},
+        });
+}
+
+// Without a host every output gives its failure value and nothing escapes.
+TEST(ShapesInTheEditor, WithoutAHostEveryOutputGivesItsFailureValue)
+{
+    ReleaseCachedSuites();
+    basicSuite = nullptr;
+    ensureApplication();
+    ensureParameterTypes();
+    for (const NodeDescription& d : shapeNodeTypes()) {
+        const auto node = prototypeFromDescription(d)->clone(false);
+        for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
+            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
+                << d.identifier;
+            const NodeValue value = node->declaredOutputValue(output);
+            const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
+            if (key == "result" || key.rfind("is_", 0) == 0)
+                EXPECT_EQ(describeValue(value), describeValue(B(false))) << d.identifier << " " << key;
+        }
+    }
+}

@@ -1,0 +1,373 @@
+// The shape setters: the one event each plays on the current shape layer
+// with its keys in order, the one report, and what the host keeps of it.
+#include <deque>
+#include <iterator>
+
+#include "photoshop/shapes/ShapeBuilders.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/shapes/ShapeDocument.h"
+
+namespace {
+
+// The table keeps plain pointers: the texts built here live to the end.
+const char* kept(std::string text)
+{
+    static std::deque<std::string> texts;
+    texts.push_back(std::move(text));
+    return texts.back().c_str();
+}
+
+const std::string kCurrent = "'null' obj \n  \"contentLayer\" enumerated 'Ordn' 'Trgt'\n'T   ' Objc \"shapeStyle\"\n";
+const std::string kPath = "'null' obj \n  'Path' enumerated 'Ordn' 'Trgt'\n";
+
+std::string fillStyle(bool enabled)
+{
+    return std::string("  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleVersion\" long 2\n"
+                       "    \"fillEnabled\" bool ") +
+           (enabled ? "true\n" : "false\n");
+}
+
+class ShapeBuilderTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*host, kShapeDocument, error)) << error;
+    }
+    void select(std::int32_t id) { host->documents().active()->selectOnly(id); }
+};
+
+ShapeGradientFlags allButTheGradient()
+{
+    ShapeGradientFlags f;
+    f.style = f.dither = f.angle = f.reverse = f.scale = f.align = f.method = f.offsetX = f.offsetY = true;
+    return f;
+}
+
+} // namespace
+
+TEST_F(ShapeBuilderTest, FillAndStrokeContents)
+{
+    ShapeGradient wide;
+    wide.style = 7;
+    wide.angle = 720;
+    wide.scale = 5000;
+    wide.method = 5;
+    wide.offsetX = 1;
+    wide.offsetY = 2;
+    ShapeGradient classic = wide;
+    classic.style = 4;
+    classic.method = 2;
+    ShapeGradientFlags methodAlone;
+    methodAlone.method = true;
+    PatternFillOptions bubbles;
+    bubbles.pattern = "Bubbles";
+    bubbles.angle = 30;
+    bubbles.scale = 50;
+    bubbles.align = false;
+    bubbles.phaseX = 3;
+    bubbles.phaseY = 4;
+    PatternFillFlags everyPatternOption = {true, true, true, true, true, true};
+    const std::string solid = "'Clr ' Objc 'RGBC'\n";
+    const BuilderCase cases[] = {
+        {"clear fill", [](NodeInterface* n) { return PsClearShapeFill(n); }, kEventSet, kDialogSilent,
+         kept(kCurrent + fillStyle(false))},
+        {"clear stroke", [](NodeInterface* n) { return PsClearShapeStroke(n); }, kEventSet, kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleVersion\" long 2\n"
+                     "    \"strokeEnabled\" bool false\n")},
+        // The colour's alpha is not read.
+        {"fill colour", [](NodeInterface* n) { return PsSetShapeFillColor(Color(RgbaChannels{1, 2, 3, 0}), n); },
+         kEventSet, kDialogSilent,
+         kept(kCurrent + "  'FlCn' Objc \"solidColorLayer\"\n    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 1\n"
+                     "      'Grn ' doub 2\n      'Bl  ' doub 3\n" + fillStyle(true))},
+        {"stroke colour", [](NodeInterface* n) { return PsSetShapeStrokeColor(Color(9, 8, 7), n); }, kEventSet,
+         kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleContent\" Objc \"solidColorLayer\"\n"
+                     "      'Clr ' Objc 'RGBC'\n        'Rd  ' doub 9\n        'Grn ' doub 8\n        'Bl  ' doub 7\n"
+                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"every gradient option but the gradient, unclamped, unknown style and method",
+         [&](NodeInterface* n) { return PsSetShapeFillGradient(wide, allButTheGradient(), n); }, kEventSet,
+         kDialogSilent,
+         kept(kCurrent + "  'FlCn' Objc \"gradientLayer\"\n    'Type' enum 'GrdT' 'Lnr '\n    'Dthr' bool true\n"
+                     "    'Angl' UntF '#Ang' 720\n    'Rvrs' bool false\n    'Scl ' UntF '#Prc' 5000\n"
+                     "    'Algn' bool true\n"
+                     "    \"gradientsInterpolationMethod\" enum \"gradientInterpolationMethodType\" 'Perc'\n"
+                     "    'Ofst' Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 1\n      'Vrtc' UntF '#Prc' 2\n" +
+          fillStyle(true))},
+        {"the classic method of a stroke gradient",
+         [&](NodeInterface* n) { return PsSetShapeStrokeGradient(classic, methodAlone, n); }, kEventSet,
+         kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleContent\" Objc \"gradientLayer\"\n"
+                     "      \"gradientsInterpolationMethod\" enum \"gradientInterpolationMethodType\" 'Gcls'\n"
+                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"a pattern with no flag still plays", [&](NodeInterface* n) { return PsSetShapeFillPattern(bubbles, {}, n); },
+         kEventSet, kDialogSilent, kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n" + fillStyle(true))},
+        {"every pattern option: the phase as plain doubles, the name last",
+         [&](NodeInterface* n) { return PsSetShapeFillPattern(bubbles, everyPatternOption, n); }, kEventSet,
+         kDialogSilent,
+         kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n    'Angl' UntF '#Ang' 30\n    'Scl ' UntF '#Prc' 50\n"
+                     "    'Algn' bool false\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 3\n      'Vrtc' doub 4\n"
+                     "    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"Bubbles\"\n" +
+          fillStyle(true))},
+    };
+    expectPlays(*host, std::begin(cases), std::end(cases));
+    expectNoLeaks();
+}
+
+// One offset ticked: the other keeps the current layer's value.
+TEST_F(ShapeBuilderTest, OneOffsetKeepsTheOtherAsTheLayerHasIt)
+{
+    select(4); // a gradient fill with offset (4, -2), a gradient stroke without one
+    ShapeGradient g;
+    g.offsetX = 25;
+    g.offsetY = 0;
+    ShapeGradientFlags offsetX;
+    offsetX.offsetX = true;
+    PatternFillOptions p;
+    p.phaseY = 9;
+    PatternFillFlags phaseY;
+    phaseY.phaseY = true;
+    const BuilderCase cases[] = {
+        {"fill gradient offset X", [&](NodeInterface* n) { return PsSetShapeFillGradient(g, offsetX, n); },
+         kEventSet, kDialogSilent,
+         kept(kCurrent + "  'FlCn' Objc \"gradientLayer\"\n    'Ofst' Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 25\n"
+                     "      'Vrtc' UntF '#Prc' -2\n" + fillStyle(true))},
+        // The stroke has no offset: the missing component counts as 0.
+        {"stroke gradient offset X", [&](NodeInterface* n) { return PsSetShapeStrokeGradient(g, offsetX, n); },
+         kEventSet, kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleContent\" Objc \"gradientLayer\"\n"
+                     "      'Ofst' Objc 'Pnt '\n        'Hrzn' UntF '#Prc' 25\n        'Vrtc' UntF '#Prc' 0\n"
+                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+    };
+    expectPlays(*host, std::begin(cases), std::end(cases));
+    select(5); // a pattern fill with phase (7, 8)
+    const BuilderCase patterns[] = {
+        {"fill pattern phase Y", [&](NodeInterface* n) { return PsSetShapeFillPattern(p, phaseY, n); }, kEventSet,
+         kDialogSilent,
+         kept(kCurrent + "  'FlCn' Objc \"patternLayer\"\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 7\n"
+                     "      'Vrtc' doub 9\n" + fillStyle(true))},
+    };
+    expectPlays(*host, std::begin(patterns), std::end(patterns));
+    expectNoLeaks();
+}
+
+TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t style;
+        std::vector<std::pair<int, double>> dashes;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"custom 6, 3", 3, {{0, 6}, {1, 3}}, "      [0] UntF '#Nne' 6\n      [1] UntF '#Nne' 3\n"},
+        {"custom gap 2 alone", 3, {{3, 5}},
+         "      [0] UntF '#Nne' 0\n      [1] UntF '#Nne' 0\n      [2] UntF '#Nne' 0\n      [3] UntF '#Nne' 5\n"},
+        {"custom clamped", 3, {{0, 500}}, "      [0] UntF '#Nne' 320\n"},
+        {"custom negative alone: none", 3, {{2, -4}}, ""},
+        {"custom all zero", 3, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, ""},
+        {"dashed whatever the values", 1, {{0, 9}}, "      [0] UntF '#Nne' 4\n      [1] UntF '#Nne' 2\n"},
+        {"dotted", 2, {}, "      [0] UntF '#Nne' 0\n      [1] UntF '#Nne' 2\n"},
+        {"solid", 0, {}, ""},
+    };
+    playAsynchronously = true;
+    host->setAsyncMode(AsyncMode::Immediate);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrokeOptions o;
+        StrokeOptionFlags f;
+        o.dashStyle = c.style;
+        f.dashStyle = true;
+        for (const auto& [slot, value] : c.dashes) {
+            o.dashes[slot] = value;
+            f.dashes[slot] = true;
+        }
+        host->clearPlays();
+        RecordingNode node;
+        EXPECT_EQ(PsSetShapeStrokeOptions(o, f, &node), noErr);
+        ASSERT_EQ(host->plays().size(), 1u);
+        EXPECT_EQ(descriptorText(host->plays()[0].descriptor, host.get()),
+                  kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineDashSet\" VlLs\n" + c.list +
+                      "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n");
+    }
+    playAsynchronously = false;
+
+    StrokeOptions o;
+    o.width = 10000;
+    o.alignment = 5;
+    o.caps = -1;
+    o.corners = 3;
+    StrokeOptionFlags f;
+    f.width = f.alignment = f.caps = f.corners = true;
+    StrokeOptions rounded;
+    rounded.alignment = 2;
+    rounded.caps = 1;
+    rounded.corners = 2;
+    const BuilderCase options[] = {
+        {"width, alignment, caps and corners",
+         [&](NodeInterface* n) { return PsSetShapeStrokeOptions(o, f, n); }, kEventSet, kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 10000\n"
+                     "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" \"strokeStyleAlignCenter\"\n"
+                     "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleButtCap\"\n"
+                     "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleMiterJoin\"\n"
+                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"outside, round caps, bevel", [&](NodeInterface* n) { return PsSetShapeStrokeOptions(rounded, f, n); },
+         kEventSet, kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleLineWidth\" UntF '#Pxl' 1\n"
+                     "    \"strokeStyleLineAlignment\" enum \"strokeStyleLineAlignment\" \"strokeStyleAlignOutside\"\n"
+                     "    \"strokeStyleLineCapType\" enum \"strokeStyleLineCapType\" \"strokeStyleRoundCap\"\n"
+                     "    \"strokeStyleLineJoinType\" enum \"strokeStyleLineJoinType\" \"strokeStyleBevelJoin\"\n"
+                     "    \"strokeStyleVersion\" long 2\n    \"strokeEnabled\" bool true\n")},
+        {"no flag: the stroke is switched on", [](NodeInterface* n) { return PsSetShapeStrokeOptions({}, {}, n); },
+         kEventSet, kDialogSilent,
+         kept(kCurrent + "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleVersion\" long 2\n"
+                     "    \"strokeEnabled\" bool true\n")},
+    };
+    expectPlays(*host, std::begin(options), std::end(options));
+    expectNoLeaks();
+}
+
+TEST_F(ShapeBuilderTest, GeometrySetters)
+{
+    ShapeBoundsFlags widthAlone;
+    widthAlone.width = true;
+    ShapeBoundsFlags all = {true, true, true, true};
+    ShapePolygonFlags polygonAll = {true, true, true, true};
+    ShapePolygonFlags smoothAlone;
+    smoothAlone.smoothIndents = true;
+    const BuilderCase cases[] = {
+        {"bounds: the width alone, the rest from the current shape",
+         [&](NodeInterface* n) { return PsSetShapeBounds({0, 0, 400000, 0}, widthAlone, n); },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" long 1\n"
+         "  'Top ' UntF '#Pxl' 20\n  'Left' UntF '#Pxl' 10\n  'Btom' UntF '#Pxl' 70\n  'Rght' UntF '#Pxl' 300010\n"
+         "\"keyActionPreserveLocation\" bool false\n"},
+        {"bounds: all four clamped",
+         [&](NodeInterface* n) { return PsSetShapeBounds({-40000, 5, 0, 400000}, all, n); }, kIdChangePathDetails,
+         kDialogSilent,
+         "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n  \"unitValueQuadVersion\" long 1\n"
+         "  'Top ' UntF '#Pxl' 5\n  'Left' UntF '#Pxl' -32000\n  'Btom' UntF '#Pxl' 300005\n"
+         "  'Rght' UntF '#Pxl' -31999\n\"keyActionPreserveLocation\" bool false\n"},
+        {"rotate 270", [](NodeInterface* n) { return PsRotateShape(270, n); }, kEventRotate, kDialogSilent,
+         kept(kPath + "'Angl' UntF '#Ang' 180\n")},
+        {"rotate -200", [](NodeInterface* n) { return PsRotateShape(-200, n); }, kEventRotate, kDialogSilent,
+         kept(kPath + "'Angl' UntF '#Ang' -180\n")},
+        {"flip vertically", [](NodeInterface* n) { return PsFlipShape(true, n); }, kEventFlip, kDialogSilent,
+         kept(kPath + "'Axis' enum 'Ornt' 'Vrtc'\n")},
+        {"flip horizontally", [](NodeInterface* n) { return PsFlipShape(false, n); }, kEventFlip, kDialogSilent,
+         kept(kPath + "'Axis' enum 'Ornt' 'Hrzn'\n")},
+        {"rectangle radii clamped, each under its key",
+         [](NodeInterface* n) { return PsSetShapeRectangleOptions({-5, 200000, 3, 4}, n); }, kIdChangePathDetails,
+         kDialogSilent,
+         "\"keyOriginType\" long 1\n\"keyOriginRRectRadii\" Objc \"radii\"\n  \"unitValueQuadVersion\" long 1\n"
+         "  \"topRight\" UntF '#Pxl' 150000\n  \"topLeft\" UntF '#Pxl' 0\n  \"bottomLeft\" UntF '#Pxl' 3\n"
+         "  \"bottomRight\" UntF '#Pxl' 4\n\"keyActionChangeAllCorners\" bool false\n"},
+        {"polygon: every option clamped, the ratio as a fraction",
+         [&](NodeInterface* n) { return PsSetShapePolygonOptions({2, -1, 250, true}, polygonAll, n); },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 4\n\"keyOriginPolySides\" long 3\n\"keyOriginPolyCornerRadius\" doub 0\n"
+         "\"keyOriginPolyStarRatio\" doub 1\n\"keyOriginPolySmthIndnt\" bool true\n"},
+        {"polygon: 150 sides and a ratio of 0",
+         [&](NodeInterface* n) { return PsSetShapePolygonOptions({150, 2, 0, false}, polygonAll, n); },
+         kIdChangePathDetails, kDialogSilent,
+         "\"keyOriginType\" long 4\n\"keyOriginPolySides\" long 100\n\"keyOriginPolyCornerRadius\" doub 2\n"
+         "\"keyOriginPolyStarRatio\" doub 0.01\n\"keyOriginPolySmthIndnt\" bool false\n"},
+        {"polygon: smooth indents alone",
+         [&](NodeInterface* n) { return PsSetShapePolygonOptions({5, 0, 50, true}, smoothAlone, n); },
+         kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 4\n\"keyOriginPolySmthIndnt\" bool true\n"},
+        {"triangle", [](NodeInterface* n) { return PsSetShapeTriangleOptions(2.5, n); }, kIdChangePathDetails,
+         kDialogSilent, "\"keyOriginType\" long 5\n\"keyOriginPolyCornerRadius\" doub 2.5\n"},
+        {"path operation 2", [](NodeInterface* n) { return PsSetShapePathfinderMode(2, n); }, kIdChangePathDetails,
+         kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 2\n"},
+        {"path operation 7 is combine", [](NodeInterface* n) { return PsSetShapePathfinderMode(7, n); },
+         kIdChangePathDetails, kDialogSilent, "\"keyOriginType\" long 3\n\"keyActionMode\" long 0\n"},
+    };
+    expectPlays(*host, std::begin(cases), std::end(cases));
+    expectNoLeaks();
+}
+
+TEST_F(ShapeBuilderTest, SettersWithNothingToDoReportSuccessWithoutPlaying)
+{
+    RecordingNode node;
+    const int gets = host->callCount(HostCall::ControlGet);
+    EXPECT_EQ(PsSetShapeFillGradient({}, {}, &node), noErr);
+    EXPECT_EQ(PsSetShapeBounds({1, 2, 3, 4}, {}, &node), noErr);
+    EXPECT_EQ(PsSetShapePolygonOptions({}, {}, &node), noErr);
+    EXPECT_EQ(node.reports(), std::vector<OSErr>(3, noErr));
+    EXPECT_TRUE(host->plays().empty());
+    EXPECT_EQ(host->callCount(HostCall::ControlGet), gets); // the bounds were not read
+    // A current layer without live shape: the bounds cannot be read.
+    select(2);
+    RecordingNode pixel;
+    ShapeBoundsFlags widthAlone;
+    widthAlone.width = true;
+    EXPECT_EQ(PsSetShapeBounds({0, 0, 5, 5}, widthAlone, &pixel), kErrBWer);
+    EXPECT_EQ(pixel.reports(), std::vector<OSErr>{kErrBWer});
+    EXPECT_TRUE(host->plays().empty());
+    expectNoLeaks();
+}
+
+// What a setter changes, the readers read back from the host.
+TEST_F(ShapeBuilderTest, SetThenGetRoundTripsThroughTheHost)
+{
+    RecordingNode node;
+    ASSERT_EQ(PsSetShapeFillColor(Color(10, 20, 30), &node), noErr);
+    bool is = false;
+    Color color;
+    ASSERT_EQ(PsGetShapeFillColor(3, is, color), noErr);
+    EXPECT_EQ(color, Color(10, 20, 30));
+
+    ShapeGradient g;
+    g.gradient = GradientData::makeDefault();
+    g.style = 3;
+    g.angle = 45;
+    g.offsetY = 12;
+    ShapeGradientFlags flags;
+    flags.gradient = flags.style = flags.angle = flags.offsetY = true;
+    ASSERT_EQ(PsSetShapeStrokeGradient(g, flags, &node), noErr);
+    GradientFillOptions read;
+    for (std::int32_t s : {0, 1, 2, 7, 8})
+        ASSERT_EQ(PsGetShapeStrokeGradient(3, is, s, read), noErr) << s;
+    EXPECT_EQ(read.type, 3);
+    EXPECT_EQ(read.angle, 45);
+    EXPECT_EQ(read.offsetY, 12);
+    EXPECT_EQ(read.gradient.colorPoints().size(), 2u);
+
+    PatternFillOptions p;
+    p.pattern = "Clouds";
+    p.phaseX = 5;
+    p.scale = 33;
+    PatternFillFlags pf;
+    pf.pattern = pf.phaseX = pf.scale = true;
+    ASSERT_EQ(PsSetShapeFillPattern(p, pf, &node), noErr);
+    PatternFillOptions pr;
+    for (std::int32_t s = 0; s < 6; ++s)
+        ASSERT_EQ(PsGetShapeFillPattern(-1, is, s, pr), noErr) << s;
+    EXPECT_EQ(pr.pattern, "Clouds");
+    EXPECT_EQ(pr.scale, 33);
+    EXPECT_EQ(pr.phaseX, 5);
+    EXPECT_EQ(pr.phaseY, 0);
+
+    ShapeBoundsFlags all = {true, true, true, true};
+    ASSERT_EQ(PsSetShapeBounds({1, 2, 30, 40}, all, &node), noErr);
+    ShapeBounds bounds;
+    ASSERT_EQ(PsGetShapeBounds(3, -1, bounds), noErr);
+    EXPECT_EQ(bounds.x, 1);
+    EXPECT_EQ(bounds.height, 40);
+    ASSERT_EQ(PsSetShapeRectangleOptions({5, 6, 7, 8}, &node), noErr);
+    ShapeRadii radii;
+    ASSERT_EQ(PsGetShapeRectangleOptions(3, 1, radii), noErr);
+    EXPECT_EQ(radii.topRight, 6);
+    std::int32_t origin = 0;
+    ASSERT_EQ(PsGetShapeOriginType(3, origin), noErr);
+    EXPECT_EQ(origin, 2); // the change's own "keyOriginType" does not become the kind
+    ASSERT_EQ(PsClearShapeStroke(&node), noErr);
+    // The stroke content stays while the stroke is off.
+    ASSERT_EQ(PsGetShapeStrokeGradient(3, is, 1, read), noErr);
+    EXPECT_EQ(node.reports(), std::vector<OSErr>(6, noErr));
+    expectNoLeaks();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A document of shape layers for the shape tests: every kind the fixture can
+// describe, with fills and strokes of each content kind. IDs: Background 1,
+// Pixel 2, Rect 3, FloatRect 4, Poly 5, Star 6, Tri 7, Line 8, Ellipse 9,
+// Custom 10, Multi 11, Odd 12, Empty 13; Rect is selected.
+inline constexpr char kShapeDocument[] = R"({"documents": [{"name": "Shapes", "layers": [
+    {"name": "Background", "background": true},
+    {"name": "Pixel"},
+    {"name": "Rect", "shape": {"type": "rectangle", "originType": 2,
+        "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}, "radii": [1, 2, 3, 4]},
+     "fill": {"solidColor": [255, 128.6, 0]}, "stroke": {"content": {"solidColor": [0, 0, 255]}, "enabled": true}},
+    {"name": "FloatRect", "shape": {"type": "rectangle", "boundsClass": "classFloatRect",
+        "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}},
+     "fill": {"gradient": {"angle": 30, "scale": 75, "offset": [4, -2],
+        "colors": [{"location": 0, "color": [1, 2, 3]}, {"location": 100, "color": [4, 5, 6]}]}},
+     "stroke": {"content": {"gradient": {"type": "Rdl ", "reverse": true, "dither": false, "align": false}}}},
+    {"name": "Poly", "shape": {"type": "polygon", "sides": 6, "cornerRadius": 3, "starRatio": 50,
+        "smoothIndents": true},
+     "fill": {"pattern": {"name": "Bubbles", "angle": 10, "phase": [7, 8]}},
+     "stroke": {"content": {"pattern": {"name": "Clouds", "scale": 20, "align": false}}}},
+    {"name": "Star", "shape": {"type": "polygon", "sides": 5, "starRatio": 40, "starRatioUnit": "#Pxl"}},
+    {"name": "Tri", "shape": {"type": "triangle", "cornerRadius": 2.5}},
+    {"name": "Line", "shape": {"type": "line", "line": {"start": [0, 0], "end": [3, 4], "weight": 2,
+        "arrowStart": true, "arrowEnd": false, "arrowWidth": 6, "arrowLength": 12, "arrowConcavity": 20}}},
+    {"name": "Ellipse", "shape": {"type": "ellipse"}},
+    {"name": "Custom", "shape": {"type": "custom"}},
+    {"name": "Multi", "shape": [{"originType": 3}, {"type": "ellipse"}]},
+    {"name": "Odd", "shape": {"originType": 6}},
+    {"name": "Empty", "shape": []}],
+  "selected": ["Rect"]}]})";

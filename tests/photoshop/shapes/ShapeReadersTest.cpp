@@ -1,0 +1,214 @@
+// The shape readers against the host's shape layers: each value read from
+// entry 0 of the live-shape list or from the fill and stroke contents, and
+// what a reader refuses.
+#include "photoshop/shapes/ShapeReaders.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/photoshop/core/HostTestSupport.h"
+#include "tests/photoshop/shapes/ShapeDocument.h"
+
+namespace {
+
+class ShapeReaderTest : public HostTest
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*host, kShapeDocument, error)) << error;
+    }
+};
+
+} // namespace
+
+TEST_F(ShapeReaderTest, OriginTypeAndEntriesComeFromEntryZero)
+{
+    const std::pair<std::int32_t, std::int32_t> kinds[] = {{3, 2}, {-1, 2}, {5, 8}, {7, 7}, {8, 4},
+                                                           {9, 5}, {10, 9}, {11, 3}, {12, 6}};
+    for (const auto& [id, kind] : kinds) {
+        std::int32_t origin = 0;
+        EXPECT_EQ(PsGetShapeOriginType(id, origin), noErr) << id;
+        EXPECT_EQ(origin, kind) << id;
+    }
+    std::int32_t count = 0;
+    EXPECT_EQ(PsGetShapeEntryCount(11, count), noErr);
+    EXPECT_EQ(count, 2);
+    // No live shape: nothing read is no success, and the value stays.
+    for (std::int32_t id : {2, 13}) {
+        std::int32_t origin = 77;
+        EXPECT_EQ(PsGetShapeOriginType(id, origin), kErrBWer) << id;
+        EXPECT_EQ(origin, 77);
+    }
+    std::int32_t origin = 77;
+    EXPECT_EQ(PsGetShapeOriginType(99, origin), kHostErrNoSuchElement);
+    EXPECT_EQ(PsGetShapeOriginType(0, origin), kHostErrNoSuchElement); // 0 is an ID, not the current layer
+    EXPECT_EQ(origin, 77);
+    expectNoLeaks();
+}
+
+TEST_F(ShapeReaderTest, BoundsOfEitherRectangleClassAreTheSame)
+{
+    for (std::int32_t id : {3, 4}) {
+        ShapeBounds all;
+        EXPECT_EQ(PsGetShapeBounds(id, -1, all), noErr);
+        EXPECT_EQ(all.x, 10);
+        EXPECT_EQ(all.y, 20);
+        EXPECT_EQ(all.width, 100);
+        EXPECT_EQ(all.height, 50);
+        ShapeBounds one;
+        EXPECT_EQ(PsGetShapeBounds(id, 2, one), noErr);
+        EXPECT_EQ(one.width, 100);
+        EXPECT_EQ(one.x, 0); // only the selected value is written
+        EXPECT_EQ(PsGetShapeBounds(id, 4, one), kErrBWer);
+    }
+    ShapeBounds none;
+    EXPECT_EQ(PsGetShapeBounds(2, -1, none), kErrBWer);
+    EXPECT_EQ(PsGetShapeBounds(9, -1, none), kErrBWer); // an ellipse without a box
+    expectNoLeaks();
+}
+
+TEST_F(ShapeReaderTest, LiveShapeOptions)
+{
+    ShapeRadii radii;
+    for (std::int32_t s = 0; s < 4; ++s)
+        EXPECT_EQ(PsGetShapeRectangleOptions(3, s, radii), noErr) << s;
+    EXPECT_EQ(radii.topLeft, 1);
+    EXPECT_EQ(radii.topRight, 2);
+    EXPECT_EQ(radii.bottomLeft, 3);
+    EXPECT_EQ(radii.bottomRight, 4);
+    EXPECT_EQ(PsGetShapeRectangleOptions(3, 7, radii), kErrBWer);
+
+    ShapePolygon polygon;
+    for (std::int32_t s = 0; s < 4; ++s)
+        EXPECT_EQ(PsGetShapePolygonOptions(5, s, polygon), noErr) << s;
+    EXPECT_EQ(polygon.sides, 6);
+    EXPECT_EQ(polygon.cornerRadius, 3);
+    EXPECT_EQ(polygon.starRatio, 50);
+    EXPECT_TRUE(polygon.smoothIndents);
+    ShapePolygon star;
+    EXPECT_EQ(PsGetShapePolygonOptions(6, 2, star), kErrBWer); // a ratio in pixels is not taken
+    EXPECT_EQ(star.starRatio, 100);
+
+    double radius = 0;
+    EXPECT_EQ(PsGetShapeTriangleOptions(7, radius), noErr);
+    EXPECT_EQ(radius, 2.5);
+
+    ShapeLine line;
+    for (std::int32_t s = 0; s <= 10; ++s)
+        EXPECT_EQ(PsGetShapeLineOptions(8, s, line), noErr) << s;
+    EXPECT_EQ(line.endX, 3);
+    EXPECT_EQ(line.endY, 4);
+    EXPECT_EQ(line.length, 5);
+    EXPECT_EQ(line.weight, 2);
+    EXPECT_TRUE(line.arrowStart);
+    EXPECT_FALSE(line.arrowEnd);
+    EXPECT_EQ(line.arrowWidth, 6);
+    EXPECT_EQ(line.arrowLength, 12);
+    EXPECT_EQ(line.arrowConcavity, 20);
+    EXPECT_EQ(PsGetShapeLineOptions(8, 11, line), kErrBWer);
+    EXPECT_EQ(PsGetShapeLineOptions(3, 0, line), kErrBWer); // a rectangle has no end points
+    expectNoLeaks();
+}
+
+TEST_F(ShapeReaderTest, FillAndStrokeContentsOfEachKind)
+{
+    bool is = false;
+    Color color;
+    EXPECT_EQ(PsGetShapeFillColor(3, is, color), noErr);
+    EXPECT_TRUE(is);
+    EXPECT_EQ(color, Color(255, 128, 0));
+    EXPECT_EQ(PsGetShapeStrokeColor(-1, is, color), noErr);
+    EXPECT_EQ(color, Color(0, 0, 255));
+
+    GradientFillOptions g;
+    EXPECT_EQ(PsGetShapeFillGradient(4, is, -1, g), noErr);
+    EXPECT_TRUE(is);
+    const std::int32_t selectors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    for (std::int32_t s : selectors)
+        EXPECT_EQ(PsGetShapeFillGradient(4, is, s, g), noErr) << s;
+    EXPECT_EQ(g.type, 0); // absent: linear
+    EXPECT_EQ(g.angle, 30);
+    EXPECT_EQ(g.scale, 75);
+    EXPECT_TRUE(g.dither); // absent: true
+    EXPECT_TRUE(g.align);
+    EXPECT_EQ(g.offsetX, 4);
+    EXPECT_EQ(g.offsetY, -2);
+    ASSERT_EQ(g.gradient.colorPoints().size(), 2u);
+    GradientFillOptions stroke;
+    for (std::int32_t s : {1, 2, 3, 4, 5, 6, 7})
+        EXPECT_EQ(PsGetShapeStrokeGradient(4, is, s, stroke), noErr) << s;
+    EXPECT_EQ(stroke.type, 1);
+    EXPECT_EQ(stroke.scale, 100); // absent
+    EXPECT_TRUE(stroke.reverse);
+    EXPECT_FALSE(stroke.dither);
+    EXPECT_FALSE(stroke.align);
+    EXPECT_EQ(stroke.offsetX, 0);
+    EXPECT_EQ(PsGetShapeStrokeGradient(4, is, 0, stroke), kErrBWer); // no 'Grad'
+    EXPECT_TRUE(is);
+    EXPECT_EQ(PsGetShapeFillGradient(4, is, 9, g), kErrBWer);
+
+    PatternFillOptions p;
+    for (std::int32_t s = 0; s < 6; ++s)
+        EXPECT_EQ(PsGetShapeFillPattern(5, is, s, p), noErr) << s;
+    EXPECT_EQ(p.pattern, "Bubbles");
+    EXPECT_EQ(p.angle, 10);
+    EXPECT_EQ(p.scale, 100);
+    EXPECT_EQ(p.phaseX, 7); // plain doubles, read as they were written
+    EXPECT_EQ(p.phaseY, 8);
+    PatternFillOptions sp;
+    for (std::int32_t s = 0; s < 4; ++s)
+        EXPECT_EQ(PsGetShapeStrokePattern(5, is, s, sp), noErr) << s;
+    EXPECT_EQ(sp.pattern, "Clouds");
+    EXPECT_EQ(sp.scale, 20);
+    EXPECT_FALSE(sp.align);
+    EXPECT_EQ(PsGetShapeFillPattern(5, is, 6, p), kErrBWer);
+    expectNoLeaks();
+}
+
+TEST_F(ShapeReaderTest, AContentOfAnotherKindOrNoneFailsTheKindTest)
+{
+    bool is = true;
+    Color color(9, 9, 9);
+    EXPECT_EQ(PsGetShapeFillColor(4, is, color), kErrBWer);
+    EXPECT_FALSE(is);
+    is = true;
+    GradientFillOptions g;
+    EXPECT_EQ(PsGetShapeStrokeGradient(3, is, 1, g), kErrBWer);
+    EXPECT_FALSE(is);
+    // No stroke style at all.
+    is = true;
+    EXPECT_EQ(PsGetShapeStrokeColor(7, is, color), kErrBWer);
+    EXPECT_FALSE(is);
+    is = true;
+    PatternFillOptions p;
+    EXPECT_EQ(PsGetShapeFillPattern(2, is, 0, p), kErrParm);
+    EXPECT_FALSE(is);
+    EXPECT_EQ(color, Color(9, 9, 9));
+    expectNoLeaks();
+}
+
+// A colour object without one of its components: both readers fail, and
+// the colour stays as it was.
+TEST_F(ShapeReaderTest, AColourMissingAComponentIsNoSuccess)
+{
+    HostLayer* rect = host->documents().active()->layerById(3);
+    HostDescriptor noGreen;
+    noGreen.put(kKeyRed, HostValue::floating(1));
+    noGreen.put(kKeyBlue, HostValue::floating(3));
+    HostDescriptor content;
+    content.put(kKeyColor, HostValue::objectValue(kClassRgbColor, noGreen));
+    HostList fill;
+    fill.items.push_back(HostValue::objectValue(host->stringId(kIdSolidColorLayer), content));
+    rect->extra.put(kKeyAdjustment, HostValue::listValue(fill));
+    HostDescriptor style;
+    style.put(host->stringId(kIdStrokeStyleContent), fill.items[0]);
+    rect->extra.put(host->stringId(kIdAGMStrokeStyleInfo),
+                    HostValue::objectValue(host->stringId(kIdStrokeStyle), style));
+    bool is = false;
+    Color color(7, 7, 7);
+    EXPECT_EQ(PsGetShapeFillColor(3, is, color), kErrBWer);
+    EXPECT_EQ(color, Color(7, 7, 7));
+    EXPECT_EQ(PsGetShapeStrokeColor(3, is, color), kErrBWer);
+    EXPECT_EQ(color, Color(7, 7, 7));
+    expectNoLeaks();
+}
