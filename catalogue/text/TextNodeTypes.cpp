@@ -3,7 +3,7 @@
 std::vector<NodeDescription> textNodeTypes()
 {
     std::vector<NodeDescription> all;
-    for (auto family : {newTextLayerNodeTypes}) {
+    for (auto family : {newTextLayerNodeTypes, setTextLayerTextNodeTypes, getTextLayerTextNodeTypes}) {
         for (NodeDescription& description : family())
             all.push_back(std::move(description));
     }

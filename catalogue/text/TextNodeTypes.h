@@ -11,5 +11,15 @@ inline namespace newTextLayerFamily {
 std::vector<NodeDescription> newTextLayerNodeTypes();
 } // namespace newTextLayerFamily
 
+// Layer > Set > Text Layer: the whole text (SetTextLayerText.cpp).
+inline namespace setTextLayerTextFamily {
+std::vector<NodeDescription> setTextLayerTextNodeTypes();
+} // namespace setTextLayerTextFamily
+
+// Layer > Get > Text Layer: the whole text (GetTextLayerText.cpp).
+inline namespace getTextLayerTextFamily {
+std::vector<NodeDescription> getTextLayerTextNodeTypes();
+} // namespace getTextLayerTextFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> textNodeTypes();

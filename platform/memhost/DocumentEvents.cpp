@@ -4,6 +4,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/MemHost.h"
 
 #include "platform/photoshop/DescriptorCodes.h"
@@ -142,6 +143,8 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const ReferenceElement& first = r.elements.front();
     if (first.desiredClass == host.stringId(kIdContentLayer))
         return setFillLayer(host, r, *d);
+    if (first.desiredClass == kClassTextLayer)
+        return setTextLayer(host, r, *d);
     if (first.desiredClass != kClassLayer || first.form == kFormProperty)
         return noErr;
     const HostValue* to = d->find(kKeyTo);

@@ -112,6 +112,18 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
             return false;
         l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
     }
+    // "text": a text layer holding that text in its text object.
+    if (const auto it = layer.FindMember("text"); it != layer.MemberEnd()) {
+        if (!it->value.IsString()) {
+            error = "\"text\" is no text";
+            return false;
+        }
+        HostDescriptor textObject;
+        textObject.put(kKeyText, HostValue::string(utf8ToUtf16(it->value.GetString())));
+        l.extra.put(kKeyText, HostValue::objectValue(kClassTextLayer, textObject));
+        if (!layer.HasMember("kind"))
+            l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(3));
+    }
     const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
     for (const auto& [member, stringId] : rectangles) {
         HostDescriptor rectangle;

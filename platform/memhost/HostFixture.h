@@ -27,6 +27,7 @@
 // "files" are documents on the host's disk, opened by 'Opn ' of their "file".
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
 // and "stroke" a shape layer (HostShapes.h).
+// A layer's "text" makes it a text layer holding that text (HostTextLayers.h).
 // A blend mode of four characters is a four-character code, any other text
 // a text id ("passThrough"). The last document listed is active unless
 // "active" names another.
