@@ -168,7 +168,7 @@ void addPatternInputs(NodeDescription& d, std::int32_t first, bool checkable)
 PatternFillOptions readPatternOptions(CatalogueNode& node, std::int32_t first)
 {
     PatternFillOptions fill;
-    fill.pattern = patternNameAt(node.inputOr(first + Pattern, std::int32_t(0)));
+    fill.pattern = patternNameAt(node, node.inputOr(first + Pattern, std::int32_t(0)));
     node.input(first + PatternAngle, fill.angle);
     node.input(first + PatternScale, fill.scale);
     node.input(first + Link, fill.align);
@@ -183,7 +183,7 @@ PatternFillOptions readTickedPatternOptions(CatalogueNode& node, std::int32_t fi
     std::int32_t pattern = 0;
     readIfTicked(node, first + Pattern, pattern, flags.pattern);
     if (flags.pattern)
-        fill.pattern = patternNameAt(pattern);
+        fill.pattern = patternNameAt(node, pattern);
     readIfTicked(node, first + PatternAngle, fill.angle, flags.angle);
     readIfTicked(node, first + PatternScale, fill.scale, flags.scale);
     readIfTicked(node, first + Link, fill.align, flags.align);

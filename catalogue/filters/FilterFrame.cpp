@@ -60,7 +60,8 @@ NodeDescription describeEventFilter(const EventFilterRow& row)
     NodeDescription d = describeCommandNode(
         [event, stringId](CatalogueNode& node, bool) {
             RunBuilder(&node, [&] {
-                return stringId ? PlayEventByStringID(stringId, &node) : PlayEventWithoutDescriptor(event, 0, &node);
+                return stringId ? PlayEventByStringID(stringId, &node)
+                                : PlayEventWithoutDescriptor(event, 0, &node);
             });
         },
         row.caption, row.identifier, false);
@@ -75,7 +76,8 @@ std::string menuCommandHelp(const std::string& path, const std::vector<std::stri
 
 std::string galleryHelp(const std::string& caption, const std::vector<std::string>& options)
 {
-    return "Applies the <b>" + caption + "</b> filter from the <b>Filter Gallery</b>." + optionsSentence(options);
+    return "Applies the <b>" + caption + "</b> filter from the <b>Filter Gallery</b>." +
+           optionsSentence(options);
 }
 
 FilterParameter galleryInteger(int index, const char* caption, const char* key, std::int32_t value,
@@ -91,8 +93,23 @@ ListInput lightInput(int index, std::int32_t defaultItem)
         .byDefault(defaultItem);
 }
 
-std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading, std::int32_t reliefDefault,
-                                                std::int32_t reliefFallback, std::int32_t lightDefault)
+FilterParameter textureFile(int index)
+{
+    return {fileNameInput(index, "Texture File:", "tex_file")
+                .dialogTitle("Load Texture")
+                .filters("Texture (*.psd)"),
+            std::string()};
+}
+
+FilterParameter textureScaling(int index)
+{
+    return {integerInput(index, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
+            std::int32_t(100)};
+}
+
+std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
+                                                std::int32_t reliefDefault, std::int32_t reliefFallback,
+                                                std::int32_t lightDefault)
 {
     const int first = static_cast<int>(leading.size());
     std::vector<FilterParameter> all = std::move(leading);
@@ -100,13 +117,10 @@ std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> lea
                        .options({"Brick", "Burlap", "Canvas", "Sandstone", "Texture File"})
                        .byDefault(2),
                    std::int32_t(2)});
-    all.push_back({fileNameInput(first + 1, "Texture File:", "tex_file")
-                       .dialogTitle("Load Texture")
-                       .filters("Texture (*.psd)"),
-                   std::string()});
-    all.push_back({integerInput(first + 2, "Scaling:", "scaling").byDefault(100).range(50, 200).units(" %"),
-                   std::int32_t(100)});
-    all.push_back({integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50), reliefFallback});
+    all.push_back(textureFile(first + 1));
+    all.push_back(textureScaling(first + 2));
+    all.push_back(
+        {integerInput(first + 3, "Relief:", "relief").byDefault(reliefDefault).range(0, 50), reliefFallback});
     all.push_back({lightInput(first + 4, lightDefault), lightDefault});
     all.push_back({booleanInput(first + 5, "Invert", "invert"), false});
     return all;

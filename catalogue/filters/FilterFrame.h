@@ -79,11 +79,16 @@ FilterParameter galleryInteger(int index, const char* caption, const char* key, 
 // "Light:" "light", the eight light directions from "Bottom" round to
 // "Bottom Right", defaultItem the item a new node shows.
 ListInput lightInput(int index, std::int32_t defaultItem);
+// "Texture File:" (a .psd to open, "Load Texture"; empty text by default and
+// as fallback) and "Scaling:" (50 to 200 %, 100), of every texture effect.
+FilterParameter textureFile(int index);
+FilterParameter textureScaling(int index);
 // The texture options after the leading parameters: "Texture:" (Brick,
 // Burlap, Canvas, Sandstone, Texture File; Canvas by default), "Texture
 // File:", "Scaling:" (50 to 200 %), "Relief:", "Light:" and "Invert".
-std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading, std::int32_t reliefDefault,
-                                                std::int32_t reliefFallback, std::int32_t lightDefault);
+std::vector<FilterParameter> withTextureOptions(std::vector<FilterParameter> leading,
+                                                std::int32_t reliefDefault, std::int32_t reliefFallback,
+                                                std::int32_t lightDefault);
 
 // The texture options as one execution read them, from input first on.
 struct TextureValues

@@ -18,14 +18,17 @@ const Color kBlue(0, 0, 255);
 
 const FilterRow kRows[] = {
     // The caption and key spell "Brightnes", as saved actions store it.
-    {"FiltersGalleryArtisticColoredPencil", "Colored Pencil",
+    {"FiltersGalleryArtisticColoredPencil",
+     "Colored Pencil",
      galleryHelp("Colored Pencil", {"Pencil Width", "Stroke Pressure", "Paper Brightness"}),
-     {galleryInteger(0, "Pencil Width:", "width", 4, 1, 24), galleryInteger(1, "Stroke Pressure:", "pressure", 8, 0, 15),
+     {galleryInteger(0, "Pencil Width:", "width", 4, 1, 24),
+      galleryInteger(1, "Stroke Pressure:", "pressure", 8, 0, 15),
       galleryInteger(2, "Paper Brightnes:", "brightnes", 25, 0, 50)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryColoredPencil(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticCutout", "Cutout",
+    {"FiltersGalleryArtisticCutout",
+     "Cutout",
      galleryHelp("Cutout", {"Number of Levels", "Edge Simplicity", "Edge Fidelity"}),
      {galleryInteger(0, "Number of Levels:", "number", 4, 2, 8),
       galleryInteger(1, "Edge Simplicity:", "simplicity", 4, 0, 10),
@@ -33,53 +36,72 @@ const FilterRow kRows[] = {
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryCutout(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticDryBrush", "Dry Brush", galleryHelp("Dry Brush", {"Brush Size", "Brush Detail", "Texture"}),
-     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
+    {"FiltersGalleryArtisticDryBrush",
+     "Dry Brush",
+     galleryHelp("Dry Brush", {"Brush Size", "Brush Detail", "Texture"}),
+     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10),
+      galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryDryBrush(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticFilmGrain", "Film Grain", galleryHelp("Film Grain", {"Grain", "Highlight Area", "Intensity"}),
+    {"FiltersGalleryArtisticFilmGrain",
+     "Film Grain",
+     galleryHelp("Film Grain", {"Grain", "Highlight Area", "Intensity"}),
      {galleryInteger(0, "Grain:", "grain", 4, 0, 20), galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
       galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryFilmGrain(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticFresco", "Fresco", galleryHelp("Fresco", {"Brush Size", "Brush Detail", "Texture"}),
-     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
+    {"FiltersGalleryArtisticFresco",
+     "Fresco",
+     galleryHelp("Fresco", {"Brush Size", "Brush Detail", "Texture"}),
+     {galleryInteger(0, "Brush Size:", "size", 2, 0, 10),
+      galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryFresco(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticNeonGlow", "Neon Glow", galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
-     {galleryInteger(0, "Glow Size:", "size", 5, -24, 24), galleryInteger(1, "Glow Brightness:", "brightness", 15, 0, 50),
+    {"FiltersGalleryArtisticNeonGlow",
+     "Neon Glow",
+     galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
+     {galleryInteger(0, "Glow Size:", "size", 5, -24, 24),
+      galleryInteger(1, "Glow Brightness:", "brightness", 15, 0, 50),
       {colorInput(2, "Glow Color:", "color").byDefault(kBlue), kBlue}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryNeonGlow(dialog, v.integer(0), v.integer(1), v.color(2), node);
      }},
-    {"FiltersGalleryArtisticPaintDaubs", "Paint Daubs", galleryHelp("Paint Daubs", {"Brush Size", "Sharpness", "Brush Type"}),
-     {galleryInteger(0, "Brush Size:", "size", 8, 1, 50), galleryInteger(1, "Sharpness:", "sharpness", 7, 0, 40),
+    {"FiltersGalleryArtisticPaintDaubs",
+     "Paint Daubs",
+     galleryHelp("Paint Daubs", {"Brush Size", "Sharpness", "Brush Type"}),
+     {galleryInteger(0, "Brush Size:", "size", 8, 1, 50),
+      galleryInteger(1, "Sharpness:", "sharpness", 7, 0, 40),
       {listInput(2, "Brush Type:", "type")
            .options({"Simple", "Light Rough", "Dark Rough", "Wide Sharp", "Wide Blurry", "Sparkle"}),
        std::int32_t(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryPaintDaubs(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticPaletteKnife", "Palette Knife",
+    {"FiltersGalleryArtisticPaletteKnife",
+     "Palette Knife",
      galleryHelp("Palette Knife", {"Stroke Size", "Stroke Detail", "Softness"}),
-     {galleryInteger(0, "Stroke Size:", "size", 25, 1, 50), galleryInteger(1, "Stroke Detail:", "detail", 3, 1, 3),
+     {galleryInteger(0, "Stroke Size:", "size", 25, 1, 50),
+      galleryInteger(1, "Stroke Detail:", "detail", 3, 1, 3),
       galleryInteger(2, "Softness:", "softness", 0, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryPaletteKnife(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticPlasticWrap", "Plastic Wrap",
+    {"FiltersGalleryArtisticPlasticWrap",
+     "Plastic Wrap",
      galleryHelp("Plastic Wrap", {"Highlight Strength", "Detail", "Smoothness"}),
-     {galleryInteger(0, "Highlight Strength:", "strength", 15, 0, 20), galleryInteger(1, "Detail:", "detail", 9, 1, 15),
+     {galleryInteger(0, "Highlight Strength:", "strength", 15, 0, 20),
+      galleryInteger(1, "Detail:", "detail", 9, 1, 15),
       galleryInteger(2, "Smoothness:", "smoothness", 7, 1, 15)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryPlasticWrap(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryArtisticPosterEdges", "Poster Edges",
+    {"FiltersGalleryArtisticPosterEdges",
+     "Poster Edges",
      galleryHelp("Poster Edges", {"Edge Thickness", "Edge Intensity", "Posterization"}),
      {galleryInteger(0, "Edge Thickness:", "thickness", 2, 0, 10),
       galleryInteger(1, "Edge Intensity:", "intensity", 1, 0, 10),
@@ -94,18 +116,22 @@ const FilterRow kRows[] = {
                         20, 20, 0),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, kTextureOptions);
-         return PsApplyFilterGalleryRoughPastels(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
-                                                 t.relief, t.light, t.invert, node);
+         return PsApplyFilterGalleryRoughPastels(dialog, v.integer(0), v.integer(1), t.kind, t.file,
+                                                 t.scaling, t.relief, t.light, t.invert, node);
      }},
-    {"FiltersGalleryArtisticSmudgeStick", "Smudge Stick",
+    {"FiltersGalleryArtisticSmudgeStick",
+     "Smudge Stick",
      galleryHelp("Smudge Stick", {"Stroke Length", "Highlight Area", "Intensity"}),
-     {galleryInteger(0, "Stroke Length:", "length", 2, 0, 10), galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
+     {galleryInteger(0, "Stroke Length:", "length", 2, 0, 10),
+      galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
       galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGallerySmudgeStick(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
     // Its smoothness key is "smooth", unlike Plastic Wrap's "smoothness".
-    {"FiltersGalleryArtisticSponge", "Sponge", galleryHelp("Sponge", {"Brush Size", "Definition", "Smoothness"}),
+    {"FiltersGalleryArtisticSponge",
+     "Sponge",
+     galleryHelp("Sponge", {"Brush Size", "Definition", "Smoothness"}),
      {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Definition:", "def", 12, 0, 25),
       galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
@@ -118,13 +144,15 @@ const FilterRow kRows[] = {
                         4, 20, 4),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, kTextureOptions);
-         return PsApplyFilterGalleryUnderpainting(dialog, v.integer(0), v.integer(1), t.kind, t.file, t.scaling,
-                                                  t.relief, t.light, t.invert, node);
+         return PsApplyFilterGalleryUnderpainting(dialog, v.integer(0), v.integer(1), t.kind, t.file,
+                                                  t.scaling, t.relief, t.light, t.invert, node);
      }},
-    {"FiltersGalleryArtisticWatercolor", "Watercolor",
+    {"FiltersGalleryArtisticWatercolor",
+     "Watercolor",
      galleryHelp("Watercolor", {"Brush Detail", "Shadow Intensity", "Texture"}),
      {galleryInteger(0, "Brush Detail:", "detail", 9, 1, 14),
-      galleryInteger(1, "Shadow Intensity:", "intensity", 1, 0, 10), galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
+      galleryInteger(1, "Shadow Intensity:", "intensity", 1, 0, 10),
+      galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryWatercolor(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},

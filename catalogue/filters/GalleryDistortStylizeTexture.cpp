@@ -14,20 +14,20 @@ namespace {
 // default), the file, Scaling and Invert, without Relief and Light.
 std::vector<FilterParameter> glassParameters()
 {
-    std::vector<FilterParameter> all = withTextureOptions({galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
-                                                           galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15)},
-                                                          4, 4, 4);
-    all[2] = {listInput(2, "Texture:", "texture")
-                  .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
-                  .byDefault(2),
-              std::int32_t(2)};
-    all[5] = {booleanInput(5, "Invert", "invert"), false};
-    all.resize(6);
-    return all;
+    return {galleryInteger(0, "Distortion:", "distort", 5, 0, 20),
+            galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
+            {listInput(2, "Texture:", "texture")
+                 .options({"Blocks", "Canvas", "Frosted", "Tiny Lines", "Texture File"})
+                 .byDefault(2),
+             std::int32_t(2)},
+            textureFile(3),
+            textureScaling(4),
+            {booleanInput(5, "Invert", "invert"), false}};
 }
 
 const FilterRow kRows[] = {
-    {"FiltersGalleryDistortDiffuseGlow", "Diffuse Glow",
+    {"FiltersGalleryDistortDiffuseGlow",
+     "Diffuse Glow",
      galleryHelp("Diffuse Glow", {"Graininess", "Glow Amount", "Clear Amount"}),
      {galleryInteger(0, "Graininess:", "graininess", 6, 0, 10),
       galleryInteger(1, "Glow Amount:", "glow_amount", 10, 0, 20),
@@ -38,63 +38,79 @@ const FilterRow kRows[] = {
     {"FiltersGalleryDistortGlass", "Glass", galleryHelp("Glass", {"Distortion", "Smoothness", "Texture"}),
      glassParameters(),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryGlass(dialog, v.integer(0), v.integer(1), v.integer(2), v.text(3), v.integer(4),
-                                          v.boolean(5), node);
+         return PsApplyFilterGalleryGlass(dialog, v.integer(0), v.integer(1), v.integer(2), v.text(3),
+                                          v.integer(4), v.boolean(5), node);
      }},
-    {"FiltersGalleryDistortOceanRipple", "Ocean Ripple",
+    {"FiltersGalleryDistortOceanRipple",
+     "Ocean Ripple",
      galleryHelp("Ocean Ripple", {"Ripple Size", "Ripple Magnitude"}),
-     {galleryInteger(0, "Ripple Size:", "size", 9, 1, 15), galleryInteger(1, "Ripple Magnitude:", "mag", 9, 0, 20)},
+     {galleryInteger(0, "Ripple Size:", "size", 9, 1, 15),
+      galleryInteger(1, "Ripple Magnitude:", "mag", 9, 0, 20)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryOceanRipple(dialog, v.integer(0), v.integer(1), node);
      }},
-    {"FiltersGalleryStylizeGlowingEdges", "Glowing Edges",
+    {"FiltersGalleryStylizeGlowingEdges",
+     "Glowing Edges",
      galleryHelp("Glowing Edges", {"Edge Width", "Edge Brightness", "Smoothness"}),
-     {galleryInteger(0, "Edge Width:", "width", 2, 1, 14), galleryInteger(1, "Edge Brightness:", "bright", 6, 0, 20),
+     {galleryInteger(0, "Edge Width:", "width", 2, 1, 14),
+      galleryInteger(1, "Edge Brightness:", "bright", 6, 0, 20),
       galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryGlowingEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryTextureCraquelure", "Craquelure",
+    {"FiltersGalleryTextureCraquelure",
+     "Craquelure",
      galleryHelp("Craquelure", {"Crack Spacing", "Crack Depth", "Crack Brightness"}),
-     {galleryInteger(0, "Crack Spacing:", "space", 15, 2, 100), galleryInteger(1, "Crack Depth:", "depth", 6, 0, 10),
+     {galleryInteger(0, "Crack Spacing:", "space", 15, 2, 100),
+      galleryInteger(1, "Crack Depth:", "depth", 6, 0, 10),
       galleryInteger(2, "Crack Brightness:", "bright", 9, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryCraquelure(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryTextureGrain", "Grain", galleryHelp("Grain", {"Intensity", "Contrast", "Grain Type"}),
-     {galleryInteger(0, "Intensity:", "intensity", 40, 0, 100), galleryInteger(1, "Contrast:", "contrast", 50, 0, 100),
+    {"FiltersGalleryTextureGrain",
+     "Grain",
+     galleryHelp("Grain", {"Intensity", "Contrast", "Grain Type"}),
+     {galleryInteger(0, "Intensity:", "intensity", 40, 0, 100),
+      galleryInteger(1, "Contrast:", "contrast", 50, 0, 100),
       {listInput(2, "Grain Type:", "type")
-           .options({"Regular", "Soft", "Sprinkles", "Clumped", "Contrasty", "Enlarged", "Stippled", "Horizontal",
-                     "Vertical", "Speckle"}),
+           .options({"Regular", "Soft", "Sprinkles", "Clumped", "Contrasty", "Enlarged", "Stippled",
+                     "Horizontal", "Vertical", "Speckle"}),
        std::int32_t(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryGrain(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryTextureMosaicTiles", "Mosaic Tiles",
+    {"FiltersGalleryTextureMosaicTiles",
+     "Mosaic Tiles",
      galleryHelp("Mosaic Tiles", {"Tile Size", "Grout Width", "Lighten Grout"}),
-     {galleryInteger(0, "Tile Size:", "size", 12, 2, 100), galleryInteger(1, "Grout Width:", "width", 3, 1, 15),
+     {galleryInteger(0, "Tile Size:", "size", 12, 2, 100),
+      galleryInteger(1, "Grout Width:", "width", 3, 1, 15),
       galleryInteger(2, "Lighten Grout:", "lighten", 9, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryMosaicTiles(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
-    {"FiltersGalleryTexturePatchwork", "Patchwork", galleryHelp("Patchwork", {"Square Size", "Relief"}),
+    {"FiltersGalleryTexturePatchwork",
+     "Patchwork",
+     galleryHelp("Patchwork", {"Square Size", "Relief"}),
      {galleryInteger(0, "Square Size:", "size", 4, 0, 10), galleryInteger(1, "Relief:", "relief", 8, 0, 25)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryPatchwork(dialog, v.integer(0), v.integer(1), node);
      }},
-    {"FiltersGalleryTextureStainedGlass", "Stained Glass",
+    {"FiltersGalleryTextureStainedGlass",
+     "Stained Glass",
      galleryHelp("Stained Glass", {"Cell Size", "Border Thickness", "Light Intensity"}),
-     {galleryInteger(0, "Cell Size:", "size", 10, 2, 50), galleryInteger(1, "Border Thickness:", "border", 4, 1, 20),
+     {galleryInteger(0, "Cell Size:", "size", 10, 2, 50),
+      galleryInteger(1, "Border Thickness:", "border", 4, 1, 20),
       galleryInteger(2, "Light Intensity:", "light", 3, 0, 10)},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyFilterGalleryStainedGlass(dialog, v.integer(0), v.integer(1), v.integer(2), node);
      }},
     // Its help names three of its six options.
-    {"FiltersGalleryTextureTexturizer", "Texturizer", galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}),
-     withTextureOptions({}, 4, 20, 4),
+    {"FiltersGalleryTextureTexturizer", "Texturizer",
+     galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}), withTextureOptions({}, 4, 20, 4),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          const TextureValues t = textureValues(v, 0);
-         return PsApplyFilterGalleryTexturizer(dialog, t.kind, t.file, t.scaling, t.relief, t.light, t.invert, node);
+         return PsApplyFilterGalleryTexturizer(dialog, t.kind, t.file, t.scaling, t.relief, t.light, t.invert,
+                                               node);
      }},
 };
 

@@ -15,25 +15,64 @@ using I = std::int32_t;
 
 struct AddNoise
 {
-    enum Input { Amount, Distribution, Mono, Seed };
+    enum Input
+    {
+        Amount,
+        Distribution,
+        Mono,
+        Seed
+    };
 };
 struct DustAndScratches
 {
-    enum Input { Radius, Threshold };
+    enum Input
+    {
+        Radius,
+        Threshold
+    };
 };
 struct ReduceNoise
 {
-    enum Input { Strength, Preserve, ReduceColorNoise, Sharpen, RemoveArtifact, RedStrength, RedPreserve,
-                 GreenStrength, GreenPreserve, BlueStrength, BluePreserve };
+    enum Input
+    {
+        Strength,
+        Preserve,
+        ReduceColorNoise,
+        Sharpen,
+        RemoveArtifact,
+        RedStrength,
+        RedPreserve,
+        GreenStrength,
+        GreenPreserve,
+        BlueStrength,
+        BluePreserve
+    };
 };
 struct SmartSharpen
 {
-    enum Input { Amount, Radius, ReduceNoise, Remove, Angle, ShadowFade, ShadowWidth, ShadowRadius, HighlightFade,
-                 HighlightWidth, HighlightRadius };
+    enum Input
+    {
+        Amount,
+        Radius,
+        ReduceNoise,
+        Remove,
+        Angle,
+        ShadowFade,
+        ShadowWidth,
+        ShadowRadius,
+        HighlightFade,
+        HighlightWidth,
+        HighlightRadius
+    };
 };
 struct UnsharpMask
 {
-    enum Input { Amount, Radius, Threshold };
+    enum Input
+    {
+        Amount,
+        Radius,
+        Threshold
+    };
 };
 
 DecimalInput percentInput(int index, const char* caption, const char* key, double value)
@@ -57,28 +96,43 @@ IntegerInput toneRadiusInput(int index, const char* caption, const char* key)
 }
 
 const FilterRow kRows[] = {
-    {"FiltersNoiseAddNoise", "Add Noise", menuCommandHelp("Noise > Add Noise", {"Amount", "Distribution", "Monochromatic"}),
-     {{decimalInput(AddNoise::Amount, "Amount:", "amount").byDefault(12.5).range(0.1, 400.0).step(0.1).units(" %"),
+    {"FiltersNoiseAddNoise",
+     "Add Noise",
+     menuCommandHelp("Noise > Add Noise", {"Amount", "Distribution", "Monochromatic"}),
+     {{decimalInput(AddNoise::Amount, "Amount:", "amount")
+           .byDefault(12.5)
+           .range(0.1, 400.0)
+           .step(0.1)
+           .units(" %"),
        12.5},
-      {listInput(AddNoise::Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}), I(0)},
+      {listInput(AddNoise::Distribution, "Distribution:", "distribution").options({"Uniform", "Gaussian"}),
+       I(0)},
       {booleanInput(AddNoise::Mono, "Monochromatic", "mono"), false},
       {integerInput(AddNoise::Seed, "Random Seed:", "seed").range(0, 2147483647), I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyAddNoise(dialog, v.decimal(AddNoise::Amount), v.integer(AddNoise::Distribution),
                                 v.boolean(AddNoise::Mono), v.integer(AddNoise::Seed), node);
      }},
-    {"FiltersNoiseDustAndScratches", "Dust & Scratches",
+    {"FiltersNoiseDustAndScratches",
+     "Dust & Scratches",
      menuCommandHelp("Noise > Dust & Scratches", {"Radius", "Threshold"}),
-     {{integerInput(DustAndScratches::Radius, "Radius:", "radius").byDefault(1).range(1, 500).units(" px"), I(1)},
-      {integerInput(DustAndScratches::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"), I(0)}},
+     {{integerInput(DustAndScratches::Radius, "Radius:", "radius").byDefault(1).range(1, 500).units(" px"),
+       I(1)},
+      {integerInput(DustAndScratches::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"),
+       I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyDustAndScratches(dialog, v.integer(DustAndScratches::Radius),
                                         v.integer(DustAndScratches::Threshold), node);
      }},
-    {"FiltersNoiseMedian", "Median", menuCommandHelp("Noise > Median", {"Radius"}),
+    {"FiltersNoiseMedian",
+     "Median",
+     menuCommandHelp("Noise > Median", {"Radius"}),
      {{decimalInput(0, "Radius:", "radius").byDefault(1.0).range(1.0, 500.0).step(1.0).units(" px"), 1.0}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) { return PsApplyMedian(dialog, v.decimal(0), node); }},
-    {"FiltersNoiseReduceNoise", "Reduce Noise",
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyMedian(dialog, v.decimal(0), node);
+     }},
+    {"FiltersNoiseReduceNoise",
+     "Reduce Noise",
      menuCommandHelp("Noise > Reduce Noise", {"Strength", "Preserve Details", "Reduce Color Noise"}),
      {{strengthInput(ReduceNoise::Strength, "Strength:", "strength", 6), I(6)},
       {preserveInput(ReduceNoise::Preserve, "Preserve Details:", "preserve", 60), I(60)},
@@ -92,19 +146,28 @@ const FilterRow kRows[] = {
       {strengthInput(ReduceNoise::BlueStrength, "Strength (Blue):", "b_strength", 0), I(0)},
       {preserveInput(ReduceNoise::BluePreserve, "Preserve Details (Blue):", "b_preserve", 0), I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyReduceNoise(dialog, v.integer(ReduceNoise::Strength), v.integer(ReduceNoise::Preserve),
-                                   v.decimal(ReduceNoise::ReduceColorNoise), v.decimal(ReduceNoise::Sharpen),
-                                   v.boolean(ReduceNoise::RemoveArtifact), v.integer(ReduceNoise::RedStrength),
-                                   v.integer(ReduceNoise::RedPreserve), v.integer(ReduceNoise::GreenStrength),
-                                   v.integer(ReduceNoise::GreenPreserve), v.integer(ReduceNoise::BlueStrength),
-                                   v.integer(ReduceNoise::BluePreserve), node);
+         return PsApplyReduceNoise(
+             dialog, v.integer(ReduceNoise::Strength), v.integer(ReduceNoise::Preserve),
+             v.decimal(ReduceNoise::ReduceColorNoise), v.decimal(ReduceNoise::Sharpen),
+             v.boolean(ReduceNoise::RemoveArtifact), v.integer(ReduceNoise::RedStrength),
+             v.integer(ReduceNoise::RedPreserve), v.integer(ReduceNoise::GreenStrength),
+             v.integer(ReduceNoise::GreenPreserve), v.integer(ReduceNoise::BlueStrength),
+             v.integer(ReduceNoise::BluePreserve), node);
      }},
-    {"FiltersSharpenSmartSharpen", "Smart Sharpen",
+    {"FiltersSharpenSmartSharpen",
+     "Smart Sharpen",
      menuCommandHelp("Sharpen > Smart Sharpen", {"Amount", "Radius", "Reduce Noise"}),
-     {{decimalInput(SmartSharpen::Amount, "Amount:", "amount").byDefault(200.0).range(0.0, 500.0).step(1.0).units(
-           " %"),
+     {{decimalInput(SmartSharpen::Amount, "Amount:", "amount")
+           .byDefault(200.0)
+           .range(0.0, 500.0)
+           .step(1.0)
+           .units(" %"),
        200.0},
-      {decimalInput(SmartSharpen::Radius, "Radius:", "radius").byDefault(1.0).range(0.0, 64.0).step(1.0).units(" px"),
+      {decimalInput(SmartSharpen::Radius, "Radius:", "radius")
+           .byDefault(1.0)
+           .range(0.0, 64.0)
+           .step(1.0)
+           .units(" px"),
        1.0},
       {percentInput(SmartSharpen::ReduceNoise, "Reduce Noise:", "reduce_noise", 10.0), 10.0},
       {listInput(SmartSharpen::Remove, "Remove:", "remove")
@@ -119,19 +182,29 @@ const FilterRow kRows[] = {
       {percentInput(SmartSharpen::HighlightWidth, "[Highlights] Total Width:", "high_width", 50.0), 50.0},
       {toneRadiusInput(SmartSharpen::HighlightRadius, "[Highlights] Radius:", "high_radius"), I(1)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplySmartSharpen(dialog, v.decimal(SmartSharpen::Amount), v.decimal(SmartSharpen::Radius),
-                                    v.decimal(SmartSharpen::ReduceNoise), v.integer(SmartSharpen::Remove),
-                                    v.integer(SmartSharpen::Angle), v.decimal(SmartSharpen::ShadowFade),
-                                    v.decimal(SmartSharpen::ShadowWidth), v.integer(SmartSharpen::ShadowRadius),
-                                    v.decimal(SmartSharpen::HighlightFade), v.decimal(SmartSharpen::HighlightWidth),
-                                    v.integer(SmartSharpen::HighlightRadius), node);
+         return PsApplySmartSharpen(
+             dialog, v.decimal(SmartSharpen::Amount), v.decimal(SmartSharpen::Radius),
+             v.decimal(SmartSharpen::ReduceNoise), v.integer(SmartSharpen::Remove),
+             v.integer(SmartSharpen::Angle), v.decimal(SmartSharpen::ShadowFade),
+             v.decimal(SmartSharpen::ShadowWidth), v.integer(SmartSharpen::ShadowRadius),
+             v.decimal(SmartSharpen::HighlightFade), v.decimal(SmartSharpen::HighlightWidth),
+             v.integer(SmartSharpen::HighlightRadius), node);
      }},
     // The radius steps by whole pixels from its minimum of a tenth.
-    {"FiltersSharpenUnsharpMask", "Unsharp Mask",
+    {"FiltersSharpenUnsharpMask",
+     "Unsharp Mask",
      menuCommandHelp("Sharpen > Unsharp Mask", {"Amount", "Radius", "Threshold"}),
-     {{decimalInput(UnsharpMask::Amount, "Amount:", "amount").byDefault(50.0).range(1.0, 500.0).step(1.0).units(" %"),
+     {{decimalInput(UnsharpMask::Amount, "Amount:", "amount")
+           .byDefault(50.0)
+           .range(1.0, 500.0)
+           .step(1.0)
+           .units(" %"),
        50.0},
-      {decimalInput(UnsharpMask::Radius, "Radius:", "radius").byDefault(1.0).range(0.1, 1000.0).step(1.0).units(" px"),
+      {decimalInput(UnsharpMask::Radius, "Radius:", "radius")
+           .byDefault(1.0)
+           .range(0.1, 1000.0)
+           .step(1.0)
+           .units(" px"),
        1.0},
       {integerInput(UnsharpMask::Threshold, "Threshold:", "threshold").range(0, 255).units(" levels"), I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {

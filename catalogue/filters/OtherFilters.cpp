@@ -14,26 +14,43 @@ using I = std::int32_t;
 
 struct RadiusAndPreserve
 {
-    enum Input { Radius, Preserve };
+    enum Input
+    {
+        Radius,
+        Preserve
+    };
 };
 struct HsbHsl
 {
-    enum Input { InputMode, RowOrder };
+    enum Input
+    {
+        InputMode,
+        RowOrder
+    };
 };
 struct Offset
 {
-    enum Input { Horizontal, Vertical, UndefinedAreas };
+    enum Input
+    {
+        Horizontal,
+        Vertical,
+        UndefinedAreas
+    };
 };
 
 const std::vector<std::string> kColorSpaces = {"RGB", "HSB", "HSL"};
 
 std::vector<FilterParameter> radiusAndPreserve()
 {
-    return {{decimalInput(RadiusAndPreserve::Radius, "Radius:", "radius").byDefault(1.0).range(0.2, 500.0).step(0.1).units(
-                 " px"),
-             1.0},
-            {listInput(RadiusAndPreserve::Preserve, "Preserve:", "preserve").options({"Squareness", "Roundness"}),
-             I(0)}};
+    return {
+        {decimalInput(RadiusAndPreserve::Radius, "Radius:", "radius")
+             .byDefault(1.0)
+             .range(0.2, 500.0)
+             .step(0.1)
+             .units(" px"),
+         1.0},
+        {listInput(RadiusAndPreserve::Preserve, "Preserve:", "preserve").options({"Squareness", "Roundness"}),
+         I(0)}};
 }
 
 IntegerInput offsetInput(int index, const char* caption, const char* key)
@@ -42,26 +59,36 @@ IntegerInput offsetInput(int index, const char* caption, const char* key)
 }
 
 const FilterRow kRows[] = {
-    {"FiltersOtherHighPass", "High Pass", menuCommandHelp("Other > High Pass", {"Radius"}),
+    {"FiltersOtherHighPass",
+     "High Pass",
+     menuCommandHelp("Other > High Pass", {"Radius"}),
      {{decimalInput(0, "Radius:", "radius").byDefault(10.0).range(0.1, 1000.0).step(0.1).units(" px"), 10.0}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) { return PsApplyHighPass(dialog, v.decimal(0), node); }},
-    {"FiltersOtherHSBHSL", "HSB/HSL", menuCommandHelp("Other > HSB/HSL", {"Input Mode", "Row Order"}),
+     [](int dialog, const FilterValues& v, NodeInterface* node) {
+         return PsApplyHighPass(dialog, v.decimal(0), node);
+     }},
+    {"FiltersOtherHSBHSL",
+     "HSB/HSL",
+     menuCommandHelp("Other > HSB/HSL", {"Input Mode", "Row Order"}),
      {{listInput(HsbHsl::InputMode, "Input Mode:", "input").options(kColorSpaces), I(0)},
       {listInput(HsbHsl::RowOrder, "Row Order:", "order").options(kColorSpaces).byDefault(1), I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyHsbHsl(dialog, v.integer(HsbHsl::InputMode), v.integer(HsbHsl::RowOrder), node);
      }},
-    {"FiltersOtherMaximum", "Maximum", menuCommandHelp("Other > Maximum", {"Radius", "Preserve"}), radiusAndPreserve(),
+    {"FiltersOtherMaximum", "Maximum", menuCommandHelp("Other > Maximum", {"Radius", "Preserve"}),
+     radiusAndPreserve(),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyMaximum(dialog, v.decimal(RadiusAndPreserve::Radius), v.integer(RadiusAndPreserve::Preserve),
-                               node);
+         return PsApplyMaximum(dialog, v.decimal(RadiusAndPreserve::Radius),
+                               v.integer(RadiusAndPreserve::Preserve), node);
      }},
-    {"FiltersOtherMinimum", "Minimum", menuCommandHelp("Other > Minimum", {"Radius", "Preserve"}), radiusAndPreserve(),
+    {"FiltersOtherMinimum", "Minimum", menuCommandHelp("Other > Minimum", {"Radius", "Preserve"}),
+     radiusAndPreserve(),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyMinimum(dialog, v.decimal(RadiusAndPreserve::Radius), v.integer(RadiusAndPreserve::Preserve),
-                               node);
+         return PsApplyMinimum(dialog, v.decimal(RadiusAndPreserve::Radius),
+                               v.integer(RadiusAndPreserve::Preserve), node);
      }},
-    {"FiltersOtherOffset", "Offset", menuCommandHelp("Other > Offset", {"Horizontal", "Vertical", "Undefined Areas"}),
+    {"FiltersOtherOffset",
+     "Offset",
+     menuCommandHelp("Other > Offset", {"Horizontal", "Vertical", "Undefined Areas"}),
      {{offsetInput(Offset::Horizontal, "Horizontal:", "x"), I(0)},
       {offsetInput(Offset::Vertical, "Vertical:", "y"), I(0)},
       {listInput(Offset::UndefinedAreas, "Undefined Areas:", "undef_area")

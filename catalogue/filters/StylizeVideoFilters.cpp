@@ -15,27 +15,62 @@ using I = std::int32_t;
 
 struct Diffuse
 {
-    enum Input { Mode, Seed };
+    enum Input
+    {
+        Mode,
+        Seed
+    };
 };
 struct Emboss
 {
-    enum Input { Angle, Height, Amount };
+    enum Input
+    {
+        Angle,
+        Height,
+        Amount
+    };
 };
 struct Extrude
 {
-    enum Input { Type, Size, Depth, DepthType, Solid, Mask };
+    enum Input
+    {
+        Type,
+        Size,
+        Depth,
+        DepthType,
+        Solid,
+        Mask
+    };
 };
 struct OilPaint
 {
-    enum Input { Stylization, Cleanliness, Scale, Detail, Lighting, Angle, Shine };
+    enum Input
+    {
+        Stylization,
+        Cleanliness,
+        Scale,
+        Detail,
+        Lighting,
+        Angle,
+        Shine
+    };
 };
 struct Tiles
 {
-    enum Input { Number, MaxOffset, Fill };
+    enum Input
+    {
+        Number,
+        MaxOffset,
+        Fill
+    };
 };
 struct TwoChoices
 {
-    enum Input { First, Second };
+    enum Input
+    {
+        First,
+        Second
+    };
 };
 
 DecimalInput tenthsInput(int index, const char* caption, const char* key, double value, double minimum)
@@ -44,7 +79,9 @@ DecimalInput tenthsInput(int index, const char* caption, const char* key, double
 }
 
 const FilterRow kRows[] = {
-    {"FiltersStylizeDiffuse", "Diffuse", menuCommandHelp("Stylize > Diffuse", {"Mode", "Random Seed"}),
+    {"FiltersStylizeDiffuse",
+     "Diffuse",
+     menuCommandHelp("Stylize > Diffuse", {"Mode", "Random Seed"}),
      {{listInput(Diffuse::Mode, "Mode:", "mode")
            .options({"Normal", "Darken Only", "Lighten Only", "Anisotropic"})
            .byDefault(1),
@@ -53,15 +90,19 @@ const FilterRow kRows[] = {
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyDiffuse(dialog, v.integer(Diffuse::Mode), v.integer(Diffuse::Seed), node);
      }},
-    {"FiltersStylizeEmboss", "Emboss", menuCommandHelp("Stylize > Emboss", {"Angle", "Height", "Amount"}),
+    {"FiltersStylizeEmboss",
+     "Emboss",
+     menuCommandHelp("Stylize > Emboss", {"Angle", "Height", "Amount"}),
      {{integerInput(Emboss::Angle, "Angle:", "angle").byDefault(135).range(-360, 360).units(" °"), I(135)},
       {integerInput(Emboss::Height, "Height:", "height").byDefault(3).range(1, 100).units(" px"), I(3)},
       {integerInput(Emboss::Amount, "Amount:", "amount").byDefault(100).range(1, 500).units(" %"), I(100)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyEmboss(dialog, v.integer(Emboss::Angle), v.integer(Emboss::Height), v.integer(Emboss::Amount),
-                              node);
+         return PsApplyEmboss(dialog, v.integer(Emboss::Angle), v.integer(Emboss::Height),
+                              v.integer(Emboss::Amount), node);
      }},
-    {"FiltersStylizeExtrude", "Extrude", menuCommandHelp("Stylize > Extrude", {"Type", "Size", "Depth"}),
+    {"FiltersStylizeExtrude",
+     "Extrude",
+     menuCommandHelp("Stylize > Extrude", {"Type", "Size", "Depth"}),
      {{listInput(Extrude::Type, "Type:", "type").options({"Blocks", "Pyramids"}), I(0)},
       {integerInput(Extrude::Size, "Size:", "size").byDefault(30).range(2, 255).units(" px"), I(30)},
       {integerInput(Extrude::Depth, "Depth:", "depth").byDefault(30).range(1, 255), I(30)},
@@ -69,11 +110,13 @@ const FilterRow kRows[] = {
       {booleanInput(Extrude::Solid, "Solid Front Faces", "solid"), false},
       {booleanInput(Extrude::Mask, "Mask Incomplete Blocks", "mask"), false}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyExtrude(dialog, v.integer(Extrude::Type), v.integer(Extrude::Size), v.integer(Extrude::Depth),
-                               v.integer(Extrude::DepthType), v.boolean(Extrude::Solid), v.boolean(Extrude::Mask),
-                               node);
+         return PsApplyExtrude(dialog, v.integer(Extrude::Type), v.integer(Extrude::Size),
+                               v.integer(Extrude::Depth), v.integer(Extrude::DepthType),
+                               v.boolean(Extrude::Solid), v.boolean(Extrude::Mask), node);
      }},
-    {"FiltersStylizeOilPaint", "Oil Paint", menuCommandHelp("Stylize > Oil Paint", {"Stylization", "Cleanliness", "Scale"}),
+    {"FiltersStylizeOilPaint",
+     "Oil Paint",
+     menuCommandHelp("Stylize > Oil Paint", {"Stylization", "Cleanliness", "Scale"}),
      {{tenthsInput(OilPaint::Stylization, "Stylization:", "stylization", 4.0, 0.1), 4.0},
       {tenthsInput(OilPaint::Cleanliness, "Cleanliness:", "cleanliness", 2.3, 0.0), 2.3},
       {tenthsInput(OilPaint::Scale, "Scale:", "scale", 0.8, 0.1), 0.8},
@@ -84,34 +127,42 @@ const FilterRow kRows[] = {
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyOilPaint(dialog, v.decimal(OilPaint::Stylization), v.decimal(OilPaint::Cleanliness),
                                 v.decimal(OilPaint::Scale), v.decimal(OilPaint::Detail),
-                                v.boolean(OilPaint::Lighting), v.integer(OilPaint::Angle), v.decimal(OilPaint::Shine),
-                                node);
+                                v.boolean(OilPaint::Lighting), v.integer(OilPaint::Angle),
+                                v.decimal(OilPaint::Shine), node);
      }},
-    {"FiltersStylizeTiles", "Tiles",
+    {"FiltersStylizeTiles",
+     "Tiles",
      menuCommandHelp("Stylize > Tiles", {"Number of Tiles", "Maximum Offset", "Fill Empty Area With"}),
      {{integerInput(Tiles::Number, "Number of Tiles:", "number").byDefault(10).range(1, 99), I(10)},
-      {integerInput(Tiles::MaxOffset, "Maximum Offset:", "max_offset").byDefault(10).range(1, 99).units(" %"), I(10)},
+      {integerInput(Tiles::MaxOffset, "Maximum Offset:", "max_offset").byDefault(10).range(1, 99).units(" %"),
+       I(10)},
       {listInput(Tiles::Fill, "Fill Empty Area With:", "fill")
            .options({"Background Color", "Foreground Color", "Inverse Image", "Unaltered Image"}),
        I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyTiles(dialog, v.integer(Tiles::Number), v.integer(Tiles::MaxOffset), v.integer(Tiles::Fill),
-                             node);
+         return PsApplyTiles(dialog, v.integer(Tiles::Number), v.integer(Tiles::MaxOffset),
+                             v.integer(Tiles::Fill), node);
      }},
-    {"FiltersStylizeTraceContour", "Trace Contour", menuCommandHelp("Stylize > Trace Contour", {"Level", "Edge"}),
+    {"FiltersStylizeTraceContour",
+     "Trace Contour",
+     menuCommandHelp("Stylize > Trace Contour", {"Level", "Edge"}),
      {{integerInput(TwoChoices::First, "Level:", "level").byDefault(128).range(0, 255), I(128)},
       {listInput(TwoChoices::Second, "Edge:", "edge").options({"Lower", "Upper"}).byDefault(1), I(1)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyTraceContour(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second), node);
+         return PsApplyTraceContour(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second),
+                                    node);
      }},
-    {"FiltersStylizeWind", "Wind", menuCommandHelp("Stylize > Wind", {"Method", "Direction"}),
+    {"FiltersStylizeWind",
+     "Wind",
+     menuCommandHelp("Stylize > Wind", {"Method", "Direction"}),
      {{listInput(TwoChoices::First, "Method:", "method").options({"Wind", "Blast", "Stagger"}), I(0)},
       {listInput(TwoChoices::Second, "Direction:", "dir").options({"Left", "Right"}), I(0)}},
      [](int dialog, const FilterValues& v, NodeInterface* node) {
          return PsApplyWind(dialog, v.integer(TwoChoices::First), v.integer(TwoChoices::Second), node);
      }},
     // The help names the menu command as the menu spells it.
-    {"FiltersVideoDeInterlace", "De-Interlace",
+    {"FiltersVideoDeInterlace",
+     "De-Interlace",
      menuCommandHelp("Video > Deinterlace", {"Eliminate", "Create New Fields by"}),
      {{listInput(TwoChoices::First, "Eliminate:", "eliminate").options({"Odd Lines", "Even Lines"}), I(0)},
       {listInput(TwoChoices::Second, "Create New Fields by:", "new_fields")

@@ -1,12 +1,23 @@
 #include "catalogue/registration/CatalogueFamilies.h"
 
+#include "catalogue/adjustments/AdjustmentNodeTypes.h"
+#include "catalogue/animation/AnimationNodeTypes.h"
+#include "catalogue/channels/ChannelNodeTypes.h"
+#include "catalogue/documents/DocumentNodeTypes.h"
+#include "catalogue/edit/EditNodeTypes.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "catalogue/getters/GetterNodeTypes.h"
+#include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
+#include "catalogue/layers/LayersNodeTypes.h"
+#include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PresetNodeTypes.h"
+#include "catalogue/scripts/ScriptNodeTypes.h"
+#include "catalogue/selection/SelectionNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/text/TextNodeTypes.h"
+#include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
@@ -36,6 +47,31 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Contour, pattern and font lists", presetNodeTypes},
         {"Fill layers", fillLayerNodeTypes},
         {"Shapes", shapeNodeTypes},
+        {"Layers", layersNodeTypes},
+        {"Layer style", layerStyleNodeTypes},
+        {"New adjustment layers", newAdjustmentLayerNodeTypes},
+        {"Adjustment-layer setters", adjustmentLayerSetterNodeTypes},
+        {"Timeline information", timelineInformationNodeTypes},
+        {"Timeline playhead and work area", timelinePlayheadNodeTypes},
+        {"Video layers", videoLayerNodeTypes},
+        {"Timeline panel commands", timelinePanelNodeTypes},
+        {"Timeline media, groups, audio and motion", timelineMediaNodeTypes},
+        {"Frame animation", frameAnimationNodeTypes},
+        {"Frame animation timeline", animationTimelineNodeTypes},
+        {"Documents", documentNodeTypes},
+        {"Layer selection and selections", selectionNodeTypes},
+        {"Channels", channelNodeTypes},
+        {"Scripts", scriptNodeTypes},
+        {"Edit and layer commands", editNodeTypes},
+        {"Image adjustments", imageAdjustmentNodeTypes},
+        {"Preset adjustments", presetAdjustmentNodeTypes},
+        {"Image menu", imageMenuNodeTypes},
+        {"Document history commands", documentHistoryNodeTypes},
+        {"Snapshots and guide deletion", snapshotGuideNodeTypes},
+        {"History state getters", historyStateGetterNodeTypes},
+        {"Guide getters", guideGetterNodeTypes},
+        {"Guides", guideNodeTypes},
+        {"History commands", historyCommandNodeTypes},
         {"Text layers", textNodeTypes},
     };
     return families;

@@ -4,7 +4,7 @@ std::vector<NodeDescription> shapeNodeTypes()
 {
     std::vector<NodeDescription> all;
     for (auto family : {shapeKindTestNodeTypes, shapeGetterNodeTypes, shapeSetterNodeTypes,
-                        shapeGeometryNodeTypes}) {
+                        shapeGeometryNodeTypes, newShapeNodeTypes}) {
         for (NodeDescription& description : family()) {
             all.push_back(std::move(description));
         }

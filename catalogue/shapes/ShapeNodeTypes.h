@@ -28,5 +28,10 @@ inline namespace shapeGeometryFamily {
 std::vector<NodeDescription> shapeGeometryNodeTypes();
 } // namespace shapeGeometryFamily
 
+// The six New ... Shape makers (NewShapes.cpp).
+inline namespace newShapeFamily {
+std::vector<NodeDescription> newShapeNodeTypes();
+} // namespace newShapeFamily
+
 // Every family above, in this order.
 std::vector<NodeDescription> shapeNodeTypes();

@@ -114,7 +114,7 @@ PatternFillOptions readPattern(CatalogueNode& node, PatternFillFlags& flags)
     std::int32_t position = 0;
     readIfTicked(node, Pattern, position, flags.pattern);
     if (flags.pattern)
-        p.pattern = patternNameAt(position);
+        p.pattern = patternNameAt(node, position);
     readIfTicked(node, PatternAngle, p.angle, flags.angle);
     readIfTicked(node, PatternScale, p.scale, flags.scale);
     readIfTicked(node, Link, p.align, flags.align);

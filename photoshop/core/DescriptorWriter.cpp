@@ -91,6 +91,15 @@ DescriptorWriter& DescriptorWriter::putList(DescriptorKey key, const Auto_PIActi
     return put(key, [&](DescriptorKeyID id) { return m_descriptor.putList(id, list); });
 }
 
+DescriptorWriter& DescriptorWriter::putClass(DescriptorKey key, DescriptorKey type)
+{
+    DescriptorKeyID keyId = 0;
+    DescriptorClassID classId = 0;
+    if (resolve(key, keyId) && resolve(type, classId))
+        m_status = GetActionDescriptorSuite()->PutClass(m_descriptor.get(), keyId, classId);
+    return *this;
+}
+
 DescriptorWriter& DescriptorWriter::putReference(DescriptorKey key,
                                                  const std::function<OSErr(Auto_PIActionReference&)>& fill)
 {

@@ -47,6 +47,8 @@ public:
                                 const std::function<void(DescriptorWriter&)>& fill);
     DescriptorWriter& putObject(DescriptorKey key, DescriptorKey type, const Auto_PIActionDescriptor& object);
     DescriptorWriter& putList(DescriptorKey key, const Auto_PIActionList& list);
+    // A class value (no object): 'Type' = class 'Invr'.
+    DescriptorWriter& putClass(DescriptorKey key, DescriptorKey type);
     // A reference that fill builds, returning the first error of its puts.
     DescriptorWriter& putReference(DescriptorKey key,
                                    const std::function<OSErr(Auto_PIActionReference&)>& fill);

@@ -26,6 +26,19 @@ DescriptorEnumID alignmentOf(std::int32_t alignment)
     }
 }
 
+// Values 0 to 5 distribute as they align; 6 and 7 space the layers evenly.
+DescriptorEnumID distributionOf(std::int32_t distribution)
+{
+    switch (distribution) {
+    case 6:
+        return kEnumDistributeHorizontalSpacing;
+    case 7:
+        return kEnumDistributeVerticalSpacing;
+    default:
+        return alignmentOf(distribution);
+    }
+}
+
 DescriptorEnumID ordinalOf(std::int32_t arrangement)
 {
     switch (arrangement) {
@@ -48,6 +61,14 @@ OSErr PsAlignSelectedLayers(std::int32_t alignment, NodeInterface* node)
         w.putReference(kKeyNull, LayerTarget::current());
         w.putEnumerated(kKeyUsing, kEnumTypeAlignment, alignmentOf(alignment));
         w.putBoolean("alignToCanvas", false);
+    });
+}
+
+OSErr PsDistributeSelectedLayers(std::int32_t distribution, NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(kEventDistribute, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, LayerTarget::current());
+        w.putEnumerated(kKeyUsing, kEnumTypeAlignment, distributionOf(distribution));
     });
 }
 

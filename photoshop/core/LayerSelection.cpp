@@ -178,9 +178,12 @@ OSErr Layer_ShowExclusively(std::int32_t layerIdentifier, NodeInterface* node)
             if (OSErr r = GetOptionalPropertyOfTarget(kClassDocument, kKeyLayerCount, &layerCount, nullptr))
                 return r;
             // The layer must exist before anything is hidden: a chain that
-            // failed at its fourth step would leave every layer hidden.
+            // failed at its fourth step would leave every layer hidden. A
+            // negative ID stands for the layer that is current now.
             std::int32_t found = 0;
-            if (OSErr r = GetPropertyByID(layerIdentifier, kClassLayer, kKeyLayerId, &found, nullptr))
+            if (OSErr r = layerIdentifier < 0
+                              ? GetPropertyOfTarget(kClassLayer, kKeyLayerId, &layerIdentifier, nullptr)
+                              : GetPropertyByID(layerIdentifier, kClassLayer, kKeyLayerId, &found, nullptr))
                 return r;
 
             const std::uint32_t bottom = hasBackground ? 0u : 1u;

@@ -36,5 +36,6 @@ OSErr PsSelectNoLayers(NodeInterface* node);
 
 // Hides every layer of the target document but the one with the identifier,
 // which it shows: five queued events. The identifier is checked before
-// anything is queued, so a layer that does not exist hides nothing.
+// anything is queued, so a layer that does not exist hides nothing; a
+// negative identifier stands for the layer current when the builder starts.
 OSErr Layer_ShowExclusively(std::int32_t layerIdentifier, NodeInterface* node);

@@ -79,3 +79,14 @@ void FileHandleToPath(Handle alias, std::string* path)
     if (path)
         *path = text.data();
 }
+
+std::string ImageEditorPath(const std::string& path)
+{
+#ifdef _WIN32
+    std::string windows = path;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+#else
+    return path;
+#endif
+}

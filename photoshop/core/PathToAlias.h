@@ -15,3 +15,7 @@ OSErr PathToAlias(const std::string& path, Handle& alias);
 // twice the handle's size in units. Any failing step leaves path unchanged.
 // Exceptions of the suite getters reach the caller.
 void FileHandleToPath(Handle alias, std::string* path);
+
+// A path as the image editor takes it from a node: on Windows every "/"
+// becomes "\\"; elsewhere the path stays as given.
+std::string ImageEditorPath(const std::string& path);

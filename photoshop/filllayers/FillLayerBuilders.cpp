@@ -46,7 +46,7 @@ void putGradient(DescriptorWriter& w, const GradientData& gradient)
     Auto_PIActionDescriptor object(false);
     w.step([&] { return GradientDescriptor::toActionDescriptor(gradient, object, "Custom"); });
     w.step([&] { return object.handle ? noErr : kErrBWer; });
-    w.putObject(kKeyGradient, kClassGradient, object);
+    w.putObject(kKeyGradient, kClassGradientPreset, object);
 }
 
 // A point of two components, each only when its flag is set.
@@ -326,7 +326,7 @@ OSErr PsGetGradientFillLayer(const LayerTarget& target, std::int32_t property, G
     switch (property) {
     case 0: {
         Auto_PIActionDescriptor gradient(false);
-        if (OSErr e = readObject(fill, kKeyGradient, kClassGradient, gradient))
+        if (OSErr e = readObject(fill, kKeyGradient, kClassGradientPreset, gradient))
             return e;
         GradientData read;
         if (OSErr e = GradientDescriptor::fromActionDescriptor(read, gradient))

@@ -40,11 +40,11 @@ OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bo
         }
         w.putInteger("BkDp"_code, distance);
         w.putBoolean("BkDs"_code, invert);
-        w.putEnumerated("BkIs"_code, "BtIs"_code,
-                        enumerationAt(shape,
-                                      {"BeS3"_code, "BeS4"_code, "BeS5"_code, "BeS6"_code, "BeS7"_code,
-                                       "BeS8"_code},
-                                      "BeS3"_code));
+        w.putEnumerated(
+            "BkIs"_code, "BtIs"_code,
+            enumerationAt(shape,
+                          {"BeS3"_code, "BeS4"_code, "BeS5"_code, "BeS6"_code, "BeS7"_code, "BeS8"_code},
+                          "BeS3"_code));
         w.putFloat("BkIb"_code, radius);
         w.putInteger("BkIc"_code, curvature);
         w.putInteger("BkIr"_code, rotation);
@@ -64,8 +64,8 @@ OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInt
     });
 }
 
-OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality, double centerX,
-                        double centerY, NodeInterface* node)
+OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality,
+                        double centerX, double centerY, NodeInterface* node)
 {
     return PlayFilter("RdlB"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);
@@ -124,7 +124,8 @@ OSErr PsApplyDisplace(int dialog, std::int32_t horizontalScale, std::int32_t ver
 
 OSErr PsApplyPinch(int dialog, std::int32_t amount, NodeInterface* node)
 {
-    return PlayFilter("Pnch"_code, dialog, node, [&](DescriptorWriter& w) { w.putInteger("Amnt"_code, amount); });
+    return PlayFilter("Pnch"_code, dialog, node,
+                      [&](DescriptorWriter& w) { w.putInteger("Amnt"_code, amount); });
 }
 
 OSErr PsApplyPolarCoordinates(int dialog, std::int32_t conversion, NodeInterface* node)
@@ -154,7 +155,8 @@ OSErr PsApplySpherize(int dialog, std::int32_t amount, std::int32_t mode, NodeIn
 
 OSErr PsApplyTwirl(int dialog, std::int32_t angle, NodeInterface* node)
 {
-    return PlayFilter("Twrl"_code, dialog, node, [&](DescriptorWriter& w) { w.putInteger(kKeyAngle, angle); });
+    return PlayFilter("Twrl"_code, dialog, node,
+                      [&](DescriptorWriter& w) { w.putInteger(kKeyAngle, angle); });
 }
 
 OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::int32_t wavelengthMin,
@@ -177,7 +179,8 @@ OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::i
     });
 }
 
-OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style, NodeInterface* node)
+OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style,
+                    NodeInterface* node)
 {
     return PlayFilter("ZgZg"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Amnt"_code, amount);

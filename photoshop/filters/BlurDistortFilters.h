@@ -23,8 +23,8 @@ OSErr PsApplyLensBlur(int dialog, std::int32_t source, std::int32_t distance, bo
 OSErr PsApplyMotionBlur(int dialog, std::int32_t angle, double distance, NodeInterface* node);
 // Method 1 zoom, other spin; quality 0 draft, 2 best, other good; the centre
 // as the fractions given.
-OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality, double centerX,
-                        double centerY, NodeInterface* node);
+OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, std::int32_t quality,
+                        double centerX, double centerY, NodeInterface* node);
 // The shape by its name (UTF-8), under "customShape", with "keyOriginType" 9.
 OSErr PsApplyShapeBlur(int dialog, double radius, const std::string& shapeName, NodeInterface* node);
 // Radius and threshold as plain floats; quality 1 medium, 2 high, other low;
@@ -52,4 +52,5 @@ OSErr PsApplyWave(int dialog, std::int32_t type, std::int32_t generators, std::i
                   std::int32_t horizontalScale, std::int32_t verticalScale, std::int32_t undefinedAreas,
                   std::int32_t randomSeed, NodeInterface* node);
 // Style 0 around centre, 1 out from centre, other pond ripples.
-OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style, NodeInterface* node);
+OSErr PsApplyZigZag(int dialog, std::int32_t amount, std::int32_t ridges, std::int32_t style,
+                    NodeInterface* node);

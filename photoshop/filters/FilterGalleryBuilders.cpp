@@ -16,6 +16,17 @@ OSErr playEffect(DescriptorEnumID effect, int dialog, NodeInterface* node,
     });
 }
 
+// The effects whose values are all integers, put in the order given.
+OSErr playIntegers(DescriptorEnumID effect, int dialog, NodeInterface* node,
+                   std::initializer_list<std::pair<DescriptorKey, GalleryValue>> values)
+{
+    return playEffect(effect, dialog, node, [&](DescriptorWriter& w) {
+        for (const auto& [key, value] : values) {
+            w.putInteger(key, value);
+        }
+    });
+}
+
 // The texture kinds of Rough Pastels, Underpainting, Conte Crayon and
 // Texturizer, and those of Glass; kind 4 is the texture file.
 constexpr std::int32_t kTextureFile = 4;
@@ -37,8 +48,8 @@ void putTexture(DescriptorWriter& w, GalleryValue kind, const std::string& file,
 DescriptorKey lightDirection(GalleryValue light, DescriptorEnumID fallback)
 {
     return enumerationAt(light,
-                         {"LDBt"_code, "LDBL"_code, "LDLf"_code, "LDTL"_code, "LDTp"_code, "LDTR"_code, "LDRg"_code,
-                          "LDBR"_code},
+                         {"LDBt"_code, "LDBL"_code, "LDLf"_code, "LDTL"_code, "LDTp"_code, "LDTR"_code,
+                          "LDRg"_code, "LDBR"_code},
                          fallback);
 }
 
@@ -61,304 +72,248 @@ DescriptorKey strokeDirection(GalleryValue direction)
 
 } // namespace
 
-OSErr PsApplyFilterGalleryColoredPencil(int dialog, GalleryValue pencilWidth, GalleryValue strokePressure, GalleryValue paperBrightness, NodeInterface* node)
+OSErr PsApplyFilterGalleryColoredPencil(int dialog, GalleryValue pencilWidth, GalleryValue strokePressure,
+                                        GalleryValue paperBrightness, NodeInterface* node)
 {
-    return playEffect("ClrP"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Pncl"_code, pencilWidth);
-        w.putInteger("StrP"_code, strokePressure);
-        w.putInteger("PprB"_code, paperBrightness);
-    });
+    return playIntegers(
+        "ClrP"_code, dialog, node,
+        {{"Pncl"_code, pencilWidth}, {"StrP"_code, strokePressure}, {"PprB"_code, paperBrightness}});
 }
 
-OSErr PsApplyFilterGalleryCutout(int dialog, GalleryValue levels, GalleryValue edgeSimplicity, GalleryValue edgeFidelity, NodeInterface* node)
+OSErr PsApplyFilterGalleryCutout(int dialog, GalleryValue levels, GalleryValue edgeSimplicity,
+                                 GalleryValue edgeFidelity, NodeInterface* node)
 {
-    return playEffect("Ct  "_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("NmbL"_code, levels);
-        w.putInteger("EdgS"_code, edgeSimplicity);
-        w.putInteger("EdgF"_code, edgeFidelity);
-    });
+    return playIntegers("Ct  "_code, dialog, node,
+                        {{"NmbL"_code, levels}, {"EdgS"_code, edgeSimplicity}, {"EdgF"_code, edgeFidelity}});
 }
 
-OSErr PsApplyFilterGalleryDryBrush(int dialog, GalleryValue brushSize, GalleryValue brushDetail, GalleryValue texture, NodeInterface* node)
+OSErr PsApplyFilterGalleryDryBrush(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
+                                   GalleryValue texture, NodeInterface* node)
 {
-    return playEffect("DryB"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("BrsS"_code, brushSize);
-        w.putInteger("BrsD"_code, brushDetail);
-        w.putInteger("Txtr"_code, texture);
-    });
+    return playIntegers("DryB"_code, dialog, node,
+                        {{"BrsS"_code, brushSize}, {"BrsD"_code, brushDetail}, {"Txtr"_code, texture}});
 }
 
-OSErr PsApplyFilterGalleryFilmGrain(int dialog, GalleryValue grain, GalleryValue highlightArea, GalleryValue intensity, NodeInterface* node)
+OSErr PsApplyFilterGalleryFilmGrain(int dialog, GalleryValue grain, GalleryValue highlightArea,
+                                    GalleryValue intensity, NodeInterface* node)
 {
-    return playEffect("FlmG"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Grn "_code, grain);
-        w.putInteger("HghA"_code, highlightArea);
-        w.putInteger("Intn"_code, intensity);
-    });
+    return playIntegers("FlmG"_code, dialog, node,
+                        {{"Grn "_code, grain}, {"HghA"_code, highlightArea}, {"Intn"_code, intensity}});
 }
 
-OSErr PsApplyFilterGalleryFresco(int dialog, GalleryValue brushSize, GalleryValue brushDetail, GalleryValue texture, NodeInterface* node)
+OSErr PsApplyFilterGalleryFresco(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
+                                 GalleryValue texture, NodeInterface* node)
 {
-    return playEffect("Frsc"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("BrsS"_code, brushSize);
-        w.putInteger("BrsD"_code, brushDetail);
-        w.putInteger("Txtr"_code, texture);
-    });
+    return playIntegers("Frsc"_code, dialog, node,
+                        {{"BrsS"_code, brushSize}, {"BrsD"_code, brushDetail}, {"Txtr"_code, texture}});
 }
 
-OSErr PsApplyFilterGalleryPaletteKnife(int dialog, GalleryValue strokeSize, GalleryValue strokeDetail, GalleryValue softness, NodeInterface* node)
+OSErr PsApplyFilterGalleryPaletteKnife(int dialog, GalleryValue strokeSize, GalleryValue strokeDetail,
+                                       GalleryValue softness, NodeInterface* node)
 {
-    return playEffect("PltK"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrS"_code, strokeSize);
-        w.putInteger("StDt"_code, strokeDetail);
-        w.putInteger("Sftn"_code, softness);
-    });
+    return playIntegers("PltK"_code, dialog, node,
+                        {{"StrS"_code, strokeSize}, {"StDt"_code, strokeDetail}, {"Sftn"_code, softness}});
 }
 
-OSErr PsApplyFilterGalleryPlasticWrap(int dialog, GalleryValue highlightStrength, GalleryValue detail, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGalleryPlasticWrap(int dialog, GalleryValue highlightStrength, GalleryValue detail,
+                                      GalleryValue smoothness, NodeInterface* node)
 {
-    return playEffect("PlsW"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("HghS"_code, highlightStrength);
-        w.putInteger("Dtl "_code, detail);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("PlsW"_code, dialog, node,
+                        {{"HghS"_code, highlightStrength}, {"Dtl "_code, detail}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryPosterEdges(int dialog, GalleryValue edgeThickness, GalleryValue edgeIntensity, GalleryValue posterization, NodeInterface* node)
+OSErr PsApplyFilterGalleryPosterEdges(int dialog, GalleryValue edgeThickness, GalleryValue edgeIntensity,
+                                      GalleryValue posterization, NodeInterface* node)
 {
-    return playEffect("PstE"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("EdgT"_code, edgeThickness);
-        w.putInteger("EdgI"_code, edgeIntensity);
-        w.putInteger("Pstr"_code, posterization);
-    });
+    return playIntegers(
+        "PstE"_code, dialog, node,
+        {{"EdgT"_code, edgeThickness}, {"EdgI"_code, edgeIntensity}, {"Pstr"_code, posterization}});
 }
 
-OSErr PsApplyFilterGallerySmudgeStick(int dialog, GalleryValue strokeLength, GalleryValue highlightArea, GalleryValue intensity, NodeInterface* node)
+OSErr PsApplyFilterGallerySmudgeStick(int dialog, GalleryValue strokeLength, GalleryValue highlightArea,
+                                      GalleryValue intensity, NodeInterface* node)
 {
-    return playEffect("SmdS"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrL"_code, strokeLength);
-        w.putInteger("HghA"_code, highlightArea);
-        w.putInteger("Intn"_code, intensity);
-    });
+    return playIntegers(
+        "SmdS"_code, dialog, node,
+        {{"StrL"_code, strokeLength}, {"HghA"_code, highlightArea}, {"Intn"_code, intensity}});
 }
 
-OSErr PsApplyFilterGallerySponge(int dialog, GalleryValue brushSize, GalleryValue definition, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGallerySponge(int dialog, GalleryValue brushSize, GalleryValue definition,
+                                 GalleryValue smoothness, NodeInterface* node)
 {
-    return playEffect("Spng"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("BrsS"_code, brushSize);
-        w.putInteger("Dfnt"_code, definition);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("Spng"_code, dialog, node,
+                        {{"BrsS"_code, brushSize}, {"Dfnt"_code, definition}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryWatercolor(int dialog, GalleryValue brushDetail, GalleryValue shadowIntensity, GalleryValue texture, NodeInterface* node)
+OSErr PsApplyFilterGalleryWatercolor(int dialog, GalleryValue brushDetail, GalleryValue shadowIntensity,
+                                     GalleryValue texture, NodeInterface* node)
 {
-    return playEffect("Wtrc"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("BrsD"_code, brushDetail);
-        w.putInteger("ShdI"_code, shadowIntensity);
-        w.putInteger("Txtr"_code, texture);
-    });
+    return playIntegers("Wtrc"_code, dialog, node,
+                        {{"BrsD"_code, brushDetail}, {"ShdI"_code, shadowIntensity}, {"Txtr"_code, texture}});
 }
 
-OSErr PsApplyFilterGalleryAccentedEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGalleryAccentedEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness,
+                                        GalleryValue smoothness, NodeInterface* node)
 {
-    return playEffect("AccE"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("EdgW"_code, edgeWidth);
-        w.putInteger("EdgB"_code, edgeBrightness);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("AccE"_code, dialog, node,
+                        {{"EdgW"_code, edgeWidth}, {"EdgB"_code, edgeBrightness}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryAngledStrokes(int dialog, GalleryValue directionBalance, GalleryValue strokeLength, GalleryValue sharpness, NodeInterface* node)
+OSErr PsApplyFilterGalleryAngledStrokes(int dialog, GalleryValue directionBalance, GalleryValue strokeLength,
+                                        GalleryValue sharpness, NodeInterface* node)
 {
-    return playEffect("AngS"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("DrcB"_code, directionBalance);
-        w.putInteger("StrL"_code, strokeLength);
-        w.putInteger("Shrp"_code, sharpness);
-    });
+    return playIntegers(
+        "AngS"_code, dialog, node,
+        {{"DrcB"_code, directionBalance}, {"StrL"_code, strokeLength}, {"Shrp"_code, sharpness}});
 }
 
-OSErr PsApplyFilterGalleryCrosshatch(int dialog, GalleryValue strokeLength, GalleryValue sharpness, GalleryValue strength, NodeInterface* node)
+OSErr PsApplyFilterGalleryCrosshatch(int dialog, GalleryValue strokeLength, GalleryValue sharpness,
+                                     GalleryValue strength, NodeInterface* node)
 {
-    return playEffect("Crsh"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrL"_code, strokeLength);
-        w.putInteger("Shrp"_code, sharpness);
-        w.putInteger("Strg"_code, strength);
-    });
+    return playIntegers("Crsh"_code, dialog, node,
+                        {{"StrL"_code, strokeLength}, {"Shrp"_code, sharpness}, {"Strg"_code, strength}});
 }
 
-OSErr PsApplyFilterGalleryDarkStrokes(int dialog, GalleryValue balance, GalleryValue blackIntensity, GalleryValue whiteIntensity, NodeInterface* node)
+OSErr PsApplyFilterGalleryDarkStrokes(int dialog, GalleryValue balance, GalleryValue blackIntensity,
+                                      GalleryValue whiteIntensity, NodeInterface* node)
 {
-    return playEffect("DrkS"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Blnc"_code, balance);
-        w.putInteger("BlcI"_code, blackIntensity);
-        w.putInteger("WhtI"_code, whiteIntensity);
-    });
+    return playIntegers(
+        "DrkS"_code, dialog, node,
+        {{"Blnc"_code, balance}, {"BlcI"_code, blackIntensity}, {"WhtI"_code, whiteIntensity}});
 }
 
-OSErr PsApplyFilterGalleryInkOutlines(int dialog, GalleryValue strokeLength, GalleryValue darkIntensity, GalleryValue lightIntensity, NodeInterface* node)
+OSErr PsApplyFilterGalleryInkOutlines(int dialog, GalleryValue strokeLength, GalleryValue darkIntensity,
+                                      GalleryValue lightIntensity, NodeInterface* node)
 {
-    return playEffect("InkO"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrL"_code, strokeLength);
-        w.putInteger("DrkI"_code, darkIntensity);
-        w.putInteger("LghI"_code, lightIntensity);
-    });
+    return playIntegers(
+        "InkO"_code, dialog, node,
+        {{"StrL"_code, strokeLength}, {"DrkI"_code, darkIntensity}, {"LghI"_code, lightIntensity}});
 }
 
-OSErr PsApplyFilterGallerySpatter(int dialog, GalleryValue sprayRadius, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGallerySpatter(int dialog, GalleryValue sprayRadius, GalleryValue smoothness,
+                                  NodeInterface* node)
 {
-    return playEffect("Spt "_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("SprR"_code, sprayRadius);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("Spt "_code, dialog, node, {{"SprR"_code, sprayRadius}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGallerySumiE(int dialog, GalleryValue strokeWidth, GalleryValue strokePressure, GalleryValue contrast, NodeInterface* node)
+OSErr PsApplyFilterGallerySumiE(int dialog, GalleryValue strokeWidth, GalleryValue strokePressure,
+                                GalleryValue contrast, NodeInterface* node)
 {
-    return playEffect("Smie"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("StrW"_code, strokeWidth);
-        w.putInteger("StrP"_code, strokePressure);
-        w.putInteger("Cntr"_code, contrast);
-    });
+    return playIntegers("Smie"_code, dialog, node,
+                        {{"StrW"_code, strokeWidth}, {"StrP"_code, strokePressure}, {"Cntr"_code, contrast}});
 }
 
-OSErr PsApplyFilterGalleryDiffuseGlow(int dialog, GalleryValue graininess, GalleryValue glowAmount, GalleryValue clearAmount, NodeInterface* node)
+OSErr PsApplyFilterGalleryDiffuseGlow(int dialog, GalleryValue graininess, GalleryValue glowAmount,
+                                      GalleryValue clearAmount, NodeInterface* node)
 {
-    return playEffect("DfsG"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Grns"_code, graininess);
-        w.putInteger("GlwA"_code, glowAmount);
-        w.putInteger("ClrA"_code, clearAmount);
-    });
+    return playIntegers("DfsG"_code, dialog, node,
+                        {{"Grns"_code, graininess}, {"GlwA"_code, glowAmount}, {"ClrA"_code, clearAmount}});
 }
 
-OSErr PsApplyFilterGalleryOceanRipple(int dialog, GalleryValue rippleSize, GalleryValue rippleMagnitude, NodeInterface* node)
+OSErr PsApplyFilterGalleryOceanRipple(int dialog, GalleryValue rippleSize, GalleryValue rippleMagnitude,
+                                      NodeInterface* node)
 {
-    return playEffect("OcnR"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("RplS"_code, rippleSize);
-        w.putInteger("RplM"_code, rippleMagnitude);
-    });
+    return playIntegers("OcnR"_code, dialog, node,
+                        {{"RplS"_code, rippleSize}, {"RplM"_code, rippleMagnitude}});
 }
 
-OSErr PsApplyFilterGalleryChalkAndCharcoal(int dialog, GalleryValue charcoalArea, GalleryValue chalkArea, GalleryValue strokePressure, NodeInterface* node)
+OSErr PsApplyFilterGalleryChalkAndCharcoal(int dialog, GalleryValue charcoalArea, GalleryValue chalkArea,
+                                           GalleryValue strokePressure, NodeInterface* node)
 {
-    return playEffect("ChlC"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("ChrA"_code, charcoalArea);
-        w.putInteger("ChlA"_code, chalkArea);
-        w.putInteger("StrP"_code, strokePressure);
-    });
+    return playIntegers(
+        "ChlC"_code, dialog, node,
+        {{"ChrA"_code, charcoalArea}, {"ChlA"_code, chalkArea}, {"StrP"_code, strokePressure}});
 }
 
-OSErr PsApplyFilterGalleryCharcoal(int dialog, GalleryValue thickness, GalleryValue detail, GalleryValue lightDarkBalance, NodeInterface* node)
+OSErr PsApplyFilterGalleryCharcoal(int dialog, GalleryValue thickness, GalleryValue detail,
+                                   GalleryValue lightDarkBalance, NodeInterface* node)
 {
-    return playEffect("Chrc"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("ChAm"_code, thickness);
-        w.putInteger("Dtl "_code, detail);
-        w.putInteger("LgDr"_code, lightDarkBalance);
-    });
+    return playIntegers("Chrc"_code, dialog, node,
+                        {{"ChAm"_code, thickness}, {"Dtl "_code, detail}, {"LgDr"_code, lightDarkBalance}});
 }
 
-OSErr PsApplyFilterGalleryChrome(int dialog, GalleryValue detail, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGalleryChrome(int dialog, GalleryValue detail, GalleryValue smoothness,
+                                 NodeInterface* node)
 {
-    return playEffect("Chrm"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Dtl "_code, detail);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("Chrm"_code, dialog, node, {{"Dtl "_code, detail}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryNotePaper(int dialog, GalleryValue imageBalance, GalleryValue graininess, GalleryValue relief, NodeInterface* node)
+OSErr PsApplyFilterGalleryNotePaper(int dialog, GalleryValue imageBalance, GalleryValue graininess,
+                                    GalleryValue relief, NodeInterface* node)
 {
-    return playEffect("NtPr"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("ImgB"_code, imageBalance);
-        w.putInteger("Grns"_code, graininess);
-        w.putInteger("Rlf "_code, relief);
-    });
+    return playIntegers("NtPr"_code, dialog, node,
+                        {{"ImgB"_code, imageBalance}, {"Grns"_code, graininess}, {"Rlf "_code, relief}});
 }
 
-OSErr PsApplyFilterGalleryPhotocopy(int dialog, GalleryValue detail, GalleryValue darkness, NodeInterface* node)
+OSErr PsApplyFilterGalleryPhotocopy(int dialog, GalleryValue detail, GalleryValue darkness,
+                                    NodeInterface* node)
 {
-    return playEffect("Phtc"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Dtl "_code, detail);
-        w.putInteger("Drkn"_code, darkness);
-    });
+    return playIntegers("Phtc"_code, dialog, node, {{"Dtl "_code, detail}, {"Drkn"_code, darkness}});
 }
 
-OSErr PsApplyFilterGalleryReticulation(int dialog, GalleryValue density, GalleryValue foregroundLevel, GalleryValue backgroundLevel, NodeInterface* node)
+OSErr PsApplyFilterGalleryReticulation(int dialog, GalleryValue density, GalleryValue foregroundLevel,
+                                       GalleryValue backgroundLevel, NodeInterface* node)
 {
-    return playEffect("Rtcl"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("Dnst"_code, density);
-        w.putInteger("BlcL"_code, foregroundLevel);
-        w.putInteger("WhtL"_code, backgroundLevel);
-    });
+    return playIntegers(
+        "Rtcl"_code, dialog, node,
+        {{"Dnst"_code, density}, {"BlcL"_code, foregroundLevel}, {"WhtL"_code, backgroundLevel}});
 }
 
-OSErr PsApplyFilterGalleryStamp(int dialog, GalleryValue lightDarkBalance, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGalleryStamp(int dialog, GalleryValue lightDarkBalance, GalleryValue smoothness,
+                                NodeInterface* node)
 {
-    return playEffect("Stmp"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("LgDr"_code, lightDarkBalance);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("Stmp"_code, dialog, node,
+                        {{"LgDr"_code, lightDarkBalance}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryTornEdges(int dialog, GalleryValue imageBalance, GalleryValue smoothness, GalleryValue contrast, NodeInterface* node)
+OSErr PsApplyFilterGalleryTornEdges(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
+                                    GalleryValue contrast, NodeInterface* node)
 {
-    return playEffect("TrnE"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("ImgB"_code, imageBalance);
-        w.putInteger("Smth"_code, smoothness);
-        w.putInteger("Cntr"_code, contrast);
-    });
+    return playIntegers("TrnE"_code, dialog, node,
+                        {{"ImgB"_code, imageBalance}, {"Smth"_code, smoothness}, {"Cntr"_code, contrast}});
 }
 
-OSErr PsApplyFilterGalleryWaterPaper(int dialog, GalleryValue fiberLength, GalleryValue brightness, GalleryValue contrast, NodeInterface* node)
+OSErr PsApplyFilterGalleryWaterPaper(int dialog, GalleryValue fiberLength, GalleryValue brightness,
+                                     GalleryValue contrast, NodeInterface* node)
 {
-    return playEffect("WtrP"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("FbrL"_code, fiberLength);
-        w.putInteger("Brgh"_code, brightness);
-        w.putInteger("Cntr"_code, contrast);
-    });
+    return playIntegers("WtrP"_code, dialog, node,
+                        {{"FbrL"_code, fiberLength}, {"Brgh"_code, brightness}, {"Cntr"_code, contrast}});
 }
 
-OSErr PsApplyFilterGalleryGlowingEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness, GalleryValue smoothness, NodeInterface* node)
+OSErr PsApplyFilterGalleryGlowingEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness,
+                                       GalleryValue smoothness, NodeInterface* node)
 {
-    return playEffect("GlwE"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("EdgW"_code, edgeWidth);
-        w.putInteger("EdgB"_code, edgeBrightness);
-        w.putInteger("Smth"_code, smoothness);
-    });
+    return playIntegers("GlwE"_code, dialog, node,
+                        {{"EdgW"_code, edgeWidth}, {"EdgB"_code, edgeBrightness}, {"Smth"_code, smoothness}});
 }
 
-OSErr PsApplyFilterGalleryCraquelure(int dialog, GalleryValue crackSpacing, GalleryValue crackDepth, GalleryValue crackBrightness, NodeInterface* node)
+OSErr PsApplyFilterGalleryCraquelure(int dialog, GalleryValue crackSpacing, GalleryValue crackDepth,
+                                     GalleryValue crackBrightness, NodeInterface* node)
 {
-    return playEffect("Crql"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("CrcS"_code, crackSpacing);
-        w.putInteger("CrcD"_code, crackDepth);
-        w.putInteger("CrcB"_code, crackBrightness);
-    });
+    return playIntegers(
+        "Crql"_code, dialog, node,
+        {{"CrcS"_code, crackSpacing}, {"CrcD"_code, crackDepth}, {"CrcB"_code, crackBrightness}});
 }
 
-OSErr PsApplyFilterGalleryMosaicTiles(int dialog, GalleryValue tileSize, GalleryValue groutWidth, GalleryValue lightenGrout, NodeInterface* node)
+OSErr PsApplyFilterGalleryMosaicTiles(int dialog, GalleryValue tileSize, GalleryValue groutWidth,
+                                      GalleryValue lightenGrout, NodeInterface* node)
 {
-    return playEffect("MscT"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("TlSz"_code, tileSize);
-        w.putInteger("GrtW"_code, groutWidth);
-        w.putInteger("LghG"_code, lightenGrout);
-    });
+    return playIntegers("MscT"_code, dialog, node,
+                        {{"TlSz"_code, tileSize}, {"GrtW"_code, groutWidth}, {"LghG"_code, lightenGrout}});
 }
 
-OSErr PsApplyFilterGalleryPatchwork(int dialog, GalleryValue squareSize, GalleryValue relief, NodeInterface* node)
+OSErr PsApplyFilterGalleryPatchwork(int dialog, GalleryValue squareSize, GalleryValue relief,
+                                    NodeInterface* node)
 {
-    return playEffect("Ptch"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("SqrS"_code, squareSize);
-        w.putInteger("Rlf "_code, relief);
-    });
+    return playIntegers("Ptch"_code, dialog, node, {{"SqrS"_code, squareSize}, {"Rlf "_code, relief}});
 }
 
-OSErr PsApplyFilterGalleryStainedGlass(int dialog, GalleryValue cellSize, GalleryValue borderThickness, GalleryValue lightIntensity, NodeInterface* node)
+OSErr PsApplyFilterGalleryStainedGlass(int dialog, GalleryValue cellSize, GalleryValue borderThickness,
+                                       GalleryValue lightIntensity, NodeInterface* node)
 {
-    return playEffect("StnG"_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putInteger("ClSz"_code, cellSize);
-        w.putInteger("BrdT"_code, borderThickness);
-        w.putInteger("LghI"_code, lightIntensity);
-    });
+    return playIntegers(
+        "StnG"_code, dialog, node,
+        {{"ClSz"_code, cellSize}, {"BrdT"_code, borderThickness}, {"LghI"_code, lightIntensity}});
 }
 
 OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryValue glowBrightness,
@@ -377,17 +332,18 @@ OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, Gallery
     return playEffect("PntD"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Sz  "_code, brushSize);
         w.putInteger("Shrp"_code, sharpness);
-        w.putEnumerated("BrsT"_code, "BrsT"_code,
-                        enumerationAt(brushType,
-                                      {"BrSm"_code, "BrsL"_code, "BrDR"_code, "BrsW"_code, "BrbW"_code, "BrSp"_code},
-                                      "BrSm"_code));
+        w.putEnumerated(
+            "BrsT"_code, "BrsT"_code,
+            enumerationAt(brushType,
+                          {"BrSm"_code, "BrsL"_code, "BrDR"_code, "BrsW"_code, "BrbW"_code, "BrSp"_code},
+                          "BrSm"_code));
     });
 }
 
 OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, GalleryValue strokeDetail,
                                        GalleryValue textureKind, const std::string& textureFile,
-                                       GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                       NodeInterface* node)
+                                       GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                       bool invert, NodeInterface* node)
 {
     return playEffect("RghP"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("StrL"_code, strokeLength);
@@ -398,8 +354,8 @@ OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, Ga
 
 OSErr PsApplyFilterGalleryUnderpainting(int dialog, GalleryValue brushSize, GalleryValue textureCoverage,
                                         GalleryValue textureKind, const std::string& textureFile,
-                                        GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                        NodeInterface* node)
+                                        GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                        bool invert, NodeInterface* node)
 {
     return playEffect("Undr"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("BrsS"_code, brushSize);
@@ -419,8 +375,8 @@ OSErr PsApplyFilterGallerySprayedStrokes(int dialog, GalleryValue strokeLength, 
 }
 
 OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValue smoothness,
-                                GalleryValue textureKind, const std::string& textureFile, GalleryValue scaling,
-                                bool invert, NodeInterface* node)
+                                GalleryValue textureKind, const std::string& textureFile,
+                                GalleryValue scaling, bool invert, NodeInterface* node)
 {
     return playEffect("Gls "_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Dstr"_code, distortion);
@@ -431,8 +387,8 @@ OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValu
     });
 }
 
-OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness, GalleryValue light,
-                                    NodeInterface* node)
+OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness,
+                                    GalleryValue light, NodeInterface* node)
 {
     return playEffect("BsRl"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Dtl "_code, detail);
@@ -443,8 +399,8 @@ OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValu
 
 OSErr PsApplyFilterGalleryConteCrayon(int dialog, GalleryValue foregroundLevel, GalleryValue backgroundLevel,
                                       GalleryValue textureKind, const std::string& textureFile,
-                                      GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                      NodeInterface* node)
+                                      GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                      bool invert, NodeInterface* node)
 {
     return playEffect("CntC"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("FrgL"_code, foregroundLevel);
@@ -475,37 +431,37 @@ OSErr PsApplyFilterGalleryHalftonePattern(int dialog, GalleryValue size, Gallery
 }
 
 // 'LPBr' ends in a lower-case letter, unlike the light direction's 'LDBR'.
-OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness, GalleryValue light,
-                                  NodeInterface* node)
+OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
+                                  GalleryValue light, NodeInterface* node)
 {
     return playEffect("Plst"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("ImgB"_code, imageBalance);
         w.putInteger("Smth"_code, smoothness);
         w.putEnumerated("LghP"_code, "LghP"_code,
                         enumerationAt(light,
-                                      {"LPBt"_code, "LPBL"_code, "LPLf"_code, "LPTL"_code, "LPTp"_code, "LPTR"_code,
-                                       "LPRg"_code, "LPBr"_code},
+                                      {"LPBt"_code, "LPBL"_code, "LPLf"_code, "LPTL"_code, "LPTp"_code,
+                                       "LPTR"_code, "LPRg"_code, "LPBr"_code},
                                       "LPTp"_code));
     });
 }
 
-OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast, GalleryValue grainType,
-                                NodeInterface* node)
+OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast,
+                                GalleryValue grainType, NodeInterface* node)
 {
     return playEffect("Grn "_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Intn"_code, intensity);
         w.putInteger("Cntr"_code, contrast);
         w.putEnumerated("Grnt"_code, "Grnt"_code,
                         enumerationAt(grainType,
-                                      {"GrnR"_code, "GrSf"_code, "GrSr"_code, "GrnC"_code, "GrCn"_code, "GrnE"_code,
-                                       "GrSt"_code, "GrnH"_code, "GrnV"_code, "GrSp"_code},
+                                      {"GrnR"_code, "GrSf"_code, "GrSr"_code, "GrnC"_code, "GrCn"_code,
+                                       "GrnE"_code, "GrSt"_code, "GrnH"_code, "GrnV"_code, "GrSp"_code},
                                       "GrnR"_code));
     });
 }
 
 OSErr PsApplyFilterGalleryTexturizer(int dialog, GalleryValue textureKind, const std::string& textureFile,
-                                     GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                     NodeInterface* node)
+                                     GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                     bool invert, NodeInterface* node)
 {
     return playEffect("Txtz"_code, dialog, node, [&](DescriptorWriter& w) {
         putTextureOptions(w, textureKind, textureFile, scaling, relief, light, "LDTp"_code, invert);

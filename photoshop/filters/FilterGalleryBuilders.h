@@ -25,12 +25,12 @@ OSErr PsApplyFilterGalleryColoredPencil(int dialog, GalleryValue pencilWidth, Ga
                                         GalleryValue paperBrightness, NodeInterface* node);
 OSErr PsApplyFilterGalleryCutout(int dialog, GalleryValue levels, GalleryValue edgeSimplicity,
                                  GalleryValue edgeFidelity, NodeInterface* node);
-OSErr PsApplyFilterGalleryDryBrush(int dialog, GalleryValue brushSize, GalleryValue brushDetail, GalleryValue texture,
-                                   NodeInterface* node);
+OSErr PsApplyFilterGalleryDryBrush(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
+                                   GalleryValue texture, NodeInterface* node);
 OSErr PsApplyFilterGalleryFilmGrain(int dialog, GalleryValue grain, GalleryValue highlightArea,
                                     GalleryValue intensity, NodeInterface* node);
-OSErr PsApplyFilterGalleryFresco(int dialog, GalleryValue brushSize, GalleryValue brushDetail, GalleryValue texture,
-                                 NodeInterface* node);
+OSErr PsApplyFilterGalleryFresco(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
+                                 GalleryValue texture, NodeInterface* node);
 // The glow colour as an 'RGBC' object of its 0..255 components.
 OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryValue glowBrightness,
                                    const Color& glowColor, NodeInterface* node);
@@ -46,16 +46,16 @@ OSErr PsApplyFilterGalleryPosterEdges(int dialog, GalleryValue edgeThickness, Ga
                                       GalleryValue posterization, NodeInterface* node);
 OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, GalleryValue strokeDetail,
                                        GalleryValue textureKind, const std::string& textureFile,
-                                       GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                       NodeInterface* node);
+                                       GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                       bool invert, NodeInterface* node);
 OSErr PsApplyFilterGallerySmudgeStick(int dialog, GalleryValue strokeLength, GalleryValue highlightArea,
                                       GalleryValue intensity, NodeInterface* node);
 OSErr PsApplyFilterGallerySponge(int dialog, GalleryValue brushSize, GalleryValue definition,
                                  GalleryValue smoothness, NodeInterface* node);
 OSErr PsApplyFilterGalleryUnderpainting(int dialog, GalleryValue brushSize, GalleryValue textureCoverage,
                                         GalleryValue textureKind, const std::string& textureFile,
-                                        GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                        NodeInterface* node);
+                                        GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                        bool invert, NodeInterface* node);
 OSErr PsApplyFilterGalleryWatercolor(int dialog, GalleryValue brushDetail, GalleryValue shadowIntensity,
                                      GalleryValue texture, NodeInterface* node);
 
@@ -83,23 +83,24 @@ OSErr PsApplyFilterGallerySumiE(int dialog, GalleryValue strokeWidth, GalleryVal
 OSErr PsApplyFilterGalleryDiffuseGlow(int dialog, GalleryValue graininess, GalleryValue glowAmount,
                                       GalleryValue clearAmount, NodeInterface* node);
 OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValue smoothness,
-                                GalleryValue textureKind, const std::string& textureFile, GalleryValue scaling,
-                                bool invert, NodeInterface* node);
+                                GalleryValue textureKind, const std::string& textureFile,
+                                GalleryValue scaling, bool invert, NodeInterface* node);
 OSErr PsApplyFilterGalleryOceanRipple(int dialog, GalleryValue rippleSize, GalleryValue rippleMagnitude,
                                       NodeInterface* node);
 
 // Sketch.
-OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness, GalleryValue light,
-                                    NodeInterface* node);
+OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness,
+                                    GalleryValue light, NodeInterface* node);
 OSErr PsApplyFilterGalleryChalkAndCharcoal(int dialog, GalleryValue charcoalArea, GalleryValue chalkArea,
                                            GalleryValue strokePressure, NodeInterface* node);
 OSErr PsApplyFilterGalleryCharcoal(int dialog, GalleryValue thickness, GalleryValue detail,
                                    GalleryValue lightDarkBalance, NodeInterface* node);
-OSErr PsApplyFilterGalleryChrome(int dialog, GalleryValue detail, GalleryValue smoothness, NodeInterface* node);
+OSErr PsApplyFilterGalleryChrome(int dialog, GalleryValue detail, GalleryValue smoothness,
+                                 NodeInterface* node);
 OSErr PsApplyFilterGalleryConteCrayon(int dialog, GalleryValue foregroundLevel, GalleryValue backgroundLevel,
                                       GalleryValue textureKind, const std::string& textureFile,
-                                      GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                      NodeInterface* node);
+                                      GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                      bool invert, NodeInterface* node);
 OSErr PsApplyFilterGalleryGraphicPen(int dialog, GalleryValue strokeLength, GalleryValue lightDarkBalance,
                                      GalleryValue direction, NodeInterface* node);
 // Pattern 0 circle, 1 dot, 2 line, other dot.
@@ -107,10 +108,11 @@ OSErr PsApplyFilterGalleryHalftonePattern(int dialog, GalleryValue size, Gallery
                                           GalleryValue patternType, NodeInterface* node);
 OSErr PsApplyFilterGalleryNotePaper(int dialog, GalleryValue imageBalance, GalleryValue graininess,
                                     GalleryValue relief, NodeInterface* node);
-OSErr PsApplyFilterGalleryPhotocopy(int dialog, GalleryValue detail, GalleryValue darkness, NodeInterface* node);
+OSErr PsApplyFilterGalleryPhotocopy(int dialog, GalleryValue detail, GalleryValue darkness,
+                                    NodeInterface* node);
 // Light 0 bottom .. 7 bottom right, other top.
-OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness, GalleryValue light,
-                                  NodeInterface* node);
+OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
+                                  GalleryValue light, NodeInterface* node);
 OSErr PsApplyFilterGalleryReticulation(int dialog, GalleryValue density, GalleryValue foregroundLevel,
                                        GalleryValue backgroundLevel, NodeInterface* node);
 OSErr PsApplyFilterGalleryStamp(int dialog, GalleryValue lightDarkBalance, GalleryValue smoothness,
@@ -129,13 +131,14 @@ OSErr PsApplyFilterGalleryCraquelure(int dialog, GalleryValue crackSpacing, Gall
                                      GalleryValue crackBrightness, NodeInterface* node);
 // Grain 0 regular, 1 soft, 2 sprinkles, 3 clumped, 4 contrasty, 5 enlarged,
 // 6 stippled, 7 horizontal, 8 vertical, 9 speckle, other regular.
-OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast, GalleryValue grainType,
-                                NodeInterface* node);
+OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast,
+                                GalleryValue grainType, NodeInterface* node);
 OSErr PsApplyFilterGalleryMosaicTiles(int dialog, GalleryValue tileSize, GalleryValue groutWidth,
                                       GalleryValue lightenGrout, NodeInterface* node);
-OSErr PsApplyFilterGalleryPatchwork(int dialog, GalleryValue squareSize, GalleryValue relief, NodeInterface* node);
+OSErr PsApplyFilterGalleryPatchwork(int dialog, GalleryValue squareSize, GalleryValue relief,
+                                    NodeInterface* node);
 OSErr PsApplyFilterGalleryStainedGlass(int dialog, GalleryValue cellSize, GalleryValue borderThickness,
                                        GalleryValue lightIntensity, NodeInterface* node);
 OSErr PsApplyFilterGalleryTexturizer(int dialog, GalleryValue textureKind, const std::string& textureFile,
-                                     GalleryValue scaling, GalleryValue relief, GalleryValue light, bool invert,
-                                     NodeInterface* node);
+                                     GalleryValue scaling, GalleryValue relief, GalleryValue light,
+                                     bool invert, NodeInterface* node);

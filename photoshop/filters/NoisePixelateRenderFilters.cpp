@@ -55,11 +55,11 @@ OSErr PsApplyMedian(int dialog, double radius, NodeInterface* node)
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
-OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails, double reduceColorNoise,
-                         double sharpenDetails, bool removeJpegArtifact, std::int32_t redStrength,
-                         std::int32_t redPreserveDetails, std::int32_t greenStrength,
-                         std::int32_t greenPreserveDetails, std::int32_t blueStrength,
-                         std::int32_t bluePreserveDetails, NodeInterface* node)
+OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails,
+                         double reduceColorNoise, double sharpenDetails, bool removeJpegArtifact,
+                         std::int32_t redStrength, std::int32_t redPreserveDetails,
+                         std::int32_t greenStrength, std::int32_t greenPreserveDetails,
+                         std::int32_t blueStrength, std::int32_t bluePreserveDetails, NodeInterface* node)
 {
     return PlayFilter("denoise", dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("ClNs"_code, kUnitPercent, reduceColorNoise);
@@ -100,7 +100,8 @@ OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angl
 
 OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node)
 {
-    return PlayFilter("Crst"_code, dialog, node, [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
+    return PlayFilter("Crst"_code, dialog, node,
+                      [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
 }
 
 OSErr PsApplyMezzotint(int dialog, std::int32_t type, NodeInterface* node)
@@ -122,7 +123,8 @@ OSErr PsApplyMosaic(int dialog, double cellSize, NodeInterface* node)
 
 OSErr PsApplyPointillize(int dialog, std::int32_t cellSize, NodeInterface* node)
 {
-    return PlayFilter("Pntl"_code, dialog, node, [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
+    return PlayFilter("Pntl"_code, dialog, node,
+                      [&](DescriptorWriter& w) { w.putInteger("ClSz"_code, cellSize); });
 }
 
 OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, std::int32_t randomSeed,
@@ -135,13 +137,14 @@ OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, st
     });
 }
 
-OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX, double centerY,
-                       NodeInterface* node)
+OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX,
+                       double centerY, NodeInterface* node)
 {
     return PlayFilter("LnsF"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("Brgh"_code, brightness);
-        w.putEnumerated("Lns "_code, "Lns "_code,
-                        enumerationAt(lensType, {"Zm  "_code, "Nkn "_code, "Nkn1"_code, "PnVs"_code}, "Zm  "_code));
+        w.putEnumerated(
+            "Lns "_code, "Lns "_code,
+            enumerationAt(lensType, {"Zm  "_code, "Nkn "_code, "Nkn1"_code, "PnVs"_code}, "Zm  "_code));
         w.putObject("FlrC"_code, "Pnt "_code, [&](DescriptorWriter& center) {
             center.putFloat(kKeyHorizontal, centerX);
             center.putFloat(kKeyVertical, centerY);

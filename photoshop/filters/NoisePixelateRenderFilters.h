@@ -14,11 +14,11 @@ OSErr PsApplyDustAndScratches(int dialog, std::int32_t radius, std::int32_t thre
 OSErr PsApplyMedian(int dialog, double radius, NodeInterface* node);
 // One strength and preserve-details pair for the composite channel and one
 // for each of red, green and blue, always all four, in that order.
-OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails, double reduceColorNoise,
-                         double sharpenDetails, bool removeJpegArtifact, std::int32_t redStrength,
-                         std::int32_t redPreserveDetails, std::int32_t greenStrength,
-                         std::int32_t greenPreserveDetails, std::int32_t blueStrength,
-                         std::int32_t bluePreserveDetails, NodeInterface* node);
+OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserveDetails,
+                         double reduceColorNoise, double sharpenDetails, bool removeJpegArtifact,
+                         std::int32_t redStrength, std::int32_t redPreserveDetails,
+                         std::int32_t greenStrength, std::int32_t greenPreserveDetails,
+                         std::int32_t blueStrength, std::int32_t bluePreserveDetails, NodeInterface* node);
 OSErr PsApplyColorHalftone(int dialog, std::int32_t maxRadius, std::int32_t angle1, std::int32_t angle2,
                            std::int32_t angle3, std::int32_t angle4, NodeInterface* node);
 OSErr PsApplyCrystallize(int dialog, std::int32_t cellSize, NodeInterface* node);
@@ -31,5 +31,5 @@ OSErr PsApplyFibers(int dialog, std::int32_t variance, std::int32_t strength, st
                     NodeInterface* node);
 // Lens 1 35mm prime, 2 105mm prime, 3 movie prime, other 50-300mm zoom; the
 // centre as the fractions given.
-OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX, double centerY,
-                       NodeInterface* node);
+OSErr PsApplyLensFlare(int dialog, std::int32_t brightness, std::int32_t lensType, double centerX,
+                       double centerY, NodeInterface* node);

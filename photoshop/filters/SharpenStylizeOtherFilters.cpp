@@ -6,7 +6,8 @@
 namespace {
 
 // The shadows' or the highlights' tonal correction of Smart Sharpen.
-void putTones(DescriptorWriter& w, DescriptorKey key, double fadeAmount, double tonalWidth, std::int32_t radius)
+void putTones(DescriptorWriter& w, DescriptorKey key, double fadeAmount, double tonalWidth,
+              std::int32_t radius)
 {
     w.putObject(key, "adaptCorrectTones", [&](DescriptorWriter& tones) {
         tones.putUnitFloat("Amnt"_code, kUnitPercent, fadeAmount);
@@ -21,16 +22,17 @@ OSErr playMaximumOrMinimum(DescriptorEventID event, int dialog, double radius, s
 {
     return PlayFilter(event, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
-        w.putEnumerated("preserveShape", "preserveShape", preserve == 1 ? DescriptorKey("Rndn"_code) : "squareness");
+        w.putEnumerated("preserveShape", "preserveShape",
+                        preserve == 1 ? DescriptorKey("Rndn"_code) : "squareness");
     });
 }
 
 } // namespace
 
-OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction, std::int32_t remove,
-                          std::int32_t angle, double shadowFadeAmount, double shadowTonalWidth,
-                          std::int32_t shadowRadius, double highlightFadeAmount, double highlightTonalWidth,
-                          std::int32_t highlightRadius, NodeInterface* node)
+OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction,
+                          std::int32_t remove, std::int32_t angle, double shadowFadeAmount,
+                          double shadowTonalWidth, std::int32_t shadowRadius, double highlightFadeAmount,
+                          double highlightTonalWidth, std::int32_t highlightRadius, NodeInterface* node)
 {
     return PlayFilter("smartSharpen", dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
@@ -49,7 +51,8 @@ OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noise
     });
 }
 
-OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold, NodeInterface* node)
+OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold,
+                         NodeInterface* node)
 {
     return PlayFilter("UnsM"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
@@ -61,13 +64,15 @@ OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t 
 OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node)
 {
     return PlayFilter("Dfs "_code, dialog, node, [&](DescriptorWriter& w) {
-        w.putEnumerated(kKeyMode, "DfsM"_code,
-                        enumerationAt(mode, {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
+        w.putEnumerated(
+            kKeyMode, "DfsM"_code,
+            enumerationAt(mode, {"Nrml"_code, "DrkO"_code, "LghO"_code, "anisotropic"}, "Nrml"_code));
         w.putInteger("FlRs"_code, randomSeed);
     });
 }
 
-OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount, NodeInterface* node)
+OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,
+                    NodeInterface* node)
 {
     return PlayFilter("Embs"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyAngle, angle);
@@ -76,8 +81,9 @@ OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::in
     });
 }
 
-OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth, std::int32_t depthType,
-                     bool solidFrontFaces, bool maskIncompleteBlocks, NodeInterface* node)
+OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth,
+                     std::int32_t depthType, bool solidFrontFaces, bool maskIncompleteBlocks,
+                     NodeInterface* node)
 {
     return PlayFilter("Extr"_code, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("ExtT"_code, "ExtT"_code, type == 1 ? "Pyrm"_code : "Blks"_code);
@@ -109,8 +115,9 @@ OSErr PsApplyTiles(int dialog, std::int32_t tiles, std::int32_t maximumOffset, s
     return PlayFilter("Tls "_code, dialog, node, [&](DescriptorWriter& w) {
         w.putInteger("TlNm"_code, tiles);
         w.putInteger("TlOf"_code, maximumOffset);
-        w.putEnumerated("FlCl"_code, "FlCl"_code,
-                        enumerationAt(fill, {"FlBc"_code, "FlFr"_code, "FlIn"_code, "FlSm"_code}, "FlBc"_code));
+        w.putEnumerated(
+            "FlCl"_code, "FlCl"_code,
+            enumerationAt(fill, {"FlBc"_code, "FlFr"_code, "FlIn"_code, "FlSm"_code}, "FlBc"_code));
     });
 }
 

@@ -10,17 +10,20 @@
 // Always a custom preset, never the legacy filter. Remove 0 Gaussian blur,
 // 2 motion blur (then the angle), other lens blur; the shadows' and the
 // highlights' fade amount and tonal width in percent, their radius in pixels.
-OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction, std::int32_t remove,
-                          std::int32_t angle, double shadowFadeAmount, double shadowTonalWidth,
-                          std::int32_t shadowRadius, double highlightFadeAmount, double highlightTonalWidth,
-                          std::int32_t highlightRadius, NodeInterface* node);
-OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold, NodeInterface* node);
+OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noiseReduction,
+                          std::int32_t remove, std::int32_t angle, double shadowFadeAmount,
+                          double shadowTonalWidth, std::int32_t shadowRadius, double highlightFadeAmount,
+                          double highlightTonalWidth, std::int32_t highlightRadius, NodeInterface* node);
+OSErr PsApplyUnsharpMask(int dialog, double amount, double radius, std::int32_t threshold,
+                         NodeInterface* node);
 // Mode 1 darken only, 2 lighten only, 3 anisotropic, other normal.
 OSErr PsApplyDiffuse(int dialog, std::int32_t mode, std::int32_t randomSeed, NodeInterface* node);
-OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount, NodeInterface* node);
+OSErr PsApplyEmboss(int dialog, std::int32_t angle, std::int32_t height, std::int32_t amount,
+                    NodeInterface* node);
 // Type 1 pyramids, other blocks; depth type 1 level-based, other random.
-OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth, std::int32_t depthType,
-                     bool solidFrontFaces, bool maskIncompleteBlocks, NodeInterface* node);
+OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int32_t depth,
+                     std::int32_t depthType, bool solidFrontFaces, bool maskIncompleteBlocks,
+                     NodeInterface* node);
 // The lighting angle goes whether the lighting is on or not.
 OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double scale, double bristleDetail,
                       bool lighting, std::int32_t angle, double shine, NodeInterface* node);

@@ -7,22 +7,12 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/shapes/ShapeClamps.h"
 #include "photoshop/core/GradientDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-// The clamps of the live-shape setters: below the low bound the low bound,
-// above the high bound the high bound, anything else (NaN too) unchanged.
-template<class T> T clampTo(T value, T low, T high)
-{
-    if (value < low)
-        return low;
-    if (value > high)
-        return high;
-    return value;
-}
 
 DescriptorEnumID methodOf(std::int32_t method)
 {
@@ -69,7 +59,7 @@ OSErr playContent(bool stroke, const char* contentClass, const std::function<voi
             });
             return;
         }
-        style.putObject(fourCharCode("FlCn"), contentClass, content);
+        style.putObject(kKeyFillContents, contentClass, content);
         putStrokeStyle(style, kIdFillEnabled, true);
     });
 }
@@ -159,7 +149,7 @@ OSErr setGradient(bool stroke, const ShapeGradient& g, const ShapeGradientFlags&
         if (flags.gradient) {
             Auto_PIActionDescriptor object(false);
             c.step([&] { return GradientDescriptor::toActionDescriptor(g.gradient, object, "Custom"); });
-            c.putObject(kKeyGradient, kClassGradient, object);
+            c.putObject(kKeyGradient, kClassGradientPreset, object);
         }
     }, node);
 }
@@ -254,7 +244,7 @@ OSErr playPathDetails(std::int32_t originType, NodeInterface* node, const std::f
 void putTargetPath(DescriptorWriter& w)
 {
     w.putReference(kKeyNull, [](Auto_PIActionReference& r) {
-        return r.putEnumerated(fourCharCode("Path"), kEnumTypeOrdinal, kEnumTarget);
+        return r.putEnumerated(kClassPath, kEnumTypeOrdinal, kEnumTarget);
     });
 }
 

@@ -223,7 +223,7 @@ OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGrad
         return noErr;
     case 0: {
         Auto_PIActionDescriptor gradient(false);
-        if (OSErr e = objectOf(content, kKeyGradient, kClassGradient, gradient))
+        if (OSErr e = objectOf(content, kKeyGradient, kClassGradientPreset, gradient))
             return e;
         GradientData read;
         if (OSErr e = GradientDescriptor::fromActionDescriptor(read, gradient))

@@ -9,14 +9,12 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/ListWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
-
-// Points as the text object holds them.
-constexpr DescriptorUnitID kUnitTextPoints = fourCharCode("#Pnt");
 
 // One text of a list, read as UTF-8.
 OSErr listText(PIActionList list, std::uint32_t index, std::string& out)
@@ -40,32 +38,6 @@ OSErr takeList(PIActionDescriptor descriptor, DescriptorKey key, Auto_PIActionLi
     if (OSErr e = GetActionDescriptorSuite()->GetList(descriptor, id, &list.handle))
         return e;
     return list.handle ? GetActionListSuite()->GetCount(list.handle, &count) : kErrBWer;
-}
-
-// An object of class type holding what fill wrote, appended to list.
-OSErr appendObject(Auto_PIActionList& list, DescriptorKey type, const std::function<void(DescriptorWriter&)>& fill)
-{
-    Auto_PIActionDescriptor object;
-    DescriptorWriter w(object);
-    fill(w);
-    if (w.status() != noErr)
-        return w.status();
-    DescriptorClassID id = 0;
-    if (OSErr e = type.resolve(id))
-        return e;
-    return GetActionListSuite()->PutObject(list.get(), id, object.get());
-}
-
-DescriptorEnumID alignmentOf(std::int32_t alignment)
-{
-    switch (alignment) {
-    case 1:
-        return kEnumCenter;
-    case 2:
-        return kEnumRight;
-    default:
-        return kEnumLeft;
-    }
 }
 
 } // namespace
@@ -114,11 +86,26 @@ OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
     return kErrBWer;
 }
 
-OSErr ReadDocumentMeasure(DocumentMeasure& out)
+DescriptorEnumID ParagraphAlignment(std::int32_t alignment)
+{
+    switch (alignment) {
+    case 1:
+        return kEnumCenter;
+    case 2:
+        return kEnumRight;
+    default:
+        return kEnumLeft;
+    }
+}
+
+OSErr ReadDocumentMeasure(DocumentMeasure& out, bool width, bool height)
 {
     DescriptorKeyID keys[] = {kKeyResolution, kKeyWidth, kKeyHeight};
     double* places[] = {&out.resolution, &out.widthPoints, &out.heightPoints};
+    const bool wanted[] = {true, width, height};
     for (int i = 0; i < 3; ++i) {
+        if (!wanted[i])
+            continue;
         std::uint32_t unit = 0;
         if (OSErr e = GetPropertyOfTarget(kClassDocument, keys[i], places[i], &unit))
             return e;
@@ -158,46 +145,41 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
             w.putObject(kKeyUsing, kClassTextLayer, [&](DescriptorWriter& layer) {
                 if (!text.empty())
                     layer.putString(kKeyText, text);
-                Auto_PIActionList styleRanges;
-                layer.step([&] {
-                    return appendObject(styleRanges, kClassTextStyleRange, [&](DescriptorWriter& range) {
+                putWrittenList(layer, kKeyTextStyleRange, [&](ListWriter& ranges) {
+                    ranges.putObject(kClassTextStyleRange, [&](DescriptorWriter& range) {
                         range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
                         range.putObject(kKeyTextStyle, kClassTextStyle, [&](DescriptorWriter& style) {
                             style.putString(kIdFontPostScriptName, found.postScriptName)
                                 .putString(kKeyFontName, found.family)
                                 .putString(kKeyFontStyleName, found.style)
-                                .putUnitFloat(kKeySize, kUnitTextPoints, size)
-                                .putUnitFloat("impliedFontSize", kUnitTextPoints, size)
+                                .putUnitFloat(kKeySize, kUnitTypePoints, size)
+                                .putUnitFloat("impliedFontSize", kUnitTypePoints, size)
                                 .putRgbColor(kKeyColor, color);
                         });
                     });
                 });
-                layer.putList(kKeyTextStyleRange, styleRanges);
-                Auto_PIActionList paragraphRanges;
-                layer.step([&] {
-                    return appendObject(paragraphRanges, kIdParagraphStyleRange, [&](DescriptorWriter& range) {
+                putWrittenList(layer, kIdParagraphStyleRange, [&](ListWriter& ranges) {
+                    ranges.putObject(kIdParagraphStyleRange, [&](DescriptorWriter& range) {
                         range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
                         range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
-                            style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, alignmentOf(alignment))
+                            style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment))
                                 .putBoolean("hyphenate", true);
                         });
                     });
                 });
-                layer.putList(kIdParagraphStyleRange, paragraphRanges);
                 layer.putObject(kKeyTextClickPoint, kClassPoint, [&](DescriptorWriter& point) {
                     point.putUnitFloat(kKeyHorizontal, kUnitPercent, x / measure.widthPixels() * 100.0)
                         .putUnitFloat(kKeyVertical, kUnitPercent, y / measure.heightPixels() * 100.0);
                 });
                 if (width > 0 && height > 0) {
-                    Auto_PIActionList shapes;
-                    layer.step([&] {
-                        return appendObject(shapes, kIdTextShape, [&](DescriptorWriter& shape) {
+                    putWrittenList(layer, kIdTextShape, [&](ListWriter& shapes) {
+                        shapes.putObject(kIdTextShape, [&](DescriptorWriter& shape) {
                             shape.putEnumerated(kKeyTextType, kKeyTextType, "box")
                                 .putInteger(kIdColumnCount, columns)
-                                .putUnitFloat(kIdColumnGutter, kUnitTextPoints, measure.pixelsToPoints(columnGutter))
+                                .putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(columnGutter))
                                 .putInteger(kIdRowCount, rows)
-                                .putUnitFloat(kIdRowGutter, kUnitTextPoints, measure.pixelsToPoints(rowGutter))
-                                .putUnitFloat(kKeySpacing, kUnitTextPoints, measure.pixelsToPoints(indents))
+                                .putUnitFloat(kIdRowGutter, kUnitTypePoints, measure.pixelsToPoints(rowGutter))
+                                .putUnitFloat(kKeySpacing, kUnitTypePoints, measure.pixelsToPoints(indents))
                                 .putEnumerated(kKeyOrientation, kEnumTypeOrientation, kEnumHorizontal)
                                 .putObject(kIdBounds, kClassRectangle, [&](DescriptorWriter& bounds) {
                                     bounds.putFloat(kKeyLeft, 0.0)
@@ -207,7 +189,6 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                                 });
                         });
                     });
-                    layer.putList(kIdTextShape, shapes);
                 }
             });
         });

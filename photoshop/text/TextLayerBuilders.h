@@ -39,7 +39,12 @@ struct DocumentMeasure
     double heightPixels() const { return heightPoints * resolution / 72.0; }
     double pixelsToPoints(double pixels) const { return pixels * 72.0 / resolution; }
 };
-OSErr ReadDocumentMeasure(DocumentMeasure& out);
+// Only the resolution, and the width and the height where asked for, are read.
+OSErr ReadDocumentMeasure(DocumentMeasure& out, bool width = true, bool height = true);
+
+// A paragraph's 'Alg ' value: 'Cntr' for 1, 'Rght' for 2, 'Left' for any
+// other alignment.
+DescriptorEnumID ParagraphAlignment(std::int32_t alignment);
 
 // The text-layer part of a reference (class 'TxLr'): kind 0 by index, 1 by
 // identifier, 2 by name; a negative index or identifier, and any other kind,

@@ -5,6 +5,8 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/LayerStructureEvents.h"
+#include "platform/memhost/HostSelection.h"
 #include "platform/memhost/MemHost.h"
 
 #include "platform/photoshop/DescriptorCodes.h"
@@ -95,6 +97,9 @@ OSErr onDelete(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         host.documents().removeDocument(element.documentId);
         return noErr;
     }
+    if (first.desiredClass == kClassPath && first.form == kFormEnumerated &&
+        first.enumValue == host.stringId(kIdVectorMask))
+        return deleteVectorMask(host);
     HostDocument* doc = nullptr;
     std::vector<std::int32_t> ids;
     if (first.desiredClass == kClassLayer && first.form == kFormEnumerated &&
@@ -145,7 +150,17 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return setFillLayer(host, r, *d);
     if (first.desiredClass == kClassTextLayer)
         return setTextLayer(host, r, *d);
-    if (first.desiredClass != kClassLayer || first.form == kFormProperty)
+    if (first.desiredClass == kClassLayer && first.form == kFormProperty && first.property == kKeyBackground)
+        return setBackgroundToLayer(host, d);
+    if (first.desiredClass == kClassChannel && first.form == kFormProperty && first.property == kKeySelection)
+        return setSelection(host, *d);
+    if (first.desiredClass == kClassColor && first.form == kFormProperty)
+        return setApplicationColor(host, d, first.property);
+    if (first.form == kFormProperty && r.elements.size() > 1 && r.elements[1].desiredClass == kClassTextLayer)
+        return setTextLayerProperty(host, r, *d);
+    if (first.form == kFormProperty)
+        return host.setProperty(r, *d);
+    if (first.desiredClass != kClassLayer)
         return noErr;
     const HostValue* to = d->find(kKeyTo);
     if (!to || to->type != kTypeObject || !to->object)

@@ -60,6 +60,7 @@ public:
         out.put(host.stringId(kIdPixelScaleFactor), HostValue::floating(doc->pixelScaleFactor));
         out.put(kKeyDirty, HostValue::boolValue(doc->dirty));
         out.put(kKeyLayerCount, HostValue::integer32(doc->layerCount()));
+        out.put(kKeyChannelCount, HostValue::integer32(doc->channels.count()));
         out.put(host.stringId(kIdHasBackgroundLayer), HostValue::boolValue(doc->hasBackground()));
         if (doc->filePath)
             out.put(kKeyFileReference, HostValue::alias(*doc->filePath, false));
@@ -130,36 +131,46 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     return noErr;
 }
 
+} // namespace
+
+OSErr resolveLayerElement(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
+                          ResolvedElement& out)
+{
+    HostDocument* doc = containerDocument(host, container);
+    if (!doc)
+        return kHostErrNoDocument;
+    std::int32_t id = 0;
+    if (isTarget(e)) {
+        id = doc->targetLayerId();
+    } else if (e.form == kFormIndex) {
+        const std::int32_t position = doc->positionOfReferenceIndex(static_cast<std::int32_t>(e.index));
+        if (position >= 0)
+            id = doc->layers[static_cast<std::size_t>(position)].id;
+    } else if (e.form == kFormIdentifier) {
+        if (doc->layerById(static_cast<std::int32_t>(e.identifier)))
+            id = static_cast<std::int32_t>(e.identifier);
+    } else if (e.form == kFormName) {
+        for (auto it = doc->layers.rbegin(); it != doc->layers.rend() && !id; ++it)
+            if (it->name == e.name)
+                id = it->id;
+    }
+    if (!id)
+        return kHostErrNoSuchElement;
+    out.elementClass = kClassLayer;
+    out.documentId = doc->id;
+    out.layerId = id;
+    return noErr;
+}
+
+namespace {
+
 class LayerResolver : public ElementResolver
 {
 public:
     OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
                   ResolvedElement& out) override
     {
-        HostDocument* doc = containerDocument(host, container);
-        if (!doc)
-            return kHostErrNoDocument;
-        std::int32_t id = 0;
-        if (isTarget(e)) {
-            id = doc->targetLayerId();
-        } else if (e.form == kFormIndex) {
-            const std::int32_t position = doc->positionOfReferenceIndex(static_cast<std::int32_t>(e.index));
-            if (position >= 0)
-                id = doc->layers[static_cast<std::size_t>(position)].id;
-        } else if (e.form == kFormIdentifier) {
-            if (doc->layerById(static_cast<std::int32_t>(e.identifier)))
-                id = static_cast<std::int32_t>(e.identifier);
-        } else if (e.form == kFormName) {
-            for (auto it = doc->layers.rbegin(); it != doc->layers.rend() && !id; ++it)
-                if (it->name == e.name)
-                    id = it->id;
-        }
-        if (!id)
-            return kHostErrNoSuchElement;
-        out.elementClass = kClassLayer;
-        out.documentId = doc->id;
-        out.layerId = id;
-        return noErr;
+        return resolveLayerElement(host, e, container, out);
     }
 
     OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override

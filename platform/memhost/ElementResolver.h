@@ -29,4 +29,14 @@ public:
                           ResolvedElement& out) = 0;
     // Every property of a found element, in the host's key order.
     virtual OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) = 0;
+    // The answer to a get of one property of a found element, for elements
+    // that answer a property otherwise than with its own entry among their
+    // properties (a timeline answers "enabled" under 'enab'). Sets answered
+    // when it did; by default the host answers from properties().
+    virtual OSErr answerProperty(MemHost& host, const ResolvedElement& element, DescriptorKeyID property,
+                                 HostDescriptor& out, bool& answered);
+    // 'setd' of one property of a found element, with the request that names
+    // it. An element that keeps no such property accepts the set unchanged.
+    virtual OSErr setProperty(MemHost& host, const ResolvedElement& element, DescriptorKeyID property,
+                              const HostDescriptor& request);
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostClipboard.h"
+#include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
 
 class MemHost;
@@ -27,6 +29,12 @@ struct HostApplication
     // False: a Get of the application's properties fails (kHostErrNoSuchElement),
     // as when the image editor gives no answer.
     bool answersGet = true;
+    // The layer style 'CpFX' copied, for 'PaFX'.
+    std::optional<HostDescriptor> copiedLayerStyle;
+    // Scripts asked to run, recorded and never run.
+    HostScripting scripting;
+    // What Copy, Copy Merged and Cut last put there.
+    HostClipboard clipboard;
 };
 
 struct HostFont

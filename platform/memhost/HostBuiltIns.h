@@ -2,7 +2,11 @@
 // What every MemHost knows from the start: documents, layers and the
 // background layer as reference elements, and the events that select,
 // delete, hide, show, set and make them and read properties ('getd').
+#include "platform/photoshop/OSErr.h"
+
 class MemHost;
+struct ReferenceElement;
+struct ResolvedElement;
 
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
@@ -13,3 +17,28 @@ void registerApplicationResolvers(MemHost& host);
 void registerDocumentFileEvents(MemHost& host);
 // Live-shape changes of shape layers (HostShapes.h).
 void registerShapeEvents(MemHost& host);
+// Layer styles: 'Lefx' set, shown and hidden per effect copy
+// (LayerEffectsState.cpp).
+void registerLayerStyleEvents(MemHost& host);
+// The layer a reference element names in its document (the active one when
+// no container is given), by target, index, identifier or name.
+OSErr resolveLayerElement(MemHost& host, const ReferenceElement& element, const ResolvedElement* container,
+                          ResolvedElement& out);
+// Adjustment layers: 'Mk  ' and 'setd' of class 'AdjL' (AdjustmentLayers.cpp).
+void registerAdjustmentLayerEvents(MemHost& host);
+// The selection's events (HostSelection.h).
+void registerSelectionEvents(MemHost& host);
+// Channels and layer masks (HostChannels.h): their resolver and the channel
+// forms of the events, handing on every other form to the handler before.
+void registerChannelModel(MemHost& host);
+// The script events (HostScripting.h).
+void registerScriptEvents(MemHost& host);
+// Copy, the pastes, Clear, Flatten Image, find and replace in text layers
+// and moving layers by an offset (HostClipboard.h, EditEvents.cpp).
+void registerEditEvents(MemHost& host);
+// The Image menu on documents (ImageEvents.cpp): 'Rtte' turns the canvas (a
+// quarter turn swaps width and height, any other angle gives the turned
+// canvas's bounding box); 'Dplc' of a document adds a copy, named by 'Nm  '
+// or "<name> copy", one background layer when 'Mrgd', and makes it active.
+// A 'Dplc' of anything else goes on to the handler registered before.
+void registerImageEvents(MemHost& host);

@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/memhost/HostAnimation.h"
+#include "platform/memhost/HostHistory.h"
+#include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/HostChannels.h"
 #include "platform/memhost/HostValue.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -63,6 +67,8 @@ struct HostLayer
     HostId blendMode = HostId::fourCC(kEnumBlendNormal);
     DescriptorEnumID colorLabel = kEnumColorLabelNone;
     HostLayerLocks locks;
+    // Layers that share a link group other than 0 are linked together.
+    std::int32_t linkGroup = 0;
     // Further properties a fixture gives the layer, answered as they are.
     HostDescriptor extra;
 };
@@ -91,9 +97,23 @@ struct HostDocument
     // The selection's bounds while hasSelection holds. The host keeps a
     // selection as its bounding rectangle only, never as pixels.
     HostRect selectionBounds;
+    // The selection before the last change, for Reselect (HostSelection.h).
+    bool hadSelection = false;
+    HostRect previousSelectionBounds;
     std::vector<HostLayer> layers; // bottom to top
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;
+    // The video timeline; none until the fixture or "makeTimeline" gives one.
+    std::optional<HostTimeline> timeline;
+    // The frame animation; none until the fixture or "makeFrameAnimation".
+    std::optional<HostAnimation> animation;
+    // Component and alpha channels, the target channels and the layer masks.
+    HostChannelModel channels;
+    // The History panel; none unless the fixture gives one (HostHistory.h).
+    std::optional<HostHistory> history;
+    // The ruler guides in the order they were made.
+    std::vector<HostGuide> guides;
+    std::int32_t nextGuideId = 1;
 
     bool hasBackground() const { return !layers.empty() && layers.front().background; }
     std::int32_t layerCount() const;

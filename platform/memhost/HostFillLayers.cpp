@@ -201,7 +201,7 @@ bool gradientObject(MemHost&, const Json& g, HostValue& out, std::string& error)
         }
     }
     d.put(kKeyTransparency, HostValue::listValue(opacities));
-    out = HostValue::objectValue(kClassGradient, d);
+    out = HostValue::objectValue(kClassGradientPreset, d);
     return true;
 }
 
@@ -272,6 +272,14 @@ void setLayerFill(MemHost& host, HostLayer& layer, const HostValue& fill)
 
 OSErr makeFillLayer(MemHost& host, const HostDescriptor* descriptor, HostDescriptor& result)
 {
+    // A new shape layer: its shape is checked before the layer is made.
+    const HostValue* with = descriptor ? descriptor->find(kKeyUsing) : nullptr;
+    const HostValue* shape = with && with->object ? with->object->find(kKeyShape) : nullptr;
+    HostValue shapeEntry;
+    if (shape) {
+        if (OSErr e = newShapeEntry(host, *shape, shapeEntry))
+            return e;
+    }
     if (OSErr e = makeLayer(host, descriptor, result))
         return e;
     const HostValue* id = result.find(kKeyLayerId);
@@ -286,6 +294,8 @@ OSErr makeFillLayer(MemHost& host, const HostDescriptor* descriptor, HostDescrip
                          : HostValue::objectValue(host.stringId(kIdSolidColorLayer), HostDescriptor());
     layer->extra.erase(kKeyType);
     setLayerFill(host, *layer, fill);
+    if (shape)
+        applyNewShape(host, *layer, shapeEntry);
     return noErr;
 }
 

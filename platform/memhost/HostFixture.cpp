@@ -4,13 +4,22 @@
 
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/values/RapidJsonBridge.h"
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostShapes.h"
+#include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/LayerEffectsState.h"
+#include "platform/memhost/AdjustmentLayers.h"
+#include "platform/memhost/HostHistoryFixture.h"
+#include "platform/memhost/HostTimelineFixture.h"
+#include "platform/memhost/HostChannelFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -112,18 +121,9 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
             return false;
         l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
     }
-    // "text": a text layer holding that text in its text object.
-    if (const auto it = layer.FindMember("text"); it != layer.MemberEnd()) {
-        if (!it->value.IsString()) {
-            error = "\"text\" is no text";
-            return false;
-        }
-        HostDescriptor textObject;
-        textObject.put(kKeyText, HostValue::string(utf8ToUtf16(it->value.GetString())));
-        l.extra.put(kKeyText, HostValue::objectValue(kClassTextLayer, textObject));
-        if (!layer.HasMember("kind"))
-            l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(3));
-    }
+    // "text": a text layer holding that text object (HostTextLayers.h).
+    if (!readTextLayer(host, layer, l, error))
+        return false;
     const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
     for (const auto& [member, stringId] : rectangles) {
         HostDescriptor rectangle;
@@ -132,7 +132,137 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
         if (!rectangle.items.empty())
             l.extra.put(host.stringId(stringId), HostValue::objectValue(kClassRectangle, rectangle));
     }
+    if (layer.HasMember("adjustment") && !readAdjustmentFixture(host, layer["adjustment"], l, error))
+        return false;
     return readLayerKindProperties(host, layer, l, error);
+}
+
+bool numbers(const Json& object, std::initializer_list<const char*> keys, std::vector<double>& out)
+{
+    out.clear();
+    for (const char* key : keys) {
+        const auto it = object.FindMember(key);
+        if (it == object.MemberEnd() || !it->value.IsNumber() || !std::isfinite(it->value.GetDouble()))
+            return false;
+        out.push_back(it->value.GetDouble());
+    }
+    return true;
+}
+
+// A group's "artboard": {"rect": {"left", "top", "right", "bottom"},
+// "backgroundType": 1..4, "color": {"red", "green", "blue"} or {"cyan",
+// "magenta", "yellow", "black"} or {"class": "LbCl"} (a colour of another
+// model, without components)}, answered as the layer's "artboard" object.
+bool readArtboard(MemHost& host, const Json& group, HostLayer& start, std::string& error)
+{
+    const auto it = group.FindMember("artboard");
+    if (it == group.MemberEnd())
+        return true;
+    const Json& a = it->value;
+    std::vector<double> edges;
+    if (!a.IsObject() || !a.HasMember("rect") || !a["rect"].IsObject() ||
+        !numbers(a["rect"], {"left", "top", "right", "bottom"}, edges)) {
+        error = "\"artboard\" needs a \"rect\" of the numbers left, top, right and bottom";
+        return false;
+    }
+    HostDescriptor rect;
+    const DescriptorKeyID edgeKeys[] = {kKeyLeft, kKeyTop, kKeyRight, kKeyBottom};
+    for (std::size_t i = 0; i < 4; ++i)
+        rect.put(edgeKeys[i], HostValue::floating(edges[i]));
+    HostDescriptor artboard;
+    artboard.put(host.stringId(kIdArtboardRect), HostValue::objectValue(host.stringId(kIdClassFloatRect), rect));
+    std::int32_t type = 1;
+    if (!integer(a, "backgroundType", 1, 1, 4, type, error))
+        return false;
+    artboard.put(host.stringId(kIdArtboardBackgroundType), HostValue::integer32(type));
+    HostDescriptor colour;
+    DescriptorClassID colourClass = kClassRgbColor;
+    std::vector<double> components = {255, 255, 255};
+    if (a.HasMember("color")) {
+        const Json& c = a["color"];
+        if (c.IsObject() && c.HasMember("class") && c["class"].IsString()) {
+            colourClass = codeOf(c["class"].GetString());
+            components.clear();
+        } else if (c.IsObject() && c.HasMember("cyan")) {
+            colourClass = kClassCmykColor;
+            if (!numbers(c, {"cyan", "magenta", "yellow", "black"}, components))
+                colourClass = 0;
+        } else if (!c.IsObject() || !numbers(c, {"red", "green", "blue"}, components)) {
+            colourClass = 0;
+        }
+        if (!colourClass) {
+            error = "an artboard's \"color\" needs red, green and blue, cyan to black, or a class";
+            return false;
+        }
+    }
+    const DescriptorKeyID rgb[] = {kKeyRed, kKeyGreen, kKeyBlue};
+    const DescriptorKeyID cmyk[] = {kKeyCyan, kKeyMagenta, kKeyYellow, kKeyBlack};
+    for (std::size_t i = 0; i < components.size(); ++i)
+        colour.put(colourClass == kClassCmykColor ? cmyk[i] : rgb[i], HostValue::floating(components[i]));
+    artboard.put(kKeyColor, HostValue::objectValue(colourClass, colour));
+    start.extra.put(host.stringId(kIdArtboard), HostValue::objectValue(host.stringId(kIdArtboard), artboard));
+    return true;
+}
+
+// The image editor's layerKind of a smart object layer.
+constexpr std::int32_t kSmartObjectLayerKind = 5;
+
+// A smart object layer's "smartObject": {"width", "height", "resolution"},
+// answered as its "smartObjectMore" (an object of the class 'null'), and
+// {"link", "linkMissing", "linkChanged"}, answered as its "smartObject"; its
+// layerKind is 5 unless "kind" gives another.
+bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    const auto it = layer.FindMember("smartObject");
+    if (it == layer.MemberEnd())
+        return true;
+    // Without a size it is the kind tests' smart object (HostLayerKinds.h).
+    if (it->value.IsObject() && !it->value.HasMember("width") && !it->value.HasMember("height") &&
+        !it->value.HasMember("resolution"))
+        return true;
+    std::vector<double> size;
+    if (!it->value.IsObject() || !numbers(it->value, {"width", "height", "resolution"}, size)) {
+        error = "\"smartObject\" needs the numbers width, height and resolution";
+        return false;
+    }
+    HostDescriptor point;
+    point.put(kKeyWidth, HostValue::floating(size[0]));
+    point.put(kKeyHeight, HostValue::floating(size[1]));
+    HostDescriptor more;
+    more.put(kKeySize, HostValue::objectValue(kClassPoint, point));
+    more.put(kKeyResolution, HostValue::unitFloat(kUnitDensity, size[2]));
+    l.extra.put(host.stringId(kIdSmartObjectMore), HostValue::objectValue(kKeyNull, more));
+    // Its "smartObject": linked with a "link" path, embedded without one.
+    const DescriptorKeyID objectKey = host.stringId(kIdSmartObject);
+    HostDescriptor object;
+    const auto link = it->value.FindMember("link");
+    const bool linked = link != it->value.MemberEnd() && link->value.IsString();
+    object.put(kKeyLinked, HostValue::boolValue(linked));
+    if (linked)
+        object.put(kKeyLink, HostValue::alias(utf8ToUtf16(link->value.GetString()), false));
+    object.put(host.stringId(kIdLinkMissing), HostValue::boolValue(flag(it->value, "linkMissing", false)));
+    object.put(host.stringId(kIdLinkChanged), HostValue::boolValue(flag(it->value, "linkChanged", false)));
+    l.extra.put(objectKey, HostValue::objectValue(objectKey, object));
+    if (!l.extra.find(host.stringId(kIdLayerKind)))
+        l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kSmartObjectLayerKind));
+    return true;
+}
+
+// A layer's "vectorMask": {"enabled", "linked"} (both true when left out),
+// answered as "hasVectorMask", "vectorMaskEnabled" and "vectorMaskLinked".
+bool readVectorMask(MemHost& host, const Json& layer, HostLayer& l, std::string& error)
+{
+    const auto it = layer.FindMember("vectorMask");
+    if (it == layer.MemberEnd())
+        return true;
+    if (!it->value.IsObject()) {
+        error = "\"vectorMask\" is not an object";
+        return false;
+    }
+    l.extra.put(host.stringId(kIdHasVectorMask), HostValue::boolValue(true));
+    l.extra.put(host.stringId(kIdVectorMaskEnabled), HostValue::boolValue(flag(it->value, "enabled", true)));
+    l.extra.put(host.stringId(kIdVectorMaskLinked), HostValue::boolValue(flag(it->value, "linked", true)));
+    return true;
 }
 
 bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, std::string& error)
@@ -153,7 +283,7 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
             return false;
         doc.endGroup();
         markGroupKinds(host, doc, group);
-        return true;
+        return readArtboard(host, layer, *doc.layerById(group), error);
     }
     const std::int32_t id = flag(layer, "background", false)
                                 ? doc.addBackground(text(layer, "name", "Background"))
@@ -161,7 +291,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
     HostLayer& l = *doc.layerById(id);
     l.visible = flag(layer, "visible", true);
     if (!integer(layer, "opacity", kMaxOpacity, 0, kMaxOpacity, l.opacity, error) ||
-        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error))
+        !integer(layer, "fillOpacity", kMaxOpacity, 0, kMaxOpacity, l.fillOpacity, error) ||
+        !integer(layer, "linked", 0, 0, std::numeric_limits<std::int32_t>::max(), l.linkGroup, error))
         return false;
     const std::string mode = utf16ToUtf8(text(layer, "blendMode", "Nrml"));
     l.blendMode = codeOf(mode) ? HostId::fourCC(codeOf(mode)) : HostId::text(mode);
@@ -180,7 +311,8 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         l.locks.all = flag(locks->value, "all", false);
     }
     return readLayerExtras(host, layer, l, error) && readLayerFill(host, layer, l, error) &&
-           readLayerShape(host, layer, l, error);
+           readLayerShape(host, layer, l, error) && readSmartObject(host, layer, l, error) &&
+           readLayerStyleFixture(host, layer, l, error) && readVectorMask(host, layer, l, error);
 }
 
 bool readLayers(MemHost& host, HostDocument& doc, const Json& layers, int depth, std::string& error)
@@ -206,6 +338,8 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
                                      memberNumber(d, "height", 360), memberNumber(d, "resolution", 72));
     if (!integer(d, "depth", doc.depth, 1, kMaxDepth, doc.depth, error))
         return false;
+    doc.dirty = flag(d, "dirty", false);
+    doc.pixelScaleFactor = memberNumber(d, "pixelScaleFactor", 1.0);
     doc.hasSelection = flag(d, "selection", false);
     // true selects the whole canvas; an object gives the bounds in pixels.
     doc.selectionBounds = {0.0, 0.0, doc.widthPoints * doc.resolution / 72.0, doc.heightPoints * doc.resolution / 72.0};
@@ -220,6 +354,9 @@ bool readDocument(MemHost& host, const Json& d, std::string& error)
     if (d.HasMember("file") && d["file"].IsString())
         doc.filePath = text(d, "file");
     if (d.HasMember("layers") && !readLayers(host, doc, d["layers"], 0, error))
+        return false;
+    if (!readHostTimeline(host, doc, d, error) || !readHostChannels(doc, d, error) ||
+        !readHostHistory(host, doc, d, error))
         return false;
     if (d.HasMember("selected") && d["selected"].IsArray()) {
         doc.clearSelection();
@@ -257,11 +394,17 @@ std::vector<std::u16string> texts(const Json& array)
 }
 
 // "fonts": [{"family", "style", "postScript"}], "actionSets": [{"name",
-// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients": [...]},
+// "actions": [...]}], "presets": {"contours"|"patterns"|"gradients"|"customShapes": [...]},
 // "applicationAnswers": false (a Get of the application's properties fails).
 void readApplication(MemHost& host, const Json& root)
 {
     host.application().answersGet = flag(root, "applicationAnswers", true);
+    if (root.HasMember("scriptResult") && root["scriptResult"].IsInt() &&
+        root["scriptResult"].GetInt() >= std::numeric_limits<OSErr>::min() &&
+        root["scriptResult"].GetInt() <= std::numeric_limits<OSErr>::max())
+        host.application().scripting.result = static_cast<OSErr>(root["scriptResult"].GetInt());
+    // Pixels on the clipboard from elsewhere, which a paste makes a layer of.
+    host.application().clipboard.holdsPixels = flag(root, "clipboard", false);
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {
         std::vector<HostFont> fonts;
         for (const Json& font : root["fonts"].GetArray())
@@ -289,6 +432,8 @@ void readApplication(MemHost& host, const Json& root)
               {"gradients", kClassGradientPreset}})
             if (presets.HasMember(key))
                 addHostPresets(host, presetClass, texts(presets[key]));
+        if (presets.HasMember("customShapes"))
+            addHostPresets(host, host.stringId(kIdCustomShape), texts(presets["customShapes"]));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/memhost/HostApplication.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -252,7 +253,7 @@ bool readLayerShape(MemHost& host, const Json& layer, HostLayer& target, std::st
 
 OSErr setShapeStyle(MemHost& host, HostLayer& layer, const HostDescriptor& style)
 {
-    if (const HostValue* content = style.find(fourCharCode("FlCn")); content && content->type == kTypeObject) {
+    if (const HostValue* content = style.find(kKeyFillContents); content && content->type == kTypeObject) {
         const HostValue* adjustments = layer.extra.find(kKeyAdjustment);
         const bool hasFill = adjustments && adjustments->type == kTypeValueList && adjustments->list &&
                              !adjustments->list->items.empty();
@@ -304,6 +305,136 @@ OSErr onChangePathDetails(MemHost& host, const HostDescriptor* d, HostDescriptor
 }
 
 } // namespace
+
+namespace {
+
+// The number a value holds, whatever its numeric type.
+double numberOf(const HostValue* v)
+{
+    if (!v)
+        return 0.0;
+    return v->type == kTypeInteger || v->type == kTypeInteger64 ? static_cast<double>(v->integer) : v->number;
+}
+
+const HostDescriptor* objectIn(const HostDescriptor& d, DescriptorKeyID key)
+{
+    const HostValue* v = d.find(key);
+    return v && v->type == kTypeObject && v->object ? v->object.get() : nullptr;
+}
+
+// The box edges of a made shape as the readers read them: a "unitRect" of
+// pixels.
+void putUnitRect(MemHost& host, const HostDescriptor& shape, HostDescriptor& entry)
+{
+    HostDescriptor box;
+    for (DescriptorKeyID key : {kKeyTop, kKeyLeft, kKeyBottom, kKeyRight})
+        box.put(key, HostValue::unitFloat(kUnitPixels, numberOf(shape.find(key))));
+    entry.put(host.stringId(kIdKeyOriginShapeBBox), HostValue::objectValue(host.stringId(kIdUnitRect), box));
+}
+
+void putPlainPoint(MemHost& host, const HostDescriptor* point, const char* key, HostDescriptor& entry)
+{
+    HostDescriptor plainPoint;
+    plainPoint.put(kKeyHorizontal, plain(point ? numberOf(point->find(kKeyHorizontal)) : 0.0));
+    plainPoint.put(kKeyVertical, plain(point ? numberOf(point->find(kKeyVertical)) : 0.0));
+    entry.put(host.stringId(key), HostValue::objectValue(kClassPoint, plainPoint));
+}
+
+void copyKey(MemHost& host, const HostDescriptor& from, const char* key, HostDescriptor& to)
+{
+    if (const HostValue* v = from.find(host.stringId(key)))
+        to.put(host.stringId(key), *v);
+}
+
+bool knownCustomShape(MemHost& host, const std::u16string& name)
+{
+    const HostValue* manager = host.application().properties.find(host.stringId(kIdPresetManager));
+    if (!manager || manager->type != kTypeValueList || !manager->list)
+        return false;
+    for (const HostValue& presets : manager->list->items) {
+        if (presets.id != host.stringId(kIdCustomShape) || !presets.object)
+            continue;
+        const HostValue* names = presets.object->find(kKeyName);
+        if (!names || !names->list)
+            continue;
+        for (const HostValue& known : names->list->items)
+            if (known.text == name)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+OSErr newShapeEntry(MemHost& host, const HostValue& shape, HostValue& out)
+{
+    if (shape.type != kTypeObject || !shape.object)
+        return kHostErrBadParameter;
+    const HostDescriptor& s = *shape.object;
+    HostDescriptor entry;
+    const DescriptorKeyID typeKey = host.stringId(kIdKeyOriginType);
+    if (shape.id == kClassRectangle) {
+        entry.put(typeKey, HostValue::integer32(1));
+        putUnitRect(host, s, entry);
+        HostDescriptor radii;
+        for (const char* corner : {kIdTopLeft, kIdTopRight, kIdBottomLeft, kIdBottomRight})
+            radii.put(host.stringId(corner), pixels(numberOf(s.find(host.stringId(corner)))));
+        entry.put(host.stringId(kIdKeyOriginRRectRadii), HostValue::objectValue(host.stringId(kIdRadii), radii));
+    } else if (shape.id == kClassEllipse) {
+        entry.put(typeKey, HostValue::integer32(5));
+        putUnitRect(host, s, entry);
+    } else if (shape.id == kClassPolygon || shape.id == kClassTriangle) {
+        entry.put(typeKey, HostValue::integer32(static_cast<std::int32_t>(numberOf(s.find(typeKey)))));
+        copyKey(host, s, kIdKeyOriginShapeBBox, entry);
+        copyKey(host, s, kIdKeyOriginPolySides, entry);
+        // The radius with its fraction, as the readers read it.
+        entry.put(host.stringId(kIdKeyOriginPolyCornerRadius),
+                  plain(numberOf(s.find(host.stringId("polygonCornerRadius")))));
+        copyKey(host, s, kIdKeyOriginPolyStarRatio, entry);
+        copyKey(host, s, kIdKeyOriginPolySmthIndnt, entry);
+    } else if (shape.id == kClassLine) {
+        entry.put(typeKey, HostValue::integer32(4));
+        putPlainPoint(host, objectIn(s, kKeyStart), kIdKeyOriginLineStart, entry);
+        putPlainPoint(host, objectIn(s, kKeyEnd), kIdKeyOriginLineEnd, entry);
+        entry.put(host.stringId(kIdKeyOriginLineWeight), plain(numberOf(s.find(kKeyWidth))));
+        const HostDescriptor* start = objectIn(s, kKeyStartArrowhead);
+        const HostDescriptor* end = objectIn(s, kKeyEndArrowhead);
+        entry.put(host.stringId(kIdKeyOriginLineArrowSt), HostValue::boolValue(start != nullptr));
+        entry.put(host.stringId(kIdKeyOriginLineArrowEnd), HostValue::boolValue(end != nullptr));
+        if (const HostDescriptor* arrow = start ? start : end) {
+            entry.put(host.stringId(kIdKeyOriginLineArrWdth), plain(numberOf(arrow->find(kKeyWidth))));
+            entry.put(host.stringId(kIdKeyOriginLineArrLngth), plain(numberOf(arrow->find(kKeyLength))));
+            entry.put(host.stringId(kIdKeyOriginLineArrConc),
+                      HostValue::integer32(static_cast<std::int32_t>(numberOf(arrow->find(kKeyConcavity)))));
+        }
+    } else if (shape.id == host.stringId(kIdCustomShape)) {
+        const HostValue* name = s.find(kKeyName);
+        if (!name || !knownCustomShape(host, name->text))
+            return kHostErrNoSuchElement;
+        entry.put(typeKey, HostValue::integer32(9));
+        entry.put(kKeyName, *name);
+        putUnitRect(host, s, entry);
+    } else {
+        return kHostErrBadParameter;
+    }
+    out = HostValue::objectValue(typeKey, entry);
+    return noErr;
+}
+
+void applyNewShape(MemHost& host, HostLayer& layer, const HostValue& entry)
+{
+    HostList entries;
+    entries.items.push_back(entry);
+    layer.extra.erase(kKeyShape);
+    layer.extra.put(host.stringId(kIdKeyOriginType), HostValue::listValue(entries));
+    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindShape));
+    const DescriptorKeyID strokeKey = host.stringId(kIdStrokeStyle);
+    if (const HostValue* stroke = layer.extra.find(strokeKey)) {
+        const HostValue kept = *stroke;
+        layer.extra.erase(strokeKey);
+        layer.extra.put(host.stringId(kIdAGMStrokeStyleInfo), kept);
+    }
+}
 
 void registerShapeEvents(MemHost& host)
 {

@@ -38,6 +38,21 @@ bool readLayerShape(MemHost& host, const rapidjson::Value& layer, HostLayer& tar
 // layer's "AGMStrokeStyleInfo" ("strokeStyleContent" merged the same way).
 OSErr setShapeStyle(MemHost& host, HostLayer& layer, const HostDescriptor& style);
 
+// The live-shape entry of the 'Shp ' of a made shape layer, in the forms the
+// fixture gives and the readers read: a rectangle ('Rctn', origin type 1)
+// and an ellipse ('Elps', 5) with their box as a "unitRect" (and the radii),
+// a polygon ('Plgn') and a triangle ('TAng') with the origin type they carry,
+// their "classFloatRect" box, sides, star ratio and smooth indents, and the
+// corner radius as a plain double with its fraction ("polygonCornerRadius"),
+// a line ('Ln  ', 4) with plain points, weight and the arrowheads' options,
+// a custom shape ("customShape", 9) with its name and box. A custom shape
+// whose name is none of the fixture's "customShapes" presets is
+// kHostErrNoSuchElement; another class kHostErrBadParameter.
+OSErr newShapeEntry(MemHost& host, const HostValue& shape, HostValue& out);
+// Makes the new layer a shape layer: entry as its one live shape, its
+// "strokeStyle" kept as its stroke, layer kind 4.
+void applyNewShape(MemHost& host, HostLayer& layer, const HostValue& entry);
+
 // "changePathDetails" of the current shape layer: the live-shape keys it
 // holds replace those of entry 0 (a layer without live shape is
 // kHostErrNoSuchElement); its "keyOriginType", which names the change, and

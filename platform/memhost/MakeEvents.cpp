@@ -5,6 +5,7 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -36,8 +37,8 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& re
 
 } // namespace
 
-// A new layer goes right above the current one, in the same group; the
-// current layer's own group when that is a group's start.
+// A new layer goes right above the current one, in the same group; on a
+// selected group it goes inside, at the top of the group's children.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
     HostDocument* doc = host.documents().active();
@@ -46,7 +47,10 @@ OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     const std::int32_t current = doc->targetLayerId();
     std::int32_t position = static_cast<std::int32_t>(doc->layers.size());
     std::int32_t parent = -1;
-    if (current) {
+    if (current && doc->layerById(current)->section == LayerSection::GroupStart) {
+        position = doc->positionOf(current);
+        parent = current;
+    } else if (current) {
         position = doc->positionOf(current) + 1;
         parent = doc->layerById(current)->parentId;
     }
@@ -76,10 +80,12 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
             return makeLayer(host, d, result);
         if (e.desiredClass == kClassTextLayer && e.form == kFormClass)
             return makeTextLayer(host, d, result);
+        if (OSErr fromText = noErr; makeFromTextLayer(host, d, fromText))
+            return fromText;
         if (e.desiredClass == host.stringId(kIdContentLayer) && e.form == kFormClass)
             return makeFillLayer(host, d, result);
     }
-    return noErr; // other elements: accepted, not modelled
+    return makeLayerStructure(host, d, result); // groups, artboards, backgrounds; others accepted
 }
 
 } // namespace

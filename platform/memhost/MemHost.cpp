@@ -4,6 +4,9 @@
 #include <chrono>
 
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/LayerStructureEvents.h"
+#include "platform/memhost/HostHistory.h"
+#include "platform/memhost/HostTimeline.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -116,15 +119,37 @@ void MemHost::registerResolver(DescriptorClassID elementClass, std::unique_ptr<E
     m_resolvers[elementClass] = std::move(resolver);
 }
 
-void MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(DescriptorEventID event, HostEventHandler handler)
 {
     auto guard = lock();
+    HostEventHandler previous = std::move(m_handlers[event]);
     m_handlers[event] = std::move(handler);
+    return previous;
 }
 
-void MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
+HostEventHandler MemHost::registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler)
 {
-    registerEventHandler(stringId(stringIdEvent), std::move(handler));
+    return registerEventHandler(stringId(stringIdEvent), std::move(handler));
+}
+
+HostEventHandler MemHost::eventHandler(DescriptorEventID event) const
+{
+    std::lock_guard<std::recursive_mutex> guard(m_mutex);
+    const auto it = m_handlers.find(event);
+    return it == m_handlers.end() ? HostEventHandler() : it->second;
+}
+
+void MemHost::registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
+                                        HostEventHandler handler)
+{
+    auto guard = lock();
+    m_classHandlers[{event, elementClass}] = std::move(handler);
+}
+
+void MemHost::observeEvents(HostEventObserver observer)
+{
+    auto guard = lock();
+    m_observers.push_back(std::move(observer));
 }
 
 void MemHost::registerBuiltIns()
@@ -132,9 +157,20 @@ void MemHost::registerBuiltIns()
     registerDocumentResolvers(*this);
     registerDocumentEvents(*this);
     registerMakeEvents(*this);
+    registerAdjustmentLayerEvents(*this);
+    registerImageEvents(*this);
     registerApplicationResolvers(*this);
     registerDocumentFileEvents(*this);
     registerShapeEvents(*this);
+    registerLayerStructureEvents(*this);
+    registerLayerStyleEvents(*this);
+    registerTimeline(*this);
+    registerSelectionEvents(*this);
+    registerChannelModel(*this);
+    registerScriptEvents(*this);
+    registerEditEvents(*this);
+    registerHistory(*this);
+    registerGuides(*this);
 }
 
 OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out)
@@ -181,9 +217,50 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
             return e;
         return propertiesOf(element, result);
     }
+    ResolvedElement element;
+    if (OSErr e = propertyOwner(reference, element))
+        return e;
+    if (const auto it = m_resolvers.find(element.elementClass); it != m_resolvers.end()) {
+        bool answered = false;
+        HostDescriptor answer;
+        const OSErr e = it->second->answerProperty(*this, element, first.property, answer, answered);
+        if (answered) {
+            result = answer;
+            return e;
+        }
+    }
+    HostDescriptor all;
+    if (OSErr e = propertiesOf(element, all))
+        return e;
+    // A property the element does not have gives an answer without that key.
+    result = HostDescriptor();
+    if (const HostValue* value = all.find(first.property))
+        result.put(first.property, *value);
+    return noErr;
+}
+
+OSErr MemHost::setProperty(const HostReference& reference, const HostDescriptor& request)
+{
+    auto guard = lock();
+    if (reference.elements.empty() || reference.elements.front().form != kFormProperty)
+        return kHostErrBadParameter;
+    for (const ReferenceElement& element : reference.elements)
+        if (element.desiredClass != kClassProperty && m_resolvers.find(element.desiredClass) == m_resolvers.end())
+            return noErr;
+    ResolvedElement element;
+    if (OSErr e = propertyOwner(reference, element))
+        return e;
+    const auto it = m_resolvers.find(element.elementClass);
+    if (it == m_resolvers.end())
+        return noErr;
+    return it->second->setProperty(*this, element, reference.elements.front().property, request);
+}
+
+OSErr MemHost::propertyOwner(const HostReference& reference, ResolvedElement& element)
+{
+    const ReferenceElement& first = reference.elements.front();
     // A property of an element. A property whose class is not 'Prpr' names an
     // element of that class inside the container as well ('Bckg' of 'BckL').
-    ResolvedElement element;
     if (reference.elements.size() > 1) {
         if (OSErr e = resolveElements(reference, 1, element))
             return e;
@@ -203,13 +280,18 @@ OSErr MemHost::get(const HostReference& reference, HostDescriptor& result)
             return e;
         element = inner;
     }
-    HostDescriptor all;
-    if (OSErr e = propertiesOf(element, all))
-        return e;
-    // A property the element does not have gives an answer without that key.
-    result = HostDescriptor();
-    if (const HostValue* value = all.find(first.property))
-        result.put(first.property, *value);
+    return noErr;
+}
+
+OSErr ElementResolver::answerProperty(MemHost&, const ResolvedElement&, DescriptorKeyID, HostDescriptor&,
+                                      bool& answered)
+{
+    answered = false;
+    return noErr;
+}
+
+OSErr ElementResolver::setProperty(MemHost&, const ResolvedElement&, DescriptorKeyID, const HostDescriptor&)
+{
     return noErr;
 }
 
@@ -299,10 +381,22 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;
-    const auto it = m_handlers.find(event);
-    if (it == m_handlers.end())
-        return noErr; // an event the model does not track: recorded and accepted
-    return it->second(*this, descriptor, result);
+    OSErr e = kHostEventPassedOn;
+    if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
+        target && target->reference && !target->reference->elements.empty()) {
+        const auto byClass = m_classHandlers.find({event, target->reference->elements.front().desiredClass});
+        if (byClass != m_classHandlers.end())
+            e = byClass->second(*this, descriptor, result);
+    }
+    if (e == kHostEventPassedOn) {
+        const auto it = m_handlers.find(event);
+        // An event the model does not track is recorded and accepted.
+        e = it == m_handlers.end() ? noErr : it->second(*this, descriptor, result);
+    }
+    if (e == noErr)
+        for (const HostEventObserver& observer : m_observers)
+            observer(*this, event, descriptor);
+    return e;
 }
 
 void MemHost::setAsyncMode(AsyncMode mode)

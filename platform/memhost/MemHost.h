@@ -82,6 +82,11 @@ enum class AsyncMode
 // when the event was played without one.
 using HostEventHandler =
     std::function<OSErr(MemHost& host, const HostDescriptor* descriptor, HostDescriptor& result)>;
+// What a class handler returns for a play it leaves to the event's own
+// handler.
+constexpr OSErr kHostEventPassedOn = -30098;
+// Told of every play the host executed and accepted, after its handler.
+using HostEventObserver = std::function<void(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor)>;
 
 class MemHost
 {
@@ -107,11 +112,25 @@ public:
 
     // Extension points.
     void registerResolver(DescriptorClassID elementClass, std::unique_ptr<ElementResolver> resolver);
-    void registerEventHandler(DescriptorEventID event, HostEventHandler handler);
-    void registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // Each returns the handler it replaces (empty when there was none), so
+    // that a model of further elements can hand on the events it does not take.
+    HostEventHandler registerEventHandler(DescriptorEventID event, HostEventHandler handler);
+    HostEventHandler registerEventHandler(const std::string& stringIdEvent, HostEventHandler handler);
+    // The handler registered for the event (empty when none), so that a later
+    // registration can hand the cases it does not model on to it.
+    HostEventHandler eventHandler(DescriptorEventID event) const;
+    // Runs handler, ahead of the event's own, when the first element of the
+    // event's 'null' reference is of elementClass ('Dplc' of an animation
+    // frame beside 'Dplc' of a layer).
+    void registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass, HostEventHandler handler);
+    void observeEvents(HostEventObserver observer);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
+    // 'setd' of the property a reference names ('Prpr', key of an element),
+    // handed to the element's resolver with the whole request; a property of
+    // a class the host has no resolver for is accepted unchanged.
+    OSErr setProperty(const HostReference& reference, const HostDescriptor& request);
     // Resolves the element part of a reference (every element from first on).
     OSErr resolveElements(const HostReference& reference, std::size_t first, ResolvedElement& out);
     OSErr propertiesOf(const ResolvedElement& element, HostDescriptor& out);
@@ -185,6 +204,8 @@ private:
     void complete(Pending pending);
     void threadLoop();
     void registerBuiltIns();
+    // The element a property reference's property belongs to.
+    OSErr propertyOwner(const HostReference& reference, ResolvedElement& element);
 
     mutable std::recursive_mutex m_mutex;
     HostDocumentModel m_documents;
@@ -192,6 +213,8 @@ private:
     StringIdTable m_stringIds;
     std::map<DescriptorClassID, std::unique_ptr<ElementResolver>> m_resolvers;
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
+    std::map<std::pair<DescriptorEventID, DescriptorClassID>, HostEventHandler> m_classHandlers;
+    std::vector<HostEventObserver> m_observers;
 
     std::deque<PlayRecord> m_plays;
     std::size_t m_playsForgotten = 0; // the number of the first kept play

@@ -37,7 +37,8 @@ public:
     // becomes one); the typed classes add "value".
     virtual bool saveToJson(rapidjson::Value& value, JsonAllocator& allocator) const;
     // byId: value is the parent object and the port's own member (named by
-    // its id) is read; absent or null gives false without a message.
+    // its id) is read; absent or null gives false without a message. A
+    // checkable port takes "checked" too when the object has it.
     virtual bool loadFromJson(const rapidjson::Value& value, bool byId) = 0;
     virtual bool saveToBinData(ByteVector& out, bool withChecked) const;
     // Reads the checked byte when asked and the type; another type gives
@@ -51,7 +52,8 @@ public:
     virtual bool equals(const BaseNodePortData& other) const = 0;
 
     std::string id() const { return m_settings->id(); }
-    bool isCheckable() const { return m_settings->isCheckable(); }
+    // Port data made without settings (a bare value) is never checkable.
+    bool isCheckable() const { return m_settings && m_settings->isCheckable(); }
     bool isChecked() const { return m_checked; }
     void setChecked(bool checked) { m_checked = checked; }
     const PortSettingsPtr& settings() const { return m_settings; }

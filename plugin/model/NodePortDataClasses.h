@@ -74,6 +74,12 @@ public:
                 return false;
             }
             m_value = std::move(read);
+            // The check box of a checkable input travels with its value, as
+            // the editor saves it: an action's setters read which of their
+            // options are ticked from it.
+            const auto checked = object->FindMember("checked");
+            if (isCheckable() && checked != object->MemberEnd() && checked->value.IsBool())
+                setChecked(checked->value.GetBool());
             return true;
         });
     }

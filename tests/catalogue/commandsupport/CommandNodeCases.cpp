@@ -7,6 +7,10 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include <rapidjson/document.h>
 
 #include "model/nodes/BaseNodeDataModel.h"
@@ -67,7 +71,8 @@ bool setInputs(const NodeDescription& description, BaseNodeDataModel& node,
 
 // Ticks the use-value box of each input by key; false (and a failure) for a
 // key the node type lacks.
-bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys)
+bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, const std::vector<std::string>& keys,
+                bool ticked)
 {
     bool keysKnown = true;
     for (const std::string& key : keys) {
@@ -77,7 +82,7 @@ bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, con
             keysKnown = false;
             continue;
         }
-        node.parameter(input)->useValue = true;
+        node.parameter(input)->useValue = ticked;
     }
     return keysKnown;
 }
@@ -85,7 +90,7 @@ bool tickInputs(const NodeDescription& description, BaseNodeDataModel& node, con
 // The plug-in's JSON form of a port writes "checked" but does not read it
 // back (its binary form does both): the ticks are given again after the load
 // so that the plug-in runs the node as the editor saved it.
-void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::string>& keys)
+void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::string>& keys, bool ticked)
 {
     for (const std::string& key : keys) {
         const std::int32_t port = node.portIndex(plugin::PortType::In, key);
@@ -93,7 +98,7 @@ void retickPluginInputs(plugin::BaseNodeDataModel& node, const std::vector<std::
             ADD_FAILURE() << "the plug-in node has no input \"" << key << "\" to tick";
             continue;
         }
-        node.inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(true);
+        node.inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(ticked);
     }
 }
 
@@ -133,25 +138,14 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
     return result;
 }
 
-std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
-{
-    std::vector<OSErr> reports;
-    const QMetaObject::Connection connection =
-        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
-                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
-    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
-    node.execute(sequence ? sequence->sequenceInPort() : 0, false);
-    QObject::disconnect(connection);
-    return reports;
-}
-
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
-                                const std::vector<std::string>& ticked)
+                                const CommandNodeCase& c)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
-    retickPluginInputs(*node, ticked);
+    retickPluginInputs(*node, c.ticked, true);
+    retickPluginInputs(*node, c.unticked, false);
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -165,13 +159,55 @@ void expectOnePlay(AsynchronousHost& session, const std::vector<OSErr>& reports,
     EXPECT_EQ(session.takePlayed(event, c.options), c.descriptor);
 }
 
+void loadFixture(MemHost& host, const std::string& fixture)
+{
+    std::string error;
+    EXPECT_TRUE(loadHostFixture(host, fixture, error)) << error;
+}
+
 } // namespace
 } // namespace commandNodeCases
 
 using namespace commandNodeCases;
 
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag)
+{
+    std::vector<OSErr> reports;
+    const QMetaObject::Connection connection =
+        QObject::connect(&node, &BaseNodeDataModel::nodeExecuted,
+                         [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+    const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(&node);
+    node.execute(sequence ? sequence->sequenceInPort() : 0, flag);
+    QObject::disconnect(connection);
+    return reports;
+}
+
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node)
+{
+    return runEditorCommand(node, false);
+}
+
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag)
+{
+    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    node->execute(0, flag);
+    return reports;
+}
+
+
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
+{
+    if (hostFixture.empty())
+        expectCommandNodeCases(types, cases, std::function<void(MemHost&)>());
+    else
+        expectCommandNodeCases(types, cases, [&hostFixture](MemHost& host) { loadFixture(host, hostFixture); });
+}
+
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -180,30 +216,45 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         const NodeDescription& description = describedType(types, c.identifier);
         const auto prototype = prototypeFromDescription(description);
         const auto node = prototype->clone(false);
-        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked))
+        if (!setInputs(description, *node, c.inputs) || !tickInputs(description, *node, c.ticked, true) ||
+            !tickInputs(description, *node, c.unticked, false))
             continue;
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        AsynchronousHost session;
-        if (!hostFixture.empty()) {
-            std::string error;
-            ASSERT_TRUE(loadHostFixture(session.host(), hostFixture, error)) << error;
-        }
+        // With a prepared host (the case's own fixture, else the table's)
+        // each program plays against a host of its own, as a command may
+        // change what the next play needs.
+        const bool prepared = !c.fixture.empty() || prepare;
+        std::optional<AsynchronousHost> session;
+        const auto freshSession = [&](bool first) -> AsynchronousHost& {
+            if (first || prepared) {
+                session.emplace();
+                if (!c.fixture.empty())
+                    loadFixture(session->host(), c.fixture);
+                else if (prepare)
+                    prepare(session->host());
+            }
+            return *session;
+        };
         {
             SCOPED_TRACE("editor");
-            expectOnePlay(session, runEditorNode(*node), c);
+            AsynchronousHost& host = freshSession(true);
+            expectOnePlay(host, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
         {
             SCOPED_TRACE("editor, reloaded from what it saved");
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            expectOnePlay(session, runEditorNode(*reloaded), c);
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
-            expectOnePlay(session, runPluginNode(description, saved, c.ticked), c);
+            // The host is made before the node runs on it.
+            AsynchronousHost& host = freshSession(false);
+            expectOnePlay(host, runPluginNode(description, saved, c), c);
         }
     }
 }

@@ -10,6 +10,7 @@
 // Each run must report 0 exactly once and play exactly the expected event. A
 // key the node type does not declare fails the case. The typed value makers
 // I, D, B and S (ValueNodeCases.h) write the inputs.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "catalogue/core/NodeDescription.h"
 #include "platform/photoshop/ActionSuites.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
+
+class MemHost;
 
 // An event as a four-character code or as a text id ("placedLayerEditContents").
 struct PlayedEvent
@@ -43,12 +46,32 @@ struct CommandNodeCase
     std::string descriptor;
     // Keys of checkable inputs whose use-value box the case ticks.
     std::vector<std::string> ticked = {};
+    // The document fixture (platform/memhost/HostFixture.h) each of the three
+    // runs starts from on a host of its own; empty, the table's.
+    std::string fixture = {};
+    // Keys of checkable inputs (ticked at first) whose box the case clears.
+    std::vector<std::string> unticked = {};
 };
 
 // hostFixture, when given, is the document fixture JSON (HostFixture.h) each
-// run's host starts from, for commands that act on the documents it holds.
+// of the three runs starts from on a host of its own, for commands that act
+// on the documents it holds (a case's own fixture goes before it).
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture = {});
+// The same against hosts that prepare gives their state first, one for each
+// of the three runs.
+void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
+                            const std::function<void(MemHost& host)>& prepare);
+
+class BaseNodeDataModel;
+// Executes the editor's command node once (from its sequence input) and
+// gives every report it made meanwhile, in order.
+std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
+// One execution of a command node with the run's skip request (flag), in the
+// editor's node model or in a new plug-in node of the description, and the
+// results it reported.
+std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag = false);
+std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag = false);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output

@@ -4,9 +4,11 @@
 // host, and the editor without a host.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
-#include "catalogue/filllayers/PatternPresets.h"
+#include "catalogue/presets/PhotoshopLists.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
@@ -37,17 +39,35 @@ const char kDocument[] = R"({"documents": [{"name": "Poster", "layers": [
 
 const char kNewLayer[] = "'null' obj \n  \"contentLayer\" class\n'Usng' Objc \"contentLayer\"\n";
 
-// The pattern names the nodes see: installed before the node types are
-// described (the lists hold them) and kept while the nodes run (a list value
-// becomes its name then).
+// The pattern names the nodes see, in both programs: installed before the
+// node types are described (the lists hold them) and kept while the nodes
+// run (a list value becomes its name then).
+class FixedPatterns : public PhotoshopListsSource
+{
+public:
+    std::vector<std::string> contours() override { return {}; }
+    std::vector<std::string> patterns() override { return names(); }
+    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::vector<std::string> heldPatterns() override { return names(); }
+
+private:
+    static std::vector<std::string> names() { return {"Bubbles", "Clouds", "Tiles"}; }
+};
+
 class PatternNames
 {
 public:
     PatternNames()
     {
-        setPatternNamesSource([] { return std::vector<std::string>{"Bubbles", "Clouds", "Tiles"}; });
+        const auto source = std::make_shared<FixedPatterns>();
+        installPhotoshopLists(NodeSide::Editor, source);
+        installPhotoshopLists(NodeSide::Plugin, source);
     }
-    ~PatternNames() { setPatternNamesSource({}); }
+    ~PatternNames()
+    {
+        installPhotoshopLists(NodeSide::Editor, nullptr);
+        installPhotoshopLists(NodeSide::Plugin, nullptr);
+    }
 };
 
 GradientData fixtureRamp()

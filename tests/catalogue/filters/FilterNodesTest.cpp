@@ -318,6 +318,23 @@ TEST(FilterNodes, ConvertForSmartFiltersReportsAFailedConversionAndPlaysNothing)
     EXPECT_TRUE(session.host().plays().empty());
 }
 
+// "Texture File" selected without a file: both programs' nodes report the
+// error and nothing plays with an empty alias.
+TEST(FilterNodes, ATextureFileItemWithoutAFileIsReportedAndPlaysNothing)
+{
+    AsynchronousHost session;
+    for (const auto& [identifier, textureInput] :
+         std::vector<std::pair<const char*, int>>{{"FiltersGalleryTextureTexturizer", 0},
+                                                  {"FiltersGallerySketchConteCrayon", 2},
+                                                  {"FiltersGalleryDistortGlass", 2}}) {
+        SCOPED_TRACE(identifier);
+        EXPECT_EQ(runLinkedInEditor(identifier, {"texture"}, std::int32_t(4)), std::vector<OSErr>{kErrBWer});
+        EXPECT_TRUE(session.host().plays().empty());
+        EXPECT_EQ(runLinkedInPlugin(identifier, {textureInput}, std::int32_t(4)), std::vector<OSErr>{kErrBWer});
+        EXPECT_TRUE(session.host().plays().empty());
+    }
+}
+
 TEST(FilterNodes, AFailedPlayReachesThePlugInNode)
 {
     AsynchronousHost session;

@@ -1,10 +1,12 @@
 // The shape node types: their descriptions against the folder's fixture,
 // the kind tests and getters read through both programs' node models against
-// one document of shape layers, and the editor without a host.
+// one document of shape layers, the setters and makers played through both,
+// and the editor without a host.
 #include <gtest/gtest.h>
 
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"
@@ -12,6 +14,7 @@
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/photoshop/shapes/MadeShapeText.h"
 #include "tests/photoshop/shapes/ShapeDocument.h"
 
 namespace {
@@ -177,7 +180,139 @@ TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
 }
 
 // Without a host every output gives its failure value and nothing escapes.
-TEST(ShapesInTheEditor, WithoutAHostEveryOutputGivesItsFailureValue)
+// The setters act on the current shape layer (Rect, 3, a solid fill and a
+// solid stroke); only ticked inputs are written.
+TEST(ShapeNodeCases, SettersWriteTheCurrentShapeLayer)
+{
+    const std::string current = "'null' obj \n  \"contentLayer\" enumerated 'Ordn' 'Trgt'\n'T   ' Objc \"shapeStyle\"\n";
+    const std::string style = "  \"strokeStyle\" Objc \"strokeStyle\"\n    \"strokeStyleVersion\" long 2\n";
+    CommandNodeCase width{"SetShapeBounds",
+                          {{"w", D(400000)}},
+                          0,
+                          PlayedEvent(kIdChangePathDetails),
+                          kDialogSilent,
+                          "\"keyOriginType\" long 2\n\"keyOriginShapeBBox\" Objc \"unitRect\"\n"
+                          "  \"unitValueQuadVersion\" long 1\n  'Top ' UntF '#Pxl' 20\n  'Left' UntF '#Pxl' 10\n"
+                          "  'Btom' UntF '#Pxl' 70\n  'Rght' UntF '#Pxl' 300010\n"
+                          "\"keyActionPreserveLocation\" bool false\n"};
+    width.ticked = {"w"};
+    CommandNodeCase sides{"SetPolyShapeOptions",
+                          {{"sides", I(2)}, {"ratio", D(50)}},
+                          0,
+                          PlayedEvent(kIdChangePathDetails),
+                          kDialogSilent,
+                          "\"keyOriginType\" long 4\n\"keyOriginPolySides\" long 3\n"};
+    sides.ticked = {"sides"};
+    expectCommandNodeCases(
+        shapeNodeTypes(),
+        {
+            {"ClearShapeFill", {}, 0, kEventSet, kDialogSilent, current + style + "    \"fillEnabled\" bool false\n"},
+            {"SetShapeFillColor",
+             {{"color", NodeValue(Color(1, 2, 3))}},
+             0,
+             kEventSet,
+             kDialogSilent,
+             current + "  'FlCn' Objc \"solidColorLayer\"\n    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 1\n"
+                       "      'Grn ' doub 2\n      'Bl  ' doub 3\n" +
+                 style + "    \"fillEnabled\" bool true\n"},
+            width,
+            sides,
+            {"RotateShape", {{"angle", D(-90)}}, 0, kEventRotate, kDialogSilent,
+             "'null' obj \n  'Path' enumerated 'Ordn' 'Trgt'\n'Angl' UntF '#Ang' -90\n"},
+            {"FlipShape", {{"dir", I(1)}}, 0, kEventFlip, kDialogSilent,
+             "'null' obj \n  'Path' enumerated 'Ordn' 'Trgt'\n'Axis' enum 'Ornt' 'Vrtc'\n"},
+            {"SetShapePathfinder", {{"op", I(3)}}, 0, PlayedEvent(kIdChangePathDetails), kDialogSilent,
+             "\"keyOriginType\" long 3\n\"keyActionMode\" long 3\n"},
+        },
+        kShapeDocument);
+}
+
+namespace {
+
+using namespace madeShapeText;
+
+const char kMakeDocument[] = R"({"documents": [{"name": "Poster", "layers": [{"name": "Background",
+  "background": true}]}], "presets": {"customShapes": ["Heart"]}})";
+
+} // namespace
+
+// Each New node hands its inputs to its maker; a colour input that is not
+// ticked goes out off, the fill in white and the stroke in black.
+TEST(ShapeNodeCases, NewShapesMakeTheirLayer)
+{
+    CommandNodeCase noFill{"NewEllipseShape",
+                           {{"left", D(5)}, {"width", D(10)}, {"fill_color", NodeValue(Color(1, 2, 3))},
+                            {"stroke_color", NodeValue(Color(9, 8, 7))}},
+                           0,
+                           kEventMake,
+                           kDialogSilent,
+                           made("  'Shp ' Objc 'Elps'\n" + quad(0, 5, 1, 15), {false, {255, 255, 255}, true, {9, 8, 7}, 0})};
+    noFill.ticked = {"stroke_color"};
+    noFill.unticked = {"fill_color"};
+    CommandNodeCase custom{"NewCustomShape",
+                           {{"custom", S("Heart")}, {"stroke_color", NodeValue(Color(9, 8, 7))},
+                            {"stroke_width", D(2.5)}},
+                           0,
+                           kEventMake,
+                           kDialogSilent,
+                           made("  'Shp ' Objc \"customShape\"\n    'Nm  ' TEXT \"Heart\"\n"
+                                "    \"keyOriginType\" long 9\n    'Top ' UntF '#Pxl' 0\n    'Left' UntF '#Pxl' 0\n"
+                                "    'Btom' UntF '#Pxl' 100\n    'Rght' UntF '#Pxl' 100\n",
+                                {true, {255, 255, 255}, false, {0, 0, 0}, 2.5})};
+    const std::string point = "    'Strt' Objc 'Pnt '\n      'Hrzn' UntF '#Pxl' 0\n      'Vrtc' UntF '#Pxl' 0\n"
+                              "    'End ' Objc 'Pnt '\n      'Hrzn' UntF '#Pxl' 100\n      'Vrtc' UntF '#Pxl' 100\n";
+    expectCommandNodeCases(
+        shapeNodeTypes(),
+        {
+            {"NewRectangleShape",
+             {},
+             0,
+             kEventMake,
+             kDialogSilent,
+             made("  'Shp ' Objc 'Rctn'\n" + quad(0, 0, 1, 1) +
+                      "    \"topRight\" UntF '#Pxl' 0\n    \"topLeft\" UntF '#Pxl' 0\n"
+                      "    \"bottomLeft\" UntF '#Pxl' 0\n    \"bottomRight\" UntF '#Pxl' 0\n",
+                  kPlain)},
+            {"NewRectangleShape",
+             {{"tl_rad", D(1)}, {"tr_rad", D(2)}, {"bl_rad", D(3)}, {"br_rad", D(4)}, {"fill_color", NodeValue(Color(5, 6, 7))}},
+             0,
+             kEventMake,
+             kDialogSilent,
+             made("  'Shp ' Objc 'Rctn'\n" + quad(0, 0, 1, 1) +
+                      "    \"topRight\" UntF '#Pxl' 2\n    \"topLeft\" UntF '#Pxl' 1\n"
+                      "    \"bottomLeft\" UntF '#Pxl' 3\n    \"bottomRight\" UntF '#Pxl' 4\n",
+                  {true, {5, 6, 7}, false, {0, 0, 0}, 0})},
+            noFill,
+            {"NewPolygonShape",
+             {{"sides", I(6)}, {"radius", D(2.5)}, {"ratio", D(40)}, {"smooth", B(true)}},
+             0,
+             kEventMake,
+             kDialogSilent,
+             made("  'Shp ' Objc 'Plgn'\n" +
+                      polygonLayout(8, 6, 2, 0, 0, 1, 1,
+                                    "    \"keyOriginPolySmthIndnt\" bool true\n"
+                                    "    \"keyOriginPolyStarRatio\" UntF '#Prc' 40\n",
+                                    2.5, "    \"smoothIndents\" bool true\n    \"starRatio\" UntF '#Prc' 40\n"),
+                  kPlain)},
+            {"NewTriangleShape", {{"radius", D(1)}}, 0, kEventMake, kDialogSilent,
+             made("  'Shp ' Objc 'TAng'\n" + polygonLayout(7, 3, 1, 0, 0, 1, 1, "", 1, ""), kPlain)},
+            // No arrow: the arrows' options are read and not written.
+            {"NewLineShape", {{"arr_width", D(0)}}, 0, kEventMake, kDialogSilent,
+             made("  'Shp ' Objc 'Ln  '\n" + point + "    'Wdth' UntF '#Pxl' 1\n", kPlain)},
+            {"NewLineShape",
+             {{"arr_start", B(true)}, {"arr_end", B(true)}, {"arr_conc", I(-20)}},
+             0,
+             kEventMake,
+             kDialogSilent,
+             made("  'Shp ' Objc 'Ln  '\n" + point + "    'Wdth' UntF '#Pxl' 1\n" +
+                      arrowhead("'StrA'", 5, 10, -20) + arrowhead("'EndA'", 5, 10, -20),
+                  kPlain)},
+            custom,
+        },
+        kMakeDocument);
+}
+
+TEST(ShapesInTheEditor, WithoutAHostCommandsFailOnceAndOutputsGiveTheirFailureValues)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -185,6 +320,22 @@ TEST(ShapesInTheEditor, WithoutAHostEveryOutputGivesItsFailureValue)
     ensureParameterTypes();
     for (const NodeDescription& d : shapeNodeTypes()) {
         const auto node = prototypeFromDescription(d)->clone(false);
+        if (d.isCommand()) {
+            // Every option ticked, so that no setter skips its play.
+            for (int i = 0; i < static_cast<int>(d.parameters.size()); ++i)
+                if (d.parameters[static_cast<std::size_t>(i)].checkable)
+                    node->parameter(i)->useValue = true;
+            std::vector<OSErr> reports;
+            const QMetaObject::Connection connection =
+                QObject::connect(node.get(), &BaseNodeDataModel::nodeExecuted,
+                                 [&reports](BaseNodeDataModel*, OSErr result) { reports.push_back(result); });
+            const auto* sequence = dynamic_cast<BaseSequenceNodeDataModel*>(node.get());
+            EXPECT_NO_THROW(node->execute(sequence ? sequence->sequenceInPort() : 0, false)) << d.identifier;
+            QObject::disconnect(connection);
+            ASSERT_EQ(reports.size(), 1u) << d.identifier;
+            EXPECT_TRUE(reports[0] == kErrBWer || reports[0] == kErrParm) << d.identifier << " " << reports[0];
+            continue;
+        }
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
             EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
                 << d.identifier;

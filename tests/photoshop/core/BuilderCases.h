@@ -4,6 +4,7 @@
 // descriptor as text (platform/memhost/HostDescriptorText.h).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "photoshop/core/DescriptorKey.h"
 #include "platform/memhost/HostDescriptorText.h"
@@ -45,4 +46,18 @@ inline void expectPlays(MemHost& host, const BuilderCase* begin, const BuilderCa
         EXPECT_EQ(descriptorText(plays[0].descriptor, &host), c->descriptor);
     }
     playAsynchronously = false;
+}
+
+// Without a host (the editor) every builder reports kErrBWer once, returns it
+// and throws nothing.
+inline void expectEveryBuilderReportsBWer(const std::vector<std::function<OSErr(NodeInterface*)>>& builds)
+{
+    for (std::size_t i = 0; i < builds.size(); ++i) {
+        SCOPED_TRACE(i);
+        RecordingNode node;
+        OSErr result = noErr;
+        EXPECT_NO_THROW(result = builds[i](&node));
+        EXPECT_EQ(result, kErrBWer);
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
+    }
 }

@@ -38,9 +38,18 @@ TEST(PortDataJsonTest, IntegerWritesTypeCheckedAndValue)
     EXPECT_EQ(savedJson(*dataOf(1)), R"({"type":1,"value":0})");
     const PortDataPtr checked = dataOf(1, true, true);
     EXPECT_EQ(savedJson(*checked), R"({"type":1,"checked":true,"value":0})");
+    // The check box comes back with the value (an editor's action carries it);
+    // an object without it leaves the flag as it was.
     checked->setChecked(false);
     EXPECT_TRUE(checked->loadFromJson(parsedJson(R"({"type": 1, "checked": true, "value": 0})"), false));
+    EXPECT_TRUE(checked->isChecked());
+    EXPECT_TRUE(checked->loadFromJson(parsedJson(R"({"type": 1, "value": 0})"), false));
+    EXPECT_TRUE(checked->isChecked());
+    EXPECT_TRUE(checked->loadFromJson(parsedJson(R"({"type": 1, "checked": false, "value": 0})"), false));
     EXPECT_FALSE(checked->isChecked());
+    const PortDataPtr plain = dataOf(1);
+    EXPECT_TRUE(plain->loadFromJson(parsedJson(R"({"type": 1, "checked": true, "value": 0})"), false));
+    EXPECT_FALSE(plain->isChecked());
 }
 
 TEST(PortDataJsonTest, RejectedValuesGiveTheirMessage)

@@ -1,0 +1,154 @@
+// The Image menu's commands other than the adjustments: the auto commands,
+// the rotations and flips, Crop, Trim, Reveal All and Duplicate. Each reads
+// its inputs in order and calls one document builder once.
+#include <string>
+#include <vector>
+
+#include "catalogue/adjustments/AdjustmentNodeTypes.h"
+#include "catalogue/adjustments/CommandRows.h"
+#include "catalogue/core/NodeRows.h"
+#include "photoshop/adjustments/ImageAdjustments.h"
+#include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/PlayEvents.h"
+#include "photoshop/documents/DocumentBuilders.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+inline namespace imageMenuFamily {
+
+namespace {
+
+void Execute_ImageAutoToneNode(CatalogueNode& node, bool)
+{
+    PsApplyAutoTone(&node);
+}
+void Execute_ImageAutoContrastNode(CatalogueNode& node, bool)
+{
+    PsApplyAutoContrast(&node);
+}
+void Execute_ImageAutoColorNode(CatalogueNode& node, bool)
+{
+    PsApplyAutoColor(&node);
+}
+
+// The fixed rotations never show a dialog.
+template<int degrees> void Execute_ImageRotateFixedNode(CatalogueNode& node, bool)
+{
+    const double angle = degrees;
+    PsRotateCanvas(false, &angle, &node);
+}
+
+void addRotateArbitraryInputs(NodeDescription& d)
+{
+    d.addParameter(
+        decimalInput(0, "Angle:", "angle").range(-359.99, 359.99).step(0.01).units(" \u00B0"));
+    d.addParameter(listInput(1, "Direction:", "dir").options({"Clockwise", "Counter Clockwise"}));
+}
+// Counter clockwise (any direction but 0) negates the angle as given.
+void Execute_ImageRotateArbitraryNode(CatalogueNode& node, bool)
+{
+    double angle = node.inputOr(0, 0.0);
+    if (node.inputOr(1, std::int32_t(0)) != 0)
+        angle = -angle;
+    PsRotateCanvas(node.dialogValue() != 0, &angle, &node);
+}
+
+void Execute_ImageFlipHorizontalNode(CatalogueNode& node, bool)
+{
+    PsFlipCanvas(true, &node);
+}
+void Execute_ImageFlipVerticalNode(CatalogueNode& node, bool)
+{
+    PsFlipCanvas(false, &node);
+}
+
+void Execute_ImageCropNode(CatalogueNode& node, bool)
+{
+    PsCrop(&node);
+}
+
+void addTrimInputs(NodeDescription& d)
+{
+    d.addParameter(listInput(0, "Based On:", "based_on")
+                       .options({"Transparent Pixels", "Top Left Pixel Color", "Bottom Right Pixel Color"})
+                       .byDefault(1));
+    d.addParameter(booleanInput(1, "Top", "top").byDefault(true));
+    d.addParameter(booleanInput(2, "Bottom", "bottom").byDefault(true));
+    d.addParameter(booleanInput(3, "Left", "left").byDefault(true));
+    d.addParameter(booleanInput(4, "Right", "right").byDefault(true));
+}
+void Execute_ImageTrimNode(CatalogueNode& node, bool)
+{
+    const std::int32_t basedOn = node.inputOr(0, std::int32_t(1));
+    const bool top = node.inputOr(1, true);
+    const bool bottom = node.inputOr(2, true);
+    const bool left = node.inputOr(3, true);
+    const bool right = node.inputOr(4, true);
+    PsTrim(node.dialogValue() != 0, basedOn, top, bottom, left, right, &node);
+}
+
+void Execute_ImageRevealAllNode(CatalogueNode& node, bool flag)
+{
+    RunBuilder(&node, [&] { return PlayEventWithoutDescriptor(kEventRevealAll, flag, &node); });
+}
+
+void addDuplicateInputs(NodeDescription& d)
+{
+    d.addParameter(stringInput(0, "Title:", "title").checkable());
+    d.addParameter(booleanInput(1, "Duplicate Merged Layers Only", "merge"));
+}
+// The title counts only when ticked. Executed with the flag set the command
+// is skipped, and the node is told it ran (it would otherwise wait forever).
+void Execute_ImageDuplicateNode(CatalogueNode& node, bool flag)
+{
+    std::string title;
+    if (node.isInputChecked(0))
+        node.input(0, title);
+    const bool merged = node.inputOr(1, false);
+    if (flag) {
+        node.reportExecuted(noErr);
+        return;
+    }
+    PsDuplicateDocument(title, merged, &node);
+}
+
+const CommandRow kImageMenu[] = {
+    {"ImageAutoTone", "Auto Tone", false, addNoInputs, Execute_ImageAutoToneNode,
+     "Performs the <b>Image > Auto Tone</b> menu command."},
+    {"ImageAutoContrast", "Auto Contrast", false, addNoInputs, Execute_ImageAutoContrastNode,
+     "Performs the <b>Image > Auto Contrast</b> menu command."},
+    {"ImageAutoColor", "Auto Color", false, addNoInputs, Execute_ImageAutoColorNode,
+     "Performs the <b>Image > Auto Color</b> menu command."},
+    {"ImageRotate180", "Rotate Image 180\u00B0", false, addNoInputs, Execute_ImageRotateFixedNode<180>,
+     "Performs the <b>Image > Image Rotation > 180\u00B0</b> menu command."},
+    {"ImageRotate90Clockwise", "Rotate Image 90\u00B0 Clockwise", false, addNoInputs,
+     Execute_ImageRotateFixedNode<90>, "Performs the <b>Image > Image Rotation > 90\u00B0 Clockwise</b> menu command."},
+    {"ImageRotate90CounterClockwise", "Rotate Image 90\u00B0 Counter Clockwise", false, addNoInputs,
+     Execute_ImageRotateFixedNode<-90>,
+     "Performs the <b>Image > Image Rotation > 90\u00B0 Counter Clockwise</b> menu command."},
+    {"ImageRotateArbitrary", "Rotate Image Arbitrary", true, addRotateArbitraryInputs,
+     Execute_ImageRotateArbitraryNode,
+     "Performs the <b>Image > Image Rotation > Arbitrary</b> menu command.<br>Use <b>Angle</b> and "
+     "<b>Direction</b> to set the options."},
+    {"ImageRotateFlipCanvasHorizontal", "Flip Canvas Horizontal", false, addNoInputs,
+     Execute_ImageFlipHorizontalNode, "Flips the entire canvas horizontally."},
+    {"ImageRotateFlipCanvasVertical", "Flip Canvas Vertical", false, addNoInputs, Execute_ImageFlipVerticalNode,
+     "Flips the entire canvas vertically."},
+    {"ImageCrop", "Crop", false, addNoInputs, Execute_ImageCropNode,
+     "Performs the <b>Image > Crop</b> menu command, cropping the image to the current selection."},
+    {"ImageTrim", "Trim", true, addTrimInputs, Execute_ImageTrimNode,
+     "Performs the <b>Image > Trim</b> menu command.<br>Use <b>Based On</b>, <b>Top</b>, and <b>Bottom</b> to "
+     "set the options."},
+    {"ImageRevealAll", "Reveal All", false, addNoInputs, Execute_ImageRevealAllNode,
+     "Expands the canvas to reveal all content in the document."},
+    {"ImageDuplicate", "Duplicate", true, addDuplicateInputs, Execute_ImageDuplicateNode,
+     "Performs the <b>Duplicate</b> command.<br>Use <b>Title</b> to set the options."},
+};
+
+} // namespace
+
+std::vector<NodeDescription> imageMenuNodeTypes()
+{
+    return describeRows(kImageMenu, describeCommandRow);
+}
+
+} // namespace imageMenuFamily

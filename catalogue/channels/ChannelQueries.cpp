@@ -1,0 +1,158 @@
+// Photoshop > Channels queries: the number of channels of the current
+// document, a channel's name, whether a predefined channel exists, its
+// index and visibility, whether a channel by index is a component channel,
+// and a channel's visibility by name or index. Every read asks the image
+// editor again; a failed one, and one that throws (the editor has no host),
+// gives the output's neutral value (0, the empty text, false) in both
+// programs.
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "catalogue/channels/ChannelNodeTypes.h"
+#include "catalogue/channels/ChannelSelectors.h"
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/core/InputDeclaration.h"
+#include "catalogue/core/NodeRows.h"
+#include "photoshop/channels/ChannelQueries.h"
+
+inline namespace channelQueryFamily {
+
+namespace {
+
+enum Input
+{
+    Selector,
+};
+
+// Reads the node's input and asks the image editor; value holds the
+// fallback going in.
+using ChannelQuery = std::function<OSErr(CatalogueNode& node, NodeValue& value)>;
+
+struct ChannelQueryRow
+{
+    const char* identifier;
+    const char* caption;
+    std::optional<ParameterDeclaration> input;
+    OutputDeclaration output;
+    NodeValue fallback;
+    const char* help;
+    ChannelQuery query;
+};
+
+ParameterDeclaration channelIndexInput(const char* tooltip)
+{
+    return integerInput(Selector, "Channel Index:", "index")
+        .byDefault(1)
+        .range(1, std::numeric_limits<std::int32_t>::max())
+        .tooltip(tooltip);
+}
+
+// A typed reader over the node's one input, read with the fallback given
+// when it cannot be read.
+template<class In, class Out> ChannelQuery over(In fallback, OSErr (*read)(In, Out&))
+{
+    return [fallback, read](CatalogueNode& node, NodeValue& value) {
+        Out out = std::get<Out>(value);
+        const OSErr result = read(node.inputOr(Selector, fallback), out);
+        if (result == noErr)
+            value = out;
+        return result;
+    };
+}
+
+OSErr channelsCount(CatalogueNode&, NodeValue& value)
+{
+    std::int32_t count = 0;
+    const OSErr result = PsGetChannelsCount(count);
+    if (result == noErr)
+        value = count;
+    return result;
+}
+
+OSErr channelName(CatalogueNode& node, NodeValue& value)
+{
+    std::string name;
+    const OSErr result = PsGetChannelNameByIndex(node.inputOr(Selector, std::int32_t(-1)), name);
+    if (result == noErr)
+        value = name;
+    return result;
+}
+
+// Whether the get of the channel succeeds: a failure is the answer false.
+OSErr hasPredefinedChannel(CatalogueNode& node, NodeValue& value)
+{
+    bool visible = false;
+    value = PsGetPredefinedChannelVisible(node.inputOr(Selector, std::int32_t(0)), visible) == noErr;
+    return noErr;
+}
+
+OSErr channelNameVisible(CatalogueNode& node, NodeValue& value)
+{
+    bool visible = false;
+    const OSErr result = PsGetChannelVisibleByName(node.inputOr(Selector, std::string()), visible);
+    if (result == noErr)
+        value = visible;
+    return result;
+}
+
+const NodeValue kNoCount = std::int32_t(0);
+
+const ChannelQueryRow kRows[] = {
+    {"GetChannelsCount", "Get Channels Count", std::nullopt, {NeutralValueType::Integer, "count", "Count"}, kNoCount,
+     "Returns the number of channels in the current document.", channelsCount},
+    {"GetChannelNameByIndex", "Get Channel Name By Index",
+     channelIndexInput("Channel's index which Name to return. Channel's index starts from 1"),
+     {NeutralValueType::String, "name", "Name"}, std::string(),
+     "Returns the name of the channel specified by <b>Channel Index</b>.", channelName},
+    {"HasPredefinedChannel", "Has Predefined Channel", predefinedChannelInput(Selector),
+     {NeutralValueType::Boolean, "result", "Result"}, false,
+     "Returns whether the predefined channel selected in <b>Channel</b> parameter exists in the current document.",
+     hasPredefinedChannel},
+    {"GetPredefinedChannelIndex", "Get Predefined Channel Index", predefinedChannelInput(Selector),
+     {NeutralValueType::Integer, "index", "Index"}, kNoCount,
+     "Returns the index of the predefined channel selected in <b>Channel</b> parameter.",
+     over<std::int32_t, std::int32_t>(0, PsGetPredefinedChannelIndex)},
+    {"IsPredefinedChannelByIndex", "Is Predefined Channel By Index",
+     channelIndexInput("Channel's index which to check. Channel's index starts from 1."),
+     {NeutralValueType::Boolean, "result", "Result"}, false,
+     "Returns whether the channel specified by <b>Channel Index</b> is a predefined color channel.",
+     over<std::int32_t, bool>(-1, PsIsPredefinedChannelByIndex)},
+    {"GetPredefinedChannelVisible", "Get Predefined Channel Visible", predefinedChannelInput(Selector),
+     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     "Returns whether the predefined channel specified by <b>Channel</b> parameter is visible.",
+     over<std::int32_t, bool>(0, PsGetPredefinedChannelVisible)},
+    {"GetChannelVisibleByName", "Get Channel Visible By Name", channelNameInput(Selector),
+     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     "Returns whether the channel specified by <b>Channel Name</b> is visible.", channelNameVisible},
+    {"GetChannelVisibleByIndex", "Get Channel Visible By Index",
+     channelIndexInput("Channel's index which Visible status to return. Channel's index starts from 1."),
+     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     "Returns whether the channel specified by <b>Channel Index</b> is visible.",
+     over<std::int32_t, bool>(-1, PsGetChannelVisibleByIndex)},
+};
+
+NodeDescription describeQuery(const ChannelQueryRow& row)
+{
+    NodeDescription d = describePureNode(
+        [&row](CatalogueNode& node, int output) {
+            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesFallback,
+                             [&](NodeValue& value) { return row.query(node, value); });
+        },
+        row.caption, row.identifier);
+    if (row.input)
+        d.addParameter(*row.input);
+    d.outputs.push_back(row.output);
+    d.setHelp(row.caption, row.help);
+    return d;
+}
+
+} // namespace
+
+std::vector<NodeDescription> channelQueryNodeTypes()
+{
+    return describeRows(kRows, describeQuery);
+}
+
+} // namespace channelQueryFamily

@@ -1,0 +1,10 @@
+#pragma once
+// The channel selector inputs that the channel commands and queries share:
+// the predefined channel list (its values are the predefined channel numbers
+// of PredefinedChannelToTypeID) and the channel name.
+#include <cstdint>
+
+#include "catalogue/core/ParameterDeclaration.h"
+
+ParameterDeclaration predefinedChannelInput(std::int32_t index);
+ParameterDeclaration channelNameInput(std::int32_t index);

@@ -1,0 +1,244 @@
+// Photoshop > Select: save the selection into a new channel (or a new
+// document), into an existing channel by name or index, or into the current
+// layer's mask; load a selection from a predefined channel, a channel by
+// name or index, or a layer's mask. The Operation list says how the two are
+// combined; the dialog input shows the command's dialog. Values go to the
+// builders as read: what the image editor refuses comes back as the play's
+// result.
+#include <limits>
+#include <string>
+
+#include "catalogue/channels/ChannelNodeTypes.h"
+#include "catalogue/channels/ChannelSelectors.h"
+#include "catalogue/core/InputDeclaration.h"
+#include "photoshop/channels/ChannelBuilders.h"
+#include "photoshop/channels/SelectionChannelBuilders.h"
+
+inline namespace selectionChannelFamily {
+
+namespace {
+
+constexpr std::int32_t kMaximum = std::numeric_limits<std::int32_t>::max();
+
+enum NewChannelInput
+{
+    NewName,
+    NewDocument,
+    NewDocumentId,
+};
+
+enum ExistingChannelInput
+{
+    DocumentId,
+    Channel,
+    SaveOperation,
+};
+
+enum MaskInput
+{
+    MaskOperation,
+};
+
+enum LoadInput
+{
+    Source,
+    Invert,
+    LoadOperation,
+};
+
+ParameterDeclaration documentIdInput(std::int32_t index)
+{
+    return integerInput(index, "Document ID:", "doc_id")
+        .range(0, kMaximum)
+        .specialValueText("Current Document")
+        .tooltip("Document's ID in which the selection must be saved. 0 corresponds to the current document's ID");
+}
+
+ParameterDeclaration saveOperationInput(std::int32_t index)
+{
+    return listInput(index, "Operation:", "operation")
+        .options({"Replace Channel", "Add to Channel", "Subtract from Channel", "Intersect with Channel"});
+}
+
+ParameterDeclaration loadOperationInput(std::int32_t index)
+{
+    return listInput(index, "Operation:", "operation")
+        .options({"New Selection", "Add to Selection", "Subtract from Selection", "Intersect with Selection"});
+}
+
+const char kNotPredefined[] = "Not predefined (not \"Red\", \"Green\", \"Blue\" etc) channel's ";
+
+bool dialog(CatalogueNode& node)
+{
+    return node.dialogValue() != 0;
+}
+
+std::int32_t operation(CatalogueNode& node, int input)
+{
+    return node.inputOr(input, std::int32_t(0));
+}
+
+void Execute_SaveSelectionToNewChannelNode(CatalogueNode& node, bool)
+{
+    const std::string name = node.inputOr(NewName, std::string());
+    const bool newDocument = node.inputOr(NewDocument, false);
+    const std::int32_t documentId = node.inputOr(NewDocumentId, std::int32_t(0));
+    PsSaveSelectionToNewChannel(dialog(node), name, newDocument, documentId, &node);
+}
+
+void Execute_SaveSelectionToExstingChannelByNameNode(CatalogueNode& node, bool)
+{
+    const std::int32_t documentId = node.inputOr(DocumentId, std::int32_t(0));
+    const std::string name = node.inputOr(Channel, std::string());
+    PsSaveSelectionToChannelByName(dialog(node), documentId, name, operation(node, SaveOperation), &node);
+}
+
+void Execute_SaveSelectionToExstingChannelByIndexNode(CatalogueNode& node, bool)
+{
+    const std::int32_t documentId = node.inputOr(DocumentId, std::int32_t(0));
+    const std::int32_t index = node.inputOr(Channel, std::int32_t(1));
+    PsSaveSelectionToChannelByIndex(dialog(node), documentId, index, operation(node, SaveOperation), &node);
+}
+
+void Execute_SaveSelectionToMaskNode(CatalogueNode& node, bool)
+{
+    PsSaveSelectionToLayerMask(dialog(node), operation(node, MaskOperation), &node);
+}
+
+void Execute_LoadSelectionFromPredefinedChannelNode(CatalogueNode& node, bool)
+{
+    const std::int32_t channel = node.inputOr(Source, std::int32_t(0));
+    const bool invert = node.inputOr(Invert, false);
+    PsLoadSelectionFromChannel(dialog(node), kChannelPredefined, channel, "", -1, invert,
+                               operation(node, LoadOperation), &node);
+}
+
+void Execute_LoadSelectionFromChannelByNameNode(CatalogueNode& node, bool)
+{
+    const std::string name = node.inputOr(Source, std::string());
+    const bool invert = node.inputOr(Invert, false);
+    PsLoadSelectionFromChannel(dialog(node), kChannelByName, -1, name, -1, invert, operation(node, LoadOperation),
+                               &node);
+}
+
+void Execute_LoadSelectionFromChannelByIndexNode(CatalogueNode& node, bool)
+{
+    const std::int32_t index = node.inputOr(Source, std::int32_t(0));
+    const bool invert = node.inputOr(Invert, false);
+    PsLoadSelectionFromChannel(dialog(node), kChannelByIndex, -1, "", index, invert, operation(node, LoadOperation),
+                               &node);
+}
+
+void Execute_LoadSelectionFromMaskNode(CatalogueNode& node, bool)
+{
+    const std::int32_t layerId = node.inputOr(Source, std::int32_t(0));
+    const bool invert = node.inputOr(Invert, false);
+    PsLoadSelectionFromLayerMask(dialog(node), layerId, invert, operation(node, LoadOperation), &node);
+}
+
+const char kLoadHelpTail[] = ".<br>Use <b>Invert</b> and <b>Operation</b> to control how it affects the current "
+                             "selection.";
+
+NodeDescription describeLoad(ExecuteCallback execute, const char* caption, const char* identifier,
+                             ParameterDeclaration source, const std::string& help)
+{
+    NodeDescription d = describeCommandNode(std::move(execute), caption, identifier, true);
+    d.addParameter(std::move(source));
+    d.addParameter(booleanInput(Invert, "Invert", "invert"));
+    d.addParameter(loadOperationInput(LoadOperation));
+    d.setHelp(caption, help + kLoadHelpTail);
+    return d;
+}
+
+NodeDescription Instantiate_SaveSelectionToNewChannelNode()
+{
+    NodeDescription d = describeCommandNode(Execute_SaveSelectionToNewChannelNode, "Save Selection To New Channel",
+                                            "SaveSelectionToNewChannel", true);
+    d.addParameter(stringInput(NewName, "Channel Name:", "ch_name"));
+    d.addParameter(booleanInput(NewDocument, "New Document", "new_doc"));
+    d.addParameter(documentIdInput(NewDocumentId));
+    d.setHelp("Save Selection To New Channel",
+              "Saves the current selection as a new channel.<br>Use <b>Channel Name</b>, <b>New Document</b>, and "
+              "<b>Document ID</b> to choose where the new channel is created.");
+    return d;
+}
+
+// The identifiers keep the spelling saved actions have always stored them
+// under.
+NodeDescription Instantiate_SaveSelectionToExstingChannelByNameNode()
+{
+    NodeDescription d = describeCommandNode(Execute_SaveSelectionToExstingChannelByNameNode,
+                                            "Save Selection To Exsting Channel By Name",
+                                            "SaveSelectionToExstingChannelByName", true);
+    d.addParameter(documentIdInput(DocumentId));
+    d.addParameter(stringInput(Channel, "Channel Name:", "ch_name").tooltip(std::string(kNotPredefined) + "name"));
+    d.addParameter(saveOperationInput(SaveOperation));
+    d.setHelp("Save Selection To Exsting Channel By Name",
+              "Saves the current selection to the channel specified by <b>Channel Name</b>.<br>Use "
+              "<b>Operation</b> to choose how it is combined with the channel.");
+    return d;
+}
+
+NodeDescription Instantiate_SaveSelectionToExstingChannelByIndexNode()
+{
+    NodeDescription d = describeCommandNode(Execute_SaveSelectionToExstingChannelByIndexNode,
+                                            "Save Selection To Exsting Channel By Index",
+                                            "SaveSelectionToExstingChannelByIndex", true);
+    d.addParameter(documentIdInput(DocumentId));
+    d.addParameter(integerInput(Channel, "Channel Index:", "ch_index")
+                       .byDefault(1)
+                       .range(1, kMaximum)
+                       .tooltip(std::string(kNotPredefined) + "index. Index starts from 1."));
+    d.addParameter(saveOperationInput(SaveOperation));
+    d.setHelp("Save Selection To Exsting Channel By Index",
+              "Saves the current selection to the channel specified by <b>Channel Index</b>.<br>Use "
+              "<b>Operation</b> to choose how it is combined with the channel.");
+    return d;
+}
+
+NodeDescription Instantiate_SaveSelectionToMaskNode()
+{
+    NodeDescription d =
+        describeCommandNode(Execute_SaveSelectionToMaskNode, "Save Selection To Mask", "SaveSelectionToMask", true);
+    d.addParameter(listInput(MaskOperation, "Operation:", "operation")
+                       .options({"Set/Replace Mask", "Add to Mask", "Subtract from Mask", "Intersect with Mask"}));
+    d.setHelp("Save Selection To Mask", "Saves the current selection to a layer mask.<br>Use <b>Operation</b> to "
+                                        "choose how it is combined with the mask.");
+    return d;
+}
+
+} // namespace
+
+std::vector<NodeDescription> selectionChannelNodeTypes()
+{
+    return {
+        Instantiate_SaveSelectionToNewChannelNode(),
+        Instantiate_SaveSelectionToExstingChannelByNameNode(),
+        Instantiate_SaveSelectionToExstingChannelByIndexNode(),
+        Instantiate_SaveSelectionToMaskNode(),
+        describeLoad(Execute_LoadSelectionFromPredefinedChannelNode, "Load Selection From Predefined Channel",
+                     "LoadSelectionFromPredefinedChannel", predefinedChannelInput(Source),
+                     "Loads a selection from the predefined channel selected in <b>Channel</b>"),
+        describeLoad(Execute_LoadSelectionFromChannelByNameNode, "Load Selection From Channel By Name",
+                     "LoadSelectionFromChannelByName", channelNameInput(Source),
+                     "Loads a selection from the channel specified by <b>Channel Name</b>"),
+        describeLoad(Execute_LoadSelectionFromChannelByIndexNode, "Load Selection From Channel By Index",
+                     "LoadSelectionFromChannelByIndex",
+                     integerInput(Source, "Channel Index:", "ch_index")
+                         .range(0, kMaximum)
+                         .specialValueText("Current Channel")
+                         .tooltip("The channel index from which to load the selection. Index starts from 1. If the "
+                                  "index is 0,\nthen the currently selected channel is used (if only one channel is "
+                                  "selected)."),
+                     "Loads a selection from the channel specified by <b>Channel Index</b>"),
+        describeLoad(Execute_LoadSelectionFromMaskNode, "Load Selection From Mask", "LoadSelectionFromMask",
+                     integerInput(Source, "Layer ID:", "layer_id")
+                         .range(0, kMaximum)
+                         .specialValueText("Current Layer")
+                         .tooltip("Layer's ID from which the selection to load. 0 corresponds to the current layer's "
+                                  "ID"),
+                     "Loads a selection from the layer mask of the layer specified by <b>Layer ID</b>"),
+    };
+}
+
+} // namespace selectionChannelFamily

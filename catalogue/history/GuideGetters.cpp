@@ -1,0 +1,99 @@
+// The ruler guides of the active document: the ID or index, orientation (0
+// vertical, 1 horizontal) and position of one guide, and the number of
+// guides (asked of the first guide, so a document without guides gives 0).
+// A failed read gives -1, -1 and 0 (and 0 guides); both programs hand on the
+// fallback as a value.
+#include <algorithm>
+
+#include "catalogue/commandkit/Getters.h"
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/history/HistoryNodeTypes.h"
+#include "catalogue/timeline/UntargetedGetters.h"
+#include "photoshop/history/GuideBuilders.h"
+
+inline namespace guideGetterFamily {
+
+namespace {
+
+using T = Target;
+
+enum InfoOutput
+{
+    Number,
+    Orientation,
+    Position,
+};
+
+// The reader's info for an output: 1 the position, 2 the orientation, 0 the
+// other number.
+std::int32_t infoOf(int output)
+{
+    return output == Orientation ? 2 : output == Position ? 1 : 0;
+}
+
+NodeDescription describeInfo(const TargetForm& form)
+{
+    const bool byId = form.target == T::GuideById;
+    NodeDescription d = describePureNode(
+        [byId](CatalogueNode& node, int output) {
+            if (output < Number || output > Position)
+                return;
+            // An index below 1 reads guide 1; an ID below 1 asks for ID 0.
+            const std::int32_t read = node.inputOr(0, std::int32_t(byId ? 0 : 1));
+            const std::int32_t element = byId ? std::max(read, 0) : std::max(read, 1);
+            const auto query = [&](std::int32_t& number, double& position, bool& vertical) {
+                return byId ? PsGetGuideInfoByID(element, infoOf(output), number, position, vertical)
+                            : PsGetGuideInfoByIndex(element, infoOf(output), number, position, vertical);
+            };
+            if (output == Position) {
+                setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+                    std::int32_t number = 0;
+                    bool vertical = false;
+                    return query(number, value, vertical);
+                });
+                return;
+            }
+            setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesFallback,
+                             [&](std::int32_t& value) {
+                                 double position = 0.0;
+                                 bool vertical = false;
+                                 const OSErr result = query(value, position, vertical);
+                                 if (result == noErr && output == Orientation)
+                                     value = vertical ? 0 : 1;
+                                 return result;
+                             });
+        },
+        form.caption, form.identifier);
+    d.addParameter(targetInput(form.target, 0, ""));
+    d.addOutput(NeutralValueType::Integer, byId ? "index" : "id", byId ? "Index" : "ID");
+    d.addOutput(NeutralValueType::Integer, "orient", "Orientation");
+    d.addOutput(NeutralValueType::Decimal, "pos", "Position");
+    d.setHelp(form.caption, "Returns information for the guide specified by <b>" +
+                                targetInputName(form.target) +
+                                "</b>.<br>Each value is returned through a separate output.");
+    return d;
+}
+
+const GetterRow kCount = {"GetGuidesCount",
+                          "Get Guides Count",
+                          {},
+                          "",
+                          {NeutralValueType::Integer, "count", "Count"},
+                          std::int32_t(0),
+                          FailedQuery::GivesFallback,
+                          "Returns the number of guides in the current document.",
+                          "",
+                          valueQuery(PsGetGuidesCount)};
+
+} // namespace
+
+std::vector<NodeDescription> guideGetterNodeTypes()
+{
+    std::vector<NodeDescription> all = describeGetter(kCount);
+    for (NodeDescription& d :
+         describeTargetForms("GetGuideInfo", "Get Guide Info", {T::GuideByIndex, T::GuideById}, describeInfo))
+        all.push_back(std::move(d));
+    return all;
+}
+
+} // namespace guideGetterFamily

@@ -1,0 +1,109 @@
+// Get Linked Smart Object Info and Get Smart Object Sizes, by index, by ID
+// and by name: pure getters of a smart object layer, every output asked of
+// the host when it is pulled, the fallbacks (an empty link, false, 0.0)
+// where the layer gives none.
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/commandkit/Targets.h"
+#include "catalogue/layers/LayersNodeTypes.h"
+#include "photoshop/layers/SmartObjectSize.h"
+#include "photoshop/layers/SmartObjects.h"
+
+inline namespace smartObjectGetterFamily {
+
+namespace {
+
+enum LinkOutput
+{
+    Link,
+    LinkMissing,
+    LinkChanged,
+};
+
+NodeValue linkFallback(int output)
+{
+    return output == LinkMissing || output == LinkChanged ? NodeValue(false) : NodeValue(std::string());
+}
+
+void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target)
+{
+    setQueriedOutput(node, output, linkFallback(output), FailedQuery::GivesFallback, [&](NodeValue& value) {
+        LinkedSmartObjectInfo info;
+        const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
+        if (result == noErr)
+            value = output == LinkMissing ? NodeValue(info.linkMissing)
+                    : output == LinkChanged ? NodeValue(info.linkChanged)
+                                            : NodeValue(info.link);
+        return result;
+    });
+}
+
+// The size read is preset to the fallback, so a reader that succeeds
+// without a value gives 0.0.
+void Compute_GetSmartObjectSizes(CatalogueNode& node, int output, Target target)
+{
+    setQueriedOutput(node, output, NodeValue(0.0), FailedQuery::GivesFallback, [&](NodeValue& value) {
+        double size = 0.0;
+        const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
+        if (result == noErr)
+            value = size;
+        return result;
+    });
+}
+
+ParameterDeclaration getterTarget(Target target, const std::string& what)
+{
+    ParameterDeclaration input = targetInput(target, 0, "");
+    switch (target) {
+    case Target::LayerByIndex:
+        input.tooltip = "Layer's index which " + what +
+                        " to get. Normal layer's index starts from 1. If it is present, the background layer's "
+                        "index is 0. -1 corresponds to the currently selected layer's index.";
+        break;
+    case Target::LayerById:
+        input.tooltip = "Layer's ID which " + what + " to get. -1 corresponds to the currently selected layer's ID.";
+        break;
+    default:
+        input.tooltip = "Layer's Name which " + what + " to get.";
+    }
+    return input;
+}
+
+} // namespace
+
+std::vector<NodeDescription> smartObjectGetterNodeTypes()
+{
+    std::vector<NodeDescription> all = describeTargetForms(
+        "GetSmartObjectSizes", "Get Smart Object Sizes", kLayerTargets, [](const TargetForm& form) {
+            const Target target = form.target;
+            NodeDescription d = describePureNode(
+                [target](CatalogueNode& node, int output) { Compute_GetSmartObjectSizes(node, output, target); },
+                form.caption, form.identifier);
+            d.addParameter(getterTarget(target, "smart object sizes"));
+            d.addOutput(NeutralValueType::Decimal, "width", "Width");
+            d.addOutput(NeutralValueType::Decimal, "height", "Height");
+            d.addOutput(NeutralValueType::Decimal, "resol", "Resolution");
+            d.setHelp(form.caption, "Returns smart object sizes for the smart object specified by <b>" +
+                                        targetInputName(target) + "</b>.");
+            return d;
+        });
+    for (NodeDescription& d : describeTargetForms(
+             "GetLinkedSmartObjectInfo", "Get Linked Smart Object Info", kLayerTargets, [](const TargetForm& form) {
+                 const Target target = form.target;
+                 NodeDescription d = describePureNode(
+                     [target](CatalogueNode& node, int output) {
+                         Compute_GetLinkedSmartObjectInfo(node, output, target);
+                     },
+                     form.caption, form.identifier);
+                 d.addParameter(getterTarget(target, "linked smart object info"));
+                 d.addOutput(NeutralValueType::String, "link", "Link");
+                 d.addOutput(NeutralValueType::Boolean, "link_missing", "Link Missing");
+                 d.addOutput(NeutralValueType::Boolean, "link_changed", "Link Changed");
+                 d.setHelp(form.caption, "Returns linked smart object info for the smart object specified by <b>" +
+                                             targetInputName(target) + "</b>.");
+                 return d;
+             }))
+        all.push_back(std::move(d));
+    return all;
+}
+
+} // namespace smartObjectGetterFamily

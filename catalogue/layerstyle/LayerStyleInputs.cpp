@@ -1,0 +1,40 @@
+#include "catalogue/layerstyle/LayerStyleInputs.h"
+
+const std::vector<std::string>& layerEffectNames()
+{
+    static const std::vector<std::string> names = {
+        "Bevel & Emboss", "Stroke",           "Inner Shadow",    "Inner Glow", "Satin",
+        "Color Overlay",  "Gradient Overlay", "Pattern Overlay", "Outer Glow", "Drop Shadow",
+    };
+    return names;
+}
+
+ParameterDeclaration targetInputToSet(Target target, std::int32_t index, const std::string& words)
+{
+    ParameterDeclaration input = targetInput(target, index, words);
+    const std::string toReturn = " to return.";
+    const std::size_t at = input.tooltip.find(toReturn);
+    if (at != std::string::npos)
+        input.tooltip.replace(at, toReturn.size(), " to set.");
+    return input;
+}
+
+ListInput layerEffectBlendModeInput(std::int32_t index, const std::string& caption, const std::string& key,
+                                    std::int32_t byDefault)
+{
+    return listInput(index, caption, key)
+        .options({"Normal",        "Dissolve",     "Darken",      "Multiply",    "Color Burn",
+                  "Linear Burn",   "Darker Color", "Lighten",     "Screen",      "Color Dodge",
+                  "Linear Dodge (Add)", "Lighter Color", "Overlay", "Soft Light", "Hard Light",
+                  "Vivid Light",   "Linear Light", "Pin Light",   "Hard Mix",    "Difference",
+                  "Exclusion",     "Subtract",     "Divide",      "Hue",         "Saturation",
+                  "Color",         "Luminosity"})
+        .separatorsAt({2, 8, 14, 22, 27})
+        .byDefault(byDefault);
+}
+
+// Until the catalogue reads Photoshop's preset lists, no program holds any.
+std::vector<std::string> effectContourNames(NodeSide) { return {}; }
+std::vector<std::string> effectPatternNames(NodeSide) { return {}; }
+std::vector<std::string> heldEffectContourNames() { return {}; }
+std::vector<std::string> heldEffectPatternNames() { return {}; }

@@ -1,0 +1,183 @@
+// The commands that drive the active document's video timeline: create it,
+// move the playhead (to a timecode, a frame on or back, the first or last
+// frame, the work area's start or end, a track's next or previous keyframe),
+// split, move and trim clips at the playhead, convert between clips, frames
+// and frame animation, and set, extract and lift the work area. The menu
+// items and plain events play without dialog and read nothing.
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/timeline/StringIdCommands.h"
+#include "catalogue/timeline/TimelineNodeTypes.h"
+#include "photoshop/timeline/TimelineBuilders.h"
+#include "photoshop/timeline/TimelineQueries.h"
+
+inline namespace timelinePlayheadFamily {
+
+namespace {
+
+constexpr StringIdPlay kEvent = StringIdPlay::Event;
+constexpr StringIdPlay kMenuItem = StringIdPlay::MenuItem;
+
+const StringIdCommand kCreate = {"CreateVideoTimeline", "Create Video Timeline", kEvent, "makeTimeline",
+                                 "Creates a video timeline on the timeline panel."};
+
+const StringIdCommand kClipCommands[] = {
+    {"SplitAtPlayhead", "Split At Playhead", kEvent, "splitVideoLayer",
+     "Executes the \u201cSplit at Playhead\u201d command from the Timeline panel menu."},
+    {"MoveStartToPlayhead", "Move Start to Playhead", kMenuItem, "timelineMoveLayerInPoint",
+     "Executes the Move & Trim > Move Start to Playhead command from the Timeline panel menu."},
+    {"MoveEndToPlayhead", "Move End to Playhead", kMenuItem, "timelineMoveLayerEndPoint",
+     "Executes the Move & Trim > Move End to Playhead command from the Timeline panel menu."},
+    {"TrimStartToPlayhead", "Trim Start to Playhead", kMenuItem, "timelineTrimLayerStart",
+     "Executes the Move & Trim > Trim Start at Playhead command from the Timeline panel menu."},
+    {"TrimEndToPlayhead", "Trim End to Playhead", kMenuItem, "timelineTrimLayerEnd",
+     "Executes the Move & Trim > Trim End at Playhead command from the Timeline panel menu."},
+    {"MakeFramesFromClips", "Make Frames from Clips", kMenuItem, "timelineMakeFramesFromLayers",
+     "Executes the Convert Frames > Make Frames from Clips command from the Timeline panel menu."},
+    {"FlattenFramesIntoClips", "Flatten Frames into Clips", kMenuItem, "timelineFlattenFramesIntoLayers",
+     "Executes the Convert Frames > Flatten Frames into Clips command from the Timeline panel menu."},
+    {"ConvertToFrameAnimation", "Convert to Frame Animation", kEvent, "convertTimeline",
+     "Executes the Convert Frames > Convert to Frame Animation command from the Timeline panel menu."},
+    {"SetWorkAreaStartAtPlayhead", "Set Work Area Start at Playhead", kMenuItem, "timelineSetStartOfWorkArea",
+     "Executes the Work Area > Set Start at Playhead command from the Timeline panel menu."},
+    {"SetWorkAreaEndAtPlayhead", "Set Work Area End at Playhead", kMenuItem, "timelineSetEndOfWorkArea",
+     "Executes the Work Area > Set End at Playhead command from the Timeline panel menu."},
+    {"ExtractWorkArea", "Extract Work Area", kMenuItem, "timelineExtractWorkArea",
+     "Executes the Work Area > Extract Work Area command from the Timeline panel menu."},
+    {"LiftWorkArea", "Lift Work Area", kMenuItem, "timelineLiftWorkArea",
+     "Executes the Work Area > Lift Work Area command from the Timeline panel menu."},
+};
+
+enum TimeInput
+{
+    Frames,
+    Seconds,
+    Minutes,
+    Hours,
+};
+
+void Execute_TimelineGoToTimeNode(CatalogueNode& node, bool)
+{
+    const std::int32_t frame = node.inputOr(Frames, std::int32_t(0));
+    const std::int32_t seconds = node.inputOr(Seconds, std::int32_t(0));
+    const std::int32_t minutes = node.inputOr(Minutes, std::int32_t(0));
+    const std::int32_t hours = node.inputOr(Hours, std::int32_t(0));
+    PsSetTimelineCurrentTime(node.dialogValue() != 0, frame, seconds, minutes, hours, &node);
+}
+
+NodeDescription describeGoToTime()
+{
+    NodeDescription d =
+        describeCommandNode(Execute_TimelineGoToTimeNode, "Timeline Go To Time", "TimelineGoToTime", true);
+    const char* parts[][3] = {{"Frames:", "frames", "frame"},
+                              {"Seconds:", "seconds", "second"},
+                              {"Minutes:", "minutes", "minute"},
+                              {"Hours:", "hours", "hour"}};
+    for (std::int32_t i = Frames; i <= Hours; ++i) {
+        d.addParameter(integerInput(i, parts[i][0], parts[i][1])
+                           .byDefault(0)
+                           .range(0, 2147483647)
+                           .step(1)
+                           .tooltip(std::string("The ") + parts[i][2] + " part of the timecode to jump to"));
+    }
+    d.setHelp("Timeline Go To Time",
+              "Moves the current position pointer to the specified time on the timeline.");
+    return d;
+}
+
+using TimecodeReader = OSErr (*)(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&);
+
+// The playhead goes, without dialog, to the time read first; a failed read
+// plays nothing and reports kErrBWer.
+struct ReadThenSet
+{
+    const char* identifier;
+    const char* caption;
+    const char* help;
+    TimecodeReader read;
+};
+
+OSErr noRead(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&)
+{
+    return noErr;
+}
+
+const ReadThenSet kGoTo[] = {
+    {"TimelineFirstFrame", "Timeline First Frame",
+     "Moves the current position on the timeline to the first frame.", noRead},
+    {"TimelineLastFrame", "Timeline Last Frame",
+     "Moves the current position on the timeline to the last frame.", PsGetTimelineDuration},
+    {"GoToStartOfWorkArea", "Go To Start of Work Area",
+     "Moves the current position on the timeline to the beginning of the work area.",
+     PsGetTimelineWorkInTime},
+    {"GoToEndOfWorkArea", "Go To End of Work Area",
+     "Moves the current position on the timeline to the end of the work area.", PsGetTimelineWorkOutTime},
+};
+
+NodeDescription describeReadThenSet(const ReadThenSet& row)
+{
+    NodeDescription d = describeCommandNode(
+        [read = row.read](CatalogueNode& node, bool) {
+            std::int32_t frame = 0, seconds = 0, minutes = 0, hours = 0;
+            if (read(frame, seconds, minutes, hours) != noErr) {
+                node.reportExecuted(kErrBWer);
+                return;
+            }
+            PsSetTimelineCurrentTime(false, frame, seconds, minutes, hours, &node);
+        },
+        row.caption, row.identifier, false);
+    d.setHelp(row.caption, row.help);
+    return d;
+}
+
+NodeDescription describeFrameStep(const char* identifier, const char* caption, const char* help, bool next)
+{
+    NodeDescription d = describeCommandNode(
+        [next](CatalogueNode& node, bool) { next ? PsGoToNextFrame(&node) : PsGoToPreviousFrame(&node); },
+        caption, identifier, false);
+    d.setHelp(caption, help);
+    return d;
+}
+
+enum KeyframeInput
+{
+    TrackType,
+};
+
+NodeDescription describeKeyframeStep(const char* identifier, const char* caption, const char* help, bool next)
+{
+    NodeDescription d = describeCommandNode(
+        [next](CatalogueNode& node, bool) {
+            // The list's values 0 to 8 are the tracks' numbers, position 0.
+            PsGoToKeyframe(next, node.inputOr(TrackType, std::int32_t(0)), &node);
+        },
+        caption, identifier, false);
+    d.addParameter(
+        listInput(TrackType, "Keyframe Track Type:", "track_type")
+            .options({"Position", "Transform", "Opacity", "Style", "Layer Mask Position", "Layer Mask Enable",
+                      "Vector Mask Position", "Vector Mask Enable", "Text Warp"}));
+    d.setHelp(caption, help);
+    return d;
+}
+
+} // namespace
+
+std::vector<NodeDescription> timelinePlayheadNodeTypes()
+{
+    std::vector<NodeDescription> all = {describeStringIdCommand(kCreate), describeGoToTime()};
+    all.push_back(describeFrameStep("TimelineNextFrame", "Timeline Next Frame",
+                                    "Moves the current position on the timeline forward by one frame.",
+                                    true));
+    all.push_back(describeFrameStep("TimelinePreviousFrame", "Timeline Previous Frame",
+                                    "Moves the current position on the timeline back one frame.", false));
+    for (NodeDescription& d : describeRows(kGoTo, describeReadThenSet))
+        all.push_back(std::move(d));
+    all.push_back(describeKeyframeStep("NextKeyframe", "Next Keyframe",
+                                       "Moves the current position forward by one frame.", true));
+    all.push_back(describeKeyframeStep("PrevKeyframe", "Previous Keyframe",
+                                       "Moves the current position back one frame.", false));
+    for (NodeDescription& d : describeRows(kClipCommands, describeStringIdCommand))
+        all.push_back(std::move(d));
+    return all;
+}
+
+} // namespace timelinePlayheadFamily

@@ -1,0 +1,59 @@
+#pragma once
+// The Image > Adjustments commands on the active layer: from a filled option
+// object, from a preset file, or from plain values; and the auto commands.
+//
+// Each plays one event and reports the outcome to its node exactly once,
+// returning the same code: a failing put is reported and nothing is played;
+// any exception (no host in the editor) is reported as kErrBWer. A nonzero
+// dialog value (or the options' showDialog) plays with the command's dialog.
+#include <cstdint>
+#include <string>
+
+#include "catalogue/core/NodeInterface.h"
+#include "model/values/Color.h"
+#include "photoshop/adjustments/ColorAdjustmentOptions.h"
+#include "photoshop/adjustments/ToneAdjustmentOptions.h"
+
+// The options write their own keys straight into the event (after their
+// clamps); only the flagged values of Levels go.
+OSErr PsApplyLevels(LevelsAdjustmentOptions& options, NodeInterface* node);
+OSErr PsApplyHueSaturation(HueSaturationAdjustmentOptions& options, NodeInterface* node);
+OSErr PsApplyColorBalance(ColorBalanceAdjustmentOptions& options, NodeInterface* node);
+OSErr PsApplyBlackAndWhite(BlackAndWhiteAdjustmentOptions& options, NodeInterface* node);
+OSErr PsApplyPhotoFilter(PhotoFilterAdjustmentOptions& options, NodeInterface* node);
+OSErr PsApplyChannelMixer(ChannelMixerAdjustmentOptions& options, NodeInterface* node);
+// Plays 'GrMp' (the adjustment's class is 'GdMp').
+OSErr PsApplyGradientMap(GradientMapAdjustmentOptions& options, NodeInterface* node);
+
+// The settings come from the preset file at path (UTF-8), as a user-defined
+// preset. An empty path, or one that gives no alias, is reported (the alias
+// maker's error, else kErrBWer) and nothing is played.
+OSErr PsApplyLevelsPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+OSErr PsApplyCurvesPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+OSErr PsApplyHueSaturationPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+OSErr PsApplyBlackAndWhitePreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+OSErr PsApplyChannelMixerPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+OSErr PsApplySelectiveColorPreset(std::int32_t dialog, const std::string& path, NodeInterface* node);
+
+// Values go as given: the nodes' ranges are the only limits.
+OSErr PsApplyBrightnessContrast(std::int32_t dialog, std::int32_t brightness, std::int32_t contrast,
+                                bool useLegacy, NodeInterface* node);
+OSErr PsApplyPosterize(std::int32_t dialog, std::int32_t levels, NodeInterface* node);
+OSErr PsApplyThreshold(std::int32_t dialog, std::int32_t level, NodeInterface* node);
+OSErr PsApplyShadowsHighlights(std::int32_t dialog, double shadowsAmount, double shadowsTone,
+                               std::int32_t shadowsRadius, double highlightsAmount, double highlightsTone,
+                               std::int32_t highlightsRadius, std::int32_t colorCorrection,
+                               std::int32_t midtoneContrast, double blackClip, double whiteClip,
+                               NodeInterface* node);
+// A source document or layer of -1 matches without a source reference.
+OSErr PsApplyMatchColor(std::int32_t dialog, bool ignoreSelection, std::int32_t luminance,
+                        std::int32_t colorIntensity, std::int32_t fade, bool neutralize,
+                        bool useSelectionInSource, bool useSelectionInTarget, std::int32_t sourceDocumentId,
+                        std::int32_t sourceLayerId, NodeInterface* node);
+// The colour range is the one given colour.
+OSErr PsApplyReplaceColor(std::int32_t dialog, const Color& color, std::int32_t fuzziness, std::int32_t hue,
+                          std::int32_t saturation, std::int32_t lightness, NodeInterface* node);
+// 'Lvls' with the auto key; never a dialog.
+OSErr PsApplyAutoTone(NodeInterface* node);
+OSErr PsApplyAutoContrast(NodeInterface* node);
+OSErr PsApplyAutoColor(NodeInterface* node);

@@ -1,0 +1,155 @@
+#include "photoshop/channels/SelectionChannelBuilders.h"
+
+#include <functional>
+
+#include "photoshop/channels/ChannelBuilders.h"
+#include "photoshop/channels/LayerMaskBuilders.h"
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+using ReferenceFill = std::function<OSErr(Auto_PIActionReference&)>;
+
+PIDialogPlayOptions dialogOption(bool dialog)
+{
+    return dialog ? kDialogDisplay : kDialogSilent;
+}
+
+OSErr putSelection(Auto_PIActionReference& reference)
+{
+    return reference.putProperty(kClassChannel, kKeySelection);
+}
+
+// The event of an operation and the key its second reference goes under.
+struct Combination
+{
+    DescriptorEventID event;
+    DescriptorKeyID second;
+    bool replaces;
+};
+
+Combination combinationOf(std::int32_t operation)
+{
+    switch (operation) {
+    case 1:
+        return {kEventAdd, kKeyTo, false};
+    case 2:
+        return {kEventSubtract, kKeyFrom, false};
+    case 3:
+        return {kEventIntersect, kKeyWith, false};
+    default:
+        return {kEventSet, kKeyTo, true};
+    }
+}
+
+// Adding, subtracting and intersecting start from the first reference and
+// combine it into the second; replacing sets the second to the first.
+void putCombination(DescriptorWriter& w, const Combination& c, const ReferenceFill& from, const ReferenceFill& into)
+{
+    w.putReference(kKeyNull, c.replaces ? into : from);
+    w.putReference(c.second, c.replaces ? from : into);
+}
+
+// The selection combined into a channel: save.
+OSErr save(bool dialog, std::int32_t operation, const ReferenceFill& channel, NodeInterface* node)
+{
+    const Combination c = combinationOf(operation);
+    return PlayWritten<BuilderGuard::Whole>(c.event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        putCombination(w, c, putSelection, channel);
+    });
+}
+
+// A channel combined into the selection: load; invert goes always.
+OSErr load(bool dialog, std::int32_t operation, bool invert, const ReferenceFill& channel, NodeInterface* node)
+{
+    const Combination c = combinationOf(operation);
+    return PlayWritten<BuilderGuard::Whole>(c.event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        putCombination(w, c, channel, putSelection);
+        w.putBoolean(kKeyInvert, invert);
+    });
+}
+
+// The document container of a saved channel, only for an identifier of 1 or more.
+OSErr putDocument(Auto_PIActionReference& reference, std::int32_t documentId)
+{
+    if (documentId < 1)
+        return noErr;
+    return reference.putIdentifier(kClassDocument, static_cast<std::uint32_t>(documentId));
+}
+
+} // namespace
+
+OSErr PsSaveSelectionToNewChannel(bool dialog, const std::string& name, bool newDocument, std::int32_t documentId,
+                                  NodeInterface* node)
+{
+    if (newDocument) {
+        return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+            w.putReference(kKeyUsing, putSelection);
+            w.putClass(kKeyNew, kClassDocument);
+            w.putString(kKeyChannelName, name);
+        });
+    }
+    return PlayWritten<BuilderGuard::Whole>(kEventDuplicate, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putSelection);
+        if (documentId >= 1)
+            w.putReference(kKeyTo, [&](Auto_PIActionReference& r) { return putDocument(r, documentId); });
+        w.putString(kKeyName, name);
+    });
+}
+
+OSErr PsSaveSelectionToChannelByIndex(bool dialog, std::int32_t documentId, std::int32_t channelIndex,
+                                      std::int32_t operation, NodeInterface* node)
+{
+    return save(dialog, operation,
+                [&](Auto_PIActionReference& r) {
+                    if (OSErr e = r.putIndex(kClassChannel, static_cast<std::uint32_t>(channelIndex)))
+                        return e;
+                    return putDocument(r, documentId);
+                },
+                node);
+}
+
+OSErr PsSaveSelectionToChannelByName(bool dialog, std::int32_t documentId, const std::string& channelName,
+                                     std::int32_t operation, NodeInterface* node)
+{
+    return save(dialog, operation,
+                [&](Auto_PIActionReference& r) {
+                    if (OSErr e = r.putName(kClassChannel, channelName))
+                        return e;
+                    return putDocument(r, documentId);
+                },
+                node);
+}
+
+OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterface* node)
+{
+    return save(dialog, operation, PutLayerMaskReference, node);
+}
+
+OSErr PsLoadSelectionFromChannel(bool dialog, std::int32_t kind, std::int32_t predefined, const std::string& name,
+                                 std::int32_t index, bool invert, std::int32_t operation, NodeInterface* node)
+{
+    return load(dialog, operation, invert,
+                [&](Auto_PIActionReference& r) {
+                    return PutChannelReference(r, kind, predefined, name, index, LowIndex::CurrentChannel);
+                },
+                node);
+}
+
+OSErr PsLoadSelectionFromLayerMask(bool dialog, std::int32_t layerId, bool invert, std::int32_t operation,
+                                   NodeInterface* node)
+{
+    return load(dialog, operation, invert,
+                [&](Auto_PIActionReference& r) {
+                    if (OSErr e = PutLayerMaskReference(r))
+                        return e;
+                    // The mask alone is the current layer's.
+                    if (layerId < 1)
+                        return noErr;
+                    return r.putIdentifier(kClassLayer, static_cast<std::uint32_t>(layerId));
+                },
+                node);
+}

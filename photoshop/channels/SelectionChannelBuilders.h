@@ -1,0 +1,40 @@
+#pragma once
+// The selection and the channels: save the selection into a new channel,
+// into an existing channel or into the layer mask, and load a channel or a
+// layer mask as the selection.
+//
+// operation: 0 replace, 1 add, 2 subtract, 3 intersect; any other value
+// replaces. Saving adds, subtracts or intersects the selection into the
+// channel ('Add ', 'Sbtr', 'Intr' with 'null' the selection) or replaces the
+// channel with it ('setd' of the channel to the selection); loading does the
+// same the other way round. A dialog flag plays with the command's dialog.
+// Each builder plays one event and reports to its node exactly once.
+#include <cstdint>
+#include <string>
+
+#include "catalogue/core/NodeInterface.h"
+#include "platform/photoshop/ActionSuites.h"
+
+// With newDocument the selection becomes a new document holding the channel
+// ('Mk  '); else a new channel of the document (documentId 1 or more), or of
+// the current document ('Dplc').
+OSErr PsSaveSelectionToNewChannel(bool dialog, const std::string& name, bool newDocument, std::int32_t documentId,
+                                  NodeInterface* node);
+// The channel by its index (sent as it is, 0 included) or its name, in the
+// document documentId when that is 1 or more, else in the current document.
+OSErr PsSaveSelectionToChannelByIndex(bool dialog, std::int32_t documentId, std::int32_t channelIndex,
+                                      std::int32_t operation, NodeInterface* node);
+OSErr PsSaveSelectionToChannelByName(bool dialog, std::int32_t documentId, const std::string& channelName,
+                                     std::int32_t operation, NodeInterface* node);
+// Into the layer mask of the current layer.
+OSErr PsSaveSelectionToLayerMask(bool dialog, std::int32_t operation, NodeInterface* node);
+
+// The channel as ChannelBuilders.h names it (an index of 0 or less is the
+// current channel); invert goes always.
+OSErr PsLoadSelectionFromChannel(bool dialog, std::int32_t kind, std::int32_t predefined, const std::string& name,
+                                 std::int32_t index, bool invert, std::int32_t operation, NodeInterface* node);
+// The layer mask of the layer with the identifier; a layer ID of 0 or less
+// names the mask of the current layer (the nodes describe 0 so), not a layer
+// with identifier 0, which no layer has.
+OSErr PsLoadSelectionFromLayerMask(bool dialog, std::int32_t layerId, bool invert, std::int32_t operation,
+                                   NodeInterface* node);

@@ -1,0 +1,37 @@
+#pragma once
+// Commands that create layers: a new empty layer, a placed file, a duplicate
+// of a layer (in the same, a named or a new document), and the conversions
+// between the background layer and normal layers.
+//
+// Every builder fills one descriptor, plays one event and reports the outcome
+// to its node exactly once, returning the same code: a failing put is
+// reported and nothing is played; any exception (no host in the editor) is
+// reported as kErrBWer. A builder with a dialog argument plays with the
+// command's dialog when it is set, silently otherwise.
+#include <cstdint>
+#include <string>
+
+#include "catalogue/core/NodeInterface.h"
+#include "photoshop/core/LayerTarget.h"
+
+// 'Mk  ' of a layer; its 'Usng' object only when a value differs from the
+// default (a name, the clip, an opacity below 100, a blend mode or colour
+// label index above 0, the neutral fill), each key only then.
+OSErr PsMakeLayer(bool dialog, const std::string& name, bool clipToBelow, double opacity, std::int32_t blendMode,
+                  std::int32_t colorLabel, bool fillNeutral, NodeInterface* node);
+// 'Plc ' of the file at path (UTF-8) as a new layer. A path that gives no
+// alias is reported and nothing is played.
+OSErr PsPlaceFile(const std::string& path, NodeInterface* node);
+// 'Dplc' of the layer into the current document or the one named by
+// documentName (empty: the current one), the copy named newName (also when
+// empty) and put into the artboard named artboardName (when not empty); with
+// newDocument, 'Mk  ' of a document made from the layer instead.
+OSErr PsDuplicateLayer(bool dialog, const LayerTarget& layer, const std::string& newName,
+                       const std::string& documentName, const std::string& artboardName, bool newDocument,
+                       NodeInterface* node);
+// 'setd' of the background layer into a normal layer: its name when not
+// empty, its colour label when above 0, its opacity and its blend mode.
+OSErr PsSetBackgroundToLayer(bool dialog, const std::string& name, std::int32_t colorLabel,
+                             std::int32_t blendMode, double opacity, NodeInterface* node);
+// 'Mk  ' of the background layer from the layer.
+OSErr PsMakeBackgroundFromLayer(const LayerTarget& layer, NodeInterface* node);

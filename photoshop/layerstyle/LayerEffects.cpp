@@ -1,0 +1,186 @@
+#include "photoshop/layerstyle/LayerEffects.h"
+
+#include <iterator>
+
+#include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+struct EffectKeys
+{
+    DescriptorKey key;
+    const char* listKey; // null for an effect held once
+};
+
+const EffectKeys kEffects[] = {
+    {kEffectBevelEmboss, nullptr},
+    {kEffectStroke, kIdFrameFXMulti},
+    {kEffectInnerShadow, kIdInnerShadowMulti},
+    {kEffectInnerGlow, nullptr},
+    {kEffectSatin, nullptr},
+    {kEffectColorOverlay, kIdSolidFillMulti},
+    {kEffectGradientOverlay, kIdGradientFillMulti},
+    {kIdPatternFill, nullptr},
+    {kEffectOuterGlow, nullptr},
+    {kEffectDropShadow, kIdDropShadowMulti},
+};
+
+bool hasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
+{
+    bool has = false;
+    return GetActionDescriptorSuite()->HasKey(descriptor, key, &has) == noErr && has;
+}
+
+// The copy of the effect the state and count look at: the list (when the
+// effect has one and the style holds it) or the single key.
+struct EffectPlace
+{
+    DescriptorTypeID key = 0;
+    DescriptorTypeID effectClass = 0;
+    bool inList = false;
+    DescriptorTypeID listKey = 0;
+};
+
+OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, EffectPlace& place)
+{
+    bool isList = false;
+    if (OSErr e = LayerEffectIndexToKeys(effect, place.key, place.effectClass, isList, place.listKey))
+        return e;
+    place.inList = isList && hasKey(effects.get(), place.listKey);
+    return noErr;
+}
+
+} // namespace
+
+OSErr LayerEffectIndexToKeys(std::int32_t effect, DescriptorTypeID& key, DescriptorTypeID& effectClass,
+                             bool& isList, DescriptorTypeID& listKey)
+{
+    if (effect < 0 || effect >= static_cast<std::int32_t>(std::size(kEffects)))
+        return kErrBWer;
+    const EffectKeys& keys = kEffects[effect];
+    DescriptorTypeID id = 0;
+    const OSErr result = keys.key.resolve(id);
+    key = id;
+    effectClass = id;
+    isList = keys.listKey != nullptr;
+    if (!isList)
+        return result;
+    return StringIDToTypeID(keys.listKey, listKey);
+}
+
+OSErr GetLayerEffects(const LayerTarget& target, Auto_PIActionDescriptor& effects, bool& found)
+{
+    PIActionDescriptor handle = nullptr;
+    std::uint32_t type = 0;
+    OSErr result = kErrParm;
+    switch (target.kind) {
+    case 0:
+        result = target.index < 0
+                     ? GetOptionalPropertyOfTarget(kClassLayer, kKeyLayerEffects, &handle, &type)
+                     : GetOptionalPropertyByIndex(target.index, kClassLayer, kKeyLayerEffects, &handle, &type);
+        break;
+    case 1:
+        result = target.identifier < 0
+                     ? GetOptionalPropertyOfTarget(kClassLayer, kKeyLayerEffects, &handle, &type)
+                     : GetOptionalPropertyByID(target.identifier, kClassLayer, kKeyLayerEffects, &handle, &type);
+        break;
+    case 2:
+        result = GetPropertyByName(target.name, kClassLayer, kKeyLayerEffects, &handle, &type);
+        break;
+    default:
+        break;
+    }
+    effects.handle = handle;
+    effects.owns = true;
+    found = result == noErr && handle != nullptr;
+    return result;
+}
+
+OSErr PsSetLayerEffectEnabled(const LayerTarget& target, std::int32_t effect, std::int32_t instance, bool enable,
+                              NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(enable ? kEventShow : kEventHide, kDialogSilent, node,
+                                            [&](DescriptorWriter& w) {
+        Auto_PIActionList list;
+        w.step([&] {
+            DescriptorTypeID key = 0, effectClass = 0, listKey = 0;
+            bool isList = false;
+            if (OSErr e = LayerEffectIndexToKeys(effect, key, effectClass, isList, listKey))
+                return e;
+            Auto_PIActionReference reference;
+            if (OSErr e = reference.putIndex(effectClass, static_cast<std::uint32_t>(instance)))
+                return e;
+            if (OSErr e = PutLayerTarget(reference, target))
+                return e;
+            return GetActionListSuite()->PutReference(list.get(), reference.get());
+        });
+        w.putList(kKeyNull, list);
+    });
+}
+
+bool PsGetLayerEffectState(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
+                           Auto_PIActionDescriptor& copy)
+{
+    Auto_PIActionDescriptor effects(false);
+    bool found = false;
+    if (GetLayerEffects(target, effects, found) != noErr || !found)
+        return false;
+    EffectPlace place;
+    if (placeOf(effects, effect, place) != noErr)
+        return false;
+    Auto_PIActionDescriptor object(false);
+    DescriptorClassID type = 0;
+    if (place.inList) {
+        Auto_PIActionList list(false);
+        std::uint32_t count = 0;
+        if (effects.getList(place.listKey, list.handle) != noErr ||
+            GetActionListSuite()->GetCount(list.get(), &count) != noErr)
+            return false;
+        if (instance < 1 || static_cast<std::uint32_t>(instance) > count)
+            return false;
+        if (GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(instance - 1), &type,
+                                            &object.handle) != noErr)
+            return false;
+    } else {
+        if (!hasKey(effects.get(), place.key) || instance != 1)
+            return false;
+        if (GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle) != noErr)
+            return false;
+    }
+    if (type != place.effectClass)
+        return false;
+    // The owner lets go of what it held and takes the copy.
+    if (copy.handle && copy.owns)
+        GetActionDescriptorSuite()->Free(copy.handle);
+    copy.handle = object.handle;
+    copy.owns = true;
+    object.owns = false;
+    return true;
+}
+
+OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std::uint32_t& count)
+{
+    Auto_PIActionDescriptor effects(false);
+    bool found = false;
+    if (OSErr e = GetLayerEffects(target, effects, found))
+        return e;
+    if (!found)
+        return noErr;
+    EffectPlace place;
+    if (OSErr e = placeOf(effects, effect, place))
+        return e;
+    if (place.inList) {
+        Auto_PIActionList list(false);
+        if (OSErr e = effects.getList(place.listKey, list.handle))
+            return e;
+        return GetActionListSuite()->GetCount(list.get(), &count);
+    }
+    count = hasKey(effects.get(), place.key) ? 1 : 0;
+    return noErr;
+}

@@ -1,0 +1,137 @@
+#include "photoshop/selection/ColorRangeBuilders.h"
+
+#include <algorithm>
+
+#include "photoshop/core/DescriptorWriter.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+PIDialogPlayOptions dialogOption(bool dialog)
+{
+    return dialog ? kDialogDisplay : kDialogSilent;
+}
+
+std::int32_t clamped(std::int32_t value, std::int32_t lower, std::int32_t upper)
+{
+    return std::clamp(value, lower, upper);
+}
+
+// One Color Range variant: what fill writes, then "colorModel" 0.
+OSErr playColorRange(bool dialog, NodeInterface* node, const std::function<void(DescriptorWriter&)>& fill)
+{
+    return PlayWritten<BuilderGuard::Whole>(kEventColorRange, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        fill(w);
+        w.putInteger("colorModel", 0);
+    });
+}
+
+DescriptorEnumID colorFamilyOf(std::int32_t family)
+{
+    constexpr DescriptorEnumID kFamilies[] = {fourCharCode("Rds "), fourCharCode("Ylws"), fourCharCode("Grns"),
+                                              fourCharCode("Cyns"), fourCharCode("Bls "), fourCharCode("Mgnt")};
+    return kFamilies[family >= 0 && family <= 5 ? family : 0];
+}
+
+const char* focusOutputOf(std::int32_t output)
+{
+    switch (output) {
+    case 1:
+        return "selectionOutputToUserMask";
+    case 2:
+        return "selectionOutputToNewSheet";
+    case 3:
+        return "selectionOutputToNewSheetAndMask";
+    case 4:
+        return "selectionOutputToNewDocument";
+    case 5:
+        return "selectionOutputToNewDocumentAndMask";
+    default:
+        return "selectionOutputToSelection";
+    }
+}
+
+} // namespace
+
+OSErr PsSelectColorRangeSampled(bool dialog, std::int32_t fuzziness, const Color& minimum, const Color& maximum,
+                                NodeInterface* node)
+{
+    return playColorRange(dialog, node, [&](DescriptorWriter& w) {
+        w.putInteger(kKeyFuzziness, clamped(fuzziness, 0, 200));
+        w.putRgbColor(kKeyMinimum, minimum);
+        w.putRgbColor(kKeyMaximum, maximum);
+    });
+}
+
+OSErr PsSelectColorRangeColors(bool dialog, std::int32_t family, NodeInterface* node)
+{
+    return playColorRange(dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated(kKeyColors, kEnumTypeColors, colorFamilyOf(family));
+    });
+}
+
+OSErr PsSelectColorRangeTones(bool dialog, std::int32_t range, std::int32_t highlightsLimit,
+                              std::int32_t midtonesLimitA, std::int32_t midtonesLimitB, std::int32_t shadowsLimit,
+                              std::int32_t fuzziness, NodeInterface* node)
+{
+    const std::int32_t fuzz = clamped(fuzziness, 0, 100);
+    return playColorRange(dialog, node, [&](DescriptorWriter& w) {
+        switch (range) {
+        case 1: {
+            const std::int32_t a = clamped(midtonesLimitA, 0, 255);
+            const std::int32_t b = clamped(midtonesLimitB, 0, 255);
+            w.putEnumerated(kKeyColors, kEnumTypeColors, fourCharCode("Mdtn"));
+            w.putInteger("midtonesFuzziness", fuzz);
+            w.putInteger("midtonesUpperLimit", std::max(a, b));
+            w.putInteger("midtonesLowerLimit", std::min(a, b));
+            break;
+        }
+        case 2:
+            w.putEnumerated(kKeyColors, kEnumTypeColors, fourCharCode("Shdw"));
+            w.putInteger("shadowsFuzziness", fuzz);
+            w.putInteger("shadowsUpperLimit", clamped(shadowsLimit, 0, 255));
+            break;
+        default:
+            w.putEnumerated(kKeyColors, kEnumTypeColors, fourCharCode("Hghl"));
+            w.putInteger("highlightsFuzziness", fuzz);
+            w.putInteger("highlightsLowerLimit", clamped(highlightsLimit, 0, 255));
+            break;
+        }
+    });
+}
+
+OSErr PsSelectColorRangeSkinTones(bool dialog, bool detectFaces, std::int32_t fuzziness, NodeInterface* node)
+{
+    return playColorRange(dialog, node, [&](DescriptorWriter& w) {
+        w.putEnumerated(kKeyColors, kEnumTypeColors, "skinTone");
+        w.putInteger(kKeyFuzziness, clamped(fuzziness, 0, 200));
+        w.putBoolean("UseFacesKey", detectFaces);
+    });
+}
+
+OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node)
+{
+    return playColorRange(dialog, node, [](DescriptorWriter& w) {
+        w.putEnumerated(kKeyColors, kEnumTypeColors, fourCharCode("OtOf"));
+    });
+}
+
+OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std::int32_t output, bool softenEdge,
+                        NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(kIdFocusMask, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        if (inFocusRange <= 0.0)
+            w.putBoolean("focusMaskUseAutoInFocusRadius", true);
+        else
+            w.putFloat("focusMaskInFocusRadius", std::min(inFocusRange, 7.5));
+        if (noiseLevel <= 0.002)
+            w.putBoolean("focusMaskUseAutoImageNoiseLevel", true);
+        else
+            w.putFloat("focusMaskImageNoiseLevel", std::clamp(noiseLevel, 0.002, 0.1));
+        w.putFloat("focusMaskBinarySegLambda", 500.0);
+        w.putBoolean("focusMaskUseAutoBinarySegSigma", true);
+        w.putFloat("focusMaskPowerLaw", 1.0);
+        w.putBoolean("focusMaskUseSoftMask", softenEdge);
+        w.putEnumerated("focusMaskOutput", "focusMaskOutput", focusOutputOf(output));
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Select > Color Range in its five variants (sampled colours, a colour
+// family, a tonal range, skin tones, out-of-gamut colours) and Select >
+// Focus Area. Each plays one event ('ClrR', or "focusMask") with the
+// command's dialog when dialog is set, silently otherwise, and reports its
+// outcome to the node once, returning the same code: a failing put or text-id
+// conversion is reported and nothing is played; any exception is reported as
+// kErrBWer. Every Color Range variant ends with "colorModel" 0.
+#include <cstdint>
+
+#include "catalogue/core/NodeInterface.h"
+#include "model/values/Color.h"
+
+// Fuzziness clamped to 0..200; the colours as 'RGBC' objects of their 8-bit
+// components.
+OSErr PsSelectColorRangeSampled(bool dialog, std::int32_t fuzziness, const Color& minimum, const Color& maximum,
+                                NodeInterface* node);
+// family 0 reds, 1 yellows, 2 greens, 3 cyans, 4 blues, 5 magentas; any
+// other value reds.
+OSErr PsSelectColorRangeColors(bool dialog, std::int32_t family, NodeInterface* node);
+// range 1 midtones, 2 shadows, 0 and any other highlights; only the limits
+// of that range are sent, each clamped to 0..255, the fuzziness to 0..100;
+// the midtone limits are ordered, the larger the upper.
+OSErr PsSelectColorRangeTones(bool dialog, std::int32_t range, std::int32_t highlightsLimit,
+                              std::int32_t midtonesLimitA, std::int32_t midtonesLimitB, std::int32_t shadowsLimit,
+                              std::int32_t fuzziness, NodeInterface* node);
+// Fuzziness clamped to 0..200.
+OSErr PsSelectColorRangeSkinTones(bool dialog, bool detectFaces, std::int32_t fuzziness, NodeInterface* node);
+OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node);
+
+// An in-focus range of 0 or less, and a noise level of 0.002 or less, are
+// left to the image editor ("Auto"); larger ones are limited to 7.5 and
+// 0.1. output 1 layer mask, 2 new layer, 3 new layer with mask, 4 new
+// document, 5 new document with mask, 0 and any other the selection.
+OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std::int32_t output, bool softenEdge,
+                        NodeInterface* node);

@@ -1,0 +1,243 @@
+#include "photoshop/selection/SelectionBuilders.h"
+
+#include <algorithm>
+
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+
+PIDialogPlayOptions dialogOption(bool dialog)
+{
+    return dialog ? kDialogDisplay : kDialogSilent;
+}
+
+// The selection: the property 'fsel' of class 'Chnl'.
+OSErr putSelection(Auto_PIActionReference& reference)
+{
+    return reference.putProperty(kClassChannel, kKeySelection);
+}
+
+DescriptorEventID combinationEvent(std::int32_t mode)
+{
+    switch (mode) {
+    case kSelectionAdd:
+        return kEventAddTo;
+    case kSelectionSubtract:
+        return kEventSubtractFrom;
+    case kSelectionIntersect:
+        return kEventIntersectWith;
+    default:
+        return kEventSet;
+    }
+}
+
+// 'setd' of the selection to one ordinal value.
+OSErr setSelectionTo(DescriptorEnumID value, NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putSelection);
+        w.putEnumerated(kKeyTo, kEnumTypeOrdinal, value);
+    });
+}
+
+OSErr playSampling(DescriptorKey event, NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(event, kDialogSilent, node,
+                                            [](DescriptorWriter& w) { w.putBoolean("sampleAllLayers", false); });
+}
+
+// A marquee: the selection, the shape as 'T   ', the feather, then what
+// extra writes (the ellipse's anti-alias).
+OSErr playMarquee(std::int32_t mode, DescriptorClassID shape, const std::function<void(DescriptorWriter&)>& bounds,
+                  double feather, const bool* antiAlias, NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(combinationEvent(mode), kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putSelection);
+        w.putObject(kKeyTo, shape, bounds);
+        w.putUnitFloat(kKeyFeather, kUnitPixels, feather);
+        if (antiAlias)
+            w.putBoolean(kKeyAntiAlias, *antiAlias);
+    });
+}
+
+std::function<void(DescriptorWriter&)> rectangleBounds(const SelectionRect& rect)
+{
+    return [rect](DescriptorWriter& shape) {
+        shape.putUnitFloat(kKeyTop, kUnitPixels, rect.y)
+            .putUnitFloat(kKeyLeft, kUnitPixels, rect.x)
+            .putUnitFloat(kKeyBottom, kUnitPixels, rect.y + rect.height)
+            .putUnitFloat(kKeyRight, kUnitPixels, rect.x + rect.width);
+    };
+}
+
+// One modify command: the amount clamped to its range first against the
+// upper bound, then against the lower, and the canvas-bounds flag where the
+// command has it.
+OSErr playModify(DescriptorEventID event, bool dialog, DescriptorKeyID key, double amount, double lower,
+                 double upper, const bool* atCanvasBounds, NodeInterface* node)
+{
+    const double clamped = std::max(std::min(amount, upper), lower);
+    return PlayWritten<BuilderGuard::Whole>(event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        w.putUnitFloat(key, kUnitPixels, clamped);
+        if (atCanvasBounds)
+            w.putBoolean(kIdSelectionModifyEffectAtCanvasBounds, *atCanvasBounds);
+    });
+}
+
+OSErr playTolerance(DescriptorEventID event, std::int32_t tolerance, bool sampleMerged, bool antiAlias,
+                    NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(event, kDialogSilent, node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putSelection);
+        w.putInteger(kKeyTolerance, tolerance);
+        w.putBoolean(kKeyMerged, sampleMerged);
+        w.putBoolean(kKeyAntiAlias, antiAlias);
+    });
+}
+
+// The reference point's 'QCSt' values: the grid row by row, then the custom
+// point.
+constexpr DescriptorEnumID kReferencePoints[] = {
+    fourCharCode("Qcs0"), fourCharCode("Qcs4"), fourCharCode("Qcs1"), fourCharCode("Qcs7"), fourCharCode("Qcsa"),
+    fourCharCode("Qcs5"), fourCharCode("Qcs3"), fourCharCode("Qcs6"), fourCharCode("Qcs2"), fourCharCode("Qcsi")};
+constexpr std::int32_t kCentre = 4;
+constexpr std::int32_t kCustomPoint = 9;
+
+// Any value outside the table is the centre.
+std::int32_t referencePointOf(std::int32_t point)
+{
+    return point >= 0 && point <= kCustomPoint ? point : kCentre;
+}
+
+DescriptorKey interpolationOf(std::int32_t interpolation)
+{
+    switch (interpolation) {
+    case 1:
+        return kEnumBilinear;
+    case 2:
+        return kEnumBicubic;
+    case 3:
+        return "bicubicSmoother";
+    case 4:
+        return "bicubicSharper";
+    case 5:
+        return "bicubicAutomatic";
+    default:
+        return kEnumNearestNeighbor;
+    }
+}
+
+void putPoint(DescriptorWriter& w, DescriptorKeyID key, DescriptorClassID type, DescriptorUnitID unit,
+              double horizontal, double vertical)
+{
+    w.putObject(key, type, [&](DescriptorWriter& point) {
+        point.putUnitFloat(kKeyHorizontal, unit, horizontal).putUnitFloat(kKeyVertical, unit, vertical);
+    });
+}
+
+} // namespace
+
+OSErr PsSelectAll(NodeInterface* node)
+{
+    return setSelectionTo(kEnumAll, node);
+}
+
+OSErr PsDeselect(NodeInterface* node)
+{
+    return setSelectionTo(kEnumNone, node);
+}
+
+OSErr PsReselect(NodeInterface* node)
+{
+    return setSelectionTo(kEnumPrevious, node);
+}
+
+OSErr PsSelectSubject(NodeInterface* node)
+{
+    return playSampling(kIdAutoCutout, node);
+}
+
+OSErr PsSelectSky(NodeInterface* node)
+{
+    return playSampling(kIdSelectSky, node);
+}
+
+OSErr PsSelectRectangle(std::int32_t mode, const SelectionRect& rect, double feather, NodeInterface* node)
+{
+    return playMarquee(mode, kClassRectangle, rectangleBounds(rect), feather, nullptr, node);
+}
+
+OSErr PsSelectEllipse(std::int32_t mode, const SelectionRect& rect, double feather, bool antiAlias,
+                      NodeInterface* node)
+{
+    return playMarquee(mode, kClassEllipse, rectangleBounds(rect), feather, &antiAlias, node);
+}
+
+OSErr PsSelectSingleRow(std::int32_t mode, double top, double feather, NodeInterface* node)
+{
+    return playMarquee(
+        mode, kClassSingleRow, [top](DescriptorWriter& shape) { shape.putUnitFloat(kKeyTop, kUnitPixels, top); },
+        feather, nullptr, node);
+}
+
+OSErr PsSelectSingleColumn(std::int32_t mode, double left, double feather, NodeInterface* node)
+{
+    return playMarquee(
+        mode, kClassSingleColumn,
+        [left](DescriptorWriter& shape) { shape.putUnitFloat(kKeyLeft, kUnitPixels, left); }, feather, nullptr,
+        node);
+}
+
+OSErr PsBorderSelection(bool dialog, double width, NodeInterface* node)
+{
+    return playModify(kEventBorder, dialog, kKeyWidth, width, 1.0, 200.0, nullptr, node);
+}
+
+OSErr PsSmoothSelection(bool dialog, double radius, bool atCanvasBounds, NodeInterface* node)
+{
+    return playModify(kEventSmooth, dialog, kKeyRadius, radius, 1.0, 500.0, &atCanvasBounds, node);
+}
+
+OSErr PsExpandSelection(bool dialog, double amount, bool atCanvasBounds, NodeInterface* node)
+{
+    return playModify(kEventExpand, dialog, kKeyBy, amount, 1.0, 500.0, &atCanvasBounds, node);
+}
+
+OSErr PsContractSelection(bool dialog, double amount, bool atCanvasBounds, NodeInterface* node)
+{
+    return playModify(kEventContract, dialog, kKeyBy, amount, 1.0, 500.0, &atCanvasBounds, node);
+}
+
+OSErr PsFeatherSelection(bool dialog, double radius, bool atCanvasBounds, NodeInterface* node)
+{
+    return playModify(kEventFeather, dialog, kKeyRadius, radius, 0.1, 1000.0, &atCanvasBounds, node);
+}
+
+OSErr PsGrowSelection(std::int32_t tolerance, bool sampleMerged, bool antiAlias, NodeInterface* node)
+{
+    return playTolerance(kEventGrow, tolerance, sampleMerged, antiAlias, node);
+}
+
+OSErr PsSelectSimilar(std::int32_t tolerance, bool sampleMerged, bool antiAlias, NodeInterface* node)
+{
+    return playTolerance(kEventSimilar, tolerance, sampleMerged, antiAlias, node);
+}
+
+OSErr PsTransformSelection(bool dialog, const SelectionTransform& t, NodeInterface* node)
+{
+    const std::int32_t point = referencePointOf(t.referencePoint);
+    return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        w.putReference(kKeyNull, putSelection);
+        w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, kReferencePoints[point]);
+        if (point == kCustomPoint)
+            putPoint(w, kKeyPosition, kClassPoint, kUnitPixels, t.customX, t.customY);
+        putPoint(w, kKeyOffset, kClassOffset, kUnitPixels, t.offsetX, t.offsetY);
+        w.putUnitFloat(kKeyWidth, kUnitPercent, t.width);
+        w.putUnitFloat(kKeyHeight, kUnitPercent, t.height);
+        w.putUnitFloat(kKeyAngle, kUnitAngle, t.angle);
+        putPoint(w, kKeySkew, kClassPoint, kUnitAngle, t.horizontalSkew, t.verticalSkew);
+        w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(t.interpolation));
+    });
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Builders of the Select menu that make, restore, reshape and transform the
+// active document's selection: Select All, Deselect, Reselect, Select Subject
+// and Select Sky; the four marquee shapes; Select > Modify (border, smooth,
+// expand, contract, feather); Grow and Similar; Transform Selection.
+//
+// Each plays exactly one event and reports its outcome to the node once,
+// returning the same code: a failing put or text-id conversion is reported
+// and nothing is played; any exception (no host in the editor, a failed
+// make) is reported as kErrBWer. The selection they name is the property
+// 'fsel' of class 'Chnl'. A builder with a dialog argument plays with the
+// command's dialog when it is set, silently otherwise; the others always play
+// silently.
+#include <cstdint>
+
+#include "catalogue/core/NodeInterface.h"
+
+// A rectangle in pixels: its left, top, width and height.
+struct SelectionRect
+{
+    double x = 0.0;
+    double y = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+};
+
+// The marquee's combination with the current selection; it chooses the
+// event: 1 'AddT', 2 'SbtF', 3 'IntW', 0 and every other value 'setd'.
+enum SelectionCombination : std::int32_t
+{
+    kSelectionNew = 0,
+    kSelectionAdd = 1,
+    kSelectionSubtract = 2,
+    kSelectionIntersect = 3,
+};
+
+OSErr PsSelectAll(NodeInterface* node);
+OSErr PsDeselect(NodeInterface* node);
+OSErr PsReselect(NodeInterface* node);
+// Both send "sampleAllLayers" false.
+OSErr PsSelectSubject(NodeInterface* node);
+OSErr PsSelectSky(NodeInterface* node);
+
+// No value is clamped; only the ellipse writes its anti-alias flag.
+OSErr PsSelectRectangle(std::int32_t mode, const SelectionRect& rect, double feather, NodeInterface* node);
+OSErr PsSelectEllipse(std::int32_t mode, const SelectionRect& rect, double feather, bool antiAlias,
+                      NodeInterface* node);
+OSErr PsSelectSingleRow(std::int32_t mode, double top, double feather, NodeInterface* node);
+OSErr PsSelectSingleColumn(std::int32_t mode, double left, double feather, NodeInterface* node);
+
+// Amounts in pixels, clamped to the command's range (border 1..200, smooth,
+// expand and contract 1..500, feather 0.1..1000); all but the border also
+// say whether the effect applies at the canvas bounds.
+OSErr PsBorderSelection(bool dialog, double width, NodeInterface* node);
+OSErr PsSmoothSelection(bool dialog, double radius, bool atCanvasBounds, NodeInterface* node);
+OSErr PsExpandSelection(bool dialog, double amount, bool atCanvasBounds, NodeInterface* node);
+OSErr PsContractSelection(bool dialog, double amount, bool atCanvasBounds, NodeInterface* node);
+OSErr PsFeatherSelection(bool dialog, double radius, bool atCanvasBounds, NodeInterface* node);
+
+// The tolerance goes unchanged.
+OSErr PsGrowSelection(std::int32_t tolerance, bool sampleMerged, bool antiAlias, NodeInterface* node);
+OSErr PsSelectSimilar(std::int32_t tolerance, bool sampleMerged, bool antiAlias, NodeInterface* node);
+
+// The options of Transform Selection: offsets and custom centre in pixels,
+// width and height in percent, angle and skews in degrees. The reference
+// point is the 3 x 3 grid read row by row (0 top-left .. 8 bottom-right),
+// 9 the custom centre, any other value the centre; the interpolation 1
+// bilinear, 2 bicubic, 3 bicubic smoother, 4 bicubic sharper, 5 bicubic
+// automatic, 0 and any other nearest neighbour. Nothing is clamped.
+struct SelectionTransform
+{
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+    double width = 100.0;
+    double height = 100.0;
+    std::int32_t referencePoint = 4;
+    double customX = 0.0;
+    double customY = 0.0;
+    double angle = 0.0;
+    double horizontalSkew = 0.0;
+    double verticalSkew = 0.0;
+    std::int32_t interpolation = 2;
+};
+
+OSErr PsTransformSelection(bool dialog, const SelectionTransform& transform, NodeInterface* node);

@@ -1,0 +1,572 @@
+// The channel model answering the image editor's references and events: a
+// resolver for 'Chnl' (by index, identifier, name, component enumeration, the
+// composite, the layer mask and the target channels) and the channel forms
+// of 'Mk  ', 'Dplc', 'Dlt ', 'slct', 'Dslc', 'Shw ', 'Hd  ', 'setd', 'Add ',
+// 'Sbtr' and 'Intr'. Each of those events whose references name no channel
+// and no selection goes on to the handler that was there before.
+#include <algorithm>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+// ResolvedElement::value of the entries that are no channel of the list.
+constexpr std::int64_t kComposite = -1;
+constexpr std::int64_t kLayerMask = -2;
+constexpr std::int64_t kSelection = -3;
+
+bool isTarget(const ReferenceElement& e)
+{
+    return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
+}
+
+bool isSelection(const HostReference& r)
+{
+    return !r.elements.empty() && r.elements.front().desiredClass == kClassChannel &&
+           r.elements.front().form == kFormProperty && r.elements.front().property == kKeySelection;
+}
+
+bool isChannel(const HostReference& r)
+{
+    return !r.elements.empty() && r.elements.front().desiredClass == kClassChannel &&
+           r.elements.front().form != kFormProperty;
+}
+
+const HostReference* referenceAt(const HostDescriptor* d, DescriptorKeyID key)
+{
+    const HostValue* v = d ? d->find(key) : nullptr;
+    return v && v->type == kTypeObjectReference && v->reference ? v->reference.get() : nullptr;
+}
+
+const char16_t* compositeName(HostColorMode mode)
+{
+    switch (mode) {
+    case HostColorMode::Cmyk:
+        return u"CMYK";
+    case HostColorMode::Lab:
+        return u"Lab";
+    case HostColorMode::Grayscale:
+        return u"Gray";
+    case HostColorMode::Rgb:
+        break;
+    }
+    return u"RGB";
+}
+
+// The layer whose mask the current channel is: the one made or selected
+// last, or else the current layer's while the composite is targeted (every
+// component channel, as the Layers panel leaves it); 0 for none.
+std::int32_t currentMaskLayer(HostDocument& doc)
+{
+    HostChannelModel& model = doc.channels;
+    if (model.targetMaskLayer && model.masks().count(model.targetMaskLayer))
+        return model.targetMaskLayer;
+    const std::int32_t layer = doc.targetLayerId();
+    if (!layer || !model.masks().count(layer))
+        return 0;
+    std::vector<std::int32_t> components;
+    for (const HostChannel& c : model.channels())
+        if (!c.isAlpha())
+            components.push_back(c.id);
+    return model.targets() == components ? layer : 0;
+}
+
+class ChannelResolver : public ElementResolver
+{
+public:
+    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
+                  ResolvedElement& out) override
+    {
+        HostDocument* doc = container ? host.documents().byId(container->documentId) : host.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        HostChannelModel& model = doc->channels;
+        out.elementClass = kClassChannel;
+        out.documentId = doc->id;
+        const HostChannel* channel = nullptr;
+        // The class alone, or a property of it ('fsel'): the document's selection.
+        if (e.form == kFormClass || e.form == kFormProperty) {
+            out.value = kSelection;
+            return noErr;
+        }
+        if (const std::int32_t maskLayer = isTarget(e) ? currentMaskLayer(*doc) : 0) {
+            out.value = kLayerMask;
+            out.layerId = maskLayer;
+            return noErr;
+        }
+        if (isTarget(e)) {
+            if (model.targets().empty())
+                return kHostErrNoSuchElement;
+            channel = model.byId(model.targets().front());
+        } else if (e.form == kFormEnumerated && e.enumType == kEnumTypeChannel) {
+            if (e.enumValue == kEnumChannelComposite) {
+                out.value = kComposite;
+                return noErr;
+            }
+            if (e.enumValue == kEnumChannelMask) {
+                // The mask of the container layer, else of the target layer.
+                const std::int32_t layer = container && container->elementClass == kClassLayer
+                                               ? container->layerId
+                                               : doc->targetLayerId();
+                if (!layer || !model.masks().count(layer))
+                    return kHostErrNoSuchElement;
+                out.value = kLayerMask;
+                out.layerId = layer;
+                return noErr;
+            }
+            channel = model.byComponent(e.enumValue);
+        } else if (e.form == kFormIndex) {
+            channel = model.byIndex(e.index);
+        } else if (e.form == kFormName) {
+            channel = model.byName(e.name);
+        } else if (e.form == kFormIdentifier) {
+            channel = model.byId(static_cast<std::int32_t>(e.identifier));
+            if (channel && !channel->isAlpha())
+                channel = nullptr;
+        }
+        if (!channel)
+            return kHostErrNoSuchElement;
+        out.value = channel->id;
+        return noErr;
+    }
+
+    OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
+    {
+        HostDocument* doc = host.documents().byId(element.documentId);
+        if (!doc)
+            return kHostErrNoSuchElement;
+        HostChannelModel& model = doc->channels;
+        if (element.value == kSelection) {
+            if (doc->hasSelection)
+                out.put(kKeySelection, HostValue::objectValue(kClassRectangle, HostDescriptor()));
+            return noErr;
+        }
+        if (element.value == kComposite) {
+            bool visible = true;
+            for (const HostChannel& c : model.channels())
+                if (!c.isAlpha())
+                    visible = visible && c.visible;
+            out.put(kKeyChannelName, HostValue::string(compositeName(model.mode())));
+            out.put(kKeyVisible, HostValue::boolValue(visible));
+            return noErr;
+        }
+        if (element.value == kLayerMask) {
+            const auto mask = model.masks().find(element.layerId);
+            const HostLayer* layer = doc->layerById(element.layerId);
+            if (mask == model.masks().end() || !layer)
+                return kHostErrNoSuchElement;
+            out.put(kKeyChannelName, HostValue::string(layer->name + u" Mask"));
+            out.put(kKeyUserMaskEnabled, HostValue::boolValue(mask->second.enabled));
+            out.put(kKeyUserMaskLinked, HostValue::boolValue(mask->second.linked));
+            return noErr;
+        }
+        const HostChannel* channel = model.byId(static_cast<std::int32_t>(element.value));
+        if (!channel)
+            return kHostErrNoSuchElement;
+        out.put(kKeyChannelName, HostValue::string(channel->name));
+        out.put(kKeyItemIndex, HostValue::integer32(model.indexOf(channel->id)));
+        out.put(kKeyVisible, HostValue::boolValue(channel->visible));
+        if (channel->isAlpha()) {
+            out.put(kKeyIdentifier, HostValue::integer32(channel->id));
+            out.put(kKeyOpacity, HostValue::integer32(channel->opacity));
+        }
+        return noErr;
+    }
+};
+
+// What a channel reference names: its document, and the channels of the
+// list (every target channel for 'Ordn' 'Trgt', every component for the
+// composite), or the layer mask of a layer.
+struct NamedChannels
+{
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    std::int32_t maskLayer = 0;
+};
+
+OSErr channelsOf(MemHost& host, const HostReference& r, NamedChannels& out)
+{
+    const ReferenceElement& first = r.elements.front();
+    HostDocument* active = host.documents().active();
+    if (isTarget(first) && !(active && r.elements.size() == 1 && currentMaskLayer(*active))) {
+        ResolvedElement container;
+        if (r.elements.size() > 1) {
+            if (OSErr e = host.resolveElements(r, 1, container))
+                return e;
+            out.doc = host.documents().byId(container.documentId);
+        } else {
+            out.doc = host.documents().active();
+        }
+        if (!out.doc)
+            return kHostErrNoDocument;
+        out.ids = out.doc->channels.targets();
+        return out.ids.empty() ? kHostErrNoSuchElement : noErr;
+    }
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(r, 0, element))
+        return e;
+    out.doc = host.documents().byId(element.documentId);
+    if (element.value == kSelection)
+        return kHostErrNoSuchElement;
+    if (element.value == kLayerMask) {
+        out.maskLayer = element.layerId;
+        return noErr;
+    }
+    if (element.value == kComposite) {
+        for (const HostChannel& c : out.doc->channels.channels())
+            if (!c.isAlpha())
+                out.ids.push_back(c.id);
+        return noErr;
+    }
+    out.ids.push_back(static_cast<std::int32_t>(element.value));
+    return noErr;
+}
+
+std::u16string textAt(const HostDescriptor* d, DescriptorKeyID key)
+{
+    const HostValue* v = d ? d->find(key) : nullptr;
+    return v && v->type == kTypeText ? v->text : std::u16string();
+}
+
+// The document a saved selection goes into: the one 'T   ' names, else the
+// current one.
+OSErr documentOf(MemHost& host, const HostDescriptor* d, HostDocument*& doc)
+{
+    if (const HostReference* to = referenceAt(d, kKeyTo)) {
+        ResolvedElement element;
+        if (OSErr e = host.resolveElements(*to, 0, element))
+            return e;
+        doc = host.documents().byId(element.documentId);
+    } else {
+        doc = host.documents().active();
+    }
+    return doc ? noErr : kHostErrNoDocument;
+}
+
+OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*& doc)
+{
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(selection, 0, element))
+        return e;
+    doc = host.documents().byId(element.documentId);
+    return doc && doc->hasSelection ? noErr : kHostErrNoSuchElement;
+}
+
+// 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl'), of a
+// layer mask ('Nw  ' the class 'Chnl', 'At  ' the mask) or of a document
+// made from the selection ('Nw  ' the class 'Dcmn', 'Usng' the selection).
+// False when the command is none of these.
+bool makeChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
+{
+    const HostValue* spec = d ? d->find(kKeyNew) : nullptr;
+    if (!spec)
+        return false;
+    if (spec->type == kTypeObject && spec->id == kClassChannel && spec->object) {
+        HostDocument* doc = host.documents().active();
+        if (!doc) {
+            error = kHostErrNoDocument;
+            return true;
+        }
+        const std::int32_t id = doc->channels.addAlpha(textAt(spec->object.get(), kKeyName));
+        if (const HostValue* opacity = spec->object->find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
+            doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
+        doc->channels.target(id, false);
+        error = noErr;
+        return true;
+    }
+    if (spec->type == kTypeClass && spec->id == kClassChannel) {
+        const HostReference* at = referenceAt(d, kKeyAt);
+        HostDocument* doc = host.documents().active();
+        if (!at || !doc) {
+            error = !doc ? kHostErrNoDocument : kHostErrBadParameter;
+            return true;
+        }
+        const std::int32_t layer = doc->targetLayerId();
+        if (!layer || doc->layerById(layer)->background || doc->channels.masks().count(layer)) {
+            error = kHostErrNoSuchElement;
+            return true;
+        }
+        doc->channels.masks()[layer] = HostLayerMask();
+        // A new mask is the channel the user paints on.
+        doc->channels.targetMaskLayer = layer;
+        error = noErr;
+        return true;
+    }
+    const HostReference* with = referenceAt(d, kKeyUsing);
+    if (spec->type == kTypeClass && spec->id == kClassDocument && with && isSelection(*with)) {
+        HostDocument* from = nullptr;
+        if ((error = needSelection(host, *with, from)) != noErr)
+            return true;
+        HostDocument& made = host.documents().addDocument(u"Untitled-1", from->widthPoints, from->heightPoints,
+                                                          from->resolution);
+        made.channels.setMode(HostColorMode::Grayscale);
+        made.addBackground();
+        made.channels.addAlpha(textAt(d, kKeyChannelName));
+        error = noErr;
+        return true;
+    }
+    return false;
+}
+
+OSErr duplicateChannels(MemHost& host, const HostReference& r, const HostDescriptor* d)
+{
+    if (isSelection(r)) {
+        HostDocument* from = nullptr;
+        if (OSErr e = needSelection(host, r, from))
+            return e;
+        HostDocument* into = nullptr;
+        if (OSErr e = documentOf(host, d, into))
+            return e;
+        into->channels.addAlpha(textAt(d, kKeyName));
+        return noErr;
+    }
+    NamedChannels named;
+    if (OSErr e = channelsOf(host, r, named))
+        return e;
+    if (named.maskLayer)
+        return noErr; // a copy of a mask: accepted, not modelled
+    const std::u16string name = textAt(d, kKeyName);
+    for (std::int32_t id : named.ids) {
+        const HostChannel source = *named.doc->channels.byId(id);
+        const std::int32_t copy = named.doc->channels.addAlpha(name.empty() ? source.name + u" copy" : name);
+        named.doc->channels.byId(copy)->visible = source.visible;
+    }
+    return noErr;
+}
+
+OSErr removeChannels(MemHost& host, const HostReference& r, const HostDescriptor*)
+{
+    NamedChannels named;
+    if (OSErr e = channelsOf(host, r, named))
+        return e;
+    HostChannelModel& model = named.doc->channels;
+    if (named.maskLayer) {
+        // Applied or not, the mask is gone; the layer's pixels are not modelled.
+        model.masks().erase(named.maskLayer);
+        if (model.targetMaskLayer == named.maskLayer)
+            model.targetMaskLayer = 0;
+        return noErr;
+    }
+    // The composite is no channel to delete: not every component at once.
+    std::size_t components = 0;
+    for (const HostChannel& c : model.channels())
+        components += c.isAlpha() ? 0 : 1;
+    std::size_t namedComponents = 0;
+    for (std::int32_t id : named.ids)
+        namedComponents += model.byId(id)->isAlpha() ? 0 : 1;
+    if (namedComponents == components)
+        return kHostErrNoSuchElement;
+    for (std::int32_t id : named.ids)
+        model.remove(id);
+    if (model.targets().empty())
+        model.targetComponents();
+    return noErr;
+}
+
+OSErr selectChannels(MemHost& host, const HostReference& r, const HostDescriptor* d, bool on)
+{
+    NamedChannels named;
+    if (OSErr e = channelsOf(host, r, named))
+        return e;
+    HostChannelModel& model = named.doc->channels;
+    if (named.maskLayer) {
+        // The mask is edited instead of the layer's pixels.
+        model.targetMaskLayer = on ? named.maskLayer : 0;
+        return noErr;
+    }
+    if (on)
+        model.targetMaskLayer = 0;
+    const HostValue* extend = d ? d->find(kKeyExtend) : nullptr;
+    const bool extending = extend && extend->type == kTypeBoolean && extend->boolean;
+    for (std::size_t i = 0; i < named.ids.size(); ++i) {
+        if (on)
+            model.target(named.ids[i], extending || i > 0);
+        else
+            model.untarget(named.ids[i]);
+    }
+    return noErr;
+}
+
+OSErr setVisible(MemHost& host, const std::vector<HostReference>& targets, bool visible)
+{
+    for (const HostReference& r : targets) {
+        NamedChannels named;
+        if (OSErr e = channelsOf(host, r, named))
+            return e;
+        for (std::int32_t id : named.ids)
+            named.doc->channels.byId(id)->visible = visible;
+    }
+    return noErr;
+}
+
+// The selection combined into a channel (save) or a channel into the
+// selection (load): the channel must exist; loading leaves a selection.
+OSErr combine(MemHost& host, const HostReference& from, const HostReference& into)
+{
+    const HostReference& channel = isSelection(from) ? into : from;
+    const HostReference& selection = isSelection(from) ? from : into;
+    NamedChannels named;
+    if (OSErr e = channelsOf(host, channel, named))
+        return e;
+    ResolvedElement element;
+    if (OSErr e = host.resolveElements(selection, 0, element))
+        return e;
+    if (isSelection(into))
+        named.doc->hasSelection = true;
+    return noErr;
+}
+
+// 'setd' of a layer whose object holds only the mask's flags 'UsrM'
+// (enabled) and 'Usrs' (linked): the layer must have a mask. False for
+// every other set of a layer.
+bool setMaskFlags(MemHost& host, const HostReference& r, const HostDescriptor* d, OSErr& error)
+{
+    const HostValue* object = d->find(kKeyTo);
+    if (r.elements.front().desiredClass != kClassLayer || !object || object->type != kTypeObject ||
+        object->id != kClassLayer || !object->object || object->object->items.empty())
+        return false;
+    for (const auto& item : object->object->items)
+        if ((item.first != kKeyUserMaskEnabled && item.first != kKeyUserMaskLinked) || item.second.type != kTypeBoolean)
+            return false;
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if ((error = layersOf(host, r, doc, ids)) != noErr)
+        return true;
+    for (std::int32_t id : ids) {
+        if (!doc->channels.masks().count(id)) {
+            error = kHostErrNoSuchElement;
+            return true;
+        }
+    }
+    for (std::int32_t id : ids) {
+        HostLayerMask& mask = doc->channels.masks()[id];
+        for (const auto& item : object->object->items)
+            (item.first == kKeyUserMaskEnabled ? mask.enabled : mask.linked) = item.second.boolean;
+    }
+    return true;
+}
+
+// 'setd' of a channel: renamed by an object of class 'Chnl' under 'T   ', or
+// replaced by the selection; 'setd' of the selection to a channel loads it.
+bool setChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty())
+        return false;
+    const HostReference& r = targets.front();
+    const HostReference* to = referenceAt(d, kKeyTo);
+    if (isSelection(r)) {
+        if (!to || !isChannel(*to))
+            return false; // select all, marquees and the like: not the channels' business
+        error = combine(host, *to, r);
+        return true;
+    }
+    if (!isChannel(r))
+        return setMaskFlags(host, r, d, error);
+    if (to && isSelection(*to)) {
+        error = combine(host, *to, r);
+        return true;
+    }
+    const HostValue* object = d->find(kKeyTo);
+    if (!object || object->type != kTypeObject || object->id != kClassChannel || !object->object) {
+        error = kHostErrBadParameter;
+        return true;
+    }
+    NamedChannels named;
+    if ((error = channelsOf(host, r, named)) != noErr)
+        return true;
+    const HostValue* name = object->object->find(kKeyName);
+    if (!name || name->type != kTypeText || named.maskLayer) {
+        error = named.maskLayer ? noErr : kHostErrBadParameter;
+        return true;
+    }
+    // Component channels keep the names of their colour mode.
+    for (std::int32_t id : named.ids)
+        if (!named.doc->channels.byId(id)->isAlpha())
+            error = kHostErrBadParameter;
+    if (error == noErr)
+        for (std::int32_t id : named.ids)
+            named.doc->channels.byId(id)->name = name->text;
+    return true;
+}
+
+// Wraps the handler of event: commands whose 'null' names a channel or the
+// selection go to take, every other one to the handler that was there.
+void wrap(MemHost& host, DescriptorEventID event,
+          std::function<bool(MemHost&, const HostDescriptor*, OSErr&)> take)
+{
+    auto previous = std::make_shared<HostEventHandler>();
+    *previous = host.registerEventHandler(
+        event, [take, previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
+            OSErr error = noErr;
+            if (take(h, d, error))
+                return error;
+            return *previous ? (*previous)(h, d, result) : noErr;
+        });
+}
+
+// A command whose 'null' is one channel reference (or the selection, where
+// allSelection), handled by act.
+std::function<bool(MemHost&, const HostDescriptor*, OSErr&)>
+onChannel(bool withSelection, std::function<OSErr(MemHost&, const HostReference&, const HostDescriptor*)> act)
+{
+    return [withSelection, act](MemHost& h, const HostDescriptor* d, OSErr& error) {
+        const auto targets = targetsOf(d);
+        if (targets.empty() || !(isChannel(targets.front()) || (withSelection && isSelection(targets.front()))))
+            return false;
+        error = act(h, targets.front(), d);
+        return true;
+    };
+}
+
+bool combination(MemHost& host, const HostDescriptor* d, DescriptorKeyID second, OSErr& error)
+{
+    const auto targets = targetsOf(d);
+    const HostReference* other = referenceAt(d, second);
+    if (targets.empty() || !other)
+        return false;
+    const HostReference& first = targets.front();
+    if (!((isSelection(first) && isChannel(*other)) || (isChannel(first) && isSelection(*other))))
+        return false;
+    error = combine(host, first, *other);
+    return true;
+}
+
+} // namespace
+
+void registerChannelModel(MemHost& host)
+{
+    host.registerResolver(kClassChannel, std::make_unique<ChannelResolver>());
+    wrap(host, kEventMake, makeChannel);
+    wrap(host, kEventDuplicate, onChannel(true, duplicateChannels));
+    wrap(host, kEventDelete, onChannel(false, removeChannels));
+    wrap(host, kEventSelect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+             return selectChannels(h, r, d, true);
+         }));
+    wrap(host, kEventDeselect, onChannel(false, [](MemHost& h, const HostReference& r, const HostDescriptor* d) {
+             return selectChannels(h, r, d, false);
+         }));
+    for (const auto& [event, visible] : {std::pair<DescriptorEventID, bool>{kEventShow, true}, {kEventHide, false}}) {
+        const bool shown = visible;
+        wrap(host, event, [shown](MemHost& h, const HostDescriptor* d, OSErr& error) {
+            const auto targets = targetsOf(d);
+            if (targets.empty() || !isChannel(targets.front()))
+                return false;
+            error = setVisible(h, targets, shown);
+            return true;
+        });
+    }
+    wrap(host, kEventSet, setChannel);
+    for (const auto& [event, second] : {std::pair<DescriptorEventID, DescriptorKeyID>{kEventAdd, kKeyTo},
+                                        {kEventSubtract, kKeyFrom},
+                                        {kEventIntersect, kKeyWith}}) {
+        const DescriptorKeyID key = second;
+        wrap(host, event, [key](MemHost& h, const HostDescriptor* d, OSErr& error) {
+            return combination(h, d, key, error);
+        });
+    }
+}

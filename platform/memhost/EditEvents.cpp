@@ -1,0 +1,254 @@
+// The Edit menu's events in the in-memory host (HostClipboard.h): the
+// clipboard, Clear ('Dlt ' with no 'null', on the current layer), Flatten
+// Image ('FltI', one background layer left), "replace" (find and replace
+// in the 'Txt ' of text layers, every one or the current one) and 'move' of
+// layers by an offset ('T   ' an 'Ofst' object: their "bounds" and
+// "boundingBox" shift by it). Every other form of 'Dlt ' and 'move' goes to
+// the handler that was there.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+// The active document and its current layer, which a command on pixels needs.
+OSErr currentLayer(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
+{
+    doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    layerId = doc->targetLayerId();
+    return layerId ? noErr : kHostErrNoSuchElement;
+}
+
+OSErr copy(MemHost& host, bool merged)
+{
+    HostDocument* doc = nullptr;
+    std::int32_t layerId = 0;
+    if (OSErr e = currentLayer(host, doc, layerId))
+        return e;
+    HostClipboard& clipboard = host.application().clipboard;
+    clipboard.holdsPixels = true;
+    clipboard.merged = merged;
+    clipboard.documentId = doc->id;
+    clipboard.layerId = merged ? 0 : layerId;
+    return noErr;
+}
+
+OSErr paste(MemHost& host, bool needsSelection)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    HostClipboard& clipboard = host.application().clipboard;
+    if (!clipboard.holdsPixels || (needsSelection && !doc->hasSelection))
+        return kHostErrNoSuchElement;
+    const std::int32_t current = doc->targetLayerId();
+    std::size_t position = doc->layers.size();
+    HostLayer layer;
+    if (current) {
+        position = static_cast<std::size_t>(doc->positionOf(current)) + 1;
+        layer.parentId = doc->layerById(current)->parentId;
+    }
+    layer.id = doc->nextLayerId++;
+    layer.name = utf8ToUtf16("Layer " + std::to_string(layer.id));
+    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
+    doc->selectOnly(layer.id);
+    ++clipboard.pastes;
+    doc->dirty = true;
+    return noErr;
+}
+
+// Every layer goes; one background is left, the current layer.
+OSErr flatten(MemHost& host)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    if (doc->layers.empty())
+        return kHostErrNoSuchElement;
+    doc->layers.clear();
+    doc->targetLayerIds.clear();
+    doc->channels.masks().clear();
+    doc->addBackground();
+    doc->dirty = true;
+    return noErr;
+}
+
+bool isWordCharacter(char16_t c)
+{
+    return c == u'_' || (c < 128 && std::isalnum(static_cast<unsigned char>(c)));
+}
+
+char16_t folded(char16_t c, bool caseSensitive)
+{
+    return !caseSensitive && c < 128 ? static_cast<char16_t>(std::tolower(static_cast<unsigned char>(c))) : c;
+}
+
+// Replaces every occurrence of find in text; false when there was none.
+bool replaceAll(std::u16string& text, const std::u16string& find, const std::u16string& with,
+                bool caseSensitive, bool wholeWord)
+{
+    if (find.empty())
+        return false;
+    std::u16string out;
+    bool replaced = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        bool match = i + find.size() <= text.size();
+        for (std::size_t k = 0; match && k < find.size(); ++k)
+            match = folded(text[i + k], caseSensitive) == folded(find[k], caseSensitive);
+        if (match && wholeWord)
+            match = (i == 0 || !isWordCharacter(text[i - 1])) &&
+                    (i + find.size() == text.size() || !isWordCharacter(text[i + find.size()]));
+        if (match) {
+            out += with;
+            i += find.size();
+            replaced = true;
+        } else {
+            out += text[i++];
+        }
+    }
+    text = std::move(out);
+    return replaced;
+}
+
+OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    const HostValue* with = d ? d->find(kKeyUsing) : nullptr;
+    if (!with || with->type != kTypeObject || !with->object)
+        return kHostErrBadParameter;
+    const HostDescriptor& options = *with->object;
+    const auto textOf = [&](const char* key) {
+        const HostValue* v = options.find(host.stringId(key));
+        return v && v->type == kTypeText ? v->text : std::u16string();
+    };
+    const auto flagOf = [&](DescriptorKeyID key, bool fallback) {
+        const HostValue* v = options.find(key);
+        return v && v->type == kTypeBoolean ? v->boolean : fallback;
+    };
+    const bool all = flagOf(host.stringId(kIdCheckAll), true);
+    const bool caseSensitive = flagOf(host.stringId("caseSensitive"), false);
+    const bool wholeWord = flagOf(host.stringId("wholeWord"), false);
+    const std::u16string find = textOf(kIdFind);
+    const std::u16string replacement = textOf(kIdReplace);
+    std::vector<std::int32_t> ids;
+    if (all) {
+        for (const HostLayer& layer : doc->layers)
+            ids.push_back(layer.id);
+    } else {
+        ids = doc->targetLayerIds;
+    }
+    bool anyText = false;
+    for (std::int32_t id : ids) {
+        HostLayer* layer = doc->layerById(id);
+        std::u16string text;
+        if (!layer || !textLayerText(*layer, text))
+            continue;
+        anyText = true;
+        if (replaceAll(text, find, replacement, caseSensitive, wholeWord)) {
+            setTextLayerText(*layer, text);
+            doc->dirty = true;
+        }
+    }
+    return anyText ? noErr : kHostErrNoSuchElement;
+}
+
+double pixels(const HostDescriptor& d, DescriptorKeyID key)
+{
+    const HostValue* v = d.find(key);
+    return v && (v->type == kTypeUnitFloat || v->type == kTypeFloat) ? v->number : 0.0;
+}
+
+// Shifts the rectangle under key of the layer, where it has one.
+void shiftRectangle(HostLayer& layer, DescriptorKeyID key, double horizontal, double vertical)
+{
+    const HostValue* rectangle = layer.extra.find(key);
+    if (!rectangle || rectangle->type != kTypeObject || !rectangle->object)
+        return;
+    HostDescriptor shifted = *rectangle->object;
+    for (const auto& [edge, by] : {std::pair<DescriptorKeyID, double>{kKeyLeft, horizontal},
+                                   {kKeyRight, horizontal},
+                                   {kKeyTop, vertical},
+                                   {kKeyBottom, vertical}})
+        if (HostValue* v = shifted.find(edge); v && v->type == kTypeUnitFloat)
+            v->number += by;
+    layer.extra.put(key, HostValue::objectValue(rectangle->id, shifted));
+}
+
+// 'move' of layers by an 'Ofst': false for every other form.
+bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
+{
+    const HostValue* to = d ? d->find(kKeyTo) : nullptr;
+    if (!to || to->type != kTypeObject || to->id != kClassOffset || !to->object)
+        return false;
+    const auto targets = targetsOf(d);
+    if (targets.empty())
+        return false;
+    HostDocument* doc = nullptr;
+    std::vector<std::int32_t> ids;
+    if ((error = layersOf(host, targets.front(), doc, ids)) != noErr)
+        return true;
+    const double horizontal = pixels(*to->object, kKeyHorizontal);
+    const double vertical = pixels(*to->object, kKeyVertical);
+    for (std::int32_t id : ids) {
+        HostLayer* layer = doc->layerById(id);
+        if (!layer)
+            continue;
+        shiftRectangle(*layer, host.stringId(kIdBounds), horizontal, vertical);
+        shiftRectangle(*layer, host.stringId(kIdBoundingBox), horizontal, vertical);
+    }
+    doc->dirty = true;
+    return true;
+}
+
+void registerPlain(MemHost& host, DescriptorEventID event, std::function<OSErr(MemHost&)> act)
+{
+    host.registerEventHandler(event,
+                              [act](MemHost& h, const HostDescriptor*, HostDescriptor&) { return act(h); });
+}
+
+} // namespace
+
+void registerEditEvents(MemHost& host)
+{
+    registerPlain(host, kEventCopy, [](MemHost& h) { return copy(h, false); });
+    registerPlain(host, kEventCut, [](MemHost& h) { return copy(h, false); });
+    registerPlain(host, kEventCopyMerged, [](MemHost& h) { return copy(h, true); });
+    registerPlain(host, kEventPaste, [](MemHost& h) { return paste(h, false); });
+    registerPlain(host, kEventPasteInto, [](MemHost& h) { return paste(h, true); });
+    registerPlain(host, kEventPasteOutside, [](MemHost& h) { return paste(h, true); });
+    registerPlain(host, kEventFlattenImage, flatten);
+    host.registerEventHandler(kIdReplace, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return findAndReplace(h, d);
+    });
+    auto previous = std::make_shared<HostEventHandler>();
+    *previous = host.registerEventHandler(
+        kEventDelete, [previous](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
+            if (!d || !d->find(kKeyNull)) {
+                HostDocument* doc = nullptr;
+                std::int32_t layerId = 0;
+                return currentLayer(h, doc, layerId);
+            }
+            return *previous ? (*previous)(h, d, result) : noErr;
+        });
+    auto previousMove = std::make_shared<HostEventHandler>();
+    *previousMove = host.registerEventHandler(
+        kEventMove, [previousMove](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
+            OSErr error = noErr;
+            if (moveByOffset(h, d, error))
+                return error;
+            return *previousMove ? (*previousMove)(h, d, result) : noErr;
+        });
+}

@@ -1,0 +1,281 @@
+#include "platform/memhost/HostHistory.h"
+
+#include <algorithm>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+std::size_t HostHistory::snapshotCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(states.begin(), states.end(), [](const HostHistoryState& s) { return s.snapshot; }));
+}
+
+void HostHistory::record(const std::u16string& name)
+{
+    const std::size_t keep = std::max(current + 1, snapshotCount());
+    if (states.size() > keep)
+        states.erase(states.begin() + static_cast<std::ptrdiff_t>(keep), states.end());
+    states.push_back({nextId++, name, false});
+    current = states.size() - 1;
+    brushSource = std::min(brushSource, current);
+}
+
+namespace {
+
+HostHistory* activeHistory(MemHost& host)
+{
+    HostDocument* doc = host.documents().active();
+    return doc && doc->history ? &*doc->history : nullptr;
+}
+
+// The position of the state element names in history (offsets counted from
+// the current state); false when it names none.
+bool findState(const HostHistory& history, const ReferenceElement& e, std::size_t& at)
+{
+    const auto& states = history.states;
+    switch (e.form) {
+    case kFormIndex:
+        if (e.index == 0 || e.index > states.size())
+            return false;
+        at = e.index - 1;
+        return true;
+    case kFormIdentifier: {
+        const auto it = std::find_if(states.begin(), states.end(), [&](const HostHistoryState& s) {
+            return static_cast<std::uint32_t>(s.id) == e.identifier;
+        });
+        at = static_cast<std::size_t>(it - states.begin());
+        return it != states.end();
+    }
+    case kFormName: {
+        const auto it = std::find_if(states.begin(), states.end(),
+                                     [&](const HostHistoryState& s) { return s.name == e.name; });
+        at = static_cast<std::size_t>(it - states.begin());
+        return it != states.end();
+    }
+    case kFormOffset: {
+        const std::int64_t to = static_cast<std::int64_t>(history.current) + e.offset;
+        if (to < 0 || to >= static_cast<std::int64_t>(states.size()))
+            return false;
+        at = static_cast<std::size_t>(to);
+        return true;
+    }
+    case kFormEnumerated:
+    case kFormProperty:
+        at = history.current;
+        return !states.empty();
+    default:
+        return false;
+    }
+}
+
+class HistoryStateResolver : public ElementResolver
+{
+public:
+    OSErr resolve(MemHost& host, const ReferenceElement& e, const ResolvedElement* container,
+                  ResolvedElement& out) override
+    {
+        HostDocument* doc =
+            container ? host.documents().byId(container->documentId) : host.documents().active();
+        if (!doc)
+            return container ? kHostErrNoSuchElement : kHostErrNoDocument;
+        std::size_t at = 0;
+        if (!doc->history || !findState(*doc->history, e, at))
+            return kHostErrNoSuchElement;
+        out.elementClass = kClassHistoryState;
+        out.documentId = doc->id;
+        out.value = static_cast<std::int64_t>(at);
+        return noErr;
+    }
+
+    OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
+    {
+        HostDocument* doc = host.documents().byId(element.documentId);
+        if (!doc || !doc->history || element.value < 0 ||
+            static_cast<std::size_t>(element.value) >= doc->history->states.size())
+            return kHostErrNoSuchElement;
+        const HostHistory& history = *doc->history;
+        const std::size_t at = static_cast<std::size_t>(element.value);
+        const HostHistoryState& state = history.states[at];
+        out.put(kKeyIdentifier, HostValue::integer32(state.id));
+        out.put(kKeyItemIndex, HostValue::integer32(static_cast<std::int32_t>(at + 1)));
+        out.put(kKeyName, HostValue::string(state.name));
+        out.put(kKeyAutomatic, HostValue::boolValue(!state.snapshot));
+        out.put(kKeyHistoryBrushSource, HostValue::boolValue(at == history.brushSource));
+        out.put(kKeyCurrentHistoryState, HostValue::boolValue(at == history.current));
+        out.put(kKeyCount, HostValue::integer32(static_cast<std::int32_t>(history.states.size())));
+        return noErr;
+    }
+};
+
+const ReferenceElement* firstTarget(const HostDescriptor* d, DescriptorKeyID key = kKeyNull)
+{
+    const HostValue* v = d ? d->find(key) : nullptr;
+    return v && v->reference && !v->reference->elements.empty() ? &v->reference->elements.front() : nullptr;
+}
+
+using HistoryEvent = OSErr (*)(MemHost& host, HostDocument& doc, HostHistory& history,
+                               const HostDescriptor* d);
+
+HostEventHandler onHistory(HistoryEvent event)
+{
+    return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
+        HostDocument* doc = host.documents().active();
+        if (!doc)
+            return kHostErrNoDocument;
+        if (!doc->history)
+            return kHostErrNoSuchElement;
+        return event(host, *doc, *doc->history, d);
+    };
+}
+
+OSErr selectState(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+{
+    const ReferenceElement* e = firstTarget(d);
+    std::size_t at = 0;
+    if (!e || !findState(history, *e, at))
+        return kHostErrNoSuchElement;
+    history.current = at;
+    return noErr;
+}
+
+OSErr makeSnapshot(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+{
+    if (history.states.empty())
+        return kHostErrNoSuchElement;
+    const HostValue* name = d ? d->find(kKeyName) : nullptr;
+    std::u16string text = name && name->type == kTypeText ? name->text : std::u16string();
+    const std::size_t snapshots = history.snapshotCount();
+    if (text.empty())
+        text = utf8ToUtf16("Snapshot " + std::to_string(snapshots + 1));
+    history.states.insert(history.states.begin() + static_cast<std::ptrdiff_t>(snapshots),
+                          {history.nextId++, text, true});
+    ++history.current;
+    if (history.brushSource >= snapshots)
+        ++history.brushSource;
+    return noErr;
+}
+
+// The current state and every state after it go; a snapshot stays.
+OSErr deleteCurrentState(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor*)
+{
+    if (history.states.empty() || history.states[history.current].snapshot)
+        return history.states.empty() ? kHostErrNoSuchElement : noErr;
+    const std::size_t at = history.current;
+    if (at == 0)
+        return kHostErrNoSuchElement; // the first state cannot go
+    history.states.erase(history.states.begin() + static_cast<std::ptrdiff_t>(at), history.states.end());
+    history.current = at - 1;
+    history.brushSource = std::min(history.brushSource, history.current);
+    return noErr;
+}
+
+OSErr setBrushSource(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+{
+    const ReferenceElement* to = firstTarget(d, kKeyTo);
+    std::size_t at = 0;
+    if (!to || !findState(history, *to, at))
+        return kHostErrNoSuchElement;
+    history.brushSource = at;
+    return noErr;
+}
+
+// The snapshots and the current state stay.
+OSErr clearHistory(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor*)
+{
+    std::vector<HostHistoryState> kept;
+    for (std::size_t i = 0; i < history.states.size(); ++i)
+        if (history.states[i].snapshot || i == history.current)
+            kept.push_back(history.states[i]);
+    const std::int32_t current = history.states.empty() ? 0 : history.states[history.current].id;
+    history.states = kept;
+    const auto it =
+        std::find_if(kept.begin(), kept.end(), [&](const HostHistoryState& s) { return s.id == current; });
+    history.current = static_cast<std::size_t>(it == kept.end() ? 0 : it - kept.begin());
+    history.brushSource = history.current;
+    return noErr;
+}
+
+// A copy of the document, named after the current state, with a history of
+// that one state.
+OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, const HostDescriptor*)
+{
+    if (history.states.empty())
+        return kHostErrNoSuchElement;
+    const std::u16string name = history.states[history.current].name;
+    HostDocument copy = doc;
+    HostDocument& made =
+        host.documents().addDocument(name, doc.widthPoints, doc.heightPoints, doc.resolution);
+    const std::int32_t id = made.id;
+    made = copy;
+    made.id = id;
+    made.name = name;
+    made.filePath.reset();
+    HostHistory fresh;
+    fresh.record(name);
+    made.history = fresh;
+    host.documents().setActive(id);
+    return noErr;
+}
+
+// Whether the play is one of the history's own, which adds no state.
+bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
+{
+    if (event == kEventGet)
+        return true;
+    const ReferenceElement* e = firstTarget(d);
+    if (!e)
+        return false;
+    if (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot)
+        return true;
+    if (event == kEventClear && e->form == kFormProperty && e->property == kKeyHistoryStates)
+        return true;
+    return event == kEventMake && e->desiredClass == kClassDocument && firstTarget(d, kKeyUsing);
+}
+
+std::u16string eventName(MemHost& host, DescriptorEventID event)
+{
+    std::string text = host.textOfId(event);
+    if (text.empty()) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            text.push_back(static_cast<char>((event >> shift) & 0xff));
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+    }
+    return utf8ToUtf16(text);
+}
+
+} // namespace
+
+void registerHistory(MemHost& host)
+{
+    host.registerResolver(kClassHistoryState, std::make_unique<HistoryStateResolver>());
+    host.registerResolver(kClassSnapshot, std::make_unique<HistoryStateResolver>());
+    host.registerClassEventHandler(kEventSelect, kClassHistoryState, onHistory(selectState));
+    host.registerClassEventHandler(kEventSelect, kClassSnapshot, onHistory(selectState));
+    host.registerClassEventHandler(kEventMake, kClassSnapshot, onHistory(makeSnapshot));
+    host.registerClassEventHandler(kEventDelete, kClassHistoryState, onHistory(deleteCurrentState));
+    host.registerClassEventHandler(kEventSet, kClassHistoryState, onHistory(setBrushSource));
+    host.registerClassEventHandler(kEventClear, kClassProperty,
+                                   [](MemHost& h, const HostDescriptor* d, HostDescriptor& r) {
+                                       const ReferenceElement* e = firstTarget(d);
+                                       if (!e || e->property != kKeyHistoryStates)
+                                           return kHostEventPassedOn;
+                                       return onHistory(clearHistory)(h, d, r);
+                                   });
+    const HostEventHandler fromState = onHistory(documentFromState);
+    host.registerClassEventHandler(kEventMake, kClassDocument,
+                                   [fromState](MemHost& h, const HostDescriptor* d, HostDescriptor& r) {
+                                       if (!firstTarget(d, kKeyUsing))
+                                           return kHostEventPassedOn;
+                                       return fromState(h, d, r);
+                                   });
+    host.observeEvents([](MemHost& h, DescriptorEventID event, const HostDescriptor* d) {
+        if (isHistoryEvent(event, d))
+            return;
+        if (HostHistory* history = activeHistory(h))
+            history->record(eventName(h, event));
+    });
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A document's History panel and ruler guides as the in-memory host keeps
+// them.
+//
+// The history is one list, snapshots first (as the panel shows them), then
+// the automatic states; 'HstS' and 'SnpS' both address it, by index from 1,
+// by identifier, by name, by offset from the current state, or as the
+// current state ('Ordn' 'Trgt', or the property 'CrnH' of the class). A
+// state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
+// 'HstB' (the history brush source), 'CrnH' (the current state) and 'Cnt '
+// (the length of the list). Every event the host plays and accepts, other
+// than the history's own, adds a state named after the event after the
+// current one (the states after it go, as the panel drops them); 'slct'
+// makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current state,
+// 'Dlt ' 'CrnH' deletes the current state and those after it, 'Cler' of the
+// history states keeps the snapshots and the current state, 'setd' 'HstB'
+// moves the brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a
+// copy of the document named after the state. A document without history
+// (none given by its fixture) answers no 'HstS' and records nothing.
+//
+// Guides ('Gd  ' in the document, by index from 1 or by identifier) answer
+// 'Pstn' (pixels), 'Ornt', 'Idnt', 'ItmI' and 'Cnt '. 'Mk  ' 'Gd  ' adds one
+// guide, "newGuideLayout" adds the columns', rows' and margins' guides
+// (replacing those there when asked), "newGuidesFromTarget" the four edges
+// of the canvas, 'Dlt ' removes one, and "clearAllGuides",
+// "clearCanvasGuides", "clearSelectedArtboardGuides" remove all, those of
+// the canvas or those of artboards.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class MemHost;
+
+struct HostHistoryState
+{
+    std::int32_t id = 0;
+    std::u16string name;
+    bool snapshot = false;
+};
+
+struct HostHistory
+{
+    std::vector<HostHistoryState> states; // snapshots first
+    std::size_t current = 0;              // position in states
+    std::size_t brushSource = 0;          // position in states
+    std::int32_t nextId = 1;
+
+    std::size_t snapshotCount() const;
+    // Adds an automatic state after the current one, which it becomes.
+    void record(const std::u16string& name);
+};
+
+struct HostGuide
+{
+    std::int32_t id = 0;
+    double position = 0.0; // pixels
+    bool vertical = false;
+    bool onArtboard = false;
+};
+
+void registerHistory(MemHost& host);
+void registerGuides(MemHost& host);

@@ -1,0 +1,134 @@
+// The video events of the in-memory host (HostTimeline.h): video layers, the
+// timeline's comments and the layers' animated tracks.
+#include <algorithm>
+#include <fstream>
+
+#include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostTimeline.h"
+#include "platform/memhost/MemHost.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+constexpr std::int32_t kVideoLayerKind = 6;
+
+// The file name without folders and extension.
+std::u16string stem(const std::u16string& path)
+{
+    const std::size_t slash = path.find_last_of(u"/\\");
+    std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind(u'.');
+    return dot == std::u16string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+// A video layer right above the current one, in its group, and selected.
+OSErr addVideoLayer(MemHost& host, const std::u16string& name)
+{
+    HostDocument* doc = host.documents().active();
+    if (!doc)
+        return kHostErrNoDocument;
+    HostLayer layer;
+    layer.id = doc->nextLayerId++;
+    layer.name = name.empty() ? utf8ToUtf16("Video " + std::to_string(layer.id)) : name;
+    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kVideoLayerKind));
+    std::size_t position = doc->layers.size();
+    if (const std::int32_t current = doc->targetLayerId()) {
+        position = static_cast<std::size_t>(doc->positionOf(current)) + 1;
+        layer.parentId = doc->layerById(current)->parentId;
+    }
+    doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);
+    doc->selectOnly(layer.id);
+    return noErr;
+}
+
+HostTimeline* timelineOfActive(MemHost& host)
+{
+    HostDocument* doc = host.documents().active();
+    return doc && doc->timeline ? &*doc->timeline : nullptr;
+}
+
+// The comments as lines "frame: text", or as an HTML list of them.
+std::string commentsText(const HostTimeline& timeline, bool html)
+{
+    std::string out = html ? "<html><body><ul>\n" : "";
+    for (const auto& [frame, text] : timeline.comments) {
+        const std::string line = std::to_string(frame) + ": " + utf16ToUtf8(text);
+        out += html ? "<li>" + line + "</li>\n" : line + "\n";
+    }
+    return out + (html ? "</ul></body></html>\n" : "");
+}
+
+OSErr exportComments(MemHost& host, const HostDescriptor* d)
+{
+    const HostTimeline* timeline = timelineOfActive(host);
+    if (!timeline)
+        return kHostErrNoSuchElement;
+    const HostValue* file = d ? d->find(fourCharCode("File")) : nullptr;
+    const HostValue* format = d ? d->find(fourCharCode("Fmt ")) : nullptr;
+    if (!file || file->type != kTypeAlias || file->text.empty() || !format || format->type != kTypeEnumerated)
+        return kHostErrBadParameter;
+    std::ofstream out(utf16ToUtf8(file->text), std::ios::binary | std::ios::trunc);
+    out << commentsText(*timeline, format->enumValue != host.stringId("text"));
+    return out.good() ? noErr : kHostErrBadParameter;
+}
+
+// "enable" / "disable": 'null' the "animationTrack" of the current layer.
+OSErr switchTrack(MemHost& host, const HostDescriptor* d, bool enable)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty())
+        return kHostErrBadParameter;
+    const ReferenceElement& e = targets.front().elements.front();
+    if (e.desiredClass != host.stringId("animationTrack"))
+        return noErr; // other elements: accepted, not modelled
+    HostDocument* doc = host.documents().active();
+    HostTimeline* timeline = timelineOfActive(host);
+    if (!timeline || !doc->targetLayerId())
+        return kHostErrNoSuchElement;
+    const std::pair<std::int32_t, std::string> track(doc->targetLayerId(), host.textOfId(e.enumValue));
+    if (enable)
+        timeline->animatedTracks.insert(track);
+    else
+        timeline->animatedTracks.erase(track);
+    return noErr;
+}
+
+} // namespace
+
+void registerVideoEvents(MemHost& host)
+{
+    host.registerEventHandler("addVideoLayer", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        const HostValue* file = d ? d->find(kKeyNull) : nullptr;
+        if (!file || file->type != kTypeAlias || file->text.empty())
+            return kHostErrBadParameter;
+        return addVideoLayer(h, stem(file->text));
+    });
+    host.registerEventHandler("addBlankVideoLayer",
+                              [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return addVideoLayer(h, {}); });
+    host.registerEventHandler("editComment", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        HostTimeline* timeline = timelineOfActive(h);
+        const HostValue* text = d ? d->find(h.stringId("text")) : nullptr;
+        if (!timeline)
+            return kHostErrNoSuchElement;
+        if (!text || text->type != kTypeText)
+            return kHostErrBadParameter;
+        const std::int64_t frame = timecodeFrames(h, timeline->time, timeline->frameRate);
+        auto& comments = timeline->comments;
+        const auto at = std::find_if(comments.begin(), comments.end(), [frame](const auto& c) { return c.first >= frame; });
+        if (at != comments.end() && at->first == frame)
+            at->second = text->text;
+        else
+            comments.insert(at, {frame, text->text});
+        return noErr;
+    });
+    host.registerEventHandler("exportTimelineComments", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return exportComments(h, d);
+    });
+    host.registerEventHandler("enable", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return switchTrack(h, d, true);
+    });
+    host.registerEventHandler("disable", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+        return switchTrack(h, d, false);
+    });
+}

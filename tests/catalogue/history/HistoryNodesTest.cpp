@@ -1,0 +1,368 @@
+// The history, guide and document node types: their descriptions against the
+// folder's fixture, every command played and every getter read through both
+// programs' node models against a document with a history and guides, New
+// Guide counted by Get Guides Count, Undo moving the host's current state,
+// the skip request, and the editor without a host.
+#include <gtest/gtest.h>
+
+#include "catalogue/core/NodeRows.h"
+#include "catalogue/history/HistoryNodeTypes.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+namespace {
+
+// One snapshot, then seven states with "S4" current (position 5 from 0) and
+// "S1" the brush source; a vertical guide at 120 and a horizontal one at 40.
+const char kDocument[] = R"({"documents": [{"name": "Doc", "width": 400, "height": 300,
+    "history": {"snapshots": ["Snap"], "states": ["Open", "S1", "S2", "S3", "S4", "S5", "S6"],
+                "current": "S4", "brushSource": "S1"},
+    "guides": [{"position": 120, "vertical": true}, {"position": 40}]}]})";
+
+void load(MemHost& host, const char* json = kDocument)
+{
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(host, json, error)) << error;
+}
+
+const std::string kCurrentState = "  'HstS' property 'CrnH'\n";
+const std::string kTargetDocument = "  'Dcmn' enumerated 'Ordn' 'Trgt'\n";
+
+std::string guideOf(const char* position, const char* orientation, const char* target, const char* color)
+{
+    return std::string("'Nw  ' Objc 'Gd  '\n  'Pstn' UntF '#Pxl' ") + position + "\n  'Ornt' enum 'Ornt' '" +
+           orientation + "'\n  'Knd ' enum 'Knd ' 'Dcmn'\n  " + color +
+           "  'null' obj \n    'Dcmn' enumerated 'Ordn' 'Trgt'\n'null' obj \n  'Gd  ' class\n"
+           "\"guideTarget\" enum \"guideTarget\" \"" +
+           target + "\"\n\"guideUserValue\" UntF '#Pxl' " + position + "\n";
+}
+
+const char kWhiteGuide[] = "'GdCA' long 0\n  'GdCR' long 255\n  'GdCG' long 255\n  'GdCB' long 255\n";
+
+std::string layoutOf(const std::string& target, const std::string& parts)
+{
+    return "\"guideTarget\" enum \"guideTarget\" " + target +
+           "\"replace\" bool true\n\"presetKind\" enum \"presetKindType\" \"presetKindCustom\"\n"
+           "\"guideLayout\" Objc \"guideLayout\"\n" +
+           parts +
+           "  'GdCA' long 0\n  'GdCR' long 255\n  'GdCG' long 255\n  'GdCB' long 255\n  'Cntr' bool false\n";
+}
+
+const std::string kDefaultParts =
+    "  \"colCount\" long 1\n  \"colGutter\" UntF '#Pxl' 20\n  \"rowCount\" long 1\n"
+    "  \"rowGutter\" UntF '#Pxl' 20\n  \"marginTop\" UntF '#Pxl' 0\n"
+    "  \"marginLeft\" UntF '#Pxl' 0\n  \"marginBottom\" UntF '#Pxl' 0\n"
+    "  \"marginRight\" UntF '#Pxl' 0\n";
+
+std::string stateRef(const std::string& element)
+{
+    return "'null' obj \n  'SnpS' " + element + "\n";
+}
+
+std::string brushTo(const std::string& element)
+{
+    return "'null' obj \n  'HstS' property 'HstB'\n'T   ' obj \n  'SnpS' " + element + "\n";
+}
+
+} // namespace
+
+TEST(HistoryNodeDescriptions, MatchTheFolderFixture)
+{
+    expectDescriptionsMatchFixture(historyNodeTypes(), "history");
+}
+
+TEST(HistoryCommands, EachPlaysItsEventInBothPrograms)
+{
+    const std::string snapshotHead = "'null' obj \n  'SnpS' class\n'From' obj \n" + kCurrentState;
+    const std::vector<CommandNodeCase> cases = {
+        {"CloseDocument", {}, 0, kEventClose, kDialogSilent, "'Svng' enum 'YsN ' 'N   '\n"},
+        {"CloseDocument", {}, 1, kEventClose, kDialogDisplay, "'Svng' enum 'YsN ' 'N   '\n"},
+        {"ClearHistory",
+         {},
+         0,
+         kEventClear,
+         kDialogSilent,
+         "'null' obj \n  'Prpr' property 'HsSt'\n" + kTargetDocument},
+        {"NewDocumentFromCurrentState",
+         {},
+         0,
+         kEventMake,
+         kDialogSilent,
+         "'null' obj \n  'Dcmn' class\n'Usng' obj \n" + kCurrentState},
+        {"ClearGuides", {}, 0, "clearAllGuides", kDialogSilent, ""},
+        {"ClearGuides", {{"clear_type", I(1)}}, 0, "clearSelectedArtboardGuides", kDialogSilent, ""},
+        {"ClearGuides", {{"clear_type", I(2)}}, 0, "clearCanvasGuides", kDialogSilent, ""},
+        {"NewSnapshot",
+         {},
+         0,
+         kEventMake,
+         kDialogSilent,
+         snapshotHead + "'Nm  ' TEXT \"\"\n'Usng' enum 'HstS' 'FllD'\n"},
+        {"NewSnapshot",
+         {{"name", S("Kept")}, {"from", I(1)}},
+         1,
+         kEventMake,
+         kDialogDisplay,
+         snapshotHead + "'Nm  ' TEXT \"Kept\"\n'Usng' enum 'HstS' 'Mrg2'\n"},
+        {"NewSnapshot",
+         {{"from", I(2)}},
+         0,
+         kEventMake,
+         kDialogSilent,
+         snapshotHead + "'Nm  ' TEXT \"\"\n'Usng' enum 'HstS' 'CrrL'\n"},
+        {"DeleteCurrentHistoryState", {}, 0, kEventDelete, kDialogSilent, "'null' obj \n" + kCurrentState},
+        {"DeleteGuideByIndex",
+         {},
+         0,
+         kEventDelete,
+         kDialogSilent,
+         "'null' obj \n  'Gd  ' index 1\n" + kTargetDocument},
+        {"DeleteGuideByIndex",
+         {{"index", I(2)}},
+         0,
+         kEventDelete,
+         kDialogSilent,
+         "'null' obj \n  'Gd  ' index 2\n" + kTargetDocument},
+        {"DeleteGuideByID",
+         {{"id", I(2)}},
+         0,
+         kEventDelete,
+         kDialogSilent,
+         "'null' obj \n  'Gd  ' identifier 2\n" + kTargetDocument},
+        {"NewGuide",
+         {},
+         0,
+         kEventMake,
+         kDialogSilent,
+         guideOf("0", "Hrzn", "guideTargetCanvas", kWhiteGuide)},
+        {"NewGuide",
+         {{"position", D(-40.5)},
+          {"orientation", I(2)},
+          {"align", I(5)},
+          {"color", Color(RgbaChannels{255, 0, 0, 128})}},
+         1,
+         kEventMake,
+         kDialogDisplay,
+         guideOf("-40.5", "Vrtc", "guideTargetSelectedArtboard",
+                 "'GdCA' long 0\n  'GdCR' long 255\n  'GdCG' long 0\n  'GdCB' long 0\n")},
+        {"NewGuideLayout",
+         {},
+         0,
+         "newGuideLayout",
+         kDialogSilent,
+         layoutOf("\"guideTargetArtboardIndex\"\n\"artboardIndex\" long 0\n", kDefaultParts)},
+        {"NewGuideLayout",
+         {{"target", I(3)}, {"col_width", D(0.5)}, {"rows", B(false)}, {"margin", B(false)}},
+         1,
+         "newGuideLayout",
+         kDialogDisplay,
+         layoutOf("\"guideTargetCanvas\"\n",
+                  "  \"colCount\" long 1\n  \"colWidth\" UntF '#Pxl' 0.5\n  \"colGutter\" UntF '#Pxl' 20\n")},
+        {"NewGuideLayout",
+         {{"target", I(0)},
+          {"art_index", I(2)},
+          {"cols", B(false)},
+          {"col_width", D(9)},
+          {"row_width", D(0.00005)},
+          {"margin", B(false)}},
+         0,
+         "newGuideLayout",
+         kDialogSilent,
+         layoutOf("\"guideTargetArtboardIndex\"\n\"artboardIndex\" long 2\n",
+                  "  \"rowCount\" long 1\n  \"rowGutter\" UntF '#Pxl' 20\n")},
+        {"NewGuidesFromShape", {}, 0, "newGuidesFromTarget", kDialogSilent, ""},
+        // A count below 1 undoes or redoes one step; 4 steps back in one command.
+        {"Undo", {}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset -1\n"},
+        {"Undo", {{"count", I(-3)}}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset -1\n"},
+        {"Undo", {{"count", I(4)}}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset -4\n"},
+        {"Redo", {}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset 1\n"},
+        {"Redo", {{"count", I(2)}}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset 2\n"},
+        // An index or ID below 2 is 1.
+        {"SelectHistoryStateByIndex", {}, 0, kEventSelect, kDialogSilent, stateRef("index 1")},
+        {"SelectHistoryStateByIndex",
+         {{"index", I(-2)}},
+         0,
+         kEventSelect,
+         kDialogSilent,
+         stateRef("index 1")},
+        {"SelectHistoryStateByIndex", {{"index", I(3)}}, 0, kEventSelect, kDialogSilent, stateRef("index 3")},
+        {"SelectHistoryStateByID", {{"id", I(0)}}, 0, kEventSelect, kDialogSilent, stateRef("identifier 1")},
+        {"SelectHistoryStateByID", {{"id", I(4)}}, 0, kEventSelect, kDialogSilent, stateRef("identifier 4")},
+        {"SelectHistoryStateByName",
+         {{"name", S("S2")}},
+         0,
+         kEventSelect,
+         kDialogSilent,
+         stateRef("name \"S2\"")},
+        {"SetHistoryBrushSourceByIndex", {{"index", I(0)}}, 0, kEventSet, kDialogSilent, brushTo("index 1")},
+        {"SetHistoryBrushSourceByID", {{"id", I(3)}}, 0, kEventSet, kDialogSilent, brushTo("identifier 3")},
+        {"SetHistoryBrushSourceByName",
+         {{"name", S("Snap")}},
+         0,
+         kEventSet,
+         kDialogSilent,
+         brushTo("name \"Snap\"")},
+    };
+    expectCommandNodeCases(historyNodeTypes(), cases, [](MemHost& host) { load(host); });
+}
+
+TEST(HistoryGetters, ReadTheHistoryAndTheGuides)
+{
+    AsynchronousHost session;
+    load(session.host());
+    const NodeValue none = std::monostate();
+    expectQueryNodeCases(
+        historyNodeTypes(),
+        {
+            {"GetHistoryStatesCount", {}, {{"count", I(8)}}},
+            {"GetSnapshotsCount", {}, {{"count", I(1)}}},
+            {"GetHistoryStateNameByIndex", {{"index", I(2)}}, {{"name", S("Open")}}},
+            {"GetHistoryStateNameByIndex", {}, {{"name", S("S4")}}},
+            {"GetHistoryStateNameByID", {{"id", I(1)}}, {{"name", S("Snap")}}},
+            {"GetHistoryStateIDByIndex", {{"index", I(3)}}, {{"id", I(3)}}},
+            {"GetHistoryStateIDByName", {{"name", S("S6")}}, {{"id", I(8)}}},
+            {"GetHistoryStateIndexByID", {{"id", I(7)}}, {{"index", I(7)}}},
+            {"GetHistoryStateIndexByID", {}, {{"index", I(6)}}},
+            {"GetHistoryStateIndexByName", {{"name", S("S1")}}, {{"index", I(3)}}},
+            {"GetHistoryStateInfoByIndex",
+             {{"index", I(1)}},
+             {{"snap", B(true)}, {"source", B(false)}, {"current", B(false)}}},
+            // The current state: -1.
+            {"GetHistoryStateInfoByIndex",
+             {},
+             {{"snap", B(false)}, {"source", B(false)}, {"current", B(true)}}},
+            {"GetHistoryStateInfoByID",
+             {{"id", I(3)}},
+             {{"snap", B(false)}, {"source", B(true)}, {"current", B(false)}}},
+            {"GetHistoryStateInfoByName",
+             {{"name", S("S4")}},
+             {{"snap", B(false)}, {"source", B(false)}, {"current", B(true)}}},
+            // Index 0 and a name no state has: the fallbacks, in the plug-in no value.
+            {"GetHistoryStateNameByIndex", {{"index", I(0)}}, {{"name", S("")}}, {{"name", none}}},
+            {"GetHistoryStateIDByName", {{"name", S("None")}}, {{"id", I(-1)}}, {{"id", none}}},
+            {"GetHistoryStateIndexByName", {{"name", S("None")}}, {{"index", I(-1)}}, {{"index", none}}},
+            {"GetHistoryStateInfoByName",
+             {{"name", S("None")}},
+             {{"snap", B(false)}, {"source", B(false)}, {"current", B(false)}},
+             {{"snap", none}, {"source", none}, {"current", none}}},
+            {"GetGuidesCount", {}, {{"count", I(2)}}},
+            {"GetGuideInfoByIndex", {{"index", I(1)}}, {{"id", I(1)}, {"orient", I(0)}, {"pos", D(120.0)}}},
+            // An index below 1 reads guide 1.
+            {"GetGuideInfoByIndex", {{"index", I(-3)}}, {{"id", I(1)}, {"orient", I(0)}, {"pos", D(120.0)}}},
+            {"GetGuideInfoByID", {{"id", I(2)}}, {{"index", I(2)}, {"orient", I(1)}, {"pos", D(40.0)}}},
+            // Past the last guide, and ID 0: the fallbacks, as values in both programs.
+            {"GetGuideInfoByIndex", {{"index", I(3)}}, {{"id", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}}},
+            {"GetGuideInfoByID", {}, {{"index", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}}},
+        });
+}
+
+TEST(HistoryGetters, WithoutHistoryOrGuidesTheCountsAreZero)
+{
+    AsynchronousHost session;
+    load(session.host(), R"({"documents": [{"name": "Plain"}]})");
+    expectQueryNodeCases(historyNodeTypes(), {
+                                                 {"GetHistoryStatesCount", {}, {{"count", I(0)}}},
+                                                 {"GetSnapshotsCount", {}, {{"count", I(0)}}},
+                                                 {"GetGuidesCount", {}, {{"count", I(0)}}},
+                                             });
+}
+
+// New Guide, then Get Guides Count counts one more; Undo moves the host's
+// current state back, and a name no state has is the host's error.
+TEST(HistoryCommands, NewGuideCountsOneMoreAndUndoMovesTheCurrentState)
+{
+    AsynchronousHost session;
+    load(session.host());
+    ensureApplication();
+    ensureParameterTypes();
+    const auto run = [](const char* identifier) {
+        return runEditorCommand(
+            *prototypeFromDescription(takeDescribed(historyNodeTypes(), identifier))->clone(false));
+    };
+    EXPECT_EQ(run("NewGuide"), std::vector<OSErr>{noErr});
+    expectQueryNodeCases(historyNodeTypes(), {{"GetGuidesCount", {}, {{"count", I(3)}}}});
+    // The guide is a new state after S4, which drops S5 and S6.
+    const HostHistory& history = *session.host().documents().active()->history;
+    EXPECT_EQ(history.states.size(), 7u);
+    EXPECT_EQ(history.current, 6u);
+    EXPECT_EQ(run("Undo"), std::vector<OSErr>{noErr});
+    EXPECT_EQ(history.current, 5u);
+    expectQueryNodeCases(historyNodeTypes(), {{"GetHistoryStateNameByIndex", {}, {{"name", S("S4")}}}});
+
+    const std::vector<OSErr> reports = run("SelectHistoryStateByName");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0], noErr);
+    EXPECT_EQ(history.current, 5u);
+}
+
+// Run with the skip request, the history and document commands report 0 and
+// play nothing; the guide commands play whatever the request.
+TEST(HistoryCommands, TheSkipRequestSkipsTheHistoryCommandsOnly)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const char* skipping[] = {"CloseDocument",
+                              "ClearHistory",
+                              "NewDocumentFromCurrentState",
+                              "NewSnapshot",
+                              "DeleteCurrentHistoryState",
+                              "Undo",
+                              "Redo",
+                              "SelectHistoryStateByIndex",
+                              "SelectHistoryStateByID",
+                              "SelectHistoryStateByName",
+                              "SetHistoryBrushSourceByIndex",
+                              "SetHistoryBrushSourceByID",
+                              "SetHistoryBrushSourceByName"};
+    for (const char* identifier : skipping) {
+        SCOPED_TRACE(identifier);
+        for (bool plugin : {false, true}) {
+            AsynchronousHost session;
+            load(session.host());
+            const NodeDescription d = takeDescribed(historyNodeTypes(), identifier);
+            EXPECT_FALSE(d.flag);
+            const std::vector<OSErr> reports =
+                plugin ? runPluginCommand(d, true)
+                       : runEditorCommand(*prototypeFromDescription(d)->clone(false), true);
+            EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+            EXPECT_TRUE(session.host().plays().empty());
+        }
+    }
+    for (const char* identifier : {"ClearGuides", "DeleteGuideByIndex", "DeleteGuideByID"}) {
+        SCOPED_TRACE(identifier);
+        AsynchronousHost session;
+        load(session.host());
+        const NodeDescription d = takeDescribed(historyNodeTypes(), identifier);
+        EXPECT_EQ(runPluginCommand(d, true).size(), 1u);
+        EXPECT_EQ(session.host().plays().size(), 1u);
+    }
+}
+
+TEST(HistoryNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirFallback)
+{
+    ReleaseCachedSuites();
+    basicSuite = nullptr;
+    ensureApplication();
+    ensureParameterTypes();
+    for (const NodeDescription& d : historyNodeTypes()) {
+        SCOPED_TRACE(d.identifier);
+        const auto node = prototypeFromDescription(d)->clone(false);
+        if (d.isCommand()) {
+            std::vector<OSErr> reports;
+            EXPECT_NO_THROW(reports = runEditorCommand(*node));
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0], noErr);
+            continue;
+        }
+        for (std::size_t output = 0; output < d.outputs.size(); ++output) {
+            EXPECT_NO_THROW(
+                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
+        }
+    }
+}

@@ -1,0 +1,411 @@
+// The layer style node types: their descriptions against the folder's
+// fixture, the switches, counters and getters read through both programs'
+// node models against one document, the commands played in both, and the
+// editor without a host.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "catalogue/layerstyle/LayerStyleNodeTypes.h"
+#include "catalogue/presets/PhotoshopLists.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/memhost/HostFixture.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+#include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+
+namespace {
+
+// Bottom to top: the background (index 0, ID 1), "Plain" (1, ID 2) without
+// effects, "Shadows" (2, ID 3) with three drop shadows in a list and a
+// bevel, "Single" (3, ID 4) with one drop shadow, a satin and an inner glow
+// stored under the wrong class, and "Top" (4, ID 5), selected, with a hidden
+// bevel.
+const char kDocument[] = R"({"documents": [{"name": "Styles", "layers": [
+    {"name": "Background", "background": true},
+    {"name": "Plain"},
+    {"name": "Shadows", "effects": {
+        "dropShadowMulti": [
+            {"class": "DrSh", "enab": true, "present": true},
+            {"class": "DrSh", "enab": false, "present": true},
+            {"class": "DrSh", "present": false}],
+        "ebbl": {"class": "ebbl", "enab": true}}},
+    {"name": "Single", "effects": {
+        "DrSh": {"class": "DrSh", "enab": true, "present": true},
+        "ChFX": {"class": "ChFX", "enab": false, "present": true},
+        "IrGl": {"class": "OrGl", "enab": true, "present": true}}},
+    {"name": "Top", "effects": {"ebbl": {"class": "ebbl", "enab": false, "present": true}}},
+    {"name": "Valued", "effects": {
+        "dropShadowMulti": [
+            {"class": "DrSh", "enab": true},
+            {"class": "DrSh", "enab": true, "Md  ": {"enum": "BlnM", "value": "Scrn"},
+             "Clr ": {"class": "RGBC", "Rd  ": 255, "Grn ": 128, "Bl  ": 0},
+             "Opct": {"unit": "#Prc", "value": 75}, "lagl": {"unit": "#Ang", "value": 120},
+             "uglg": false, "Dstn": {"unit": "#Pxl", "value": 12}, "Ckmt": {"unit": "#Pxl", "value": 20},
+             "blur": {"unit": "#Pxl", "value": 9}, "TrnS": {"class": "ShpC", "Nm  ": "Cone"},
+             "AntA": true, "Nose": {"unit": "#Prc", "value": 4}, "layerConceals": true}],
+        "ChFX": {"class": "ChFX", "enab": true, "Md  ": {"enum": "BlnM", "value": "linearBurn"},
+                 "Dstn": {"unit": "#Pxl", "value": 30}, "Invr": false},
+        "OrGl": {"class": "OrGl", "enab": true, "Clr ": {"class": "RGBC", "Rd  ": 0, "Grn ": 0, "Bl  ": 255},
+                 "GlwT": {"enum": "BETE", "value": "PrBL"}, "Inpr": {"unit": "#Prc", "value": 60}},
+        "patternFill": {"class": "patternFill", "enab": true,
+                        "Ptrn": {"class": "Ptrn", "Nm  ": "Bubbles"},
+                        "phase": {"class": "Pnt ", "Hrzn": {"unit": "#Prc", "value": 10},
+                                  "Vrtc": {"unit": "#Prc", "value": -20}}}}}],
+  "selected": ["Top"]}]})";
+
+class LayerStyleNodes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(m_session.host(), kDocument, error)) << error;
+    }
+    AsynchronousHost m_session;
+};
+
+const NodeValue kNoValue = std::monostate();
+
+} // namespace
+
+TEST(LayerStyleDescriptions, MatchTheFolderFixture)
+{
+    expectDescriptionsMatchFixture(layerStyleNodeTypes(), "layerstyle");
+}
+
+TEST_F(LayerStyleNodes, EffectSwitchesAndCounters)
+{
+    expectQueryNodeCases(
+        layerStyleNodeTypes(),
+        {
+            // Defaults: the current layer, Bevel & Emboss, copy 1.
+            {"GetLayerEffectEnabledByIndex", {}, {{"enabled", B(false)}}},
+            {"GetLayerEffectPresentByIndex", {}, {{"present", B(true)}}},
+            {"GetLayerEffectsCountByID", {}, {{"count", I(1)}}},
+            // Three shadows in a list, each copy read in list order.
+            {"GetLayerEffectsCountByName", {{"name", S("Shadows")}, {"effect", I(9)}}, {{"count", I(3)}}},
+            {"GetLayerEffectEnabledByIndex", {{"index", I(2)}, {"effect", I(9)}, {"effect_index", I(1)}},
+             {{"enabled", B(true)}}},
+            {"GetLayerEffectEnabledByIndex", {{"index", I(2)}, {"effect", I(9)}, {"effect_index", I(2)}},
+             {{"enabled", B(false)}}},
+            {"GetLayerEffectPresentByID", {{"id", I(3)}, {"effect", I(9)}, {"effect_index", I(2)}},
+             {{"present", B(true)}}},
+            // A copy without 'enab' is found: false, with a value.
+            {"GetLayerEffectEnabledByID", {{"id", I(3)}, {"effect", I(9)}, {"effect_index", I(3)}},
+             {{"enabled", B(false)}}},
+            {"GetLayerEffectPresentByName", {{"name", S("Shadows")}, {"effect", I(9)}, {"effect_index", I(3)}},
+             {{"present", B(false)}}},
+            // Copy 4 does not exist: the fallback, and no value in the plug-in.
+            {"GetLayerEffectEnabledByName", {{"name", S("Shadows")}, {"effect", I(9)}, {"effect_index", I(4)}},
+             {{"enabled", B(false)}}, {{"enabled", kNoValue}}},
+            // A single shadow is copy 1 alone; a satin has no copy 2.
+            {"GetLayerEffectsCountByName", {{"name", S("Single")}, {"effect", I(9)}}, {{"count", I(1)}}},
+            {"GetLayerEffectEnabledByName", {{"name", S("Single")}, {"effect", I(9)}}, {{"enabled", B(true)}}},
+            {"GetLayerEffectPresentByName", {{"name", S("Single")}, {"effect", I(9)}, {"effect_index", I(2)}},
+             {{"present", B(false)}}, {{"present", kNoValue}}},
+            {"GetLayerEffectPresentByIndex", {{"index", I(3)}, {"effect", I(4)}}, {{"present", B(true)}}},
+            {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(4)}, {"effect_index", I(2)}},
+             {{"enabled", B(false)}}, {{"enabled", kNoValue}}},
+            // An object of another class is not the effect; the count does not look.
+            {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"enabled", B(false)}},
+             {{"enabled", kNoValue}}},
+            {"GetLayerEffectsCountByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"count", I(1)}}},
+            // A layer without effects: 0 with a value; no such layer: no value.
+            {"GetLayerEffectsCountByIndex", {{"index", I(1)}, {"effect", I(9)}}, {{"count", I(0)}}},
+            {"GetLayerEffectPresentByIndex", {{"index", I(1)}}, {{"present", B(false)}}, {{"present", kNoValue}}},
+            {"GetLayerEffectsCountByName", {{"name", S("Nobody")}}, {{"count", I(0)}}, {{"count", kNoValue}}},
+        });
+}
+
+// Each getter output reads its one field from the addressed layer's effect
+// (copy effect_index); a field the effect lacks, a missing copy or a layer
+// without the effect gives the port's fallback, and no value in the plug-in.
+TEST_F(LayerStyleNodes, EffectOptionGettersReadOneFieldEach)
+{
+    const NodeValue black = Color(0, 0, 0);
+    expectQueryNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"GetDropShadowEffectOptionsByName",
+             {{"name", S("Valued")}, {"effect_index", I(2)}},
+             // A mode reads in the layer numbering, one above the setters'
+             // (Screen is written from 8 and reads 9).
+             {{"blend_mode", I(9)},
+              {"blend_color", Color(255, 128, 0)},
+              {"opacity", D(75)},
+              {"angle", D(120)},
+              {"use_glob_light", B(false)},
+              {"distance", D(12)},
+              {"spread", D(20)},
+              {"size", D(9)},
+              {"contour", S("Cone")},
+              {"antialiased", B(true)},
+              {"noise", D(4)},
+              {"knocks_out", B(true)}}},
+            // Copy 1 holds only 'enab'; copy 3 does not exist.
+            {"GetDropShadowEffectOptionsByID",
+             {{"id", I(6)}, {"effect_index", I(1)}},
+             {{"blend_mode", I(-1)}, {"blend_color", black}, {"opacity", D(0)}, {"contour", S("")}},
+             {{"blend_mode", kNoValue}, {"blend_color", kNoValue}, {"opacity", kNoValue}, {"contour", kNoValue}}},
+            {"GetDropShadowEffectOptionsByIndex",
+             {{"index", I(5)}, {"effect_index", I(3)}},
+             {{"distance", D(0)}},
+             {{"distance", kNoValue}}},
+            {"GetSatinEffectOptionsByIndex",
+             {{"index", I(5)}},
+             {{"blend_mode", I(6)}, {"distance", D(30)}, {"invert", B(false)}, {"size", D(0)}},
+             {{"size", kNoValue}}},
+            {"GetOuterGlowEffectOptionsByName",
+             {{"name", S("Valued")}},
+             {{"color", Color(0, 0, 255)}, {"technique", I(1)}, {"range", D(60)}, {"jitter", D(0)}},
+             {{"jitter", kNoValue}}},
+            {"GetPatternOverlayEffectOptionsByID",
+             {{"id", I(6)}},
+             {{"pattern", S("Bubbles")}, {"offset_x", D(10)}, {"offset_y", D(-20)}, {"scale", D(0)}},
+             {{"scale", kNoValue}}},
+            // The satin of "Single" is there but holds nothing asked for; a
+            // layer without effects and a glow under the wrong class give
+            // fallbacks.
+            {"GetSatinEffectOptionsByName", {{"name", S("Single")}}, {{"opacity", D(0)}}, {{"opacity", kNoValue}}},
+            {"GetStrokeEffectOptionsByIndex", {{"index", I(1)}}, {{"size", D(0)}}, {{"size", kNoValue}}},
+            {"GetInnerGlowEffectOptionsByName", {{"name", S("Single")}}, {{"opacity", D(0)}},
+             {{"opacity", kNoValue}}},
+        });
+}
+
+// The blending getters read the addressed layer's own keys; a key it lacks
+// gives the port's fallback in both programs.
+TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
+{
+    MemHost& host = m_session.host();
+    HostLayer& valued = host.documents().active()->layers[5];
+    valued.extra.put(host.stringId("knockout"), HostValue::enumerated(host.stringId("knockout"), host.stringId("deep")));
+    valued.extra.put(host.stringId("blendClipped"), HostValue::boolValue(false));
+    valued.extra.put(host.stringId("vectorMaskAsGlobalMask"), HostValue::boolValue(true));
+    HostList channels;
+    for (DescriptorEnumID c : {fourCharCode("Rd  "), fourCharCode("Bl  ")})
+        channels.items.push_back(HostValue::enumerated(fourCharCode("Chnl"), c));
+    valued.extra.put(host.stringId("channelRestrictions"), HostValue::listValue(channels));
+    expectQueryNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"GetAdvancedBlendingOptionsByName",
+             {{"name", S("Valued")}},
+             {{"knockout", I(2)}, {"blend_clip", B(false)}, {"vector_mask", B(true)}, {"blend_int", B(false)}}},
+            {"GetAdvancedBlendingOptionsByIndex", {{"index", I(1)}}, {{"knockout", I(-1)}}},
+            {"GetLayerBlendChannelsByID",
+             {{"id", I(6)}},
+             {{"red", B(true)}, {"green", B(false)}, {"blue", B(true)}}},
+            {"GetLayerBlendChannelsByIndex", {{"index", I(-1)}}, {{"red", B(false)}}},
+        });
+}
+
+// The switch plays without reading the layer: each case on a host of its own.
+TEST(LayerStyleCommandNodes, SetLayerEffectEnabledShowsOrHidesOneCopy)
+{
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"SetLayerEffectEnabledByName",
+             {{"name", S("Shadows")}, {"effect", I(9)}, {"effect_index", I(2)}, {"enable", B(true)}},
+             0,
+             kEventShow,
+             kDialogSilent,
+             "'null' VlLs\n  [0] obj \n    'DrSh' index 2\n    'Lyr ' name \"Shadows\"\n"},
+            {"SetLayerEffectEnabledByIndex",
+             {{"index", I(-1)}, {"enable", B(false)}},
+             0,
+             kEventHide,
+             kDialogSilent,
+             "'null' VlLs\n  [0] obj \n    'ebbl' index 1\n    'Lyr ' enumerated 'Ordn' 'Trgt'\n"},
+            {"SetLayerEffectEnabledByID",
+             {{"id", I(4)}, {"effect", I(4)}, {"enable", B(true)}},
+             0,
+             kEventShow,
+             kDialogSilent,
+             "'null' VlLs\n  [0] obj \n    'ChFX' index 1\n    'Lyr ' identifier 4\n"},
+        },
+        kDocument);
+}
+
+// The style commands and the blending setters against the document; an
+// unticked blending option is not sent.
+TEST(LayerStyleCommandNodes, StyleCommandsAndBlendingSettersPlayTheirEvents)
+{
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"ClearLayerStyle", {}, 0, "disableLayerStyle", kDialogSilent,
+             "'null' obj \n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"},
+            {"ScaleEffects", {{"scale", D(250)}}, 1, "scaleEffectsEvent", kDialogDisplay,
+             "'Scl ' UntF '#Prc' 250\n"},
+            {"SetGlobalLight", {{"angle", D(45)}, {"altitude", D(10)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'gblA'\n  'Dcmn' enumerated 'Ordn' 'Trgt'\n'T   ' Objc 'gblA'\n"
+             "  'gagl' UntF '#Ang' 45\n  \"globalAltitude\" UntF '#Ang' 10\n"},
+            {"ToggleAllLayerEffects", {{"enable", B(false)}}, 0, kEventHide, kDialogSilent,
+             "'null' VlLs\n  [0] obj \n    'Lefx' class\n    'Lyr ' enumerated 'Ordn' 'Trgt'\n"},
+            {"SetAdvancedBlendingOptionsByName", {{"layer_name", S("Plain")}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lyr '\n"},
+        },
+        kDocument);
+}
+
+// The effect setters: the enabled state always, every other setting only
+// when ticked, clamped into its range; a copy past the layer's count is
+// added after the last; the preset names of an empty list are empty.
+TEST(LayerStyleCommandNodes, EffectSettersWriteTheTickedSettings)
+{
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"SetColorOverlayEffectByIndex", {{"layer_index", I(1)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"solidFillMulti\" VlLs\n    [0] Objc 'SoFi'\n      'enab' bool true\n"},
+            {"SetDropShadowEffectByID",
+             {{"layer_id", I(2)}, {"opacity", D(150)}, {"distance", D(40000)}, {"angle", D(-400)}},
+             1, kEventSet, kDialogDisplay, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 2\n"
+             "'T   ' Objc 'Lefx'\n  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n"
+             "      'enab' bool true\n      'Opct' UntF '#Prc' 100\n"
+             "      'lagl' UntF '#Ang' -360\n      'Dstn' UntF '#Pxl' 30000\n", {"opacity", "distance", "angle"}},
+            {"SetInnerGlowEffectByIndex", {{"layer_index", I(1)}, {"enabled", B(false)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  'IrGl' Objc 'IrGl'\n    'enab' bool false\n    'Clr ' Objc 'RGBC'\n"
+             "      'Rd  ' doub 255\n      'Grn ' doub 255\n      'Bl  ' doub 255\n", {"color", "gradient"}},
+            {"SetPatternOverlayEffectByName", {{"layer_name", S("Plain")}, {"offset_x", D(5)}, {"offset_y", D(7)}},
+             0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  \"patternFill\" Objc \"patternFill\"\n"
+             "    'enab' bool true\n    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"\"\n"
+             "    \"phase\" Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 5\n"
+             "      'Vrtc' UntF '#Prc' 7\n", {"pattern", "offset_x"}},
+            {"SetGradientOverlayEffectByName", {{"layer_name", S("Plain")}, {"scale", D(5)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  \"gradientFillMulti\" VlLs\n    [0] Objc 'GrFl'\n"
+             "      'enab' bool true\n      'Scl ' UntF '#Prc' 10\n", {"scale"}},
+            {"SetSatinEffectByID", {{"layer_id", I(6)}, {"opacity", D(150)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 6\n"
+             "'T   ' Objc 'Lefx'\n  'ChFX' Objc 'ChFX'\n    'enab' bool true\n"
+             "    'Md  ' enum 'BlnM' \"linearBurn\"\n    'Dstn' UntF '#Pxl' 30\n"
+             "    'Invr' bool false\n    'Opct' UntF '#Prc' 100\n",
+             {"opacity"}},
+            {"SetInnerShadowEffectByIndex", {{"layer_index", I(2)}, {"index", I(3)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 2\n'T   ' Objc 'Lefx'\n"
+             "  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n      'enab' bool true\n"
+             "      \"present\" bool true\n    [1] Objc 'DrSh'\n      'enab' bool false\n"
+             "      \"present\" bool true\n    [2] Objc 'DrSh'\n"
+             "      \"present\" bool false\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "  \"innerShadowMulti\" VlLs\n    [0] Objc 'IrSh'\n      'enab' bool true\n"},
+            {"SetDropShadowEffectByName", {{"layer_name", S("Valued")}, {"index", I(5)}, {"enabled", B(false)}}, 0,
+             kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Valued\"\n"
+             "'T   ' Objc 'Lefx'\n  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n"
+             "      'enab' bool true\n    [1] Objc 'DrSh'\n      'enab' bool true\n"
+             "      'Md  ' enum 'BlnM' 'Scrn'\n      'Clr ' Objc 'RGBC'\n"
+             "        'Rd  ' doub 255\n        'Grn ' doub 128\n        'Bl  ' doub 0\n"
+             "      'Opct' UntF '#Prc' 75\n      'lagl' UntF '#Ang' 120\n"
+             "      'uglg' bool false\n      'Dstn' UntF '#Pxl' 12\n"
+             "      'Ckmt' UntF '#Pxl' 20\n      'blur' UntF '#Pxl' 9\n"
+             "      'TrnS' Objc 'ShpC'\n        'Nm  ' TEXT \"Cone\"\n"
+             "      'AntA' bool true\n      'Nose' UntF '#Prc' 4\n"
+             "      \"layerConceals\" bool true\n    [2] Objc 'DrSh'\n"
+             "      'enab' bool false\n  'ChFX' Objc 'ChFX'\n    'enab' bool true\n"
+             "    'Md  ' enum 'BlnM' \"linearBurn\"\n    'Dstn' UntF '#Pxl' 30\n"
+             "    'Invr' bool false\n  'OrGl' Objc 'OrGl'\n    'enab' bool true\n"
+             "    'Clr ' Objc 'RGBC'\n      'Rd  ' doub 0\n      'Grn ' doub 0\n"
+             "      'Bl  ' doub 255\n    'GlwT' enum 'BETE' 'PrBL'\n"
+             "    'Inpr' UntF '#Prc' 60\n  \"patternFill\" Objc \"patternFill\"\n"
+             "    'enab' bool true\n    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"Bubbles\"\n"
+             "    \"phase\" Objc 'Pnt '\n      'Hrzn' UntF '#Prc' 10\n"
+             "      'Vrtc' UntF '#Prc' -20\n"},
+            {"SetOuterGlowEffectByIndex", {{"contour", I(3)}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' enumerated 'Ordn' 'Trgt'\n"
+             "'T   ' Objc 'Lefx'\n  'OrGl' Objc 'OrGl'\n    'enab' bool true\n"
+             "    'TrnS' Objc 'ShpC'\n      'Nm  ' TEXT \"\"\n", {"contour"}},
+            // Bevel & Emboss and its contour and texture; the stroke.
+            {"SetBevelEffectByIndex", {{"layer_index", I(1)}, {"depth", D(0)}, {"style", I(4)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    'bvlS' enum 'BESl' \"strokeEmboss\"\n    'srgR' UntF '#Prc' 1\n"
+             "    'hglM' enum 'BlnM' 'Scrn'\n", {"depth", "style", "high_mode"}},
+            {"SetBevelContourEffectByID", {{"layer_id", I(2)}, {"range", D(150)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' identifier 2\n"
+             "'T   ' Objc 'Lefx'\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    \"useShape\" bool true\n    'Inpr' UntF '#Prc' 100\n", {"range", "contour"}},
+            {"SetBevelTextureEffectByName", {{"layer_name", S("Plain")}, {"shift_x", D(5)}, {"shift_y", D(9)}}, 0,
+             kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n"
+             "'T   ' Objc 'Lefx'\n  'ebbl' Objc 'ebbl'\n    'enab' bool true\n"
+             "    \"useTexture\" bool true\n    \"phase\" Objc 'Pnt '\n      'Hrzn' doub 5\n"
+             "      'Vrtc' doub 0\n", {"shift_x"}},
+            {"SetStrokeEffectByIndex",
+             {{"layer_index", I(1)}, {"grad_angle", D(45)}, {"pat_angle", D(10)}, {"size", D(0)}}, 0, kEventSet,
+             kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"frameFXMulti\" VlLs\n    [0] Objc 'FrFX'\n      'enab' bool true\n"
+             "      'Sz  ' UntF '#Pxl' 1\n      'Angl' UntF '#Ang' 10\n"
+             "      'Ptrn' Objc 'Ptrn'\n        'Nm  ' TEXT \"\"\n", {"grad_angle", "pat_angle", "size", "pattern"}},
+        },
+        kDocument);
+}
+
+namespace {
+
+// Five contours and two patterns, as both programs would hold them.
+class KnownPresets : public PhotoshopListsSource
+{
+public:
+    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds"}; }
+    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::vector<std::string> heldContours() override { return contours(); }
+    std::vector<std::string> heldPatterns() override { return patterns(); }
+};
+
+} // namespace
+
+// A contour or pattern position maps into the names the program holds,
+// clamped into the list; an unticked texture takes the first pattern when
+// the effect has none.
+TEST(LayerStyleCommandNodes, EffectSettersMapPositionsIntoThePresetLists)
+{
+    const auto presets = std::make_shared<KnownPresets>();
+    installPhotoshopLists(NodeSide::Editor, presets);
+    installPhotoshopLists(NodeSide::Plugin, presets);
+    expectCommandNodeCases(
+        layerStyleNodeTypes(),
+        {
+            {"SetDropShadowEffectByIndex", {{"layer_index", I(1)}, {"contour", I(99)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' index 1\n'T   ' Objc 'Lefx'\n"
+             "  \"dropShadowMulti\" VlLs\n    [0] Objc 'DrSh'\n      'enab' bool true\n"
+             "      'TrnS' Objc 'ShpC'\n        'Nm  ' TEXT \"Ring\"\n", {"contour"}},
+            {"SetStrokeEffectByName", {{"layer_name", S("Plain")}, {"pattern", I(-3)}}, 0, kEventSet, kDialogSilent,
+             "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lefx'\n"
+             "  \"frameFXMulti\" VlLs\n    [0] Objc 'FrFX'\n      'enab' bool true\n"
+             "      'Ptrn' Objc 'Ptrn'\n        'Nm  ' TEXT \"Bubbles\"\n", {"pattern"}},
+            {"SetBevelTextureEffectByName", {{"layer_name", S("Plain")}}, 0, kEventSet, kDialogSilent, "'null' obj \n  'Prpr' property 'Lefx'\n  'Lyr ' name \"Plain\"\n'T   ' Objc 'Lefx'\n"
+             "  'ebbl' Objc 'ebbl'\n    'enab' bool true\n    \"useTexture\" bool true\n"
+             "    'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"Bubbles\"\n"},
+        },
+        kDocument);
+    installPhotoshopLists(NodeSide::Editor, nullptr);
+    installPhotoshopLists(NodeSide::Plugin, nullptr);
+}
+
+// Without a host (the editor's own state) every getter gives a value of its
+// output's type (its fallback) and nothing escapes into the caller.
+TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
+{
+    ReleaseCachedSuites();
+    basicSuite = nullptr;
+    ensureApplication();
+    ensureParameterTypes();
+    for (const NodeDescription& d : layerStyleNodeTypes()) {
+        if (d.isCommand())
+            continue;
+        const auto node = prototypeFromDescription(d)->clone(false);
+        for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
+            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
+                << d.identifier;
+            EXPECT_EQ(node->declaredOutputValue(output).index(),
+                      emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type).index())
+                << d.identifier << " output " << output;
+        }
+    }
+}
