@@ -8,7 +8,6 @@ namespace {
 
 constexpr char kAnimation[] = "animationClass";
 constexpr char kFrame[] = "animationFrameClass";
-constexpr DescriptorEventID kEventCopy = fourCharCode("copy");
 
 PIDialogPlayOptions dialogOption(bool dialog)
 {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr DescriptorKeyID kKeyPosition = fourCharCode("Pstn");
 constexpr char kGuideTarget[] = "guideTarget";
 constexpr char kGuideLayout[] = "guideLayout";
 // Below it a width or height goes unsent: the image editor chooses it.

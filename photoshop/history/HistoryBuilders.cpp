@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr DescriptorKeyID kKeyFrom = fourCharCode("From");
 
 // The current history state: the property 'CrnH' of the class 'HstS'.
 OSErr putCurrentState(Auto_PIActionReference& r)

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr DescriptorKeyID kKeyFontStyle = kKeyFontStyleName;
-constexpr DescriptorKeyID kKeyCount = kKeyActionCount;
 
 class ApplicationResolver : public ElementResolver
 {
@@ -73,7 +72,7 @@ public:
             if (entry.name)
                 out.put(kKeyName, HostValue::string(*entry.name));
             if (entry.hasCount)
-                out.put(kKeyCount, HostValue::integer32(static_cast<std::int32_t>(entry.actions.size())));
+                out.put(kKeyActionCount, HostValue::integer32(static_cast<std::int32_t>(entry.actions.size())));
             out.put(kKeyItemIndex, HostValue::integer32(static_cast<std::int32_t>(set + 1)));
             return noErr;
         }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr DescriptorKeyID kKeyPosition = fourCharCode("Pstn");
 
 // The position from 0 of the guide element names; false when none.
 bool findGuide(const HostDocument& doc, const ReferenceElement& e, std::size_t& at)

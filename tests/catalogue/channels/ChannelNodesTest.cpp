@@ -122,7 +122,7 @@ TEST(ChannelCommandNodes, EachPlaysItsEventInBothPrograms)
             {"DuplicatePredefinedChannel", {{"channel", I(8)}, {"new_name", S("L")}, {"invert", B(true)}}, 0,
              kEventDuplicate, kDialogSilent,
              channel("enumerated 'Chnl' 'Lght'") + "'Nm  ' TEXT \"L\"\n'Invr' bool true\n",
-             R"({"documents": [{"mode": "Lab"}]})"},
+             {}, R"({"documents": [{"mode": "Lab"}]})"},
             {"DuplicateChannelByName", {{"ch_name", S("Mask")}}, 0, kEventDuplicate, kDialogSilent,
              channel("name \"Mask\"") + "'Nm  ' TEXT \"\"\n'Invr' bool false\n", {}, kDocument},
             {"DuplicateChannelByIndex", {{"ch_index", I(1)}, {"new_name", S("Red 2")}}, 0, kEventDuplicate,

@@ -158,7 +158,7 @@ TEST(SelectionChannelNodes, EachPlaysItsEventInBothPrograms)
              {}, kDocument},
             {"LoadSelectionFromPredefinedChannel", {{"channel", I(7)}}, 0, kEventSet, kDialogSilent,
              obj("'null'", kSelection) + obj("'T   '", "'Chnl' enumerated 'Chnl' 'Blck'\n") + "'Invr' bool false\n",
-             R"({"documents": [{"mode": "CMYK"}]})"},
+             {}, R"({"documents": [{"mode": "CMYK"}]})"},
             {"LoadSelectionFromChannelByName", {{"ch_name", S("Alpha 1")}, {"invert", B(true)}, {"operation", I(1)}},
              0, kEventAdd, kDialogSilent,
              obj("'null'", "'Chnl' name \"Alpha 1\"\n") + obj("'T   '", kSelection) + "'Invr' bool true\n", {}, kDocument},
