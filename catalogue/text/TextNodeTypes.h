@@ -16,10 +16,32 @@ inline namespace setTextLayerTextFamily {
 std::vector<NodeDescription> setTextLayerTextNodeTypes();
 } // namespace setTextLayerTextFamily
 
-// Layer > Get > Text Layer: the whole text (GetTextLayerText.cpp).
+// Layer > Set > Text Layer: a range's character style (SetTextLayerFontOptions.cpp).
+inline namespace setTextLayerFontOptionsFamily {
+std::vector<NodeDescription> setTextLayerFontOptionsNodeTypes();
+} // namespace setTextLayerFontOptionsFamily
+
+// Layer > Set > Text Layer: a range's paragraph style (SetTextLayerParagraphOptions.cpp).
+inline namespace setTextLayerParagraphOptionsFamily {
+std::vector<NodeDescription> setTextLayerParagraphOptionsNodeTypes();
+} // namespace setTextLayerParagraphOptionsFamily
+
+// Layer > Get > Text Layer: the whole text, and the click point and box
+// (GetTextLayerText.cpp).
 inline namespace getTextLayerTextFamily {
 std::vector<NodeDescription> getTextLayerTextNodeTypes();
 } // namespace getTextLayerTextFamily
+
+// Layer > Get > Text Layer: a character's character and paragraph style
+// (GetTextLayerStyleOptions.cpp).
+inline namespace getTextLayerStyleOptionsFamily {
+std::vector<NodeDescription> getTextLayerStyleOptionsNodeTypes();
+} // namespace getTextLayerStyleOptionsFamily
+
+// Layer > Set > Text Layer: the click point and box (SetTextLayerOptions.cpp).
+inline namespace setTextLayerOptionsFamily {
+std::vector<NodeDescription> setTextLayerOptionsNodeTypes();
+} // namespace setTextLayerOptionsFamily
 
 // Every family above, in this order.
 std::vector<NodeDescription> textNodeTypes();

@@ -31,7 +31,7 @@ OSErr styleColor(const Auto_PIActionDescriptor& style, Color& out)
 {
     Auto_PIActionDescriptor color(false);
     DescriptorClassID cls = 0;
-    if (ObjectOf(style, kKeyColor, 0, color, &cls) != noErr) {
+    if (ObjectOf(style, kKeyColor, kClassRgbColor, color, &cls) != noErr) {
         out = Color(0, 0, 0);
         return noErr;
     }

@@ -62,7 +62,7 @@ OSErr FindStyleAt(const Auto_PIActionDescriptor& object, DescriptorKey listKey, 
         // range's last character.
         if (from <= position - 1 && position - 1 < to) {
             found = true;
-            return ObjectOf(range, styleKey, 0, style, &rangeClass);
+            return ObjectOf(range, styleKey, styleKey, style, &rangeClass);
         }
     }
     return noErr;
