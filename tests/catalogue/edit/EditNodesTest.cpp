@@ -73,7 +73,7 @@ TEST(EditNodes, EachPlaysItsEventInBothPrograms)
              "\"findReplace\"\n  \"find\" TEXT \"a\"\n  \"replace\" TEXT \"\"\n  \"checkAll\" bool false\n  "
              "'Fwd ' bool true\n  \"caseSensitive\" bool true\n  \"wholeWord\" bool true\n  "
              "\"ignoreAccents\" bool true\n",
-             R"({"documents": [{"name": "D", "layers": [{"name": "T", "text": "a"}], "selected": ["T"]}]})"},
+             {}, R"({"documents": [{"name": "D", "layers": [{"name": "T", "text": "a"}], "selected": ["T"]}]})"},
             {"EditFill",
              {},
              0,
