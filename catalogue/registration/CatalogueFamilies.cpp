@@ -73,6 +73,7 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Guides", guideNodeTypes},
         {"History commands", historyCommandNodeTypes},
         {"Text layers", textNodeTypes},
+        {"Type commands", typeNodeTypes},
     };
     return families;
 }

@@ -45,3 +45,9 @@ std::vector<NodeDescription> setTextLayerOptionsNodeTypes();
 
 // Every family above, in this order.
 std::vector<NodeDescription> textNodeTypes();
+
+// Photoshop > Type: anti-aliasing, orientation, conversions and warp of a
+// text layer (TypeNodes.cpp); registered on its own.
+inline namespace typeNodesFamily {
+std::vector<NodeDescription> typeNodeTypes();
+} // namespace typeNodesFamily

@@ -574,6 +574,22 @@ bool makeFromTextLayer(MemHost& host, const HostDescriptor* d, OSErr& error)
     return true;
 }
 
+bool rasterizeFromTextLayer(MemHost& host, const HostDescriptor* d, OSErr& error)
+{
+    const auto targets = targetsOf(d);
+    if (targets.empty() || targets.front().elements.empty() ||
+        targets.front().elements.front().desiredClass != kClassTextLayer)
+        return false;
+    FoundTextLayer found;
+    error = findTextLayer(host, targets.front(), 0, found);
+    if (error != noErr)
+        return true;
+    found.layer->extra.erase(kKeyText);
+    found.layer->extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindPixels));
+    found.document->dirty = true;
+    return true;
+}
+
 bool readTextLayer(MemHost& host, const rapidjson::Value& layer, HostLayer& target, std::string& error)
 {
     const auto it = layer.FindMember("text");

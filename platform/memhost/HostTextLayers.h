@@ -25,7 +25,7 @@
 // - 'Mk  ' of a "contentLayer" 'Usng' a text layer makes it a shape layer
 //   (layerKind 4, filled with the colour of its first character); 'Mk  ' of
 //   a 'Path' 'From' a text layer makes the document's work path;
-//   "rasterizeLayer" makes it a pixel layer (SmartObjectEvents.cpp).
+//   "rasterizeLayer" of a 'TxLr' element makes it a pixel layer.
 // A layer that is no text layer is no such element for all of them.
 //
 // The document fixture gives a layer its text with "text": a string (point
@@ -53,6 +53,8 @@
 #include "platform/memhost/MemHost.h"
 
 constexpr std::int32_t kLayerKindText = 3;
+// What a rasterized text layer becomes.
+constexpr std::int32_t kLayerKindPixels = 1;
 
 OSErr makeTextLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
 OSErr setTextLayer(MemHost& host, const HostReference& reference, const HostDescriptor& descriptor);
@@ -61,6 +63,10 @@ OSErr setTextLayerProperty(MemHost& host, const HostReference& reference, const 
 // True for a 'Mk  ' this file carries out (a shape or a work path from a
 // text layer); error is then its outcome.
 bool makeFromTextLayer(MemHost& host, const HostDescriptor* d, OSErr& error);
+// True for a "rasterizeLayer" whose target is a 'TxLr' element (the text
+// layer becomes a pixel layer without its text object); error is then its
+// outcome, kHostErrNoSuchElement for a layer that is no text layer.
+bool rasterizeFromTextLayer(MemHost& host, const HostDescriptor* d, OSErr& error);
 // A fixture layer's "text", when it has one.
 bool readTextLayer(MemHost& host, const rapidjson::Value& layer, HostLayer& target, std::string& error);
 

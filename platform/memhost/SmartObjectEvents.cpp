@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -150,6 +151,8 @@ void rasterize(MemHost& host, HostLayer& layer, DescriptorEnumID part)
 
 OSErr onRasterizeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
+    if (OSErr fromText = noErr; rasterizeFromTextLayer(host, d, fromText))
+        return fromText;
     const auto targets = targetsOf(d);
     if (targets.empty())
         return kHostErrBadParameter;

@@ -479,6 +479,9 @@ constexpr DescriptorEnumID kEnumMaskRevealSelection = fourCharCode("RvlS");
 constexpr DescriptorEnumID kEnumSelectedAreas = fourCharCode("SlcA");
 // Edit commands.
 constexpr DescriptorEnumID kEnumAntiAliasNone = fourCharCode("Anno");
+constexpr DescriptorEnumID kEnumAntiAliasCrisp = fourCharCode("AnCr");
+constexpr DescriptorEnumID kEnumAntiAliasStrong = fourCharCode("AnSt");
+constexpr DescriptorEnumID kEnumAntiAliasSmooth = fourCharCode("AnSm");
 constexpr DescriptorEnumID kEnumHistory = fourCharCode("Sved");
 constexpr DescriptorEnumID kEnumInside = fourCharCode("Insd");
 constexpr DescriptorEnumID kEnumOutside = fourCharCode("Otsd");

@@ -14,7 +14,8 @@ TEST_F(EndToEndTest, TextLayerCommandsPlayInOrder)
     const QString events = playToEnd(writeCommandChainAction(
         user.path("text.bwf"), "Text",
         {{"NewTextLayer", {{"text", QStringLiteral("Headline")}, {"x", 200.0}, {"y", 150.0}}},
-         {"SetTextLayerTextByIndex", {{"text", QStringLiteral("Changed")}}}}));
+         {"SetTextLayerTextByIndex", {{"text", QStringLiteral("Changed")}}},
+         {"TypeSetAntialiasByIndex", {{"antialias", 4}}}}));
     EXPECT_EQ(events.count("'Mk  '"), 1) << events.toStdString();
     EXPECT_TRUE(events.contains("'Txt ' TEXT \"Headline\"")) << events.toStdString();
     EXPECT_TRUE(events.contains("\"fontPostScriptName\" TEXT \"Tahoma\"")) << events.toStdString();
@@ -24,4 +25,8 @@ TEST_F(EndToEndTest, TextLayerCommandsPlayInOrder)
     EXPECT_GT(set, events.indexOf("'Mk  '")) << events.toStdString();
     EXPECT_TRUE(events.contains("'TxLr' enumerated 'Ordn' 'Trgt'")) << events.toStdString();
     EXPECT_TRUE(events.contains("'Txt ' TEXT \"Changed\"")) << events.toStdString();
+    // The Type menu's anti-aliasing, Smooth, on the same current text layer.
+    const int antiAlias = events.indexOf("'Prpr' property 'AntA'");
+    EXPECT_GT(antiAlias, set) << events.toStdString();
+    EXPECT_TRUE(events.contains("'T   ' enum 'Annt' 'AnSm'")) << events.toStdString();
 }

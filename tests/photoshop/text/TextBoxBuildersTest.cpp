@@ -169,8 +169,9 @@ TEST_F(TextBoxTest, FailuresPlayNothing)
         RecordingNode node;
         const OSErr result = PsSetTextLayerOptions(id, {10, 10, 10, 10, 1, 1, 1, 1, 1}, ticks, &node);
         EXPECT_NE(result, noErr);
-        if (exact)
+        if (exact) {
             EXPECT_EQ(result, code);
+        }
         EXPECT_EQ(node.reports(), std::vector<OSErr>{result});
         EXPECT_TRUE(host->plays().empty());
     };
