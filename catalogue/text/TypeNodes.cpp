@@ -13,6 +13,8 @@
 inline namespace typeNodesFamily {
 
 namespace {
+// The inputs of the nodes that name a layer: the anti-alias nodes' layer and
+// anti-alias, the warp nodes' layer, style, orientation and amounts.
 enum TargetedInput
 {
     Layer,
