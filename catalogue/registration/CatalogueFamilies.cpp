@@ -20,6 +20,7 @@
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/slices/SliceNodeTypes.h"
+#include "catalogue/text/TextNodeTypes.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/utilities/UtilityNodeTypes.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
@@ -81,6 +82,8 @@ const std::vector<CatalogueFamily>& catalogueFamilies()
         {"Smart filters and filter masks", smartFilterFolderNodeTypes},
         {"Slice commands", sliceCommandNodeTypes},
         {"Slice information", sliceInformationNodeTypes},
+        {"Text layers", textNodeTypes},
+        {"Type commands", typeNodeTypes},
     };
     return families;
 }

@@ -4,6 +4,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostSelection.h"
 #include "platform/memhost/MemHost.h"
@@ -147,12 +148,16 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const ReferenceElement& first = r.elements.front();
     if (first.desiredClass == host.stringId(kIdContentLayer))
         return setFillLayer(host, r, *d);
+    if (first.desiredClass == kClassTextLayer)
+        return setTextLayer(host, r, *d);
     if (first.desiredClass == kClassLayer && first.form == kFormProperty && first.property == kKeyBackground)
         return setBackgroundToLayer(host, d);
     if (first.desiredClass == kClassChannel && first.form == kFormProperty && first.property == kKeySelection)
         return setSelection(host, *d);
     if (first.desiredClass == kClassColor && first.form == kFormProperty)
         return setApplicationColor(host, d, first.property);
+    if (first.form == kFormProperty && r.elements.size() > 1 && r.elements[1].desiredClass == kClassTextLayer)
+        return setTextLayerProperty(host, r, *d);
     if (first.form == kFormProperty)
         return host.setProperty(r, *d);
     if (first.desiredClass != kClassLayer)

@@ -213,4 +213,5 @@ void registerDocumentResolvers(MemHost& host)
     host.registerResolver(kClassBackgroundLayer, std::make_unique<BackgroundResolver>());
     // A fill layer is addressed as a "contentLayer" element by the same forms.
     host.registerResolver(host.stringId(kIdContentLayer), std::make_unique<LayerResolver>());
+    host.registerResolver(kClassTextLayer, std::make_unique<LayerResolver>());
 }

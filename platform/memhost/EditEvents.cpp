@@ -12,6 +12,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -152,12 +153,14 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
     bool anyText = false;
     for (std::int32_t id : ids) {
         HostLayer* layer = doc->layerById(id);
-        HostValue* text = layer ? layer->extra.find(kKeyText) : nullptr;
-        if (!text || text->type != kTypeText)
+        std::u16string text;
+        if (!layer || !textLayerText(*layer, text))
             continue;
         anyText = true;
-        if (replaceAll(text->text, find, replacement, caseSensitive, wholeWord))
+        if (replaceAll(text, find, replacement, caseSensitive, wholeWord)) {
+            setTextLayerText(*layer, text);
             doc->dirty = true;
+        }
     }
     return anyText ? noErr : kHostErrNoSuchElement;
 }

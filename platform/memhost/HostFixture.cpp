@@ -14,6 +14,7 @@
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostShapes.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/LayerEffectsState.h"
 #include "platform/memhost/AdjustmentLayers.h"
 #include "platform/memhost/HostActionSets.h"
@@ -124,9 +125,9 @@ bool readLayerExtras(MemHost& host, const Json& layer, HostLayer& l, std::string
             return false;
         l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kind));
     }
-    // A text layer's text ('Txt '), which find and replace changes.
-    if (layer.HasMember("text") && layer["text"].IsString())
-        l.extra.put(kKeyText, HostValue::string(text(layer, "text")));
+    // "text": a text layer holding that text object (HostTextLayers.h).
+    if (!readTextLayer(host, layer, l, error))
+        return false;
     const std::pair<const char*, const char*> rectangles[] = {{"bounds", kIdBounds}, {"boundingBox", kIdBoundingBox}};
     for (const auto& [member, stringId] : rectangles) {
         HostDescriptor rectangle;

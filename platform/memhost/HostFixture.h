@@ -42,7 +42,7 @@
 // A layer's "fill" makes it a fill layer (HostFillLayers.h), its "shape"
 // and "stroke" a shape layer (HostShapes.h), its "effects" its style
 // (LayerEffectsState.h), its "adjustment" an adjustment layer
-// (AdjustmentLayers.h). Layers with the same "linked" number (other than 0)
+// (AdjustmentLayers.h), its "text" a text layer (HostTextLayers.h). Layers with the same "linked" number (other than 0)
 // are linked together. A document's "timeline" and "animation" are described
 // in HostTimelineFixture.h, its "history" and "guides" in HostHistoryFixture.h,
 // its "slices" in HostSlices.h.

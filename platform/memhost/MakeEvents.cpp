@@ -3,6 +3,7 @@
 // holds the new element's identifier ('DocI' or 'LyrI').
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -77,6 +78,10 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
         const ReferenceElement& e = targets.front().elements.front();
         if (e.desiredClass == kClassLayer && e.form == kFormClass)
             return makeLayer(host, d, result);
+        if (e.desiredClass == kClassTextLayer && e.form == kFormClass)
+            return makeTextLayer(host, d, result);
+        if (OSErr fromText = noErr; makeFromTextLayer(host, d, fromText))
+            return fromText;
         if (e.desiredClass == host.stringId(kIdContentLayer) && e.form == kFormClass)
             return makeFillLayer(host, d, result);
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -145,10 +146,13 @@ void rasterize(MemHost& host, HostLayer& layer, DescriptorEnumID part)
     layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kPixelLayerKind));
     layer.extra.erase(host.stringId(kIdSmartObject));
     layer.extra.erase(host.stringId(kIdSmartObjectMore));
+    layer.extra.erase(kKeyText);
 }
 
 OSErr onRasterizeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
+    if (OSErr fromText = noErr; rasterizeFromTextLayer(host, d, fromText))
+        return fromText;
     const auto targets = targetsOf(d);
     if (targets.empty())
         return kHostErrBadParameter;

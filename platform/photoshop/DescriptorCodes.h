@@ -85,6 +85,9 @@ constexpr DescriptorClassID kClassSaveJpeg = fourCharCode("JPEG");
 constexpr DescriptorClassID kClassSaveGif = fourCharCode("GFFr");
 constexpr DescriptorClassID kClassSavePdf = fourCharCode("PhtP");
 constexpr DescriptorClassID kClassIndexedColor = fourCharCode("IndC");
+constexpr DescriptorClassID kClassTextStyleRange = fourCharCode("Txtt");
+constexpr DescriptorClassID kClassTextStyle = fourCharCode("TxtS");
+constexpr DescriptorClassID kClassGrayscale = fourCharCode("Grsc");
 
 // Keys.
 constexpr DescriptorKeyID kKeyActionCount = fourCharCode("NmbC");
@@ -216,6 +219,17 @@ constexpr DescriptorKeyID kKeyType = fourCharCode("Type");
 constexpr DescriptorKeyID kKeyUsing = fourCharCode("Usng");
 constexpr DescriptorKeyID kKeyVersion = fourCharCode("Vrsn");
 constexpr DescriptorKeyID kKeyVertical = fourCharCode("Vrtc");
+// The text object of a text layer and its ranges and styles.
+constexpr DescriptorKeyID kKeyTextStyleRange = fourCharCode("Txtt");
+constexpr DescriptorKeyID kKeyTextStyle = fourCharCode("TxtS");
+constexpr DescriptorKeyID kKeyTextClickPoint = fourCharCode("TxtC");
+constexpr DescriptorKeyID kKeyFontName = fourCharCode("FntN");
+constexpr DescriptorKeyID kKeyTextType = fourCharCode("TEXT");
+constexpr DescriptorKeyID kKeySpacing = fourCharCode("Spcn");
+constexpr DescriptorKeyID kKeyLeading = fourCharCode("Ldng");
+constexpr DescriptorKeyID kKeyHorizontalScale = fourCharCode("HrzS");
+constexpr DescriptorKeyID kKeyVerticalScale = fourCharCode("VrtS");
+constexpr DescriptorKeyID kKeyBaselineShift = fourCharCode("Bsln");
 constexpr DescriptorKeyID kKeyVisible = fourCharCode("Vsbl");
 constexpr DescriptorKeyID kKeyWhiteClip = fourCharCode("WhtC");
 constexpr DescriptorKeyID kKeyWidth = fourCharCode("Wdth");
@@ -385,6 +399,7 @@ constexpr DescriptorEventID kEventSave = fourCharCode("save");
 
 // Enumeration types.
 constexpr DescriptorEnumTypeID kEnumTypeAlignment = fourCharCode("ADSt");
+constexpr DescriptorEnumTypeID kEnumTypeParagraphAlignment = fourCharCode("Alg ");
 constexpr DescriptorEnumTypeID kEnumTypeBlendMode = fourCharCode("BlnM");
 constexpr DescriptorEnumTypeID kEnumTypeChannel = fourCharCode("Chnl");
 constexpr DescriptorEnumTypeID kEnumTypeColorLabel = fourCharCode("Clr ");
@@ -507,6 +522,9 @@ constexpr DescriptorEnumID kEnumMaskRevealSelection = fourCharCode("RvlS");
 constexpr DescriptorEnumID kEnumSelectedAreas = fourCharCode("SlcA");
 // Edit commands.
 constexpr DescriptorEnumID kEnumAntiAliasNone = fourCharCode("Anno");
+constexpr DescriptorEnumID kEnumAntiAliasCrisp = fourCharCode("AnCr");
+constexpr DescriptorEnumID kEnumAntiAliasStrong = fourCharCode("AnSt");
+constexpr DescriptorEnumID kEnumAntiAliasSmooth = fourCharCode("AnSm");
 constexpr DescriptorEnumID kEnumHistory = fourCharCode("Sved");
 constexpr DescriptorEnumID kEnumInside = fourCharCode("Insd");
 constexpr DescriptorEnumID kEnumOutside = fourCharCode("Otsd");
@@ -563,6 +581,13 @@ inline constexpr char kIdBottomRight[] = "bottomRight";
 inline constexpr char kIdAutoCutout[] = "autoCutout";
 inline constexpr char kIdBoundingBox[] = "boundingBox";
 inline constexpr char kIdBounds[] = "bounds";
+inline constexpr char kIdColumnCount[] = "columnCount";
+inline constexpr char kIdColumnGutter[] = "columnGutter";
+inline constexpr char kIdRowCount[] = "rowCount";
+inline constexpr char kIdRowGutter[] = "rowGutter";
+inline constexpr char kIdParagraphStyle[] = "paragraphStyle";
+inline constexpr char kIdParagraphStyleRange[] = "paragraphStyleRange";
+inline constexpr char kIdTextShape[] = "textShape";
 inline constexpr char kIdChangePathDetails[] = "changePathDetails";
 inline constexpr char kIdClassFloatRect[] = "classFloatRect";
 inline constexpr char kIdContentLayer[] = "contentLayer";

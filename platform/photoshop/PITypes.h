@@ -83,6 +83,7 @@ constexpr DescriptorUnitID kUnitAngle = fourCharCode("#Ang");
 constexpr DescriptorUnitID kUnitPixels = fourCharCode("#Pxl");
 constexpr DescriptorUnitID kUnitPoints = fourCharCode("#Rlt");  // 72 per inch
 constexpr DescriptorUnitID kUnitDensity = fourCharCode("#Rsl"); // pixels per inch
+constexpr DescriptorUnitID kUnitTypePoints = fourCharCode("#Pnt"); // the sizes and distances of type
 constexpr DescriptorUnitID kUnitNone = fourCharCode("#Nne");
 
 // The handle-sized marker that alias readers leave in a handle variable

@@ -8,6 +8,7 @@
 #include "photoshop/edit/FillBuilders.h"
 #include "photoshop/edit/TextShapeBuilders.h"
 #include "platform/memhost/HostFixture.h"
+#include "platform/memhost/HostTextLayers.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/BuilderCases.h"
 
@@ -245,7 +246,9 @@ TEST_F(HostTest, FindAndReplaceChangesTheTextOfTextLayers)
                                 error))
         << error;
     const auto textOf = [&](std::int32_t id) {
-        return utf16ToUtf8(host->documents().active()->layerById(id)->extra.find(kKeyText)->text);
+        std::u16string text;
+        EXPECT_TRUE(textLayerText(*host->documents().active()->layerById(id), text));
+        return utf16ToUtf8(text);
     };
     RecordingNode wholeWords;
     PsFindAndReplaceText(false, "cat", "dog", false, true, false, true, true, &wholeWords);

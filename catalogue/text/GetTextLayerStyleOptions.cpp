@@ -1,0 +1,143 @@
+// Get Text Layer Font Options and Get Text Layer Paragraph Options, By
+// Index, By ID and By Name: the character or paragraph style of one
+// character of a text layer. Each pulled output reads its one value; a
+// character no style range holds, and a value the style lacks, give the
+// output's fallback, as does a failed read.
+#include <string>
+#include <vector>
+
+#include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/text/TextInputs.h"
+#include "catalogue/text/TextNodeTypes.h"
+#include "photoshop/text/TextContentBuilders.h"
+#include "photoshop/text/TextParagraphBuilders.h"
+
+inline namespace getTextLayerStyleOptionsFamily {
+
+namespace {
+enum Input
+{
+    Layer,
+    Position,
+};
+
+NodeValue fontValue(const TextFontValues& values, TextFontValue which)
+{
+    switch (which) {
+    case TextFontValue::FontName:
+        return values.fontName;
+    case TextFontValue::Size:
+        return values.size;
+    case TextFontValue::Leading:
+        return values.leading;
+    case TextFontValue::VerticalScale:
+        return values.verticalScale;
+    case TextFontValue::HorizontalScale:
+        return values.horizontalScale;
+    case TextFontValue::BaselineShift:
+        return values.baselineShift;
+    case TextFontValue::Color:
+        return values.color;
+    }
+    return values.fontName;
+}
+
+NodeValue paragraphValue(const TextParagraphValues& values, TextParagraphValue which)
+{
+    switch (which) {
+    case TextParagraphValue::Alignment:
+        return values.alignment;
+    case TextParagraphValue::StartIndent:
+        return values.startIndent;
+    case TextParagraphValue::EndIndent:
+        return values.endIndent;
+    case TextParagraphValue::FirstLineIndent:
+        return values.firstLineIndent;
+    case TextParagraphValue::SpaceBefore:
+        return values.spaceBefore;
+    case TextParagraphValue::SpaceAfter:
+        return values.spaceAfter;
+    case TextParagraphValue::Hyphenate:
+        return values.hyphenate;
+    }
+    return values.alignment;
+}
+
+NodeDescription describeGetFontOptions(const TargetForm& form)
+{
+    const Target target = form.target;
+    NodeDescription d = describePureNode(
+        [target](CatalogueNode& node, int output) {
+            const TextFontValue which = textFontValueOf(output);
+            setQueriedOutput(node, output, fontValue(TextFontValues(), which), FailedQuery::GivesFallback,
+                             [&](NodeValue& value) {
+                                 TextFontValues values;
+                                 const OSErr result = PsGetTextLayerFontOptions(
+                                     readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)),
+                                     which, values);
+                                 if (result == noErr)
+                                     value = fontValue(values, which);
+                                 return result;
+                             });
+        },
+        form.caption, form.identifier);
+    d.addParameter(targetInput(target, Layer, "Font options"));
+    d.addParameter(positionInput(Position, "position", "Font options"));
+    d.addOutput(NeutralValueType::String, "font_name", "Font Name");
+    d.addOutput(NeutralValueType::Integer, "font_size", "Font Size");
+    d.addOutput(NeutralValueType::Decimal, "leading", "Leading");
+    d.addOutput(NeutralValueType::Integer, "vert_scale", "Vertical Scale");
+    d.addOutput(NeutralValueType::Integer, "horiz_scale", "Horizontal Scale");
+    d.addOutput(NeutralValueType::Decimal, "base_shift", "Baseline Shift");
+    d.addOutput(NeutralValueType::Color, "color", "Color");
+    d.setHelp(form.caption, "Returns text layer font options for the text layer specified by <b>" +
+                                targetInputName(target) + "</b>.");
+    return d;
+}
+
+NodeDescription describeGetParagraphOptions(const TargetForm& form)
+{
+    const Target target = form.target;
+    NodeDescription d = describePureNode(
+        [target](CatalogueNode& node, int output) {
+            const TextParagraphValue which = textParagraphValueOf(output);
+            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which), FailedQuery::GivesFallback,
+                             [&](NodeValue& value) {
+                                 TextParagraphValues values;
+                                 const OSErr result = PsGetTextLayerParagraphOptions(
+                                     readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)),
+                                     which, values);
+                                 if (result == noErr)
+                                     value = paragraphValue(values, which);
+                                 return result;
+                             });
+        },
+        form.caption, form.identifier);
+    d.addParameter(targetInput(target, Layer, "Paragraph options"));
+    // The ID and name forms save their position under "index".
+    d.addParameter(positionInput(Position, target == Target::LayerByIndex ? "position" : "index",
+                                 "Paragraph options"));
+    d.addOutput(NeutralValueType::Integer, "align", "Alignment");
+    d.addOutput(NeutralValueType::Decimal, "left_ind", "Left Indent");
+    d.addOutput(NeutralValueType::Decimal, "right_ind", "Right Indent");
+    d.addOutput(NeutralValueType::Decimal, "first_ind", "First Line Indent");
+    d.addOutput(NeutralValueType::Decimal, "space_before", "Space Before");
+    d.addOutput(NeutralValueType::Decimal, "space_after", "Space After");
+    d.addOutput(NeutralValueType::Boolean, "hyphenate", "Hyphenate");
+    d.setHelp(form.caption, "Returns text layer paragraph options for the text layer specified by <b>" +
+                                targetInputName(target) + "</b>.");
+    return d;
+}
+} // namespace
+
+std::vector<NodeDescription> getTextLayerStyleOptionsNodeTypes()
+{
+    std::vector<NodeDescription> all = describeTargetForms(
+        "GetTextLayerFontOptions", "Get Text Layer Font Options", kLayerTargets, describeGetFontOptions);
+    for (NodeDescription& d : describeTargetForms("GetTextLayerParagraphOptions", "Get Text Layer Paragraph Options",
+                                                  kLayerTargets, describeGetParagraphOptions))
+        all.push_back(std::move(d));
+    return all;
+}
+
+} // namespace getTextLayerStyleOptionsFamily

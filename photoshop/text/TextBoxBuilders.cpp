@@ -1,0 +1,195 @@
+#include "photoshop/text/TextBoxBuilders.h"
+
+#include <cmath>
+
+#include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "photoshop/text/TextLayerBuilders.h"
+#include "photoshop/text/TextObjectReaders.h"
+#include "platform/photoshop/DescriptorCodes.h"
+
+namespace {
+bool ticked(const TextBoxTicks& ticks, TextBoxValue value)
+{
+    return ticks[static_cast<std::size_t>(value)];
+}
+
+bool anyTicked(const TextBoxTicks& ticks, std::initializer_list<TextBoxValue> values)
+{
+    for (TextBoxValue value : values)
+        if (ticked(ticks, value))
+            return true;
+    return false;
+}
+
+const std::initializer_list<TextBoxValue> kShapeValues = {
+    TextBoxValue::Width,   TextBoxValue::Height, TextBoxValue::Indents,  TextBoxValue::Columns,
+    TextBoxValue::ColumnGutter, TextBoxValue::Rows, TextBoxValue::RowGutter};
+
+// The shape's bounds with the ticked edges moved: false when the shape has
+// no bounds of class 'Rctn' (point text), which then stay as they are.
+OSErr movedBounds(const Auto_PIActionDescriptor& shape, const TextBoxOptions& values, const TextBoxTicks& ticks,
+                  const DocumentMeasure& measure, Auto_PIActionDescriptor& bounds, bool& moved)
+{
+    moved = false;
+    DescriptorKeyID boundsKey = 0;
+    if (OSErr e = StringIDToTypeID(kIdBounds, boundsKey))
+        return e;
+    if (!shape.hasKey(boundsKey) || ObjectOf(shape, kIdBounds, kClassRectangle, bounds) != noErr)
+        return noErr;
+    DescriptorWriter w(bounds);
+    if (ticked(ticks, TextBoxValue::Width)) {
+        double left = 0.0;
+        FloatOf(bounds, kKeyLeft, left);
+        w.putFloat(kKeyRight, left + measure.pixelsToPoints(values.width));
+    }
+    if (ticked(ticks, TextBoxValue::Height)) {
+        double top = 0.0;
+        FloatOf(bounds, kKeyTop, top);
+        w.putFloat(kKeyBottom, top + measure.pixelsToPoints(values.height));
+    }
+    moved = w.status() == noErr;
+    return w.status();
+}
+
+std::int32_t roundedPixels(double points, const DocumentMeasure& measure)
+{
+    return static_cast<std::int32_t>(std::lround(points * measure.resolution / 72.0));
+}
+} // namespace
+
+OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& values, const TextBoxTicks& ticks,
+                            NodeInterface* node)
+{
+    if (!anyTicked(ticks, {TextBoxValue::X, TextBoxValue::Y}) && !anyTicked(ticks, kShapeValues)) {
+        ReportToNode(node, noErr);
+        return noErr;
+    }
+    const bool shapeTicked = anyTicked(ticks, kShapeValues);
+    const bool pointTicked = anyTicked(ticks, {TextBoxValue::X, TextBoxValue::Y});
+    // Counts are not converted: with only columns and rows ticked nothing of
+    // the document is read.
+    const bool converts = pointTicked || anyTicked(ticks, {TextBoxValue::Width, TextBoxValue::Height,
+                                                           TextBoxValue::Indents, TextBoxValue::ColumnGutter,
+                                                           TextBoxValue::RowGutter});
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, kDialogSilent, node, [&](DescriptorWriter& w) {
+        Auto_PIActionDescriptor object(false);
+        Auto_PIActionDescriptor shape(false);
+        Auto_PIActionDescriptor point(false);
+        DocumentMeasure measure;
+        w.step([&] { return ReadTextObject(LayerTarget::byIdentifier(identifier), object); });
+        if (shapeTicked)
+            w.step([&] { return FirstListObject(object, kIdTextShape, kIdTextShape, shape); });
+        if (pointTicked)
+            w.step([&] { return ObjectOf(object, kKeyTextClickPoint, kClassPoint, point); });
+        w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
+            return PutTextLayerReference(1, -1, identifier, {}, r);
+        });
+        if (converts)
+            w.step([&] {
+                return ReadDocumentMeasure(measure, ticked(ticks, TextBoxValue::X), ticked(ticks, TextBoxValue::Y));
+            });
+        if (shapeTicked) {
+            w.step([&] {
+                DescriptorWriter s(shape);
+                if (ticked(ticks, TextBoxValue::Columns))
+                    s.putInteger(kIdColumnCount, values.columns);
+                if (ticked(ticks, TextBoxValue::ColumnGutter))
+                    s.putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(values.columnGutter));
+                if (ticked(ticks, TextBoxValue::Rows))
+                    s.putInteger(kIdRowCount, values.rows);
+                if (ticked(ticks, TextBoxValue::RowGutter))
+                    s.putUnitFloat(kIdRowGutter, kUnitTypePoints, measure.pixelsToPoints(values.rowGutter));
+                if (ticked(ticks, TextBoxValue::Indents))
+                    s.putUnitFloat(kKeySpacing, kUnitTypePoints, measure.pixelsToPoints(values.indents));
+                if (anyTicked(ticks, {TextBoxValue::Width, TextBoxValue::Height})) {
+                    Auto_PIActionDescriptor bounds(false);
+                    bool moved = false;
+                    s.step([&] { return movedBounds(shape, values, ticks, measure, bounds, moved); });
+                    if (moved)
+                        s.putObject(kIdBounds, kClassRectangle, bounds);
+                }
+                return s.status();
+            });
+        }
+        if (pointTicked) {
+            w.step([&] {
+                DescriptorWriter p(point);
+                if (ticked(ticks, TextBoxValue::X))
+                    p.putUnitFloat(kKeyHorizontal, kUnitPercent, values.x / measure.widthPixels() * 100.0);
+                if (ticked(ticks, TextBoxValue::Y))
+                    p.putUnitFloat(kKeyVertical, kUnitPercent, values.y / measure.heightPixels() * 100.0);
+                return p.status();
+            });
+        }
+        w.putObject(kKeyTo, kClassTextLayer, [&](DescriptorWriter& text) {
+            if (shapeTicked) {
+                Auto_PIActionList shapes;
+                text.step([&] {
+                    DescriptorClassID shapeClass = 0;
+                    if (OSErr e = StringIDToTypeID(kIdTextShape, shapeClass))
+                        return e;
+                    return GetActionListSuite()->PutObject(shapes.get(), shapeClass, shape.get());
+                });
+                text.putList(kIdTextShape, shapes);
+            }
+            if (pointTicked)
+                text.putObject(kKeyTextClickPoint, kClassPoint, point);
+        });
+    });
+}
+
+OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBoxOptions& out)
+{
+    Auto_PIActionDescriptor object(false);
+    if (OSErr e = ReadTextObject(LayerTarget::byIdentifier(identifier), object))
+        return e;
+    DocumentMeasure measure;
+    double value = 0.0;
+    if (which == TextBoxValue::X || which == TextBoxValue::Y) {
+        const bool x = which == TextBoxValue::X;
+        Auto_PIActionDescriptor point(false);
+        if (OSErr e = ObjectOf(object, kKeyTextClickPoint, kClassPoint, point))
+            return e;
+        if (OSErr e = UnitFloatOf(point, x ? kKeyHorizontal : kKeyVertical, value, kUnitPercent))
+            return e;
+        if (OSErr e = ReadDocumentMeasure(measure, x, !x))
+            return e;
+        (x ? out.x : out.y) = value / 100.0 * (x ? measure.widthPixels() : measure.heightPixels());
+        return noErr;
+    }
+    Auto_PIActionDescriptor shape(false);
+    if (OSErr e = FirstListObject(object, kIdTextShape, kIdTextShape, shape))
+        return e;
+    if (which == TextBoxValue::Columns || which == TextBoxValue::Rows)
+        return IntegerOf(shape, which == TextBoxValue::Columns ? kIdColumnCount : kIdRowCount,
+                         which == TextBoxValue::Columns ? out.columns : out.rows);
+    if (which == TextBoxValue::Width || which == TextBoxValue::Height) {
+        const bool width = which == TextBoxValue::Width;
+        Auto_PIActionDescriptor bounds(false);
+        if (OSErr e = ObjectOf(shape, kIdBounds, kClassRectangle, bounds))
+            return e;
+        if (OSErr e = ReadDocumentMeasure(measure, false, false))
+            return e;
+        double start = 0.0;
+        FloatOf(bounds, width ? kKeyLeft : kKeyTop, start);
+        if (OSErr e = FloatOf(bounds, width ? kKeyRight : kKeyBottom, value))
+            return e;
+        (width ? out.width : out.height) = (value - start) * measure.resolution / 72.0;
+        return noErr;
+    }
+    const DescriptorKey key = which == TextBoxValue::Indents        ? DescriptorKey(kKeySpacing)
+                              : which == TextBoxValue::ColumnGutter ? DescriptorKey(kIdColumnGutter)
+                                                                    : DescriptorKey(kIdRowGutter);
+    if (OSErr e = UnitFloatOf(shape, key, value, kUnitTypePoints))
+        return e;
+    if (OSErr e = ReadDocumentMeasure(measure, false, false))
+        return e;
+    std::int32_t& place = which == TextBoxValue::Indents        ? out.indents
+                          : which == TextBoxValue::ColumnGutter ? out.columnGutter
+                                                                : out.rowGutter;
+    place = roundedPixels(value, measure);
+    return noErr;
+}

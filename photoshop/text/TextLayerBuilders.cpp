@@ -1,0 +1,195 @@
+#include "photoshop/text/TextLayerBuilders.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "model/values/Color.h"
+#include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/ListWriter.h"
+#include "photoshop/core/SuiteAccess.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
+
+namespace {
+
+// One text of a list, read as UTF-8.
+OSErr listText(PIActionList list, std::uint32_t index, std::string& out)
+{
+    const ActionListSuite* s = GetActionListSuite();
+    std::uint32_t length = 0;
+    if (OSErr e = s->GetStringLength(list, index, &length))
+        return e;
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, 0);
+    if (OSErr e = s->GetString(list, index, buffer.data(), length + 1))
+        return e;
+    out.assign(buffer.data());
+    return noErr;
+}
+
+OSErr takeList(PIActionDescriptor descriptor, DescriptorKey key, Auto_PIActionList& list, std::uint32_t& count)
+{
+    DescriptorKeyID id = 0;
+    if (OSErr e = key.resolve(id))
+        return e;
+    if (OSErr e = GetActionDescriptorSuite()->GetList(descriptor, id, &list.handle))
+        return e;
+    return list.handle ? GetActionListSuite()->GetCount(list.handle, &count) : kErrBWer;
+}
+
+} // namespace
+
+OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
+{
+    DescriptorKeyID fontListKey = 0;
+    if (OSErr e = DescriptorKey(kIdFontList).resolve(fontListKey))
+        return e;
+    Auto_PIActionReference reference;
+    if (OSErr e = reference.putProperty(kClassProperty, fontListKey))
+        return e;
+    if (OSErr e = reference.putEnumerated(kClassApplication, kEnumTypeOrdinal, kEnumTarget))
+        return e;
+    Auto_PIActionDescriptor answer(false);
+    if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
+        return e;
+    if (!answer.handle)
+        return kErrBWer;
+    Auto_PIActionDescriptor fonts(false);
+    DescriptorClassID fontsClass = 0;
+    if (GetActionDescriptorSuite()->GetObject(answer.handle, fontListKey, &fontsClass, &fonts.handle) != noErr ||
+        !fonts.handle)
+        return kErrBWer;
+    Auto_PIActionList families(false);
+    Auto_PIActionList styles(false);
+    Auto_PIActionList postScriptNames(false);
+    std::uint32_t familyCount = 0;
+    std::uint32_t styleCount = 0;
+    std::uint32_t postScriptCount = 0;
+    if (takeList(fonts.handle, kIdFontFamilyName, families, familyCount) != noErr ||
+        takeList(fonts.handle, kKeyFontStyleName, styles, styleCount) != noErr ||
+        takeList(fonts.handle, kIdFontPostScriptName, postScriptNames, postScriptCount) != noErr)
+        return kErrBWer;
+    const std::uint32_t count = std::min(familyCount, std::min(styleCount, postScriptCount));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        TextFont font;
+        if (listText(families.handle, i, font.family) != noErr || listText(styles.handle, i, font.style) != noErr ||
+            listText(postScriptNames.handle, i, font.postScriptName) != noErr)
+            continue;
+        if (font.family + " " + font.style == fullName) {
+            out = font;
+            return noErr;
+        }
+    }
+    return kErrBWer;
+}
+
+DescriptorEnumID ParagraphAlignment(std::int32_t alignment)
+{
+    switch (alignment) {
+    case 1:
+        return kEnumCenter;
+    case 2:
+        return kEnumRight;
+    default:
+        return kEnumLeft;
+    }
+}
+
+OSErr ReadDocumentMeasure(DocumentMeasure& out, bool width, bool height)
+{
+    DescriptorKeyID keys[] = {kKeyResolution, kKeyWidth, kKeyHeight};
+    double* places[] = {&out.resolution, &out.widthPoints, &out.heightPoints};
+    const bool wanted[] = {true, width, height};
+    for (int i = 0; i < 3; ++i) {
+        if (!wanted[i])
+            continue;
+        std::uint32_t unit = 0;
+        if (OSErr e = GetPropertyOfTarget(kClassDocument, keys[i], places[i], &unit))
+            return e;
+        if (!(*places[i] > 0.0))
+            return kErrBWer;
+    }
+    return noErr;
+}
+
+OSErr PutTextLayerReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,
+                            const std::string& name, Auto_PIActionReference& reference)
+{
+    if (kind == 0 && index >= 0)
+        return reference.putIndex(kClassTextLayer, index);
+    if (kind == 1 && identifier >= 0)
+        return reference.putIdentifier(kClassTextLayer, identifier);
+    if (kind == 2)
+        return reference.putName(kClassTextLayer, name);
+    return reference.putEnumerated(kClassTextLayer, kEnumTypeOrdinal, kEnumTarget);
+}
+
+OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& font, std::int32_t size,
+                      const Color& color, std::int32_t alignment, double x, double y, double width,
+                      double height, std::int32_t indents, std::int32_t columns, std::int32_t columnGutter,
+                      std::int32_t rows, std::int32_t rowGutter, NodeInterface* node)
+{
+    const std::int32_t length = static_cast<std::int32_t>(utf8ToUtf16(text).size());
+    return PlayWritten<BuilderGuard::Whole>(
+        kEventMake, dialog ? kDialogDisplay : kDialogSilent, node, [&](DescriptorWriter& w) {
+            w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassTextLayer); });
+            TextFont found;
+            DocumentMeasure measure;
+            w.step([&] { return FindPhotoshopFont(font, found); });
+            // Geometry in the wrong units would make the layer elsewhere and
+            // report success: a document that cannot be measured stops here.
+            w.step([&] { return ReadDocumentMeasure(measure); });
+            w.putObject(kKeyUsing, kClassTextLayer, [&](DescriptorWriter& layer) {
+                if (!text.empty())
+                    layer.putString(kKeyText, text);
+                putWrittenList(layer, kKeyTextStyleRange, [&](ListWriter& ranges) {
+                    ranges.putObject(kClassTextStyleRange, [&](DescriptorWriter& range) {
+                        range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
+                        range.putObject(kKeyTextStyle, kClassTextStyle, [&](DescriptorWriter& style) {
+                            style.putString(kIdFontPostScriptName, found.postScriptName)
+                                .putString(kKeyFontName, found.family)
+                                .putString(kKeyFontStyleName, found.style)
+                                .putUnitFloat(kKeySize, kUnitTypePoints, size)
+                                .putUnitFloat("impliedFontSize", kUnitTypePoints, size)
+                                .putRgbColor(kKeyColor, color);
+                        });
+                    });
+                });
+                putWrittenList(layer, kIdParagraphStyleRange, [&](ListWriter& ranges) {
+                    ranges.putObject(kIdParagraphStyleRange, [&](DescriptorWriter& range) {
+                        range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
+                        range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
+                            style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment))
+                                .putBoolean("hyphenate", true);
+                        });
+                    });
+                });
+                layer.putObject(kKeyTextClickPoint, kClassPoint, [&](DescriptorWriter& point) {
+                    point.putUnitFloat(kKeyHorizontal, kUnitPercent, x / measure.widthPixels() * 100.0)
+                        .putUnitFloat(kKeyVertical, kUnitPercent, y / measure.heightPixels() * 100.0);
+                });
+                if (width > 0 && height > 0) {
+                    putWrittenList(layer, kIdTextShape, [&](ListWriter& shapes) {
+                        shapes.putObject(kIdTextShape, [&](DescriptorWriter& shape) {
+                            shape.putEnumerated(kKeyTextType, kKeyTextType, "box")
+                                .putInteger(kIdColumnCount, columns)
+                                .putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(columnGutter))
+                                .putInteger(kIdRowCount, rows)
+                                .putUnitFloat(kIdRowGutter, kUnitTypePoints, measure.pixelsToPoints(rowGutter))
+                                .putUnitFloat(kKeySpacing, kUnitTypePoints, measure.pixelsToPoints(indents))
+                                .putEnumerated(kKeyOrientation, kEnumTypeOrientation, kEnumHorizontal)
+                                .putObject(kIdBounds, kClassRectangle, [&](DescriptorWriter& bounds) {
+                                    bounds.putFloat(kKeyLeft, 0.0)
+                                        .putFloat(kKeyTop, 0.0)
+                                        .putFloat(kKeyRight, measure.pixelsToPoints(width))
+                                        .putFloat(kKeyBottom, measure.pixelsToPoints(height));
+                                });
+                        });
+                    });
+                }
+            });
+        });
+}
