@@ -684,6 +684,20 @@ constexpr DescriptorEnumID kEnumCurrentLayer = fourCharCode("CrrL");
 constexpr DescriptorEnumID kEnumFullDocument = fourCharCode("FllD");
 constexpr DescriptorEnumID kEnumDocument = fourCharCode("Dcmn");
 
+// New documents: the colour mode classes, the background contents with the
+// custom colour, the guides list, and the text ids of the document object.
+constexpr DescriptorClassID kClassBitmapMode = fourCharCode("BtmM");
+constexpr DescriptorClassID kClassGrayscaleMode = fourCharCode("Grys");
+constexpr DescriptorClassID kClassRgbMode = fourCharCode("RGBM");
+constexpr DescriptorClassID kClassCmykMode = fourCharCode("CMYM");
+constexpr DescriptorClassID kClassLabMode = fourCharCode("LbCM");
+constexpr DescriptorKeyID kKeyFillColor = fourCharCode("FlCl");
+constexpr DescriptorKeyID kKeyGuides = fourCharCode("Gdes");
+constexpr DescriptorEnumTypeID kEnumTypeFill = fourCharCode("Fl  ");
+inline constexpr char kIdArtboardList[] = "artboardList";
+inline constexpr char kIdAutoPromoteBackgroundLayer[] = "autoPromoteBackgroundLayer";
+inline constexpr char kIdProfile[] = "profile";
+
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's
 // descriptor holds ('File' the action file as an alias, 'prmS' the
