@@ -54,6 +54,19 @@ public:
     // input that does not exist).
     virtual bool isInputChecked(int index) const = 0;
 
+    // The text of the chosen item of List input index, for a list that keeps
+    // its item's text (a name a saved action must keep, not its position):
+    // the caption saved with the node, also when the list no longer holds
+    // it. False for any other input, for a linked one (the link carries a
+    // position) and for a node saved before the text was kept, whose position
+    // is all there is.
+    virtual bool readInputItemText(int index, std::string& text) const
+    {
+        (void)index;
+        (void)text;
+        return false;
+    }
+
     // The dialog choice of a command node: the Integer linked to its
     // "checkStatus" input, else its caption check box (0 or 1).
     virtual int dialogValue() const = 0;

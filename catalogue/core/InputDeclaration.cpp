@@ -44,6 +44,12 @@ ListInput& ListInput::values(std::vector<std::int32_t> optionValues)
     return *this;
 }
 
+ListInput& ListInput::keepsItemText()
+{
+    m_declaration.listKeepsItemText = true;
+    return *this;
+}
+
 FileNameInput::FileNameInput(std::int32_t index, std::string caption, std::string key)
     : InputBuilder(NeutralParameterType::FileName, index, std::move(caption), std::move(key))
 {}

@@ -144,6 +144,9 @@ public:
     ListInput& separatorsAt(std::vector<std::int32_t> rows);
     // The value of each option; options past the list have their index.
     ListInput& values(std::vector<std::int32_t> optionValues);
+    // The chosen item is saved by its text too, for items that are names
+    // whose list can differ between saving and running (presets).
+    ListInput& keepsItemText();
 };
 
 class FileNameInput : public InputBuilder<FileNameInput>

@@ -78,6 +78,9 @@ struct ParameterDeclaration
     std::vector<std::string> listCaptions;
     std::vector<std::int32_t> listSeparatorRows;
     std::vector<std::int32_t> listValues;
+    // List: the chosen item's text is saved beside its position and names
+    // the item when the node is read again (readInputItemText).
+    bool listKeepsItemText = false;
 
     NeutralValueType valueType() const { return valueTypeOfParameter(type); }
 

@@ -37,6 +37,9 @@ inline constexpr char ListSeparator[] = "separator";
 inline constexpr char ListIntValue[] = "int_val";
 inline constexpr char ListStringValue[] = "str_val";
 inline constexpr char ListDefault[] = "default";
+// A List input's value in a node record, beside its position ("value"): the
+// chosen item's text, for a list that keeps it.
+inline constexpr char ListItemText[] = "text";
 
 // Color: an object of "r", "g" and "b".
 inline constexpr char ColorDefault[] = "color_def";

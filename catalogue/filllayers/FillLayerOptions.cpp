@@ -157,7 +157,7 @@ GradientFillOptions readTickedGradientOptions(CatalogueNode& node, std::int32_t 
 
 void addPatternInputs(NodeDescription& d, std::int32_t first, bool checkable)
 {
-    d.addParameter(option(listInput(first + Pattern, "Pattern:", "pattern").options(patternPresetNames()), checkable));
+    d.addParameter(option(patternListInput(first + Pattern), checkable));
     d.addParameter(option(angleInput(first + PatternAngle, 0.0), checkable));
     d.addParameter(option(scaleInput(first + PatternScale), checkable));
     d.addParameter(option(booleanInput(first + Link, "Link with layer:", "link").byDefault(true), checkable));
@@ -168,7 +168,7 @@ void addPatternInputs(NodeDescription& d, std::int32_t first, bool checkable)
 PatternFillOptions readPatternOptions(CatalogueNode& node, std::int32_t first)
 {
     PatternFillOptions fill;
-    fill.pattern = patternNameAt(node, node.inputOr(first + Pattern, std::int32_t(0)));
+    fill.pattern = patternNameOf(node, first + Pattern, node.inputOr(first + Pattern, std::int32_t(0)));
     node.input(first + PatternAngle, fill.angle);
     node.input(first + PatternScale, fill.scale);
     node.input(first + Link, fill.align);
@@ -183,7 +183,7 @@ PatternFillOptions readTickedPatternOptions(CatalogueNode& node, std::int32_t fi
     std::int32_t pattern = 0;
     readIfTicked(node, first + Pattern, pattern, flags.pattern);
     if (flags.pattern)
-        fill.pattern = patternNameAt(node, pattern);
+        fill.pattern = patternNameOf(node, first + Pattern, pattern);
     readIfTicked(node, first + PatternAngle, fill.angle, flags.angle);
     readIfTicked(node, first + PatternScale, fill.scale, flags.scale);
     readIfTicked(node, first + Link, fill.align, flags.align);

@@ -9,6 +9,19 @@ std::vector<std::string> patternPresetNames()
     return heldPatternNames();
 }
 
+ListInput patternListInput(std::int32_t index)
+{
+    return listInput(index, "Pattern:", "pattern").options(patternPresetNames()).keepsItemText();
+}
+
+std::string patternNameOf(const CatalogueNode& node, std::int32_t index, std::int32_t value)
+{
+    std::string name;
+    if (node.readInputItemText(index, name))
+        return name;
+    return patternNameAt(node, value);
+}
+
 std::string patternNameAt(const CatalogueNode& node, std::int32_t value)
 {
     const std::vector<std::string> names = photoshopPatternNames(node.side());

@@ -1,19 +1,47 @@
-// Undo and Redo by a count, and the history state made current or made the
-// history brush source, found by index, ID or name. A count, index or ID
-// below 2 counts as 1; a name goes out unchanged. Each skips its command on
-// the run's request and reports 0.
+// Set Current Color, Undo and Redo by a count, and the history state made
+// current or made the history brush source, found by index, ID or name. A
+// count, index or ID below 2 counts as 1; a name goes out unchanged. The
+// history commands skip their command on the run's request and report 0.
 #include <algorithm>
 #include <limits>
 
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "photoshop/history/HistoryBuilders.h"
+#include "photoshop/layers/PaintAndTransform.h"
 
 inline namespace historyCommandFamily {
 
 namespace {
 
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+
+enum SetCurrentColorInput
+{
+    ColorType,
+    ColorValue,
+};
+
+// Any colour type but 0 (Foreground) sets the background colour.
+void Execute_SetCurrentColorNode(CatalogueNode& node, bool)
+{
+    Color color(0, 0, 0);
+    node.input(ColorValue, color);
+    PsSetForegroundOrBackgroundColor(node.inputOr(ColorType, std::int32_t(0)) != 0 ? 1 : 0, color, &node);
+}
+
+NodeDescription Instantiate_SetCurrentColorNode()
+{
+    NodeDescription d =
+        describeCommandNode(Execute_SetCurrentColorNode, "Set Current Color", "SetCurrentColor", false);
+    d.addParameter(listInput(ColorType, "Color Type:", "color_type")
+                       .options({"Foreground", "Background"})
+                       .tooltip("Specifies which color to set."));
+    d.addParameter(colorInput(ColorValue, "Color:", "color").byDefault(Color(0, 0, 0)));
+    d.setHelp("Set Current Color", "Sets the current foreground or background color.<br>Use <b>Color Type</b> to "
+                                   "choose foreground/background and <b>Color</b> to specify the color value.");
+    return d;
+}
 
 NodeDescription describeStep(const char* identifier, const char* caption, std::int32_t direction,
                              const char* tooltip, const char* help)
@@ -115,6 +143,7 @@ const StateCommand kStateCommands[] = {
 std::vector<NodeDescription> historyCommandNodeTypes()
 {
     std::vector<NodeDescription> all = {
+        Instantiate_SetCurrentColorNode(),
         describeStep("Undo", "Undo", -1, "Count of undo steps",
                      "Executes the specified number of Undo commands (Edit > Undo)."),
         describeStep("Redo", "Redo", 1, "Count of redo steps",

@@ -7,8 +7,8 @@
 
 #include "catalogue/core/NodeDescription.h"
 
-// Close Document, Clear History, New Document From Current State and Clear
-// Guides (DocumentHistoryNodes.cpp).
+// Create Document, Close Document, Clear History, New Document From Current
+// State and Clear Guides (DocumentHistoryNodes.cpp).
 inline namespace documentHistoryFamily {
 std::vector<NodeDescription> documentHistoryNodeTypes();
 } // namespace documentHistoryFamily
@@ -34,8 +34,8 @@ inline namespace guideFamily {
 std::vector<NodeDescription> guideNodeTypes();
 } // namespace guideFamily
 
-// Undo, Redo, selecting history states and setting the history brush source
-// (HistoryCommandNodes.cpp).
+// Set Current Color, Undo, Redo, selecting history states and setting the
+// history brush source (HistoryCommandNodes.cpp).
 inline namespace historyCommandFamily {
 std::vector<NodeDescription> historyCommandNodeTypes();
 } // namespace historyCommandFamily

@@ -68,7 +68,7 @@ void addGradientInputs(NodeDescription& d)
 
 void addPatternInputs(NodeDescription& d)
 {
-    d.addParameter(unticked(listInput(Pattern, "Pattern:", "pattern").options(patternPresetNames())));
+    d.addParameter(unticked(patternListInput(Pattern)));
     d.addParameter(unticked(shapeDecimal(PatternAngle, "Angle:", "angle", 0.0, -360.0, 360.0, " °")));
     d.addParameter(unticked(shapeDecimal(PatternScale, "Scale:", "scale", 100.0, 1.0, 1000.0, " %")));
     d.addParameter(unticked(booleanInput(Link, "Link with layer:", "link").byDefault(true)));
@@ -114,7 +114,7 @@ PatternFillOptions readPattern(CatalogueNode& node, PatternFillFlags& flags)
     std::int32_t position = 0;
     readIfTicked(node, Pattern, position, flags.pattern);
     if (flags.pattern)
-        p.pattern = patternNameAt(node, position);
+        p.pattern = patternNameOf(node, Pattern, position);
     readIfTicked(node, PatternAngle, p.angle, flags.angle);
     readIfTicked(node, PatternScale, p.scale, flags.scale);
     readIfTicked(node, Link, p.align, flags.align);

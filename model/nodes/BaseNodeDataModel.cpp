@@ -13,6 +13,7 @@
 #include "model/nodes/WidgetWithResizeSignal.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/ListNodeParameter.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/OutLabelNodeWidgetItem.h"
 #include "model/types/BaseOutPortSettings.h"
@@ -524,6 +525,20 @@ bool BaseNodeDataModel::isInputChecked(int index) const
     }
     const QSharedPointer<BaseNodeParameter> input = parameter(index);
     return input && input->useValue;
+}
+
+bool BaseNodeDataModel::readInputItemText(int index, std::string& text) const
+{
+    if (index < 0 || index >= inputCount()) {
+        return false;
+    }
+    const auto list = qSharedPointerDynamicCast<ListNodeParameter>(parameter(index));
+    QString itemText;
+    if (!list || !list->itemText(itemText)) {
+        return false;
+    }
+    text = itemText.toStdString();
+    return true;
 }
 
 int BaseNodeDataModel::firstDeclaredOutput() const

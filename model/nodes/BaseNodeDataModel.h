@@ -163,6 +163,7 @@ public:
     int inputCount() const override;
     bool readInput(int index, NodeValue& value) override;
     bool isInputChecked(int index) const override;
+    bool readInputItemText(int index, std::string& text) const override;
     int dialogValue() const override { return checkStatusValue(); }
     int declaredOutputCount() const override;
     bool setOutput(int index, const NodeValue& value) override;

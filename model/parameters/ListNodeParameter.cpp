@@ -1,5 +1,7 @@
 #include "model/parameters/ListNodeParameter.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
+
 #include "model/parameters/ListNodeParameterSettings.h"
 #include "model/parameters/items/ListNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
@@ -11,6 +13,8 @@
 #include <QLabel>
 
 namespace {
+
+const QString kEntryItemText = QString::fromLatin1(settingsKey::ListItemText);
 
 // The value holder of a List input: an Integer holding the option index
 // whose typed reads answer the option's entry value. Storing, copying and
@@ -148,12 +152,54 @@ QtNodes::NodeDataType ListNodeParameter::dataType() const
     return IntegerNodeData::nodeDataType();
 }
 
+void ListNodeParameter::saveToJson(QJsonObject& out) const
+{
+    ValueNodeParameter::saveToJson(out);
+    QString text;
+    if (!typedSettings()->keepsItemText() || !storedItemText(text))
+        return;
+    QJsonObject entry = out.value(m_settings->id).toObject();
+    entry.insert(kEntryItemText, text);
+    out.insert(m_settings->id, entry);
+}
+
 bool ListNodeParameter::loadFromJson(const QJsonObject& in)
 {
     if (!ValueNodeParameter::loadFromJson(in))
         return false;
+    m_keptText.clear();
+    m_keptOption = -1;
+    const QJsonValue text = in.value(m_settings->id).toObject().value(kEntryItemText);
+    if (typedSettings()->keepsItemText() && text.isString()) {
+        // The saved name chooses its option wherever the list now holds it;
+        // a name the list lacks stays the item's text.
+        const int option = typedSettings()->optionOfCaption(text.toString());
+        if (option >= 0) {
+            setOptionIndex(option);
+        } else {
+            m_keptText = text.toString();
+            m_keptOption = optionIndex();
+        }
+        refreshValueWidgets();
+    }
     m_previousValue->copyValueFrom(*m_value);
     return true;
+}
+
+bool ListNodeParameter::storedItemText(QString& text) const
+{
+    if (!m_keptText.isEmpty() && m_keptOption == optionIndex()) {
+        text = m_keptText;
+        return true;
+    }
+    return typedSettings()->captionOfOption(optionIndex(), text);
+}
+
+bool ListNodeParameter::itemText(QString& text) const
+{
+    if (!typedSettings()->keepsItemText() || m_source)
+        return false;
+    return storedItemText(text);
 }
 
 void ListNodeParameter::valueToVariant(QVariant* out, bool followLink) const

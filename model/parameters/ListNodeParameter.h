@@ -21,6 +21,11 @@ public:
     QHBoxLayout* createRowWidgets() override;
     void refreshValueWidgets() override;
     QtNodes::NodeDataType dataType() const override;
+    // A list that keeps its item's text saves it as "text" beside the
+    // position and, read again, chooses the option of that caption; a text
+    // the list lacks is kept for the run and the next save while the option
+    // stays as read.
+    void saveToJson(QJsonObject& out) const override;
     bool loadFromJson(const QJsonObject& in) override;
     void valueToVariant(QVariant* out, bool followLink) const override;
     std::shared_ptr<QtNodes::NodeData> nodeData() const override;
@@ -29,6 +34,10 @@ public:
     std::int32_t optionIndex() const;
     void setOptionIndex(std::int32_t option);
     FocusComboBox* rowComboBox() const { return m_comboBox; }
+    // The chosen item's text of a list that keeps it: the text read that
+    // the list lacks while its option is still chosen, else the option's
+    // caption. False for other lists, when linked, or without options.
+    bool itemText(QString& text) const;
 
 public slots:
     // A row chosen in the prompt's combo box: stored as its option index.
@@ -40,9 +49,15 @@ protected:
 
 private:
     QSharedPointer<ListNodeParameterSettings> typedSettings() const;
+    // The stored option's text, linked or not.
+    bool storedItemText(QString& text) const;
     // The option index read from the link (when linked) or the stored one;
     // false when a link carries no Integer value.
     bool linkedOrStoredOption(std::int32_t& option) const;
 
     QPointer<FocusComboBox> m_comboBox;
+    // A text read that no option has, and the option it was read with: it
+    // names the item until another option is chosen.
+    QString m_keptText;
+    std::int32_t m_keptOption = -1;
 };

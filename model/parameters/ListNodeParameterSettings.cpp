@@ -122,6 +122,31 @@ std::int32_t ListNodeParameterSettings::valueOfOption(int option) const
     return m_itemValues[std::clamp(option, 0, n - 1)];
 }
 
+bool ListNodeParameterSettings::captionOfOption(int option, QString& caption) const
+{
+    const int n = int(m_itemValues.size());
+    if (n == 0)
+        return false;
+    const int row = optionToRow(std::clamp(option, 0, n - 1));
+    if (row < 0 || row >= int(m_items.size()) || m_items[row].isSeparator)
+        return false;
+    caption = m_items[row].strValue;
+    return true;
+}
+
+int ListNodeParameterSettings::optionOfCaption(const QString& caption) const
+{
+    int option = 0;
+    for (const ListItemData& entry : m_items) {
+        if (entry.isSeparator)
+            continue;
+        if (entry.strValue == caption)
+            return option;
+        ++option;
+    }
+    return -1;
+}
+
 int ListNodeParameterSettings::defaultOption() const
 {
     int options = 0;
@@ -285,6 +310,7 @@ void ListNodeParameterSettings::EntriesCodec::copy(ListNodeParameterSettings& to
                                                    const ListNodeParameterSettings& from)
 {
     to.setItems(from.items());
+    to.m_keepsItemText = from.m_keepsItemText;
 }
 
 // Separators compare by their flag alone.
@@ -321,4 +347,5 @@ void ListNodeParameterSettings::applyDeclaration(const ParameterDeclaration& dec
         entries.append(ListItemData{entry.isDefault, entry.isSeparator, entry.intValue,
                                     QString::fromStdString(entry.caption)});
     setItems(entries);
+    m_keepsItemText = declaration.listKeepsItemText;
 }

@@ -60,6 +60,16 @@ public:
     // The row of the last default entry, -1 when none (the binary and stream
     // forms store it).
     int lastDefaultRow() const;
+    // The caption of the option (limited to the options as valueOfOption
+    // is); false without options.
+    bool captionOfOption(int option, QString& caption) const;
+    // The first option whose caption is caption; -1 when none.
+    int optionOfCaption(const QString& caption) const;
+
+    // Whether the chosen item is saved by its text too (from the catalogue
+    // declaration; the settings' file forms do not hold it).
+    bool keepsItemText() const { return m_keepsItemText; }
+    void setKeepsItemText(bool keeps) { m_keepsItemText = keeps; }
 
 private:
     // The entries as the one field of the type data.
@@ -85,6 +95,7 @@ private:
     ListItemDataList m_items;
     QList<std::int32_t> m_itemValues;
     QList<int> m_separatorRows;
+    bool m_keepsItemText = false;
 };
 
 ListNodeParameterSettings*

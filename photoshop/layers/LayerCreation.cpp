@@ -1,8 +1,10 @@
 #include "photoshop/layers/LayerCreation.h"
 
+#include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/ListWriter.h"
 #include "photoshop/layers/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -11,7 +13,89 @@ namespace {
 // Every duplicate names the version of its command.
 constexpr std::int32_t kDuplicateVersion = 5;
 
+// The class of a colour mode; 0 for a mode that is sent as none.
+DescriptorClassID modeClassOf(std::int32_t mode)
+{
+    switch (mode) {
+    case 0:
+        return kClassBitmapMode;
+    case 1:
+        return kClassGrayscaleMode;
+    case 2:
+        return kClassRgbMode;
+    case 3:
+        return kClassCmykMode;
+    case 4:
+        return kClassLabMode;
+    default:
+        return 0;
+    }
+}
+
+// The background contents; 0 for a value that is sent as none.
+DescriptorEnumID backgroundOf(std::int32_t background)
+{
+    switch (background) {
+    case 0:
+        return kEnumWhite;
+    case 1:
+        return kEnumBlack;
+    case 2:
+        return kEnumBackgroundColor;
+    case 3:
+        return kEnumTransparent;
+    case 4:
+        return kEnumOtherColor;
+    default:
+        return 0;
+    }
+}
+
+// Pixels at a resolution in points (72 per inch).
+double pointsOf(double pixels, double resolution)
+{
+    return pixels / resolution * 72.0;
+}
+
 } // namespace
+
+OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& o, NodeInterface* node)
+{
+    return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
+        w.putObject(kKeyNew, kClassDocument, [&](DescriptorWriter& doc) {
+            doc.putString(kKeyName, o.name);
+            doc.putBoolean(kIdArtboard, o.artboard);
+            // The artboard covers the canvas, in pixels (the size goes in
+            // points below).
+            if (o.artboard)
+                putWrittenList(doc, kIdArtboardList, [&](ListWriter& artboards) {
+                    artboards.putObject(kIdArtboard, [&](DescriptorWriter& artboard) {
+                        artboard.putObject(kIdArtboardRect, kIdClassFloatRect, [&](DescriptorWriter& rect) {
+                            rect.putFloat(kKeyTop, 0.0)
+                                .putFloat(kKeyLeft, 0.0)
+                                .putFloat(kKeyBottom, o.height)
+                                .putFloat(kKeyRight, o.width);
+                        });
+                    });
+                });
+            doc.putBoolean(kIdAutoPromoteBackgroundLayer, false);
+            if (const DescriptorClassID mode = modeClassOf(o.mode))
+                doc.putClass(kKeyMode, mode);
+            doc.putUnitFloat(kKeyWidth, kUnitPoints, pointsOf(o.width, o.resolution));
+            doc.putUnitFloat(kKeyHeight, kUnitPoints, pointsOf(o.height, o.resolution));
+            doc.putUnitFloat(kKeyResolution, kUnitDensity, o.resolution);
+            doc.putFloat(kIdPixelScaleFactor, o.pixelScale);
+            if (const DescriptorEnumID background = backgroundOf(o.background)) {
+                doc.putEnumerated(kKeyFill, kEnumTypeFill, background);
+                if (o.background == 4)
+                    doc.putRgbColor(kKeyFillColor, o.color);
+            }
+            doc.putInteger(kKeyDepth, o.depth);
+            doc.putString(kIdProfile, "none");
+            doc.putList(kKeyGuides, Auto_PIActionList());
+        });
+    });
+}
 
 OSErr PsMakeLayer(bool dialog, const std::string& name, bool clipToBelow, double opacity, std::int32_t blendMode,
                   std::int32_t colorLabel, bool fillNeutral, NodeInterface* node)

@@ -1,7 +1,8 @@
 #pragma once
-// Commands that create layers: a new empty layer, a placed file, a duplicate
-// of a layer (in the same, a named or a new document), and the conversions
-// between the background layer and normal layers.
+// Commands that create documents and layers: a new document, a new empty
+// layer, a placed file, a duplicate of a layer (in the same, a named or a new
+// document), and the conversions between the background layer and normal
+// layers.
 //
 // Every builder fills one descriptor, plays one event and reports the outcome
 // to its node exactly once, returning the same code: a failing put is
@@ -12,7 +13,34 @@
 #include <string>
 
 #include "catalogue/core/NodeInterface.h"
+#include "model/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
+
+// What a new document is made of. Width and height are in pixels, the
+// resolution in pixels per inch; mode 0 bitmap, 1 grayscale, 2 RGB, 3 CMYK,
+// 4 Lab (any other: no mode sent); depth in bits per channel; background 0
+// white, 1 black, 2 the background colour, 3 transparent, 4 color (any
+// other: no background sent).
+struct NewDocumentOptions
+{
+    std::string name;
+    double width = 640.0;
+    double height = 480.0;
+    bool artboard = false;
+    double resolution = 72.0;
+    std::int32_t mode = 2;
+    std::int32_t depth = 8;
+    std::int32_t background = 2;
+    Color color = Color(255, 255, 255);
+    double pixelScale = 1.0;
+};
+
+// 'Mk  ' of a document ('Nw  ' an object of class 'Dcmn'): the name (also
+// when empty), the artboard flag with, when set, one artboard of the whole
+// canvas in pixels, the colour mode, the size in points at the resolution,
+// the resolution, the pixel aspect ratio, the background contents, the depth,
+// no colour profile and no guides.
+OSErr PsMakeDocument(bool dialog, const NewDocumentOptions& document, NodeInterface* node);
 
 // 'Mk  ' of a layer; its 'Usng' object only when a value differs from the
 // default (a name, the clip, an opacity below 100, a blend mode or colour

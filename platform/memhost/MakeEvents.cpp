@@ -25,6 +25,7 @@ OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& re
         unitValue(spec, kKeyHeight, 360.0), unitValue(spec, kKeyResolution, 72.0));
     if (const HostValue* depth = spec.find(kKeyDepth); depth && depth->type == kTypeInteger)
         doc.depth = static_cast<std::int32_t>(depth->integer);
+    doc.pixelScaleFactor = unitValue(spec, host.stringId(kIdPixelScaleFactor), 1.0);
     // Every background but a transparent one makes a background layer.
     const HostValue* fill = spec.find(kKeyFill);
     if (fill && fill->type == kTypeEnumerated && fill->enumValue == kEnumTransparent)

@@ -798,6 +798,19 @@ inline constexpr char kIdPixelsDown[] = "pixelsDown";
 inline constexpr char kIdSlicesAcross[] = "slicesAcross";
 inline constexpr char kIdPixelsAcross[] = "pixelsAcross";
 inline constexpr char kIdCombine[] = "combine";
+// New documents: the colour mode classes, the background contents with the
+// custom colour, the guides list, and the text ids of the document object.
+constexpr DescriptorClassID kClassBitmapMode = fourCharCode("BtmM");
+constexpr DescriptorClassID kClassGrayscaleMode = fourCharCode("Grys");
+constexpr DescriptorClassID kClassRgbMode = fourCharCode("RGBM");
+constexpr DescriptorClassID kClassCmykMode = fourCharCode("CMYM");
+constexpr DescriptorClassID kClassLabMode = fourCharCode("LbCM");
+constexpr DescriptorKeyID kKeyFillColor = fourCharCode("FlCl");
+constexpr DescriptorKeyID kKeyGuides = fourCharCode("Gdes");
+constexpr DescriptorEnumTypeID kEnumTypeFill = fourCharCode("Fl  ");
+inline constexpr char kIdArtboardList[] = "artboardList";
+inline constexpr char kIdAutoPromoteBackgroundLayer[] = "autoPromoteBackgroundLayer";
+inline constexpr char kIdProfile[] = "profile";
 
 // The plug-in's own terminology: the event of each of its two automation
 // plug-ins, and the keys of the runner's event, which a replayed step's

@@ -346,6 +346,20 @@ bool BaseNodeDataModel::isInputChecked(int index) const
     return index >= 0 && index < inputCount() && isInputPortChecked(static_cast<PortIndex>(index));
 }
 
+bool BaseNodeDataModel::readInputItemText(int index, std::string& text) const
+{
+    if (index < 0 || index >= inputCount())
+        return false;
+    const PortIndex port = static_cast<PortIndex>(index) + firstParameterInput();
+    if (port >= m_inputData.size() || !m_inputData[port] || inputLink(port).isLinked())
+        return false;
+    const auto found = m_itemTexts.find(m_inputData[port]->id());
+    if (found == m_itemTexts.end())
+        return false;
+    text = found->second;
+    return true;
+}
+
 int BaseNodeDataModel::dialogValue() const
 {
     return const_cast<BaseNodeDataModel*>(this)->checkedValue();

@@ -174,6 +174,9 @@ public:
     int inputCount() const override;
     bool readInput(int index, NodeValue& value) override;
     bool isInputChecked(int index) const override;
+    // The "text" a parameter's record held beside its value (a list that
+    // keeps its item's text), while the input is not linked.
+    bool readInputItemText(int index, std::string& text) const override;
     int dialogValue() const override;
     int declaredOutputCount() const override;
     bool setOutput(int index, const NodeValue& value) override;
@@ -214,6 +217,8 @@ protected:
     std::map<std::string, std::int32_t> m_inputNames;
     std::map<std::string, std::int32_t> m_outputNames;
     std::int32_t m_entryPort = -1;
+    // The item texts of the parameter records that held one, by input id.
+    std::map<std::string, std::string> m_itemTexts;
 
 private:
     bool m_hasCheckedValue;

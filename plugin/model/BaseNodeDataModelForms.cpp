@@ -1,6 +1,7 @@
 // The JSON and binary forms of BaseNodeDataModel.
 #include "plugin/model/BaseNodeDataModel.h"
 
+#include "catalogue/core/ParameterSettingsKeys.h"
 #include "plugin/files/bytes/SizedBlock.h"
 
 #include <exception>
@@ -24,9 +25,19 @@ void BaseNodeDataModel::readParametersJson(const rapidjson::Value& value)
     const auto parameters = value.FindMember("parameters");
     if (m_inputData.empty() || parameters == value.MemberEnd() || !parameters->value.IsObject())
         return;
+    m_itemTexts.clear();
     for (const PortDataPtr& data : m_inputData) {
-        if (data)
-            data->loadFromJson(parameters->value, true);
+        if (!data)
+            continue;
+        data->loadFromJson(parameters->value, true);
+        // A list that keeps its item's text holds it beside the position.
+        const rapidjson::Value* entry = data->findJsonValue(parameters->value);
+        if (entry && entry->IsObject()) {
+            const auto text = entry->FindMember(settingsKey::ListItemText);
+            if (text != entry->MemberEnd() && text->value.IsString())
+                m_itemTexts[data->id()] =
+                    std::string(text->value.GetString(), text->value.GetStringLength());
+        }
     }
 }
 
@@ -40,6 +51,11 @@ rapidjson::Value BaseNodeDataModel::parametersJson(JsonAllocator& allocator) con
         if (!data->saveToJson(written, allocator))
             continue;
         const std::string id = data->id();
+        if (const auto text = m_itemTexts.find(id); text != m_itemTexts.end() && written.IsObject())
+            written.AddMember(rapidjson::StringRef(settingsKey::ListItemText),
+                              rapidjson::Value(text->second.c_str(),
+                                               static_cast<rapidjson::SizeType>(text->second.size()), allocator),
+                              allocator);
         parameters.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
                              written, allocator);
     }

@@ -6,6 +6,10 @@
 
 #include <memory>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <rapidjson/document.h>
+
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/presets/PhotoshopLists.h"
@@ -14,6 +18,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"
+#include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
@@ -361,6 +366,177 @@ TEST(FillLayerPatterns, AnEmptyPatternListGivesTheEmptyName)
     EXPECT_EQ(make.reports(), std::vector<OSErr>{noErr});
     const std::string played = session.takePlayed(kEventMake, kDialogSilent);
     EXPECT_NE(played.find("'Ptrn' Objc 'Ptrn'\n      'Nm  ' TEXT \"\"\n"), std::string::npos) << played;
+}
+
+namespace {
+
+// Pattern lists that differ between the program that saves a node and the
+// program that runs it.
+class SideLists : public PhotoshopListsSource
+{
+public:
+    explicit SideLists(std::vector<std::string> names)
+        : m_names(std::move(names))
+    {}
+    std::vector<std::string> contours() override { return {}; }
+    std::vector<std::string> patterns() override { return m_names; }
+    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::vector<std::string> heldPatterns() override { return m_names; }
+
+private:
+    std::vector<std::string> m_names;
+};
+
+class InstalledLists
+{
+public:
+    InstalledLists(std::vector<std::string> editor, std::vector<std::string> plugin)
+    {
+        installPhotoshopLists(NodeSide::Editor, std::make_shared<SideLists>(std::move(editor)));
+        installPhotoshopLists(NodeSide::Plugin, std::make_shared<SideLists>(std::move(plugin)));
+    }
+    ~InstalledLists()
+    {
+        installPhotoshopLists(NodeSide::Editor, nullptr);
+        installPhotoshopLists(NodeSide::Plugin, nullptr);
+    }
+};
+
+// The "pattern" record of a saved node, which every case's file has.
+QJsonObject patternRecord(const QJsonObject& saved)
+{
+    return saved.value("parameters").toObject().value("pattern").toObject();
+}
+
+QJsonObject withPatternRecord(QJsonObject saved, const QJsonObject& record)
+{
+    QJsonObject parameters = saved.value("parameters").toObject();
+    parameters.insert("pattern", record);
+    saved.insert("parameters", parameters);
+    return saved;
+}
+
+// The pattern name of the one event played.
+std::string playedPatternName(AsynchronousHost& session, const std::vector<OSErr>& reports,
+                              DescriptorEventID event = kEventMake)
+{
+    EXPECT_EQ(reports, std::vector<OSErr>{noErr});
+    const std::string played = session.takePlayed(event, kDialogSilent);
+    const std::string head = "'Ptrn' Objc 'Ptrn'\n";
+    const std::size_t pattern = played.find(head);
+    const std::size_t name = played.find("'Nm  ' TEXT \"", pattern);
+    if (pattern == std::string::npos || name == std::string::npos) {
+        ADD_FAILURE() << "no pattern name in " << played;
+        return {};
+    }
+    const std::size_t first = name + 13;
+    return played.substr(first, played.find('"', first) - first);
+}
+
+} // namespace
+
+// A node saves its pattern by name: the program that runs it plays that name
+// whatever its own list holds at that position. A file saved with the
+// position alone still loads and runs by the position, from the running
+// program's list.
+TEST(FillLayerPatterns, ASavedPatternKeepsItsNameWhereTheListsDiffer)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const struct
+    {
+        const char* what;
+        const char* identifier;
+        std::vector<std::string> pluginList;
+        bool positionOnly;
+        std::string played;
+    } cases[] = {
+        {"the name, not what stands at its place", "NewPatternFillLayer", {"Tiles", "Stone", "Clouds"}, false,
+         "Clouds"},
+        {"a name the running list lacks still goes out", "NewPatternFillLayer", {"Stone"}, false, "Clouds"},
+        {"a ticked setter's pattern", "SetPatternFillLayerByName", {"Tiles", "Stone", "Clouds"}, false, "Clouds"},
+        {"a file with the position only: the running list's name there", "NewPatternFillLayer",
+         {"Tiles", "Stone", "Clouds"}, true, "Stone"},
+        {"a position only, past the running list: its last name", "SetPatternFillLayerByName", {"Tiles"}, true,
+         "Tiles"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledLists lists({"Bubbles", "Clouds", "Tiles"}, c.pluginList);
+        const std::vector<NodeDescription> types = fillLayerNodeTypes();
+        const NodeDescription& description = describedType(types, c.identifier);
+        const auto node = prototypeFromDescription(description)->clone(false);
+        const int pattern = description.identifier == "NewPatternFillLayer" ? 5 : 1;
+        ASSERT_EQ(description.parameters[static_cast<std::size_t>(pattern)].key, "pattern");
+        node->parameter(pattern)->setValue(std::int32_t(1));
+        node->parameter(pattern)->useValue = true;
+        if (description.identifier != "NewPatternFillLayer")
+            node->parameter(0)->setValue(QStringLiteral("Tiles"));
+        QJsonObject saved = node->save();
+        QJsonObject record = patternRecord(saved);
+        EXPECT_EQ(record.value("value").toInt(-1), 1);
+        EXPECT_EQ(record.value("text").toString(), QStringLiteral("Clouds"));
+        if (c.positionOnly) {
+            record.remove("text");
+            saved = withPatternRecord(saved, record);
+        }
+        AsynchronousHost session;
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+        const plugin::NodeModelPtr plugin = plugin::modelFromDescription(description)->clone();
+        const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
+        rapidjson::Document document;
+        document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        ASSERT_FALSE(document.HasParseError());
+        ASSERT_TRUE(plugin->loadFromJson(document, 0));
+        std::vector<OSErr> reports;
+        plugin->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+        plugin->execute(0, false);
+        EXPECT_EQ(playedPatternName(session, reports, pattern == 5 ? kEventMake : kEventSet), c.played);
+    }
+}
+
+// The editor reads its saved name back into a list that changed: the option
+// of that name, wherever it now stands; a name the list lacks stays the
+// node's pattern, for its runs and its next save, until another is chosen.
+TEST(FillLayerPatterns, TheEditorReadsTheSavedNameBackIntoAChangedList)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    QJsonObject saved;
+    {
+        const InstalledLists lists({"Bubbles", "Clouds", "Tiles"}, {});
+        const auto node =
+            prototypeFromDescription(describedType(fillLayerNodeTypes(), "NewPatternFillLayer"))->clone(false);
+        node->parameter(5)->setValue(std::int32_t(1));
+        saved = node->save();
+    }
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> list;
+        int option;
+        std::string played;
+    } cases[] = {
+        {"the name moved", {"Tiles", "Stone", "Clouds"}, 2, "Clouds"},
+        {"the name is gone: the position stays, the name is kept", {"Stone", "Tiles"}, 1, "Clouds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledLists lists(c.list, c.list);
+        const auto node =
+            prototypeFromDescription(describedType(fillLayerNodeTypes(), "NewPatternFillLayer"))->clone(false);
+        ASSERT_TRUE(node->load(saved));
+        EXPECT_EQ(patternRecord(node->save()).value("value").toInt(-1), c.option);
+        EXPECT_EQ(patternRecord(node->save()).value("text").toString(), QStringLiteral("Clouds"));
+        AsynchronousHost session;
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+        EXPECT_EQ(playedPatternName(session, runEditorNode(*node)), c.played);
+        // Another option chosen names its own item.
+        node->parameter(5)->setValue(std::int32_t(0));
+        EXPECT_EQ(patternRecord(node->save()).value("text").toString(), QString::fromStdString(c.list.front()));
+    }
 }
 
 // Without a host every command reports 'BWer' once and every getter gives

@@ -14,6 +14,8 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
@@ -60,6 +62,32 @@ const std::string kDefaultParts =
     "  \"marginLeft\" UntF '#Pxl' 0\n  \"marginBottom\" UntF '#Pxl' 0\n"
     "  \"marginRight\" UntF '#Pxl' 0\n";
 
+// A new document: its name and artboard keys, then its mode, size, pixel
+// factor, contents and depth.
+std::string newDocument(const std::string& head, const std::string& tail)
+{
+    return "'Nw  ' Objc 'Dcmn'\n" + head + "  \"autoPromoteBackgroundLayer\" bool false\n" + tail +
+           "  \"profile\" TEXT \"none\"\n  'Gdes' VlLs\n";
+}
+
+std::string documentTail(const char* mode, const char* pixelScale, const std::string& contents, const char* depth)
+{
+    return std::string("  'Md  ' type '") + mode +
+           "'\n  'Wdth' UntF '#Rlt' 640\n  'Hght' UntF '#Rlt' 480\n  'Rslt' UntF '#Rsl' 72\n"
+           "  \"pixelScaleFactor\" doub " +
+           pixelScale + "\n" + contents + "  'Dpth' long " + depth + "\n";
+}
+
+const std::string kUnnamed = "  'Nm  ' TEXT \"\"\n  \"artboard\" bool false\n";
+const std::string kBackgroundColor = "  'Fl  ' enum 'Fl  ' 'BckC'\n";
+const std::string kDefaultDocument = newDocument(kUnnamed, documentTail("RGBM", "1", kBackgroundColor, "8"));
+
+std::string currentColor(const char* which, const char* red, const char* green, const char* blue)
+{
+    return std::string("'null' obj \n  'Clr ' property '") + which + "'\n'T   ' Objc 'RGBC'\n  'Rd  ' doub " + red +
+           "\n  'Grn ' doub " + green + "\n  'Bl  ' doub " + blue + "\n";
+}
+
 std::string stateRef(const std::string& element)
 {
     return "'null' obj \n  'SnpS' " + element + "\n";
@@ -81,6 +109,54 @@ TEST(HistoryCommands, EachPlaysItsEventInBothPrograms)
 {
     const std::string snapshotHead = "'null' obj \n  'SnpS' class\n'From' obj \n" + kCurrentState;
     const std::vector<CommandNodeCase> cases = {
+        {"CreateDocument", {}, 0, kEventMake, kDialogSilent, kDefaultDocument},
+        {"CreateDocument", {}, 1, kEventMake, kDialogDisplay, kDefaultDocument},
+        // An artboard of the canvas in pixels, the size in points at 144 per
+        // inch; Grayscale (32 bit), a custom colour, Anamorphic 2:1.
+        {"CreateDocument",
+         {{"name", S("Flyer")},
+          {"width", D(720)},
+          {"height", D(360)},
+          {"art", B(true)},
+          {"resolution", D(144)},
+          {"depth", I(3)},
+          {"back_contents", I(4)},
+          {"custom_back_color", Color(RgbaChannels{10, 20, 30, 128})},
+          {"pixel_scale", I(6)}},
+         0,
+         kEventMake,
+         kDialogSilent,
+         newDocument("  'Nm  ' TEXT \"Flyer\"\n  \"artboard\" bool true\n  \"artboardList\" VlLs\n"
+                     "    [0] Objc \"artboard\"\n      \"artboardRect\" Objc \"classFloatRect\"\n"
+                     "        'Top ' doub 0\n        'Left' doub 0\n        'Btom' doub 360\n"
+                     "        'Rght' doub 720\n",
+                     "  'Md  ' type 'Grys'\n  'Wdth' UntF '#Rlt' 360\n  'Hght' UntF '#Rlt' 180\n"
+                     "  'Rslt' UntF '#Rsl' 144\n  \"pixelScaleFactor\" doub 2\n  'Fl  ' enum 'Fl  ' 'Clr '\n"
+                     "  'FlCl' Objc 'RGBC'\n    'Rd  ' doub 10\n    'Grn ' doub 20\n    'Bl  ' doub 30\n"
+                     "  'Dpth' long 32\n")},
+        // Lab Color (16 bit) and DVCPRO HD 1080 (1.5): the last two factors
+        // are not in ascending order; the colour goes only with Custom.
+        {"CreateDocument",
+         {{"depth", I(10)},
+          {"pixel_scale", I(7)},
+          {"back_contents", I(3)},
+          {"custom_back_color", Color(1, 2, 3)}},
+         0,
+         kEventMake,
+         kDialogSilent,
+         newDocument(kUnnamed, documentTail("LbCM", "1.5", "  'Fl  ' enum 'Fl  ' 'Trns'\n", "16"))},
+        {"CreateDocument",
+         {{"depth", I(0)}, {"pixel_scale", I(1)}, {"back_contents", I(0)}},
+         0,
+         kEventMake,
+         kDialogSilent,
+         newDocument(kUnnamed, documentTail("BtmM", "0.91", "  'Fl  ' enum 'Fl  ' 'Wht '\n", "1"))},
+        {"CreateDocument",
+         {{"depth", I(8)}, {"pixel_scale", I(4)}, {"back_contents", I(1)}},
+         0,
+         kEventMake,
+         kDialogSilent,
+         newDocument(kUnnamed, documentTail("CMYM", "1.33", "  'Fl  ' enum 'Fl  ' 'Blck'\n", "16"))},
         {"CloseDocument", {}, 0, kEventClose, kDialogSilent, "'Svng' enum 'YsN ' 'N   '\n"},
         {"CloseDocument", {}, 1, kEventClose, kDialogDisplay, "'Svng' enum 'YsN ' 'N   '\n"},
         {"ClearHistory",
@@ -177,6 +253,14 @@ TEST(HistoryCommands, EachPlaysItsEventInBothPrograms)
          layoutOf("\"guideTargetArtboardIndex\"\n\"artboardIndex\" long 2\n",
                   "  \"rowCount\" long 1\n  \"rowGutter\" UntF '#Pxl' 20\n")},
         {"NewGuidesFromShape", {}, 0, "newGuidesFromTarget", kDialogSilent, ""},
+        // The colour goes without its alpha.
+        {"SetCurrentColor", {}, 0, kEventSet, kDialogSilent, currentColor("FrgC", "0", "0", "0")},
+        {"SetCurrentColor",
+         {{"color_type", I(1)}, {"color", Color(RgbaChannels{255, 0, 0, 128})}},
+         0,
+         kEventSet,
+         kDialogSilent,
+         currentColor("BckC", "255", "0", "0")},
         // A count below 1 undoes or redoes one step; 4 steps back in one command.
         {"Undo", {}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset -1\n"},
         {"Undo", {{"count", I(-3)}}, 0, kEventSelect, kDialogSilent, "'null' obj \n  'HstS' offset -1\n"},
@@ -301,13 +385,87 @@ TEST(HistoryCommands, NewGuideCountsOneMoreAndUndoMovesTheCurrentState)
     EXPECT_EQ(history.current, 5u);
 }
 
+// List values outside their items, linked in the plug-in where they are not
+// clamped: any depth is RGB at 8 bits, any background the background colour,
+// any pixel aspect ratio square; any colour type but 0 the background colour.
+TEST(HistoryCommands, LinkedListValuesOutsideTheItemsFallBack)
+{
+    const struct
+    {
+        const char* identifier;
+        int port;
+        std::int32_t linked;
+        DescriptorEventID event;
+        std::string descriptor;
+    } cases[] = {
+        {"CreateDocument", 5, 11, kEventMake, kDefaultDocument},
+        {"CreateDocument", 5, -1, kEventMake, kDefaultDocument},
+        {"CreateDocument", 6, 7, kEventMake, kDefaultDocument},
+        {"CreateDocument", 8, 9, kEventMake, kDefaultDocument},
+        {"SetCurrentColor", 0, 5, kEventSet, currentColor("BckC", "0", "0", "0")},
+        {"SetCurrentColor", 0, -1, kEventSet, currentColor("BckC", "0", "0", "0")},
+    };
+    const std::vector<NodeDescription> types = historyNodeTypes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.identifier) + " " + std::to_string(c.linked));
+        AsynchronousHost session;
+        load(session.host());
+        NeutralNodeDouble source(describeTestSourceNode(I(c.linked)));
+        NeutralNodeDouble node(takeDescribed(types, c.identifier));
+        node.setSide(NodeSide::Plugin);
+        node.linkInput(c.port, source, 0);
+        node.execute(false);
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
+        EXPECT_EQ(session.takePlayed(c.event, kDialogSilent), c.descriptor);
+    }
+}
+
+// Create Document, then Set Current Color: the host holds the new document,
+// active, and the colour as the application's background colour.
+TEST(HistoryCommands, CreateDocumentMakesTheDocumentTheHostHolds)
+{
+    AsynchronousHost session;
+    load(session.host());
+    ensureApplication();
+    ensureParameterTypes();
+    NeutralNodeDouble make(takeDescribed(historyNodeTypes(), "CreateDocument"));
+    ASSERT_TRUE(make.setConstant(0, S("Made")));
+    ASSERT_TRUE(make.setConstant(1, D(288)));
+    ASSERT_TRUE(make.setConstant(4, D(144)));
+    ASSERT_TRUE(make.setConstant(5, I(5)));
+    make.execute(false);
+    EXPECT_EQ(make.reports(), std::vector<OSErr>{noErr});
+    const HostDocument* made = session.host().documents().active();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, u"Made");
+    EXPECT_DOUBLE_EQ(made->widthPoints, 144.0);
+    EXPECT_DOUBLE_EQ(made->resolution, 144.0);
+    EXPECT_EQ(made->depth, 16);
+    EXPECT_EQ(session.host().documents().documents().size(), 2u);
+
+    NeutralNodeDouble color(takeDescribed(historyNodeTypes(), "SetCurrentColor"));
+    ASSERT_TRUE(color.setConstant(0, I(1)));
+    ASSERT_TRUE(color.setConstant(1, Color(12, 34, 56)));
+    color.execute(false);
+    EXPECT_EQ(color.reports(), std::vector<OSErr>{noErr});
+    const HostValue* background = session.host().application().properties.find(kKeyBackgroundColor);
+    ASSERT_TRUE(background && background->object);
+    const HostDescriptor& rgb = *background->object;
+    ASSERT_TRUE(rgb.find(kKeyRed) && rgb.find(kKeyGreen) && rgb.find(kKeyBlue));
+    EXPECT_EQ(rgb.find(kKeyRed)->number, 12.0);
+    EXPECT_EQ(rgb.find(kKeyGreen)->number, 34.0);
+    EXPECT_EQ(rgb.find(kKeyBlue)->number, 56.0);
+    EXPECT_EQ(session.host().application().properties.find(kKeyForegroundColor), nullptr);
+}
+
 // Run with the skip request, the history and document commands report 0 and
 // play nothing; the guide commands play whatever the request.
 TEST(HistoryCommands, TheSkipRequestSkipsTheHistoryCommandsOnly)
 {
     ensureApplication();
     ensureParameterTypes();
-    const char* skipping[] = {"CloseDocument",
+    const char* skipping[] = {"CreateDocument",
+                              "CloseDocument",
                               "ClearHistory",
                               "NewDocumentFromCurrentState",
                               "NewSnapshot",

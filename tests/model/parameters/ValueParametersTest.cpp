@@ -178,6 +178,66 @@ TEST(ListParameter, LoadFromJsonAlsoSetsThePreviousValue)
     EXPECT_EQ(previous, 30);
 }
 
+// Only a list that keeps its item's text saves it beside the position, and a
+// copy of its settings keeps it too; the text is that of the option the
+// position reads (limited to the options). A linked list names no item.
+TEST(ListParameter, OnlyAListThatKeepsItsItemTextSavesIt)
+{
+    const struct
+    {
+        bool keeps;
+        std::int32_t option;
+        const char* text; // null: no text saved
+    } cases[] = {{false, 1, nullptr}, {true, 1, "B"}, {true, 7, "C"}, {true, -3, "A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.option) + (c.keeps ? " kept" : ""));
+        auto settings = listSettings().staticCast<ListNodeParameterSettings>();
+        settings->setKeepsItemText(c.keeps);
+        const QSharedPointer<BaseNodeParameterSettings> copy(settings->clone());
+        ListNodeParameter parameter(true, copy);
+        parameter.setOptionIndex(c.option);
+        QJsonObject json;
+        parameter.saveToJson(json);
+        const QJsonObject entry = json.value("mode").toObject();
+        EXPECT_EQ(entry.value("value").toInt(), c.option);
+        EXPECT_EQ(entry.contains("text"), c.text != nullptr);
+        QString text;
+        EXPECT_EQ(parameter.itemText(text), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(entry.value("text").toString(), QString::fromLatin1(c.text));
+            EXPECT_EQ(text, QString::fromLatin1(c.text));
+        }
+        parameter.setInputSource(std::make_shared<Upstream>(std::make_shared<IntegerNodeData>(0)), 0);
+        EXPECT_FALSE(parameter.itemText(text));
+    }
+}
+
+// A saved text chooses the option of that caption over the saved position;
+// one the list lacks leaves the position and is saved again.
+TEST(ListParameter, LoadingASavedTextChoosesItsOption)
+{
+    const struct
+    {
+        const char* text;
+        std::int32_t option;
+        const char* saved;
+    } cases[] = {{"C", 2, "C"}, {"Gone", 0, "Gone"}, {nullptr, 0, "A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no text");
+        auto settings = listSettings().staticCast<ListNodeParameterSettings>();
+        settings->setKeepsItemText(true);
+        ListNodeParameter parameter(true, settings);
+        QJsonObject entry{{"type", 1}, {"value", 0}};
+        if (c.text)
+            entry.insert("text", QString::fromLatin1(c.text));
+        ASSERT_TRUE(parameter.loadFromJson(QJsonObject{{"mode", entry}}));
+        EXPECT_EQ(parameter.optionIndex(), c.option);
+        QJsonObject json;
+        parameter.saveToJson(json);
+        EXPECT_EQ(json.value("mode").toObject().value("text").toString(), QString::fromLatin1(c.saved));
+    }
+}
+
 // ---- Gradient
 
 TEST(GradientParameter, SettingsWithoutStopsStartAtTheDefaultGradient)

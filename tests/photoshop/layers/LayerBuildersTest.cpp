@@ -51,6 +51,118 @@ TEST_F(HostTest, NewLayersWriteOnlyWhatDiffersFromTheDefaults)
     expectNoLeaks();
 }
 
+namespace {
+
+// The document object of a new document from its first keys to its mode, then
+// the rest from the width on.
+std::string newDocument(const std::string& head, const std::string& tail)
+{
+    return "'Nw  ' Objc 'Dcmn'\n" + head + "  \"autoPromoteBackgroundLayer\" bool false\n" + tail +
+           "  \"profile\" TEXT \"none\"\n  'Gdes' VlLs\n";
+}
+
+NewDocumentOptions documentOf(const std::string& name, double width, double height, double resolution)
+{
+    NewDocumentOptions o;
+    o.name = name;
+    o.width = width;
+    o.height = height;
+    o.resolution = resolution;
+    return o;
+}
+
+} // namespace
+
+// The size goes in points at the resolution, the artboard in pixels; a mode
+// or a background outside its table goes unsent.
+TEST_F(HostTest, NewDocumentsGiveTheirSizeInPointsAndTheirArtboardInPixels)
+{
+    NewDocumentOptions artboard = documentOf("Board", 720.0, 480.0, 144.0);
+    artboard.artboard = true;
+    artboard.mode = 1;
+    artboard.depth = 16;
+    artboard.background = 0;
+    NewDocumentOptions custom = documentOf("Red", 100.0, 50.0, 72.0);
+    custom.mode = 4;
+    custom.background = 4;
+    custom.color = Color(RgbaChannels{255, 0, 0, 128});
+    custom.pixelScale = 2.0;
+    NewDocumentOptions unsent = documentOf("", 10.0, 10.0, 300.0);
+    unsent.mode = 7;
+    unsent.depth = 32;
+    unsent.background = 5;
+    unsent.pixelScale = 1.5;
+    const std::string defaultsText =
+        newDocument("  'Nm  ' TEXT \"\"\n  \"artboard\" bool false\n",
+                    "  'Md  ' type 'RGBM'\n  'Wdth' UntF '#Rlt' 640\n  'Hght' UntF '#Rlt' 480\n"
+                    "  'Rslt' UntF '#Rsl' 72\n  \"pixelScaleFactor\" doub 1\n  'Fl  ' enum 'Fl  ' 'BckC'\n"
+                    "  'Dpth' long 8\n");
+    const std::string boardText =
+        newDocument("  'Nm  ' TEXT \"Board\"\n  \"artboard\" bool true\n  \"artboardList\" VlLs\n"
+                    "    [0] Objc \"artboard\"\n      \"artboardRect\" Objc \"classFloatRect\"\n"
+                    "        'Top ' doub 0\n        'Left' doub 0\n        'Btom' doub 480\n"
+                    "        'Rght' doub 720\n",
+                    "  'Md  ' type 'Grys'\n  'Wdth' UntF '#Rlt' 360\n  'Hght' UntF '#Rlt' 240\n"
+                    "  'Rslt' UntF '#Rsl' 144\n  \"pixelScaleFactor\" doub 1\n  'Fl  ' enum 'Fl  ' 'Wht '\n"
+                    "  'Dpth' long 16\n");
+    const std::string redText =
+        newDocument("  'Nm  ' TEXT \"Red\"\n  \"artboard\" bool false\n",
+                    "  'Md  ' type 'LbCM'\n  'Wdth' UntF '#Rlt' 100\n  'Hght' UntF '#Rlt' 50\n"
+                    "  'Rslt' UntF '#Rsl' 72\n  \"pixelScaleFactor\" doub 2\n  'Fl  ' enum 'Fl  ' 'Clr '\n"
+                    "  'FlCl' Objc 'RGBC'\n    'Rd  ' doub 255\n    'Grn ' doub 0\n    'Bl  ' doub 0\n"
+                    "  'Dpth' long 8\n");
+    const std::string unsentText =
+        newDocument("  'Nm  ' TEXT \"\"\n  \"artboard\" bool false\n",
+                    "  'Wdth' UntF '#Rlt' 2.4\n  'Hght' UntF '#Rlt' 2.4\n  'Rslt' UntF '#Rsl' 300\n"
+                "  \"pixelScaleFactor\" doub 1.5\n  'Dpth' long 32\n");
+    const BuilderCase cases[] = {
+        {"the defaults: an RGB document of the background colour",
+         [](NodeInterface* n) { return PsMakeDocument(false, NewDocumentOptions(), n); }, kEventMake,
+         kDialogSilent,
+         defaultsText.c_str()},
+        {"an artboard of the whole canvas, grayscale at 16 bits, white",
+         [artboard](NodeInterface* n) { return PsMakeDocument(true, artboard, n); }, kEventMake, kDialogDisplay,
+         boardText.c_str()},
+        {"a custom background colour follows the contents, without its alpha",
+         [custom](NodeInterface* n) { return PsMakeDocument(false, custom, n); }, kEventMake, kDialogSilent,
+         redText.c_str()},
+        {"mode 7 and background 5 go unsent; the size is not clamped",
+         [unsent](NodeInterface* n) { return PsMakeDocument(false, unsent, n); }, kEventMake, kDialogSilent,
+         unsentText.c_str()},
+    };
+    expectPlays(*host, std::begin(cases), std::end(cases), startFrom(*host, kPoster));
+    expectNoLeaks();
+}
+
+// The host makes the document the command describes, active, in points at
+// its resolution, with a background unless it is transparent.
+TEST_F(HostTest, ANewDocumentIsMadeAndMadeActive)
+{
+    startFrom(*host, kPoster)();
+    NewDocumentOptions o = documentOf("Sheet", 720.0, 480.0, 144.0);
+    o.depth = 16;
+    o.background = 3;
+    o.pixelScale = 0.91;
+    RecordingNode node;
+    ASSERT_EQ(PsMakeDocument(false, o, &node), noErr);
+    const HostDocument* made = host->documents().active();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, u"Sheet");
+    EXPECT_EQ(host->documents().documents().size(), 2u);
+    EXPECT_DOUBLE_EQ(made->widthPoints, 360.0);
+    EXPECT_DOUBLE_EQ(made->heightPoints, 240.0);
+    EXPECT_DOUBLE_EQ(made->resolution, 144.0);
+    EXPECT_EQ(made->depth, 16);
+    EXPECT_DOUBLE_EQ(made->pixelScaleFactor, 0.91);
+    ASSERT_EQ(made->layers.size(), 1u);
+    EXPECT_FALSE(made->hasBackground());
+
+    o.background = 1;
+    ASSERT_EQ(PsMakeDocument(false, o, &node), noErr);
+    EXPECT_TRUE(host->documents().active()->hasBackground());
+    expectNoLeaks();
+}
+
 TEST_F(HostTest, GroupsAlwaysCarryTheirOptionsAndPassThroughLeadsTheModes)
 {
     const BuilderCase cases[] = {
@@ -187,6 +299,19 @@ TEST_F(HostTest, AFailedPutIsReportedOnceAndNothingPlays)
     expectNoLeaks();
 }
 
+// The same for a new document: a text id of its artboard that fails.
+TEST_F(HostTest, ANewDocumentWhosePutFailsPlaysNothing)
+{
+    host->injectFault(HostFault::onStringId(kIdArtboardList, kHostErrInjected));
+    NewDocumentOptions o;
+    o.artboard = true;
+    RecordingNode node;
+    EXPECT_EQ(PsMakeDocument(false, o, &node), kHostErrInjected);
+    EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrInjected});
+    EXPECT_TRUE(host->plays().empty());
+    expectNoLeaks();
+}
+
 TEST_F(NoHostTest, EveryLayerBuilderReportsBWerWithoutAHost)
 {
     const std::function<OSErr(NodeInterface*)> builds[] = {
@@ -200,6 +325,7 @@ TEST_F(NoHostTest, EveryLayerBuilderReportsBWerWithoutAHost)
         [](NodeInterface* n) { return PsUngroupLayers(n); },
         [](NodeInterface* n) { return PsCreateClippingMaskByName("A", n); },
         [](NodeInterface* n) { return PsDistributeSelectedLayers(0, n); },
+        [](NodeInterface* n) { return PsMakeDocument(false, NewDocumentOptions(), n); },
     };
     for (const auto& build : builds) {
         RecordingNode node;
