@@ -1,5 +1,7 @@
 #include "catalogue/layerstyle/LayerStyleInputs.h"
 
+#include "catalogue/presets/PhotoshopLists.h"
+
 const std::vector<std::string>& layerEffectNames()
 {
     static const std::vector<std::string> names = {
@@ -33,8 +35,7 @@ ListInput layerEffectBlendModeInput(std::int32_t index, const std::string& capti
         .byDefault(byDefault);
 }
 
-// Until the catalogue reads Photoshop's preset lists, no program holds any.
-std::vector<std::string> effectContourNames(NodeSide) { return {}; }
-std::vector<std::string> effectPatternNames(NodeSide) { return {}; }
-std::vector<std::string> heldEffectContourNames() { return {}; }
-std::vector<std::string> heldEffectPatternNames() { return {}; }
+std::vector<std::string> effectContourNames(NodeSide side) { return photoshopContourNames(side); }
+std::vector<std::string> effectPatternNames(NodeSide side) { return photoshopPatternNames(side); }
+std::vector<std::string> heldEffectContourNames() { return heldContourNames(); }
+std::vector<std::string> heldEffectPatternNames() { return heldPatternNames(); }

@@ -220,6 +220,14 @@ OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, 
     return noErr;
 }
 
+// Whether a new document is made from a history state or snapshot; a new document made from a
+// layer ('Usng' a layer) belongs to the layer structure instead.
+bool usesHistoryState(const HostDescriptor* d)
+{
+    const ReferenceElement* e = firstTarget(d, kKeyUsing);
+    return e && (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot);
+}
+
 // Whether the play is one of the history's own, which adds no state.
 bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
 {
@@ -232,7 +240,7 @@ bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
         return true;
     if (event == kEventClear && e->form == kFormProperty && e->property == kKeyHistoryStates)
         return true;
-    return event == kEventMake && e->desiredClass == kClassDocument && firstTarget(d, kKeyUsing);
+    return event == kEventMake && e->desiredClass == kClassDocument && usesHistoryState(d);
 }
 
 std::u16string eventName(MemHost& host, DescriptorEventID event)
@@ -268,7 +276,7 @@ void registerHistory(MemHost& host)
     const HostEventHandler fromState = onHistory(documentFromState);
     host.registerClassEventHandler(kEventMake, kClassDocument,
                                    [fromState](MemHost& h, const HostDescriptor* d, HostDescriptor& r) {
-                                       if (!firstTarget(d, kKeyUsing))
+                                       if (!usesHistoryState(d))
                                            return kHostEventPassedOn;
                                        return fromState(h, d, r);
                                    });

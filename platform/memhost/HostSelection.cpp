@@ -301,9 +301,14 @@ void registerSelectionEvents(MemHost& host)
         host.registerEventHandler(kept, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
             return keepBounds(h);
         });
-    host.registerEventHandler(kEventTransform, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
-        return transform(h, d);
-    });
+    // A transform of anything but the selection (the current layer's) goes to the handler before.
+    const HostEventHandler transformOther = host.eventHandler(kEventTransform);
+    host.registerEventHandler(kEventTransform,
+                              [transformOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+                                  if (!namesSelection(d) && transformOther)
+                                      return transformOther(h, d, result);
+                                  return transform(h, d);
+                              });
     host.registerEventHandler(kEventColorRange, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         return selectCanvas(h);
     });

@@ -64,7 +64,7 @@ OSErr onFlip(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 // 'Trnf' of a layer needs a current layer and its keys in the command's
 // order: 'null', 'FTcs', 'Pstn' (the custom centre only), 'Ofst', 'Wdth',
 // 'Hght', 'Angl', 'Skew', 'Intr'. A transform of anything else (the
-// selection) is accepted as it is.
+// selection) is accepted as it is, and so is a content-aware scale.
 OSErr onTransform(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     if (!namesLayer(d))
@@ -72,6 +72,8 @@ OSErr onTransform(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     HostLayer* layer = nullptr;
     if (OSErr e = currentLayer(host, layer))
         return e;
+    if (d->find(host.stringId("contentAware")))
+        return noErr; // a content-aware scale of the layer: accepted, not modelled
     std::vector<DescriptorKeyID> expected = {kKeyNull, kKeyFreeTransformCenterState, kKeyOffset, kKeyWidth,
                                              kKeyHeight, kKeyAngle, kKeySkew, kKeyInterpolation};
     const HostValue* centre = d->find(kKeyFreeTransformCenterState);

@@ -483,9 +483,12 @@ bool isPlainLayer(const HostLayer& l)
 
 // 'Mrg2': the selected layers merge into the top one; one selected layer
 // merges down into the plain layer below it, beside it, whose name it keeps.
-// Groups are not merged.
-OSErr onMergeLayers(MemHost& host, const HostDescriptor*, HostDescriptor&)
+// Groups are not merged. A 'Mrg2' with a shape operation combines the paths of
+// the selected shapes instead: recorded and accepted, not modelled.
+OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
+    if (d && d->find(host.stringId(kIdShapeOperation)))
+        return noErr;
     HostDocument* doc = host.documents().active();
     if (!doc)
         return kHostErrNoDocument;
@@ -568,7 +571,17 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
 
 void registerLayerStructureEvents(MemHost& host)
 {
-    host.registerEventHandler(kEventDuplicate, onDuplicate);
+    // Duplicates of anything but layers (documents) go to the handler registered before.
+    const HostEventHandler duplicateOther = host.eventHandler(kEventDuplicate);
+    host.registerEventHandler(kEventDuplicate,
+                              [duplicateOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
+                                  const auto targets = targetsOf(d);
+                                  const bool layer = !targets.empty() && !targets.front().elements.empty() &&
+                                                     targets.front().elements.front().desiredClass == kClassLayer;
+                                  if (!layer && duplicateOther)
+                                      return duplicateOther(h, d, result);
+                                  return onDuplicate(h, d, result);
+                              });
     host.registerEventHandler(kEventPlace, onPlace);
     host.registerEventHandler(kIdUngroupLayersEvent, onUngroup);
     host.registerEventHandler(kIdEditArtboardEvent, onEditArtboard);

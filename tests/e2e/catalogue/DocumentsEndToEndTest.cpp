@@ -115,7 +115,8 @@ TEST_F(EndToEndTest, DocumentAndPresetNodesPlayTheirEventsInOrder)
 
 // Open a file of the host's disk, select a layer of it, draw a rectangle and
 // resize the image to the selection's right edge, which Get Selection Bounds
-// reads from the host after the marquee played.
+// reads from the host after the marquee played; then duplicate it merged, as
+// Is Layer Background says of its background.
 TEST_F(EndToEndTest, OpenSelectMarqueeAndImageSizeReadTheHostsState)
 {
     startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster"}],
@@ -126,8 +127,10 @@ TEST_F(EndToEndTest, OpenSelectMarqueeAndImageSizeReadTheHostsState)
         {{"OpenDocument", {{"file_name", QStringLiteral("/photos/Photo.jpg")}}},
          {"SelectLayerByName", {{"name", QStringLiteral("A")}}},
          {"RectangularMarquee", {{"x", 10.0}, {"y", 20.0}, {"w", 30.0}, {"h", 40.0}}},
-         {"ImageSize", {}}},
-        {{"GetSelectionBoundsByDocIndex", {}, "right", 3, "width"}}));
+         {"ImageSize", {}},
+         {"ImageDuplicate", {}}},
+        {{"GetSelectionBoundsByDocIndex", {}, "right", 3, "width"},
+         {"IsLayerBackgroundByName", {{"name", QStringLiteral("Background")}}, "result", 4, "merge"}}));
     const int open = events.indexOf("'Opn '");
     const int select = events.indexOf("'slct'");
     const int marquee = events.indexOf("'Rctn'");
@@ -138,4 +141,8 @@ TEST_F(EndToEndTest, OpenSelectMarqueeAndImageSizeReadTheHostsState)
     EXPECT_GT(size, marquee) << events.toStdString();
     EXPECT_TRUE(events.contains("/photos/Photo.jpg")) << events.toStdString();
     EXPECT_TRUE(events.contains("'Wdth' UntF '#Pxl' 40")) << events.toStdString();
+    // The opened file's background is a background layer, so the duplicate is merged.
+    const int duplicate = events.indexOf("'Dplc'");
+    EXPECT_GT(duplicate, size) << events.toStdString();
+    EXPECT_GT(events.indexOf("'Mrgd' bool true", duplicate), duplicate) << events.toStdString();
 }

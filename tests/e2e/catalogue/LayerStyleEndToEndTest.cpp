@@ -16,6 +16,7 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
         user.path("styles.bwf"), "Styles",
         {{"SetLayerEffectEnabledByName", {{"name", "A"}, {"effect", 9}, {"enable", false}}},
          {"SetColorOverlayEffectByName", {{"layer_name", "A"}, {"enabled", false}}},
+         {"SetStrokeEffectByName", {{"layer_name", "A"}, {"enabled", true}}},
          {"ToggleAllLayerEffects", {{"enable", false}}}}));
     const int hide = events.indexOf("'Hd  '");
     EXPECT_GE(hide, 0) << events.toStdString();
@@ -23,6 +24,9 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
     // The colour overlay is set on A's style after the shadow is hidden.
     const int overlay = events.indexOf("'SoFi'", hide);
     EXPECT_GT(overlay, hide) << events.toStdString();
+    // Then a stroke joins A's style.
+    const int stroke = events.indexOf("'FrFX'", overlay);
+    EXPECT_GT(stroke, overlay) << events.toStdString();
     // The style command plays one event of its own, last.
-    EXPECT_GT(events.lastIndexOf(QStringLiteral("play ")), overlay) << events.toStdString();
+    EXPECT_GT(events.lastIndexOf(QStringLiteral("play ")), stroke) << events.toStdString();
 }

@@ -1,6 +1,6 @@
 // The layer commands played by a real pshost: New Group, New Layer,
-// Duplicate Layer By ID, Set Layer Opacity By Name and Move Current Layer in
-// sequence, each once and in order.
+// Duplicate Layer By ID, Set Layer Opacity By Name, Move Current Layer and
+// Rasterize Layer By Name in sequence, each once and in order.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -16,7 +16,8 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
          {"NewLayer", {{"name", QStringLiteral("Inner")}}},
          {"DuplicateLayerByID", {{"name", QStringLiteral("Twin")}}},
          {"SetLayerOpacityByName", {{"name", QStringLiteral("Twin")}, {"opacity", 40.0}}},
-         {"MoveCrrLayerToIndex", {{"to_index", 1}}}}));
+         {"MoveCrrLayerToIndex", {{"to_index", 1}}},
+         {"RasterizeLayerByName", {{"name", QStringLiteral("Twin")}}}}));
     const int group = events.indexOf("\"layerSection\" class");
     const int layer = events.indexOf("'Lyr ' class");
     const int duplicate = events.indexOf("'Dplc'");
@@ -29,7 +30,12 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
     const int opacity = events.indexOf("'Opct' UntF '#Prc' 40");
     EXPECT_GT(opacity, duplicate) << events.toStdString();
     EXPECT_TRUE(events.contains("'Lyr ' name \"Twin\"")) << events.toStdString();
-    EXPECT_GT(events.indexOf("'move'"), opacity) << events.toStdString();
-    // Each of the five was executed without error.
-    EXPECT_EQ(events.count(" result 0\n"), 5) << events.toStdString();
+    const int move = events.indexOf("'move'");
+    EXPECT_GT(move, opacity) << events.toStdString();
+    // The duplicate is rasterized last, by its name.
+    const int rasterize = events.indexOf("rasterizeLayer", move);
+    EXPECT_GT(rasterize, move) << events.toStdString();
+    EXPECT_GT(events.indexOf("'Lyr ' name \"Twin\"", rasterize), rasterize) << events.toStdString();
+    // Each of the six was executed without error.
+    EXPECT_EQ(events.count(" result 0\n"), 6) << events.toStdString();
 }

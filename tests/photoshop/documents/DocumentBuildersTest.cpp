@@ -5,6 +5,7 @@
 #include "photoshop/documents/DocumentBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
+#include "tests/photoshop/layers/LayerFixtures.h"
 
 namespace {
 
@@ -229,7 +230,8 @@ TEST_F(HostTest, RotateFlipCropTrimAndDuplicate)
          [](NodeInterface* n) { return PsDuplicateDocument("Copy ü", true, n); }, kEventDuplicate,
          kDialogSilent, duplicateNamed.c_str()},
     };
-    expectPlays(*host, std::begin(cases), std::end(cases));
+    // The host rotates and duplicates the document it has: each case starts from one.
+    expectPlays(*host, std::begin(cases), std::end(cases), startFrom(*host, R"({"documents": [{"name": "Front"}]})"));
     expectNoLeaks();
 }
 
