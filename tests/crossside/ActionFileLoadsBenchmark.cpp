@@ -8,7 +8,10 @@
 //
 // Each load and save reports `x_parse`: its mean time over the median time
 // of the RapidJSON parse of the ".bwf" file of the same size, measured in the
-// same run. Run by hand in a Release or RelWithDebInfo build:
+// same run. A load is timed up to the tables it hands over; their teardown
+// (the caller keeps them) is left out, as is the parsed document's. Beside the
+// plain parse, ParseBwfGuarded is the plug-in's own strict parse of the same
+// bytes. Run by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/crossside/action_file_loads_benchmark
 #include <benchmark/benchmark.h>
 
@@ -26,6 +29,7 @@
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -59,10 +63,12 @@ struct Action
     }
 };
 
+// The seconds of one parse; the document goes after the clock stops, as the
+// tables of a load do.
 double parseOnce(const QByteArray& bytes)
 {
-    const Clock::time_point begin = Clock::now();
     rapidjson::Document document;
+    const Clock::time_point begin = Clock::now();
     document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     benchmark::DoNotOptimize(document.HasParseError());
     return std::chrono::duration<double>(Clock::now() - begin).count();
@@ -120,13 +126,22 @@ const Action& action(int count)
     return *made;
 }
 
-// Runs body once per iteration and reports its mean beside the parse.
+// Runs body once per iteration and reports its mean beside the parse. What
+// the body answers (the tables a load made) is dropped outside the timed part:
+// a caller of a load keeps them, so their teardown is no part of its cost.
 template<class Body> void measure(benchmark::State& state, const Action& made, Body body)
 {
-    const Clock::time_point begin = Clock::now();
-    for (auto _ : state)
-        body();
-    const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    Clock::duration timed{};
+    for (auto _ : state) {
+        const Clock::time_point begin = Clock::now();
+        auto kept = body();
+        timed += Clock::now() - begin;
+        state.PauseTiming();
+        benchmark::DoNotOptimize(kept);
+        kept = {};
+        state.ResumeTiming();
+    }
+    const double seconds = std::chrono::duration<double>(timed).count();
     state.counters["x_parse"] = seconds / double(state.iterations()) / made.parseSeconds;
     state.counters["us_per_node"] = seconds / double(state.iterations()) * 1e6 / double(state.range(0));
 }
@@ -134,54 +149,82 @@ template<class Body> void measure(benchmark::State& state, const Action& made, B
 void ParseBwfRapidJson(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made, [&] { parseOnce(made.bwf); });
+    measure(state, made, [&] { return parseOnce(made.bwf); });
     state.counters["bytes"] = double(made.bwf.size());
+}
+
+// The plug-in's own parse of the same bytes: strict (well-formed UTF-8,
+// bounded nesting, numbers read behind a guard), the first step of its load.
+void ParseBwfGuarded(benchmark::State& state)
+{
+    const Action& made = action(int(state.range(0)));
+    measure(state, made, [&] {
+        auto document = std::make_unique<rapidjson::Document>();
+        if (!parseJsonText(*document, made.bwf.constData(), static_cast<std::size_t>(made.bwf.size())))
+            state.SkipWithError("the guarded parse refused the file");
+        return document;
+    });
 }
 
 void ParseBwfQt(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(made.bwf)); });
+    measure(state, made, [&] { return std::make_unique<QJsonDocument>(QJsonDocument::fromJson(made.bwf)); });
 }
 
-template<class File> void EditorLoad(benchmark::State& state, const QByteArray& bytes, std::size_t expected)
+// What one editor load handed over, kept by the caller as the editor does.
+struct EditorGraph
 {
-    File file;
-    std::size_t loaded = 0;
-    std::size_t connections = 0;
-    QObject::connect(&file, &BaseNodesFile::nodesLoaded,
+    std::unique_ptr<BaseNodesFile> file;
+    NodesMap nodes;
+    ConnectionsMap outConnections;
+    ConnectionsMap inConnections;
+};
+
+template<class File>
+std::unique_ptr<EditorGraph> EditorLoad(benchmark::State& state, const QByteArray& bytes, std::size_t expected)
+{
+    auto graph = std::make_unique<EditorGraph>();
+    auto file = std::make_unique<File>();
+    QObject::connect(file.get(), &BaseNodesFile::nodesLoaded,
                      [&](NodesMap& n, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
-                         loaded = std::size_t(n.size());
+                         graph->nodes = n;
                      });
-    QObject::connect(&file, &BaseNodesFile::connectionsLoaded,
-                     [&](ConnectionsMap out, ConnectionsMap) { connections = std::size_t(out.size()); });
-    if (!file.load(bytes, true, false, true, true, {kStartNodeName}) || loaded != expected || connections == 0)
+    QObject::connect(file.get(), &BaseNodesFile::connectionsLoaded, [&](ConnectionsMap out, ConnectionsMap in) {
+        graph->outConnections = std::move(out);
+        graph->inConnections = std::move(in);
+    });
+    if (!file->load(bytes, true, false, true, true, {kStartNodeName}) ||
+        std::size_t(graph->nodes.size()) != expected || graph->outConnections.isEmpty())
         state.SkipWithError("the action did not load whole");
+    graph->file = std::move(file);
+    return graph;
 }
 
 void EditorLoadBwf(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made, [&] { EditorLoad<JsonNodesFile>(state, made.bwf, std::size_t(made.nodes.size())); });
+    measure(state, made,
+            [&] { return EditorLoad<JsonNodesFile>(state, made.bwf, std::size_t(made.nodes.size())); });
 }
 
 void EditorLoadBwb(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
     measure(state, made,
-            [&] { EditorLoad<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
+            [&] { return EditorLoad<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
 }
 
 void EditorSaveBwf(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made, [&] { benchmark::DoNotOptimize(made.save<JsonNodesFile>()); });
+    measure(state, made, [&] { return made.save<JsonNodesFile>(); });
 }
 
 void EditorSaveBwb(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made, [&] { benchmark::DoNotOptimize(made.save<BinaryNodesFileNew>()); });
+    measure(state, made, [&] { return made.save<BinaryNodesFileNew>(); });
 }
 
 // The plug-in's tables of one load.
@@ -210,10 +253,11 @@ template<class File> void PluginLoad(benchmark::State& state, const QByteArray& 
     const Action& made = action(int(state.range(0)));
     const std::shared_ptr<plugin::ByteArray> block = pluginBytes(bytes);
     measure(state, made, [&] {
+        auto graph = std::make_unique<PluginGraph>();
         File file;
-        PluginGraph graph;
-        if (!pluginLoad(file, block, graph) || graph.nodes.size() != std::size_t(made.nodes.size()))
+        if (!pluginLoad(file, block, *graph) || graph->nodes.size() != std::size_t(made.nodes.size()))
             state.SkipWithError("the plug-in did not load the action whole");
+        return graph;
     });
 }
 
@@ -239,7 +283,7 @@ template<class File> void PluginSave(benchmark::State& state, const QByteArray& 
     measure(state, made, [&] {
         std::shared_ptr<plugin::ByteArray> out;
         file.saveAll(out, {}, {}, {}, graph.nodes, graph.outToIn);
-        benchmark::DoNotOptimize(out);
+        return out;
     });
 }
 
@@ -261,6 +305,7 @@ void sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(ParseBwfRapidJson)->Apply(sizes);
+BENCHMARK(ParseBwfGuarded)->Apply(sizes);
 BENCHMARK(ParseBwfQt)->Apply(sizes);
 BENCHMARK(EditorLoadBwf)->Apply(sizes);
 BENCHMARK(EditorLoadBwb)->Apply(sizes);
