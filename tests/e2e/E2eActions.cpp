@@ -14,26 +14,35 @@
 
 namespace {
 
-void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+// The input with the id; a failure of the test when there is none.
+QSharedPointer<BaseNodeParameter> inputWithId(BaseNodeDataModel& node, const QString& id)
 {
     for (int i = 0; i <= node.parameterCount(); ++i)
-        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
-            parameter && parameter->settings()->id == id) {
-            parameter->setValue(value);
-            return;
-        }
+        if (QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id)
+            return parameter;
     ADD_FAILURE() << "no input " << id.toStdString();
+    return nullptr;
+}
+
+void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+{
+    if (const auto parameter = inputWithId(node, id))
+        parameter->setValue(value);
 }
 
 void setInputValue(BaseNodeDataModel& node, const QString& id, const QVariant& value)
 {
-    for (int i = 0; i <= node.parameterCount(); ++i)
-        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
-            parameter && parameter->settings()->id == id) {
-            parameter->setValueFromVariant(value);
-            return;
-        }
-    ADD_FAILURE() << "no input " << id.toStdString();
+    if (const auto parameter = inputWithId(node, id))
+        parameter->setValueFromVariant(value);
+}
+
+void tickInput(BaseNodeDataModel& node, const QString& id)
+{
+    if (const auto parameter = inputWithId(node, id)) {
+        EXPECT_TRUE(parameter->settings()->checkable) << id.toStdString() << " has no check box";
+        parameter->useValue = true;
+    }
 }
 
 QString save(const QString& path, const QString& caption, const NodesMap& nodes, const ConnectionsMap& connections)
@@ -125,12 +134,19 @@ QString writeArrangePerLayerAction(const QString& path, const QString& caption)
 
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& chain)
 {
+    return writeCommandChainAction(path, caption, chain, {});
+}
+
+QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& chain,
+                                const QVector<ChainFeed>& feeds)
+{
     auto registry = BrindlewickRegistry::instance();
     NodesMap nodes;
     nodes.insert(1, registry->createNode(false, "StartNode", false));
     ConnectionsMap connections;
     QtNodes::NodeId previous = 1;
     QtNodes::PortIndex previousOut = 0; // Start's only output
+    QVector<QtNodes::NodeId> commandIds;
     for (const ChainNode& link : chain) {
         auto node = registry->createNode(false, link.typeId, false);
         EXPECT_TRUE(node) << "no node type " << link.typeId.toStdString();
@@ -139,8 +155,11 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         EXPECT_TRUE(node->isSequenceNode()) << link.typeId.toStdString() << " is not a command";
         for (const auto& [id, value] : link.inputs)
             setInputValue(*node, id, value);
+        for (const QString& id : link.ticked)
+            tickInput(*node, id);
         const QtNodes::NodeId id = previous + 1;
         nodes.insert(id, node);
+        commandIds.push_back(id);
         // A command with a check status input has it before its sequence
         // input, so the ports are found by name.
         const int in = node->inPortIndex(QStringLiteral("sequence"));
@@ -148,6 +167,25 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         connections.insert(PortRef(previous, previousOut), {PortRef(id, QtNodes::PortIndex(in))});
         previous = id;
         previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));
+    }
+    QtNodes::NodeId next = previous + 1;
+    for (const ChainFeed& feed : feeds) {
+        auto getter = registry->createNode(false, feed.getterTypeId, false);
+        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString();
+        const auto target = nodes.value(commandIds.value(feed.command));
+        EXPECT_TRUE(target) << "no command at " << feed.command;
+        if (!getter || !target)
+            continue;
+        for (const auto& [id, value] : feed.getterInputs)
+            setInputValue(*getter, id, value);
+        const int in = target->inPortIndex(feed.inputId);
+        const int out = getter->outPortIndex(feed.outputKey);
+        EXPECT_GE(in, 0) << feed.inputId.toStdString();
+        EXPECT_GE(out, 0) << feed.outputKey.toStdString();
+        nodes.insert(next, getter);
+        connections.insert(PortRef(next, QtNodes::PortIndex(out)),
+                           {PortRef(commandIds.value(feed.command), QtNodes::PortIndex(in))});
+        ++next;
     }
     return save(path, caption, nodes, connections);
 }
