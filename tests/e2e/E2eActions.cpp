@@ -14,26 +14,35 @@
 
 namespace {
 
-void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+// The input with the id; a failure of the test when there is none.
+QSharedPointer<BaseNodeParameter> inputWithId(BaseNodeDataModel& node, const QString& id)
 {
     for (int i = 0; i <= node.parameterCount(); ++i)
-        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
-            parameter && parameter->settings()->id == id) {
-            parameter->setValue(value);
-            return;
-        }
+        if (QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
+            parameter && parameter->settings()->id == id)
+            return parameter;
     ADD_FAILURE() << "no input " << id.toStdString();
+    return nullptr;
+}
+
+void setInput(BaseNodeDataModel& node, const QString& id, std::int32_t value)
+{
+    if (const auto parameter = inputWithId(node, id))
+        parameter->setValue(value);
 }
 
 void setInputValue(BaseNodeDataModel& node, const QString& id, const QVariant& value)
 {
-    for (int i = 0; i <= node.parameterCount(); ++i)
-        if (const QSharedPointer<BaseNodeParameter> parameter = node.parameter(i);
-            parameter && parameter->settings()->id == id) {
-            parameter->setValueFromVariant(value);
-            return;
-        }
-    ADD_FAILURE() << "no input " << id.toStdString();
+    if (const auto parameter = inputWithId(node, id))
+        parameter->setValueFromVariant(value);
+}
+
+void tickInput(BaseNodeDataModel& node, const QString& id)
+{
+    if (const auto parameter = inputWithId(node, id)) {
+        EXPECT_TRUE(parameter->settings()->checkable) << id.toStdString() << " has no check box";
+        parameter->useValue = true;
+    }
 }
 
 QString save(const QString& path, const QString& caption, const NodesMap& nodes, const ConnectionsMap& connections)
@@ -137,6 +146,7 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
     ConnectionsMap connections;
     QtNodes::NodeId previous = 1;
     QtNodes::PortIndex previousOut = 0; // Start's only output
+    QVector<QtNodes::NodeId> commandIds;
     for (const ChainNode& link : chain) {
         auto node = registry->createNode(false, link.typeId, false);
         EXPECT_TRUE(node) << "no node type " << link.typeId.toStdString();
@@ -145,8 +155,11 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         EXPECT_TRUE(node->isSequenceNode()) << link.typeId.toStdString() << " is not a command";
         for (const auto& [id, value] : link.inputs)
             setInputValue(*node, id, value);
+        for (const QString& id : link.ticked)
+            tickInput(*node, id);
         const QtNodes::NodeId id = previous + 1;
         nodes.insert(id, node);
+        commandIds.push_back(id);
         // A command with a check status input has it before its sequence
         // input, so the ports are found by name.
         const int in = node->inPortIndex(QStringLiteral("sequence"));
@@ -158,18 +171,20 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
     QtNodes::NodeId next = previous + 1;
     for (const ChainFeed& feed : feeds) {
         auto getter = registry->createNode(false, feed.getterTypeId, false);
-        const QtNodes::NodeId commandId = QtNodes::NodeId(2 + feed.command);
-        const auto command = nodes.value(commandId);
-        EXPECT_TRUE(getter && command) << feed.getterTypeId.toStdString();
-        if (!getter || !command)
+        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString();
+        const auto target = nodes.value(commandIds.value(feed.command));
+        EXPECT_TRUE(target) << "no command at " << feed.command;
+        if (!getter || !target)
             continue;
         for (const auto& [id, value] : feed.getterInputs)
             setInputValue(*getter, id, value);
-        const int in = command->inPortIndex(feed.inputId);
+        const int in = target->inPortIndex(feed.inputId);
         const int out = getter->outPortIndex(feed.outputKey);
-        EXPECT_TRUE(in >= 0 && out >= 0) << feed.inputId.toStdString() << " " << feed.outputKey.toStdString();
+        EXPECT_GE(in, 0) << feed.inputId.toStdString();
+        EXPECT_GE(out, 0) << feed.outputKey.toStdString();
         nodes.insert(next, getter);
-        connections.insert(PortRef(next, QtNodes::PortIndex(out)), {PortRef(commandId, QtNodes::PortIndex(in))});
+        connections.insert(PortRef(next, QtNodes::PortIndex(out)),
+                           {PortRef(commandIds.value(feed.command), QtNodes::PortIndex(in))});
         ++next;
     }
     return save(path, caption, nodes, connections);

@@ -26,19 +26,22 @@ QString writeArrangePerLayerAction(const QString& path, const QString& caption);
 
 // One command node of a chain: its type id and the values of some of its
 // inputs, by input id (a value the input's settings cannot take fails the
-// test that writes it).
+// test that writes it), and the checkable inputs whose use-value box it ticks
+// (a setter changes only those).
 struct ChainNode
 {
     QString typeId;
     QVector<std::pair<QString, QVariant>> inputs;
+    QVector<QString> ticked = {};
 };
 
 // Start -> nodes[0] -> nodes[1] -> ..., each command on the sequence output
 // of the one before: an action that plays each command once, in order.
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes);
 
-// A getter of the chain: its type id and inputs, and the output that feeds
-// the input (by id) of the chain's command at position command.
+// A value node whose output feeds one input of a command of the chain: its
+// type id and input values, the output's key, the command's position in the
+// chain and the input's id.
 struct ChainFeed
 {
     QString getterTypeId;
@@ -48,6 +51,7 @@ struct ChainFeed
     QString inputId;
 };
 
-// The same chain with each feed's getter linked into its command's input.
+// The same chain with each feed's value node linked into its command's input:
+// the command reads the value when it runs.
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes,
                                 const QVector<ChainFeed>& feeds);

@@ -1,6 +1,7 @@
 // The layer commands played by a real pshost: New Group, New Layer,
-// Duplicate Layer By ID, Set Layer Opacity By Name, Move Current Layer and
-// Rasterize Layer By Name in sequence, each once and in order.
+// Duplicate Layer By ID, Set Layer Opacity By Name, Move Current Layer, Shift
+// Layer Position, Rasterize Layer By Name and Copy CSS in sequence, each once
+// and in order.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -17,7 +18,9 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
          {"DuplicateLayerByID", {{"name", QStringLiteral("Twin")}}},
          {"SetLayerOpacityByName", {{"name", QStringLiteral("Twin")}, {"opacity", 40.0}}},
          {"MoveCrrLayerToIndex", {{"to_index", 1}}},
-         {"RasterizeLayerByName", {{"name", QStringLiteral("Twin")}}}}));
+         {"ShiftLayerPosition", {{"x", 5.0}, {"y", -3.0}}},
+         {"RasterizeLayerByName", {{"name", QStringLiteral("Twin")}}},
+         {"CopyCSS", {}}}));
     const int group = events.indexOf("\"layerSection\" class");
     const int layer = events.indexOf("'Lyr ' class");
     const int duplicate = events.indexOf("'Dplc'");
@@ -32,10 +35,15 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
     EXPECT_TRUE(events.contains("'Lyr ' name \"Twin\"")) << events.toStdString();
     const int move = events.indexOf("'move'");
     EXPECT_GT(move, opacity) << events.toStdString();
-    // The duplicate is rasterized last, by its name.
-    const int rasterize = events.indexOf("rasterizeLayer", move);
-    EXPECT_GT(rasterize, move) << events.toStdString();
+    // The shift moves the current layer by its offset, after the move.
+    const int shift = events.indexOf("'T   ' Objc 'Ofst'", move);
+    EXPECT_GT(shift, move) << events.toStdString();
+    EXPECT_GT(events.indexOf("'Hrzn' UntF '#Pxl' 5", shift), shift) << events.toStdString();
+    EXPECT_GT(events.indexOf("'Vrtc' UntF '#Pxl' -3", shift), shift) << events.toStdString();
+    const int rasterize = events.indexOf("\"rasterizeLayer\"", shift);
+    EXPECT_GT(rasterize, shift) << events.toStdString();
     EXPECT_GT(events.indexOf("'Lyr ' name \"Twin\"", rasterize), rasterize) << events.toStdString();
-    // Each of the six was executed without error.
-    EXPECT_EQ(events.count(" result 0\n"), 6) << events.toStdString();
+    EXPECT_GT(events.indexOf("\"copyLayerCSS\"", rasterize), rasterize) << events.toStdString();
+    // Each of the eight was executed without error.
+    EXPECT_EQ(events.count(" result 0\n"), 8) << events.toStdString();
 }

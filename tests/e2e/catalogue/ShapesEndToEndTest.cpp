@@ -1,7 +1,8 @@
 // Fill-layer and shape commands played by a real pshost from the editor's
 // link: each issue of these families adds one node to the chain and checks
 // the event pshost played for it (a new fill layer and its setter, a new
-// rectangle shape and a shape setter on it).
+// rectangle shape and a shape setter on it, and its bounds set from a shape
+// getter's reading).
 #include <gtest/gtest.h>
 
 #include "tests/e2e/E2eActions.h"
@@ -17,7 +18,9 @@ TEST_F(EndToEndTest, FillLayerAndShapeCommandsPlayInOrder)
         {{"NewSolidColorFillLayer", {{"name", QStringLiteral("Sky")}, {"opacity", 40.0}}},
          {"SetSolidColorFillLayerByName", {{"name", QStringLiteral("Sky")}}},
          {"NewRectangleShape", {{"left", 10.0}, {"top", 20.0}, {"width", 100.0}, {"height", 50.0}, {"tl_rad", 4.0}}},
-         {"ClearShapeFill", {}}}));
+         {"ClearShapeFill", {}},
+         {"SetShapeBounds", {{"x", 10.0}, {"y", 20.0}, {"w", 100.0}, {"h", 50.0}}, {"x", "y", "w", "h"}}},
+        {{"GetShapeRectangleOptionsByID", {}, "tl_rad", 4, "w"}}));
     const int make = events.indexOf("'Mk  '");
     const int set = events.indexOf("'setd'");
     EXPECT_GE(make, 0) << events.toStdString();
@@ -42,4 +45,10 @@ TEST_F(EndToEndTest, FillLayerAndShapeCommandsPlayInOrder)
     EXPECT_GT(stroke, shape) << events.toStdString();
     EXPECT_GT(clear, stroke) << events.toStdString();
     EXPECT_GT(events.indexOf("\"fillEnabled\" bool false", clear), clear) << events.toStdString();
+
+    // The new bounds are as wide as the rectangle's top left radius, which
+    // the getter read from the shape the host made.
+    const int bounds = events.indexOf("play ", clear);
+    EXPECT_GT(bounds, clear) << events.toStdString();
+    EXPECT_GT(events.indexOf("'Rght' UntF '#Pxl' 14", bounds), bounds) << events.toStdString();
 }
