@@ -109,8 +109,15 @@ NodeValue inputValue(CatalogueNode& node, const SetterInput& input, int index,
     case Kind::List:
     case Kind::BlendMode:
         return node.inputOr(index, static_cast<std::int32_t>(input.byDefault));
+    case Kind::Pattern: {
+        // A pattern is saved by name too: that name plays wherever the
+        // running program's list holds it, or when its list lacks it.
+        std::string saved;
+        if (node.readInputItemText(index, saved))
+            return saved;
+        return nameAt(names(input.kind), node.inputOr(index, std::int32_t(0)));
+    }
     case Kind::Contour:
-    case Kind::Pattern:
         return nameAt(names(input.kind), node.inputOr(index, std::int32_t(0)));
     }
     return std::monostate();
@@ -425,7 +432,10 @@ ParameterDeclaration declarationOf(const SetterInput& input, std::int32_t index)
     case Kind::Contour:
         return listInput(index, input.caption, input.key).options(heldEffectContourNames()).checkable();
     case Kind::Pattern:
-        return listInput(index, input.caption, input.key).options(heldEffectPatternNames()).checkable();
+        return listInput(index, input.caption, input.key)
+            .options(heldEffectPatternNames())
+            .keepsItemText()
+            .checkable();
     }
     return ParameterDeclaration();
 }

@@ -196,6 +196,21 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
     return reports;
 }
 
+std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved)
+{
+    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
+    const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
+    rapidjson::Document document;
+    document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (document.HasParseError() || !node->loadFromJson(document, 0)) {
+        ADD_FAILURE() << "the plug-in did not load the saved " << description.identifier;
+        return {};
+    }
+    std::vector<OSErr> reports;
+    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
+    node->execute(0, false);
+    return reports;
+}
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)

@@ -10,6 +10,8 @@
 // Each run must report 0 exactly once and play exactly the expected event. A
 // key the node type does not declare fails the case. The typed value makers
 // I, D, B and S (ValueNodeCases.h) write the inputs.
+#include <QJsonObject>
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -72,6 +74,10 @@ std::vector<OSErr> runEditorNode(BaseNodeDataModel& node);
 // results it reported.
 std::vector<OSErr> runEditorCommand(BaseNodeDataModel& node, bool flag = false);
 std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool flag = false);
+// One execution of a new plug-in node of the description loaded from what the
+// editor saved of it (its JSON object), and the results it reported; a save
+// the plug-in refuses to load is a test failure and reports nothing.
+std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output

@@ -6,9 +6,7 @@
 
 #include <memory>
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <rapidjson/document.h>
 
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
@@ -18,11 +16,11 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"
-#include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
+#include "tests/catalogue/support/SidePatternLists.h"
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
@@ -370,38 +368,6 @@ TEST(FillLayerPatterns, AnEmptyPatternListGivesTheEmptyName)
 
 namespace {
 
-// Pattern lists that differ between the program that saves a node and the
-// program that runs it.
-class SideLists : public PhotoshopListsSource
-{
-public:
-    explicit SideLists(std::vector<std::string> names)
-        : m_names(std::move(names))
-    {}
-    std::vector<std::string> contours() override { return {}; }
-    std::vector<std::string> patterns() override { return m_names; }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
-    std::vector<std::string> heldPatterns() override { return m_names; }
-
-private:
-    std::vector<std::string> m_names;
-};
-
-class InstalledLists
-{
-public:
-    InstalledLists(std::vector<std::string> editor, std::vector<std::string> plugin)
-    {
-        installPhotoshopLists(NodeSide::Editor, std::make_shared<SideLists>(std::move(editor)));
-        installPhotoshopLists(NodeSide::Plugin, std::make_shared<SideLists>(std::move(plugin)));
-    }
-    ~InstalledLists()
-    {
-        installPhotoshopLists(NodeSide::Editor, nullptr);
-        installPhotoshopLists(NodeSide::Plugin, nullptr);
-    }
-};
-
 // The "pattern" record of a saved node, which every case's file has.
 QJsonObject patternRecord(const QJsonObject& saved)
 {
@@ -443,14 +409,7 @@ TEST(FillLayerPatterns, ASavedPatternKeepsItsNameWhereTheListsDiffer)
 {
     ensureApplication();
     ensureParameterTypes();
-    const struct
-    {
-        const char* what;
-        const char* identifier;
-        std::vector<std::string> pluginList;
-        bool positionOnly;
-        std::string played;
-    } cases[] = {
+    const SavedPatternCase cases[] = {
         {"the name, not what stands at its place", "NewPatternFillLayer", {"Tiles", "Stone", "Clouds"}, false,
          "Clouds"},
         {"a name the running list lacks still goes out", "NewPatternFillLayer", {"Stone"}, false, "Clouds"},
@@ -462,7 +421,7 @@ TEST(FillLayerPatterns, ASavedPatternKeepsItsNameWhereTheListsDiffer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const InstalledLists lists({"Bubbles", "Clouds", "Tiles"}, c.pluginList);
+        const InstalledPatternLists lists({"Bubbles", "Clouds", "Tiles"}, c.pluginList);
         const std::vector<NodeDescription> types = fillLayerNodeTypes();
         const NodeDescription& description = describedType(types, c.identifier);
         const auto node = prototypeFromDescription(description)->clone(false);
@@ -483,15 +442,7 @@ TEST(FillLayerPatterns, ASavedPatternKeepsItsNameWhereTheListsDiffer)
         AsynchronousHost session;
         std::string error;
         ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
-        const plugin::NodeModelPtr plugin = plugin::modelFromDescription(description)->clone();
-        const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
-        rapidjson::Document document;
-        document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        ASSERT_FALSE(document.HasParseError());
-        ASSERT_TRUE(plugin->loadFromJson(document, 0));
-        std::vector<OSErr> reports;
-        plugin->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
-        plugin->execute(0, false);
+        const std::vector<OSErr> reports = runSavedInPlugin(description, saved);
         EXPECT_EQ(playedPatternName(session, reports, pattern == 5 ? kEventMake : kEventSet), c.played);
     }
 }
@@ -505,7 +456,7 @@ TEST(FillLayerPatterns, TheEditorReadsTheSavedNameBackIntoAChangedList)
     ensureParameterTypes();
     QJsonObject saved;
     {
-        const InstalledLists lists({"Bubbles", "Clouds", "Tiles"}, {});
+        const InstalledPatternLists lists({"Bubbles", "Clouds", "Tiles"}, {});
         const auto node =
             prototypeFromDescription(describedType(fillLayerNodeTypes(), "NewPatternFillLayer"))->clone(false);
         node->parameter(5)->setValue(std::int32_t(1));
@@ -523,7 +474,7 @@ TEST(FillLayerPatterns, TheEditorReadsTheSavedNameBackIntoAChangedList)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const InstalledLists lists(c.list, c.list);
+        const InstalledPatternLists lists(c.list, c.list);
         const auto node =
             prototypeFromDescription(describedType(fillLayerNodeTypes(), "NewPatternFillLayer"))->clone(false);
         ASSERT_TRUE(node->load(saved));

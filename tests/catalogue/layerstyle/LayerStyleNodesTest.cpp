@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <QJsonObject>
+
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "catalogue/presets/PhotoshopLists.h"
 #include "model/nodes/BaseNodeDataModel.h"
@@ -15,6 +17,7 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/SidePatternLists.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {
@@ -407,5 +410,61 @@ TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
                       emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type).index())
                 << d.identifier << " output " << output;
         }
+    }
+}
+
+// An effect's pattern is saved by name as the fill layers' is: the plug-in
+// plays the name the editor chose whatever its own list holds at that
+// position, and one its list lacks; a file with the position alone runs by
+// the running program's name at that position.
+TEST(LayerStyleCommandNodes, AnEffectPatternSavedByNameKeepsItsNameWhereTheListsDiffer)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const SavedPatternCase cases[] = {
+        {"the name, not what stands at its place",
+         "SetPatternOverlayEffectByName",
+         {"Tiles", "Stone", "Clouds"},
+         false,
+         "Clouds"},
+        {"a name the running list lacks still goes out", "SetStrokeEffectByName", {"Stone"}, false, "Clouds"},
+        {"the bevel's texture", "SetBevelTextureEffectByName", {"Tiles", "Stone", "Clouds"}, false, "Clouds"},
+        {"a file with the position only: the running list's name there",
+         "SetPatternOverlayEffectByName",
+         {"Tiles", "Stone", "Clouds"},
+         true,
+         "Stone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InstalledPatternLists lists({"Bubbles", "Clouds", "Tiles"}, c.pluginList);
+        const std::vector<NodeDescription> types = layerStyleNodeTypes();
+        const NodeDescription& description = describedType(types, c.identifier);
+        int pattern = -1;
+        for (std::size_t i = 0; i < description.parameters.size(); ++i) {
+            if (description.parameters[i].key == "pattern")
+                pattern = static_cast<int>(i);
+        }
+        ASSERT_GE(pattern, 0);
+        const auto node = prototypeFromDescription(description)->clone(false);
+        node->parameter(0)->setValue(QStringLiteral("Plain"));
+        node->parameter(pattern)->setValue(std::int32_t(1));
+        node->parameter(pattern)->useValue = true;
+        QJsonObject saved = node->save();
+        QJsonObject parameters = saved.value("parameters").toObject();
+        QJsonObject record = parameters.value("pattern").toObject();
+        EXPECT_EQ(record.value("text").toString(), QStringLiteral("Clouds"));
+        if (c.positionOnly) {
+            record.remove("text");
+            parameters.insert("pattern", record);
+            saved.insert("parameters", parameters);
+        }
+        AsynchronousHost session;
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+        EXPECT_EQ(runSavedInPlugin(description, saved), std::vector<OSErr>{noErr});
+        const std::string played = session.takePlayed(kEventSet, kDialogSilent);
+        EXPECT_NE(played.find("'Ptrn' Objc 'Ptrn'"), std::string::npos) << played;
+        EXPECT_NE(played.find("'Nm  ' TEXT \"" + c.played + "\""), std::string::npos) << played;
     }
 }
