@@ -42,9 +42,14 @@ PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments, 
 
 PsHostProcess::~PsHostProcess()
 {
+    stop();
+}
+
+void PsHostProcess::stop(int timeoutMs)
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
-        if (!m_process.waitForFinished(5000))
+        if (!m_process.waitForFinished(timeoutMs))
             kill();
     }
 }

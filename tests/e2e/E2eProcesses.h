@@ -33,6 +33,10 @@ public:
     // Reads what it wrote so far.
     QString errorText();
     bool waitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
+    // Asks it to end (SIGTERM) and waits; killed if it does not end in time.
+    // After a stop its log holds every play, which it writes only a tenth of
+    // a second at a time while it serves.
+    void stop(int timeoutMs = 5000);
     void kill();
 
 private:

@@ -60,6 +60,13 @@ protected:
         EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
             << editor->lines().join('\n').toStdString();
         EXPECT_TRUE(editor->quit());
+        return playedEvents();
+    }
+
+    // Stops pshost, so that its log is complete, and gives the events it played.
+    QString playedEvents()
+    {
+        pshost->stop();
         QFile log(user.path("events.log"));
         EXPECT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
         return QString::fromUtf8(log.readAll());

@@ -63,9 +63,7 @@ TEST_F(EndToEndTest, APlayedCommandNodeIsPlayedByTheImageEditor)
     EXPECT_EQ(editor->lines().filter(QRegularExpression("^node 1 ")).size(), 4)
         << editor->lines().join('\n').toStdString();
     EXPECT_TRUE(editor->quit());
-    QFile log(user.path("events.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString events = QString::fromUtf8(log.readAll());
+    const QString events = playedEvents();
     EXPECT_EQ(events.count(QStringLiteral("'move' dialog 2 asynchronous result ")), 2) << events.toStdString();
 }
 
@@ -84,9 +82,7 @@ TEST_F(EndToEndTest, AGetterFeedsACommandWhatTheImageEditorAnswers)
     ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
     EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"});
     EXPECT_TRUE(editor->quit());
-    QFile log(user.path("events.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString events = QString::fromUtf8(log.readAll());
+    const QString events = playedEvents();
     EXPECT_EQ(events.count(QStringLiteral("'move' dialog 2 asynchronous result ")), 3) << events.toStdString();
 }
 
