@@ -45,7 +45,8 @@ void tickInput(BaseNodeDataModel& node, const QString& id)
     }
 }
 
-QString save(const QString& path, const QString& caption, const NodesMap& nodes, const ConnectionsMap& connections)
+QString save(const QString& path, const QString& caption, const NodesMap& nodes,
+             const ConnectionsMap& connections)
 {
     JsonNodesFile file;
     file.name = caption;
@@ -169,13 +170,19 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));
     }
     QtNodes::NodeId next = previous + 1;
+    QVector<QtNodes::NodeId> feedIds;
     for (const ChainFeed& feed : feeds) {
         auto getter = registry->createNode(false, feed.getterTypeId, false);
         EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString();
-        const auto target = nodes.value(commandIds.value(feed.command));
-        EXPECT_TRUE(target) << "no command at " << feed.command;
-        if (!getter || !target)
+        const QtNodes::NodeId targetId =
+            feed.intoFeed ? feedIds.value(feed.command) : commandIds.value(feed.command);
+        const auto target = nodes.value(targetId);
+        EXPECT_TRUE(target) << "no " << (feed.intoFeed ? "feed" : "command") << " at " << feed.command;
+        feedIds.push_back(next);
+        if (!getter || !target) {
+            ++next;
             continue;
+        }
         for (const auto& [id, value] : feed.getterInputs)
             setInputValue(*getter, id, value);
         const int in = target->inPortIndex(feed.inputId);
@@ -184,7 +191,7 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         EXPECT_GE(out, 0) << feed.outputKey.toStdString();
         nodes.insert(next, getter);
         connections.insert(PortRef(next, QtNodes::PortIndex(out)),
-                           {PortRef(commandIds.value(feed.command), QtNodes::PortIndex(in))});
+                           {PortRef(targetId, QtNodes::PortIndex(in))});
         ++next;
     }
     return save(path, caption, nodes, connections);

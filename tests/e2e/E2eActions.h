@@ -41,7 +41,9 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
 
 // A value node whose output feeds one input of a command of the chain: its
 // type id and input values, the output's key, the command's position in the
-// chain and the input's id.
+// chain and the input's id. With intoFeed, the input is one of the value node
+// of an earlier feed instead, `command` its position in the list of feeds: a
+// getter whose number a conversion turns into a command's text.
 struct ChainFeed
 {
     QString getterTypeId;
@@ -49,9 +51,10 @@ struct ChainFeed
     QString outputKey;
     int command;
     QString inputId;
+    bool intoFeed = false;
 };
 
-// The same chain with each feed's value node linked into its command's input:
-// the command reads the value when it runs.
+// The same chain with each feed's value node linked into its command's (or
+// earlier feed's) input: the command reads the value when it runs.
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes,
                                 const QVector<ChainFeed>& feeds);
