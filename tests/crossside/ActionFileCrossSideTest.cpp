@@ -27,6 +27,7 @@
 #include "model/context/VariableData.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/ColorNodeParameterSettings.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/types/TypesRegistry.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
@@ -419,5 +420,42 @@ TEST(ActionFileCrossSide, EveryNodeTypeKeepsEveryValueThroughBothProgramsInBothF
         EXPECT_EQ(back.unknown, QStringList());
         expectSameRecords(back.records, pluginWritten);
         EXPECT_EQ(back.connections, pluginConnections);
+    }
+}
+
+// An action input keeps its default across the programs: the plug-in reads
+// the colour the editor's settings record gives, in either form.
+TEST(ActionFileCrossSide, ColorInputDefaultReadsTheSameInThePlugin)
+{
+    const FileForm forms[] = {
+        {"bwb", [] { return std::make_unique<BinaryNodesFileNew>(); },
+         [] { return std::make_unique<plugin::BinaryNodesFile>(); }},
+        {"bwf", [] { return std::make_unique<JsonNodesFile>(); },
+         [] { return std::make_unique<plugin::JsonNodesFile>(); }},
+    };
+    auto input = QSharedPointer<ParameterData>::create(NodeParameterType::Color);
+    input->setId(QStringLiteral("tint"));
+    settingsAs<ColorNodeParameterSettings>(input->settings())->defaultColor = QColor(10, 20, 30);
+    EditorGraph graph({"StartNode"});
+    for (const FileForm& form : forms) {
+        SCOPED_TRACE(form.name);
+        const std::unique_ptr<BaseActionFile> writer = form.editorFile();
+        QByteArray bytes;
+        ASSERT_TRUE(writer->save(bytes, {input}, {}, {}, graph.nodes, graph.positions, graph.sizes, {}));
+        auto data =
+            std::make_shared<plugin::ByteArray>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                static_cast<std::uint64_t>(bytes.size()));
+        std::vector<plugin::PortSettingsPtr> read;
+        ASSERT_TRUE(form.pluginFile()->loadAll(
+            data, true, {"StartNode"},
+            [&](const plugin::PortSettingsPtr& settings) { read.push_back(settings); }, nullptr, nullptr,
+            nullptr, nullptr));
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0]->id(), "tint");
+        const Color color = std::any_cast<Color>(read[0]->defaultValue());
+        EXPECT_EQ(color.red(), 10);
+        EXPECT_EQ(color.green(), 20);
+        EXPECT_EQ(color.blue(), 30);
+        EXPECT_EQ(color.alpha(), 255);
     }
 }
