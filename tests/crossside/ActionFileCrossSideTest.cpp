@@ -341,6 +341,18 @@ struct FileForm
     std::function<std::unique_ptr<plugin::BaseNodesFile>()> pluginFile;
 };
 
+// The two forms, each with both programs' file classes.
+const std::vector<FileForm>& fileForms()
+{
+    static const std::vector<FileForm> forms = {
+        {"bwb", [] { return std::make_unique<BinaryNodesFileNew>(); },
+         [] { return std::make_unique<plugin::BinaryNodesFile>(); }},
+        {"bwf", [] { return std::make_unique<JsonNodesFile>(); },
+         [] { return std::make_unique<plugin::JsonNodesFile>(); }},
+    };
+    return forms;
+}
+
 } // namespace
 
 // One node of every type the editor makes, every input moved off its
@@ -350,12 +362,6 @@ struct FileForm
 // same again.
 TEST(ActionFileCrossSide, EveryNodeTypeKeepsEveryValueThroughBothProgramsInBothForms)
 {
-    const FileForm forms[] = {
-        {"bwb", [] { return std::make_unique<BinaryNodesFileNew>(); },
-         [] { return std::make_unique<plugin::BinaryNodesFile>(); }},
-        {"bwf", [] { return std::make_unique<JsonNodesFile>(); },
-         [] { return std::make_unique<plugin::JsonNodesFile>(); }},
-    };
     std::vector<std::string> typeIds;
     for (const CatalogueEntry& entry : catalogueEntries())
         typeIds.emplace_back(entry.id);
@@ -380,7 +386,7 @@ TEST(ActionFileCrossSide, EveryNodeTypeKeepsEveryValueThroughBothProgramsInBothF
         if (pluginWritten.count(std::get<0>(connection)) && pluginWritten.count(std::get<2>(connection)))
             pluginConnections.insert(connection);
 
-    for (const FileForm& form : forms) {
+    for (const FileForm& form : fileForms()) {
         SCOPED_TRACE(form.name);
         const std::unique_ptr<BaseActionFile> writer = form.editorFile();
         writer->name = QStringLiteral("Every type");
@@ -427,17 +433,11 @@ TEST(ActionFileCrossSide, EveryNodeTypeKeepsEveryValueThroughBothProgramsInBothF
 // the colour the editor's settings record gives, in either form.
 TEST(ActionFileCrossSide, ColorInputDefaultReadsTheSameInThePlugin)
 {
-    const FileForm forms[] = {
-        {"bwb", [] { return std::make_unique<BinaryNodesFileNew>(); },
-         [] { return std::make_unique<plugin::BinaryNodesFile>(); }},
-        {"bwf", [] { return std::make_unique<JsonNodesFile>(); },
-         [] { return std::make_unique<plugin::JsonNodesFile>(); }},
-    };
     auto input = QSharedPointer<ParameterData>::create(NodeParameterType::Color);
     input->setId(QStringLiteral("tint"));
     settingsAs<ColorNodeParameterSettings>(input->settings())->defaultColor = QColor(10, 20, 30);
     EditorGraph graph({"StartNode"});
-    for (const FileForm& form : forms) {
+    for (const FileForm& form : fileForms()) {
         SCOPED_TRACE(form.name);
         const std::unique_ptr<BaseActionFile> writer = form.editorFile();
         QByteArray bytes;
