@@ -172,27 +172,27 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
     QtNodes::NodeId next = previous + 1;
     QVector<QtNodes::NodeId> feedIds;
     for (const ChainFeed& feed : feeds) {
-        auto getter = registry->createNode(false, feed.getterTypeId, false);
-        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString();
+        const bool made = feed.fromCommand < 0;
+        const QtNodes::NodeId sourceId = made ? next++ : commandIds.value(feed.fromCommand);
+        auto getter = made ? registry->createNode(false, feed.getterTypeId, false) : nodes.value(sourceId);
+        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString() << " or command at "
+                            << feed.fromCommand;
         const QtNodes::NodeId targetId =
             feed.intoFeed ? feedIds.value(feed.command) : commandIds.value(feed.command);
         const auto target = nodes.value(targetId);
         EXPECT_TRUE(target) << "no " << (feed.intoFeed ? "feed" : "command") << " at " << feed.command;
-        feedIds.push_back(next);
-        if (!getter || !target) {
-            ++next;
+        feedIds.push_back(sourceId);
+        if (!getter || !target)
             continue;
-        }
         for (const auto& [id, value] : feed.getterInputs)
             setInputValue(*getter, id, value);
         const int in = target->inPortIndex(feed.inputId);
         const int out = getter->outPortIndex(feed.outputKey);
         EXPECT_GE(in, 0) << feed.inputId.toStdString();
         EXPECT_GE(out, 0) << feed.outputKey.toStdString();
-        nodes.insert(next, getter);
-        connections.insert(PortRef(next, QtNodes::PortIndex(out)),
-                           {PortRef(targetId, QtNodes::PortIndex(in))});
-        ++next;
+        nodes.insert(sourceId, getter);
+        connections[PortRef(sourceId, QtNodes::PortIndex(out))].insert(
+            PortRef(targetId, QtNodes::PortIndex(in)));
     }
     return save(path, caption, nodes, connections);
 }

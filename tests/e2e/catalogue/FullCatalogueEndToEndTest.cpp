@@ -1,9 +1,10 @@
 // The whole catalogue in one action played by a real pshost: a command node
 // of every catalogue folder that has commands, each once in one chain, and a
 // query of every folder that has queries, written to the output window
-// (numbers through a conversion to text) or fed into a command's input. The
-// events pshost logged come in the chain's order with the keys each node
-// plays, and the output window holds what the fixture holds.
+// (numbers through a conversion to text; a command with results gives its
+// number the same way) or fed into a command's input. The events pshost
+// logged come in the chain's order with the keys each node plays, and the
+// output window holds what the fixture holds.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -129,6 +130,7 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         line, // 35: the number of frames
         {"CreatePath", {{"path", madePath}}},
         {"ExtractNumberFromString", {{"source", QStringLiteral("Frame 12")}}},
+        line, // 38: the number it found
         {"SaveToPNG", {{"file_name", png}, {"size_mode", 0}}},
     };
     const auto number = [](const QString& prefix) {
@@ -164,6 +166,8 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         {"GetTimelineDuration", {}, "seconds", 22, "number", true},
         {"IntegerToString", number("frames "), "result", 35, "message"}, // feed 24
         {"GetAnimationFramesCount", {}, "count", 24, "number", true},
+        {"IntegerToString", number("number "), "result", 38, "message"}, // feed 26
+        {"", {}, "num", 26, "number", true, 37},
     };
     const QString action = writeCommandChainAction(user.path("catalogue.bwf"), "Catalogue", chain, feeds);
     play(action);
@@ -241,7 +245,7 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         << output.toStdString();
     EXPECT_EQ(lines, (QStringList{"Poster", "A", "Mine", "Alpha 1", "Tahoma Regular", "contours 3",
                                   "snapshots 1", "shadow 7", "smart object 640", "selection right 40",
-                                  "Headline", "radius 4", "slices 1", "seconds 5", "frames 2"}));
+                                  "Headline", "radius 4", "slices 1", "seconds 5", "frames 2", "number 12"}));
 
     // The file commands ran on this machine: the path made, the PNG saved.
     EXPECT_TRUE(QDir(madePath).exists());
