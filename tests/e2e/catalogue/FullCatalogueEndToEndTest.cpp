@@ -32,8 +32,9 @@ struct PlayedEvent
 QStringList plays(const QString& log)
 {
     QStringList events;
-    for (const QString& part : log.split(QStringLiteral("\nplay ")))
-        events.append(QStringLiteral("play ") + part);
+    const QStringList parts = (QLatin1Char('\n') + log).split(QStringLiteral("\nplay "));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        events.append(QStringLiteral("play ") + parts.at(i));
     return events;
 }
 
