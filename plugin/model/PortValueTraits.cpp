@@ -1,7 +1,11 @@
 #include "plugin/model/PortValueTraits.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "catalogue/core/ParameterSettingsKeys.h"
 
+#include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/JsonMembers.h"
 #include "plugin/model/PluginValueForms.h"
@@ -133,8 +137,8 @@ bool IntegerPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::
     return true;
 }
 
-bool IntegerPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value& record, JsonAllocator& allocator,
-                                        const Default& value)
+bool IntegerPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value& record,
+                                        JsonAllocator& allocator, const Default& value)
 {
     if (fileType == fileTypeOf(NeutralParameterType::Integer)) {
         putMember(record, settingsKey::IntegerDefault, rapidjson::Value(value), allocator);
@@ -264,13 +268,14 @@ bool StringPortTraits::loadDefaultJson(std::int32_t fileType, const rapidjson::V
     return true;
 }
 
-bool StringPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value& record, JsonAllocator& allocator,
-                                       const Default& value)
+bool StringPortTraits::saveDefaultJson(std::int32_t fileType, rapidjson::Value& record,
+                                       JsonAllocator& allocator, const Default& value)
 {
     const char* key = stringDefaultKey(fileType);
     if (!key)
         return false;
-    putMember(record, key, rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator),
+    putMember(record, key,
+              rapidjson::Value(value.c_str(), static_cast<rapidjson::SizeType>(value.size()), allocator),
               allocator);
     return true;
 }
@@ -333,7 +338,8 @@ bool SharedValuePortTraits<ValueClass, Derived>::loadDefaultJson(std::int32_t, c
 
 template<class ValueClass, class Derived>
 bool SharedValuePortTraits<ValueClass, Derived>::saveDefaultJson(std::int32_t, rapidjson::Value& record,
-                                                                 JsonAllocator& allocator, const Default& value)
+                                                                 JsonAllocator& allocator,
+                                                                 const Default& value)
 {
     rapidjson::Value json(rapidjson::kObjectType);
     if (!serializeValue(value, json, allocator))
@@ -343,13 +349,15 @@ bool SharedValuePortTraits<ValueClass, Derived>::saveDefaultJson(std::int32_t, r
 }
 
 template<class ValueClass, class Derived>
-bool SharedValuePortTraits<ValueClass, Derived>::loadDefaultBin(std::int32_t, ByteArrayReader& reader, Default& value)
+bool SharedValuePortTraits<ValueClass, Derived>::loadDefaultBin(std::int32_t, ByteArrayReader& reader,
+                                                                Default& value)
 {
     return loadValueFromBinData(reader, value);
 }
 
 template<class ValueClass, class Derived>
-bool SharedValuePortTraits<ValueClass, Derived>::saveDefaultBin(std::int32_t, ByteVector& out, const Default& value)
+bool SharedValuePortTraits<ValueClass, Derived>::saveDefaultBin(std::int32_t, ByteVector& out,
+                                                                const Default& value)
 {
     return saveValueToBinData(value, out);
 }
@@ -390,6 +398,25 @@ template struct SharedValuePortTraits<ActionSelector, ActionPortTraits>;
 Color ColorPortTraits::zeroDefault()
 {
     return zeroColor();
+}
+
+bool ColorPortTraits::loadDefaultBin(std::int32_t, ByteArrayReader& reader, Default& value)
+{
+    // A channel above 255 reads as 255, as in the editor.
+    const auto channel = [&reader] { return std::min<std::int32_t>(reader.read<std::uint16_t>(), 255); };
+    const std::int32_t red = channel();
+    const std::int32_t green = channel();
+    const std::int32_t blue = channel();
+    value = Color(red, green, blue);
+    return true;
+}
+
+bool ColorPortTraits::saveDefaultBin(std::int32_t, ByteVector& out, const Default& value)
+{
+    writeBinaryUInt16(out, static_cast<std::uint16_t>(value.red()));
+    writeBinaryUInt16(out, static_cast<std::uint16_t>(value.green()));
+    writeBinaryUInt16(out, static_cast<std::uint16_t>(value.blue()));
+    return true;
 }
 
 GradientData GradientPortTraits::zeroDefault()

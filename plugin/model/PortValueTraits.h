@@ -143,6 +143,10 @@ struct ColorPortTraits : SharedValuePortTraits<Color, ColorPortTraits>
     static constexpr const char* defaultKey = settingsKey::ColorDefault;
     static Color zeroDefault();
     static Color zeroValue() { return zeroDefault(); }
+    // A settings record keeps its default as the editor writes it: uint16
+    // red, green and blue, opaque (a value keeps the colour's own form).
+    static bool loadDefaultBin(std::int32_t fileType, ByteArrayReader& reader, Default& value);
+    static bool saveDefaultBin(std::int32_t fileType, ByteVector& out, const Default& value);
 };
 
 struct GradientPortTraits : SharedValuePortTraits<GradientData, GradientPortTraits>

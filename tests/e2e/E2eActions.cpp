@@ -45,7 +45,8 @@ void tickInput(BaseNodeDataModel& node, const QString& id)
     }
 }
 
-QString save(const QString& path, const QString& caption, const NodesMap& nodes, const ConnectionsMap& connections)
+QString save(const QString& path, const QString& caption, const NodesMap& nodes,
+             const ConnectionsMap& connections)
 {
     JsonNodesFile file;
     file.name = caption;
@@ -169,11 +170,18 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));
     }
     QtNodes::NodeId next = previous + 1;
+    QVector<QtNodes::NodeId> feedIds;
     for (const ChainFeed& feed : feeds) {
-        auto getter = registry->createNode(false, feed.getterTypeId, false);
-        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString();
-        const auto target = nodes.value(commandIds.value(feed.command));
-        EXPECT_TRUE(target) << "no command at " << feed.command;
+        const bool made = feed.fromCommand < 0;
+        const QtNodes::NodeId sourceId = made ? next++ : commandIds.value(feed.fromCommand);
+        auto getter = made ? registry->createNode(false, feed.getterTypeId, false) : nodes.value(sourceId);
+        EXPECT_TRUE(getter) << "no node type " << feed.getterTypeId.toStdString() << " or command at "
+                            << feed.fromCommand;
+        const QtNodes::NodeId targetId =
+            feed.intoFeed ? feedIds.value(feed.command) : commandIds.value(feed.command);
+        const auto target = nodes.value(targetId);
+        EXPECT_TRUE(target) << "no " << (feed.intoFeed ? "feed" : "command") << " at " << feed.command;
+        feedIds.push_back(sourceId);
         if (!getter || !target)
             continue;
         for (const auto& [id, value] : feed.getterInputs)
@@ -182,10 +190,9 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         const int out = getter->outPortIndex(feed.outputKey);
         EXPECT_GE(in, 0) << feed.inputId.toStdString();
         EXPECT_GE(out, 0) << feed.outputKey.toStdString();
-        nodes.insert(next, getter);
-        connections.insert(PortRef(next, QtNodes::PortIndex(out)),
-                           {PortRef(commandIds.value(feed.command), QtNodes::PortIndex(in))});
-        ++next;
+        nodes.insert(sourceId, getter);
+        connections[PortRef(sourceId, QtNodes::PortIndex(out))].insert(
+            PortRef(targetId, QtNodes::PortIndex(in)));
     }
     return save(path, caption, nodes, connections);
 }

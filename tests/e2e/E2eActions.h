@@ -41,7 +41,11 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
 
 // A value node whose output feeds one input of a command of the chain: its
 // type id and input values, the output's key, the command's position in the
-// chain and the input's id.
+// chain and the input's id. With intoFeed, the input is one of the value node
+// of an earlier feed instead, `command` its position in the list of feeds: a
+// getter whose number a conversion turns into a command's text. With
+// fromCommand, no value node is made: the output is the one of the command at
+// that position of the chain (a command with results).
 struct ChainFeed
 {
     QString getterTypeId;
@@ -49,9 +53,11 @@ struct ChainFeed
     QString outputKey;
     int command;
     QString inputId;
+    bool intoFeed = false;
+    int fromCommand = -1;
 };
 
-// The same chain with each feed's value node linked into its command's input:
-// the command reads the value when it runs.
+// The same chain with each feed's value node linked into its command's (or
+// earlier feed's) input: the command reads the value when it runs.
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes,
                                 const QVector<ChainFeed>& feeds);

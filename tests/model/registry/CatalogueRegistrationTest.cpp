@@ -129,6 +129,35 @@ TEST(CatalogueRegistration, PluginHasTheEditorsNodeTypesLessItsEditorOnlyOnes)
     EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), expected);
 }
 
+// The table walked through both registries: each entry's node gives the
+// same caption in the editor's list, in its model and in the plug-in; a
+// family's node carries its description's caption and help text (empty where
+// the node type has none).
+TEST(CatalogueRegistration, EveryEntryHasItsCaptionInBothProgramsAndItsHelpText)
+{
+    ensureParameterTypes();
+    const auto editor = BrindlewickRegistry::instance();
+    const auto plugin = plugin::BrindlewickRegistry::instance();
+    const DescribedCatalogue described(CatalogueProgram::Editor);
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        const QString id = QString::fromLatin1(entry.id);
+        const auto node = editor->createNode(false, id, false);
+        if (!node)
+            continue;
+        const QString caption = editor->caption(id);
+        EXPECT_EQ(node->caption(), caption) << entry.id;
+        if (const NodeDescription* description = described.find(entry.id)) {
+            EXPECT_EQ(caption.toStdString(), description->caption) << entry.id;
+            EXPECT_EQ(node->helpText().toStdString(), description->helpText) << entry.id;
+        }
+        if (entry.inProgram(CatalogueProgram::Plugin)) {
+            const auto pluginNode = plugin->createNode(entry.id, false);
+            ASSERT_TRUE(pluginNode) << entry.id;
+            EXPECT_EQ(pluginNode->caption(), caption.toStdU16String()) << entry.id;
+        }
+    }
+}
+
 TEST(CatalogueRegistration, InstanceMakesCustomNodesOverTheirDefinitions)
 {
     ensureParameterTypes();

@@ -42,7 +42,8 @@ rapidjson::Document pluginParsedJson(const QJsonObject& object)
 {
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
     rapidjson::Document document;
-    EXPECT_TRUE(parseJsonText(document, text.constData(), static_cast<std::size_t>(text.size()))) << text.toStdString();
+    EXPECT_TRUE(parseJsonText(document, text.constData(), static_cast<std::size_t>(text.size())))
+        << text.toStdString();
     return document;
 }
 
@@ -78,7 +79,8 @@ void expectSameValue(const std::any& actual, const std::any& expected, const std
     } else if (expected.type() == typeid(std::string)) {
         EXPECT_EQ(std::any_cast<std::string>(actual), std::any_cast<std::string>(expected)) << trace;
     } else if (expected.type() == typeid(std::u16string)) {
-        EXPECT_TRUE(std::any_cast<std::u16string>(actual) == std::any_cast<std::u16string>(expected)) << trace;
+        EXPECT_TRUE(std::any_cast<std::u16string>(actual) == std::any_cast<std::u16string>(expected))
+            << trace;
     } else if (expected.type() == typeid(Color)) {
         EXPECT_TRUE(std::any_cast<Color>(actual).sameRgba(std::any_cast<Color>(expected))) << trace;
     } else if (expected.type() == typeid(GradientData)) {
@@ -120,26 +122,34 @@ std::vector<SettingsCase> settingsCases()
         {"Boolean", booleanInput(0, "On:", "on").byDefault(true).checkable(), true, true},
         {"Integer", integerInput(1, "Count:", "count").byDefault(-42).range(-100, 100).units("px"),
          std::int32_t(-42), std::int32_t(-42)},
-        {"Decimal", decimalInput(2, "Amount:", "amount").byDefault(12.25).range(0, 50).step(0.5).units("%").checkable(), 12.25,
-         12.25},
+        {"Decimal",
+         decimalInput(2, "Amount:", "amount").byDefault(12.25).range(0, 50).step(0.5).units("%").checkable(),
+         12.25, 12.25},
         // A whole decimal is written as an integer, which the plug-in's JSON
         // reader does not take as a default; the binary record carries it.
-        {"DecimalWhole", decimalInput(2, "Amount:", "amount").byDefault(5.0).range(0, 50),
-         0.0, 5.0},
-        {"String", stringInput(3, "Text:", "text").byDefault("h\xC3\xA9llo"),
-         std::string("h\xC3\xA9llo"), std::string("h\xC3\xA9llo")},
-        {"List", listInput(4, "Mode:", "mode").options({"A", "B", "C"}).byDefault(2).separatorsAt({1}).values({10, 20, 30}),
+        {"DecimalWhole", decimalInput(2, "Amount:", "amount").byDefault(5.0).range(0, 50), 0.0, 5.0},
+        {"String", stringInput(3, "Text:", "text").byDefault("h\xC3\xA9llo"), std::string("h\xC3\xA9llo"),
+         std::string("h\xC3\xA9llo")},
+        {"List",
+         listInput(4, "Mode:", "mode")
+             .options({"A", "B", "C"})
+             .byDefault(2)
+             .separatorsAt({1})
+             .values({10, 20, 30}),
          std::int32_t(30), std::int32_t(30)},
-        // The editor's binary colour default is three uint16 (no alpha); the
-        // plug-in reads the colour's own four-channel form there, which the
-        // record is too short for, so it keeps its zero default.
-        {"Color", colorInput(5, "Color:", "color").byDefault(Color(12, 34, 56)).checkable(true), Color(12, 34, 56),
-         {}},
+        // The editor's binary colour default is three uint16 (no alpha),
+        // and the plug-in reads it so.
+        {"Color", colorInput(5, "Color:", "color").byDefault(Color(12, 34, 56)).checkable(true),
+         Color(12, 34, 56), Color(12, 34, 56)},
         {"Gradient", gradientInput(6, "Gradient:", "gradient").byDefault(gradient), gradient, gradient},
-        {"FileName", fileNameInput(7, "File:", "file").byDefault("c:/in.png").dialogTitle("Open").filters("PNG (*.png);;"),
+        {"FileName",
+         fileNameInput(7, "File:", "file")
+             .byDefault("c:/in.png")
+             .dialogTitle("Open")
+             .filters("PNG (*.png);;"),
          std::string("c:/in.png"), std::string("c:/in.png")},
-        {"Path", pathInput(8, "Folder:", "folder").byDefault("c:/out").dialogTitle("Choose"), std::string("c:/out"),
-         std::string("c:/out")},
+        {"Path", pathInput(8, "Folder:", "folder").byDefault("c:/out").dialogTitle("Choose"),
+         std::string("c:/out"), std::string("c:/out")},
         {"FontList", fontListInput(9, "Font:", "font").byDefault("Arial"), std::string(), std::string()},
         {"Action", actionInput(10, "Action:", "action").byDefault(action), action, action},
         {"Search", searchInput(11, "Search:", "search"), {}, {}},
@@ -217,7 +227,6 @@ TEST(PortFormsCrossSide, SettingsThePluginWritesInJsonLoadInTheEditor)
         EXPECT_EQ(typeRead, writtenType) << c.name;
         EXPECT_EQ(fromJson->id.toStdString(), c.declaration.key) << c.name;
         EXPECT_TRUE(fromJson->checkable && fromJson->checked) << c.name;
-
     }
 }
 
@@ -246,7 +255,8 @@ std::vector<ValueCase> valueCases()
     const ActionSelector action("Set \xC3\xA9", "Act", 3, 7);
     return {
         {"Boolean", 0, true, editorPort<BooleanNodePortData>(true)},
-        {"Integer", 1, std::int32_t(-2147483647 - 1), editorPort<IntegerNodePortData>(std::int32_t(-2147483647 - 1))},
+        {"Integer", 1, std::int32_t(-2147483647 - 1),
+         editorPort<IntegerNodePortData>(std::int32_t(-2147483647 - 1))},
         {"Decimal", 2, -0.125, editorPort<DecimalNodePortData>(-0.125)},
         {"String", 3, std::u16string(u"a\u00E9\U0001F600"),
          editorPort<StringNodePortData>(QString::fromUtf8("a\xC3\xA9\xF0\x9F\x98\x80"))},
