@@ -139,13 +139,14 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
 }
 
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
-                                const CommandNodeCase& c)
+                                 const std::vector<std::string>& ticked,
+                                 const std::vector<std::string>& unticked)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
-    retickPluginInputs(*node, c.ticked, true);
-    retickPluginInputs(*node, c.unticked, false);
+    retickPluginInputs(*node, ticked, true);
+    retickPluginInputs(*node, unticked, false);
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -196,6 +197,19 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
     return reports;
 }
 
+std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
+                                        const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                                        const std::vector<std::string>& ticked, bool plugin)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const auto node = prototypeFromDescription(description)->clone(false);
+    if (!setInputs(description, *node, inputs) || !tickInputs(description, *node, ticked, true))
+        return {};
+    if (plugin)
+        return runPluginNode(description, node->save(), ticked, {});
+    return runEditorNode(*node);
+}
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
                             const std::string& hostFixture)
@@ -254,7 +268,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             // The host is made before the node runs on it.
             AsynchronousHost& host = freshSession(false);
-            expectOnePlay(host, runPluginNode(description, saved, c), c);
+            expectOnePlay(host, runPluginNode(description, saved, c.ticked, c.unticked), c);
         }
     }
 }
