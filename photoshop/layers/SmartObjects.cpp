@@ -1,11 +1,10 @@
 #include "photoshop/layers/SmartObjects.h"
 
-#include <algorithm>
-
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -73,20 +72,9 @@ OSErr PsExportSmartObjectContents(const std::string& path, NodeInterface* node)
     return playWithAlias(kIdPlacedLayerExportContents, path, node);
 }
 
-std::string linkedSmartObjectPath(const std::string& path)
-{
-#ifdef _WIN32
-    std::string windows = path;
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-#else
-    return path;
-#endif
-}
-
 OSErr PsConvertSmartObjectToLinked(const std::string& path, NodeInterface* node)
 {
-    const std::string converted = linkedSmartObjectPath(path);
+    const std::string converted = ImageEditorPath(path);
     return PlayWritten<BuilderGuard::Whole>(kIdPlacedLayerConvertToLinked, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
                                                 w.putReference(kKeyNull, LayerTarget::current());

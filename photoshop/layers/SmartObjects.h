@@ -18,12 +18,10 @@
 OSErr PsRelinkSmartObjectToFile(const std::string& path, NodeInterface* node);
 OSErr PsReplaceSmartObjectContents(const std::string& path, NodeInterface* node);
 OSErr PsExportSmartObjectContents(const std::string& path, NodeInterface* node);
-// "placedLayerConvertToLinked" of the selected layer, 'Usng' the alias. On
-// Windows every "/" of the path becomes "\" first; elsewhere the path goes
-// as it is.
+// "placedLayerConvertToLinked" of the selected layer, 'Usng' the alias of
+// the path as the image editor takes it (ImageEditorPath: on Windows every
+// "/" becomes "\" first; elsewhere the path goes as it is).
 OSErr PsConvertSmartObjectToLinked(const std::string& path, NodeInterface* node);
-// The path the conversion to a linked smart object hands to the alias.
-std::string linkedSmartObjectPath(const std::string& path);
 
 // Modes 1 (Entropy) to 11 (Variance): "applyImageStackPluginRenderer" with
 // the renderer's class and name; any other mode (0, None):

@@ -139,13 +139,14 @@ NodeValue pulledInPlugin(plugin::BaseNodeDataModel& node, int output)
 }
 
 std::vector<OSErr> runPluginNode(const NodeDescription& description, const QJsonObject& saved,
-                                const CommandNodeCase& c)
+                                 const std::vector<std::string>& ticked,
+                                 const std::vector<std::string>& unticked)
 {
     const plugin::NodeModelPtr node = pluginNodeFromSaved(description, saved);
     if (!node)
         return {};
-    retickPluginInputs(*node, c.ticked, true);
-    retickPluginInputs(*node, c.unticked, false);
+    retickPluginInputs(*node, ticked, true);
+    retickPluginInputs(*node, unticked, false);
     std::vector<OSErr> reports;
     node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
     node->execute(0, false);
@@ -198,18 +199,21 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
 
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved)
 {
-    const plugin::NodeModelPtr node = plugin::modelFromDescription(description)->clone();
-    const QByteArray bytes = QJsonDocument(saved).toJson(QJsonDocument::Compact);
-    rapidjson::Document document;
-    document.Parse(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (document.HasParseError() || !node->loadFromJson(document, 0)) {
-        ADD_FAILURE() << "the plug-in did not load the saved " << description.identifier;
+    return runPluginNode(description, saved, {}, {});
+}
+
+std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
+                                        const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                                        const std::vector<std::string>& ticked, bool plugin)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const auto node = prototypeFromDescription(description)->clone(false);
+    if (!setInputs(description, *node, inputs) || !tickInputs(description, *node, ticked, true))
         return {};
-    }
-    std::vector<OSErr> reports;
-    node->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });
-    node->execute(0, false);
-    return reports;
+    if (plugin)
+        return runPluginNode(description, node->save(), ticked, {});
+    return runEditorNode(*node);
 }
 
 void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std::vector<CommandNodeCase>& cases,
@@ -269,7 +273,7 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             // The host is made before the node runs on it.
             AsynchronousHost& host = freshSession(false);
-            expectOnePlay(host, runPluginNode(description, saved, c), c);
+            expectOnePlay(host, runPluginNode(description, saved, c.ticked, c.unticked), c);
         }
     }
 }

@@ -78,6 +78,13 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
 // editor saved of it (its JSON object), and the results it reported; a save
 // the plug-in refuses to load is a test failure and reports nothing.
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved);
+// One execution of a command node against whatever the caller's host holds,
+// its inputs set by key and the checkable inputs named by ticked ticked: in
+// the editor's node model, or in the plug-in's loaded from what the editor
+// saved. The results it reported; none when a key is unknown (a failure).
+std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
+                                        const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                                        const std::vector<std::string>& ticked, bool plugin);
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output

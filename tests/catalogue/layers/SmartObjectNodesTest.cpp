@@ -80,6 +80,45 @@ TEST(SmartObjectNodes, TheExecuteFlagSkipsTheCommandsThatOpenOrWriteFiles)
     EXPECT_EQ(session.host().plays().size(), 1u);
 }
 
+// A file command whose path gives no alias reports the failure once, in both
+// programs, and plays nothing: an empty path (the host makes no alias of it)
+// and a path whose conversion fails.
+TEST(SmartObjectNodes, AFileCommandWithoutAnAliasReportsOnceAndPlaysNothing)
+{
+    struct Case
+    {
+        const char* identifier;
+        std::string path;
+        bool conversionFails;
+        OSErr reported;
+    };
+    const Case cases[] = {
+        {"SmartObjectRelinkToFile", "", false, kHostErrBadParameter},
+        {"SmartObjectRelinkToFile", "/work/new.psb", true, kHostErrInjected},
+        {"SmartObjectReplaceContents", "", false, kHostErrBadParameter},
+        {"SmartObjectReplaceContents", "/work/b.png", true, kHostErrInjected},
+        {"SmartObjectExportContents", "", false, kHostErrBadParameter},
+        {"SmartObjectExportContents", "/tmp/layers-node-export.psb", true, kHostErrInjected},
+        {"SmartObjectConvertToLinked", "", false, kHostErrBadParameter},
+        {"SmartObjectConvertToLinked", "/tmp/layers-node-linked.psb", true, kHostErrInjected},
+    };
+    for (const Case& c : cases) {
+        for (const bool plugin : {false, true}) {
+            SCOPED_TRACE(std::string(c.identifier) + " with \"" + c.path + "\"" +
+                         (plugin ? " in the plug-in" : ""));
+            AsynchronousHost session;
+            std::string error;
+            ASSERT_TRUE(loadHostFixture(session.host(), kSmartObjects, error)) << error;
+            if (c.conversionFails)
+                session.host().injectFault(HostFault::on(HostCall::AliasFromWidePath, kHostErrInjected));
+            EXPECT_EQ(runCommandWithInputs(describedType(layersNodeTypes(), c.identifier),
+                                           {{"file_name", S(c.path)}}, {}, plugin),
+                      std::vector<OSErr>{c.reported});
+            EXPECT_TRUE(session.host().plays().empty());
+        }
+    }
+}
+
 TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrTheFallbacks)
 {
     AsynchronousHost session;

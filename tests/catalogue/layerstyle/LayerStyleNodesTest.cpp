@@ -391,6 +391,209 @@ TEST(LayerStyleCommandNodes, EffectSettersMapPositionsIntoThePresetLists)
     installPhotoshopLists(NodeSide::Plugin, nullptr);
 }
 
+// An effect set through its setter node, every setting ticked, reads back
+// field by field through the getter nodes of both programs, whichever
+// program set it. A mode reads in the layer numbering (the setter's plus 1),
+// a copy counts from 1 in the getters (from 0 in the setters), a contour or
+// pattern position reads as the name it stands for.
+TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetters)
+{
+    const auto presets = std::make_shared<KnownPresets>();
+    installPhotoshopLists(NodeSide::Editor, presets);
+    installPhotoshopLists(NodeSide::Plugin, presets);
+    struct RoundTrip
+    {
+        std::string setter;
+        std::vector<std::pair<std::string, NodeValue>> inputs;
+        std::vector<QueryNodeCase> reads;
+    };
+    const RoundTrip trips[] = {
+        // A single effect, with a colour and a contour.
+        {"SetSatinEffectByName",
+         {{"layer_name", S("Plain")},
+          {"blend_mode", I(5)},
+          {"blend_color", Color(10, 20, 30)},
+          {"opacity", D(40)},
+          {"angle", D(45)},
+          {"distance", D(12)},
+          {"size", D(7)},
+          {"contour", I(2)},
+          {"antialiased", B(false)},
+          {"invert", B(false)}},
+         {{"GetSatinEffectOptionsByName",
+           {{"name", S("Plain")}},
+           {{"blend_mode", I(6)},
+            {"blend_color", Color(10, 20, 30)},
+            {"opacity", D(40)},
+            {"angle", D(45)},
+            {"distance", D(12)},
+            {"size", D(7)},
+            {"contour", S("Cove")},
+            {"antialiased", B(false)},
+            {"invert", B(false)}}}}},
+        // The second of three shadows, disabled; the first keeps its state.
+        {"SetDropShadowEffectByID",
+         {{"layer_id", I(3)},
+          {"index", I(1)},
+          {"enabled", B(false)},
+          {"blend_mode", I(8)},
+          {"blend_color", Color(40, 80, 160)},
+          {"opacity", D(65)},
+          {"angle", D(100)},
+          {"use_glob_light", B(false)},
+          {"distance", D(14)},
+          {"spread", D(25)},
+          {"size", D(11)},
+          {"contour", I(1)},
+          {"antialiased", B(true)},
+          {"noise", D(6)},
+          {"knocks_out", B(false)}},
+         {{"GetDropShadowEffectOptionsByID",
+           {{"id", I(3)}, {"effect_index", I(2)}},
+           {{"blend_mode", I(9)},
+            {"blend_color", Color(40, 80, 160)},
+            {"opacity", D(65)},
+            {"angle", D(100)},
+            {"use_glob_light", B(false)},
+            {"distance", D(14)},
+            {"spread", D(25)},
+            {"size", D(11)},
+            {"contour", S("Cone")},
+            {"antialiased", B(true)},
+            {"noise", D(6)},
+            {"knocks_out", B(false)}}},
+          {"GetLayerEffectEnabledByID",
+           {{"id", I(3)}, {"effect", I(9)}, {"effect_index", I(2)}},
+           {{"enabled", B(false)}}},
+          {"GetLayerEffectEnabledByID",
+           {{"id", I(3)}, {"effect", I(9)}, {"effect_index", I(1)}},
+           {{"enabled", B(true)}}},
+          {"GetLayerEffectsCountByID", {{"id", I(3)}, {"effect", I(9)}}, {{"count", I(3)}}}}},
+        // A copy past the count of a layer without effects is its first.
+        {"SetColorOverlayEffectByIndex",
+         {{"layer_index", I(1)},
+          {"index", I(4)},
+          {"blend_mode", I(4)},
+          {"blend_color", Color(0, 128, 255)},
+          {"opacity", D(60)}},
+         {{"GetColorOverlayEffectOptionsByIndex",
+           {{"index", I(1)}, {"effect_index", I(1)}},
+           {{"blend_mode", I(5)}, {"blend_color", Color(0, 128, 255)}, {"opacity", D(60)}}}}},
+        // Lists, two modes and two colours.
+        {"SetBevelEffectByName",
+         {{"layer_name", S("Plain")},
+          {"style", I(2)},
+          {"technique", I(1)},
+          {"depth", D(250)},
+          {"direction", I(1)},
+          {"size", D(10)},
+          {"soften", D(3)},
+          {"angle", D(-30)},
+          {"altitude", D(60)},
+          {"use_glob_light", B(false)},
+          {"contour", I(3)},
+          {"antialiased", B(true)},
+          {"high_mode", I(7)},
+          {"high_color", Color(250, 240, 230)},
+          {"high_opacity", D(80)},
+          {"sh_mode", I(3)},
+          {"sh_color", Color(5, 6, 7)},
+          {"sh_opacity", D(20)}},
+         {{"GetBevelEffectOptionsByName",
+           {{"name", S("Plain")}},
+           {{"style", I(2)},
+            {"technique", I(1)},
+            {"depth", D(250)},
+            {"direction", I(1)},
+            {"size", D(10)},
+            {"soften", D(3)},
+            {"angle", D(-30)},
+            {"altitude", D(60)},
+            {"use_glob_light", B(false)},
+            {"contour", S("Gaussian")},
+            {"antialiased", B(true)},
+            {"high_mode", I(8)},
+            {"high_color", Color(250, 240, 230)},
+            {"high_opacity", D(80)},
+            {"sh_mode", I(4)},
+            {"sh_color", Color(5, 6, 7)},
+            {"sh_opacity", D(20)}}}}},
+        // A pattern name and its placement.
+        {"SetPatternOverlayEffectByID",
+         {{"layer_id", I(2)},
+          {"mode", I(1)},
+          {"opacity", D(55)},
+          {"pattern", I(1)},
+          {"offset_x", D(5)},
+          {"offset_y", D(-7)},
+          {"angle", D(30)},
+          {"scale", D(200)},
+          {"link_with_layer", B(false)}},
+         {{"GetPatternOverlayEffectOptionsByID",
+           {{"id", I(2)}},
+           {{"mode", I(2)},
+            {"opacity", D(55)},
+            {"pattern", S("Clouds")},
+            {"offset_x", D(5)},
+            {"offset_y", D(-7)},
+            {"angle", D(30)},
+            {"scale", D(200)},
+            {"link_with_layer", B(false)}}}}},
+        // A stroke filled with a pattern.
+        {"SetStrokeEffectByName",
+         {{"layer_name", S("Plain")},
+          {"size", D(5)},
+          {"position", I(2)},
+          {"mode", I(10)},
+          {"opacity", D(90)},
+          {"overprint", B(true)},
+          {"fill_type", I(2)},
+          {"color", Color(1, 2, 3)},
+          {"pattern", I(0)},
+          {"pat_offset_x", D(3)},
+          {"pat_offset_y", D(4)},
+          {"pat_angle", D(15)},
+          {"pat_scale", D(50)},
+          {"pat_link_with_layer", B(false)}},
+         {{"GetStrokeEffectOptionsByName",
+           {{"name", S("Plain")}},
+           {{"size", D(5)},
+            {"position", I(2)},
+            {"mode", I(11)},
+            {"opacity", D(90)},
+            {"overprint", B(true)},
+            {"fill_type", I(2)},
+            {"color", Color(1, 2, 3)},
+            {"pattern", S("Bubbles")},
+            {"pat_offset_x", D(3)},
+            {"pat_offset_y", D(4)},
+            {"pat_angle", D(15)},
+            {"pat_scale", D(50)},
+            {"pat_link_with_layer", B(false)}}}}},
+    };
+    const std::vector<NodeDescription> types = layerStyleNodeTypes();
+    for (const RoundTrip& trip : trips) {
+        const NodeDescription& setter = describedType(types, trip.setter);
+        std::vector<std::string> ticked;
+        for (const auto& [key, value] : trip.inputs) {
+            for (const ParameterDeclaration& p : setter.parameters) {
+                if (p.key == key && p.checkable)
+                    ticked.push_back(key);
+            }
+        }
+        for (const bool plugin : {false, true}) {
+            SCOPED_TRACE(trip.setter + (plugin ? " set in the plug-in" : " set in the editor"));
+            AsynchronousHost session;
+            std::string error;
+            ASSERT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+            EXPECT_EQ(runCommandWithInputs(setter, trip.inputs, ticked, plugin), std::vector<OSErr>{noErr});
+            expectQueryNodeCases(types, trip.reads);
+        }
+    }
+    installPhotoshopLists(NodeSide::Editor, nullptr);
+    installPhotoshopLists(NodeSide::Plugin, nullptr);
+}
+
 // Without a host (the editor's own state) every getter gives a value of its
 // output's type (its fallback) and nothing escapes into the caller.
 TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)

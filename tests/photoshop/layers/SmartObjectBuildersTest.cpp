@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "photoshop/core/PathToAlias.h"
 #include "photoshop/layers/SmartObjects.h"
 #include "platform/memhost/HostDescriptorText.h"
 #include "platform/photoshop/TextUnits.h"
@@ -78,9 +79,9 @@ TEST_F(HostTest, StackModeNoneConvertsWithoutADescriptor)
 TEST_F(HostTest, ThePathOfAConversionToLinkedStaysAsItIsHere)
 {
 #ifdef _WIN32
-    EXPECT_EQ(linkedSmartObjectPath("C:/work/a.psb"), "C:\\work\\a.psb");
+    EXPECT_EQ(ImageEditorPath("C:/work/a.psb"), "C:\\work\\a.psb");
 #else
-    EXPECT_EQ(linkedSmartObjectPath("/work/a b/c.psb"), "/work/a b/c.psb");
+    EXPECT_EQ(ImageEditorPath("/work/a b/c.psb"), "/work/a b/c.psb");
 #endif
 }
 
