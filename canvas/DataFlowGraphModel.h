@@ -31,6 +31,7 @@ public:
     NodeIdSet allNodeIds() const override;
     ConnectionIdSet allConnectionIds(NodeId nodeId) const override;
     NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
+    bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const override;
     bool connectionExists(ConnectionId connectionId) const override;
     NodeId addNode(const QString& nodeType) override;
     bool nodeUserModifiable(NodeId nodeId) const override;

@@ -60,6 +60,9 @@ public:
     static int buttonStripHeight() { return ButtonStripHeight; }
     QRectF checkBoxRect() const;
     QPointF portPosition(PortType portType, PortIndex portIndex) const;
+    // The positions of every port of one side in index order, as portPosition
+    // gives them, with the node's measures read once.
+    QList<QPointF> portPositions(PortType portType) const;
     QPointF mappedPortPosition(PortType portType, PortIndex portIndex, const QTransform& transform) const;
     QPointF portPositionOrOrigin(PortType portType, int portIndex) const;
     int portAt(PortType portType, QPointF scenePoint, const QTransform& sceneTransform) const;
@@ -147,6 +150,20 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Where one side's ports sit: their x, and what their y follows from.
+    struct PortColumn
+    {
+        double x;
+        double diameter;
+        double captionHeight;
+        double row;
+        // The first in port of a checkable node sits in the caption row.
+        bool sharesCaptionRow;
+
+        QPointF at(PortIndex portIndex) const;
+    };
+    PortColumn portColumn(PortType portType) const;
+
     struct SizeNeeds
     {
         int height;
