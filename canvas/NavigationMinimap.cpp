@@ -114,7 +114,8 @@ bool NavigationMinimap::structureValid() const
         !m_pendingComments.empty())
         return false;
     // A mapping still to be made keeps the picture when it maps the same bounds.
-    return size() == m_structureSize && sameBounds(m_mappingValid ? m_mappedBounds : sceneBounds(), m_structureRect);
+    return size() == m_structureSize &&
+           sameBounds(m_mappingValid ? m_mappedBounds : sceneBounds(), m_structureRect);
 }
 
 void NavigationMinimap::scheduleUpdate()
@@ -137,7 +138,9 @@ void NavigationMinimap::scheduleStructuralUpdate()
 
 void NavigationMinimap::scheduleNodeUpdate(NodeId nodeId)
 {
-    m_pendingNodes.insert(nodeId);
+    // Marks still to be collected will be read from the whole graph anyway.
+    if (m_marksValid)
+        m_pendingNodes.insert(nodeId);
     m_mappingValid = false;
     startStructuralTimer();
 }
@@ -389,8 +392,8 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
 
 bool NavigationMinimap::pictureFitsMapping() const
 {
-    return sameBounds(m_mappedBounds, m_structureRect) && size() == m_structureSize && !m_structure.isNull() &&
-           qFuzzyCompare(m_structure.devicePixelRatio(), devicePixelRatioF());
+    return sameBounds(m_mappedBounds, m_structureRect) && size() == m_structureSize &&
+           !m_structure.isNull() && qFuzzyCompare(m_structure.devicePixelRatio(), devicePixelRatioF());
 }
 
 void NavigationMinimap::renderStructure()
@@ -656,9 +659,10 @@ void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
         if (!reaches(mark.rect, scope))
             continue;
         const QRectF& r = mark.rect;
-        painter.fillRect(atLeastTwo(QRectF(r.left() * m_mapScale + m_mapOffsetX, r.top() * m_mapScale + m_mapOffsetY,
-                                           r.width() * m_mapScale, r.height() * m_mapScale)),
-                         colors[int(mark.kind)]);
+        painter.fillRect(
+            atLeastTwo(QRectF(r.left() * m_mapScale + m_mapOffsetX, r.top() * m_mapScale + m_mapOffsetY,
+                              r.width() * m_mapScale, r.height() * m_mapScale)),
+            colors[int(mark.kind)]);
     }
 }
 

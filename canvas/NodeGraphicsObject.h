@@ -140,6 +140,9 @@ public:
     const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return m_editorProxies; }
 
 protected:
+    // A move of the item, by the model or with others of a selection dragged
+    // along, is told to the scene's listeners (nodeMoved).
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -178,6 +181,8 @@ private:
     // Stores the bounds for the current size and port diameter, telling the
     // scene first when they change.
     void refreshBounds();
+    // Emits the scene's nodeMoved for this node at its position.
+    void reportPlacement();
     int portAtAnySide(QPointF scenePoint, PortType& side) const;
     void pressPort(PortType side, int port, QGraphicsSceneMouseEvent* event);
     void prepareDrag(QGraphicsSceneMouseEvent* event);

@@ -334,6 +334,8 @@ void NodeGraphicsObject::refreshBounds()
     prepareGeometryChange();
     m_bounds = bounds;
     m_boundsDiameter = d;
+    // The node's rectangle in the scene changed as a move changes it.
+    reportPlacement();
 }
 
 bool NodeGraphicsObject::insideFrame(QPointF p) const

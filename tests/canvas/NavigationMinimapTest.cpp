@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace QtNodes;
 using canvastest::TestGraphModel;
@@ -346,7 +347,8 @@ TEST_F(Minimap, ChangesInsideTheBoundsAreDrawnInPlace)
         return minimap->sceneToMap(scene->nodeGraphicsObject(n)->sceneBoundingRect()).center().toPoint();
     };
     const auto near = [](QColor pixel, QColor expected) {
-        return std::abs(pixel.red() - expected.red()) <= 2 && std::abs(pixel.green() - expected.green()) <= 2 &&
+        return std::abs(pixel.red() - expected.red()) <= 2 &&
+               std::abs(pixel.green() - expected.green()) <= 2 &&
                std::abs(pixel.blue() - expected.blue()) <= 2 && pixel.alpha() == 255;
     };
     const QColor nodeColor = StyleSet::minimapStyle().NodeColor;
@@ -378,12 +380,20 @@ TEST_F(Minimap, ChangesInsideTheBoundsAreDrawnInPlace)
              ASSERT_TRUE(model.deleteNode(b));
          },
          [&](const QImage& picture) { EXPECT_EQ(picture.pixelColor(goneAt).alpha(), 0); }},
-        {"connection added", [&] { model.addConnection({a, 0, c, 0}); }, nullptr},
-        {"connection deleted", [&] { ASSERT_TRUE(model.deleteConnection({a, 0, c, 0})); }, nullptr},
+        {"connection added",
+         [&] {
+             model.addConnection({a, 0, c, 0});
+         },
+         nullptr},
+        {"connection deleted",
+         [&] {
+             ASSERT_TRUE(model.deleteConnection({a, 0, c, 0}));
+         },
+         nullptr},
         {"comment recoloured", [&] { model.setCommentColor(note, QColor(200, 40, 40, 90)); },
          [&](const QImage& picture) {
-             const QColor pixel = picture.pixelColor(
-                 minimap->sceneToMap(QRectF(-800, 200, 600, 400)).center().toPoint());
+             const QColor pixel =
+                 picture.pixelColor(minimap->sceneToMap(QRectF(-800, 200, 600, 400)).center().toPoint());
              EXPECT_NEAR(pixel.red(), 200, 2);
          }},
         {"comment deleted", [&] { ASSERT_TRUE(model.deleteComment(note)); }, nullptr},
@@ -789,6 +799,46 @@ TEST_F(Minimap, PictureAfterDeletionsEqualsTheGraphBuiltDirectly)
     const QPoint selected =
         minimap->sceneToMap(scene->nodeGraphicsObject(ids[8])->sceneBoundingRect()).center().toPoint();
     EXPECT_EQ(shown.pixelColor(selected).rgb(), StyleSet::minimapStyle().SelectedNodeColor.rgb());
+}
+
+} // namespace
+
+namespace {
+
+// Node items moved without the model hearing of it (the nodes of a selection
+// dragged along with the one under the pointer) and a node given another
+// size: the picture shows them where and as large as they are, as the same
+// graph drawn from the start does.
+TEST_F(Minimap, PictureFollowsNodeItemsMovedAlongOrResized)
+{
+    const auto build = [](TestGraphModel& m, QPointF movedTo) {
+        const NodeId a = m.addNodeAt("Relay", QPointF(-600, -300));
+        const NodeId b = m.addNodeAt("Relay", movedTo);
+        const NodeId c = m.addNodeAt("Sizable", QPointF(300, 400));
+        m.addNodeAt("Relay", QPointF(900, 700));
+        m.addConnection({a, 0, b, 0});
+        m.addConnection({b, 0, c, 0});
+        return std::make_tuple(a, b, c);
+    };
+    const QPointF movedTo(100, -500);
+    const QSize wide(420, 60);
+    const auto [a, b, c] = build(model, QPointF(-100, -250));
+    minimap->grab();
+    const QImage before = minimap->structure().toImage();
+
+    scene->nodeGraphicsObject(b)->setPos(movedTo);
+    scene->setNodeSize(c, wide, true);
+    minimap->grab();
+
+    DirectlyBuilt direct(ViewSize);
+    const auto [da, db, dc] = build(direct.model, movedTo);
+    direct.scene->setNodeSize(dc, wide, true);
+    direct.minimap->grab();
+    ASSERT_EQ(scene->nodeGraphicsObject(c)->sceneBoundingRect(),
+              direct.scene->nodeGraphicsObject(dc)->sceneBoundingRect());
+    EXPECT_EQ(minimap->sceneBounds(), direct.minimap->sceneBounds());
+    EXPECT_NE(minimap->structure().toImage(), before);
+    EXPECT_EQ(minimap->structure().toImage(), direct.minimap->structure().toImage());
 }
 
 } // namespace
