@@ -271,14 +271,19 @@ QRectF NavigationMinimap::sceneBounds() const
     if (!m_scene)
         return QRectF(0, 0, 1, 1);
     QRectF content;
-    const AbstractGraphModel& model = m_scene->graphModel();
     for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects())
         content = content.united(node->sceneBoundingRect());
+    const AbstractGraphModel& model = m_scene->graphModel();
     for (CommentId commentId : model.allCommentIds()) {
         const QRectF rect = model.commentData(commentId).rect;
         if (rect.isValid())
             content = content.united(rect);
     }
+    return boundsAround(content);
+}
+
+QRectF NavigationMinimap::boundsAround(const QRectF& content) const
+{
     const QRectF visible = visibleSceneRect();
     QRectF bounds;
     if (!content.isNull())
@@ -290,13 +295,56 @@ QRectF NavigationMinimap::sceneBounds() const
     return bounds.adjusted(-ContentMargin, -ContentMargin, ContentMargin, ContentMargin);
 }
 
+bool NavigationMinimap::marksCurrent() const
+{
+    return m_marksValid && m_pendingNodes.empty() && m_pendingConnections.empty() &&
+           m_pendingComments.empty();
+}
+
+QRectF NavigationMinimap::mappingBounds()
+{
+    // With every change drawn into the marks, they hold what the graph's
+    // items and comments cover; the union of the nodes' rectangles is kept
+    // as marks come and go, so a change inside the bounds costs no pass over
+    // the whole graph.
+    if (m_boundsFrozen || !m_scene || !marksCurrent())
+        return sceneBounds();
+    if (!m_nodeContentValid) {
+        m_nodeContent = QRectF();
+        for (const auto& [id, mark] : m_nodeMarks)
+            m_nodeContent = m_nodeContent.united(mark.rect);
+        m_nodeContentValid = true;
+    }
+    QRectF content = m_nodeContent;
+    for (const auto& [id, mark] : m_commentMarks)
+        if (mark.rect.isValid())
+            content = content.united(mark.rect);
+    return boundsAround(content);
+}
+
+void NavigationMinimap::addNodeMark(NodeId nodeId, const NodeMark& mark)
+{
+    m_nodeMarks.emplace(nodeId, mark);
+    if (m_nodeContentValid)
+        m_nodeContent = m_nodeContent.united(mark.rect);
+}
+
+void NavigationMinimap::forgetNodeContent(const QRectF& rect)
+{
+    // A rectangle strictly inside the union takes no part in its edges.
+    const QRectF& c = m_nodeContent;
+    if (!(rect.left() > c.left() && rect.right() < c.right() && rect.top() > c.top() &&
+          rect.bottom() < c.bottom()))
+        m_nodeContentValid = false;
+}
+
 // --- mapping --------------------------------------------------------------------
 
 void NavigationMinimap::updateMapping()
 {
     if (m_mappingValid && m_mappingFrozenState == m_boundsFrozen)
         return;
-    const QRectF bounds = sceneBounds();
+    const QRectF bounds = mappingBounds();
     const QRectF a = mapArea();
     if (bounds.width() > 0 && bounds.height() > 0)
         m_mapScale = std::min(a.width() / bounds.width(), a.height() / bounds.height());
@@ -398,18 +446,22 @@ bool NavigationMinimap::pictureFitsMapping() const
 
 void NavigationMinimap::renderStructure()
 {
-    updateMapping();
     if (size().isEmpty()) {
         m_structure = QPixmap();
         m_structureValid = false;
         return;
     }
-    bool whole = !m_structureValid || !pictureFitsMapping();
-    if (!m_marksValid) {
+    bool whole = !m_marksValid;
+    if (!m_marksValid)
         collectMarks();
-        whole = true;
-    }
-    const QRegion changed = applyPendingChanges();
+    // The marks first: the mapping follows what they cover.
+    const std::vector<DirtyMark> dirty = applyPendingChanges();
+    updateMapping();
+    whole = whole || !m_structureValid || !pictureFitsMapping();
+    QRegion changed;
+    if (!whole)
+        for (const DirtyMark& mark : dirty)
+            changed += dirtyArea(mark.leastTwo ? atLeastTwo(sceneToMap(mark.rect)) : sceneToMap(mark.rect));
     if (!whole && changed.isEmpty())
         return;
     const double ratio = devicePixelRatioF();
@@ -470,6 +522,8 @@ void NavigationMinimap::collectMarks()
     m_nodeMarks.clear();
     m_lineMarks.clear();
     m_commentMarks.clear();
+    m_nodeContent = QRectF();
+    m_nodeContentValid = true;
     m_pendingNodes.clear();
     m_pendingConnections.clear();
     m_pendingComments.clear();
@@ -480,7 +534,7 @@ void NavigationMinimap::collectMarks()
     const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
     m_nodeMarks.reserve(nodes.size());
     for (NodeGraphicsObject* node : nodes)
-        m_nodeMarks.emplace(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
+        addNodeMark(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
     // One line per connection from its out end, between the centres of its
     // nodes; a connection whose in node has no item is not drawn.
     for (NodeGraphicsObject* node : nodes) {
@@ -504,9 +558,9 @@ QRect NavigationMinimap::dirtyArea(const QRectF& mapRect) const
     return mapRect.adjusted(-Bleed, -Bleed, Bleed, Bleed).toAlignedRect();
 }
 
-QRegion NavigationMinimap::applyPendingChanges()
+std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges()
 {
-    QRegion changed;
+    std::vector<DirtyMark> changed;
     if (!m_scene) {
         m_pendingNodes.clear();
         m_pendingConnections.clear();
@@ -517,30 +571,32 @@ QRegion NavigationMinimap::applyPendingChanges()
     for (NodeId id : m_pendingNodes) {
         auto old = m_nodeMarks.find(id);
         if (old != m_nodeMarks.end()) {
-            changed += dirtyArea(nodeMapRect(old->second));
+            changed.push_back({old->second.rect, true});
+            forgetNodeContent(old->second.rect);
             m_nodeMarks.erase(old);
         }
         if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(id)) {
             const NodeMark mark = nodeMark(id, node->sceneBoundingRect());
-            changed += dirtyArea(nodeMapRect(mark));
-            m_nodeMarks.emplace(id, mark);
+            changed.push_back({mark.rect, true});
+            addNodeMark(id, mark);
             // A moved node takes its lines along.
             for (const ConnectionId& c : model.allConnectionIds(id))
                 m_pendingConnections.insert(c);
         }
     }
     m_pendingNodes.clear();
+    const auto lineBounds = [](const QLineF& line) { return QRectF(line.p1(), line.p2()).normalized(); };
     for (const ConnectionId& c : m_pendingConnections) {
         auto old = m_lineMarks.find(c);
         if (old != m_lineMarks.end()) {
-            changed += dirtyArea(lineMapBounds(old->second));
+            changed.push_back({lineBounds(old->second), false});
             m_lineMarks.erase(old);
         }
         auto from = m_nodeMarks.find(c.outNodeId);
         auto to = m_nodeMarks.find(c.inNodeId);
         if (from != m_nodeMarks.end() && to != m_nodeMarks.end() && model.connectionExists(c)) {
             const QLineF line(from->second.rect.center(), to->second.rect.center());
-            changed += dirtyArea(lineMapBounds(line));
+            changed.push_back({lineBounds(line), false});
             m_lineMarks.emplace(c, line);
         }
     }
@@ -548,27 +604,17 @@ QRegion NavigationMinimap::applyPendingChanges()
     for (CommentId id : m_pendingComments) {
         auto old = m_commentMarks.find(id);
         if (old != m_commentMarks.end()) {
-            changed += dirtyArea(commentMapRect(old->second));
+            changed.push_back({old->second.rect, true});
             m_commentMarks.erase(old);
         }
         if (model.commentExists(id)) {
             const CommentMark mark = commentMark(id);
-            changed += dirtyArea(commentMapRect(mark));
+            changed.push_back({mark.rect, true});
             m_commentMarks.emplace(id, mark);
         }
     }
     m_pendingComments.clear();
     return changed;
-}
-
-QRectF NavigationMinimap::nodeMapRect(const NodeMark& mark)
-{
-    return atLeastTwo(sceneToMap(mark.rect));
-}
-
-QRectF NavigationMinimap::lineMapBounds(const QLineF& line)
-{
-    return sceneToMap(QRectF(line.p1(), line.p2()).normalized());
 }
 
 QRectF NavigationMinimap::commentMapRect(const CommentMark& mark)

@@ -842,3 +842,63 @@ TEST_F(Minimap, PictureFollowsNodeItemsMovedAlongOrResized)
 }
 
 } // namespace
+
+namespace {
+
+// The mapping follows the bounds as nodes on their edge come, go and move
+// (the bounds kept with the marks), as a map drawn from the start shows it.
+TEST(MinimapBounds, FollowNodesOnTheEdgeAsTheGraphDrawnFromTheStart)
+{
+    const QSize size(400, 300);
+    const QPointF farAway(2500, 1800);
+    const QPointF movedIn(500, 200);
+    const QPointF beyond(-2500, -1500);
+    // The graph: A and B near the view, F far off; A -> B -> F.
+    const auto build = [&](TestGraphModel& m, bool withFar, QPointF farAt) {
+        const NodeId a = m.addNodeAt("Relay", QPointF(-600, -300));
+        const NodeId b = m.addNodeAt("Relay", QPointF(400, -300));
+        m.addConnection({a, 0, b, 0});
+        NodeId f = InvalidNodeId;
+        if (withFar) {
+            f = m.addNodeAt("Relay", farAt);
+            m.addConnection({b, 0, f, 0});
+        }
+        return f;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(TestGraphModel&, NodeId far)> change;
+        std::function<void(TestGraphModel&)> result;
+    } cases[] = {
+        {"far node deleted", [](TestGraphModel& m, NodeId f) { m.deleteNode(f); },
+         [&](TestGraphModel& m) { build(m, false, farAway); }},
+        {"far node moved in",
+         [&](TestGraphModel& m, NodeId f) { m.setNodeData(f, NodeRole::Position, movedIn); },
+         [&](TestGraphModel& m) { build(m, true, movedIn); }},
+        {"node added beyond", [&](TestGraphModel& m, NodeId) { m.addNodeAt("Relay", beyond); },
+         [&](TestGraphModel& m) {
+             build(m, true, farAway);
+             m.addNodeAt("Relay", beyond);
+         }},
+    };
+    for (const auto& c : cases) {
+        DirectlyBuilt ours(size);
+        const NodeId far = build(ours.model, true, farAway);
+        ours.minimap->grab();
+        const double scaleBefore = ours.minimap->mapScale();
+        c.change(ours.model, far);
+        ours.minimap->grab();
+        DirectlyBuilt direct(size);
+        c.result(direct.model);
+        direct.minimap->grab();
+        EXPECT_NE(ours.minimap->mapScale(), scaleBefore) << c.name;
+        EXPECT_EQ(ours.minimap->sceneToMap(QRectF(0, 0, 100, 100)),
+                  direct.minimap->sceneToMap(QRectF(0, 0, 100, 100)))
+            << c.name;
+        EXPECT_EQ(ours.minimap->sceneBounds(), direct.minimap->sceneBounds()) << c.name;
+        EXPECT_EQ(ours.minimap->structure().toImage(), direct.minimap->structure().toImage()) << c.name;
+    }
+}
+
+} // namespace
