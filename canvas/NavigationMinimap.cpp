@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace QtNodes {
@@ -520,7 +521,9 @@ NavigationMinimap::CommentMark NavigationMinimap::commentMark(CommentId commentI
 void NavigationMinimap::collectMarks()
 {
     m_nodeMarks.clear();
-    m_lineMarks.clear();
+    m_lines.clear();
+    m_lineIds.clear();
+    m_lineIndex.clear();
     m_commentMarks.clear();
     m_nodeContent = QRectF();
     m_nodeContentValid = true;
@@ -544,7 +547,7 @@ void NavigationMinimap::collectMarks()
                 continue;
             auto to = m_nodeMarks.find(c.inNodeId);
             if (to != m_nodeMarks.end())
-                m_lineMarks.emplace(c, QLineF(from, to->second.rect.center()));
+                addLine(c, QLineF(from, to->second.rect.center()));
         }
     }
     for (CommentId id : model.allCommentIds())
@@ -556,6 +559,34 @@ QRect NavigationMinimap::dirtyArea(const QRectF& mapRect) const
     // Antialiased edges and the thin pens reach a little past a mark.
     constexpr double Bleed = 2;
     return mapRect.adjusted(-Bleed, -Bleed, Bleed, Bleed).toAlignedRect();
+}
+
+void NavigationMinimap::addLine(const ConnectionId& connectionId, const QLineF& line)
+{
+    if (!m_lineIndex.emplace(connectionId, m_lines.size()).second)
+        return;
+    m_lines.push_back(line);
+    m_lineIds.push_back(connectionId);
+}
+
+std::optional<QLineF> NavigationMinimap::removeLine(const ConnectionId& connectionId)
+{
+    auto it = m_lineIndex.find(connectionId);
+    if (it == m_lineIndex.end())
+        return std::nullopt;
+    const std::size_t place = it->second;
+    const QLineF line = m_lines[place];
+    m_lineIndex.erase(it);
+    // The last line takes the freed place; lines of one colour look the same
+    // whatever order they are drawn in.
+    if (place + 1 != m_lines.size()) {
+        m_lines[place] = m_lines.back();
+        m_lineIds[place] = m_lineIds.back();
+        m_lineIndex[m_lineIds[place]] = place;
+    }
+    m_lines.pop_back();
+    m_lineIds.pop_back();
+    return line;
 }
 
 std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges()
@@ -587,17 +618,14 @@ std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges
     m_pendingNodes.clear();
     const auto lineBounds = [](const QLineF& line) { return QRectF(line.p1(), line.p2()).normalized(); };
     for (const ConnectionId& c : m_pendingConnections) {
-        auto old = m_lineMarks.find(c);
-        if (old != m_lineMarks.end()) {
-            changed.push_back({lineBounds(old->second), false});
-            m_lineMarks.erase(old);
-        }
+        if (const std::optional<QLineF> old = removeLine(c))
+            changed.push_back({lineBounds(*old), false});
         auto from = m_nodeMarks.find(c.outNodeId);
         auto to = m_nodeMarks.find(c.inNodeId);
         if (from != m_nodeMarks.end() && to != m_nodeMarks.end() && model.connectionExists(c)) {
             const QLineF line(from->second.rect.center(), to->second.rect.center());
             changed.push_back({lineBounds(line), false});
-            m_lineMarks.emplace(c, line);
+            addLine(c, line);
         }
     }
     m_pendingConnections.clear();
@@ -684,8 +712,8 @@ void NavigationMinimap::paintConnections(QPainter& painter, const QRectF& limit)
     };
     // All lines in one call.
     QList<QLineF> lines;
-    lines.reserve(qsizetype(limit.isNull() ? m_lineMarks.size() : 0));
-    for (const auto& [id, line] : m_lineMarks) {
+    lines.reserve(qsizetype(limit.isNull() ? m_lines.size() : 0));
+    for (const QLineF& line : m_lines) {
         if (!scope.isNull() && !reaches(QRectF(line.p1(), line.p2()).normalized(), scope))
             continue;
         lines.append(QLineF(toMap(line.p1()), toMap(line.p2())));

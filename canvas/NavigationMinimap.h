@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -167,6 +168,9 @@ private:
     // while they are current.
     QRectF mappingBounds();
     void addNodeMark(NodeId nodeId, const NodeMark& mark);
+    void addLine(const ConnectionId& connectionId, const QLineF& line);
+    // Takes the connection's line out; none when it has no line.
+    std::optional<QLineF> removeLine(const ConnectionId& connectionId);
     // A node mark's rectangle leaves the union of them.
     void forgetNodeContent(const QRectF& rect);
     // Paints the marks that reach limit (all of them for a null limit).
@@ -204,7 +208,11 @@ private:
     // The marks of the picture and the changes not yet drawn.
     bool m_marksValid = false;
     std::unordered_map<NodeId, NodeMark, SequentialIdHash> m_nodeMarks;
-    std::unordered_map<ConnectionId, QLineF, ConnectionIdHash> m_lineMarks;
+    // The lines in one array that a partial repaint scans whole, with the
+    // connection of each and each connection's place.
+    std::vector<QLineF> m_lines;
+    std::vector<ConnectionId> m_lineIds;
+    std::unordered_map<ConnectionId, std::size_t, ConnectionIdHash> m_lineIndex;
     std::map<CommentId, CommentMark> m_commentMarks;
     std::unordered_set<NodeId, SequentialIdHash> m_pendingNodes;
     std::unordered_set<ConnectionId, ConnectionIdHash> m_pendingConnections;
