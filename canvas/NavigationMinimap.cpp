@@ -29,6 +29,9 @@ constexpr int CornerZone = 16;
 // Margin around the graph's content in the map, in scene units.
 constexpr double ContentMargin = 50;
 constexpr double ThinPenWidth = 0.6;
+// Beyond this many changed pieces a partial repaint redraws the rectangle
+// around them.
+constexpr std::size_t MaxDirtyPieces = 64;
 
 QRectF atLeastTwo(QRectF rect)
 {
@@ -460,9 +463,22 @@ void NavigationMinimap::renderStructure()
     updateMapping();
     whole = whole || !m_structureValid || !pictureFitsMapping();
     QRegion changed;
-    if (!whole)
-        for (const DirtyMark& mark : dirty)
-            changed += dirtyArea(mark.leastTwo ? atLeastTwo(sceneToMap(mark.rect)) : sceneToMap(mark.rect));
+    if (!whole) {
+        // Many changes at once (a scattered selection deleted) are redrawn as
+        // the one rectangle around them: a region of thousands of pieces
+        // costs more to build and clip to than the marks inside it.
+        QRect around;
+        for (const DirtyMark& mark : dirty) {
+            const QRect area =
+                dirtyArea(mark.leastTwo ? atLeastTwo(sceneToMap(mark.rect)) : sceneToMap(mark.rect));
+            if (dirty.size() > MaxDirtyPieces)
+                around |= area;
+            else
+                changed += area;
+        }
+        if (!around.isEmpty())
+            changed = QRegion(around);
+    }
     if (!whole && changed.isEmpty())
         return;
     const double ratio = devicePixelRatioF();

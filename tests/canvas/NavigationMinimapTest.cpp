@@ -902,3 +902,42 @@ TEST(MinimapBounds, FollowNodesOnTheEdgeAsTheGraphDrawnFromTheStart)
 }
 
 } // namespace
+
+namespace {
+
+// Many nodes deleted at once inside the bounds (more pieces than a partial
+// repaint draws one by one): the picture is the graph drawn from the start.
+TEST(MinimapManyChanges, ScatteredDeletionsEqualTheGraphBuiltDirectly)
+{
+    const QSize size(400, 300);
+    constexpr int Columns = 12;
+    constexpr int Count = 120;
+    const auto at = [](int i) { return QPointF((i % Columns) * 280.0 - 1500, (i / Columns) * 160.0 - 800); };
+    // Every node but the corners goes when it is a multiple of three.
+    const auto goes = [](int i) { return i % 3 == 0 && i != 0 && i != Columns - 1 && i < Count - Columns; };
+    const auto build = [&](TestGraphModel& m, bool withGone) {
+        QMap<int, NodeId> ids;
+        for (int i = 0; i < Count; ++i)
+            if (withGone || !goes(i))
+                ids[i] = m.addNodeAt("Relay", at(i));
+        for (int i = 1; i < Count; ++i)
+            if (ids.contains(i - 1) && ids.contains(i))
+                m.addConnection({ids[i - 1], 0, ids[i], 0});
+        return ids;
+    };
+    DirectlyBuilt ours(size);
+    const QMap<int, NodeId> ids = build(ours.model, true);
+    ours.minimap->grab();
+    const double scale = ours.minimap->mapScale();
+    for (int i = 0; i < Count; ++i)
+        if (goes(i))
+            ASSERT_TRUE(ours.model.deleteNode(ids[i]));
+    ours.minimap->grab();
+    DirectlyBuilt direct(size);
+    build(direct.model, false);
+    direct.minimap->grab();
+    EXPECT_EQ(ours.minimap->mapScale(), scale); // drawn in place, not anew
+    EXPECT_EQ(ours.minimap->structure().toImage(), direct.minimap->structure().toImage());
+}
+
+} // namespace
