@@ -197,7 +197,8 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
             painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), color);
         }
     }
-    if (const QSharedPointer<NodeWidgetsList> list = node.widgetsList()) {
+    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
+    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
         for (bool right : {false, true})
             for (const QRectF& row : node.bodyItemRows(right))
                 painter->fillRect(row, list->backgroundColor());
