@@ -16,6 +16,11 @@ AbstractGraphModel::AbstractGraphModel(QObject* parent)
 
 AbstractGraphModel::~AbstractGraphModel() = default;
 
+bool AbstractGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    return !connections(nodeId, portType, index).empty();
+}
+
 QString AbstractGraphModel::captionButtonToolTip(NodeId, int, bool) const
 {
     return {};

@@ -84,6 +84,9 @@ public:
 
     // The ports at the other ends of the port's connections.
     virtual NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const = 0;
+    // Whether the port has a connection, as connections() tells, without
+    // making a copy of its set; painting asks it for every port of a frame.
+    virtual bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const;
 
     virtual bool connectionExists(ConnectionId connectionId) const = 0;
 

@@ -110,6 +110,8 @@ public:
 signals:
     void commentEditingChanged(bool active);
     void modelFullReset();
+    // A node item's rectangle in the scene changed: it was moved (by the
+    // model, or dragged along in a selection) or took another size.
     void nodeMoved(QtNodes::NodeId nodeId, QPointF newLocation);
     void nodeClicked(QtNodes::NodeId nodeId);
     void nodeSelected(QtNodes::NodeId nodeId);

@@ -43,6 +43,12 @@ NodePortSet DataFlowGraphModel::connections(NodeId nodeId, PortType portType, Po
     return it == m_connectivity.end() ? NodePortSet() : it->second;
 }
 
+bool DataFlowGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    auto it = m_connectivity.find(PortKey{nodeId, portType, index});
+    return it != m_connectivity.end() && !it->second.empty();
+}
+
 bool DataFlowGraphModel::connectionExists(ConnectionId c) const
 {
     // Both ends are compared: an out port with some other connection does not
@@ -75,7 +81,7 @@ bool DataFlowGraphModel::isCustomNode(NodeId) const
 
 bool DataFlowGraphModel::portVacant(NodeId nodeId, PortType portType, PortIndex index) const
 {
-    if (connections(nodeId, portType, index).empty())
+    if (!portConnected(nodeId, portType, index))
         return true;
     const QVariant policy = portData(nodeId, portType, index, PortRole::ConnectionPolicyRole);
     return policy.value<ConnectionPolicy>() == ConnectionPolicy::Many;

@@ -31,6 +31,9 @@ public:
     NodeIdSet allNodeIds() const override;
     ConnectionIdSet allConnectionIds(NodeId nodeId) const override;
     NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
+    // Answered from this model's table: a model that keeps connections in a
+    // table of its own answers both connections and portConnected from it.
+    bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const override;
     bool connectionExists(ConnectionId connectionId) const override;
     NodeId addNode(const QString& nodeType) override;
     bool nodeUserModifiable(NodeId nodeId) const override;

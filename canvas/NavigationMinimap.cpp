@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace QtNodes {
@@ -28,6 +29,9 @@ constexpr int CornerZone = 16;
 // Margin around the graph's content in the map, in scene units.
 constexpr double ContentMargin = 50;
 constexpr double ThinPenWidth = 0.6;
+// Beyond this many changed pieces a partial repaint redraws the rectangle
+// around them.
+constexpr std::size_t MaxDirtyPieces = 64;
 
 QRectF atLeastTwo(QRectF rect)
 {
@@ -114,7 +118,8 @@ bool NavigationMinimap::structureValid() const
         !m_pendingComments.empty())
         return false;
     // A mapping still to be made keeps the picture when it maps the same bounds.
-    return size() == m_structureSize && sameBounds(m_mappingValid ? m_mappedBounds : sceneBounds(), m_structureRect);
+    return size() == m_structureSize &&
+           sameBounds(m_mappingValid ? m_mappedBounds : sceneBounds(), m_structureRect);
 }
 
 void NavigationMinimap::scheduleUpdate()
@@ -137,7 +142,9 @@ void NavigationMinimap::scheduleStructuralUpdate()
 
 void NavigationMinimap::scheduleNodeUpdate(NodeId nodeId)
 {
-    m_pendingNodes.insert(nodeId);
+    // Marks still to be collected will be read from the whole graph anyway.
+    if (m_marksValid)
+        m_pendingNodes.insert(nodeId);
     m_mappingValid = false;
     startStructuralTimer();
 }
@@ -268,14 +275,19 @@ QRectF NavigationMinimap::sceneBounds() const
     if (!m_scene)
         return QRectF(0, 0, 1, 1);
     QRectF content;
-    const AbstractGraphModel& model = m_scene->graphModel();
     for (NodeGraphicsObject* node : m_scene->nodeGraphicsObjects())
         content = content.united(node->sceneBoundingRect());
+    const AbstractGraphModel& model = m_scene->graphModel();
     for (CommentId commentId : model.allCommentIds()) {
         const QRectF rect = model.commentData(commentId).rect;
         if (rect.isValid())
             content = content.united(rect);
     }
+    return boundsAround(content);
+}
+
+QRectF NavigationMinimap::boundsAround(const QRectF& content) const
+{
     const QRectF visible = visibleSceneRect();
     QRectF bounds;
     if (!content.isNull())
@@ -287,13 +299,56 @@ QRectF NavigationMinimap::sceneBounds() const
     return bounds.adjusted(-ContentMargin, -ContentMargin, ContentMargin, ContentMargin);
 }
 
+bool NavigationMinimap::marksCurrent() const
+{
+    return m_marksValid && m_pendingNodes.empty() && m_pendingConnections.empty() &&
+           m_pendingComments.empty();
+}
+
+QRectF NavigationMinimap::mappingBounds()
+{
+    // With every change drawn into the marks, they hold what the graph's
+    // items and comments cover; the union of the nodes' rectangles is kept
+    // as marks come and go, so a change inside the bounds costs no pass over
+    // the whole graph.
+    if (m_boundsFrozen || !m_scene || !marksCurrent())
+        return sceneBounds();
+    if (!m_nodeContentValid) {
+        m_nodeContent = QRectF();
+        for (const auto& [id, mark] : m_nodeMarks)
+            m_nodeContent = m_nodeContent.united(mark.rect);
+        m_nodeContentValid = true;
+    }
+    QRectF content = m_nodeContent;
+    for (const auto& [id, mark] : m_commentMarks)
+        if (mark.rect.isValid())
+            content = content.united(mark.rect);
+    return boundsAround(content);
+}
+
+void NavigationMinimap::addNodeMark(NodeId nodeId, const NodeMark& mark)
+{
+    m_nodeMarks.emplace(nodeId, mark);
+    if (m_nodeContentValid)
+        m_nodeContent = m_nodeContent.united(mark.rect);
+}
+
+void NavigationMinimap::forgetNodeContent(const QRectF& rect)
+{
+    // A rectangle strictly inside the union takes no part in its edges.
+    const QRectF& c = m_nodeContent;
+    if (!(rect.left() > c.left() && rect.right() < c.right() && rect.top() > c.top() &&
+          rect.bottom() < c.bottom()))
+        m_nodeContentValid = false;
+}
+
 // --- mapping --------------------------------------------------------------------
 
 void NavigationMinimap::updateMapping()
 {
     if (m_mappingValid && m_mappingFrozenState == m_boundsFrozen)
         return;
-    const QRectF bounds = sceneBounds();
+    const QRectF bounds = mappingBounds();
     const QRectF a = mapArea();
     if (bounds.width() > 0 && bounds.height() > 0)
         m_mapScale = std::min(a.width() / bounds.width(), a.height() / bounds.height());
@@ -389,24 +444,41 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
 
 bool NavigationMinimap::pictureFitsMapping() const
 {
-    return sameBounds(m_mappedBounds, m_structureRect) && size() == m_structureSize && !m_structure.isNull() &&
-           qFuzzyCompare(m_structure.devicePixelRatio(), devicePixelRatioF());
+    return sameBounds(m_mappedBounds, m_structureRect) && size() == m_structureSize &&
+           !m_structure.isNull() && qFuzzyCompare(m_structure.devicePixelRatio(), devicePixelRatioF());
 }
 
 void NavigationMinimap::renderStructure()
 {
-    updateMapping();
     if (size().isEmpty()) {
         m_structure = QPixmap();
         m_structureValid = false;
         return;
     }
-    bool whole = !m_structureValid || !pictureFitsMapping();
-    if (!m_marksValid) {
+    bool whole = !m_marksValid;
+    if (!m_marksValid)
         collectMarks();
-        whole = true;
+    // The marks first: the mapping follows what they cover.
+    const std::vector<DirtyMark> dirty = applyPendingChanges();
+    updateMapping();
+    whole = whole || !m_structureValid || !pictureFitsMapping();
+    QRegion changed;
+    if (!whole) {
+        // Many changes at once (a scattered selection deleted) are redrawn as
+        // the one rectangle around them: a region of thousands of pieces
+        // costs more to build and clip to than the marks inside it.
+        QRect around;
+        for (const DirtyMark& mark : dirty) {
+            const QRect area =
+                dirtyArea(mark.leastTwo ? atLeastTwo(sceneToMap(mark.rect)) : sceneToMap(mark.rect));
+            if (dirty.size() > MaxDirtyPieces)
+                around |= area;
+            else
+                changed += area;
+        }
+        if (!around.isEmpty())
+            changed = QRegion(around);
     }
-    const QRegion changed = applyPendingChanges();
     if (!whole && changed.isEmpty())
         return;
     const double ratio = devicePixelRatioF();
@@ -465,8 +537,12 @@ NavigationMinimap::CommentMark NavigationMinimap::commentMark(CommentId commentI
 void NavigationMinimap::collectMarks()
 {
     m_nodeMarks.clear();
-    m_lineMarks.clear();
+    m_lines.clear();
+    m_lineIds.clear();
+    m_lineIndex.clear();
     m_commentMarks.clear();
+    m_nodeContent = QRectF();
+    m_nodeContentValid = true;
     m_pendingNodes.clear();
     m_pendingConnections.clear();
     m_pendingComments.clear();
@@ -477,7 +553,7 @@ void NavigationMinimap::collectMarks()
     const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
     m_nodeMarks.reserve(nodes.size());
     for (NodeGraphicsObject* node : nodes)
-        m_nodeMarks.emplace(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
+        addNodeMark(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
     // One line per connection from its out end, between the centres of its
     // nodes; a connection whose in node has no item is not drawn.
     for (NodeGraphicsObject* node : nodes) {
@@ -487,7 +563,7 @@ void NavigationMinimap::collectMarks()
                 continue;
             auto to = m_nodeMarks.find(c.inNodeId);
             if (to != m_nodeMarks.end())
-                m_lineMarks.emplace(c, QLineF(from, to->second.rect.center()));
+                addLine(c, QLineF(from, to->second.rect.center()));
         }
     }
     for (CommentId id : model.allCommentIds())
@@ -501,9 +577,37 @@ QRect NavigationMinimap::dirtyArea(const QRectF& mapRect) const
     return mapRect.adjusted(-Bleed, -Bleed, Bleed, Bleed).toAlignedRect();
 }
 
-QRegion NavigationMinimap::applyPendingChanges()
+void NavigationMinimap::addLine(const ConnectionId& connectionId, const QLineF& line)
 {
-    QRegion changed;
+    if (!m_lineIndex.emplace(connectionId, m_lines.size()).second)
+        return;
+    m_lines.push_back(line);
+    m_lineIds.push_back(connectionId);
+}
+
+std::optional<QLineF> NavigationMinimap::removeLine(const ConnectionId& connectionId)
+{
+    auto it = m_lineIndex.find(connectionId);
+    if (it == m_lineIndex.end())
+        return std::nullopt;
+    const std::size_t place = it->second;
+    const QLineF line = m_lines[place];
+    m_lineIndex.erase(it);
+    // The last line takes the freed place; lines of one colour look the same
+    // whatever order they are drawn in.
+    if (place + 1 != m_lines.size()) {
+        m_lines[place] = m_lines.back();
+        m_lineIds[place] = m_lineIds.back();
+        m_lineIndex[m_lineIds[place]] = place;
+    }
+    m_lines.pop_back();
+    m_lineIds.pop_back();
+    return line;
+}
+
+std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges()
+{
+    std::vector<DirtyMark> changed;
     if (!m_scene) {
         m_pendingNodes.clear();
         m_pendingConnections.clear();
@@ -514,58 +618,47 @@ QRegion NavigationMinimap::applyPendingChanges()
     for (NodeId id : m_pendingNodes) {
         auto old = m_nodeMarks.find(id);
         if (old != m_nodeMarks.end()) {
-            changed += dirtyArea(nodeMapRect(old->second));
+            changed.push_back({old->second.rect, true});
+            forgetNodeContent(old->second.rect);
             m_nodeMarks.erase(old);
         }
         if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(id)) {
             const NodeMark mark = nodeMark(id, node->sceneBoundingRect());
-            changed += dirtyArea(nodeMapRect(mark));
-            m_nodeMarks.emplace(id, mark);
+            changed.push_back({mark.rect, true});
+            addNodeMark(id, mark);
             // A moved node takes its lines along.
             for (const ConnectionId& c : model.allConnectionIds(id))
                 m_pendingConnections.insert(c);
         }
     }
     m_pendingNodes.clear();
+    const auto lineBounds = [](const QLineF& line) { return QRectF(line.p1(), line.p2()).normalized(); };
     for (const ConnectionId& c : m_pendingConnections) {
-        auto old = m_lineMarks.find(c);
-        if (old != m_lineMarks.end()) {
-            changed += dirtyArea(lineMapBounds(old->second));
-            m_lineMarks.erase(old);
-        }
+        if (const std::optional<QLineF> old = removeLine(c))
+            changed.push_back({lineBounds(*old), false});
         auto from = m_nodeMarks.find(c.outNodeId);
         auto to = m_nodeMarks.find(c.inNodeId);
         if (from != m_nodeMarks.end() && to != m_nodeMarks.end() && model.connectionExists(c)) {
             const QLineF line(from->second.rect.center(), to->second.rect.center());
-            changed += dirtyArea(lineMapBounds(line));
-            m_lineMarks.emplace(c, line);
+            changed.push_back({lineBounds(line), false});
+            addLine(c, line);
         }
     }
     m_pendingConnections.clear();
     for (CommentId id : m_pendingComments) {
         auto old = m_commentMarks.find(id);
         if (old != m_commentMarks.end()) {
-            changed += dirtyArea(commentMapRect(old->second));
+            changed.push_back({old->second.rect, true});
             m_commentMarks.erase(old);
         }
         if (model.commentExists(id)) {
             const CommentMark mark = commentMark(id);
-            changed += dirtyArea(commentMapRect(mark));
+            changed.push_back({mark.rect, true});
             m_commentMarks.emplace(id, mark);
         }
     }
     m_pendingComments.clear();
     return changed;
-}
-
-QRectF NavigationMinimap::nodeMapRect(const NodeMark& mark)
-{
-    return atLeastTwo(sceneToMap(mark.rect));
-}
-
-QRectF NavigationMinimap::lineMapBounds(const QLineF& line)
-{
-    return sceneToMap(QRectF(line.p1(), line.p2()).normalized());
 }
 
 QRectF NavigationMinimap::commentMapRect(const CommentMark& mark)
@@ -635,8 +728,8 @@ void NavigationMinimap::paintConnections(QPainter& painter, const QRectF& limit)
     };
     // All lines in one call.
     QList<QLineF> lines;
-    lines.reserve(qsizetype(limit.isNull() ? m_lineMarks.size() : 0));
-    for (const auto& [id, line] : m_lineMarks) {
+    lines.reserve(qsizetype(limit.isNull() ? m_lines.size() : 0));
+    for (const QLineF& line : m_lines) {
         if (!scope.isNull() && !reaches(QRectF(line.p1(), line.p2()).normalized(), scope))
             continue;
         lines.append(QLineF(toMap(line.p1()), toMap(line.p2())));
@@ -656,9 +749,10 @@ void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
         if (!reaches(mark.rect, scope))
             continue;
         const QRectF& r = mark.rect;
-        painter.fillRect(atLeastTwo(QRectF(r.left() * m_mapScale + m_mapOffsetX, r.top() * m_mapScale + m_mapOffsetY,
-                                           r.width() * m_mapScale, r.height() * m_mapScale)),
-                         colors[int(mark.kind)]);
+        painter.fillRect(
+            atLeastTwo(QRectF(r.left() * m_mapScale + m_mapOffsetX, r.top() * m_mapScale + m_mapOffsetY,
+                              r.width() * m_mapScale, r.height() * m_mapScale)),
+            colors[int(mark.kind)]);
     }
 }
 

@@ -10,8 +10,10 @@
 #include <QtWidgets/QWidget>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class QGraphicsView;
 class QRegion;
@@ -35,6 +37,9 @@ class BasicGraphicsScene;
 // mapping (bounds grown or shrunk, the panel resized) redraws the picture from
 // what it keeps, and only a new scene or a model reset reads the whole graph
 // again. A zoom step that leaves the bounds as they were keeps the picture.
+// The marks also give the bounds of the mapping: the union of the node
+// rectangles is kept as they come and go, and read again from the marks only
+// when a node on its edge changes.
 //
 // The view is any QGraphicsView; when it offers the canvas view's zoom
 // protocol (signal scaled(double), slots scaleUp and scaleDown) the panel
@@ -143,13 +148,31 @@ private:
     void collectMarks();
     NodeMark nodeMark(NodeId nodeId, const QRectF& rect) const;
     CommentMark commentMark(CommentId commentId) const;
+    // A part of the scene a change touched: a mark's old or new rectangle
+    // (drawn at least two pixels wide and high) or a line's bounds.
+    struct DirtyMark
+    {
+        QRectF rect;
+        bool leastTwo;
+    };
     // Brings the marks up to date with the pending changes and answers the
-    // part of the map they touched, old and new places alike.
-    QRegion applyPendingChanges();
+    // parts of the scene they touched, old and new places alike.
+    std::vector<DirtyMark> applyPendingChanges();
     QRect dirtyArea(const QRectF& mapRect) const;
-    QRectF nodeMapRect(const NodeMark& mark);
-    QRectF lineMapBounds(const QLineF& line);
     QRectF commentMapRect(const CommentMark& mark);
+    // The scene bounds around a content rectangle (visible area and margin).
+    QRectF boundsAround(const QRectF& content) const;
+    // No change waits to be drawn into the marks.
+    bool marksCurrent() const;
+    // The bounds the mapping is made for: sceneBounds, read from the marks
+    // while they are current.
+    QRectF mappingBounds();
+    void addNodeMark(NodeId nodeId, const NodeMark& mark);
+    void addLine(const ConnectionId& connectionId, const QLineF& line);
+    // Takes the connection's line out; none when it has no line.
+    std::optional<QLineF> removeLine(const ConnectionId& connectionId);
+    // A node mark's rectangle leaves the union of them.
+    void forgetNodeContent(const QRectF& rect);
     // Paints the marks that reach limit (all of them for a null limit).
     void paintComments(QPainter& painter, const QRectF& limit);
     void paintConnections(QPainter& painter, const QRectF& limit);
@@ -185,11 +208,18 @@ private:
     // The marks of the picture and the changes not yet drawn.
     bool m_marksValid = false;
     std::unordered_map<NodeId, NodeMark, SequentialIdHash> m_nodeMarks;
-    std::unordered_map<ConnectionId, QLineF, ConnectionIdHash> m_lineMarks;
+    // The lines in one array that a partial repaint scans whole, with the
+    // connection of each and each connection's place.
+    std::vector<QLineF> m_lines;
+    std::vector<ConnectionId> m_lineIds;
+    std::unordered_map<ConnectionId, std::size_t, ConnectionIdHash> m_lineIndex;
     std::map<CommentId, CommentMark> m_commentMarks;
     std::unordered_set<NodeId, SequentialIdHash> m_pendingNodes;
     std::unordered_set<ConnectionId, ConnectionIdHash> m_pendingConnections;
     std::unordered_set<CommentId, SequentialIdHash> m_pendingComments;
+    // The union of the node marks' rectangles, while valid.
+    QRectF m_nodeContent;
+    bool m_nodeContentValid = false;
 };
 
 } // namespace QtNodes

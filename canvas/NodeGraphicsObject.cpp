@@ -87,6 +87,19 @@ BasicGraphicsScene* NodeGraphicsObject::graphicsScene() const
     return qobject_cast<BasicGraphicsScene*>(scene());
 }
 
+QVariant NodeGraphicsObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemScenePositionHasChanged)
+        reportPlacement();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void NodeGraphicsObject::reportPlacement()
+{
+    if (BasicGraphicsScene* s = graphicsScene())
+        emit s->nodeMoved(m_nodeId, pos());
+}
+
 void NodeGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
     painter->setClipRect(option->exposedRect);

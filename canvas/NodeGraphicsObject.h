@@ -60,6 +60,9 @@ public:
     static int buttonStripHeight() { return ButtonStripHeight; }
     QRectF checkBoxRect() const;
     QPointF portPosition(PortType portType, PortIndex portIndex) const;
+    // The positions of every port of one side in index order, as portPosition
+    // gives them, with the node's measures read once.
+    QList<QPointF> portPositions(PortType portType) const;
     QPointF mappedPortPosition(PortType portType, PortIndex portIndex, const QTransform& transform) const;
     QPointF portPositionOrOrigin(PortType portType, int portIndex) const;
     int portAt(PortType portType, QPointF scenePoint, const QTransform& sceneTransform) const;
@@ -137,6 +140,9 @@ public:
     const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return m_editorProxies; }
 
 protected:
+    // A move of the item, by the model or with others of a selection dragged
+    // along, is told to the scene's listeners (nodeMoved).
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
@@ -147,6 +153,20 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Where one side's ports sit: their x, and what their y follows from.
+    struct PortColumn
+    {
+        double x;
+        double diameter;
+        double captionHeight;
+        double row;
+        // The first in port of a checkable node sits in the caption row.
+        bool sharesCaptionRow;
+
+        QPointF at(PortIndex portIndex) const;
+    };
+    PortColumn portColumn(PortType portType) const;
+
     struct SizeNeeds
     {
         int height;
@@ -161,6 +181,8 @@ private:
     // Stores the bounds for the current size and port diameter, telling the
     // scene first when they change.
     void refreshBounds();
+    // Emits the scene's nodeMoved for this node at its position.
+    void reportPlacement();
     int portAtAnySide(QPointF scenePoint, PortType& side) const;
     void pressPort(PortType side, int port, QGraphicsSceneMouseEvent* event);
     void prepareDrag(QGraphicsSceneMouseEvent* event);

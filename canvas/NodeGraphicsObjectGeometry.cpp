@@ -106,24 +106,46 @@ QRectF NodeGraphicsObject::checkBoxRect() const
                   (capH - CheckBox - Strip) * 0.5 + Strip - d, CheckBox, CheckBox);
 }
 
+NodeGraphicsObject::PortColumn NodeGraphicsObject::portColumn(PortType portType) const
+{
+    const double d = portDiameter();
+    return PortColumn{portType == PortType::In ? -d : nodeSize().width() + d, d, double(captionHeight()),
+                      double(m_fontHeight + PortRowPadding),
+                      portType == PortType::In &&
+                          m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool()};
+}
+
+QPointF NodeGraphicsObject::PortColumn::at(PortIndex portIndex) const
+{
+    const double k = static_cast<double>(portIndex);
+    if (sharesCaptionRow) {
+        // The first in port shares the caption row with the check box.
+        if (portIndex == 0)
+            return QPointF(x, (captionHeight - Strip) * 0.5 + Strip - diameter);
+        return QPointF(x, captionHeight + (k - 0.5) * row);
+    }
+    return QPointF(x, captionHeight + (k + 0.5) * row);
+}
+
 QPointF NodeGraphicsObject::portPosition(PortType portType, PortIndex portIndex) const
 {
     if (portType == PortType::None)
         return QPointF(0, 0);
-    const double d = portDiameter();
-    const double w = nodeSize().width();
-    const double capH = captionHeight();
-    const double row = m_fontHeight + PortRowPadding;
-    const double x = portType == PortType::In ? -d : w + d;
-    const double k = static_cast<double>(portIndex);
-    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
-    if (portType == PortType::In && checkable) {
-        // The first in port shares the caption row with the check box.
-        if (portIndex == 0)
-            return QPointF(x, (capH - Strip) * 0.5 + Strip - d);
-        return QPointF(x, capH + (k - 0.5) * row);
-    }
-    return QPointF(x, capH + (k + 0.5) * row);
+    return portColumn(portType).at(portIndex);
+}
+
+QList<QPointF> NodeGraphicsObject::portPositions(PortType portType) const
+{
+    QList<QPointF> positions;
+    if (portType == PortType::None)
+        return positions;
+    const NodeRole role = portType == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
+    const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
+    const PortColumn column = portColumn(portType);
+    positions.reserve(qsizetype(count));
+    for (PortIndex k = 0; k < count; ++k)
+        positions.append(column.at(k));
+    return positions;
 }
 
 QPointF NodeGraphicsObject::mappedPortPosition(PortType portType, PortIndex portIndex,
@@ -312,6 +334,8 @@ void NodeGraphicsObject::refreshBounds()
     prepareGeometryChange();
     m_bounds = bounds;
     m_boundsDiameter = d;
+    // The node's rectangle in the scene changed as a move changes it.
+    reportPlacement();
 }
 
 bool NodeGraphicsObject::insideFrame(QPointF p) const

@@ -179,23 +179,31 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
         }
     }
     // Port marks as squares in their colours, the connected ones filled.
+    // They and the body rows are a pixel or two from this far and are filled
+    // in whole pixels: antialiased edges would cost much of a frame of the
+    // whole graph and show nothing more.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
     const double r = PortMarkFraction * d;
+    const bool dataColors = StyleSet::connectionStyle().useDataDefinedColors();
     for (PortType side : {PortType::Out, PortType::In}) {
-        const unsigned count = portCount(model, id, side);
-        for (PortIndex k = 0; k < count; ++k) {
-            const auto type = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>();
-            const bool connected = !model.connections(id, side, k).empty();
-            const PortColors colors =
-                portColors(type, connected ? style.FilledConnectionPointColor : style.ConnectionPointColor);
-            const QPointF c = node.portPosition(side, k);
-            painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), colors.primary);
+        const QList<QPointF> positions = node.portPositions(side);
+        for (PortIndex k = 0; k < PortIndex(positions.size()); ++k) {
+            QColor color = model.portConnected(id, side, k) ? style.FilledConnectionPointColor
+                                                            : style.ConnectionPointColor;
+            if (dataColors)
+                color = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>().color;
+            const QPointF c = positions[k];
+            painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), color);
         }
     }
-    if (const QSharedPointer<NodeWidgetsList> list = node.widgetsList()) {
+    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
+    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
         for (bool right : {false, true})
             for (const QRectF& row : node.bodyItemRows(right))
                 painter->fillRect(row, list->backgroundColor());
     }
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
@@ -341,7 +349,7 @@ void paintFilledConnectionPoints(QPainter* painter, NodeGraphicsObject& node)
     for (PortType side : {PortType::Out, PortType::In}) {
         const unsigned count = portCount(model, id, side);
         for (PortIndex k = 0; k < count; ++k) {
-            if (model.connections(id, side, k).empty())
+            if (!model.portConnected(id, side, k))
                 continue;
             const auto type = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>();
             const auto policy =

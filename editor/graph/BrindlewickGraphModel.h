@@ -74,6 +74,7 @@ public:
     // connection is an output), false upstream.
     void collectLinkedNodes(const QList<NodeId>& startNodes, bool alongOutPorts) override;
     QtNodes::NodePortSet connections(NodeId nodeId, PortType portType, PortIndex index) const override;
+    bool portConnected(NodeId nodeId, PortType portType, PortIndex index) const override;
     bool connectionExists(ConnectionId connectionId) const override;
     // A catalogue node without its widget.
     NodeId addNode(const QString& nodeType) override;

@@ -45,6 +45,12 @@ NodePortSet BrindlewickGraphModel::connections(NodeId nodeId, PortType portType,
     return it == m_connectivity.end() ? NodePortSet() : it->second;
 }
 
+bool BrindlewickGraphModel::portConnected(NodeId nodeId, PortType portType, PortIndex index) const
+{
+    auto it = m_connectivity.find(PortKey{nodeId, portType, index});
+    return it != m_connectivity.end() && !it->second.empty();
+}
+
 bool BrindlewickGraphModel::connectionExists(ConnectionId c) const
 {
     // The exact pair is compared: another connection at the same output does

@@ -13,7 +13,8 @@
 // node-graph libraries are made on: the same nodes and connections on a
 // 50-column grid, without waypoints and comments. They add a connected node
 // and delete one, each with the frame it causes (the view and the minimap
-// painted), repaint the whole graph at 10 % zoom, show the view for the first
+// painted), delete a scattered tenth of the nodes at once with its frame,
+// repaint the whole graph at 10 % zoom, show the view for the first
 // time, and measure the memory per node.
 //
 // Build Release for figures; run a single size with
@@ -328,6 +329,34 @@ void BM_EditDeleteConnectedNode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditDeleteConnectedNode)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A tenth of the nodes, spread over the graph, deleted at once with their
+// connections (as deleting a scattered selection does), and the one frame that
+// shows them gone; the graph is built anew untimed.
+void BM_EditDeleteScatteredNodes(benchmark::State& state)
+{
+    const int nodes = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = makeGraph(nodes, Layout::Edit);
+        auto canvas = std::make_unique<Canvas>(*model);
+        showEditCanvas(*canvas);
+        state.ResumeTiming();
+        for (int i = 5; i < nodes; i += 10)
+            model->deleteNode(NodeId(i));
+        finishFrame(*canvas);
+        state.PauseTiming();
+        canvas.reset();
+        model.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditDeleteScatteredNodes)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The whole visible graph repainted at 10 % zoom with every item drawn anew,
 // as after a zoom step or a style change.

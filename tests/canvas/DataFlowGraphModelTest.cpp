@@ -86,6 +86,43 @@ TEST(CanvasDataFlowConnections, ExistsComparesBothEnds)
         EXPECT_EQ(model.connectionExists(c.id), c.exists) << canvastest::describe(c.id).toStdString();
 }
 
+// Node 0 (a source) feeding nodes 1 and 2 (sinks) from its one output.
+void connectSourceToTwoSinks(TestGraphModel& model)
+{
+    model.addNode("Source");
+    model.addNode("Sink");
+    model.addNode("Sink");
+    model.addConnection({0, 0, 1, 0});
+    model.addConnection({0, 0, 2, 0});
+}
+
+// Whether a port is connected is what its set of peers tells, through
+// additions and deletions, and for ports the table never had.
+TEST(CanvasDataFlowConnections, PortConnectedFollowsThePeers)
+{
+    TestGraphModel model;
+    connectSourceToTwoSinks(model);
+    const auto agrees = [&](const char* when) {
+        for (NodeId n : {0u, 1u, 2u, 7u})
+            for (PortType side : {PortType::In, PortType::Out})
+                for (PortIndex k : {0u, 1u})
+                    EXPECT_EQ(model.portConnected(n, side, k), !model.connections(n, side, k).empty())
+                        << when << " " << n << " " << int(side) << " " << k;
+    };
+    EXPECT_TRUE(model.portConnected(0, PortType::Out, 0));
+    EXPECT_TRUE(model.portConnected(1, PortType::In, 0));
+    EXPECT_FALSE(model.portConnected(1, PortType::In, 1));
+    EXPECT_FALSE(model.portConnected(1, PortType::Out, 0));
+    agrees("connected");
+    ASSERT_TRUE(model.deleteConnection({0, 0, 1, 0}));
+    EXPECT_TRUE(model.portConnected(0, PortType::Out, 0));
+    EXPECT_FALSE(model.portConnected(1, PortType::In, 0));
+    agrees("after one deletion");
+    ASSERT_TRUE(model.deleteNode(2));
+    EXPECT_FALSE(model.portConnected(0, PortType::Out, 0));
+    agrees("after the node went");
+}
+
 TEST(CanvasDataFlowConnections, DeleteUnknownConnectionIsSilent)
 {
     TestGraphModel model;
@@ -99,11 +136,7 @@ TEST(CanvasDataFlowConnections, DeleteUnknownConnectionIsSilent)
 TEST(CanvasDataFlowConnections, DeleteRemovesEmptiedKeys)
 {
     TestGraphModel model;
-    model.addNode("Source");
-    model.addNode("Sink");
-    model.addNode("Sink");
-    model.addConnection({0, 0, 1, 0});
-    model.addConnection({0, 0, 2, 0});
+    connectSourceToTwoSinks(model);
     EXPECT_TRUE(model.deleteConnection({0, 0, 1, 0}));
     EXPECT_EQ(model.connections(0, PortType::Out, 0), (NodePortSet{{2, 0}}));
     EXPECT_TRUE(model.connections(1, PortType::In, 0).empty());

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace QtNodes;
 using canvastest::TestGraphModel;
@@ -346,7 +347,8 @@ TEST_F(Minimap, ChangesInsideTheBoundsAreDrawnInPlace)
         return minimap->sceneToMap(scene->nodeGraphicsObject(n)->sceneBoundingRect()).center().toPoint();
     };
     const auto near = [](QColor pixel, QColor expected) {
-        return std::abs(pixel.red() - expected.red()) <= 2 && std::abs(pixel.green() - expected.green()) <= 2 &&
+        return std::abs(pixel.red() - expected.red()) <= 2 &&
+               std::abs(pixel.green() - expected.green()) <= 2 &&
                std::abs(pixel.blue() - expected.blue()) <= 2 && pixel.alpha() == 255;
     };
     const QColor nodeColor = StyleSet::minimapStyle().NodeColor;
@@ -378,12 +380,20 @@ TEST_F(Minimap, ChangesInsideTheBoundsAreDrawnInPlace)
              ASSERT_TRUE(model.deleteNode(b));
          },
          [&](const QImage& picture) { EXPECT_EQ(picture.pixelColor(goneAt).alpha(), 0); }},
-        {"connection added", [&] { model.addConnection({a, 0, c, 0}); }, nullptr},
-        {"connection deleted", [&] { ASSERT_TRUE(model.deleteConnection({a, 0, c, 0})); }, nullptr},
+        {"connection added",
+         [&] {
+             model.addConnection({a, 0, c, 0});
+         },
+         nullptr},
+        {"connection deleted",
+         [&] {
+             ASSERT_TRUE(model.deleteConnection({a, 0, c, 0}));
+         },
+         nullptr},
         {"comment recoloured", [&] { model.setCommentColor(note, QColor(200, 40, 40, 90)); },
          [&](const QImage& picture) {
-             const QColor pixel = picture.pixelColor(
-                 minimap->sceneToMap(QRectF(-800, 200, 600, 400)).center().toPoint());
+             const QColor pixel =
+                 picture.pixelColor(minimap->sceneToMap(QRectF(-800, 200, 600, 400)).center().toPoint());
              EXPECT_NEAR(pixel.red(), 200, 2);
          }},
         {"comment deleted", [&] { ASSERT_TRUE(model.deleteComment(note)); }, nullptr},
@@ -789,6 +799,145 @@ TEST_F(Minimap, PictureAfterDeletionsEqualsTheGraphBuiltDirectly)
     const QPoint selected =
         minimap->sceneToMap(scene->nodeGraphicsObject(ids[8])->sceneBoundingRect()).center().toPoint();
     EXPECT_EQ(shown.pixelColor(selected).rgb(), StyleSet::minimapStyle().SelectedNodeColor.rgb());
+}
+
+} // namespace
+
+namespace {
+
+// Node items moved without the model hearing of it (the nodes of a selection
+// dragged along with the one under the pointer) and a node given another
+// size: the picture shows them where and as large as they are, as the same
+// graph drawn from the start does.
+TEST_F(Minimap, PictureFollowsNodeItemsMovedAlongOrResized)
+{
+    const auto build = [](TestGraphModel& m, QPointF movedTo) {
+        const NodeId a = m.addNodeAt("Relay", QPointF(-600, -300));
+        const NodeId b = m.addNodeAt("Relay", movedTo);
+        const NodeId c = m.addNodeAt("Sizable", QPointF(300, 400));
+        m.addNodeAt("Relay", QPointF(900, 700));
+        m.addConnection({a, 0, b, 0});
+        m.addConnection({b, 0, c, 0});
+        return std::make_tuple(a, b, c);
+    };
+    const QPointF movedTo(100, -500);
+    const QSize wide(420, 60);
+    const auto [a, b, c] = build(model, QPointF(-100, -250));
+    minimap->grab();
+    const QImage before = minimap->structure().toImage();
+
+    scene->nodeGraphicsObject(b)->setPos(movedTo);
+    scene->setNodeSize(c, wide, true);
+    minimap->grab();
+
+    DirectlyBuilt direct(ViewSize);
+    const auto [da, db, dc] = build(direct.model, movedTo);
+    direct.scene->setNodeSize(dc, wide, true);
+    direct.minimap->grab();
+    ASSERT_EQ(scene->nodeGraphicsObject(c)->sceneBoundingRect(),
+              direct.scene->nodeGraphicsObject(dc)->sceneBoundingRect());
+    EXPECT_EQ(minimap->sceneBounds(), direct.minimap->sceneBounds());
+    EXPECT_NE(minimap->structure().toImage(), before);
+    EXPECT_EQ(minimap->structure().toImage(), direct.minimap->structure().toImage());
+}
+
+} // namespace
+
+namespace {
+
+// The mapping follows the bounds as nodes on their edge come, go and move
+// (the bounds kept with the marks), as a map drawn from the start shows it.
+TEST(MinimapBounds, FollowNodesOnTheEdgeAsTheGraphDrawnFromTheStart)
+{
+    const QSize size(400, 300);
+    const QPointF farAway(2500, 1800);
+    const QPointF movedIn(500, 200);
+    const QPointF beyond(-2500, -1500);
+    // The graph: A and B near the view, F far off; A -> B -> F.
+    const auto build = [&](TestGraphModel& m, bool withFar, QPointF farAt) {
+        const NodeId a = m.addNodeAt("Relay", QPointF(-600, -300));
+        const NodeId b = m.addNodeAt("Relay", QPointF(400, -300));
+        m.addConnection({a, 0, b, 0});
+        NodeId f = InvalidNodeId;
+        if (withFar) {
+            f = m.addNodeAt("Relay", farAt);
+            m.addConnection({b, 0, f, 0});
+        }
+        return f;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(TestGraphModel&, NodeId far)> change;
+        std::function<void(TestGraphModel&)> result;
+    } cases[] = {
+        {"far node deleted", [](TestGraphModel& m, NodeId f) { m.deleteNode(f); },
+         [&](TestGraphModel& m) { build(m, false, farAway); }},
+        {"far node moved in",
+         [&](TestGraphModel& m, NodeId f) { m.setNodeData(f, NodeRole::Position, movedIn); },
+         [&](TestGraphModel& m) { build(m, true, movedIn); }},
+        {"node added beyond", [&](TestGraphModel& m, NodeId) { m.addNodeAt("Relay", beyond); },
+         [&](TestGraphModel& m) {
+             build(m, true, farAway);
+             m.addNodeAt("Relay", beyond);
+         }},
+    };
+    for (const auto& c : cases) {
+        DirectlyBuilt ours(size);
+        const NodeId far = build(ours.model, true, farAway);
+        ours.minimap->grab();
+        const double scaleBefore = ours.minimap->mapScale();
+        c.change(ours.model, far);
+        ours.minimap->grab();
+        DirectlyBuilt direct(size);
+        c.result(direct.model);
+        direct.minimap->grab();
+        EXPECT_NE(ours.minimap->mapScale(), scaleBefore) << c.name;
+        EXPECT_EQ(ours.minimap->sceneToMap(QRectF(0, 0, 100, 100)),
+                  direct.minimap->sceneToMap(QRectF(0, 0, 100, 100)))
+            << c.name;
+        EXPECT_EQ(ours.minimap->sceneBounds(), direct.minimap->sceneBounds()) << c.name;
+        EXPECT_EQ(ours.minimap->structure().toImage(), direct.minimap->structure().toImage()) << c.name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Many nodes deleted at once inside the bounds (more pieces than a partial
+// repaint draws one by one): the picture is the graph drawn from the start.
+TEST(MinimapManyChanges, ScatteredDeletionsEqualTheGraphBuiltDirectly)
+{
+    const QSize size(400, 300);
+    constexpr int Columns = 12;
+    constexpr int Count = 120;
+    const auto at = [](int i) { return QPointF((i % Columns) * 280.0 - 1500, (i / Columns) * 160.0 - 800); };
+    // Every node but the corners goes when it is a multiple of three.
+    const auto goes = [](int i) { return i % 3 == 0 && i != 0 && i != Columns - 1 && i < Count - Columns; };
+    const auto build = [&](TestGraphModel& m, bool withGone) {
+        QMap<int, NodeId> ids;
+        for (int i = 0; i < Count; ++i)
+            if (withGone || !goes(i))
+                ids[i] = m.addNodeAt("Relay", at(i));
+        for (int i = 1; i < Count; ++i)
+            if (ids.contains(i - 1) && ids.contains(i))
+                m.addConnection({ids[i - 1], 0, ids[i], 0});
+        return ids;
+    };
+    DirectlyBuilt ours(size);
+    const QMap<int, NodeId> ids = build(ours.model, true);
+    ours.minimap->grab();
+    const double scale = ours.minimap->mapScale();
+    for (int i = 0; i < Count; ++i)
+        if (goes(i))
+            ASSERT_TRUE(ours.model.deleteNode(ids[i]));
+    ours.minimap->grab();
+    DirectlyBuilt direct(size);
+    build(direct.model, false);
+    direct.minimap->grab();
+    EXPECT_EQ(ours.minimap->mapScale(), scale); // drawn in place, not anew
+    EXPECT_EQ(ours.minimap->structure().toImage(), direct.minimap->structure().toImage());
 }
 
 } // namespace

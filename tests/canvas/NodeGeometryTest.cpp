@@ -50,7 +50,6 @@ struct Expected
 class CanvasNodeGeometry : public ::testing::Test
 {
 protected:
-
     // A node of the type with the given body items, shown in a fresh scene.
     NodeGraphicsObject* show(const QString& type, QList<QSharedPointer<FixedWidgetItem>> left = {},
                              QList<QSharedPointer<FixedWidgetItem>> right = {})
@@ -192,6 +191,32 @@ TEST_F(CanvasNodeGeometry, PortRowsOfCheckableNodes)
     EXPECT_EQ(three->nodeSize().height(), three->captionHeight() + 3 * (fh + 10));
     // One in port (the check box) and two outputs: two rows.
     EXPECT_EQ(noInNode->nodeSize().height(), noInNode->captionHeight() + 2 * (fh + 10));
+}
+
+// The positions of a whole side, read at once, are the ones asked port by
+// port: for a checkable node's in ports (the first in the caption row), its
+// outputs, a node without caption, and None.
+TEST_F(CanvasNodeGeometry, PortPositionsOfASideAreEachPortsPosition)
+{
+    NodeGraphicsObject* pass = show("Pass");
+    const NodeId bare = model.addNodeAt("Bare", QPointF(0, 300));
+    NodeGraphicsObject* bareNode = scene->nodeGraphicsObject(bare);
+    for (NodeGraphicsObject* node : {pass, bareNode}) {
+        for (PortType side : {PortType::In, PortType::Out}) {
+            const NodeRole role =
+                side == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
+            const unsigned count = model.nodeData(node->nodeId(), role).toUInt();
+            const QList<QPointF> positions = node->portPositions(side);
+            ASSERT_EQ(positions.size(), qsizetype(count));
+            for (PortIndex k = 0; k < count; ++k)
+                EXPECT_EQ(positions[k], node->portPosition(side, k)) << node->nodeId() << " " << k;
+        }
+        EXPECT_TRUE(node->portPositions(PortType::None).isEmpty());
+    }
+    // The first in port of the checkable node is the caption row's.
+    ASSERT_GE(pass->portPositions(PortType::In).size(), 2);
+    EXPECT_LT(pass->portPositions(PortType::In)[0].y(), pass->captionHeight());
+    EXPECT_GT(pass->portPositions(PortType::In)[1].y(), pass->captionHeight());
 }
 
 TEST_F(CanvasNodeGeometry, PortHitToleranceIsStrict)

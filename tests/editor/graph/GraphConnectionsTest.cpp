@@ -165,6 +165,29 @@ TEST_F(GraphConnections, ExistenceAndDeletionCompareBothEnds)
     EXPECT_TRUE(model->connections(b, PortType::In, 0).empty());
 }
 
+// Whether a port is connected is what its peers tell, as connections are
+// added and deleted.
+TEST_F(GraphConnections, PortConnectedFollowsThePeers)
+{
+    const auto agrees = [&](const char* when) {
+        for (NodeId n : {a, b, c, free})
+            for (PortType side : {PortType::In, PortType::Out})
+                EXPECT_EQ(model->portConnected(n, side, 0), !model->connections(n, side, 0).empty())
+                    << when << " " << n << " " << int(side);
+    };
+    EXPECT_TRUE(model->portConnected(a, PortType::Out, 0));
+    EXPECT_TRUE(model->portConnected(b, PortType::In, 0));
+    EXPECT_FALSE(model->portConnected(free, PortType::In, 0));
+    agrees("connected");
+    EXPECT_TRUE(model->deleteConnection({a, 0, b, 0}));
+    EXPECT_FALSE(model->portConnected(a, PortType::Out, 0));
+    EXPECT_FALSE(model->portConnected(b, PortType::In, 0));
+    agrees("after the deletion");
+    model->addConnection({free, 0, a, 0});
+    EXPECT_TRUE(model->portConnected(a, PortType::In, 0));
+    agrees("after an addition");
+}
+
 TEST_F(GraphConnections, EraseConnectionEndTellsWhetherThePortHadAnEntry)
 {
     const ConnectionId ab{a, 0, b, 0};
