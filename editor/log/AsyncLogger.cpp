@@ -28,7 +28,7 @@ AsyncLogger::~AsyncLogger()
 
 void AsyncLogger::startLogging(const QString& filePath)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_filePath = filePath;
     m_stopRequested = false;
     m_state = WriterState::Running;
@@ -38,9 +38,9 @@ void AsyncLogger::startLogging(const QString& filePath)
 void AsyncLogger::stopLogging()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         m_stopRequested = true;
-        m_condition.wakeOne();
+        m_condition.notify_one();
     }
     if (isRunning())
         wait();
@@ -48,7 +48,7 @@ void AsyncLogger::stopLogging()
 
 bool AsyncLogger::enqueue(int type, const QString& message, const QDateTime& time)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (m_state == WriterState::Ended) {
         ++m_dropped;
         return false;
@@ -59,7 +59,7 @@ bool AsyncLogger::enqueue(int type, const QString& message, const QDateTime& tim
             return false;
         }
         // The writer is draining: wait for it rather than lose the line.
-        m_notFull.wait(&m_mutex);
+        m_notFull.wait(lock);
         if (m_state == WriterState::Ended) {
             ++m_dropped;
             return false;
@@ -70,7 +70,7 @@ bool AsyncLogger::enqueue(int type, const QString& message, const QDateTime& tim
     entry->type = type;
     entry->time = time;
     m_queue.append(std::move(entry));
-    m_condition.wakeOne();
+    m_condition.notify_one();
     return true;
 }
 
@@ -83,18 +83,19 @@ QString AsyncLogger::levelWord(int type)
 
 QString AsyncLogger::formatRecord(const LogEntry& entry)
 {
-    return QStringLiteral("[%1] [%2] %3").arg(entry.time.toString(kTimePattern), levelWord(entry.type), entry.message);
+    return QStringLiteral("[%1] [%2] %3")
+        .arg(entry.time.toString(kTimePattern), levelWord(entry.type), entry.message);
 }
 
 int AsyncLogger::queuedCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return int(m_queue.size());
 }
 
 qint64 AsyncLogger::droppedCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_dropped;
 }
 
@@ -102,18 +103,18 @@ void AsyncLogger::run()
 {
     QString path;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         path = m_filePath;
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         std::fputs("AsyncLogger: Failed to open log file!\n", stderr);
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         // Nothing will ever write these: free them and queue no more.
         m_state = WriterState::Ended;
         m_dropped += m_queue.size();
         m_queue.clear();
-        m_notFull.wakeAll();
+        m_notFull.notify_all();
         return;
     }
     QTextStream out(&file);
@@ -122,13 +123,13 @@ void AsyncLogger::run()
     for (;;) {
         QList<std::shared_ptr<LogEntry>> batch;
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock lock(m_mutex);
             while (m_queue.isEmpty() && !m_stopRequested)
-                m_condition.wait(&m_mutex);
+                m_condition.wait(lock);
             if (m_queue.isEmpty())
                 break;
             batch.swap(m_queue);
-            m_notFull.wakeAll();
+            m_notFull.notify_all();
         }
         for (const auto& entry : batch)
             out << formatRecord(*entry) << '\n';
@@ -138,9 +139,9 @@ void AsyncLogger::run()
         << '\n';
     out.flush();
     file.close();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_state = WriterState::NotStarted;
-    m_notFull.wakeAll();
+    m_notFull.notify_all();
 }
 
 void logMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)

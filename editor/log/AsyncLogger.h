@@ -2,11 +2,11 @@
 #include "editor/log/LogEntry.h"
 
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 // The log-file writer: the message handler only appends an entry to a queue,
 // and this thread formats the entries and appends them to the log file, one
@@ -52,9 +52,13 @@ private:
         Ended
     };
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_condition;
-    QWaitCondition m_notFull;
+    // The standard library's lock and conditions rather than Qt's: Qt's wait
+    // gives the lock up and takes it back inside the Qt library, out of sight
+    // of the thread sanitizer, which then takes the waiting writer for the
+    // lock's holder.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_condition;
+    std::condition_variable m_notFull;
     bool m_stopRequested = false;
     QList<std::shared_ptr<LogEntry>> m_queue;
     QString m_filePath;

@@ -30,6 +30,7 @@ bool ActionStartRequester::isStarted(const QByteArray& reply)
 
 void ActionStartRequester::run()
 {
+    const auto running = m_runGuard.enter();
     bool ok = false;
     QByteArray reply;
     if (reportLinkRefusal(m_session)) {

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "link/core/EditorLinkContext.h"
+#include "link/core/ThreadRunGuard.h"
 
 class ActionStartRequester : public QThread
 {
@@ -31,4 +32,6 @@ protected:
 private:
     QByteArray m_request;
     LinkSession& m_session;
+    // Last: destroyed first.
+    ThreadRunGuard m_runGuard;
 };

@@ -49,6 +49,12 @@ PhotoshopPluginCommandsProcessor::PhotoshopPluginCommandsProcessor(EditorCommand
     registerFileCommands(m_commands);
 }
 
+PhotoshopPluginCommandsProcessor::~PhotoshopPluginCommandsProcessor()
+{
+    requestStop();
+    wait();
+}
+
 void PhotoshopPluginCommandsProcessor::registerHostCommands()
 {
     using Notification = void (PhotoshopPluginCommandsProcessor::*)(quint32, const QString&, const QString&);
@@ -134,6 +140,7 @@ void PhotoshopPluginCommandsProcessor::reply(zmq::socket_t& socket, std::int32_t
 
 void PhotoshopPluginCommandsProcessor::run()
 {
+    const auto running = m_runGuard.enter();
     if (!reportLinkRefusal(m_session)) {
         emit serverFailed(
             tr("The link to Photoshop is off: %1").arg(QString::fromStdString(m_session.whyNotLinked())));

@@ -11,6 +11,7 @@
 #include "link/core/CommandTable.h"
 #include "link/core/EditorCommandServices.h"
 #include "link/core/EditorLinkContext.h"
+#include "link/core/ThreadRunGuard.h"
 
 class PhotoshopPluginCommandsProcessor : public QThread
 {
@@ -19,6 +20,9 @@ class PhotoshopPluginCommandsProcessor : public QThread
 public:
     PhotoshopPluginCommandsProcessor(EditorCommandServices& services, QObject* parent,
                                      LinkSession& session = zmqContext());
+    // Stops the loop and waits for it: the thread never outlives the object
+    // whose members it reads.
+    ~PhotoshopPluginCommandsProcessor() override;
 
     // Ends the loop within one receive time-out without shutting the
     // messaging context down (a window that goes while others keep linking).
@@ -45,4 +49,6 @@ private:
     LinkSession& m_session;
     CommandTable m_commands;
     std::atomic<bool> m_stop{false};
+    // Last: destroyed first.
+    ThreadRunGuard m_runGuard;
 };

@@ -71,6 +71,7 @@ void ServerStatusThread::onStatus(std::int32_t status)
 
 void ServerStatusThread::run()
 {
+    const auto running = m_runGuard.enter();
     if (!reportLinkRefusal(m_session))
         return;
     using Clock = std::chrono::steady_clock;

@@ -8,6 +8,7 @@
 
 #include "link/core/EditorLinkContext.h"
 #include "link/core/PluginLinkState.h"
+#include "link/core/ThreadRunGuard.h"
 
 namespace zmq_utils {
 
@@ -40,6 +41,8 @@ private:
     LinkSession& m_session;
     std::atomic<std::int32_t>& m_state;
     std::atomic<bool> m_stop{false};
+    // Last: destroyed first.
+    ThreadRunGuard m_runGuard;
 };
 
 } // namespace zmq_utils

@@ -9,9 +9,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
-#include <future>
-#include <memory>
+#include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -30,11 +31,13 @@ GuiCommandServices::GuiCommandServices(LinkSession& session, QObject* parent)
 
 void GuiCommandServices::setLibraryListReader(std::function<QStringList(const QString&)> reader)
 {
+    std::lock_guard lock(m_mutex);
     m_libraryListReader = std::move(reader);
 }
 
 void GuiCommandServices::setLibrariesModifiedFlag(std::function<bool()> flag)
 {
+    std::lock_guard lock(m_mutex);
     m_librariesModified = std::move(flag);
 }
 
@@ -45,25 +48,56 @@ template<typename T> T GuiCommandServices::onGuiThread(std::function<T()> work)
         throw std::runtime_error("The clipboard needs the application object.");
     if (QThread::currentThread() == application->thread())
         return work();
-    // The promise is shared with the posted call, so a call that runs after
-    // the server gave up writes into a promise nobody waits for.
-    auto promise = std::make_shared<std::promise<T>>();
-    std::future<T> result = promise->get_future();
-    QMetaObject::invokeMethod(
-        application,
-        [promise, work] {
-            try {
-                promise->set_value(work());
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        },
-        Qt::QueuedConnection);
-    while (result.wait_for(kShutdownPoll) != std::future_status::ready) {
-        if (m_session.isShutDown() || m_stopping.load())
-            throw std::runtime_error("The editor is shutting down.");
+    auto result = std::make_shared<std::optional<T>>();
+    auto failure = std::make_shared<std::exception_ptr>();
+    auto pending = std::make_shared<PendingWork>();
+    pending->run = [work = std::move(work), result, failure] {
+        try {
+            *result = work();
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    };
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back(pending);
     }
-    return result.get();
+    // Queued by name: the call carries nothing but this object, and the work
+    // itself is handed over through m_pending under the lock.
+    QMetaObject::invokeMethod(this, "runPendingWork", Qt::QueuedConnection);
+    std::unique_lock lock(m_mutex);
+    while (!pending->done) {
+        if (m_session.isShutDown() || m_stopping.load()) {
+            // Work not yet taken is dropped; work the GUI thread is running
+            // keeps its own result.
+            m_pending.erase(std::remove(m_pending.begin(), m_pending.end(), pending), m_pending.end());
+            throw std::runtime_error("The editor is shutting down.");
+        }
+        m_workDone.wait_for(lock, kShutdownPoll);
+    }
+    if (*failure)
+        std::rethrow_exception(*failure);
+    return std::move(**result);
+}
+
+void GuiCommandServices::runPendingWork()
+{
+    for (;;) {
+        std::shared_ptr<PendingWork> next;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_pending.empty())
+                return;
+            next = std::move(m_pending.front());
+            m_pending.pop_front();
+        }
+        next->run();
+        {
+            std::lock_guard lock(m_mutex);
+            next->done = true;
+        }
+        m_workDone.notify_all();
+    }
 }
 
 QString GuiCommandServices::librariesFolder()
@@ -76,12 +110,22 @@ QString GuiCommandServices::librariesFolder()
 
 QStringList GuiCommandServices::libraryFileNames(const QString& folder)
 {
-    return m_libraryListReader ? m_libraryListReader(folder) : QStringList();
+    std::function<QStringList(const QString&)> reader;
+    {
+        std::lock_guard lock(m_mutex);
+        reader = m_libraryListReader;
+    }
+    return reader ? reader(folder) : QStringList();
 }
 
 bool GuiCommandServices::librariesModified()
 {
-    return m_librariesModified && m_librariesModified();
+    std::function<bool()> flag;
+    {
+        std::lock_guard lock(m_mutex);
+        flag = m_librariesModified;
+    }
+    return flag && flag();
 }
 
 void GuiCommandServices::writeOutputLine(const QString& line, bool writeTime)

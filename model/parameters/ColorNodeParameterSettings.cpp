@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 int clampChannel(qint64 value)
@@ -17,7 +18,9 @@ int clampChannel(qint64 value)
 }
 
 // Binary: uint16 red, green, blue; JSON: an object of "r", "g" and "b"
-// (0..255). Both keep an opaque colour; the stream keeps the whole QColor.
+// (0..255). Both keep an opaque colour; the stream keeps the whole QColor,
+// but an extended-range one whose half-float channels are not all finite
+// leaves the colour as it was (it would not even equal itself).
 struct RgbSettingsCodec
 {
     using Value = QColor;
@@ -37,7 +40,11 @@ struct RgbSettingsCodec
     static void writeStream(QDataStream& out, const QColor& color) { out << color; }
     static bool readStream(QDataStream& in, QColor& color)
     {
-        in >> color;
+        QColor read;
+        in >> read;
+        if (std::isfinite(read.redF()) && std::isfinite(read.greenF()) && std::isfinite(read.blueF()) &&
+            std::isfinite(read.alphaF()))
+            color = read;
         return true;
     }
     static QJsonValue toJson(const QColor& color)

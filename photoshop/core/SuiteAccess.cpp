@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-SPBasicSuite* basicSuite = nullptr;
-SPPluginRef pluginRef = nullptr;
+std::atomic<SPBasicSuite*> basicSuite{nullptr};
+std::atomic<SPPluginRef> pluginRef{nullptr};
 
 namespace {
 
@@ -37,12 +37,13 @@ const void* CachedSuite::acquire()
     std::lock_guard<std::mutex> lock(g_cacheMutex);
     if (suite)
         return suite;
-    if (!basicSuite) {
+    SPBasicSuite* const basic = basicSuite.load();
+    if (!basic) {
         lastError = kErrParm;
         throw lastError;
     }
     const void* acquired = nullptr;
-    lastError = basicSuite->AcquireSuite(name, version, &acquired);
+    lastError = basic->AcquireSuite(name, version, &acquired);
     if (lastError != noErr)
         throw lastError;
     suite = acquired;
@@ -52,8 +53,9 @@ const void* CachedSuite::acquire()
 void CachedSuite::release()
 {
     std::lock_guard<std::mutex> lock(g_cacheMutex);
-    if (suite && basicSuite && name)
-        basicSuite->ReleaseSuite(name, version);
+    SPBasicSuite* const basic = basicSuite.load();
+    if (suite && basic && name)
+        basic->ReleaseSuite(name, version);
     suite = nullptr;
 }
 

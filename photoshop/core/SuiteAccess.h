@@ -4,14 +4,16 @@
 // process exit. Where no basic suite is set (always in the editor) every
 // getter throws kErrParm; a failed acquire throws the acquire's error. The
 // exception is the OSErr value itself.
+#include <atomic>
 #include <cstdint>
 
 #include "platform/photoshop/ActionSuites.h"
 
-// Set by the plug-in's runner entry on every call; null everywhere else.
-extern SPBasicSuite* basicSuite;
+// Set by the plug-in's runner entry on every call (on the image editor's
+// thread) and read from the plug-in's own threads; null everywhere else.
+extern std::atomic<SPBasicSuite*> basicSuite;
 // The plug-in reference that asynchronous play and cancel take.
-extern SPPluginRef pluginRef;
+extern std::atomic<SPPluginRef> pluginRef;
 
 // One suite as acquired: its name and version, the suite (null until
 // acquired) and the last error of an acquire.

@@ -13,8 +13,8 @@ E2eUser::E2eUser()
 {
     for (const char* folder : {"home/.config", "home/.local/share", "tmp", "runtime"})
         QDir().mkpath(m_root.filePath(QString::fromLatin1(folder)));
-    QFile::setPermissions(m_root.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(m_root.filePath("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QProcessEnvironment E2eUser::environment() const
@@ -30,7 +30,8 @@ QProcessEnvironment E2eUser::environment() const
     return env;
 }
 
-PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments, const QProcessEnvironment& extra)
+PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
+                             const QProcessEnvironment& extra)
 {
     QProcessEnvironment env = user.environment();
     for (const QString& key : extra.keys())
@@ -151,5 +152,8 @@ bool DrivenEditor::waitUntilLinked(int timeoutMs)
 bool DrivenEditor::quit(int timeoutMs)
 {
     send("quit");
-    return m_process.waitForFinished(timeoutMs);
+    // A clean end: a sanitizer that found a fault at exit ends the program
+    // with a status of its own.
+    return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit &&
+           m_process.exitCode() == 0;
 }

@@ -61,6 +61,7 @@ public:
     bool waitUntilLinked(int timeoutMs = 10000);
     // Every line read so far, in order.
     const QStringList& lines() const { return m_lines; }
+    // Asks it to quit; true when it ended within the time with status 0.
     bool quit(int timeoutMs = 10000);
     // Ends it as a crash would, without a word to anyone.
     void kill();

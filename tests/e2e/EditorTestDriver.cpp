@@ -1,32 +1,32 @@
 #include "tests/e2e/EditorTestDriver.h"
 
+#include "canvas/BasicGraphicsScene.h"
+#include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/ActionTreeItem.h"
-#include "editor/main/ActionWindow.h"
 #include "editor/main/ActionTreeModel.h"
+#include "editor/main/ActionWindow.h"
 #include "editor/main/MainWindow.h"
 #include "editor/main/ProgressForm.h"
-#include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "editor/window/DocumentPrompts.h"
-#include "canvas/BasicGraphicsScene.h"
-#include "model/actioncontext/ActionSceneContext.h"
-#include "model/nodes/BaseNodeDataModel.h"
-#include "model/widgets/FocusLineEdit.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
+#include "model/actioncontext/ActionSceneContext.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/widgets/FocusLineEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QListView>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,7 +34,9 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <deque>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -89,6 +91,8 @@ QString graphSummary(BrindlewickEditor& editor)
 
 class Driver : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit Driver(MainWindow* window)
         : QObject(window)
@@ -101,11 +105,17 @@ public:
                 [](const QString& message, bool) { emitEvent("line " + message); });
         PhotoshopPluginCommandsProcessor* server = window->commandServer();
         connect(server, &PhotoshopPluginCommandsProcessor::scriptStarted, this,
-                [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("started %1").arg(id)); });
+                [](quint32 id, const QString&, const QString&) {
+                    emitEvent(QStringLiteral("started %1").arg(id));
+                });
         connect(server, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
-                [](quint32 id, const QString& caption) { emitEvent(QStringLiteral("node %1 %2").arg(id).arg(caption)); });
+                [](quint32 id, const QString& caption) {
+                    emitEvent(QStringLiteral("node %1 %2").arg(id).arg(caption));
+                });
         connect(server, &PhotoshopPluginCommandsProcessor::scriptFinished, this,
-                [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("finished %1").arg(id)); });
+                [](quint32 id, const QString&, const QString&) {
+                    emitEvent(QStringLiteral("finished %1").arg(id));
+                });
         connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
                 [](const QString& message) { emitEvent("server-problem " + message); });
         ModalDialogRunner::setRunner([](QDialog& dialog) {
@@ -133,8 +143,13 @@ public:
         std::thread([this] {
             std::string line;
             while (std::getline(std::cin, line)) {
-                const QString command = QString::fromStdString(line);
-                QMetaObject::invokeMethod(this, [this, command] { run(command); }, Qt::QueuedConnection);
+                {
+                    std::lock_guard lock(m_commandsMutex);
+                    m_commands.push_back(QString::fromStdString(line));
+                }
+                // Queued by name, carrying nothing: the line itself goes
+                // through m_commands under the lock.
+                QMetaObject::invokeMethod(this, "runQueuedCommands", Qt::QueuedConnection);
             }
         }).detach();
         QTimer::singleShot(0, this, [this] {
@@ -142,6 +157,24 @@ public:
                 emitEvent("server-problem " + m_window->commandServerProblem());
             emitEvent(QStringLiteral("ready"));
         });
+    }
+
+private slots:
+    // The lines read so far, in order; a command that waits in a loop of its
+    // own runs the lines that come meanwhile from there.
+    void runQueuedCommands()
+    {
+        for (;;) {
+            QString command;
+            {
+                std::lock_guard lock(m_commandsMutex);
+                if (m_commands.empty())
+                    return;
+                command = std::move(m_commands.front());
+                m_commands.pop_front();
+            }
+            run(command);
+        }
     }
 
 protected:
@@ -240,8 +273,8 @@ private:
         QString previousPort = QStringLiteral("start");
         QList<QtNodes::NodeId> branches;
         for (int i = 0; i < 3; ++i) {
-            const QtNodes::NodeId id =
-                graph.addNode(QStringLiteral("Branch"), false, QtNodes::AbstractGraphModel::RegularNode, QString());
+            const QtNodes::NodeId id = graph.addNode(QStringLiteral("Branch"), false,
+                                                     QtNodes::AbstractGraphModel::RegularNode, QString());
             graph.setNodeData(id, QtNodes::NodeRole::Position, QPointF(200.0 * (i + 1), 100.0 + 40 * i));
             const QtNodes::ConnectionId c{
                 previous, QtNodes::PortIndex(graph.nodeModel(previous)->outPortIndex(previousPort)), id,
@@ -292,6 +325,8 @@ private:
 
     MainWindow* m_window;
     QPointer<QObject> m_lastForm;
+    std::mutex m_commandsMutex;
+    std::deque<QString> m_commands;
 };
 
 } // namespace
@@ -300,3 +335,5 @@ void installEditorTestDriver(MainWindow* window)
 {
     new Driver(window);
 }
+
+#include "EditorTestDriver.moc"

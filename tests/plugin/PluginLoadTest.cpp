@@ -10,7 +10,9 @@ namespace {
 
 TEST(PluginLoad, SharedLibraryLoadsWithoutQtAndExportsItsAbiVersion)
 {
-    void* plugin = dlopen(BW_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    // Never unloaded: the thread-sanitizer run skips checks inside ZeroMQ,
+    // which the plug-in brings in, and refuses to see a skipped library go.
+    void* plugin = dlopen(BW_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(plugin, nullptr) << dlerror();
     EXPECT_NE(dlsym(plugin, "BrindlewickPluginAbiVersion"), nullptr);
     // No Qt library may be pulled in by the plug-in.

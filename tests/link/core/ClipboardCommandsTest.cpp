@@ -124,6 +124,21 @@ TEST_F(ClipboardCommandsTest, ShutDownDoesNotWaitForAGuiThreadThatServesNoEvents
     EXPECT_FALSE(answered);
 }
 
+// The window sets the libraries' reader and flag after the server has started;
+// a plug-in may already ask for them then.
+TEST_F(ClipboardCommandsTest, LibraryReadersSetWhileTheServerRunsAnswerTheNextRequest)
+{
+    const QString folder = services.librariesFolder();
+    const QByteArray noNames = CommandReplyWriter().appendText(folder).appendTextList({}).bytes();
+    EXPECT_EQ(ask(Request(256)), noNames);
+    EXPECT_EQ(ask(Request(257)), hex("00"));
+    services.setLibraryListReader([](const QString& f) { return QStringList{f + "x.bnl"}; });
+    services.setLibrariesModifiedFlag([] { return true; });
+    EXPECT_EQ(ask(Request(256)),
+              CommandReplyWriter().appendText(folder).appendTextList({folder + "x.bnl"}).bytes());
+    EXPECT_EQ(ask(Request(257)), hex("01"));
+}
+
 TEST(GuiCommandServices, LibrariesFolderIsTheConfigurationLocationsLibrariesFolder)
 {
     LinkSession session(LinkSide::Editor, std::nullopt, "", 0);

@@ -81,6 +81,7 @@ QByteArray textReply(const QString& text)
 void CommandServerTest::SetUp()
 {
     server = std::make_unique<PhotoshopPluginCommandsProcessor>(services, nullptr, *editorSession);
+    connectToServer();
     server->start();
     peer = std::make_unique<PluginPeer>(*pluginSession);
 }

@@ -15,17 +15,45 @@
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "tests/link/support/LinkTestSupport.h"
 
-// Services whose libraries and clipboard are set by the test and whose
-// output lines are recorded.
+// A value the test sets while the server thread may read it: the request
+// that makes the server read comes over ZeroMQ, whose ordering the thread
+// sanitizer cannot see, so the value carries a lock of its own.
+template<typename T> class Guarded
+{
+public:
+    Guarded() = default;
+    Guarded(T value)
+        : m_value(std::move(value))
+    {}
+    Guarded& operator=(T value)
+    {
+        std::lock_guard lock(m_mutex);
+        m_value = std::move(value);
+        return *this;
+    }
+    T get() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_value;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    T m_value{};
+};
+
+// Services whose libraries and clipboard are set by the test (before or
+// after the server starts) and whose output lines are recorded.
 class RecordingServices : public EditorCommandServices
 {
 public:
-    QString folder = QStringLiteral("/home/user/.config/Brindlewick Software/Brindlewick/Libraries/");
-    QStringList libraries;
-    bool modified = false;
-    QStringList clipboardPaths;
-    bool clipboardImage = false;
-    QSize imageSize;
+    Guarded<QString> folder =
+        QStringLiteral("/home/user/.config/Brindlewick Software/Brindlewick/Libraries/");
+    Guarded<QStringList> libraries;
+    Guarded<bool> modified = false;
+    Guarded<QStringList> clipboardPaths;
+    Guarded<bool> clipboardImage = false;
+    Guarded<QSize> imageSize;
 
     struct Line
     {
@@ -34,14 +62,14 @@ public:
     };
     std::vector<Line> lines() const;
 
-    QString librariesFolder() override { return folder; }
-    QStringList libraryFileNames(const QString&) override { return libraries; }
-    bool librariesModified() override { return modified; }
+    QString librariesFolder() override { return folder.get(); }
+    QStringList libraryFileNames(const QString&) override { return libraries.get(); }
+    bool librariesModified() override { return modified.get(); }
     void writeOutputLine(const QString& line, bool writeTime) override;
-    bool clipboardHasUrls() override { return !clipboardPaths.isEmpty(); }
-    QStringList clipboardFilePaths() override { return clipboardPaths; }
-    bool clipboardHasImage() override { return clipboardImage; }
-    QSize clipboardImageSize() override { return imageSize; }
+    bool clipboardHasUrls() override { return !clipboardPaths.get().isEmpty(); }
+    QStringList clipboardFilePaths() override { return clipboardPaths.get(); }
+    bool clipboardHasImage() override { return clipboardImage.get(); }
+    QSize clipboardImageSize() override { return imageSize.get(); }
 
 private:
     mutable std::mutex m_mutex;
@@ -95,6 +123,9 @@ class CommandServerTest : public testing::Test
 protected:
     void expectAll(const std::vector<ByteCase>& cases);
     void SetUp() override;
+    // Connections to the server's signals: made before the thread starts,
+    // since the emitting thread reads them.
+    virtual void connectToServer() {}
     void TearDown() override;
     std::optional<QByteArray> ask(const QByteArray& request) { return peer->ask(request); }
 

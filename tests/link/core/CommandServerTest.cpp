@@ -10,33 +10,42 @@ namespace {
 
 using HostCommandsTest = CommandServerTest;
 
-TEST_F(HostCommandsTest, NotificationsPingAndUnknownCodes)
+// Records the notifications the server emits.
+class HostNotificationsTest : public CommandServerTest
 {
+protected:
+    void connectToServer() override
+    {
+        QObject::connect(
+            server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
+            [this](quint32 id, const QString& file, const QString& title) {
+                std::lock_guard lock(mutex);
+                started.emplace_back(id, file, title);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
+            [this](quint32 id, const QString& file, const QString& title) {
+                std::lock_guard lock(mutex);
+                finished.emplace_back(id, file, title);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
+            [this](quint32 id, const QString& caption) {
+                std::lock_guard lock(mutex);
+                nodes.emplace_back(id, caption);
+            },
+            Qt::DirectConnection);
+    }
+
     std::vector<std::tuple<quint32, QString, QString>> started, finished;
     std::vector<std::pair<quint32, QString>> nodes;
     std::mutex mutex;
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
-        [&](quint32 id, const QString& file, const QString& title) {
-            std::lock_guard lock(mutex);
-            started.emplace_back(id, file, title);
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
-        [&](quint32 id, const QString& file, const QString& title) {
-            std::lock_guard lock(mutex);
-            finished.emplace_back(id, file, title);
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
-        [&](quint32 id, const QString& caption) {
-            std::lock_guard lock(mutex);
-            nodes.emplace_back(id, caption);
-        },
-        Qt::DirectConnection);
+};
 
+TEST_F(HostNotificationsTest, NotificationsPingAndUnknownCodes)
+{
     const QByteArray one = hex("01000000");
     const QByteArray zero = hex("00000000");
     expectAll({
@@ -79,7 +88,7 @@ TEST_F(HostCommandsTest, LibrariesAndOutputLines)
         {"output line without time", Request(258).text("plain").byte(0), hex("01000000")},
     });
     services.modified = true;
-    services.folder.clear();
+    services.folder = QString();
     expectAll({
         {"modified", Request(257), hex("01")},
         {"no folder: nothing listed", Request(256), hex("00000000 0000")},

@@ -329,6 +329,48 @@ TEST(ColorSettings, AlphaSurvivesOnlyTheStreamForm)
     EXPECT_EQ(fromStream.defaultColor.alpha(), 100);
 }
 
+// The stream form keeps a whole QColor, an extended-range one too, whose
+// channels are half floats: one that is NaN or infinite leaves the colour as
+// it was, so the settings still equal their copy.
+TEST(ColorSettings, AStreamColourWithANonFiniteChannelLeavesTheDefault)
+{
+    // The stream's colour: spec, then alpha, red, green and blue as half
+    // floats for an extended one (0x3c00 is 1, 0x3800 is 0.5), then padding.
+    const struct
+    {
+        const char* name;
+        quint16 alpha, green;
+    } cases[] = {
+        {"NaN green", 0x3c00, 0x7e00}, {"infinite green", 0x3c00, 0x7c00}, {"NaN alpha", 0xffff, 0x3800}};
+    for (const auto& c : cases) {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint32(5) << qint8(QColor::ExtendedRgb) << c.alpha << quint16(0x3800) << c.green
+                << quint16(0x3800) << quint16(0);
+        }
+        ColorNodeParameterSettings s;
+        s.defaultColor = QColor(1, 2, 3);
+        QDataStream in(bytes);
+        int typeRead = 0;
+        EXPECT_TRUE(s.loadFromStream(in, SettingsPart::TypeData, typeRead, kVersion)) << c.name;
+        EXPECT_EQ(s.defaultColor, QColor(1, 2, 3)) << c.name;
+        const std::unique_ptr<BaseNodeParameterSettings> copy(s.clone());
+        EXPECT_TRUE(copy->equals(s)) << c.name;
+    }
+    // A finite extended colour is kept as read.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(5) << QColor::fromRgbF(1.5f, 0.5f, -0.25f);
+    }
+    ColorNodeParameterSettings s;
+    QDataStream in(bytes);
+    int typeRead = 0;
+    EXPECT_TRUE(s.loadFromStream(in, SettingsPart::TypeData, typeRead, kVersion));
+    EXPECT_EQ(s.defaultColor, QColor::fromRgbF(1.5f, 0.5f, -0.25f));
+}
+
 TEST(ColorSettings, BinaryTypeDataMatchesTheLayout)
 {
     ColorNodeParameterSettings s;
@@ -399,8 +441,9 @@ TEST(DecimalSettings, NonFiniteNumbersReadLeaveTheFieldsAsTheyWere)
         },
         [&](DecimalNodeParameterSettings& s) {
             int typeRead = 0;
-            s.loadFromJson({{"dbl_def", 2.5}, {"dbl_min", -infinity}, {"dbl_max", nan}, {"dbl_inc", infinity}},
-                           SettingsPart::TypeData, typeRead);
+            s.loadFromJson(
+                {{"dbl_def", 2.5}, {"dbl_min", -infinity}, {"dbl_max", nan}, {"dbl_inc", infinity}},
+                SettingsPart::TypeData, typeRead);
         },
     };
     for (const auto& read : reads) {

@@ -76,7 +76,7 @@ void PluginLinkTest::TearDown()
     }
 }
 
-void PluginLinkTest::startCommandServer()
+void PluginLinkTest::startCommandServer(const std::function<void(PhotoshopPluginCommandsProcessor&)>& connect)
 {
     // The real command server answers every request: the plug-in's sockets
     // from now on wait the whole time, so a server slow to start under load
@@ -84,6 +84,8 @@ void PluginLinkTest::startCommandServer()
     // time-outs.
     runnerContext->setTimePercent(100);
     server = std::make_unique<PhotoshopPluginCommandsProcessor>(services, nullptr, *editorSession);
+    if (connect)
+        connect(*server);
     server->start();
 }
 

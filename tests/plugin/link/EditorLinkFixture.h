@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -46,8 +47,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The editor's real command server on this test's ports.
-    void startCommandServer();
+    // The editor's real command server on this test's ports; `connect` makes
+    // the connections to its signals before its thread starts, since the
+    // emitting thread reads them.
+    void startCommandServer(const std::function<void(PhotoshopPluginCommandsProcessor&)>& connect = {});
     void startScriptedEditor();
 
     int offset = linktest::freePortOffset();

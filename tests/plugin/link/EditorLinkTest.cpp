@@ -13,29 +13,30 @@ using namespace std::chrono_literals;
 
 TEST_F(PluginLinkTest, NotificationsReachTheEditorsSignals)
 {
-    startCommandServer();
     std::mutex mutex;
     std::vector<QString> events;
     const auto record = [&](const QString& event) {
         std::lock_guard lock(mutex);
         events.push_back(event);
     };
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::scriptStarted, server.get(),
-        [&](quint32 id, const QString& file, const QString& title) {
-            record(QString("started %1 %2 %3").arg(id).arg(file, title));
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::newNodeStarted, server.get(),
-        [&](quint32 id, const QString& caption) { record(QString("node %1 [%2]").arg(id).arg(caption)); },
-        Qt::DirectConnection);
-    QObject::connect(
-        server.get(), &PhotoshopPluginCommandsProcessor::scriptFinished, server.get(),
-        [&](quint32 id, const QString& file, const QString& title) {
-            record(QString("finished %1 %2 %3").arg(id).arg(file, title));
-        },
-        Qt::DirectConnection);
+    startCommandServer([&](PhotoshopPluginCommandsProcessor& editor) {
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::scriptStarted, &editor,
+            [&](quint32 id, const QString& file, const QString& title) {
+                record(QString("started %1 %2 %3").arg(id).arg(file, title));
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::newNodeStarted, &editor,
+            [&](quint32 id, const QString& caption) { record(QString("node %1 [%2]").arg(id).arg(caption)); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::scriptFinished, &editor,
+            [&](quint32 id, const QString& file, const QString& title) {
+                record(QString("finished %1 %2 %3").arg(id).arg(file, title));
+            },
+            Qt::DirectConnection);
+    });
 
     EXPECT_TRUE(notifyScriptStarted(3, u"/a/b.bwf", u"Resize"));
     EXPECT_TRUE(notifyNodeStarted(3, u""));
