@@ -30,12 +30,21 @@ QProcessEnvironment E2eUser::environment() const
     return env;
 }
 
-PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments, const QProcessEnvironment& extra)
+namespace {
+
+QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment& extra)
 {
-    QProcessEnvironment env = user.environment();
     for (const QString& key : extra.keys())
         env.insert(key, extra.value(key));
-    m_process.setProcessEnvironment(env);
+    return env;
+}
+
+} // namespace
+
+PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
+                             const QProcessEnvironment& extra)
+{
+    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
     m_process.start(QStringLiteral(BW_PSHOST_EXE), arguments);
     m_process.waitForStarted(5000);
 }
@@ -61,9 +70,9 @@ void PsHostProcess::kill()
     m_process.waitForFinished(5000);
 }
 
-DrivenEditor::DrivenEditor(const E2eUser& user)
+DrivenEditor::DrivenEditor(const E2eUser& user, const QProcessEnvironment& extra)
 {
-    m_process.setProcessEnvironment(user.environment());
+    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(BW_DRIVEN_EDITOR), QStringList());
     m_process.waitForStarted(5000);

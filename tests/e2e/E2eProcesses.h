@@ -43,7 +43,7 @@ private:
 class DrivenEditor
 {
 public:
-    explicit DrivenEditor(const E2eUser& user);
+    explicit DrivenEditor(const E2eUser& user, const QProcessEnvironment& extra = QProcessEnvironment());
     ~DrivenEditor();
 
     void send(const QString& command);
