@@ -215,14 +215,14 @@ void PlayBranchChain(benchmark::State& state)
         whole.start();
         editor.send("play " + path);
         if (editor.waitFor("started ", 60000).isEmpty()) {
-            state.SkipWithError("no started notice");
+            state.SkipWithError(("no started notice; " + editor.state().toStdString()).c_str());
             return;
         }
         QElapsedTimer run;
         run.start();
         const QString finished = editor.waitFor("finished ", 600000);
         if (finished.isEmpty()) {
-            state.SkipWithError("no finished notice");
+            state.SkipWithError(("no finished notice; " + editor.state().toStdString()).c_str());
             return;
         }
         const double seconds = run.nsecsElapsed() / 1e9;

@@ -60,6 +60,9 @@ public:
     bool quit(int timeoutMs = 10000);
     // Ends it as a crash would, without a word to anyone.
     void kill();
+    // Whether it still runs, and the end of what it wrote to its error
+    // stream: for saying why a wait came to nothing.
+    QString state();
 
 private:
     bool readLine(int timeoutMs);
