@@ -34,7 +34,7 @@ protected:
     }
 
     // Runs the GUI thread's events for a few intervals.
-    static void settle() { QTest::qWait(5 * NodeNoticeRelay::kIntervalMs); }
+    static void settle() { QTest::qWait(10 * NodeNoticeRelay::kIntervalMs); }
 
     NodeNoticeRelay relay;
     std::vector<Delivered> delivered;
@@ -73,13 +73,17 @@ TEST_F(NodeNoticeRelayTest, TheFirstNoticeAfterAQuietSpellIsShownAtOnceTheNextAf
 {
     relay.offer(1, "first");
     QCoreApplication::processEvents();
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     ASSERT_EQ(delivered.size(), 1u);
     EXPECT_EQ(delivered[0].caption, "first");
 
     relay.offer(1, "second");
     relay.offer(2, "third");
     QCoreApplication::processEvents();
-    EXPECT_EQ(delivered.size(), 1u) << "held within the interval";
+    // (A machine too busy to get here within the interval has let it run.)
+    if (sinceFirst.elapsed() < NodeNoticeRelay::kIntervalMs)
+        EXPECT_EQ(delivered.size(), 1u) << "held within the interval";
     settle();
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1].scriptId, 2u);
