@@ -11,7 +11,7 @@
 //
 // PlayBranchChain reports `per_node_us` and `x_goal`, the per-node cost over
 // one round trip plus the engine's own cost per node. The round trip is the
-// median of pings made right before and right after each play, so that both
+// mean of pings made right before and right after each play, so that both
 // sides of the ratio meet the same load of the machine. The driver counts the
 // node notices instead of printing each (its printing and this program's
 // reading are not the editor's work); the count is checked against the chain.
@@ -29,6 +29,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "link/curve/LinkKeys.h"
@@ -116,19 +117,18 @@ public:
         return socket;
     }
 
-    // The median of a few hundred round trips in seconds, measured now; 0
-    // when one went unanswered.
+    // The mean of a thousand round trips in seconds, measured now; 0 when
+    // one went unanswered. A mean, as the run's cost per node is: on a busy
+    // machine both meet the same occasional long wait for a core.
     double roundTrip()
     {
+        constexpr int kPings = 1000;
         zmq::socket_t socket = pingSocket();
-        std::vector<double> times;
-        for (int i = 0; i < 300; ++i) {
-            const Clock::time_point begin = Clock::now();
+        const Clock::time_point begin = Clock::now();
+        for (int i = 0; i < kPings; ++i)
             if (!ping(socket))
                 return 0;
-            times.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
-        }
-        return median(times);
+        return std::chrono::duration<double>(Clock::now() - begin).count() / kPings;
     }
 
     // The engine's own seconds per node on the chain of that size, measured
@@ -236,7 +236,8 @@ void PlayBranchChain(benchmark::State& state)
         editor.waitFor("form-closed", 10000);
         roundTrips.push_back(s_road->roundTrip());
     }
-    const double roundTrip = median(roundTrips);
+    const double roundTrip =
+        std::accumulate(roundTrips.begin(), roundTrips.end(), 0.0) / double(roundTrips.size());
     const double perNode = runs / double(state.iterations()) / nodes;
     state.counters["per_node_us"] = perNode * 1e6;
     state.counters["whole_per_node_us"] = wholes / double(state.iterations()) / nodes * 1e6;
