@@ -1,10 +1,9 @@
 #include "editor/main/MainWindow.h"
 
 #include "editor/libraries/LibrariesWindow.h"
+#include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/AboutDialog.h"
-#include "editor/main/OptionsWindow.h"
-#include "model/editors/ModalDialogRunner.h"
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
@@ -12,7 +11,8 @@
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
-#include "editor/log/BrindlewickLogger.h"
+#include "editor/main/NodeNoticeRelay.h"
+#include "editor/main/OptionsWindow.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
 #include "editor/window/BrindlewickEditor.h"
@@ -22,6 +22,7 @@
 #include "link/core/SessionValueServices.h"
 #include "link/gui/GuiCommandServices.h"
 #include "model/editors/DarkStyleSheet.h"
+#include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
 
 #include <QAction>
@@ -235,8 +236,12 @@ void MainWindow::startCommandServer()
             &BrindlewickLogger::newLogMessage);
     installSessionValueServices(*m_commandServices);
     m_commandServer = new PhotoshopPluginCommandsProcessor(*m_commandServices, this, m_session);
-    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
-            &MainWindow::onNewNodeExecStarted);
+    // Every node's notice is taken on the server's thread; the form is told
+    // the latest one on the GUI thread, at a pace a screen can show.
+    m_nodeNotices = new NodeNoticeRelay(this);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::newNodeStarted, m_nodeNotices,
+            &NodeNoticeRelay::offer, Qt::DirectConnection);
+    connect(m_nodeNotices, &NodeNoticeRelay::latest, this, &MainWindow::onNewNodeExecStarted);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptStarted, this, &MainWindow::onScriptStarted);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptFinished, this, &MainWindow::onScriptFinished);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::serverFailed, this,

@@ -33,6 +33,7 @@ class ActionTreeModel;
 class CategoryDelegate;
 class OutputWindow;
 class LibrariesWindow;
+class NodeNoticeRelay;
 class QAction;
 class QListView;
 class QMenu;
@@ -307,6 +308,7 @@ private:
 
     LinkSession& m_session;
     PhotoshopPluginCommandsProcessor* m_commandServer = nullptr;
+    NodeNoticeRelay* m_nodeNotices = nullptr;
     GuiCommandServices* m_commandServices = nullptr;
     QString m_commandServerProblem;
     std::unique_ptr<LibraryCollection> m_libraries;

@@ -6,6 +6,7 @@
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
+#include "editor/main/NodeNoticeRelay.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
 #include "files/library/LibraryCollection.h"
@@ -289,6 +290,10 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
         emit log->newSystemMessage(tr("Action [%1] finished.<br>").arg(name));
     }
     m_runWatch.stop();
+    // Every node notice of the run came before its finished notice; one
+    // still held back would only reach the next run's form.
+    if (m_nodeNotices)
+        m_nodeNotices->discard();
     closeProgressForm();
     if (!m_startedByShortcut) {
         QMessageBox box(QMessageBox::Information, QString(),

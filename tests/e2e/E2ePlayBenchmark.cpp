@@ -10,8 +10,12 @@
 //   with no notices sent.
 //
 // PlayBranchChain reports `per_node_us` and `x_goal`, the per-node cost over
-// one round trip plus the engine's own cost per node (both measured at the
-// start of the run). Run by hand in a Release or RelWithDebInfo build:
+// one round trip plus the engine's own cost per node. The round trip is the
+// mean of pings made right before and right after each play, so that both
+// sides of the ratio meet the same load of the machine. The driver counts the
+// node notices instead of printing each (its printing and this program's
+// reading are not the editor's work); the count is checked against the chain.
+// Run by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/e2e/e2e_play_benchmark
 #include <benchmark/benchmark.h>
 
@@ -25,6 +29,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "link/curve/LinkKeys.h"
@@ -60,11 +65,14 @@ public:
     {
         for (int i = 0; i < 100 && !QFile::exists(keyFolder() + "/LinkKeys"); ++i)
             QThread::msleep(20);
-        m_editor = std::make_unique<DrivenEditor>(m_user);
+        QProcessEnvironment counting;
+        counting.insert(QStringLiteral("BRINDLEWICK_DRIVER_COUNT_NODES"), QStringLiteral("1"));
+        m_editor = std::make_unique<DrivenEditor>(m_user, counting);
         m_linked = !m_editor->waitFor("ready").isEmpty() && m_editor->waitUntilLinked();
         std::string whyNot;
         std::optional<LinkKeys> keys = LinkKeys::loadOrCreate(keyFolder().toStdString(), whyNot);
-        m_peer = std::make_unique<LinkSession>(LinkSide::Plugin, std::move(keys), whyNot, m_user.portOffset());
+        m_peer =
+            std::make_unique<LinkSession>(LinkSide::Plugin, std::move(keys), whyNot, m_user.portOffset());
     }
     ~Road()
     {
@@ -109,21 +117,18 @@ public:
         return socket;
     }
 
-    // The median round trip in seconds, measured once.
+    // The mean of a thousand round trips in seconds, measured now; 0 when
+    // one went unanswered. A mean, as the run's cost per node is: on a busy
+    // machine both meet the same occasional long wait for a core.
     double roundTrip()
     {
-        if (m_roundTrip == 0) {
-            zmq::socket_t socket = pingSocket();
-            std::vector<double> times;
-            for (int i = 0; i < 2000; ++i) {
-                const Clock::time_point begin = Clock::now();
-                if (!ping(socket))
-                    return 0;
-                times.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
-            }
-            m_roundTrip = median(times);
-        }
-        return m_roundTrip;
+        constexpr int kPings = 1000;
+        zmq::socket_t socket = pingSocket();
+        const Clock::time_point begin = Clock::now();
+        for (int i = 0; i < kPings; ++i)
+            if (!ping(socket))
+                return 0;
+        return std::chrono::duration<double>(Clock::now() - begin).count() / kPings;
     }
 
     // The engine's own seconds per node on the chain of that size, measured
@@ -156,7 +161,6 @@ private:
     bool m_linked = false;
     std::map<int, QString> m_chains;
     std::map<int, double> m_engine;
-    double m_roundTrip = 0;
 };
 
 Road* s_road = nullptr;
@@ -185,9 +189,8 @@ void EngineAlone(benchmark::State& state)
     }
     for (auto _ : state)
         context.runWithParameters({});
-    state.counters["per_node_us"] =
-        benchmark::Counter(double(state.iterations()) * nodes * 1e-6, benchmark::Counter::kIsRate |
-                                                                          benchmark::Counter::kInvert);
+    state.counters["per_node_us"] = benchmark::Counter(
+        double(state.iterations()) * nodes * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void PlayBranchChain(benchmark::State& state)
@@ -199,30 +202,42 @@ void PlayBranchChain(benchmark::State& state)
     }
     DrivenEditor& editor = s_road->editor();
     const QString path = s_road->chain(nodes);
-    const double roundTrip = s_road->roundTrip();
     const double engine = s_road->enginePerNode(nodes);
+    // The chain is the Start node and nodes - 1 Branch nodes; every Branch
+    // node but the first is announced.
+    const QString finishedLine = QStringLiteral(" nodes %1").arg(nodes - 2);
+    std::vector<double> roundTrips;
     double runs = 0;
     double wholes = 0;
     for (auto _ : state) {
+        roundTrips.push_back(s_road->roundTrip());
         QElapsedTimer whole;
         whole.start();
         editor.send("play " + path);
         if (editor.waitFor("started ", 60000).isEmpty()) {
-            state.SkipWithError("no started notice");
+            state.SkipWithError(("no started notice; " + editor.state().toStdString()).c_str());
             return;
         }
         QElapsedTimer run;
         run.start();
-        if (editor.waitFor("finished ", 600000).isEmpty()) {
-            state.SkipWithError("no finished notice");
+        const QString finished = editor.waitFor("finished ", 600000);
+        if (finished.isEmpty()) {
+            state.SkipWithError(("no finished notice; " + editor.state().toStdString()).c_str());
             return;
         }
         const double seconds = run.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         runs += seconds;
         wholes += whole.nsecsElapsed() / 1e9;
+        if (!finished.endsWith(finishedLine)) {
+            state.SkipWithError(("not every node was announced: " + finished.toStdString()).c_str());
+            return;
+        }
         editor.waitFor("form-closed", 10000);
+        roundTrips.push_back(s_road->roundTrip());
     }
+    const double roundTrip =
+        std::accumulate(roundTrips.begin(), roundTrips.end(), 0.0) / double(roundTrips.size());
     const double perNode = runs / double(state.iterations()) / nodes;
     state.counters["per_node_us"] = perNode * 1e6;
     state.counters["whole_per_node_us"] = wholes / double(state.iterations()) / nodes * 1e6;

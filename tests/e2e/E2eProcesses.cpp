@@ -30,13 +30,26 @@ QProcessEnvironment E2eUser::environment() const
     return env;
 }
 
+<<<<<<< HEAD
+PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
+                             const QProcessEnvironment& extra)
+=======
+namespace {
+
+QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment& extra)
+>>>>>>> road
+{
+    for (const QString& key : extra.keys())
+        env.insert(key, extra.value(key));
+    return env;
+}
+
+} // namespace
+
 PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
                              const QProcessEnvironment& extra)
 {
-    QProcessEnvironment env = user.environment();
-    for (const QString& key : extra.keys())
-        env.insert(key, extra.value(key));
-    m_process.setProcessEnvironment(env);
+    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
     m_process.start(QStringLiteral(BW_PSHOST_EXE), arguments);
     m_process.waitForStarted(5000);
 }
@@ -67,9 +80,9 @@ void PsHostProcess::kill()
     m_process.waitForFinished(5000);
 }
 
-DrivenEditor::DrivenEditor(const E2eUser& user)
+DrivenEditor::DrivenEditor(const E2eUser& user, const QProcessEnvironment& extra)
 {
-    m_process.setProcessEnvironment(user.environment());
+    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(BW_DRIVEN_EDITOR), QStringList());
     m_process.waitForStarted(5000);
@@ -87,6 +100,14 @@ void DrivenEditor::kill()
 {
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+QString DrivenEditor::state()
+{
+    const QString errors = QString::fromUtf8(m_process.readAllStandardError()).right(2000);
+    if (m_process.state() == QProcess::NotRunning)
+        return QStringLiteral("the editor ended (exit code %1): %2").arg(m_process.exitCode()).arg(errors);
+    return QStringLiteral("the editor runs: %1").arg(errors);
 }
 
 void DrivenEditor::send(const QString& command)

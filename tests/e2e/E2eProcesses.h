@@ -47,7 +47,7 @@ private:
 class DrivenEditor
 {
 public:
-    explicit DrivenEditor(const E2eUser& user);
+    explicit DrivenEditor(const E2eUser& user, const QProcessEnvironment& extra = QProcessEnvironment());
     ~DrivenEditor();
 
     void send(const QString& command);
@@ -65,6 +65,9 @@ public:
     bool quit(int timeoutMs = 10000);
     // Ends it as a crash would, without a word to anyone.
     void kill();
+    // Whether it still runs, and the end of what it wrote to its error
+    // stream: for saying why a wait came to nothing.
+    QString state();
 
 private:
     bool readLine(int timeoutMs);

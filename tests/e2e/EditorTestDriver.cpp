@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <cstdio>
 #include <deque>
 #include <iostream>
@@ -105,17 +106,32 @@ public:
                 [](const QString& message, bool) { emitEvent("line " + message); });
         PhotoshopPluginCommandsProcessor* server = window->commandServer();
         connect(server, &PhotoshopPluginCommandsProcessor::scriptStarted, this,
-                [](quint32 id, const QString&, const QString&) {
-                    emitEvent(QStringLiteral("started %1").arg(id));
-                });
-        connect(server, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
-                [](quint32 id, const QString& caption) {
-                    emitEvent(QStringLiteral("node %1 %2").arg(id).arg(caption));
-                });
-        connect(server, &PhotoshopPluginCommandsProcessor::scriptFinished, this,
-                [](quint32 id, const QString&, const QString&) {
-                    emitEvent(QStringLiteral("finished %1").arg(id));
-                });
+                [](quint32 id, const QString&, const QString&) { emitEvent(QStringLiteral("started %1").arg(id)); });
+        if (qEnvironmentVariableIsSet("BRINDLEWICK_DRIVER_COUNT_NODES")) {
+            // For measuring the run itself: the node notices are counted on
+            // the server's thread, so that neither this driver's thread nor
+            // its reader is woken for each, and the count ends the finished
+            // line.
+            connect(
+                server, &PhotoshopPluginCommandsProcessor::scriptStarted, this,
+                [this](quint32, const QString&, const QString&) { m_nodeNotices = 0; }, Qt::DirectConnection);
+            connect(
+                server, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
+                [this](quint32, const QString&) { ++m_nodeNotices; }, Qt::DirectConnection);
+            connect(server, &PhotoshopPluginCommandsProcessor::scriptFinished, this,
+                    [this](quint32 id, const QString&, const QString&) {
+                        emitEvent(QStringLiteral("finished %1 nodes %2").arg(id).arg(m_nodeNotices.load()));
+                    });
+        } else {
+            connect(server, &PhotoshopPluginCommandsProcessor::newNodeStarted, this,
+                    [](quint32 id, const QString& caption) {
+                        emitEvent(QStringLiteral("node %1 %2").arg(id).arg(caption));
+                    });
+            connect(server, &PhotoshopPluginCommandsProcessor::scriptFinished, this,
+                    [](quint32 id, const QString&, const QString&) {
+                        emitEvent(QStringLiteral("finished %1").arg(id));
+                    });
+        }
         connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
                 [](const QString& message) { emitEvent("server-problem " + message); });
         ModalDialogRunner::setRunner([](QDialog& dialog) {
@@ -327,6 +343,7 @@ private:
     QPointer<QObject> m_lastForm;
     std::mutex m_commandsMutex;
     std::deque<QString> m_commands;
+    std::atomic<int> m_nodeNotices{0};
 };
 
 } // namespace

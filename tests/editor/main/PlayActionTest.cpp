@@ -5,6 +5,7 @@
 #include "editor/log/BrindlewickLogger.h"
 #include "editor/log/OutputWindow.h"
 #include "editor/main/MainWindow.h"
+#include "editor/main/NodeNoticeRelay.h"
 #include "editor/main/ProgressForm.h"
 #include "files/library/LibrariesConfig.h"
 #include "link/core/ActionStartRequester.h"
@@ -24,15 +25,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -179,9 +181,16 @@ TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
     EXPECT_EQ(window->currentScriptId(), 7u);
     notify([&] { return client->nodeStarted(7, "Make Layer"); });
     EXPECT_EQ(form->labelInfo->text(), "Executing node: Make Layer");
-    // A node of another run does not reach the form.
+    // A node of another run does not reach the form, also once the notices
+    // held back for the screen's pace have gone out.
     notify([&] { return client->nodeStarted(8, "Elsewhere"); });
+    QTest::qWait(5 * NodeNoticeRelay::kIntervalMs);
     EXPECT_EQ(form->labelInfo->text(), "Executing node: Make Layer");
+    // A burst, as a run of quick nodes sends it, ends on its last node.
+    for (int i = 1; i <= 500; ++i)
+        ASSERT_TRUE(client->nodeStarted(7, QString("Node %1").arg(i)).has_value());
+    EXPECT_TRUE(waitUntil([&] { return form->labelInfo->text() == "Executing node: Node 500"; }))
+        << form->labelInfo->text().toStdString();
     notify([&] { return client->outputLine("Layer <b>made</b>", true); });
     EXPECT_EQ(outputLines, QStringList{"Layer <b>made</b>"});
     // A finished notice of another run changes nothing.
