@@ -30,14 +30,9 @@ QProcessEnvironment E2eUser::environment() const
     return env;
 }
 
-<<<<<<< HEAD
-PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
-                             const QProcessEnvironment& extra)
-=======
 namespace {
 
 QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment& extra)
->>>>>>> road
 {
     for (const QString& key : extra.keys())
         env.insert(key, extra.value(key));
