@@ -12,6 +12,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/registry/CatalogueRegistration.h"
+#include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/support/ProcessMemory.h"
@@ -43,6 +44,18 @@ void pluginCatalogueFirstFill(benchmark::State& state)
     }
 }
 BENCHMARK(pluginCatalogueFirstFill)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The plug-in's prototypes as its registry makes them, without the registry
+// around them, repeated (the first fill above runs once a process).
+void pluginCataloguePrototypes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::vector<plugin::NodeModelPtr> prototypes = cataloguePrototypes<plugin::NodeModelPtr>(
+            CatalogueProgram::Plugin, plugin::pluginNodeFactories(), plugin::modelFromDescription);
+        benchmark::DoNotOptimize(prototypes.data());
+    }
+}
+BENCHMARK(pluginCataloguePrototypes)->Unit(benchmark::kMillisecond);
 
 void firstInstanceCall(benchmark::State& state)
 {
