@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/registration/CatalogueFamilies.h"
@@ -35,7 +36,8 @@ void forEachDescribed(CatalogueProgram program, const std::vector<CatalogueFamil
 // The prototypes of program's catalogue by entry position, null where the
 // program has no node type: first the program's own models, from factories
 // (pairs of node id and factory), then for every other id one made by make
-// from its description, as its family's list is made.
+// from its description, as its family's list is made; make is handed the
+// description as an rvalue, since it is dropped afterwards.
 template<class Prototype, class Factories, class Make>
 std::vector<Prototype> cataloguePrototypes(CatalogueProgram program, const Factories& factories, Make make)
 {
@@ -50,7 +52,7 @@ std::vector<Prototype> cataloguePrototypes(CatalogueProgram program, const Facto
         program, catalogueFamilies(),
         [&prototypes, &make](std::size_t position, const CatalogueFamily&, NodeDescription& description) {
             if (!prototypes[position])
-                prototypes[position] = make(description);
+                prototypes[position] = make(std::move(description));
         });
     return prototypes;
 }

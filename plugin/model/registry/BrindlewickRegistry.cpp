@@ -62,7 +62,8 @@ void BrindlewickRegistry::registerCatalogue()
 {
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
     const std::vector<NodeModelPtr> prototypes = cataloguePrototypes<NodeModelPtr>(
-        CatalogueProgram::Plugin, pluginNodeFactories(), modelFromDescription);
+        CatalogueProgram::Plugin, pluginNodeFactories(),
+        [](NodeDescription&& description) { return modelFromDescription(std::move(description)); });
     m_prototypes.reserve(entries.size());
     m_categoryOf.reserve(entries.size());
     m_order.reserve(entries.size());

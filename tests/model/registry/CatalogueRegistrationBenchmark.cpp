@@ -51,7 +51,9 @@ void pluginCataloguePrototypes(benchmark::State& state)
 {
     for (auto _ : state) {
         const std::vector<plugin::NodeModelPtr> prototypes = cataloguePrototypes<plugin::NodeModelPtr>(
-            CatalogueProgram::Plugin, plugin::pluginNodeFactories(), plugin::modelFromDescription);
+            CatalogueProgram::Plugin, plugin::pluginNodeFactories(), [](NodeDescription&& description) {
+                return plugin::modelFromDescription(std::move(description));
+            });
         benchmark::DoNotOptimize(prototypes.data());
     }
 }
