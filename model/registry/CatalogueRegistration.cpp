@@ -89,7 +89,8 @@ void registerCatalogue(BrindlewickRegistry& registry)
 {
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
     std::vector<ModelPtr> prototypes = cataloguePrototypes<ModelPtr>(
-        CatalogueProgram::Editor, editorNodeFactories(), prototypeFromDescription);
+        CatalogueProgram::Editor, editorNodeFactories(),
+        [](NodeDescription&& description) { return prototypeFromDescription(std::move(description)); });
     // Each path made a QString once.
     std::unordered_map<std::string_view, QString> paths;
     for (std::size_t position = 0; position < entries.size(); ++position) {
