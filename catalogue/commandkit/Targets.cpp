@@ -172,6 +172,7 @@ std::vector<NodeDescription> describeTargetForms(const std::string& identifierSt
                                                  const std::function<NodeDescription(const TargetForm&)>& describe)
 {
     std::vector<NodeDescription> forms;
+    forms.reserve(targets.size());
     for (Target target : targets) {
         forms.push_back(describe(
             {target, identifierStem + targetIdSuffix(target), captionStem + targetCaptionSuffix(target)}));

@@ -1,7 +1,8 @@
 #include "catalogue/core/NodeDescription.h"
 
-#include <set>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "catalogue/core/HelpText.h"
 #include "catalogue/core/NodeFlags.h"
@@ -93,7 +94,26 @@ bool isReservedInputName(const std::string& key)
     return key == "checkStatus" || key == "sequence";
 }
 
-std::string parameterFault(const ParameterDeclaration& declaration, std::set<std::string>& keys)
+// The keys met so far. A node has a few dozen ports at most, so a search
+// through the list costs less than a tree of copied keys.
+class KeySet
+{
+public:
+    // false when key was met before.
+    bool insert(std::string_view key)
+    {
+        if (std::find(m_keys.begin(), m_keys.end(), key) != m_keys.end()) {
+            return false;
+        }
+        m_keys.push_back(key);
+        return true;
+    }
+
+private:
+    std::vector<std::string_view> m_keys;
+};
+
+std::string parameterFault(const ParameterDeclaration& declaration, KeySet& keys)
 {
     if (declaration.key.empty()) {
         return "a parameter has no key";
@@ -101,7 +121,7 @@ std::string parameterFault(const ParameterDeclaration& declaration, std::set<std
     if (isReservedInputName(declaration.key)) {
         return "parameter key \"" + declaration.key + "\" is reserved";
     }
-    if (!keys.insert(declaration.key).second) {
+    if (!keys.insert(declaration.key)) {
         return "parameter key \"" + declaration.key + "\" is used twice";
     }
     if (declaration.type == NeutralParameterType::Sequence) {
@@ -125,7 +145,7 @@ std::string descriptionFault(const NodeDescription& description)
     if (needsCompute && !description.compute) {
         return "a value node needs a compute callback";
     }
-    std::set<std::string> keys;
+    KeySet keys;
     for (std::size_t position = 0; position < description.parameters.size(); ++position) {
         const ParameterDeclaration& declaration = description.parameters[position];
         // Callbacks read inputs by the index their enum gives; a declaration
@@ -139,7 +159,7 @@ std::string descriptionFault(const NodeDescription& description)
             return fault;
         }
     }
-    std::set<std::string> outputKeys;
+    KeySet outputKeys;
     if (description.isCommand() && description.withSequenceOutput) {
         outputKeys.insert("sequence");
     }
@@ -150,7 +170,7 @@ std::string descriptionFault(const NodeDescription& description)
         if (output.type == NeutralValueType::Sequence) {
             return "output \"" + output.key + "\" has the Sequence type";
         }
-        if (!outputKeys.insert(output.key).second) {
+        if (!outputKeys.insert(output.key)) {
             return "output key \"" + output.key + "\" is used twice";
         }
     }
@@ -167,9 +187,13 @@ std::string descriptionFault(const NodeDescription& description)
         }
         // Operand names must not collide with fixed keys for the operands a
         // new node starts with (later ones follow the same pattern).
+        // The names are made here, so they are kept until the check ends.
+        std::vector<std::string> names;
+        names.reserve(static_cast<std::size_t>(operands.minimumCount));
         for (int i = 0; i < operands.minimumCount; ++i) {
-            const std::string name = operands.portName(i);
-            if (name.empty() || isReservedInputName(name) || !keys.insert(name).second) {
+            names.push_back(operands.portName(i));
+            const std::string& name = names.back();
+            if (name.empty() || isReservedInputName(name) || !keys.insert(name)) {
                 return "operand port name \"" + name + "\" is empty, reserved or used twice";
             }
         }

@@ -30,6 +30,8 @@
 template<class Rows, class Describe> std::vector<NodeDescription> describeRows(const Rows& rows, Describe describe)
 {
     std::vector<NodeDescription> all;
+    // At least one description per row.
+    all.reserve(std::size(rows));
     for (const auto& row : rows) {
         using Result = std::decay_t<decltype(describe(row))>;
         if constexpr (std::is_same_v<Result, std::vector<NodeDescription>>) {

@@ -70,19 +70,18 @@ NodeValue ParameterDeclaration::defaultValue() const
     case NeutralParameterType::Integer:
         return intDefault;
     case NeutralParameterType::List: {
-        // The start option is the first entry marked default, else the last.
-        const std::vector<ListEntry> entries = listEntries();
-        const ListEntry* chosen = nullptr;
-        for (const ListEntry& entry : entries) {
-            if (entry.isSeparator) {
-                continue;
-            }
-            chosen = &entry;
-            if (entry.isDefault) {
-                break;
-            }
+        // The start option is the entry marked default, else the last; the
+        // entries are the options in order (separators are never chosen),
+        // so the value is read without building them.
+        if (listCaptions.empty()) {
+            return std::int32_t(0);
         }
-        return chosen ? chosen->intValue : std::int32_t(0);
+        const std::size_t count = listCaptions.size();
+        const std::size_t option =
+            listDefaultOption >= 0 && static_cast<std::size_t>(listDefaultOption) < count
+                ? static_cast<std::size_t>(listDefaultOption)
+                : count - 1;
+        return option < listValues.size() ? listValues[option] : static_cast<std::int32_t>(option);
     }
     case NeutralParameterType::Decimal:
         return decimalDefault;

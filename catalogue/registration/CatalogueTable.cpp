@@ -1275,7 +1275,7 @@ const CatalogueEntry* findCatalogueEntry(std::string_view id)
     static const std::unordered_map<std::string_view, const CatalogueEntry*> byId = [] {
         std::unordered_map<std::string_view, const CatalogueEntry*> index;
         index.reserve(std::size(kEntries));
-        for (const CatalogueEntry& entry : kEntries) {
+        for (const CatalogueEntry& entry : catalogueEntries()) {
             index.emplace(entry.id, &entry);
         }
         return index;

@@ -40,7 +40,9 @@ struct CatalogueEntry
 
 // Every entry, in the catalogue's order.
 const std::vector<CatalogueEntry>& catalogueEntries();
-// The entry of a node id; null when the catalogue has none.
+// The entry of a node id, an element of catalogueEntries() (so its position
+// there is the pointer's distance from the first); null when the catalogue
+// has none.
 const CatalogueEntry* findCatalogueEntry(std::string_view id);
 // The distinct category paths, in the order they first appear.
 std::vector<std::string> catalogueCategoryPaths();

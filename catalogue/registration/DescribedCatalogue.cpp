@@ -2,43 +2,75 @@
 
 #include <utility>
 
-DescribedCatalogue::DescribedCatalogue(CatalogueProgram program, const std::vector<CatalogueFamily>& families)
+void forEachDescribed(CatalogueProgram program, const std::vector<CatalogueFamily>& families,
+                      const DescribedTake& take, const DescribedSkip& skipped)
 {
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    std::vector<bool> taken(entries.size(), false);
     for (const CatalogueFamily& family : families) {
         for (NodeDescription& description : family.nodeTypes()) {
             const CatalogueEntry* entry = findCatalogueEntry(description.identifier);
-            const std::string named = std::string(family.name) + ": " + description.identifier;
             if (!entry) {
-                m_outsideCatalogue.push_back(named);
-            } else if (m_described.count(description.identifier) != 0) {
-                m_duplicates.push_back(named);
+                if (skipped)
+                    skipped(family, description, false);
+                continue;
+            }
+            const auto position = static_cast<std::size_t>(entry - entries.data());
+            if (taken[position]) {
+                if (skipped)
+                    skipped(family, description, true);
             } else if (entry->inProgram(program)) {
-                std::string id = description.identifier;
-                m_described.emplace(std::move(id), Described{std::move(description), family.name});
+                taken[position] = true;
+                take(position, family, description);
             }
         }
     }
 }
 
+DescribedCatalogue::DescribedCatalogue(CatalogueProgram program, const std::vector<CatalogueFamily>& families)
+    : m_byEntry(catalogueEntries().size(), -1)
+{
+    m_described.reserve(catalogueEntries().size());
+    forEachDescribed(
+        program, families,
+        [this](std::size_t position, const CatalogueFamily& family, NodeDescription& description) {
+            m_byEntry[position] = static_cast<std::ptrdiff_t>(m_described.size());
+            m_described.push_back(Described{std::move(description), family.name});
+        },
+        [this](const CatalogueFamily& family, const NodeDescription& description, bool duplicate) {
+            (duplicate ? m_duplicates : m_outsideCatalogue)
+                .push_back(std::string(family.name) + ": " + description.identifier);
+        });
+}
+
+const DescribedCatalogue::Described* DescribedCatalogue::described(std::string_view id) const
+{
+    const CatalogueEntry* entry = findCatalogueEntry(id);
+    if (!entry)
+        return nullptr;
+    const std::ptrdiff_t index = m_byEntry[static_cast<std::size_t>(entry - catalogueEntries().data())];
+    return index < 0 ? nullptr : &m_described[static_cast<std::size_t>(index)];
+}
+
 const NodeDescription* DescribedCatalogue::find(std::string_view id) const
 {
-    const auto found = m_described.find(id);
-    return found == m_described.end() ? nullptr : &found->second.description;
+    const Described* found = described(id);
+    return found ? &found->description : nullptr;
 }
 
 std::string DescribedCatalogue::familyOf(std::string_view id) const
 {
-    const auto found = m_described.find(id);
-    return found == m_described.end() ? std::string() : found->second.family;
+    const Described* found = described(id);
+    return found ? std::string(found->family) : std::string();
 }
 
 std::vector<std::string> DescribedCatalogue::ids() const
 {
     std::vector<std::string> ids;
-    for (const CatalogueEntry& entry : catalogueEntries()) {
-        if (m_described.count(std::string_view(entry.id)) != 0) {
-            ids.emplace_back(entry.id);
-        }
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (m_byEntry[position] >= 0)
+            ids.emplace_back(entries[position].id);
     }
     return ids;
 }

@@ -36,6 +36,9 @@ QString asText(const QString& message)
 OutputWindow::OutputWindow(QWidget* parent)
     : QWidget(parent)
 {
+    // A window of its own before its children exist: made a window later,
+    // every child would be polished against the style sheet again.
+    setWindowFlags(windowFlags() | Qt::Tool);
     applyDarkStyleSheet(this, darkWidgetStyleSheet());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -50,7 +53,6 @@ OutputWindow::OutputWindow(QWidget* parent)
     m_textEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_toolBar);
     layout->addWidget(m_textEdit);
-    setWindowFlags(windowFlags() | Qt::Tool);
 
     connect(m_clearAction, &QAction::triggered, this, qOverload<bool>(&OutputWindow::onClearLog));
     BrindlewickLogger* log = BrindlewickLogger::instance();

@@ -1,6 +1,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/NeutralValueBridge.h"
@@ -20,7 +21,7 @@ QString text(const std::string& utf8)
 // Pure nodes compute the asked output afresh on every read.
 NodeOutputCallback valueOutputCallback(ComputeCallback compute)
 {
-    return [compute](BaseNodeDataModel* node, int port) {
+    return [compute = std::move(compute)](BaseNodeDataModel* node, int port) {
         const int output = port - node->firstDeclaredOutput();
         node->resetDeclaredOutput(output);
         if (compute) {
@@ -34,7 +35,7 @@ NodeOutputCallback valueOutputCallback(ComputeCallback compute)
 // set last.
 NodeOutputCallback resultOutputCallback(ComputeCallback compute)
 {
-    return [compute](BaseNodeDataModel* node, int port) {
+    return [compute = std::move(compute)](BaseNodeDataModel* node, int port) {
         const int output = port - node->firstDeclaredOutput();
         if (compute) {
             compute(*node, output);
@@ -45,7 +46,7 @@ NodeOutputCallback resultOutputCallback(ComputeCallback compute)
 
 NodeExecuteCallback executeCallback(ExecuteCallback execute)
 {
-    return [execute](BaseNodeDataModel* node, bool flag) {
+    return [execute = std::move(execute)](BaseNodeDataModel* node, bool flag) {
         if (execute) {
             execute(*node, flag);
         }
@@ -54,30 +55,35 @@ NodeExecuteCallback executeCallback(ExecuteCallback execute)
 
 VariableParamsCountNodeModel::OperandTextCallback operandText(OperandTextFunction function)
 {
-    return [function](VariableParamsCountNodeModel*, int operand) {
+    return [function = std::move(function)](VariableParamsCountNodeModel*, int operand) {
         return function ? text(function(operand)) : QString();
     };
 }
 
-std::shared_ptr<BaseNodeDataModel> makeModel(const NodeDescription& d)
+// Takes the callbacks over from a description that is about to be dropped
+// (Description an rvalue), copies them from one that is kept.
+template<class Description> std::shared_ptr<BaseNodeDataModel> makeModel(Description&& d)
 {
     const QString caption = text(d.caption);
     const QString id = text(d.identifier);
     switch (d.kind) {
     case NodeKind::Pure:
-        return std::make_shared<NonSequenceNodeDataModel>(valueOutputCallback(d.compute), caption, id);
+        return std::make_shared<NonSequenceNodeDataModel>(
+            valueOutputCallback(std::forward<Description>(d).compute), caption, id);
     case NodeKind::Command:
-        return std::make_shared<SequenceNodeDataModel>(executeCallback(d.execute), caption, id,
-                                                       d.hasCheckStatus, d.flag, d.withSequenceOutput);
+        return std::make_shared<SequenceNodeDataModel>(executeCallback(std::forward<Description>(d).execute),
+                                                       caption, id, d.hasCheckStatus, d.flag,
+                                                       d.withSequenceOutput);
     case NodeKind::CommandWithResults:
-        return std::make_shared<SequenceMultiOutputNodeDataModel>(executeCallback(d.execute),
-                                                                  resultOutputCallback(d.compute), caption,
-                                                                  id, d.hasCheckStatus, d.withSequenceOutput);
+        return std::make_shared<SequenceMultiOutputNodeDataModel>(
+            executeCallback(std::forward<Description>(d).execute),
+            resultOutputCallback(std::forward<Description>(d).compute), caption, id, d.hasCheckStatus,
+            d.withSequenceOutput);
     case NodeKind::VariableOperands: {
         const OperandDeclaration& operands = d.operands;
         auto node = std::make_shared<VariableParamsCountNodeModel>(
-            false, caption, id, valueOutputCallback(d.compute), operandText(operands.portName),
-            operandText(operands.caption), operandText(operands.tooltip));
+            false, caption, id, valueOutputCallback(std::forward<Description>(d).compute),
+            operandText(operands.portName), operandText(operands.caption), operandText(operands.tooltip));
         QSharedPointer<BaseNodeParameterSettings> operandTemplate =
             settingsFromDeclaration(operands.operandTemplate);
         if (!operandTemplate) {
@@ -119,7 +125,8 @@ void addDescribedPorts(const NodeDescription& description, BaseNodeDataModel& no
     node.setHelpFunction([help] { return help; });
 }
 
-std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description)
+namespace {
+template<class Description> std::shared_ptr<BaseNodeDataModel> buildPrototype(Description&& description)
 {
     installQtEditorServices();
     // A command without execute callback would never report and stall every
@@ -128,7 +135,18 @@ std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescriptio
     if (!fault.empty()) {
         throw std::logic_error("node type \"" + description.identifier + "\": " + fault);
     }
-    std::shared_ptr<BaseNodeDataModel> node = makeModel(description);
+    std::shared_ptr<BaseNodeDataModel> node = makeModel(std::forward<Description>(description));
     addDescribedPorts(description, *node);
     return node;
+}
+} // namespace
+
+std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description)
+{
+    return buildPrototype(description);
+}
+
+std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(NodeDescription&& description)
+{
+    return buildPrototype(std::move(description));
 }

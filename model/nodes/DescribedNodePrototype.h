@@ -28,3 +28,6 @@ void addDescribedPorts(const NodeDescription& description, BaseNodeDataModel& no
 // registry clones nodes from it. Throws std::logic_error for a description
 // with a fault (descriptionFault).
 std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(const NodeDescription& description);
+// The same from a description that is dropped afterwards: its callbacks move
+// into the prototype instead of being copied.
+std::shared_ptr<BaseNodeDataModel> prototypeFromDescription(NodeDescription&& description);

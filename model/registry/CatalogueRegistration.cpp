@@ -87,18 +87,19 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
 
 void registerCatalogue(BrindlewickRegistry& registry)
 {
-    std::unordered_map<std::string_view, EditorNodeFactory::second_type> ownModels;
-    for (const EditorNodeFactory& factory : editorNodeFactories()) {
-        ownModels.emplace(factory.first, factory.second);
-    }
-    const DescribedCatalogue described(CatalogueProgram::Editor);
-    for (const CatalogueEntry& entry : catalogueEntries()) {
-        const QString path = QString::fromUtf8(entry.path);
-        const auto own = ownModels.find(entry.id);
-        if (own != ownModels.end()) {
-            registry.registerNode(own->second(), path, entry.hidden());
-        } else if (const NodeDescription* description = described.find(entry.id)) {
-            registry.registerNode(prototypeFromDescription(*description), path, entry.hidden());
-        }
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    std::vector<ModelPtr> prototypes = cataloguePrototypes<ModelPtr>(
+        CatalogueProgram::Editor, editorNodeFactories(),
+        [](NodeDescription&& description) { return prototypeFromDescription(std::move(description)); });
+    // Each path made a QString once.
+    std::unordered_map<std::string_view, QString> paths;
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (!prototypes[position])
+            continue;
+        const CatalogueEntry& entry = entries[position];
+        auto path = paths.find(entry.path);
+        if (path == paths.end())
+            path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
+        registry.registerNode(std::move(prototypes[position]), path->second, entry.hidden());
     }
 }

@@ -36,6 +36,14 @@ void BaseNodeDataModel::addPort(PortType kind, const PortSettingsPtr& settings)
     }
 }
 
+void BaseNodeDataModel::reservePorts(PortType kind, std::size_t count)
+{
+    if (kind == PortType::In)
+        m_inputs.reserve(m_inputs.size() + count);
+    else if (kind == PortType::Out)
+        m_outputs.reserve(m_outputs.size() + count);
+}
+
 void BaseNodeDataModel::addOutput(std::int32_t valueType, const std::string& id)
 {
     addPort(PortType::Out, TypesRegistry::instance()->createPortSettings(valueType, id));
@@ -98,6 +106,7 @@ void BaseNodeDataModel::createPortData()
 {
     const auto registry = TypesRegistry::instance();
     m_inputData.clear();
+    m_inputData.reserve(m_inputs.size());
     for (const PortSettingsPtr& settings : m_inputs)
         m_inputData.push_back(registry->createPortData(settings));
     m_inputLinks.resize(m_inputs.size());

@@ -41,6 +41,8 @@ public:
     virtual unsigned inputPortCount() const { return static_cast<unsigned>(m_inputs.size()); }
     virtual unsigned outputCount() const { return static_cast<unsigned>(m_outputs.size()); }
     void addPort(PortType kind, const PortSettingsPtr& settings);
+    // Room for count more ports of kind, so that adding them moves nothing.
+    void reservePorts(PortType kind, std::size_t count);
     virtual unsigned portCount(PortType kind) const;
     virtual PortSettingsPtr portSettings(PortType kind, PortIndex index) const;
     void removePorts(PortType kind, int first, int count);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/NonSequenceNodeDataModel.h"
@@ -49,23 +50,25 @@ bool computeDescribed(const ::ComputeCallback& compute, BaseNodeDataModel& node,
     return true;
 }
 
-ComputeCallback valueCompute(const ::ComputeCallback& compute)
+ComputeCallback valueCompute(::ComputeCallback compute)
 {
-    return [compute](BaseNodeDataModel& node, PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) {
+    return [compute = std::move(compute)](BaseNodeDataModel& node, PortIndex port, ValueHolder& value,
+                                          NodeOutputCacheLifetime& lifetime) {
         return computeDescribed(compute, node, port, value, lifetime, true);
     };
 }
 
-ComputeCallback resultCompute(const ::ComputeCallback& compute)
+ComputeCallback resultCompute(::ComputeCallback compute)
 {
-    return [compute](BaseNodeDataModel& node, PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) {
+    return [compute = std::move(compute)](BaseNodeDataModel& node, PortIndex port, ValueHolder& value,
+                                          NodeOutputCacheLifetime& lifetime) {
         return computeDescribed(compute, node, port, value, lifetime, false);
     };
 }
 
-ExecuteCallback executeDescribed(const ::ExecuteCallback& execute)
+ExecuteCallback executeDescribed(::ExecuteCallback execute)
 {
-    return [execute](BaseNodeDataModel& node, bool flag) {
+    return [execute = std::move(execute)](BaseNodeDataModel& node, bool flag) {
         if (execute)
             execute(node, flag);
         else
@@ -74,24 +77,30 @@ ExecuteCallback executeDescribed(const ::ExecuteCallback& execute)
     };
 }
 
-NodeModelPtr makeModel(const NodeDescription& d)
+// Takes the identifier and callbacks over from a description that is about
+// to be dropped (Description an rvalue), copies them from one that is kept.
+template<class Description> NodeModelPtr makeModel(Description&& d)
 {
     const std::u16string caption = toUtf16(d.caption);
+    std::string identifier = std::forward<Description>(d).identifier;
     switch (d.kind) {
     case NodeKind::Pure:
-        return std::make_shared<NonSequenceNodeDataModel>(valueCompute(d.compute), caption, d.identifier);
+        return std::make_shared<NonSequenceNodeDataModel>(valueCompute(std::forward<Description>(d).compute),
+                                                          caption, std::move(identifier));
     case NodeKind::Command:
-        return std::make_shared<SequenceNodeDataModel>(executeDescribed(d.execute), caption, d.identifier,
-                                                       d.hasCheckStatus, d.flag, d.withSequenceOutput);
+        return std::make_shared<SequenceNodeDataModel>(executeDescribed(std::forward<Description>(d).execute),
+                                                       caption, std::move(identifier), d.hasCheckStatus,
+                                                       d.flag, d.withSequenceOutput);
     case NodeKind::CommandWithResults:
-        return std::make_shared<SequenceMultiOutputNodeDataModel>(executeDescribed(d.execute),
-                                                                  resultCompute(d.compute), caption, d.identifier,
-                                                                  d.hasCheckStatus, d.withSequenceOutput);
+        return std::make_shared<SequenceMultiOutputNodeDataModel>(
+            executeDescribed(std::forward<Description>(d).execute),
+            resultCompute(std::forward<Description>(d).compute), caption, std::move(identifier),
+            d.hasCheckStatus, d.withSequenceOutput);
     case NodeKind::VariableOperands: {
         const OperandDeclaration& operands = d.operands;
         const OperandTextFunction portName = operands.portName;
         auto node = std::make_shared<VariableParamsCountNodeModel>(
-            caption, d.identifier, valueCompute(d.compute),
+            caption, std::move(identifier), valueCompute(std::forward<Description>(d).compute),
             [portName](const VariableParamsCountNodeModel&, std::int32_t position) {
                 return portName ? portName(position) : std::string();
             });
@@ -103,6 +112,22 @@ NodeModelPtr makeModel(const NodeDescription& d)
     }
     }
     return nullptr;
+}
+
+template<class Description> NodeModelPtr buildModel(Description&& description)
+{
+    const std::string fault = descriptionFault(description);
+    if (!fault.empty())
+        throw std::invalid_argument("node type \"" + description.identifier + "\": " + fault);
+    NodeModelPtr node = makeModel(std::forward<Description>(description));
+    node->reservePorts(PortType::In, description.parameters.size());
+    node->reservePorts(PortType::Out, description.outputs.size());
+    for (const ParameterDeclaration& parameter : description.parameters)
+        node->addInput(settingsFromDeclaration(parameter));
+    for (const OutputDeclaration& output : description.outputs)
+        node->addOutput(static_cast<std::int32_t>(output.type), output.key);
+    node->createPortData();
+    return node;
 }
 
 } // namespace
@@ -122,16 +147,12 @@ PortSettingsPtr settingsFromDeclaration(const ParameterDeclaration& declaration)
 
 NodeModelPtr modelFromDescription(const NodeDescription& description)
 {
-    const std::string fault = descriptionFault(description);
-    if (!fault.empty())
-        throw std::invalid_argument("node type \"" + description.identifier + "\": " + fault);
-    NodeModelPtr node = makeModel(description);
-    for (const ParameterDeclaration& parameter : description.parameters)
-        node->addInput(settingsFromDeclaration(parameter));
-    for (const OutputDeclaration& output : description.outputs)
-        node->addOutput(static_cast<std::int32_t>(output.type), output.key);
-    node->createPortData();
-    return node;
+    return buildModel(description);
+}
+
+NodeModelPtr modelFromDescription(NodeDescription&& description)
+{
+    return buildModel(std::move(description));
 }
 
 } // namespace plugin

@@ -24,5 +24,8 @@ PortSettingsPtr settingsFromDeclaration(const ParameterDeclaration& declaration)
 // The prototype of a node type; throws std::invalid_argument with the fault
 // for a description no model can be built from.
 NodeModelPtr modelFromDescription(const NodeDescription& description);
+// The same from a description that is dropped afterwards: its identifier and
+// callbacks move into the prototype instead of being copied.
+NodeModelPtr modelFromDescription(NodeDescription&& description);
 
 } // namespace plugin

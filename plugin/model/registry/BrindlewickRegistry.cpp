@@ -1,8 +1,5 @@
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
-#include <string_view>
-#include <unordered_map>
-
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "catalogue/values/gradient/plugin/PluginNewGradientModel.h"
 #include "catalogue/values/search/plugin/PluginSearchNodes.h"
@@ -63,21 +60,16 @@ BrindlewickRegistry::BrindlewickRegistry()
 
 void BrindlewickRegistry::registerCatalogue()
 {
-    std::unordered_map<std::string_view, NodeModelPtr (*)()> ownModels;
-    for (const PluginNodeFactory& factory : pluginNodeFactories()) {
-        ownModels.emplace(factory.first, factory.second);
-    }
-    const DescribedCatalogue described(CatalogueProgram::Plugin);
-    for (const CatalogueEntry& entry : catalogueEntries()) {
-        if (!entry.inProgram(CatalogueProgram::Plugin)) {
-            continue;
-        }
-        const auto own = ownModels.find(entry.id);
-        if (own != ownModels.end()) {
-            registerNode(own->second(), entry.path, entry.hidden());
-        } else if (const NodeDescription* description = described.find(entry.id)) {
-            registerNode(modelFromDescription(*description), entry.path, entry.hidden());
-        }
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    const std::vector<NodeModelPtr> prototypes = cataloguePrototypes<NodeModelPtr>(
+        CatalogueProgram::Plugin, pluginNodeFactories(),
+        [](NodeDescription&& description) { return modelFromDescription(std::move(description)); });
+    m_prototypes.reserve(entries.size());
+    m_categoryOf.reserve(entries.size());
+    m_order.reserve(entries.size());
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (prototypes[position])
+            registerNode(prototypes[position], entries[position].path, entries[position].hidden());
     }
 }
 
@@ -86,13 +78,15 @@ void BrindlewickRegistry::registerNode(const NodeModelPtr& prototype, const std:
 {
     if (!prototype)
         return;
-    const std::string typeId = prototype->name();
-    if (!m_prototypes.count(typeId))
+    std::string typeId = prototype->name();
+    const auto [filed, added] = m_prototypes.try_emplace(typeId, prototype);
+    if (added)
         m_order.push_back(typeId);
-    m_prototypes[typeId] = prototype;
+    else
+        filed->second = prototype;
     m_categories.insert(category);
     if (!hidden)
-        m_categoryOf[typeId] = category;
+        m_categoryOf[std::move(typeId)] = category;
 }
 
 void BrindlewickRegistry::registerDescription(const NodeDescription& description, const std::string& category)

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,10 @@ private:
     BrindlewickRegistry();
     void registerCatalogue();
 
-    std::map<std::string, NodeModelPtr> m_prototypes;
+    std::unordered_map<std::string, NodeModelPtr> m_prototypes;
     std::vector<std::string> m_order;
     std::set<std::string> m_categories;
-    std::map<std::string, std::string> m_categoryOf;
+    std::unordered_map<std::string, std::string> m_categoryOf;
 
     mutable std::mutex m_definitionsMutex;
     std::map<std::string, CustomNodeInfoPtr> m_customNodes;

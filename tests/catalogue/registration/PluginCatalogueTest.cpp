@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -59,4 +60,19 @@ TEST(PluginCatalogue, RegistryHoldsExactlyTheEntriesThatHaveANodeType)
     }
     std::cout << "Plug-in catalogue: " << registered.size() << " of 1129 node types\n"
               << entriesWithoutNodeType(CatalogueProgram::Plugin, registered);
+}
+
+TEST(PluginCatalogue, RegistryFilesItsNodeTypesInTheCataloguesOrder)
+{
+    // The prototypes are made family by family, yet registered in the
+    // table's order: own models and described ones interleave as the table
+    // lists them.
+    const auto registry = plugin::BrindlewickRegistry::instance();
+    std::vector<std::string> expected;
+    for (const CatalogueEntry& entry : catalogueEntries()) {
+        if (registry->hasNodeType(entry.id)) {
+            expected.emplace_back(entry.id);
+        }
+    }
+    EXPECT_EQ(registry->nodeTypeIds(), expected);
 }

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "tests/link/support/LinkTestSupport.h"
+#include "tests/support/ProcessMemory.h"
 
 EditorProcess::EditorProcess(const QString& root, const QString& tempFolder)
     : m_root(root)
@@ -33,6 +34,13 @@ EditorProcess::EditorProcess(const QString& root, const QString& tempFolder)
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
+EditorProcess::EditorProcess(const QString& root, const QString& program, const QStringList& arguments)
+    : EditorProcess(root)
+{
+    m_process.setProgram(program);
+    m_process.setArguments(arguments);
+}
+
 EditorProcess::~EditorProcess()
 {
     if (m_process.state() != QProcess::NotRunning) {
@@ -47,15 +55,20 @@ bool EditorProcess::start()
     return m_process.waitForStarted(5000);
 }
 
-QString EditorProcess::serverPath() const
+QString EditorProcess::serverPathIn(const QString& root)
 {
     // Offscreen there is no display in the name.
-    return m_root + QStringLiteral("/runtime/BrindlewickPSStartupServer");
+    return root + QStringLiteral("/runtime/BrindlewickPSStartupServer");
 }
 
 QByteArray EditorProcess::readStandardOutput()
 {
     return m_process.readAllStandardOutput();
+}
+
+double EditorProcess::residentKilobytes() const
+{
+    return ::residentKilobytes(std::to_string(m_process.processId()));
 }
 
 QString EditorProcess::logFilePath() const

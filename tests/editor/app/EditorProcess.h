@@ -1,6 +1,7 @@
 #pragma once
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -16,6 +17,9 @@ public:
     // folder given here is shared with the processes of other roots, as the
     // system's is between users.
     explicit EditorProcess(const QString& root, const QString& tempFolder = QString());
+    // Another program started the same way (a baseline beside the editor),
+    // with its arguments.
+    EditorProcess(const QString& root, const QString& program, const QStringList& arguments);
     ~EditorProcess();
 
     bool start();
@@ -28,9 +32,13 @@ public:
 
     QProcess& process() { return m_process; }
     QString logFilePath() const;
-    QString serverPath() const;
+    QString serverPath() const { return serverPathIn(m_root); }
+    // The local server's path of the program started in root.
+    static QString serverPathIn(const QString& root);
     // What the program wrote on standard output so far.
     QByteArray readStandardOutput();
+    // The program's resident memory now, in kilobytes; 0 when unknown.
+    double residentKilobytes() const;
 
 private:
     QString m_root;

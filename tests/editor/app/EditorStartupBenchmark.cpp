@@ -1,5 +1,7 @@
 // Start of the editor program to its main window shown and its event loop
-// running, offscreen, then an orderly stop.
+// running, offscreen, then an orderly stop; beside it, in the same run, the
+// least Qt Widgets program with a main window (goal: the editor at most
+// twice that, and under 0.5 s). Each reports its resident memory once shown.
 #include "tests/editor/app/EditorProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -7,20 +9,43 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-static void EditorStartToWindowShown(benchmark::State& state)
+#include <memory>
+
+namespace {
+
+void startToShown(benchmark::State& state, bool minimal)
 {
+    double resident = 0.0;
     for (auto _ : state) {
         QTemporaryDir root;
-        EditorProcess editor(root.path());
-        editor.start();
-        if (!editor.waitUntilShown(30000))
-            state.SkipWithError("the editor did not come up");
+        const auto program =
+            minimal ? std::make_unique<EditorProcess>(root.path(), QStringLiteral(BW_MINIMAL_WINDOW_PROGRAM),
+                                                      QStringList{EditorProcess::serverPathIn(root.path())})
+                    : std::make_unique<EditorProcess>(root.path());
+        program->start();
+        if (!program->waitUntilShown(30000))
+            state.SkipWithError("the program did not come up");
         state.PauseTiming();
-        editor.terminate(10000);
+        resident += program->residentKilobytes() / 1024.0;
+        program->terminate(10000);
         state.ResumeTiming();
     }
+    state.counters["resident_mb"] = resident / double(state.iterations());
+}
+
+void EditorStartToWindowShown(benchmark::State& state)
+{
+    startToShown(state, false);
 }
 BENCHMARK(EditorStartToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void MinimalWindowStartToShown(benchmark::State& state)
+{
+    startToShown(state, true);
+}
+BENCHMARK(MinimalWindowStartToShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
 
 int main(int argc, char** argv)
 {

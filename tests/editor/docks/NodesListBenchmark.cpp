@@ -1,8 +1,9 @@
 // The nodes list over every registered node type, and over a catalogue of
 // the full one's size (1,150 node types in 96 category paths three levels
 // deep): building the whole tree as a window does at construction (goal:
-// under 30 ms), and one keystroke of the search filter for a few texts (goal:
-// under 10 ms). Run by hand, in Release.
+// under 30 ms), and one keystroke of the search filter for texts of one to
+// four letters and a word (goal: within one frame, 16 ms). Run by hand, in
+// Release.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -110,7 +111,11 @@ void BM_FilterKeystroke(benchmark::State& state, bool catalogueSized, const char
     }
 }
 BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_one_letter, false, "l")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_two_letters, false, "la")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_three_letters, false, "lay")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_four_letters, false, "laye")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_word, false, "layer")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FilterKeystroke, registered_no_match, false, "zzzq")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_one_letter, true, "l")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_word, true, "layer")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FilterKeystroke, sized_no_match, true, "zzzq")->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 // a new registry filled with the catalogue as it stands (every node type that
 // exists now), and, as an estimate for the whole catalogue, a registry filled
 // with 1,149 prototypes built from descriptions (the Math types repeated
-// under fresh ids). Run by hand, in Release; the goal is below 50 ms.
+// under fresh ids); before them, each program's first fill in the process,
+// the plug-in's as the host's load makes it. Run by hand, in Release; the
+// goals are 30 ms for the editor and 10 ms for the plug-in.
 #include <benchmark/benchmark.h>
 
 #include "catalogue/registration/DescribedCatalogue.h"
@@ -10,9 +12,52 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/registry/CatalogueRegistration.h"
+#include "plugin/model/DescribedNodeModel.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/support/ProcessMemory.h"
 
 namespace {
+
+// The first fill of each program's registry in this process, once: the time,
+// and for the editor the resident memory the catalogue adds (what its start
+// holds after the catalogue against before it). Run first, in a new process.
+void editorCatalogueFirstFill(benchmark::State& state)
+{
+    ensureParameterTypes();
+    for (auto _ : state) {
+        const double before = residentKilobytes();
+        auto registry = BrindlewickRegistry::instance();
+        benchmark::DoNotOptimize(registry.get());
+        state.counters["catalogue_mb"] = (residentKilobytes() - before) / 1024.0;
+    }
+}
+BENCHMARK(editorCatalogueFirstFill)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void pluginCatalogueFirstFill(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double before = residentKilobytes();
+        auto registry = plugin::BrindlewickRegistry::instance();
+        benchmark::DoNotOptimize(registry.get());
+        state.counters["catalogue_mb"] = (residentKilobytes() - before) / 1024.0;
+    }
+}
+BENCHMARK(pluginCatalogueFirstFill)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The plug-in's prototypes as its registry makes them, without the registry
+// around them, repeated (the first fill above runs once a process).
+void pluginCataloguePrototypes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::vector<plugin::NodeModelPtr> prototypes = cataloguePrototypes<plugin::NodeModelPtr>(
+            CatalogueProgram::Plugin, plugin::pluginNodeFactories(), [](NodeDescription&& description) {
+                return plugin::modelFromDescription(std::move(description));
+            });
+        benchmark::DoNotOptimize(prototypes.data());
+    }
+}
+BENCHMARK(pluginCataloguePrototypes)->Unit(benchmark::kMillisecond);
 
 void firstInstanceCall(benchmark::State& state)
 {

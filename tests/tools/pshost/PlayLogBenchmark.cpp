@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "platform/memhost/MemHost.h"
+#include "tests/support/ProcessMemory.h"
 #include "tools/pshost/PlayLog.h"
 
 namespace {
@@ -20,16 +20,6 @@ const ActionControlSuite* controlSuite(MemHost& host)
     const void* suite = nullptr;
     host.basicSuite()->AcquireSuite(kActionControlSuiteName, kActionControlSuiteVersion, &suite);
     return static_cast<const ActionControlSuite*>(suite);
-}
-
-double residentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6));
-    return 0;
 }
 
 // A host with `history` plays, each written to the log as it came.
