@@ -1,5 +1,6 @@
 #include "files/actions/GraphBlockContent.h"
 
+#include "files/actions/GraphTables.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 namespace graphblock {
@@ -9,46 +10,47 @@ namespace {
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-// The port index of a named port of a node in the table; -1 when the node or
-// the port is not there.
-int portIndex(const NodesMap& nodes, NodeId id, const QString& portName, PortType side)
+// The port index of a named port of an indexed node; -1 when the node or the
+// port is not there.
+int portIndex(BaseNodeDataModel* node, const QString& portName, PortType side)
 {
-    const auto it = nodes.constFind(id);
-    if (it == nodes.constEnd())
+    if (!node)
         return -1;
-    return side == PortType::Out ? (*it)->outPortIndex(portName) : (*it)->inPortIndex(portName);
+    return side == PortType::Out ? node->outPortIndex(portName) : node->inPortIndex(portName);
 }
+
+} // namespace
 
 // Resolves the stored connections against the node table: unknown nodes
 // and ports, and ports of different data types, are dropped.
-} // namespace
-
 void resolveConnections(GraphContent& content)
 {
+    const GraphNodeIndex index(content.nodes);
+    GraphConnections connections;
     for (const StoredGroup& group : content.groups) {
-        const int outPort = portIndex(content.nodes, group.outId, group.outName, PortType::Out);
+        BaseNodeDataModel* source = index.node(group.outId);
+        const int outPort = portIndex(source, group.outName, PortType::Out);
         if (outPort < 0)
             continue;
-        const QString outType =
-            content.nodes.value(group.outId)->dataType(PortType::Out, PortIndex(outPort)).id;
+        const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
         for (const auto& target : group.targets) {
-            const int inPort = portIndex(content.nodes, target.first, target.second, PortType::In);
-            if (inPort < 0 ||
-                content.nodes.value(target.first)->dataType(PortType::In, PortIndex(inPort)).id != outType)
+            BaseNodeDataModel* sink = index.node(target.first);
+            const int inPort = portIndex(sink, target.second, PortType::In);
+            if (inPort < 0 || sink->dataType(PortType::In, PortIndex(inPort)).id != outType)
                 continue;
-            const PortRef out(group.outId, PortIndex(outPort));
-            const PortRef in(target.first, PortIndex(inPort));
-            content.outConnections[out].insert(in);
-            content.inConnections[in].insert(out);
+            connections.connect(PortRef(group.outId, PortIndex(outPort)),
+                                PortRef(target.first, PortIndex(inPort)));
         }
     }
+    connections.file(content.outConnections, content.inConnections);
 }
 
 void resolveWaypoints(GraphContent& content)
 {
+    const GraphNodeIndex index(content.nodes);
     for (const StoredWaypoints& stored : content.storedWaypoints) {
-        const int outPort = portIndex(content.nodes, stored.outId, stored.outName, PortType::Out);
-        const int inPort = portIndex(content.nodes, stored.inId, stored.inName, PortType::In);
+        const int outPort = portIndex(index.node(stored.outId), stored.outName, PortType::Out);
+        const int inPort = portIndex(index.node(stored.inId), stored.inName, PortType::In);
         if (outPort < 0 || inPort < 0)
             continue;
         content.waypoints.append(
