@@ -1,6 +1,5 @@
 #include "files/actions/GraphBlockContent.h"
 
-#include "files/actions/GraphTables.h"
 #include "model/nodes/BaseNodeDataModel.h"
 
 namespace graphblock {
@@ -21,11 +20,8 @@ int portIndex(BaseNodeDataModel* node, const QString& portName, PortType side)
 
 } // namespace
 
-// Resolves the stored connections against the node table: unknown nodes
-// and ports, and ports of different data types, are dropped.
-void resolveConnections(GraphContent& content)
+void resolveConnections(GraphContent& content, const GraphNodeIndex& index)
 {
-    const GraphNodeIndex index(content.nodes);
     GraphConnections connections;
     for (const StoredGroup& group : content.groups) {
         BaseNodeDataModel* source = index.node(group.outId);
@@ -45,9 +41,8 @@ void resolveConnections(GraphContent& content)
     connections.file(content.outConnections, content.inConnections);
 }
 
-void resolveWaypoints(GraphContent& content)
+void resolveWaypoints(GraphContent& content, const GraphNodeIndex& index)
 {
-    const GraphNodeIndex index(content.nodes);
     for (const StoredWaypoints& stored : content.storedWaypoints) {
         const int outPort = portIndex(index.node(stored.outId), stored.outName, PortType::Out);
         const int inPort = portIndex(index.node(stored.inId), stored.inName, PortType::In);
@@ -69,10 +64,18 @@ void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool
     file.setUnknownNodes(content.unknownNodes);
     emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                           content.maxNodeId);
-    resolveConnections(content);
+    // The receivers may have completed the table: it is indexed after them,
+    // and again for the waypoints should the table change in between (the
+    // kept copy holds the indexed models).
+    const NodesMap indexed = content.nodes;
+    const GraphNodeIndex index(indexed);
+    resolveConnections(content, index);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (withWaypoints) {
-        resolveWaypoints(content);
+        if (content.nodes.isSharedWith(indexed))
+            resolveWaypoints(content, index);
+        else
+            resolveWaypoints(content, GraphNodeIndex(content.nodes));
         emit file.waypointsLoaded(content.waypoints);
     }
     if (withComments)
