@@ -276,8 +276,9 @@ bool JsonNodesFile::readAlgorithm(const rapidjson::Value& graph, const CustomNod
                                   bool withWidgets, bool withPositions, bool withSizes,
                                   const QSet<QString>& specialNames)
 {
-    return readGraphObject(*this, jsonview::RapidView(&graph), customNodes, withWidgets, withPositions,
-                           withSizes, specialNames);
+    jsonview::SharedValues shared;
+    return readGraphObject(*this, jsonview::RapidView(&graph, &shared), customNodes, withWidgets,
+                           withPositions, withSizes, specialNames);
 }
 
 bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool withSizes,

@@ -17,6 +17,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -82,13 +85,38 @@ QJsonValue toQJsonValue(const rapidjson::Value& value);
 // Adds (or, for a name already there, replaces) the member.
 void insertMember(QJsonObject& object, const rapidjson::Value& name, const QJsonValue& value);
 
+// The conversions of one tree's objects and arrays, so that equal ones (the
+// parameters of nodes left at their defaults, say) become one shared Qt value
+// instead of a new one each. Equal means the same to the letter: the same
+// members in the same order, numbers of the same kind and bits.
+class SharedValues
+{
+public:
+    // The Qt value of an object or array.
+    QJsonValue convert(const rapidjson::Value& value);
+    // The Qt object of an object without the members named in skipped
+    // (every call of one tree names the same ones).
+    QJsonObject convertWithout(const rapidjson::Value& object,
+                               std::initializer_list<QLatin1StringView> skipped);
+
+private:
+    // Distinct values kept at the most; the ones after are converted afresh.
+    static constexpr std::size_t kKept = 4096;
+
+    std::unordered_map<std::size_t, std::vector<std::pair<const rapidjson::Value*, QJsonValue>>> m_kept;
+    std::unordered_map<std::size_t, std::vector<std::pair<const rapidjson::Value*, QJsonObject>>>
+        m_keptObjects;
+    std::size_t m_count = 0;
+};
+
 // A value of RapidJSON's tree (undefined when null).
 class RapidView
 {
 public:
     RapidView() = default;
-    explicit RapidView(const rapidjson::Value* value)
+    explicit RapidView(const rapidjson::Value* value, SharedValues* shared = nullptr)
         : m_value(value)
+        , m_shared(shared)
     {}
 
     bool isUndefined() const { return !m_value; }
@@ -109,7 +137,7 @@ public:
                 std::memcmp(entry.name.GetString(), key.data(), length) == 0)
                 found = &entry.value;
         }
-        return RapidView(found);
+        return RapidView(found, m_shared);
     }
     bool contains(QLatin1StringView key) const { return !member(key).isUndefined(); }
 
@@ -144,10 +172,13 @@ public:
         QJsonObject object;
         if (!isObject())
             return object;
+        if (m_shared)
+            return m_shared->convertWithout(*m_value, skipped);
         for (const auto& entry : m_value->GetObject()) {
             const QLatin1StringView name(entry.name.GetString(), qsizetype(entry.name.GetStringLength()));
-            if (std::find(skipped.begin(), skipped.end(), name) == skipped.end())
-                insertMember(object, entry.name, toQJsonValue(entry.value));
+            if (std::find(skipped.begin(), skipped.end(), name) != skipped.end())
+                continue;
+            insertMember(object, entry.name, toQJsonValue(entry.value));
         }
         return object;
     }
@@ -159,12 +190,12 @@ public:
         if (!isArray())
             return;
         for (const rapidjson::Value& element : m_value->GetArray())
-            visit(RapidView(&element));
+            visit(RapidView(&element, m_shared));
     }
     qsizetype size() const { return isArray() ? qsizetype(m_value->Size()) : 0; }
     RapidView at(qsizetype i) const
     {
-        return i >= 0 && i < size() ? RapidView(&(*m_value)[rapidjson::SizeType(i)]) : RapidView();
+        return i >= 0 && i < size() ? RapidView(&(*m_value)[rapidjson::SizeType(i)], m_shared) : RapidView();
     }
 
 private:
@@ -178,6 +209,7 @@ private:
     }
 
     const rapidjson::Value* m_value = nullptr;
+    SharedValues* m_shared = nullptr;
 };
 
 } // namespace jsonview

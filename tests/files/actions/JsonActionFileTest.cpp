@@ -452,6 +452,9 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
             {"id": 2.0, "name": "TestValue", "value": 3.0, "size": {"W": 4294967296, "H": -7}},
             {"id": 5, "name": "NoSuchType", "name": "TestValue", "value": 2147483648},
             {"id": 2.5, "name": "TestValue"},
+            {"id": 11, "name": "TestValue", "value": 4, "position": {"X": 1, "Y": 1}},
+            {"id": 12, "name": "TestValue", "value": 5, "position": {"X": 1, "Y": 1}},
+            {"id": 13, "name": "TestValue", "value": 4, "position": {"X": 2, "Y": 2}},
             {"id": 18446744073709551615, "name": "TestValue", "value": -2147483648,
              "position": {"X": 123456789012345678901234567890, "Y": 0.1}}],
         "connections": [
@@ -477,7 +480,7 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
 
     EXPECT_EQ(strictFile.name, QStringLiteral("N\u00e4me"));
     EXPECT_EQ(qtFile.name, strictFile.name);
-    EXPECT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{0, 2, 5, 7}));
+    EXPECT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{0, 2, 5, 7, 11, 12, 13}));
     EXPECT_EQ(read.nodes.keys(), qtRead.nodes.keys());
     for (const QtNodes::NodeId id : read.nodes.keys()) {
         ASSERT_TRUE(qtRead.nodes.value(id));
@@ -486,6 +489,11 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
     EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(7)).value, 9);
     EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(2)).value, 3);
     EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(5)).value, 0);
+    // Records alike but for their ids and places, and one that differs.
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(11)).value, 4);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(12)).value, 5);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(13)).value, 4);
+    EXPECT_EQ(read.positions.value(13), QPointF(2, 2));
     EXPECT_EQ(read.maxNodeId, qtRead.maxNodeId);
     EXPECT_EQ(read.positions, qtRead.positions);
     EXPECT_EQ(read.positions.value(7), QPointF(2.5, 100));
