@@ -8,6 +8,7 @@
 #include "files/actions/BinaryNodesFileNew.h"
 
 #include "files/actions/GraphBlockContent.h"
+#include "files/actions/GraphTables.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
@@ -92,13 +93,13 @@ private:
             QPointF position;
             m_in.readPointF(position);
             if (keep && m_withPositions)
-                m_content->positions.insert(id, position);
+                fileUnder(m_content->positions, id, position);
         }
         if (m_sizesFlag) {
             QSize size;
             m_in.readSize(size);
             if (keep && m_withSizes)
-                m_content->sizes.insert(id, size);
+                fileUnder(m_content->sizes, id, size);
         }
     }
 
@@ -109,7 +110,7 @@ private:
     {
         model->setNodeId(id);
         const bool accepted = readGraphNodeBlock(*model, block, m_version);
-        m_content->nodes.insert(id, model);
+        fileUnder(m_content->nodes, id, model);
         readPlacement(id, accepted);
     }
 
@@ -135,7 +136,7 @@ private:
             }
             noteId(id);
             std::shared_ptr<BaseNodeDataModel> model;
-            if (!m_content->nodes.contains(id))
+            if (!hasId(m_content->nodes, id))
                 model = m_registry->createLibraryNode(m_withWidgets, libraryId, nodeName);
             if (!framed) {
                 // Without a frame the model reads the file itself, and a
@@ -145,7 +146,7 @@ private:
                 model->setNodeId(id);
                 if (!model->readBinary(m_in, static_cast<int>(m_version)))
                     return fail(reason, QStringLiteral("Library node %1 cannot be read").arg(nodeName));
-                m_content->nodes.insert(id, model);
+                fileUnder(m_content->nodes, id, model);
                 readPlacement(id, true);
                 continue;
             }
@@ -153,7 +154,7 @@ private:
             if (model) {
                 placeModel(id, model, block);
             } else {
-                if (!m_content->nodes.contains(id))
+                if (!hasId(m_content->nodes, id))
                     noteUnknownNode(*m_content, nodeName, libraryId);
                 readPlacement(id, false);
             }
@@ -190,10 +191,10 @@ private:
             noteId(id);
             BinaryStreamReader block = m_in.takeReader(blockSize);
             std::shared_ptr<BaseNodeDataModel> model;
-            if (!m_content->nodes.contains(id))
+            if (!hasId(m_content->nodes, id))
                 model = createPlainModel(typeName, custom);
             if (!model) {
-                if (!m_content->nodes.contains(id))
+                if (!hasId(m_content->nodes, id))
                     noteUnknownNode(*m_content, typeName, QString());
                 readPlacement(id, false);
                 continue;

@@ -9,46 +9,43 @@ namespace {
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-// The port index of a named port of a node in the table; -1 when the node or
-// the port is not there.
-int portIndex(const NodesMap& nodes, NodeId id, const QString& portName, PortType side)
+// The port index of a named port of an indexed node; -1 when the node or the
+// port is not there.
+int portIndex(BaseNodeDataModel* node, const QString& portName, PortType side)
 {
-    const auto it = nodes.constFind(id);
-    if (it == nodes.constEnd())
+    if (!node)
         return -1;
-    return side == PortType::Out ? (*it)->outPortIndex(portName) : (*it)->inPortIndex(portName);
+    return side == PortType::Out ? node->outPortIndex(portName) : node->inPortIndex(portName);
 }
 
-// Resolves the stored connections against the node table: unknown nodes
-// and ports, and ports of different data types, are dropped.
 } // namespace
 
-void resolveConnections(GraphContent& content)
+void resolveConnections(GraphContent& content, const GraphNodeIndex& index)
 {
+    GraphConnections connections;
     for (const StoredGroup& group : content.groups) {
-        const int outPort = portIndex(content.nodes, group.outId, group.outName, PortType::Out);
+        BaseNodeDataModel* source = index.node(group.outId);
+        const int outPort = portIndex(source, group.outName, PortType::Out);
         if (outPort < 0)
             continue;
-        const QString outType =
-            content.nodes.value(group.outId)->dataType(PortType::Out, PortIndex(outPort)).id;
+        const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
         for (const auto& target : group.targets) {
-            const int inPort = portIndex(content.nodes, target.first, target.second, PortType::In);
-            if (inPort < 0 ||
-                content.nodes.value(target.first)->dataType(PortType::In, PortIndex(inPort)).id != outType)
+            BaseNodeDataModel* sink = index.node(target.first);
+            const int inPort = portIndex(sink, target.second, PortType::In);
+            if (inPort < 0 || sink->dataType(PortType::In, PortIndex(inPort)).id != outType)
                 continue;
-            const PortRef out(group.outId, PortIndex(outPort));
-            const PortRef in(target.first, PortIndex(inPort));
-            content.outConnections[out].insert(in);
-            content.inConnections[in].insert(out);
+            connections.connect(PortRef(group.outId, PortIndex(outPort)),
+                                PortRef(target.first, PortIndex(inPort)));
         }
     }
+    connections.file(content.outConnections, content.inConnections);
 }
 
-void resolveWaypoints(GraphContent& content)
+void resolveWaypoints(GraphContent& content, const GraphNodeIndex& index)
 {
     for (const StoredWaypoints& stored : content.storedWaypoints) {
-        const int outPort = portIndex(content.nodes, stored.outId, stored.outName, PortType::Out);
-        const int inPort = portIndex(content.nodes, stored.inId, stored.inName, PortType::In);
+        const int outPort = portIndex(index.node(stored.outId), stored.outName, PortType::Out);
+        const int inPort = portIndex(index.node(stored.inId), stored.inName, PortType::In);
         if (outPort < 0 || inPort < 0)
             continue;
         content.waypoints.append(
@@ -67,10 +64,18 @@ void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool
     file.setUnknownNodes(content.unknownNodes);
     emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                           content.maxNodeId);
-    resolveConnections(content);
+    // The receivers may have completed the table: it is indexed after them,
+    // and again for the waypoints should the table change in between (the
+    // kept copy holds the indexed models).
+    const NodesMap indexed = content.nodes;
+    const GraphNodeIndex index(indexed);
+    resolveConnections(content, index);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (withWaypoints) {
-        resolveWaypoints(content);
+        if (content.nodes.isSharedWith(indexed))
+            resolveWaypoints(content, index);
+        else
+            resolveWaypoints(content, GraphNodeIndex(content.nodes));
         emit file.waypointsLoaded(content.waypoints);
     }
     if (withComments)

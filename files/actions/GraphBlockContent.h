@@ -9,6 +9,7 @@
 
 #include "files/actions/ActionFileTables.h"
 #include "files/actions/BaseNodesFile.h"
+#include "files/actions/GraphTables.h"
 
 namespace graphblock {
 
@@ -54,11 +55,12 @@ struct GraphContent
 // Notes a record the registry could not make.
 void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId);
 
-// Resolves the stored connections against the node table: unknown nodes and
-// ports, and ports of different data types, are dropped.
-void resolveConnections(GraphContent& content);
+// Resolves the stored connections against the node table (indexed as it is
+// now): unknown nodes and ports, and ports of different data types, are
+// dropped.
+void resolveConnections(GraphContent& content, const GraphNodeIndex& index);
 // Keeps the stored waypoint entries whose nodes and ports resolve.
-void resolveWaypoints(GraphContent& content);
+void resolveWaypoints(GraphContent& content, const GraphNodeIndex& index);
 
 // Reports a whole read graph on file: nodesLoaded, then, with the names
 // resolved against the node table, connectionsLoaded, and waypointsLoaded and

@@ -1,5 +1,6 @@
 #include "files/actions/JsonNodesFile.h"
 
+#include "files/actions/JsonView.h"
 #include "files/stream/JsonFileText.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
@@ -10,13 +11,15 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include "model/values/RapidJsonBridge.h"
+
 namespace {
 
-const QString kInfo = QStringLiteral("info");
-const QString kParameters = QStringLiteral("parameters");
-const QString kVariables = QStringLiteral("variables");
-const QString kCustomNodes = QStringLiteral("custom_nodes");
-const QString kAlgorithm = QStringLiteral("algorithm");
+constexpr QLatin1StringView kInfo("info");
+constexpr QLatin1StringView kParameters("parameters");
+constexpr QLatin1StringView kVariables("variables");
+constexpr QLatin1StringView kCustomNodes("custom_nodes");
+constexpr QLatin1StringView kAlgorithm("algorithm");
 const QString kVersion = QStringLiteral("version");
 const QString kName = QStringLiteral("name");
 
@@ -66,58 +69,72 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
                          bool withSizes, const QSet<QString>& specialNames)
 {
     clearError();
+    // The strict parse is the quick one. What it refuses (a text with a lone
+    // surrogate, a number beyond the doubles, a root that is no object, a
+    // document that is no JSON) goes to Qt's parse, which reads it or gives
+    // the reason, as it always did.
+    rapidjson::Document parsed;
+    if (!parseJsonText(parsed, bytes.constData(), std::size_t(bytes.size())).IsError() && parsed.IsObject())
+        return loadDocument(jsonview::RapidView(&parsed), readGraph, withWidgets, withPositions, withSizes,
+                            specialNames);
     QJsonObject document;
     if (!parseObject(bytes, document))
         return false;
+    return loadDocument(jsonview::QtView(document), readGraph, withWidgets, withPositions, withSizes,
+                        specialNames);
+}
 
-    const QJsonValue info = document.value(kInfo);
+template<class View>
+bool JsonNodesFile::loadDocument(const View& document, bool readGraph, bool withWidgets, bool withPositions,
+                                 bool withSizes, const QSet<QString>& specialNames)
+{
+    const View info = document.member(kInfo);
     if (info.isObject()) {
-        const QJsonObject texts = info.toObject();
         for (const InfoText& text : kInfoTexts) {
-            const QString key = QString::fromLatin1(text.key);
-            if (texts.contains(key))
-                this->*text.member = texts.value(key).toString();
+            const QLatin1StringView key(text.key);
+            if (info.contains(key))
+                this->*text.member = info.member(key).toString();
         }
     }
 
     QList<QSharedPointer<ParameterData>> parameters;
-    for (const QJsonValue element : document.value(kParameters).toArray()) {
+    document.member(kParameters).forEach([&](const View& element) {
         if (!element.isObject())
-            continue;
+            return;
         const QJsonObject object = element.toObject();
         const int type = BaseNodeParameterSettings::readJsonTypeId(object);
         // A type without settings cannot become a parameter.
         if (!ParameterData::isKnownType(type))
-            continue;
+            return;
         auto parameter = QSharedPointer<ParameterData>::create(static_cast<NodeParameterType>(type));
         int typeRead = 0;
         if (parameter->editor()->loadFromJson(object, SettingsPart::All, typeRead, false))
             parameters.append(parameter);
-    }
+    });
 
     QList<QSharedPointer<VariableData>> variables;
-    for (const QJsonValue element : document.value(kVariables).toArray()) {
+    document.member(kVariables).forEach([&](const View& element) {
         if (!element.isObject())
-            continue;
+            return;
         auto variable = QSharedPointer<VariableData>::create(NodePortType::Boolean);
         if (variable->fromJson(element.toObject()))
             variables.append(variable);
-    }
+    });
 
     QList<QSharedPointer<CustomNodeInfo>> definitions;
     CustomNodesMap customNodes;
     QMap<QString, QJsonObject> graphs;
-    for (const QJsonValue element : document.value(kCustomNodes).toArray()) {
+    document.member(kCustomNodes).forEach([&](const View& element) {
         if (!element.isObject())
-            continue;
+            return;
         auto definition = QSharedPointer<CustomNodeInfo>::create();
         QJsonObject graph;
         if (!definition->fromJson(element.toObject(), graph))
-            continue;
+            return;
         definitions.append(definition);
         customNodes.insert(definition->name, definition);
         graphs.insert(definition->name, graph);
-    }
+    });
     // The definitions' graphs in their binary form; a graph that cannot be
     // converted fails the load instead of leaving its definition empty.
     for (auto it = customNodes.cbegin(); it != customNodes.cend(); ++it) {
@@ -127,7 +144,7 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
         (*it)->algorithm = block;
     }
 
-    const QJsonValue graph = document.value(kAlgorithm);
+    const View graph = document.member(kAlgorithm);
     if (readGraph && !graph.isObject())
         return fail(QStringLiteral("The action has no graph"));
 
@@ -137,7 +154,7 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
             algorithm = graph.toObject();
         return true;
     }
-    return readAlgorithm(graph.toObject(), customNodes, withWidgets, withPositions, withSizes, specialNames);
+    return readAlgorithm(graph.tree(), customNodes, withWidgets, withPositions, withSizes, specialNames);
 }
 
 bool JsonNodesFile::loadAlgorithm(const QByteArray& bytes, const CustomNodesMap& customNodes,

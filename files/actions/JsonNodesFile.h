@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include <rapidjson/fwd.h>
+
 #include "files/actions/BaseActionFile.h"
 
 // The JSON form of an action (".bwf") and of a graph object. The document
@@ -41,6 +43,8 @@ public:
     // Reads a graph object and reports it through the graph signals.
     bool readAlgorithm(const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
                        bool withPositions, bool withSizes, const QSet<QString>& specialNames);
+    bool readAlgorithm(const rapidjson::Value& graph, const CustomNodesMap& customNodes, bool withWidgets,
+                       bool withPositions, bool withSizes, const QSet<QString>& specialNames);
     // Fills a graph object; waypoints and comments come from the object.
     bool writeAlgorithm(QJsonObject& graph, bool withPositions, bool withSizes, const NodesMap& nodes,
                         const PositionsMap& positions, const SizesMap& sizes,
@@ -52,6 +56,10 @@ public:
 private:
     // Parses a document that must be an object; false with the reason.
     bool parseObject(const QByteArray& bytes, QJsonObject& object);
+    // Reads a parsed document (a view of jsonview.h).
+    template<class View>
+    bool loadDocument(const View& document, bool readGraph, bool withWidgets, bool withPositions,
+                      bool withSizes, const QSet<QString>& specialNames);
 };
 
 // Converts a custom node's graph between its JSON object and the binary

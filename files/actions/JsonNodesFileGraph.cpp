@@ -4,6 +4,8 @@
 
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/CustomGraphCollector.h"
+#include "files/actions/GraphTables.h"
+#include "files/actions/JsonView.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
@@ -46,10 +48,17 @@ constexpr QLatin1StringView libraryNode("library_node");
 constexpr QLatin1StringView libraryId("library_id");
 constexpr QLatin1StringView custom("custom");
 constexpr QLatin1StringView parameters("parameters");
+constexpr QLatin1StringView nodes("nodes");
+constexpr QLatin1StringView connections("connections");
+constexpr QLatin1StringView comments("comments");
+constexpr QLatin1StringView rect("rect");
+constexpr QLatin1StringView color("color");
+constexpr QLatin1StringView title("title");
+constexpr QLatin1StringView html("html");
 } // namespace readkey
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
-NodeId nodeIdOf(const QJsonValue& value)
+template<class View> NodeId nodeIdOf(const View& value)
 {
     return static_cast<NodeId>(static_cast<quint64>(value.toInteger(0)));
 }
@@ -74,88 +83,88 @@ struct JsonGraphContent
     CommentsList comments;
 };
 
-std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, const QJsonObject& element,
+template<class View>
+std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, const View& element,
                                                const QString& typeName, const CustomNodesMap& customNodes,
                                                bool withWidgets)
 {
-    const QJsonValue library = element.value(readkey::libraryNode);
-    const QJsonValue libraryId = element.value(readkey::libraryId);
+    const View library = element.member(readkey::libraryNode);
+    const View libraryId = element.member(readkey::libraryId);
     if (library.isBool() && libraryId.isString() && library.toBool())
         return registry.createLibraryNode(withWidgets, libraryId.toString(), typeName);
-    const QJsonValue custom = element.value(readkey::custom);
+    const View custom = element.member(readkey::custom);
     if (custom.isBool() && custom.toBool())
         return registry.createCustomNodeModel(withWidgets, customNodes.value(typeName));
     return registry.createNode(withWidgets, typeName, false);
 }
 
-void readNodes(BrindlewickRegistry& registry, const QJsonObject& graph, const CustomNodesMap& customNodes,
+template<class View>
+void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNodesMap& customNodes,
                bool withWidgets, bool withPositions, bool withSizes, const QSet<QString>& specialNames,
                JsonGraphContent& content)
 {
-    const QJsonArray array = graph.value(kNodes).toArray();
-    for (const QJsonValue value : array) {
-        if (!value.isObject())
-            continue;
-        const QJsonObject element = value.toObject();
-        const QJsonValue idValue = element.value(readkey::id);
+    graph.member(readkey::nodes).forEach([&](const View& element) {
+        if (!element.isObject())
+            return;
+        const View idValue = element.member(readkey::id);
         if (idValue.isUndefined())
-            continue;
+            return;
         const NodeId id = nodeIdOf(idValue);
         content.maxNodeId = std::max(content.maxNodeId, id);
-        const QJsonValue name = element.value(readkey::name);
-        if (content.nodes.contains(id) || !name.isString())
-            continue;
+        const View name = element.member(readkey::name);
+        if (!name.isString() || hasId(content.nodes, id))
+            return;
         const QString typeName = name.toString();
         const std::shared_ptr<BaseNodeDataModel> model =
             createModel(registry, element, typeName, customNodes, withWidgets);
         if (!model) {
-            const QJsonValue library = element.value(readkey::libraryNode);
+            const View library = element.member(readkey::libraryNode);
             content.unknownNodes.append(
-                library.toBool() ? QStringLiteral("%1 (%2)").arg(typeName,
-                                                                element.value(readkey::libraryId).toString())
-                                 : typeName);
-            continue;
+                library.toBool()
+                    ? QStringLiteral("%1 (%2)").arg(typeName, element.member(readkey::libraryId).toString())
+                    : typeName);
+            return;
         }
         model->setNodeId(id);
-        // A record without "parameters" holds each parameter at its default,
-        // as the plug-in reads it; a node model refuses such a record, which
-        // would lose the node and its connections here and in the next save.
-        QJsonObject record = element;
+        // The model reads its own members; the id and placement are the
+        // graph's. A record without "parameters" holds each parameter at its
+        // default, as the plug-in reads it; a node model refuses such a
+        // record, which would lose the node and its connections here and in
+        // the next save.
+        QJsonObject record = element.toObjectWithout({readkey::id, readkey::position, readkey::size});
         if (!record.contains(readkey::parameters))
             record.insert(QString(readkey::parameters), QJsonObject());
         if (!model->load(record)) {
             // A record its node refuses is named with those the registry
             // cannot make, so that no caller saves over what was left out.
             content.unknownNodes.append(typeName);
-            continue;
+            return;
         }
-        content.nodes.insert(id, model);
+        fileUnder(content.nodes, id, model);
         if (specialNames.contains(typeName))
             content.specialNodes.insert(typeName, qMakePair(id, model));
-        const QJsonValue position = element.value(readkey::position);
+        const View position = element.member(readkey::position);
         if (withPositions && position.isObject()) {
-            const QJsonObject p = position.toObject();
-            const QJsonValue x = p.value(readkey::x);
-            const QJsonValue y = p.value(readkey::y);
+            const View x = position.member(readkey::x);
+            const View y = position.member(readkey::y);
             if (x.isDouble() && y.isDouble())
-                content.positions.insert(id, QPointF(x.toDouble(), y.toDouble()));
+                fileUnder(content.positions, id, QPointF(x.toDouble(), y.toDouble()));
         }
-        const QJsonValue size = element.value(readkey::size);
+        const View size = element.member(readkey::size);
         if (withSizes && size.isObject()) {
-            const QJsonObject s = size.toObject();
-            const QJsonValue w = s.value(readkey::w);
-            const QJsonValue h = s.value(readkey::h);
+            const View w = size.member(readkey::w);
+            const View h = size.member(readkey::h);
             if (w.isDouble() && h.isDouble())
-                content.sizes.insert(id, QSize(w.toInt(0), h.toInt(0)));
+                fileUnder(content.sizes, id, QSize(w.toInt(0), h.toInt(0)));
         }
-    }
+    });
 }
 
 // An end point or begin point: {"id": number, "port": string}.
-bool readPoint(const QJsonObject& point, NodeId& id, QString& port)
+template<class View> bool readPoint(const View& point, NodeId& id, QString& port)
 {
-    const QJsonValue idValue = point.value(readkey::id);
-    const QJsonValue portValue = point.value(readkey::port);
+    const View idValue = point.member(readkey::id);
+    const View portValue = point.member(readkey::port);
     if (!idValue.isDouble() || !portValue.isString())
         return false;
     id = nodeIdOf(idValue);
@@ -163,89 +172,95 @@ bool readPoint(const QJsonObject& point, NodeId& id, QString& port)
     return true;
 }
 
-// The model under the id, without a copy of its pointer; null when none.
-BaseNodeDataModel* nodeOf(const NodesMap& nodes, NodeId id)
+template<class View> void readConnections(const View& graph, JsonGraphContent& content)
 {
-    const auto it = nodes.constFind(id);
-    return it == nodes.constEnd() ? nullptr : it->get();
-}
-
-void readConnections(const QJsonObject& graph, JsonGraphContent& content)
-{
-    const QJsonArray array = graph.value(kConnections).toArray();
-    for (const QJsonValue value : array) {
-        const QJsonObject connection = value.toObject();
-        const QJsonValue endPoints = connection.value(readkey::endPoints);
-        const QJsonValue beginPoint = connection.value(readkey::beginPoint);
+    const GraphNodeIndex index(content.nodes);
+    GraphConnections connections;
+    graph.member(readkey::connections).forEach([&](const View& connection) {
+        const View endPoints = connection.member(readkey::endPoints);
+        const View beginPoint = connection.member(readkey::beginPoint);
         NodeId outId = 0;
         QString outName;
-        if (!endPoints.isArray() || !beginPoint.isObject() ||
-            !readPoint(beginPoint.toObject(), outId, outName))
-            continue;
-        BaseNodeDataModel* source = nodeOf(content.nodes, outId);
+        if (!endPoints.isArray() || !beginPoint.isObject() || !readPoint(beginPoint, outId, outName))
+            return;
+        BaseNodeDataModel* source = index.node(outId);
         if (!source)
-            continue;
+            return;
         const int outPort = source->outPortIndex(outName);
         if (outPort < 0 || unsigned(outPort) >= source->nPorts(PortType::Out))
-            continue;
+            return;
         const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
-        const QJsonArray ends = endPoints.toArray();
-        for (const QJsonValue endValue : ends) {
-            if (!endValue.isObject())
-                continue;
-            const QJsonObject end = endValue.toObject();
+        endPoints.forEach([&](const View& end) {
+            if (!end.isObject())
+                return;
             NodeId inId = 0;
             QString inName;
             if (!readPoint(end, inId, inName))
-                continue;
-            BaseNodeDataModel* sink = nodeOf(content.nodes, inId);
+                return;
+            BaseNodeDataModel* sink = index.node(inId);
             if (!sink)
-                continue;
+                return;
             const int inPort = sink->inPortIndex(inName);
             const unsigned inPorts = sink->nPorts(PortType::In) + (sink->isCheckable() ? 1u : 0u);
             if (inPort < 0 || unsigned(inPort) >= inPorts ||
                 sink->dataType(PortType::In, PortIndex(inPort)).id != outType)
-                continue;
-            const PortRef out(outId, PortIndex(outPort));
-            const PortRef in(inId, PortIndex(inPort));
-            content.outConnections[out].insert(in);
-            content.inConnections[in].insert(out);
+                return;
+            connections.connect(PortRef(outId, PortIndex(outPort)), PortRef(inId, PortIndex(inPort)));
             QList<QPointF> points;
-            const QJsonValue waypoints = end.value(readkey::waypoints);
+            const View waypoints = end.member(readkey::waypoints);
             if (!waypoints.isArray())
-                continue;
-            for (const QJsonValue point : waypoints.toArray()) {
-                const QJsonArray pair = point.toArray();
-                if (point.isArray() && pair.size() == 2 && pair[0].isDouble() && pair[1].isDouble())
-                    points.append(QPointF(pair[0].toDouble(), pair[1].toDouble()));
-            }
+                return;
+            waypoints.forEach([&](const View& point) {
+                if (point.isArray() && point.size() == 2 && point.at(0).isDouble() && point.at(1).isDouble())
+                    points.append(QPointF(point.at(0).toDouble(), point.at(1).toDouble()));
+            });
             if (!points.isEmpty())
                 content.waypoints.append(
                     WaypointsEntry{outId, PortIndex(outPort), inId, PortIndex(inPort), points});
-        }
-    }
+        });
+    });
+    connections.file(content.outConnections, content.inConnections);
 }
 
-void readComments(const QJsonObject& graph, JsonGraphContent& content)
+template<class View> void readComments(const View& graph, JsonGraphContent& content)
 {
-    for (const QJsonValue value : graph.value(kComments).toArray()) {
-        const QJsonObject element = value.toObject();
-        const QJsonArray rect = element.value(QStringLiteral("rect")).toArray();
-        if (!value.isObject() || rect.size() != 4)
-            continue;
-        const QRectF area(rect[0].toDouble(0), rect[1].toDouble(0), rect[2].toDouble(0), rect[3].toDouble(0));
+    graph.member(readkey::comments).forEach([&](const View& element) {
+        const View rect = element.member(readkey::rect);
+        if (!element.isObject() || !rect.isArray() || rect.size() != 4)
+            return;
+        const QRectF area(rect.at(0).toDouble(0), rect.at(1).toDouble(0), rect.at(2).toDouble(0),
+                          rect.at(3).toDouble(0));
         if (!(area.width() > 0) || !(area.height() > 0))
-            continue;
+            return;
         QtNodes::CommentData comment;
         comment.rect = area;
-        if (element.contains(QStringLiteral("color")))
-            comment.color = QColor(element.value(QStringLiteral("color")).toString());
-        comment.title = element.value(QStringLiteral("title")).toString();
-        comment.html = element.value(QStringLiteral("html")).toString();
+        if (element.contains(readkey::color))
+            comment.color = QColor(element.member(readkey::color).toString());
+        comment.title = element.member(readkey::title).toString();
+        comment.html = element.member(readkey::html).toString();
         content.comments.append(comment);
-    }
+    });
 }
 
+template<class View>
+bool readGraphObject(JsonNodesFile& file, const View& graph, const CustomNodesMap& customNodes,
+                     bool withWidgets, bool withPositions, bool withSizes, const QSet<QString>& specialNames)
+{
+    JsonGraphContent content;
+    readNodes(*file.registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames,
+              content);
+    file.setUnknownNodes(content.unknownNodes);
+    emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
+                          content.maxNodeId);
+    readConnections(graph, content);
+    emit file.connectionsLoaded(content.outConnections, content.inConnections);
+    if (!content.waypoints.isEmpty())
+        emit file.waypointsLoaded(content.waypoints);
+    readComments(graph, content);
+    if (!content.comments.isEmpty())
+        emit file.commentsLoaded(content.comments);
+    return true;
+}
 
 } // namespace
 
@@ -253,19 +268,17 @@ bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap
                                   bool withWidgets, bool withPositions, bool withSizes,
                                   const QSet<QString>& specialNames)
 {
-    JsonGraphContent content;
-    readNodes(*registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames, content);
-    setUnknownNodes(content.unknownNodes);
-    emit nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
-                     content.maxNodeId);
-    readConnections(graph, content);
-    emit connectionsLoaded(content.outConnections, content.inConnections);
-    if (!content.waypoints.isEmpty())
-        emit waypointsLoaded(content.waypoints);
-    readComments(graph, content);
-    if (!content.comments.isEmpty())
-        emit commentsLoaded(content.comments);
-    return true;
+    return readGraphObject(*this, jsonview::QtView(graph), customNodes, withWidgets, withPositions, withSizes,
+                           specialNames);
+}
+
+bool JsonNodesFile::readAlgorithm(const rapidjson::Value& graph, const CustomNodesMap& customNodes,
+                                  bool withWidgets, bool withPositions, bool withSizes,
+                                  const QSet<QString>& specialNames)
+{
+    jsonview::SharedValues shared;
+    return readGraphObject(*this, jsonview::RapidView(&graph, &shared), customNodes, withWidgets,
+                           withPositions, withSizes, specialNames);
 }
 
 bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool withSizes,
@@ -362,7 +375,8 @@ bool customNodeGraphToJson(const CustomNodeInfo& definition, const QByteArray& b
     // A definition without a graph is written as an empty one; a graph that
     // is there but cannot be read is refused, so that a save never replaces
     // it with nothing.
-    if (!block.isEmpty() && !reader.loadAlgorithm(block, customNodes, false, true, true, CustomGraphCollector::portNodeNames()))
+    if (!block.isEmpty() &&
+        !reader.loadAlgorithm(block, customNodes, false, true, true, CustomGraphCollector::portNodeNames()))
         return false;
     JsonNodesFile writer;
     writer.setWaypoints(collected.waypoints);

@@ -1,5 +1,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -53,11 +55,45 @@ NodeExecuteCallback executeCallback(ExecuteCallback execute)
     };
 }
 
+// The texts of one operand text function by position. The catalogue's
+// operand texts depend on the position alone, so each is made once for the
+// node type and its nodes share it (a large action's load makes thousands of
+// operands); any thread may make nodes.
+class OperandTexts
+{
+public:
+    explicit OperandTexts(OperandTextFunction function)
+        : m_function(std::move(function))
+    {}
+
+    QString at(int operand)
+    {
+        if (!m_function)
+            return QString();
+        if (operand < 0 || operand >= kKeptPositions)
+            return text(m_function(operand));
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_texts.size() <= operand)
+            m_texts.resize(operand + 1);
+        std::optional<QString>& kept = m_texts[operand];
+        if (!kept)
+            kept = text(m_function(operand));
+        return *kept;
+    }
+
+private:
+    // Positions beyond are made afresh each time.
+    static constexpr int kKeptPositions = 256;
+
+    OperandTextFunction m_function;
+    std::mutex m_mutex;
+    QList<std::optional<QString>> m_texts;
+};
+
 VariableParamsCountNodeModel::OperandTextCallback operandText(OperandTextFunction function)
 {
-    return [function = std::move(function)](VariableParamsCountNodeModel*, int operand) {
-        return function ? text(function(operand)) : QString();
-    };
+    auto texts = std::make_shared<OperandTexts>(std::move(function));
+    return [texts](VariableParamsCountNodeModel*, int operand) { return texts->at(operand); };
 }
 
 // Takes the callbacks over from a description that is about to be dropped

@@ -417,8 +417,9 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     for (int position = index; position <= count; ++position) {
         nameOperand(position);
     }
-    // Port names are positional: the new last position gets its name.
-    addInPortName(m_portNameFn(this, count));
+    // Port names are positional: the new last position gets its name, which
+    // the last operand's definition now has.
+    addInPortName(m_operands.at(count)->settings()->id);
     if (withWidget) {
         insertParameterRow(fixedCount() + index, op);
         if (const QSharedPointer<BaseNodeWidgetItem> row = op->bodyItem()) {

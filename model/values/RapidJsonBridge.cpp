@@ -135,7 +135,10 @@ public:
     bool Uint(unsigned value) { return m_document.Uint(value); }
     bool Int64(int64_t value) { return m_document.Int64(value); }
     bool Uint64(uint64_t value) { return m_document.Uint64(value); }
-    bool Double(double value) { return std::isfinite(value) ? m_document.Double(value) : refuse(rapidjson::kParseErrorNumberTooBig); }
+    bool Double(double value)
+    {
+        return std::isfinite(value) ? m_document.Double(value) : refuse(rapidjson::kParseErrorNumberTooBig);
+    }
 
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
@@ -204,7 +207,11 @@ private:
     // \u escape of a lone low surrogate turns into.
     static bool wellFormed(const char* text, rapidjson::SizeType length)
     {
-        return utf8::find_invalid(text, text + length) == text + length;
+        // Most keys and texts are ASCII, which is well-formed as it is.
+        const char* end = text + length;
+        const char* first =
+            std::find_if(text, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        return first == end || utf8::find_invalid(first, end) == end;
     }
 
     rapidjson::Document& m_document;
@@ -212,8 +219,9 @@ private:
     rapidjson::ParseErrorCode m_refusal = rapidjson::kParseErrorNone;
 };
 
-constexpr unsigned kGuardedParseFlags =
-    rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag;
+constexpr unsigned kGuardedParseFlags = rapidjson::kParseIterativeFlag |
+                                        rapidjson::kParseNumbersAsStringsFlag |
+                                        rapidjson::kParseValidateEncodingFlag;
 
 } // namespace
 

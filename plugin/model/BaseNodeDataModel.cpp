@@ -74,7 +74,7 @@ void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
     if (first < 0 || count <= 0)
         return;
     std::vector<PortSettingsPtr>& ports = kind == PortType::In ? m_inputs : m_outputs;
-    std::map<std::string, std::int32_t>& names = kind == PortType::In ? m_inputNames : m_outputNames;
+    PortNameIndex& names = kind == PortType::In ? m_inputNames : m_outputNames;
     std::vector<PortLink>& links = kind == PortType::In ? m_inputLinks : m_outputLinks;
     if (kind != PortType::In && kind != PortType::Out)
         return;
@@ -83,7 +83,8 @@ void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
     for (std::size_t i = begin; i < end; ++i)
         names.erase(ports[i]->id());
     if (kind == PortType::In && begin < m_inputData.size())
-        m_inputData.erase(m_inputData.begin() + begin, m_inputData.begin() + std::min(end, m_inputData.size()));
+        m_inputData.erase(m_inputData.begin() + begin,
+                          m_inputData.begin() + std::min(end, m_inputData.size()));
     ports.erase(ports.begin() + begin, ports.begin() + end);
     if (begin < links.size())
         links.erase(links.begin() + begin, links.begin() + std::min(end, links.size()));
@@ -127,12 +128,9 @@ std::string BaseNodeDataModel::portName(PortType kind, PortIndex index) const
 
 std::int32_t BaseNodeDataModel::portIndex(PortType kind, const std::string& id) const
 {
-    const std::map<std::string, std::int32_t>* names =
+    const PortNameIndex* names =
         kind == PortType::In ? &m_inputNames : (kind == PortType::Out ? &m_outputNames : nullptr);
-    if (!names)
-        return -1;
-    const auto found = names->find(id);
-    return found == names->end() ? -1 : found->second;
+    return names ? names->find(id) : -1;
 }
 
 const PortDataPtr& BaseNodeDataModel::inputPortData(PortIndex index) const
@@ -208,7 +206,8 @@ bool BaseNodeDataModel::hasInputLink(PortIndex index) const
 
 // ---- values ----
 
-bool BaseNodeDataModel::pullThroughLink(PortLink& link, std::map<const BaseNodeDataModel*, std::int32_t>& steps,
+bool BaseNodeDataModel::pullThroughLink(PortLink& link,
+                                        std::map<const BaseNodeDataModel*, std::int32_t>& steps,
                                         ValueHolder& value, NodeOutputCacheLifetime& lifetime)
 {
     const bool cached = link.cache.has_value();
@@ -232,8 +231,9 @@ bool BaseNodeDataModel::pullThroughLink(PortLink& link, std::map<const BaseNodeD
     ValueHolder computed;
     NodeOutputCacheLifetime computedLifetime = KeepUntilReset;
     {
-        const PullDepthGuard guard(
-            [&source] { return "\"" + toUtf8(source->caption()) + "\" (node " + std::to_string(source->id()) + ")"; });
+        const PullDepthGuard guard([&source] {
+            return "\"" + toUtf8(source->caption()) + "\" (node " + std::to_string(source->id()) + ")";
+        });
         if (!source->computeOutput(link.port, computed, computedLifetime))
             return false;
     }
@@ -264,8 +264,8 @@ bool BaseNodeDataModel::getInputValue(PortIndex index, ValueHolder& value, NodeO
     return true;
 }
 
-bool BaseNodeDataModel::getInputValueChecked(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime,
-                                             bool& checked)
+bool BaseNodeDataModel::getInputValueChecked(PortIndex index, ValueHolder& value,
+                                             NodeOutputCacheLifetime& lifetime, bool& checked)
 {
     if (!getInputValue(index, value, lifetime))
         return false;

@@ -21,6 +21,7 @@
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/PortLink.h"
+#include "plugin/model/PortNameIndex.h"
 
 namespace plugin {
 
@@ -183,7 +184,10 @@ public:
     int declaredOutputCount() const override;
     bool setOutput(int index, const NodeValue& value) override;
     using CatalogueNode::setOutput;
-    void setResultObject(std::shared_ptr<NodeResultObject> result) override { m_resultObject = std::move(result); }
+    void setResultObject(std::shared_ptr<NodeResultObject> result) override
+    {
+        m_resultObject = std::move(result);
+    }
     std::shared_ptr<NodeResultObject> resultObject() const override { return m_resultObject; }
     void withholdOutput() override { m_outputWithheld = true; }
     void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
@@ -216,8 +220,8 @@ protected:
     std::vector<PortDataPtr> m_inputData;
     std::vector<PortLink> m_inputLinks;
     std::vector<PortLink> m_outputLinks;
-    std::map<std::string, std::int32_t> m_inputNames;
-    std::map<std::string, std::int32_t> m_outputNames;
+    PortNameIndex m_inputNames;
+    PortNameIndex m_outputNames;
     std::int32_t m_entryPort = -1;
     // The item texts of the parameter records that held one, by input id.
     std::map<std::string, std::string> m_itemTexts;

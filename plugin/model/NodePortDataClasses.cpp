@@ -11,11 +11,6 @@ void reportJsonError(const char* message)
     std::cerr << message << std::endl;
 }
 
-std::string where(const char* className, const char* operation)
-{
-    return std::string(className) + "::" + operation;
-}
-
 } // namespace port_data_detail
 
 SearchNodePortData::SearchNodePortData(PortSettingsPtr settings)

@@ -15,7 +15,6 @@ namespace port_data_detail {
 // "Error: serialized port data is not an object." and the like, one line on
 // the standard error stream.
 void reportJsonError(const char* message);
-std::string where(const char* className, const char* operation);
 } // namespace port_data_detail
 
 template<class Traits> class TypedNodePortData : public BaseNodePortData
@@ -121,7 +120,7 @@ public:
 private:
     template<class Operation> bool guarded(const char* operation, Operation&& run) const
     {
-        return guardedCall(port_data_detail::where(Traits::dataClass, operation).c_str(), run);
+        return guardedCall(Traits::dataClass, operation, run);
     }
 
     Value m_value;

@@ -131,7 +131,8 @@ void VariableParamsCountNodeModel::createPortData()
     m_operandLinks.resize(m_operands.size());
 }
 
-bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort,
+                                                PortIndex inPort)
 {
     if (!source || sourcePort >= source->portCount(PortType::Out))
         return false;
@@ -145,7 +146,8 @@ bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, Port
     return true;
 }
 
-bool VariableParamsCountNodeModel::disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
+bool VariableParamsCountNodeModel::disconnectInput(const NodeModelPtr& source, PortIndex sourcePort,
+                                                   PortIndex inPort)
 {
     if (!source || sourcePort >= source->portCount(PortType::Out))
         return false;
@@ -224,7 +226,7 @@ rapidjson::Value VariableParamsCountNodeModel::saveToJson(JsonAllocator& allocat
 
 bool VariableParamsCountNodeModel::loadFromBinData(ByteArrayReader& reader, std::uint32_t version)
 {
-    readInputBlocks(reader, version, &m_aliases);
+    readInputBlocks(reader, version, m_aliases.get());
     resizeOperands(reader.read<std::uint16_t>());
     for (const PortDataPtr& data : m_operands)
         readPortDataBlock(reader, data, version);

@@ -5,6 +5,7 @@
 // from the fixed inputs. Operand k is input port fixed count + k.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace plugin {
 
 class VariableParamsCountNodeModel;
 // The id of the operand at a position.
-using OperandNameCallback = std::function<std::string(const VariableParamsCountNodeModel& node, std::int32_t position)>;
+using OperandNameCallback =
+    std::function<std::string(const VariableParamsCountNodeModel& node, std::int32_t position)>;
 
 class VariableParamsCountNodeModel : public BaseNodeDataModel
 {
@@ -25,7 +27,14 @@ public:
     virtual void addOperand(std::int32_t position);
     void setOperandTemplate(PortSettingsPtr settings) { m_operandTemplate = std::move(settings); }
     void setInitialOperandCount(std::int32_t count) { m_initialOperandCount = count; }
-    void addAlias(const std::string& oldId, const std::string& operandId) { m_aliases[oldId] = operandId; }
+    // Made while the type is described, before its nodes are cloned; the
+    // nodes share the table.
+    void addAlias(const std::string& oldId, const std::string& operandId)
+    {
+        if (!m_aliases)
+            m_aliases = std::make_shared<std::map<std::string, std::string>>();
+        (*m_aliases)[oldId] = operandId;
+    }
     std::size_t operandCount() const { return m_operands.size(); }
     unsigned fixedInputCount() const { return static_cast<unsigned>(m_inputs.size()); }
     const PortDataPtr& operandData(std::size_t operand) const { return m_operands.at(operand); }
@@ -68,7 +77,7 @@ private:
     std::u16string m_typeCaption;
     ComputeCallback m_computeCallback;
     OperandNameCallback m_operandNameCallback;
-    std::map<std::string, std::string> m_aliases;
+    std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
     std::vector<PortDataPtr> m_operands;

@@ -24,8 +24,8 @@ namespace plugin {
 
 struct ConnectionWaypoints
 {
-    ConnectionWaypoints(std::uint32_t outNode, std::uint32_t outPort, std::uint32_t inNode, std::uint32_t inPort,
-                        std::vector<std::pair<double, double>> waypoints)
+    ConnectionWaypoints(std::uint32_t outNode, std::uint32_t outPort, std::uint32_t inNode,
+                        std::uint32_t inPort, std::vector<std::pair<double, double>> waypoints)
         : points(std::move(waypoints))
         , inPortIndex(inPort)
         , inNodeId(inNode)
@@ -75,7 +75,8 @@ using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
 using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
 using VariableCallback = std::function<void(const VariableDataPtr&)>;
 using CustomNodeCallback = std::function<void(const CustomNodeInfoPtr&)>;
-using NodesCallback = std::function<void(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId)>;
+using NodesCallback =
+    std::function<void(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId)>;
 // The readers hand over tables they no longer need: the callee may take them.
 using ConnectionsCallback = std::function<void(ConnectionTable& outToIn, ConnectionTable& inToOut)>;
 
@@ -110,6 +111,34 @@ public:
     // without its definition, a record that does not read): their ids and
     // what they name. The graph was read without them.
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
+};
+
+// The tables of one graph read. Nodes go into the table in the order read:
+// the writers write them by ascending id, so each goes at the table's end
+// without a search. Once the nodes are handed over, the table is indexed by
+// id in one sorted array, and connections are gathered and filed in order at
+// the end, so that a large graph's load costs no walk of a tree per record.
+class GraphTables
+{
+public:
+    NodeTable nodes;
+
+    // Whether a node is filed under id.
+    bool hasNode(std::uint32_t id) const;
+    void addNode(std::uint32_t id, const NodeModelPtr& node);
+    // Indexes the node table as it is now (the nodes callback may have
+    // added to it).
+    void indexNodes();
+    // The node under id once indexed; null when none.
+    BaseNodeDataModel* node(std::uint32_t id) const;
+
+    void connect(const PortPoint& from, const PortPoint& to) { m_connections.emplace_back(from, to); }
+    // Files the gathered connections, each once, into both tables.
+    void fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut);
+
+private:
+    std::vector<std::pair<std::uint32_t, BaseNodeDataModel*>> m_index;
+    std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 
 // The waypoint records of a graph by connection, made once per save, so that

@@ -73,9 +73,10 @@ PortSettingsPtr parameterSettingsOf(const VariableData& parameter)
 }
 
 bool BinaryNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAlgorithm,
-                              const std::set<std::string>& specialNodeIds, const ParameterCallback& onParameter,
-                              const VariableCallback& onVariable, const CustomNodeCallback& onCustomNode,
-                              const NodesCallback& onNodes, const ConnectionsCallback& onConnections)
+                              const std::set<std::string>& specialNodeIds,
+                              const ParameterCallback& onParameter, const VariableCallback& onVariable,
+                              const CustomNodeCallback& onCustomNode, const NodesCallback& onNodes,
+                              const ConnectionsCallback& onConnections)
 {
     if (!bytes)
         return false;
@@ -106,7 +107,8 @@ bool BinaryNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool with
         if (size > kMaxRecordSize)
             return false;
         readBlockOfSize(reader, size, [&](ByteArrayReader& record) {
-            if (PortSettingsPtr settings = readPortSettingsFromBinData(record, m_version); settings && onParameter)
+            if (PortSettingsPtr settings = readPortSettingsFromBinData(record, m_version);
+                settings && onParameter)
                 onParameter(settings);
         });
     }
@@ -135,8 +137,12 @@ bool BinaryNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool with
     }
 
     const std::int64_t graphSize = reader.read<std::int64_t>();
-    if (graphSize < 0 || !reader.readByteArray(m_algorithm, static_cast<std::uint64_t>(graphSize)))
+    if (graphSize < 0 || static_cast<std::uint64_t>(graphSize) > reader.remaining())
         return false;
+    // The graph block stays inside the file's bytes, shared, not copied.
+    m_algorithm =
+        std::make_shared<ByteArray>(*bytes, reader.position(), static_cast<std::uint64_t>(graphSize));
+    reader.skip(static_cast<std::uint64_t>(graphSize));
     if (!withAlgorithm)
         return true;
     return loadAlgorithm(m_algorithm, customNodes, specialNodeIds, onNodes, onConnections);
@@ -169,7 +175,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
     if (flags.version >= kSizeFlagVersion)
         flags.sizes = reader.readBool();
 
-    NodeTable nodes;
+    GraphTables tables;
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
 
@@ -189,7 +195,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                 return false;
         }
         highestId = std::max(highestId, id);
-        NodeModelPtr node = nodes.count(id) ? nullptr : registry->createLibraryNode(libraryId, nodeName);
+        NodeModelPtr node = tables.hasNode(id) ? nullptr : registry->createLibraryNode(libraryId, nodeName);
         bool accepted = false;
         if (node) {
             if (sized) {
@@ -203,7 +209,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                     accepted = false;
                 }
             }
-            nodes[id] = node;
+            tables.addNode(id, node);
         }
         if (!accepted) {
             if (!sized)
@@ -228,7 +234,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
             return false;
         highestId = std::max(highestId, id);
         NodeModelPtr node;
-        if (!nodes.count(id)) {
+        if (!tables.hasNode(id)) {
             if (!custom) {
                 node = registry->createNode(typeId, false);
             } else if (const auto definition = customNodes.find(typeId); definition != customNodes.end()) {
@@ -239,7 +245,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         }
         if (node) {
             loadNode(node, id, reader, size, flags.version);
-            nodes[id] = node;
+            tables.addNode(id, node);
             if (specialNodeIds.count(typeId))
                 special[typeId] = {id, node};
         } else {
@@ -250,7 +256,8 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
     }
 
     if (onNodes)
-        onNodes(nodes, special, highestId);
+        onNodes(tables.nodes, special, highestId);
+    tables.indexNodes();
 
     ConnectionTable outToIn;
     ConnectionTable inToOut;
@@ -261,9 +268,11 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         const std::uint32_t outId = reader.read<std::uint32_t>();
         std::string outPortName;
         reader >> outPortName;
-        const auto outNode = nodes.find(outId);
-        const std::int32_t outPort =
-            outNode == nodes.end() ? -1 : outNode->second->portIndex(PortType::Out, outPortName);
+        BaseNodeDataModel* const outNode = tables.node(outId);
+        const std::int32_t outPort = outNode ? outNode->portIndex(PortType::Out, outPortName) : -1;
+        const std::int32_t outType =
+            outPort < 0 ? kNoPortTypeId
+                        : outNode->portValueType(PortType::Out, static_cast<PortIndex>(outPort));
         const std::uint32_t targets = reader.read<std::uint32_t>();
         for (std::uint32_t t = 0; t < targets; ++t) {
             const std::uint32_t inId = reader.read<std::uint32_t>();
@@ -271,27 +280,24 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
             reader >> inPortName;
             if (outPort < 0)
                 continue;
-            const auto inNode = nodes.find(inId);
-            if (inNode == nodes.end())
+            BaseNodeDataModel* const inNode = tables.node(inId);
+            if (!inNode)
                 continue;
-            const std::int32_t inPort = inNode->second->portIndex(PortType::In, inPortName);
-            if (inPort < 0 ||
-                outNode->second->portValueType(PortType::Out, static_cast<PortIndex>(outPort)) !=
-                    inNode->second->portValueType(PortType::In, static_cast<PortIndex>(inPort)))
+            const std::int32_t inPort = inNode->portIndex(PortType::In, inPortName);
+            if (inPort < 0 || outType != inNode->portValueType(PortType::In, static_cast<PortIndex>(inPort)))
                 continue;
-            const PortPoint from{outId, static_cast<std::uint32_t>(outPort)};
-            const PortPoint to{inId, static_cast<std::uint32_t>(inPort)};
-            outToIn[from].insert(to);
-            inToOut[to].insert(from);
+            tables.connect({outId, static_cast<std::uint32_t>(outPort)},
+                           {inId, static_cast<std::uint32_t>(inPort)});
         }
     }
+    tables.fileConnections(outToIn, inToOut);
     if (onConnections)
         onConnections(outToIn, inToOut);
 
     try {
-        const auto portOf = [&nodes](std::uint32_t id, PortType kind, const std::string& portName) {
-            const auto node = nodes.find(id);
-            return node == nodes.end() ? -1 : node->second->portIndex(kind, portName);
+        const auto portOf = [&tables](std::uint32_t id, PortType kind, const std::string& portName) {
+            const BaseNodeDataModel* node = tables.node(id);
+            return node ? node->portIndex(kind, portName) : -1;
         };
         if (flags.version >= kWaypointsVersion) {
             std::vector<ConnectionWaypoints> read;
@@ -421,8 +427,9 @@ bool BinaryNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeT
 }
 
 bool BinaryNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<VariableDataPtr>& parameters,
-                              const std::vector<VariableDataPtr>& variables, const CustomNodeTable& customNodes,
-                              const NodeTable& nodes, const ConnectionTable& outToIn)
+                              const std::vector<VariableDataPtr>& variables,
+                              const CustomNodeTable& customNodes, const NodeTable& nodes,
+                              const ConnectionTable& outToIn)
 {
     ByteVector bytes;
     writeBinaryBytes(bytes, reinterpret_cast<const std::uint8_t*>(kFileMagic), 3);

@@ -23,7 +23,8 @@ constexpr std::uint32_t kOpaqueBlack = 0xFF000000u;
 
 std::string stringOf(const rapidjson::Value* value)
 {
-    return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength()) : std::string();
+    return value && value->IsString() ? std::string(value->GetString(), value->GetStringLength())
+                                      : std::string();
 }
 
 // The shared strict parse of the whole block (a leading byte-order mark is
@@ -43,7 +44,8 @@ std::shared_ptr<ByteArray> serialized(const rapidjson::Value& root)
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     root.Accept(writer);
-    return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(buffer.GetString()), buffer.GetSize());
+    return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(buffer.GetString()),
+                                       buffer.GetSize());
 }
 
 // The graph's version: 100 unless "version" is written as a decimal (with a
@@ -183,7 +185,8 @@ bool JsonNodesFile::loadAll(const std::shared_ptr<ByteArray>& bytes, bool withAl
         // not know) fails the load as the action's own graph does.
         const bool read = inner.readAlgorithmObject(
             algorithms[definitionName], customNodes, {kInputsNodeTypeId, kOutputsNodeTypeId},
-            [&, &info = *definition](NodeTable& table, const SpecialNodeTable& special, std::uint32_t highestId) {
+            [&, &info = *definition](NodeTable& table, const SpecialNodeTable& special,
+                                     std::uint32_t highestId) {
                 completeCustomNodeGraph(table, special, highestId, info);
                 innerNodes = table;
             },
@@ -216,7 +219,8 @@ bool JsonNodesFile::loadAlgorithm(const std::shared_ptr<ByteArray>& bytes, Custo
 }
 
 bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNodeTable& customNodes,
-                                        const std::set<std::string>& specialNodeIds, const NodesCallback& onNodes,
+                                        const std::set<std::string>& specialNodeIds,
+                                        const NodesCallback& onNodes,
                                         const ConnectionsCallback& onConnections)
 {
     std::uint32_t version = kOldestGraphVersion;
@@ -224,7 +228,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
         return false;
     const auto registry = BrindlewickRegistry::instance();
 
-    NodeTable nodes;
+    GraphTables tables;
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
     if (const rapidjson::Value* entries = jsonMember(graph, "nodes"); entries && entries->IsArray()) {
@@ -235,7 +239,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             const std::uint32_t id = idMember->GetUint();
             highestId = std::max(highestId, id);
             const rapidjson::Value* typeMember = jsonMember(entry, "name");
-            if (nodes.count(id) || !typeMember || !typeMember->IsString())
+            if (tables.hasNode(id) || !typeMember || !typeMember->IsString())
                 continue;
             const std::string typeId = stringOf(typeMember);
             const rapidjson::Value* customMember = jsonMember(entry, "custom");
@@ -254,7 +258,8 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             } else {
                 node = registry->createNode(typeId, false);
             }
-            const std::string named = library ? typeId + " (library " + stringOf(libraryIdMember) + ")" : typeId;
+            const std::string named =
+                library ? typeId + " (library " + stringOf(libraryIdMember) + ")" : typeId;
             if (!node) {
                 unmadeNodes.emplace_back(id, named);
                 continue;
@@ -264,32 +269,33 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                 unmadeNodes.emplace_back(id, named);
                 continue;
             }
-            nodes[id] = node;
+            tables.addNode(id, node);
             if (specialNodeIds.count(typeId))
                 special[typeId] = {id, node};
         }
     }
     if (onNodes)
-        onNodes(nodes, special, highestId);
+        onNodes(tables.nodes, special, highestId);
+    tables.indexNodes();
 
     ConnectionTable outToIn;
     ConnectionTable inToOut;
     std::vector<ConnectionWaypoints> readWaypoints;
     // The port of a connection end: its node and port index, checked.
-    const auto resolve = [&nodes](const rapidjson::Value& point, PortType kind,
-                                  PortPoint& out) -> NodeModelPtr {
+    const auto resolve = [&tables](const rapidjson::Value& point, PortType kind,
+                                   PortPoint& out) -> BaseNodeDataModel* {
         const rapidjson::Value* idMember = jsonMember(point, "id");
         const rapidjson::Value* portMember = jsonMember(point, "port");
         if (!idMember || !idMember->IsUint() || !portMember || !portMember->IsString())
             return nullptr;
-        const auto node = nodes.find(idMember->GetUint());
-        if (node == nodes.end())
+        BaseNodeDataModel* const node = tables.node(idMember->GetUint());
+        if (!node)
             return nullptr;
-        const std::int32_t port = node->second->portIndex(kind, stringOf(portMember));
-        if (port < 0 || static_cast<unsigned>(port) >= node->second->portCount(kind))
+        const std::int32_t port = node->portIndex(kind, stringOf(portMember));
+        if (port < 0 || static_cast<unsigned>(port) >= node->portCount(kind))
             return nullptr;
         out = {idMember->GetUint(), static_cast<std::uint32_t>(port)};
-        return node->second;
+        return node;
     };
     if (const rapidjson::Value* entries = jsonMember(graph, "connections"); entries && entries->IsArray()) {
         for (const rapidjson::Value& entry : entries->GetArray()) {
@@ -298,17 +304,16 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             if (!begin || !begin->IsObject() || !ends || !ends->IsArray())
                 continue;
             PortPoint from;
-            const NodeModelPtr source = resolve(*begin, PortType::Out, from);
+            const BaseNodeDataModel* source = resolve(*begin, PortType::Out, from);
             if (!source)
                 continue;
+            const std::int32_t outType = source->portValueType(PortType::Out, from.portIndex);
             for (const rapidjson::Value& end : ends->GetArray()) {
                 PortPoint to;
-                const NodeModelPtr target = end.IsObject() ? resolve(end, PortType::In, to) : nullptr;
-                if (!target || source->portValueType(PortType::Out, from.portIndex) !=
-                                   target->portValueType(PortType::In, to.portIndex))
+                const BaseNodeDataModel* target = end.IsObject() ? resolve(end, PortType::In, to) : nullptr;
+                if (!target || outType != target->portValueType(PortType::In, to.portIndex))
                     continue;
-                outToIn[from].insert(to);
-                inToOut[to].insert(from);
+                tables.connect(from, to);
                 std::vector<std::pair<double, double>> points;
                 if (const rapidjson::Value* list = jsonMember(end, "waypoints"); list && list->IsArray()) {
                     for (const rapidjson::Value& element : list->GetArray()) {
@@ -323,6 +328,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             }
         }
     }
+    tables.fileConnections(outToIn, inToOut);
     if (onConnections)
         onConnections(outToIn, inToOut);
     waypoints = std::move(readWaypoints);
@@ -355,8 +361,8 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     return true;
 }
 
-bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator& allocator, const NodeTable& nodes,
-                                         const ConnectionTable& outToIn) const
+bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator& allocator,
+                                         const NodeTable& nodes, const ConnectionTable& outToIn) const
 {
     graph.SetObject();
     graph.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
@@ -484,7 +490,8 @@ bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<V
         if (definition->algorithmData) {
             binary.loadAlgorithm(
                 definition->algorithmData, table, {kInputsNodeTypeId, kOutputsNodeTypeId},
-                [&, &info = *definition](NodeTable& inner, const SpecialNodeTable& special, std::uint32_t highestId) {
+                [&, &info = *definition](NodeTable& inner, const SpecialNodeTable& special,
+                                         std::uint32_t highestId) {
                     completeCustomNodeGraph(inner, special, highestId, info);
                     innerNodes = inner;
                 },

@@ -15,10 +15,19 @@ ByteArray::ByteArray(std::uint64_t size)
 }
 
 ByteArray::ByteArray(const std::uint8_t* data, std::uint64_t size)
-    : ByteArray(size)
+    : m_size(size)
 {
+    if (size > std::numeric_limits<std::size_t>::max())
+        throw std::bad_alloc();
+    // Left unset: the copy fills every byte.
+    m_data = std::shared_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(size)]);
     if (size)
         std::memcpy(m_data.get(), data, static_cast<std::size_t>(size));
 }
+
+ByteArray::ByteArray(const ByteArray& whole, std::uint64_t offset, std::uint64_t size)
+    : m_data(whole.m_data, whole.m_data.get() + offset)
+    , m_size(size)
+{}
 
 } // namespace plugin

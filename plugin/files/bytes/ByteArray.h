@@ -13,6 +13,9 @@ public:
     explicit ByteArray(std::uint64_t size = 0);
     // A copy of size bytes from data.
     ByteArray(const std::uint8_t* data, std::uint64_t size);
+    // The size bytes at offset of whole, sharing its block (no copy); the
+    // range must lie within whole.
+    ByteArray(const ByteArray& whole, std::uint64_t offset, std::uint64_t size);
 
     std::shared_ptr<std::uint8_t[]> data() const { return m_data; }
     const std::uint8_t* bytes() const { return m_data.get(); }

@@ -278,8 +278,9 @@ TEST_F(JsonActionFileTest, ARecordItsNodeRefusesIsNamedNotDroppedSilently)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray graph = QByteArray(R"({"version": 2.52, "nodes": [{"id": 1, "name": "TestValue", "value": 1}, )") +
-                                 c.record + "]}";
+        const QByteArray graph =
+            QByteArray(R"({"version": 2.52, "nodes": [{"id": 1, "name": "TestValue", "value": 1}, )") +
+            c.record + "]}";
         JsonNodesFile reader;
         GraphReceiver got(reader);
         ASSERT_TRUE(reader.loadAlgorithm(graph, {}, false, false, false, {}));
@@ -436,5 +437,105 @@ TEST(ActionFiles, TheSuffixChoosesTheClass)
         EXPECT_STREQ(actionFileForReading(c.path)->metaObject()->className(), c.reader) << c.path;
         EXPECT_STREQ(actionFileForSaving(c.path)->metaObject()->className(), c.saver) << c.path;
         EXPECT_EQ(bool(actionFileOpenMode(c.path, QIODevice::ReadOnly) & QIODevice::Text), c.text) << c.path;
+    }
+}
+
+// A file the strict parse reads and the same file with a lone surrogate in
+// its tags, which only Qt's parse reads, give the same action: the two trees
+// are read alike, down to repeated members, numbers of every form, text
+// beyond ASCII and ids out of order.
+TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
+{
+    const QByteArray graph = R"("algorithm": {"version": 2.52, "nodes": [
+            {"id": 7, "name": "TestValue", "value": 1, "value": 9,
+             "position": {"X": -0.0, "Y": 1e2, "X": 2.5}, "size": {"W": 150.5, "H": 90}},
+            {"id": 2.0, "name": "TestValue", "value": 3.0, "size": {"W": 4294967296, "H": -7}},
+            {"id": 5, "name": "NoSuchType", "name": "TestValue", "value": 2147483648},
+            {"id": 2.5, "name": "TestValue"},
+            {"id": 11, "name": "TestValue", "value": 4, "position": {"X": 1, "Y": 1}},
+            {"id": 12, "name": "TestValue", "value": 5, "position": {"X": 1, "Y": 1}},
+            {"id": 13, "name": "TestValue", "value": 4, "position": {"X": 2, "Y": 2}},
+            {"id": 18446744073709551615, "name": "TestValue", "value": -2147483648,
+             "position": {"X": 123456789012345678901234567890, "Y": 0.1}}],
+        "connections": [
+            {"begin_point": {"id": 7, "port": "out"},
+             "end_points": [{"id": 5, "port": "in", "waypoints": [[1, 2.25], [-0.0, 1e-3]]}, {"id": 2, "port": "in"}]},
+            {"begin_point": {"id": 2, "port": "out"}, "end_points": [{"id": 7, "port": "in"}, {"id": 5, "port": "in"}]},
+            {"begin_point": {"id": 2, "port": "half"}, "end_points": [{"id": 5, "port": "ratio"}]}],
+        "comments": [{"rect": [1, 2, 30.5, 40], "color": "#80ff0000", "title": "caf\u00e9 \u2713",
+                      "html": "<p>\ud83d\ude00 \u00fcber</p>", "title": "Gr\u00fc\u00dfe"}]}})";
+    const QByteArray strict = "\xEF\xBB\xBF{\"info\": {\"name\": \"N\\u00e4me\", \"tags\": \"t\"}, " + graph;
+    const QByteArray qtOnly =
+        "\xEF\xBB\xBF{\"info\": {\"name\": \"N\\u00e4me\", \"tags\": \"\\ud800\"}, " + graph;
+    ASSERT_TRUE(QJsonDocument::fromJson(qtOnly).isObject());
+
+    JsonNodesFile strictFile;
+    GraphReceiver read(strictFile);
+    ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
+        << strictFile.errorString().toStdString();
+    JsonNodesFile qtFile;
+    GraphReceiver qtRead(qtFile);
+    ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+    EXPECT_EQ(qtFile.tags, QString(QChar(0xD800)));
+
+    EXPECT_EQ(strictFile.name, QStringLiteral("N\u00e4me"));
+    EXPECT_EQ(qtFile.name, strictFile.name);
+    EXPECT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{0, 2, 5, 7, 11, 12, 13}));
+    EXPECT_EQ(read.nodes.keys(), qtRead.nodes.keys());
+    for (const QtNodes::NodeId id : read.nodes.keys()) {
+        ASSERT_TRUE(qtRead.nodes.value(id));
+        EXPECT_EQ(read.nodes.value(id)->save(), qtRead.nodes.value(id)->save()) << id;
+    }
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(7)).value, 9);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(2)).value, 3);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(5)).value, 0);
+    // Records alike but for their ids and places, and one that differs.
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(11)).value, 4);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(12)).value, 5);
+    EXPECT_EQ(static_cast<TestValueNode&>(*read.nodes.value(13)).value, 4);
+    EXPECT_EQ(read.positions.value(13), QPointF(2, 2));
+    EXPECT_EQ(read.maxNodeId, qtRead.maxNodeId);
+    EXPECT_EQ(read.positions, qtRead.positions);
+    EXPECT_EQ(read.positions.value(7), QPointF(2.5, 100));
+    EXPECT_EQ(read.sizes, qtRead.sizes);
+    EXPECT_EQ(read.sizes.value(7), QSize(0, 90));
+    EXPECT_EQ(read.sizes.value(2), QSize(0, -7));
+    EXPECT_EQ(read.outConnections, qtRead.outConnections);
+    EXPECT_EQ(read.inConnections, qtRead.inConnections);
+    EXPECT_EQ(read.outConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(5, 0), PortRef(7, 0)}},
+                                                   {PortRef(2, 1), {PortRef(5, 1)}},
+                                                   {PortRef(7, 0), {PortRef(2, 0), PortRef(5, 0)}}}));
+    EXPECT_EQ(read.inConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(7, 0)}},
+                                                  {PortRef(5, 0), {PortRef(2, 0), PortRef(7, 0)}},
+                                                  {PortRef(5, 1), {PortRef(2, 1)}},
+                                                  {PortRef(7, 0), {PortRef(2, 0)}}}));
+    EXPECT_EQ(read.waypoints, qtRead.waypoints);
+    ASSERT_EQ(read.comments.size(), 1);
+    ASSERT_EQ(qtRead.comments.size(), 1);
+    EXPECT_EQ(read.comments[0].title, QStringLiteral("Gr\u00fc\u00dfe"));
+    EXPECT_EQ(read.comments[0].html, qtRead.comments[0].html);
+    EXPECT_EQ(read.comments[0].html, QString::fromUtf8("<p>\xF0\x9F\x98\x80 \xC3\xBC"
+                                                       "ber</p>"));
+    EXPECT_EQ(read.comments[0].color, qtRead.comments[0].color);
+    EXPECT_EQ(read.comments[0].rect, qtRead.comments[0].rect);
+    EXPECT_EQ(strictFile.unknownNodes(), qtFile.unknownNodes());
+}
+
+// What neither parse reads fails with the reason Qt's parse gives, as before.
+TEST_F(JsonActionFileTest, RefusedDocumentsKeepQtsReasons)
+{
+    for (const QByteArray& bytes : {QByteArray("{\"info\": "), QByteArray("{\"a\": 1} x"), QByteArray("[1]"),
+                                    QByteArray("{\"a\": \"\xC3\"}"), QByteArray("{\"a\": 1e400}")}) {
+        JsonNodesFile file;
+        EXPECT_FALSE(file.load(bytes, true, false, true, true, {})) << bytes.constData();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        const QString expected = error.error != QJsonParseError::NoError
+                                     ? QStringLiteral("Not a JSON document: %1 at offset %2")
+                                           .arg(error.errorString())
+                                           .arg(error.offset)
+                                 : document.isObject() ? QStringLiteral("The action has no graph")
+                                                       : QStringLiteral("The JSON document is not an object");
+        EXPECT_EQ(file.errorString(), expected) << bytes.constData();
     }
 }
