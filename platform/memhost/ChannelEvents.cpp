@@ -262,23 +262,23 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
 // False when the command is none of these.
 bool makeChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
 {
-    const HostValue* spec = d ? d->find(kKeyNew) : nullptr;
-    if (!spec)
+    const HostValue* asked = d ? d->find(kKeyNew) : nullptr;
+    if (!asked)
         return false;
-    if (spec->type == kTypeObject && spec->id == kClassChannel && spec->object) {
+    if (asked->type == kTypeObject && asked->id == kClassChannel && asked->object) {
         HostDocument* doc = host.documents().active();
         if (!doc) {
             error = kHostErrNoDocument;
             return true;
         }
-        const std::int32_t id = doc->channels.addAlpha(textAt(spec->object.get(), kKeyName));
-        if (const HostValue* opacity = spec->object->find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
+        const std::int32_t id = doc->channels.addAlpha(textAt(asked->object.get(), kKeyName));
+        if (const HostValue* opacity = asked->object->find(kKeyOpacity); opacity && opacity->type == kTypeInteger)
             doc->channels.byId(id)->opacity = static_cast<std::int32_t>(opacity->integer);
         doc->channels.target(id, false);
         error = noErr;
         return true;
     }
-    if (spec->type == kTypeClass && spec->id == kClassChannel) {
+    if (asked->type == kTypeClass && asked->id == kClassChannel) {
         const HostReference* at = referenceAt(d, kKeyAt);
         HostDocument* doc = host.documents().active();
         if (!at || !doc) {
@@ -297,7 +297,7 @@ bool makeChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
         return true;
     }
     const HostReference* with = referenceAt(d, kKeyUsing);
-    if (spec->type == kTypeClass && spec->id == kClassDocument && with && isSelection(*with)) {
+    if (asked->type == kTypeClass && asked->id == kClassDocument && with && isSelection(*with)) {
         HostDocument* from = nullptr;
         if ((error = needSelection(host, *with, from)) != noErr)
             return true;

@@ -17,17 +17,17 @@ double unitValue(const HostDescriptor& d, DescriptorKeyID key, double fallback)
     return v && (v->type == kTypeUnitFloat || v->type == kTypeFloat) ? v->number : fallback;
 }
 
-OSErr makeDocument(MemHost& host, const HostDescriptor& spec, HostDescriptor& result)
+OSErr makeDocument(MemHost& host, const HostDescriptor& asked, HostDescriptor& result)
 {
-    const HostValue* name = spec.find(kKeyName);
+    const HostValue* name = asked.find(kKeyName);
     HostDocument& doc = host.documents().addDocument(
-        name && name->type == kTypeText ? name->text : u"Untitled-1", unitValue(spec, kKeyWidth, 504.0),
-        unitValue(spec, kKeyHeight, 360.0), unitValue(spec, kKeyResolution, 72.0));
-    if (const HostValue* depth = spec.find(kKeyDepth); depth && depth->type == kTypeInteger)
+        name && name->type == kTypeText ? name->text : u"Untitled-1", unitValue(asked, kKeyWidth, 504.0),
+        unitValue(asked, kKeyHeight, 360.0), unitValue(asked, kKeyResolution, 72.0));
+    if (const HostValue* depth = asked.find(kKeyDepth); depth && depth->type == kTypeInteger)
         doc.depth = static_cast<std::int32_t>(depth->integer);
-    doc.pixelScaleFactor = unitValue(spec, host.stringId(kIdPixelScaleFactor), 1.0);
+    doc.pixelScaleFactor = unitValue(asked, host.stringId(kIdPixelScaleFactor), 1.0);
     // Every background but a transparent one makes a background layer.
-    const HostValue* fill = spec.find(kKeyFill);
+    const HostValue* fill = asked.find(kKeyFill);
     if (fill && fill->type == kTypeEnumerated && fill->enumValue == kEnumTransparent)
         doc.addLayer(u"Layer 1");
     else
@@ -71,9 +71,9 @@ namespace {
 
 OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
-    if (const HostValue* spec = d ? d->find(kKeyNew) : nullptr;
-        spec && spec->type == kTypeObject && spec->id == kClassDocument && spec->object)
-        return makeDocument(host, *spec->object, result);
+    if (const HostValue* asked = d ? d->find(kKeyNew) : nullptr;
+        asked && asked->type == kTypeObject && asked->id == kClassDocument && asked->object)
+        return makeDocument(host, *asked->object, result);
     const auto targets = targetsOf(d);
     if (!targets.empty() && !targets.front().elements.empty()) {
         const ReferenceElement& e = targets.front().elements.front();

@@ -250,11 +250,11 @@ TEST(CanvasDataFlowNodeData, AnswersEveryRole)
 TEST(CanvasDataFlowNodeData, CheckableNodeWithTwoInputsHasThreeInPorts)
 {
     auto registry = canvastest::makePlaceholderRegistry();
-    canvastest::PlaceholderSpec spec{
+    canvastest::PlaceholderLook look{
         "TwoIn", "Two In", {canvastest::integerType(), canvastest::stringType()}, {}};
-    spec.checkable = true;
+    look.checkable = true;
     registry->registerModel(
-        "TwoIn", [spec](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(spec, w); });
+        "TwoIn", [look](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(look, w); });
     class Model : public DataFlowGraphModel
     {
     public:

@@ -170,15 +170,15 @@ TEST_F(CanvasNodeGeometry, HiddenCaption)
 
 TEST_F(CanvasNodeGeometry, PortRowsOfCheckableNodes)
 {
-    canvastest::PlaceholderSpec spec{
+    canvastest::PlaceholderLook look{
         "Three",
         "Three",
         {canvastest::integerType(), canvastest::integerType(), canvastest::integerType()},
         {canvastest::integerType()}};
-    spec.checkable = true;
+    look.checkable = true;
     model.dataModelRegistry()->registerModel(
-        "Three", [spec](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(spec, w); });
-    canvastest::PlaceholderSpec none{
+        "Three", [look](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(look, w); });
+    canvastest::PlaceholderLook none{
         "NoIn", "NoIn", {}, {canvastest::integerType(), canvastest::integerType()}};
     none.checkable = true;
     model.dataModelRegistry()->registerModel(

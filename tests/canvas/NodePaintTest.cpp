@@ -163,11 +163,11 @@ TEST_F(CanvasNodePaint, DataDefinedColoursAndTwoTonePorts)
     auto saved = StyleSet::connectionStyle();
     StyleSet::connectionStyle().UseDataDefinedColors = true;
     TestGraphModel model;
-    canvastest::PlaceholderSpec spec{
+    canvastest::PlaceholderLook look{
         "Tone", "Tone", {}, {canvastest::twoToneType(), canvastest::integerType()}};
-    spec.outPolicy = ConnectionPolicy::One;
+    look.outPolicy = ConnectionPolicy::One;
     model.dataModelRegistry()->registerModel(
-        "Tone", [spec](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(spec, w); });
+        "Tone", [look](bool w) { return std::make_unique<canvastest::PlaceholderNodeModel>(look, w); });
     const NodeId id = model.addNodeAt("Tone", QPointF(0, 0));
     BasicGraphicsScene scene(model);
     NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);

@@ -30,8 +30,8 @@ NodeDataType twoToneType()
                         QColor(170, 170, 0)};
 }
 
-PlaceholderNodeModel::PlaceholderNodeModel(PlaceholderSpec spec, bool withWidgets)
-    : m_spec(std::move(spec))
+PlaceholderNodeModel::PlaceholderNodeModel(PlaceholderLook look, bool withWidgets)
+    : m_look(std::move(look))
     , m_withWidgets(withWidgets)
 {}
 
@@ -46,9 +46,9 @@ unsigned PlaceholderNodeModel::nPorts(PortType portType) const
 {
     switch (portType) {
     case PortType::In:
-        return static_cast<unsigned>(m_spec.inTypes.size());
+        return static_cast<unsigned>(m_look.inTypes.size());
     case PortType::Out:
-        return static_cast<unsigned>(m_spec.outTypes.size());
+        return static_cast<unsigned>(m_look.outTypes.size());
     case PortType::None:
         break;
     }
@@ -57,15 +57,15 @@ unsigned PlaceholderNodeModel::nPorts(PortType portType) const
 
 NodeDataType PlaceholderNodeModel::dataType(PortType portType, PortIndex index) const
 {
-    const QList<NodeDataType>& types = portType == PortType::In ? m_spec.inTypes : m_spec.outTypes;
+    const QList<NodeDataType>& types = portType == PortType::In ? m_look.inTypes : m_look.outTypes;
     if (portType == PortType::None || index >= static_cast<PortIndex>(types.size()))
         return {};
     return types.at(static_cast<qsizetype>(index));
 }
 
-QList<PlaceholderSpec> placeholderSpecs()
+QList<PlaceholderLook> placeholderSpecs()
 {
-    QList<PlaceholderSpec> specs;
+    QList<PlaceholderLook> specs;
     specs.append({QStringLiteral("Source"), QStringLiteral("Source"), {}, {integerType(), stringType()}});
     specs.append({QStringLiteral("OneSource"),
                   QStringLiteral("One Source"),
@@ -75,14 +75,14 @@ QList<PlaceholderSpec> placeholderSpecs()
     specs.append({QStringLiteral("Sink"), QStringLiteral("Sink"), {integerType(), stringType()}, {}});
     specs.append(
         {QStringLiteral("Relay"), QStringLiteral("Relay"), {integerType(), integerType()}, {integerType()}});
-    PlaceholderSpec pass{QStringLiteral("Pass"), QStringLiteral("Pass"), {integerType()}, {integerType()}};
+    PlaceholderLook pass{QStringLiteral("Pass"), QStringLiteral("Pass"), {integerType()}, {integerType()}};
     pass.checkable = true;
     specs.append(pass);
-    PlaceholderSpec sizable{
+    PlaceholderLook sizable{
         QStringLiteral("Sizable"), QStringLiteral("Sizable"), {stringType()}, {stringType()}};
     sizable.resizable = true;
     specs.append(sizable);
-    PlaceholderSpec bare{QStringLiteral("Bare"), QStringLiteral("Bare"), {integerType()}, {integerType()}};
+    PlaceholderLook bare{QStringLiteral("Bare"), QStringLiteral("Bare"), {integerType()}, {integerType()}};
     bare.captionVisible = false;
     specs.append(bare);
     return specs;
@@ -91,9 +91,9 @@ QList<PlaceholderSpec> placeholderSpecs()
 std::shared_ptr<NodeDelegateModelRegistry> makePlaceholderRegistry()
 {
     auto registry = std::make_shared<NodeDelegateModelRegistry>();
-    for (const PlaceholderSpec& spec : placeholderSpecs()) {
-        registry->registerModel(spec.name, [spec](bool withWidgets) {
-            return std::make_unique<PlaceholderNodeModel>(spec, withWidgets);
+    for (const PlaceholderLook& look : placeholderSpecs()) {
+        registry->registerModel(look.name, [look](bool withWidgets) {
+            return std::make_unique<PlaceholderNodeModel>(look, withWidgets);
         });
     }
     return registry;

@@ -20,7 +20,7 @@ QtNodes::NodeDataType sequenceType();
 QtNodes::NodeDataType twoToneType();
 
 // What a placeholder node type looks like.
-struct PlaceholderSpec
+struct PlaceholderLook
 {
     QString name;
     QString caption;
@@ -32,26 +32,26 @@ struct PlaceholderSpec
     bool captionVisible = true;
 };
 
-// A node model that answers from its spec.
+// A node model that answers from its look.
 class PlaceholderNodeModel : public QtNodes::NodeDelegateModel
 {
     Q_OBJECT
 
 public:
-    PlaceholderNodeModel(PlaceholderSpec spec, bool withWidgets);
+    PlaceholderNodeModel(PlaceholderLook look, bool withWidgets);
 
-    QString caption() const override { return m_spec.caption; }
-    QString name() const override { return m_spec.name; }
-    bool captionVisible() const override { return m_spec.captionVisible; }
-    bool isCheckable() const override { return m_spec.checkable; }
-    bool resizable() const override { return m_spec.resizable; }
+    QString caption() const override { return m_look.caption; }
+    QString name() const override { return m_look.name; }
+    bool captionVisible() const override { return m_look.captionVisible; }
+    bool isCheckable() const override { return m_look.checkable; }
+    bool resizable() const override { return m_look.resizable; }
     bool portCaptionVisible(QtNodes::PortType, QtNodes::PortIndex) const override { return true; }
     QString portCaption(QtNodes::PortType portType, QtNodes::PortIndex index) const override;
     unsigned nPorts(QtNodes::PortType portType) const override;
     QtNodes::NodeDataType dataType(QtNodes::PortType portType, QtNodes::PortIndex index) const override;
     QtNodes::ConnectionPolicy outPortConnectionPolicy(QtNodes::PortIndex) const override
     {
-        return m_spec.outPolicy;
+        return m_look.outPolicy;
     }
     std::shared_ptr<QtNodes::NodeData> outData(QtNodes::PortIndex) override { return nullptr; }
     QWidget* embeddedWidget() override { return nullptr; }
@@ -59,7 +59,7 @@ public:
     bool builtWithWidgets() const { return m_withWidgets; }
 
 private:
-    PlaceholderSpec m_spec;
+    PlaceholderLook m_look;
     bool m_withWidgets;
 };
 
@@ -71,7 +71,7 @@ private:
 //   "Pass"       input Integer; output Integer; checkable
 //   "Sizable"    input String; output String; resizable
 //   "Bare"       input Integer; output Integer; caption hidden
-QList<PlaceholderSpec> placeholderSpecs();
+QList<PlaceholderLook> placeholderSpecs();
 
 std::shared_ptr<QtNodes::NodeDelegateModelRegistry> makePlaceholderRegistry();
 

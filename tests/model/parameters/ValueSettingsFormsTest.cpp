@@ -334,7 +334,7 @@ TEST(ColorSettings, AlphaSurvivesOnlyTheStreamForm)
 // it was, so the settings still equal their copy.
 TEST(ColorSettings, AStreamColourWithANonFiniteChannelLeavesTheDefault)
 {
-    // The stream's colour: spec, then alpha, red, green and blue as half
+    // The stream's colour: its colour model, then alpha, red, green and blue as half
     // floats for an extended one (0x3c00 is 1, 0x3800 is 0.5), then padding.
     const struct
     {
