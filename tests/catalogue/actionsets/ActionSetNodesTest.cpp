@@ -393,24 +393,7 @@ TEST_F(ActionSetNodes, TheSkipRequestSkipsThePlay)
 
 TEST_F(ActionSetNodes, WithoutAHostCommandsFailOnceAndGettersGiveTheirFallback)
 {
-    ReleaseCachedSuites();
-    basicSuite = nullptr;
-    ensureApplication();
-    ensureParameterTypes();
-    for (const NodeDescription& d : actionSetNodeTypes()) {
-        SCOPED_TRACE(d.identifier);
-        const auto node = prototypeFromDescription(d)->clone(false);
-        if (d.isCommand()) {
-            std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runEditorCommand(*node));
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_NE(reports[0], noErr);
-            continue;
-        }
-        for (std::size_t output = 0; output < d.outputs.size(); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
-        }
-    }
+    expectNodesWithoutAHost(actionSetNodeTypes(), false);
     expectQueryNodeCases(actionSetNodeTypes(), {{"GetActionSetsCount", {}, {{"count", I(0)}}},
                                                 {"GetActionSetNameByIndex", {}, {{"name", S("")}}},
                                                 {"GetActionSetIndexByName", {}, {{"index", I(-1)}}},

@@ -166,25 +166,5 @@ TEST(AnimationCommands, NewFrameAddsOneToTheFramesCount)
 
 TEST(AnimationNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirZero)
 {
-    ReleaseCachedSuites();
-    basicSuite = nullptr;
-    ensureApplication();
-    ensureParameterTypes();
-    for (const NodeDescription& d : animationNodeTypes()) {
-        SCOPED_TRACE(d.identifier);
-        const auto node = prototypeFromDescription(d)->clone(false);
-        if (d.isCommand()) {
-            std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runEditorCommand(*node));
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_NE(reports[0], noErr);
-            continue;
-        }
-        EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput())));
-        const NeutralValueType type = d.outputs.front().type;
-        const NodeValue zero = type == NeutralValueType::Boolean   ? NodeValue(false)
-                               : type == NeutralValueType::Decimal ? NodeValue(0.0)
-                                                                   : NodeValue(std::int32_t(0));
-        EXPECT_EQ(describeValue(node->declaredOutputValue(0)), describeValue(zero));
-    }
+    expectNodesWithoutAHost(animationNodeTypes(), true);
 }

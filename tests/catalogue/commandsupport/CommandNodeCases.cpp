@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/ValueForms.h"
+#include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/NodeValueConversion.h"
@@ -200,6 +202,36 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved)
 {
     return runPluginNode(description, saved, {}, {});
+}
+
+void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool outputsAreEmpty,
+                             const std::vector<std::string>& succeedWithoutAHost)
+{
+    ReleaseCachedSuites();
+    basicSuite = nullptr;
+    ensureApplication();
+    ensureParameterTypes();
+    for (const NodeDescription& d : types) {
+        SCOPED_TRACE(d.identifier);
+        const auto node = prototypeFromDescription(d)->clone(false);
+        if (d.isCommand()) {
+            std::vector<OSErr> reports;
+            EXPECT_NO_THROW(reports = runEditorCommand(*node));
+            ASSERT_EQ(reports.size(), 1u);
+            const bool succeeds = std::find(succeedWithoutAHost.begin(), succeedWithoutAHost.end(),
+                                            d.identifier) != succeedWithoutAHost.end();
+            EXPECT_EQ(reports[0] == noErr, succeeds);
+            continue;
+        }
+        for (std::size_t output = 0; output < d.outputs.size(); ++output) {
+            EXPECT_NO_THROW(
+                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
+            if (outputsAreEmpty)
+                EXPECT_EQ(describeValue(node->declaredOutputValue(static_cast<int>(output))),
+                          describeValue(emptyValueOf(d.outputs[output].type)))
+                    << "output " << output;
+        }
+    }
 }
 
 std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,

@@ -78,6 +78,14 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
 // editor saved of it (its JSON object), and the results it reported; a save
 // the plug-in refuses to load is a test failure and reports nothing.
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved);
+
+// The editor's nodes of types without a host (no suites): every command runs
+// once and reports exactly once, an error unless its identifier is in
+// succeedWithoutAHost (a command that asks nothing and plays nothing); every
+// output of every getter is pulled without an exception escaping and, with
+// outputsAreEmpty, holds its type's empty value.
+void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool outputsAreEmpty,
+                             const std::vector<std::string>& succeedWithoutAHost = {});
 // One execution of a command node against whatever the caller's host holds,
 // its inputs set by key and the checkable inputs named by ticked ticked: in
 // the editor's node model, or in the plug-in's loaded from what the editor

@@ -504,23 +504,5 @@ TEST(HistoryCommands, TheSkipRequestSkipsTheHistoryCommandsOnly)
 
 TEST(HistoryNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirFallback)
 {
-    ReleaseCachedSuites();
-    basicSuite = nullptr;
-    ensureApplication();
-    ensureParameterTypes();
-    for (const NodeDescription& d : historyNodeTypes()) {
-        SCOPED_TRACE(d.identifier);
-        const auto node = prototypeFromDescription(d)->clone(false);
-        if (d.isCommand()) {
-            std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runEditorCommand(*node));
-            ASSERT_EQ(reports.size(), 1u);
-            EXPECT_NE(reports[0], noErr);
-            continue;
-        }
-        for (std::size_t output = 0; output < d.outputs.size(); ++output) {
-            EXPECT_NO_THROW(
-                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
-        }
-    }
+    expectNodesWithoutAHost(historyNodeTypes(), false);
 }

@@ -246,32 +246,8 @@ TEST_F(TimelineNodes, ReadThenSetNodesWithoutATimelineReportBWerAndPlayNothing)
 // getter gives its zero; nothing escapes into the caller.
 TEST(TimelineNodesInTheEditor, WithoutAHostCommandsFailOnceAndGettersGiveTheirZero)
 {
-    ReleaseCachedSuites();
-    basicSuite = nullptr;
-    ensureApplication();
-    ensureParameterTypes();
-    for (const NodeDescription& d : timelineNodeTypes()) {
-        SCOPED_TRACE(d.identifier);
-        const auto node = prototypeFromDescription(d)->clone(false);
-        if (d.isCommand()) {
-            std::vector<OSErr> reports;
-            EXPECT_NO_THROW(reports = runEditorCommand(*node));
-            ASSERT_EQ(reports.size(), 1u);
-            // With nothing ticked Timeline Make Motion asks nothing and plays nothing.
-            EXPECT_EQ(reports[0] == noErr, d.identifier == "TimelineMakeMotion");
-            continue;
-        }
-        for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(
-                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
-            const NodeValue value = node->declaredOutputValue(output);
-            const NeutralValueType type = d.outputs[static_cast<std::size_t>(output)].type;
-            const NodeValue zero = type == NeutralValueType::Boolean   ? NodeValue(false)
-                                   : type == NeutralValueType::Decimal ? NodeValue(0.0)
-                                                                       : NodeValue(std::int32_t(0));
-            EXPECT_EQ(describeValue(value), describeValue(zero));
-        }
-    }
+    // With nothing ticked Timeline Make Motion asks nothing and plays nothing.
+    expectNodesWithoutAHost(timelineNodeTypes(), true, {"TimelineMakeMotion"});
 }
 
 TEST(TimelineCommands, VideoLayerPanelAndMediaCommandsPlayTheirEvents)
