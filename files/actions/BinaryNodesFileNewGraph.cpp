@@ -110,7 +110,7 @@ private:
     {
         model->setNodeId(id);
         const bool accepted = readGraphNodeBlock(*model, block, m_version);
-        fileUnder(m_content->nodes, id, model);
+        m_content->filedIndex.fileNode(m_content->nodes, id, model);
         readPlacement(id, accepted);
     }
 
@@ -146,7 +146,7 @@ private:
                 model->setNodeId(id);
                 if (!model->readBinary(m_in, static_cast<int>(m_version)))
                     return fail(reason, QStringLiteral("Library node %1 cannot be read").arg(nodeName));
-                fileUnder(m_content->nodes, id, model);
+                m_content->filedIndex.fileNode(m_content->nodes, id, model);
                 readPlacement(id, true);
                 continue;
             }

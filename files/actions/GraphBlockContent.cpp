@@ -62,13 +62,14 @@ void noteUnknownNode(GraphContent& content, const QString& typeName, const QStri
 void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool withComments)
 {
     file.setUnknownNodes(content.unknownNodes);
-    emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
-                          content.maxNodeId);
-    // The receivers may have completed the table: it is indexed after them,
-    // and again for the waypoints should the table change in between (the
-    // kept copy holds the indexed models).
+    // The receivers may have completed the table: it is indexed as they left
+    // it, and again for the waypoints should the table change in between
+    // (the kept copy holds the indexed models).
+    const GraphNodeIndex& index = announceNodes(content.nodes, content.filedIndex, [&] {
+        emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
+                              content.maxNodeId);
+    });
     const NodesMap indexed = content.nodes;
-    const GraphNodeIndex index(indexed);
     resolveConnections(content, index);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (withWaypoints) {

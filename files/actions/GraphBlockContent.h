@@ -40,6 +40,8 @@ struct GraphContent
     QList<StoredGroup> groups;
     QList<StoredWaypoints> storedWaypoints;
     NodesMap nodes;
+    // Grown with the node table by the readers (GraphNodeIndex::fileNode).
+    GraphNodeIndex filedIndex;
     PositionsMap positions;
     SizesMap sizes;
     SpecialNodesMap specialNodes;

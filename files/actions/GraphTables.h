@@ -5,6 +5,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,25 @@ public:
         for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
             m_entries.emplace_back(it.key(), it->get());
     }
+    GraphNodeIndex() = default;
+
+    // Files model under id in nodes (as fileUnder does) and, while every id
+    // comes above those before it, keeps the index of the table as it grows,
+    // so that a large table needs no walk to be indexed.
+    void fileNode(NodesMap& nodes, QtNodes::NodeId id, const std::shared_ptr<BaseNodeDataModel>& model)
+    {
+        if (m_inOrder && (nodes.isEmpty() || std::prev(nodes.cend()).key() < id))
+            m_entries.emplace_back(id, model.get());
+        else
+            m_inOrder = false;
+        fileUnder(nodes, id, model);
+    }
+    // Whether this index, grown by fileNode, is that of nodes: every node was
+    // filed through it in order, and none went in otherwise.
+    bool indexes(const NodesMap& nodes) const
+    {
+        return m_inOrder && m_entries.size() == std::size_t(nodes.size());
+    }
 
     // The model under id; null when none.
     BaseNodeDataModel* node(QtNodes::NodeId id) const
@@ -49,7 +70,25 @@ public:
 private:
     using Entry = std::pair<QtNodes::NodeId, BaseNodeDataModel*>;
     std::vector<Entry> m_entries;
+    bool m_inOrder = true;
 };
+
+// Emits a node table to its receivers through announce, then answers the index
+// of the table as they left it: the one grown while filing when they changed
+// nothing (a change detaches the table from the copy held meanwhile), else
+// one made anew.
+template<class Announce>
+const GraphNodeIndex& announceNodes(NodesMap& nodes, GraphNodeIndex& filedIndex, Announce announce)
+{
+    {
+        const NodesMap filed = nodes;
+        announce();
+        if (nodes.isSharedWith(filed) && filedIndex.indexes(nodes))
+            return filedIndex;
+    }
+    filedIndex = GraphNodeIndex(nodes);
+    return filedIndex;
+}
 
 // Connections as read, filed into the out and in tables in one ordered pass
 // each: every port goes at its table's end, and each connection once.

@@ -71,6 +71,8 @@ QJsonObject pointObject(const PortRef& end, const QString& portName)
 struct JsonGraphContent
 {
     NodesMap nodes;
+    // Grown with the node table (GraphNodeIndex::fileNode).
+    GraphNodeIndex filedIndex;
     PositionsMap positions;
     SizesMap sizes;
     SpecialNodesMap specialNodes;
@@ -140,7 +142,7 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
             content.unknownNodes.append(typeName);
             return;
         }
-        fileUnder(content.nodes, id, model);
+        content.filedIndex.fileNode(content.nodes, id, model);
         if (specialNames.contains(typeName))
             content.specialNodes.insert(typeName, qMakePair(id, model));
         const View position = element.member(readkey::position);
@@ -172,9 +174,9 @@ template<class View> bool readPoint(const View& point, NodeId& id, QString& port
     return true;
 }
 
-template<class View> void readConnections(const View& graph, JsonGraphContent& content)
+template<class View>
+void readConnections(const View& graph, const GraphNodeIndex& index, JsonGraphContent& content)
 {
-    const GraphNodeIndex index(content.nodes);
     GraphConnections connections;
     graph.member(readkey::connections).forEach([&](const View& connection) {
         const View endPoints = connection.member(readkey::endPoints);
@@ -250,9 +252,11 @@ bool readGraphObject(JsonNodesFile& file, const View& graph, const CustomNodesMa
     readNodes(*file.registry(), graph, customNodes, withWidgets, withPositions, withSizes, specialNames,
               content);
     file.setUnknownNodes(content.unknownNodes);
-    emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
-                          content.maxNodeId);
-    readConnections(graph, content);
+    const GraphNodeIndex& index = announceNodes(content.nodes, content.filedIndex, [&] {
+        emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
+                              content.maxNodeId);
+    });
+    readConnections(graph, index, content);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (!content.waypoints.isEmpty())
         emit file.waypointsLoaded(content.waypoints);

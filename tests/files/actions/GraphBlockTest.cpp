@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/actions/BinaryNodesFileNew.h"
+#include "files/actions/JsonNodesFile.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/files/actions/GraphReceiver.h"
@@ -300,6 +301,39 @@ TEST_F(GraphBlockTest, ConnectionsThatDoNotResolveAreDropped)
     GraphReceiver got(file);
     ASSERT_TRUE(load(file, nodes + groups));
     EXPECT_EQ(got.outConnections, (ConnectionsMap{{PortRef(3, 0), {PortRef(7, 0)}}}));
+}
+
+TEST_F(GraphBlockTest, ConnectionsResolveAgainstTheTableTheReceiversLeave)
+{
+    // Node 1 feeds node 2 through "in" and "ratio", and node 3 through "in".
+    // A receiver of the nodes puts a node with an "in" but no "ratio" under
+    // id 2 and takes node 3 away: only 1 -> 2 "in" is left to connect.
+    const auto registry = BrindlewickRegistry::instance();
+    NodesMap written;
+    for (QtNodes::NodeId id : {1u, 2u, 3u})
+        written.insert(id, registry->createNode(false, QStringLiteral("TestValue"), false));
+    const ConnectionsMap connections{{PortRef(1, 0), {PortRef(2, 0), PortRef(3, 0)}},
+                                     {PortRef(1, 1), {PortRef(2, 1)}}};
+    auto replacement = QSharedPointer<CustomNodeInfo>::create();
+    replacement->name = QStringLiteral("Replacement");
+    JsonNodesFile json;
+    BinaryNodesFileNew binary;
+    for (BaseNodesFile* file : {static_cast<BaseNodesFile*>(&json), static_cast<BaseNodesFile*>(&binary)}) {
+        const char* form = file == &json ? "bwf" : "bwb";
+        QByteArray bytes;
+        ASSERT_TRUE(file->saveAlgorithm(bytes, false, false, written, {}, {}, connections)) << form;
+        GraphReceiver got(*file);
+        const auto changeTable = QObject::connect(
+            file, &BaseNodesFile::nodesLoaded,
+            [&](NodesMap& nodes, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
+                nodes.insert(2, std::make_shared<TestCustomNode>(replacement));
+                nodes.remove(3);
+            });
+        ASSERT_TRUE(file->loadAlgorithm(bytes, {}, false, false, false, {})) << form;
+        QObject::disconnect(changeTable);
+        EXPECT_EQ(got.outConnections, (ConnectionsMap{{PortRef(1, 0), {PortRef(2, 0)}}})) << form;
+        EXPECT_EQ(got.inConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(1, 0)}}})) << form;
+    }
 }
 
 TEST_F(GraphBlockTest, CommentsWithoutAreaAreNeitherReadNorWritten)
