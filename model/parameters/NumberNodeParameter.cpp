@@ -42,14 +42,19 @@ template<> struct NumberTypes<double>
     static bool differ(double a, double b) { return a != b || std::isnan(a) || std::isnan(b); }
 };
 
-// The settings are checked before the holder is made, so that settings of
-// another type leave nothing behind.
-template<typename T>
-BaseNodePortData* numberHolderWithDefault(const QSharedPointer<BaseNodeParameterSettings>& settings)
+// The default of number settings; settings of another type throw before any
+// holder is made, so that they leave nothing behind.
+template<typename T> T defaultOf(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
-    const auto typed = settingsAs<NumberNodeParameterSettings<T>>(settings);
-    auto* holder = new typename NumberTypes<T>::PortData();
-    holder->setValue(typed->defaultValue);
+    return settingsAs<NumberNodeParameterSettings<T>>(settings)->defaultValue;
+}
+
+// A holder of the number type's class holding value (assigned through its own
+// class: no lookup of the value class), made with its share count.
+template<typename T> QSharedPointer<BaseNodePortData> numberHolder(T value)
+{
+    auto holder = QSharedPointer<typename NumberTypes<T>::PortData>::create();
+    holder->assign(value);
     return holder;
 }
 } // namespace
@@ -57,8 +62,15 @@ BaseNodePortData* numberHolderWithDefault(const QSharedPointer<BaseNodeParameter
 template<typename T>
 NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
                                             QSharedPointer<BaseNodeParameterSettings> settings)
-    : ValueNodeParameter(creationFlag, settings, numberHolderWithDefault<T>(settings),
-                         numberHolderWithDefault<T>(settings))
+    : NumberNodeParameter(creationFlag, settings, defaultOf<T>(settings))
+{}
+
+template<typename T>
+NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
+                                            QSharedPointer<BaseNodeParameterSettings> settings,
+                                            T defaultValue)
+    : ValueNodeParameter(creationFlag, std::move(settings), numberHolder(defaultValue),
+                         numberHolder(defaultValue))
 {}
 
 template<typename T> T NumberNodeParameter<T>::currentValue() const

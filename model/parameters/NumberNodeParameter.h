@@ -44,6 +44,9 @@ protected:
     void takeItemValue() override;
 
 private:
+    NumberNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
+                        T defaultValue);
+
     T currentValue() const;
     void storeValue(T value);
 

@@ -16,6 +16,15 @@ ValueNodeParameter::ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNod
     m_value.reset(value);
 }
 
+ValueNodeParameter::ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
+                                       QSharedPointer<BaseNodePortData> value,
+                                       QSharedPointer<BaseNodePortData> previousValue)
+    : BaseNodeParameter(creationFlag, std::move(settings))
+    , m_previousValue(std::move(previousValue))
+{
+    m_value = std::move(value);
+}
+
 ValueNodeParameter::~ValueNodeParameter() = default;
 
 void ValueNodeParameter::notifyPropertyChanged(int index)

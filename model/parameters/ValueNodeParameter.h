@@ -20,6 +20,11 @@ public:
     // and already hold the type's default from the settings.
     ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
                        BaseNodePortData* value, BaseNodePortData* previousValue);
+    // The same with both holders already shared (made with their share
+    // count in one allocation); they must not be the same holder.
+    ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
+                       QSharedPointer<BaseNodePortData> value,
+                       QSharedPointer<BaseNodePortData> previousValue);
     ~ValueNodeParameter() override;
 
     void notifyPropertyChanged(int index) override;

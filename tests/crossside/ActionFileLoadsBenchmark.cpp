@@ -172,13 +172,19 @@ void ParseBwfQt(benchmark::State& state)
     measure(state, made, [&] { return std::make_unique<QJsonDocument>(QJsonDocument::fromJson(made.bwf)); });
 }
 
-// What one editor load handed over, kept by the caller as the editor does.
+// What one editor load handed over, kept by the caller as the editor does:
+// the nodes with their places and sizes, the connections, the waypoints and
+// the comments.
 struct EditorGraph
 {
     std::unique_ptr<BaseNodesFile> file;
     NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
     ConnectionsMap outConnections;
     ConnectionsMap inConnections;
+    WaypointsList waypoints;
+    CommentsList comments;
 };
 
 template<class File>
@@ -187,13 +193,19 @@ std::unique_ptr<EditorGraph> EditorLoad(benchmark::State& state, const QByteArra
     auto graph = std::make_unique<EditorGraph>();
     auto file = std::make_unique<File>();
     QObject::connect(file.get(), &BaseNodesFile::nodesLoaded,
-                     [&](NodesMap& n, PositionsMap&, SizesMap&, SpecialNodesMap, QtNodes::NodeId) {
+                     [&](NodesMap& n, PositionsMap& p, SizesMap& s, SpecialNodesMap, QtNodes::NodeId) {
                          graph->nodes = n;
+                         graph->positions = p;
+                         graph->sizes = s;
                      });
     QObject::connect(file.get(), &BaseNodesFile::connectionsLoaded, [&](ConnectionsMap out, ConnectionsMap in) {
         graph->outConnections = std::move(out);
         graph->inConnections = std::move(in);
     });
+    QObject::connect(file.get(), &BaseNodesFile::waypointsLoaded,
+                     [&](WaypointsList w) { graph->waypoints = std::move(w); });
+    QObject::connect(file.get(), &BaseNodesFile::commentsLoaded,
+                     [&](CommentsList c) { graph->comments = std::move(c); });
     if (!file->load(bytes, true, false, true, true, {kStartNodeName}) ||
         std::size_t(graph->nodes.size()) != expected || graph->outConnections.isEmpty())
         state.SkipWithError("the action did not load whole");
