@@ -12,6 +12,7 @@
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "files/stream/SharedTexts.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
@@ -126,8 +127,8 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString libraryId = m_in.readText();
-            const QString nodeName = m_in.readText();
+            const QString libraryId = m_in.readText(m_names);
+            const QString nodeName = m_in.readText(m_names);
             quint32 blockSize = 0;
             if (framed) {
                 m_in.readUInt32(blockSize);
@@ -181,7 +182,7 @@ private:
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
-            const QString typeName = m_in.readText();
+            const QString typeName = m_in.readText(m_names);
             bool custom = false;
             m_in.readBool(custom);
             quint32 blockSize = 0;
@@ -215,13 +216,13 @@ private:
         for (quint32 g = 0; g < groups; ++g) {
             StoredGroup group;
             m_in.readUInt32(group.outId);
-            group.outName = m_in.readText();
+            group.outName = m_in.readText(m_names);
             quint32 targets = 0;
             m_in.readUInt32(targets);
             for (quint32 t = 0; t < targets; ++t) {
                 quint32 inId = 0;
                 m_in.readUInt32(inId);
-                group.targets.append(qMakePair(NodeId(inId), m_in.readText()));
+                group.targets.append(qMakePair(NodeId(inId), m_in.readText(m_names)));
             }
             m_content->groups.append(group);
         }
@@ -237,9 +238,9 @@ private:
         for (quint32 e = 0; e < entries; ++e) {
             StoredWaypoints entry;
             m_in.readUInt32(entry.outId);
-            entry.outName = m_in.readText();
+            entry.outName = m_in.readText(m_names);
             m_in.readUInt32(entry.inId);
-            entry.inName = m_in.readText();
+            entry.inName = m_in.readText(m_names);
             quint32 points = 0;
             m_in.readUInt32(points);
             if (points > BinaryNodesFileNew::kMaxPointCount)
@@ -284,6 +285,8 @@ private:
     }
 
     BinaryStreamReader m_in;
+    // The type and port names, shared by the records that repeat them.
+    SharedTexts m_names;
     const CustomNodesMap& m_customNodes;
     bool m_withWidgets;
     bool m_withPositions;

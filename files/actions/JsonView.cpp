@@ -174,6 +174,13 @@ QJsonObject SharedValues::convertWithout(const rapidjson::Value& object, Skipped
     return converted;
 }
 
+QString SharedValues::text(const rapidjson::Value& string)
+{
+    return m_texts.text(
+        std::string_view(string.GetString(), string.GetStringLength()),
+        [](std::string_view bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); });
+}
+
 QJsonValue SharedValues::convert(const rapidjson::Value& value)
 {
     const std::size_t hash = hashOf(value);

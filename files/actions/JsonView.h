@@ -23,6 +23,8 @@
 
 #include <rapidjson/document.h>
 
+#include "files/stream/SharedTexts.h"
+
 namespace jsonview {
 
 // A value of Qt's tree.
@@ -98,10 +100,15 @@ public:
     // (every call of one tree names the same ones).
     QJsonObject convertWithout(const rapidjson::Value& object,
                                std::initializer_list<QLatin1StringView> skipped);
+    // The text of a string: short ones (type and port names, which recur
+    // in every record) are converted once and shared.
+    QString text(const rapidjson::Value& string);
 
 private:
     // Distinct values kept at the most; the ones after are converted afresh.
     static constexpr std::size_t kKept = 4096;
+    // By the bytes in the tree, which outlive this.
+    SharedTexts m_texts;
 
     std::unordered_map<std::size_t, std::vector<std::pair<const rapidjson::Value*, QJsonValue>>> m_kept;
     std::unordered_map<std::size_t, std::vector<std::pair<const rapidjson::Value*, QJsonObject>>>
@@ -143,8 +150,11 @@ public:
 
     QString toString() const
     {
-        return isString() ? QString::fromUtf8(m_value->GetString(), qsizetype(m_value->GetStringLength()))
-                          : QString();
+        if (!isString())
+            return QString();
+        if (m_shared)
+            return m_shared->text(*m_value);
+        return QString::fromUtf8(m_value->GetString(), qsizetype(m_value->GetStringLength()));
     }
     bool toBool() const { return isBool() && m_value->GetBool(); }
     double toDouble(double otherwise = 0) const { return isDouble() ? m_value->GetDouble() : otherwise; }

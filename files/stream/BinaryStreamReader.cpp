@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "files/stream/SharedTexts.h"
 #include "files/stream/Utf8Text.h"
 
 BinaryStreamReader::BinaryStreamReader(const QByteArray* data)
@@ -119,6 +120,23 @@ QString BinaryStreamReader::readText()
     if (!readString(text))
         throwStringError();
     return text;
+}
+
+QString BinaryStreamReader::readText(SharedTexts& shared)
+{
+    quint32 count = 0;
+    readUInt32(count);
+    if (count == 0)
+        return utf8ToQString(nullptr, 0);
+    if (count > static_cast<quint64>(bytesLeft())) {
+        failRest();
+        throwStringError();
+    }
+    const std::string_view bytes(m_data.constData() + m_pos, count);
+    m_pos += static_cast<qint64>(count);
+    return shared.text(bytes, [](std::string_view text) {
+        return utf8ToQString(text.data(), static_cast<qsizetype>(text.size()));
+    });
 }
 
 bool BinaryStreamReader::readUtf16String(std::u16string& out)

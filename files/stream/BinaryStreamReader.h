@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string>
 
+class SharedTexts;
+
 // Reads the editor's little-endian binary forms (".bwb" files, library files,
 // node, settings and value records) from a byte array it does not own.
 //
@@ -62,6 +64,8 @@ public:
     // readString(QString&) as a value; throws "Error reading string" when the
     // bytes run out.
     QString readText();
+    // readText, sharing the texts of equal bytes through shared.
+    QString readText(SharedTexts& shared);
     // uint32 count of UTF-16 code units, then the units, each little-endian.
     bool readUtf16String(std::u16string& out);
 

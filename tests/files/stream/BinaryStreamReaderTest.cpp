@@ -1,4 +1,6 @@
 #include "files/stream/BinaryStreamReader.h"
+#include "files/stream/BinaryWriting.h"
+#include "files/stream/SharedTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +217,43 @@ TEST(BinaryStreamReader, QStringReadDecodesUtf8)
     QString out;
     ASSERT_TRUE(reader.readString(out));
     EXPECT_EQ(out, QString::fromUtf8("\xC3\xA9"));
+}
+
+TEST(BinaryStreamReader, SharedTextsReadAsPlainTexts)
+{
+    // Each text twice, read once plainly and once through one cache: the same
+    // text every time (a leading U+FEFF kept, long texts too), and a short
+    // text that repeats is one string.
+    const std::string texts[] = {"", "op1", "\xEF\xBB\xBFname", "r\xC3\xA9sultat", std::string(200, 'x')};
+    QByteArray data;
+    for (const std::string& text : texts)
+        binary::appendString(binary::appendString(data, text), text);
+    BinaryStreamReader plain(&data);
+    BinaryStreamReader shared(&data);
+    SharedTexts cache;
+    for (const std::string& text : texts) {
+        const QString first = plain.readText();
+        EXPECT_EQ(shared.readText(cache), first) << text;
+        EXPECT_EQ(plain.readText(), first) << text;
+        const QString again = shared.readText(cache);
+        EXPECT_EQ(again, first) << text;
+        EXPECT_EQ(again.isNull(), first.isNull()) << text;
+    }
+    EXPECT_EQ(plain.pos(), data.size());
+    EXPECT_EQ(shared.pos(), data.size());
+
+    QByteArray twice;
+    binary::appendString(binary::appendString(twice, std::string("op2")), std::string("op2"));
+    BinaryStreamReader reader(&twice);
+    EXPECT_EQ(reader.readText(cache).constData(), reader.readText(cache).constData());
+
+    const QByteArray cut = bytes({5, 0, 0, 0, 'a', 'b'});
+    BinaryStreamReader shortReader(&cut);
+    EXPECT_EQ(thrownMessage([&] { shortReader.readText(cache); }), thrownMessage([&] {
+                  BinaryStreamReader other(&cut);
+                  other.readText();
+              }));
+    EXPECT_TRUE(shortReader.failed());
 }
 
 TEST(BinaryStreamReader, Utf16String)
