@@ -268,7 +268,7 @@ void BaseNodeDataModel::createParameters(bool) {}
 
 void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
 {
-    assignHelpTextFunction(m_helpFunction, other.m_helpFunction);
+    shareHelpFunctionOf(other);
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
     createParameters(withWidgets);
@@ -417,7 +417,7 @@ void BaseNodeDataModel::applyPortUndo(const QByteArray&) {}
 
 QString BaseNodeDataModel::helpText() const
 {
-    return m_helpFunction ? m_helpFunction() : QString();
+    return m_helpFunction ? (*m_helpFunction)() : QString();
 }
 
 std::weak_ptr<BaseNodeDataModel> BaseNodeDataModel::nextNodeToRun() const
@@ -486,6 +486,17 @@ void BaseNodeDataModel::clearOutputs()
 void BaseNodeDataModel::assignHelpTextFunction(HelpFunction& target, const HelpFunction& source)
 {
     target = source;
+}
+
+void BaseNodeDataModel::setHelpFunction(const HelpFunction& function)
+{
+    m_helpFunction = function ? std::make_shared<const HelpFunction>(function) : nullptr;
+}
+
+const BaseNodeDataModel::HelpFunction& BaseNodeDataModel::helpTextFunction() const
+{
+    static const HelpFunction none;
+    return m_helpFunction ? *m_helpFunction : none;
 }
 
 std::string BaseNodeDataModel::identifier() const

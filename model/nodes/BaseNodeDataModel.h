@@ -153,8 +153,8 @@ public:
 
     // Plain copy of the help function (factories and copyFrom).
     static void assignHelpTextFunction(HelpFunction& target, const HelpFunction& source);
-    void setHelpFunction(const HelpFunction& function) { assignHelpTextFunction(m_helpFunction, function); }
-    const HelpFunction& helpTextFunction() const { return m_helpFunction; }
+    void setHelpFunction(const HelpFunction& function);
+    const HelpFunction& helpTextFunction() const;
 
     // The neutral node (catalogue callbacks).
     NodeSide side() const override { return NodeSide::Editor; }
@@ -214,8 +214,13 @@ protected:
     // Appends the label of an output to the right column of the node body.
     void appendOutputLabel(const QSharedPointer<BaseOutPortSettings>& settings);
 
+    // A node and its clones share the help function of their type (null for
+    // none): copying a function that holds its text would cost every clone
+    // an allocation.
+    void shareHelpFunctionOf(const BaseNodeDataModel& other) { m_helpFunction = other.m_helpFunction; }
+
     bool m_hasCheckStatus;
-    HelpFunction m_helpFunction;
+    std::shared_ptr<const HelpFunction> m_helpFunction;
     ValueTypeSet m_inputValueTypes;
     ValueTypeSet m_outputValueTypes;
     QList<QSharedPointer<BaseNodeParameterSettings>> m_parameterSettingsList;

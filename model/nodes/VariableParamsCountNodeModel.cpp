@@ -29,13 +29,19 @@ constexpr qint64 kOperandSizeField = 4;
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(
     bool withWidgets, const QString& caption, const QString& id, NodeOutputCallback outputCallback,
     OperandTextCallback portNameFn, OperandTextCallback captionFn, OperandTextCallback tooltipFn)
+    : VariableParamsCountNodeModel(
+          withWidgets, caption, id,
+          std::make_shared<const Callbacks>(Callbacks{std::move(outputCallback), std::move(portNameFn),
+                                                      std::move(captionFn), std::move(tooltipFn)}))
+{}
+
+VariableParamsCountNodeModel::VariableParamsCountNodeModel(bool withWidgets, const QString& caption,
+                                                           const QString& id,
+                                                           std::shared_ptr<const Callbacks> callbacks)
     : BaseNodeDataModel(false, false)
     , m_id(id)
     , m_caption(caption)
-    , m_outputCallback(std::move(outputCallback))
-    , m_portNameFn(std::move(portNameFn))
-    , m_captionFn(std::move(captionFn))
-    , m_tooltipFn(std::move(tooltipFn))
+    , m_callbacks(std::move(callbacks))
     , m_withWidgets(withWidgets)
 {}
 
@@ -61,7 +67,7 @@ QtNodes::NodeDataType VariableParamsCountNodeModel::dataType(QtNodes::PortType p
 
 std::shared_ptr<QtNodes::NodeData> VariableParamsCountNodeModel::outData(QtNodes::PortIndex index)
 {
-    return m_outputCallback ? m_outputCallback(this, static_cast<int>(index)) : nullptr;
+    return m_callbacks->output ? m_callbacks->output(this, static_cast<int>(index)) : nullptr;
 }
 
 QJsonObject VariableParamsCountNodeModel::save() const
@@ -144,7 +150,7 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
     // Nodes keep the help text of their type, as every other kind does.
-    assignHelpTextFunction(m_helpFunction, other.helpTextFunction());
+    shareHelpFunctionOf(other);
     if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
         m_operandTemplate = source->m_operandTemplate;
         m_minOperandCount = source->m_minOperandCount;
@@ -391,8 +397,7 @@ void VariableParamsCountNodeModel::inputDisconnected(int inPort, std::shared_ptr
 
 std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool withWidgets)
 {
-    auto node = std::make_shared<VariableParamsCountNodeModel>(withWidgets, m_caption, m_id, m_outputCallback,
-                                                               m_portNameFn, m_captionFn, m_tooltipFn);
+    auto node = std::make_shared<VariableParamsCountNodeModel>(withWidgets, m_caption, m_id, m_callbacks);
     node->copyFrom(*this, withWidgets);
     return node;
 }
@@ -401,9 +406,9 @@ void VariableParamsCountNodeModel::nameOperand(int position)
 {
     const QSharedPointer<BaseNodeParameterSettings> definition = m_operands.at(position)->settings();
     definition->index = fixedCount() + position;
-    definition->id = m_portNameFn(this, position);
-    definition->caption = m_captionFn(this, position);
-    definition->tooltip = m_tooltipFn(this, position);
+    definition->id = m_callbacks->portName(this, position);
+    definition->caption = m_callbacks->caption(this, position);
+    definition->tooltip = m_callbacks->tooltip(this, position);
 }
 
 void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)

@@ -30,6 +30,20 @@ public:
                                  NodeOutputCallback outputCallback, OperandTextCallback portNameFn,
                                  OperandTextCallback captionFn, OperandTextCallback tooltipFn);
 
+private:
+    struct Callbacks
+    {
+        NodeOutputCallback output;
+        OperandTextCallback portName;
+        OperandTextCallback caption;
+        OperandTextCallback tooltip;
+    };
+
+public:
+    // A clone's: the callbacks of its prototype (only clone can name them).
+    VariableParamsCountNodeModel(bool withWidgets, const QString& caption, const QString& id,
+                                 std::shared_ptr<const Callbacks> callbacks);
+
     QString caption() const override { return m_caption; }
     QString name() const override { return m_id; }
     unsigned nPorts(QtNodes::PortType portType) const override;
@@ -105,10 +119,9 @@ private:
     QString m_id;
     QString m_caption;
     QString m_addButtonText;
-    NodeOutputCallback m_outputCallback;
-    OperandTextCallback m_portNameFn;
-    OperandTextCallback m_captionFn;
-    OperandTextCallback m_tooltipFn;
+    // The callbacks of the node type, shared by its prototype and clones (a
+    // copy of each would cost every clone allocations).
+    std::shared_ptr<const Callbacks> m_callbacks;
     std::shared_ptr<QMap<QString, QString>> m_aliases;
     QSharedPointer<ButtonNodeWidgetItem> m_addButtonItem;
     QSharedPointer<BaseNodeParameterSettings> m_operandTemplate;
