@@ -1,5 +1,6 @@
 #include "model/nodes/DescribedNodePrototype.h"
 
+#include <array>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -62,14 +63,22 @@ NodeExecuteCallback executeCallback(ExecuteCallback execute)
 class OperandTexts
 {
 public:
+    // The texts of the first positions, which every node has, are made here,
+    // so that reading them takes no lock.
     explicit OperandTexts(OperandTextFunction function)
         : m_function(std::move(function))
-    {}
+    {
+        if (m_function)
+            for (int operand = 0; operand < kFirstPositions; ++operand)
+                m_first[operand] = text(m_function(operand));
+    }
 
     QString at(int operand)
     {
         if (!m_function)
             return QString();
+        if (operand >= 0 && operand < kFirstPositions)
+            return m_first[operand];
         if (operand < 0 || operand >= kKeptPositions)
             return text(m_function(operand));
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -84,8 +93,10 @@ public:
 private:
     // Positions beyond are made afresh each time.
     static constexpr int kKeptPositions = 256;
+    static constexpr int kFirstPositions = 4;
 
     OperandTextFunction m_function;
+    std::array<QString, kFirstPositions> m_first;
     std::mutex m_mutex;
     QList<std::optional<QString>> m_texts;
 };

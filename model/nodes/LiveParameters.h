@@ -33,6 +33,7 @@ public:
     void removeAt(int i) { m_items.removeAt(i); }
     int indexOf(const BaseNodeParameter* parameter) const;
     void clear() { m_items.clear(); }
+    void reserve(int count) { m_items.reserve(count); }
 
     // {key: parameter JSON} for every parameter.
     QJsonObject toJson() const;

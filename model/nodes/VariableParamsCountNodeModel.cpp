@@ -495,6 +495,15 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
 
 void VariableParamsCountNodeModel::buildNode(bool withWidgets)
 {
+    // Room for the inputs a new node has, made in one go.
+    const int fixed = BaseNodeDataModel::parameterCount();
+    const int operands = m_operandTemplate ? std::max(m_minOperandCount, 0) : 0;
+    if (fixed > 0)
+        m_fixedParameters.reserve(fixed);
+    if (operands > 0)
+        m_operands.reserve(operands);
+    if (fixed + operands > 0)
+        m_inPortNames.reserve(m_inPortNames.size() + fixed + operands);
     createFixedParameters(withWidgets);
     if (m_operandTemplate) {
         for (int i = 0; i < m_minOperandCount; ++i) {
