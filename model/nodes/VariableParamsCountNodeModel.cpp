@@ -62,7 +62,11 @@ QtNodes::NodeDataType VariableParamsCountNodeModel::dataType(QtNodes::PortType p
     if (portType == QtNodes::PortType::Out) {
         return outPortDataType(static_cast<int>(index));
     }
-    return parameter(static_cast<int>(index))->dataType();
+    const int input = static_cast<int>(index);
+    if (m_operandDataType && input >= fixedCount() && input < inputCount()) {
+        return *m_operandDataType;
+    }
+    return parameter(input)->dataType();
 }
 
 std::shared_ptr<QtNodes::NodeData> VariableParamsCountNodeModel::outData(QtNodes::PortIndex index)
@@ -418,6 +422,9 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = LiveParameters::create(*this, definition, withWidget);
+    if (!m_operandDataType) {
+        m_operandDataType = op->dataType();
+    }
     m_operands.insert(index, op);
     for (int position = index; position <= count; ++position) {
         nameOperand(position);

@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/LiveParameters.h"
 
@@ -125,6 +127,10 @@ private:
     std::shared_ptr<QMap<QString, QString>> m_aliases;
     QSharedPointer<ButtonNodeWidgetItem> m_addButtonItem;
     QSharedPointer<BaseNodeParameterSettings> m_operandTemplate;
+    // The data type of every operand (all are made from the template), kept
+    // from the first: a load resolves its connections through it without
+    // reaching into each operand.
+    std::optional<QtNodes::NodeDataType> m_operandDataType;
     LiveParameters m_operands;
     LiveParameters m_fixedParameters;
     bool m_withWidgets;

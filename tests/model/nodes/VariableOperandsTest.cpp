@@ -225,6 +225,32 @@ TEST(VariableOperandsPrototype, CloneWithFixedParametersPutsThemBeforeTheOperand
     EXPECT_EQ(node->inputOr(0, std::int32_t(-1)), 5);
 }
 
+// Each input answers its own data type: a fixed input of another type before
+// the operands, and operands added and removed.
+TEST(VariableOperandsPrototype, EveryInputHasTheDataTypeOfItsParameter)
+{
+    ensureParameterTypes();
+    NodeDescription d = describeTestSumIntegersNode();
+    d.addParameter(decimalInput(0, "Scale:", "scale").byDefault(1.5));
+    const auto node =
+        std::dynamic_pointer_cast<VariableParamsCountNodeModel>(prototypeFromDescription(d)->clone(false));
+    ASSERT_TRUE(node);
+    const auto expectEachInputsType = [&](const char* when) {
+        ASSERT_EQ(int(node->nPorts(QtNodes::PortType::In)), node->inputCount()) << when;
+        for (int i = 0; i < node->inputCount(); ++i)
+            EXPECT_EQ(node->dataType(QtNodes::PortType::In, QtNodes::PortIndex(i)).id,
+                      node->parameter(i)->dataType().id)
+                << when << ", input " << i;
+    };
+    EXPECT_NE(node->parameter(0)->dataType().id, node->parameter(1)->dataType().id);
+    expectEachInputsType("new");
+    node->addOperand(0, false);
+    node->addOperand(3, false);
+    expectEachInputsType("two added");
+    node->removeOperand(0);
+    expectEachInputsType("one removed");
+}
+
 } // namespace
 
 } // namespace variableOperandsTest
