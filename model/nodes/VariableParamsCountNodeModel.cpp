@@ -422,7 +422,7 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = LiveParameters::create(*this, definition, withWidget);
-    if (!m_operandDataType) {
+    if (m_operandsShareDataType && !m_operandDataType) {
         m_operandDataType = op->dataType();
     }
     m_operands.insert(index, op);
@@ -530,6 +530,12 @@ void VariableParamsCountNodeModel::setDynamicParameterSettings(
     QSharedPointer<BaseNodeParameterSettings> settings)
 {
     m_operandTemplate = std::move(settings);
+    // Operands made before from another template may be of another type:
+    // from now on each answers its own.
+    if (operandCount() > 0) {
+        m_operandsShareDataType = false;
+        m_operandDataType.reset();
+    }
 }
 
 void VariableParamsCountNodeModel::addAlias(const QString& oldName, const QString& currentName)

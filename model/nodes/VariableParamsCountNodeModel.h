@@ -131,6 +131,7 @@ private:
     // from the first: a load resolves its connections through it without
     // reaching into each operand.
     std::optional<QtNodes::NodeDataType> m_operandDataType;
+    bool m_operandsShareDataType = true;
     LiveParameters m_operands;
     LiveParameters m_fixedParameters;
     bool m_withWidgets;

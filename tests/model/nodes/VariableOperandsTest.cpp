@@ -249,6 +249,10 @@ TEST(VariableOperandsPrototype, EveryInputHasTheDataTypeOfItsParameter)
     expectEachInputsType("two added");
     node->removeOperand(0);
     expectEachInputsType("one removed");
+    node->setDynamicParameterSettings(settingsFromDeclaration(decimalInput(0, "", "").byDefault(0.5)));
+    node->addOperand(node->operandCount(), false);
+    EXPECT_NE(node->parameter(node->inputCount() - 1)->dataType().id, node->parameter(1)->dataType().id);
+    expectEachInputsType("an operand of another template");
 }
 
 } // namespace
