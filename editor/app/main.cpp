@@ -13,6 +13,7 @@
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ServerStatusThread.h"
 #include "link/services/LocalValueServices.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
@@ -45,6 +46,10 @@ int main(int argc, char* argv[])
     case SingleInstance::Outcome::Listening:
         break;
     }
+    // The catalogue's descriptions are made on worker threads while the
+    // application and the main window are set up; the main window's first
+    // look at the registry makes the prototypes from them.
+    BrindlewickRegistry::describeCatalogueAhead();
 
     ApplicationIdentity::apply();
     ApplicationIdentity::registerResultType();

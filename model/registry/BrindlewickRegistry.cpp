@@ -2,22 +2,54 @@
 
 #include "model/customnodes/run/CustomNodeModel.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/registry/CatalogueRegistration.h"
 
 #include <QHash>
+
+#include <future>
 
 std::shared_ptr<BrindlewickRegistry> makeBrindlewickRegistry()
 {
     return std::make_shared<BrindlewickRegistry>();
 }
 
-std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+namespace {
+
+std::shared_ptr<BrindlewickRegistry>& filledRegistry()
 {
     static std::shared_ptr<BrindlewickRegistry> registry;
+    return registry;
+}
+
+// The catalogue's descriptions being made on worker threads, from
+// describeCatalogueAhead until the first instance() takes them.
+std::future<DescribedEntries>& describedAhead()
+{
+    static std::future<DescribedEntries> described;
+    return described;
+}
+
+} // namespace
+
+void BrindlewickRegistry::describeCatalogueAhead()
+{
+    std::future<DescribedEntries>& described = describedAhead();
+    if (!filledRegistry() && !described.valid())
+        described = std::async(std::launch::async, describeEditorCatalogue);
+}
+
+std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+{
+    std::shared_ptr<BrindlewickRegistry>& registry = filledRegistry();
     if (!registry) {
         registry = makeBrindlewickRegistry();
-        registerCatalogue(*registry);
+        std::future<DescribedEntries>& described = describedAhead();
+        if (described.valid())
+            registerCatalogue(*registry, described.get());
+        else
+            registerCatalogue(*registry);
         // Custom and library nodes are made by the custom node model's library.
         installCustomNodeModelFactory(*registry);
     }
@@ -43,7 +75,36 @@ void BrindlewickRegistry::registerNode(std::shared_ptr<BaseNodeDataModel> protot
     m_captions[id] = prototype->caption();
     if (prototype->userCreatable() && !hidden)
         m_nodeCategories[id] = category;
+    m_described.erase(id);
     m_prototypes[id] = std::move(prototype);
+}
+
+void BrindlewickRegistry::registerDescribed(std::unique_ptr<NodeDescription> description,
+                                            const QString& category, bool hidden)
+{
+    if (!description)
+        return;
+    // Every described node model is user-creatable.
+    const QString id = QString::fromStdString(description->identifier);
+    m_categories.insert(category);
+    m_captions[id] = QString::fromStdString(description->caption);
+    if (!hidden)
+        m_nodeCategories[id] = category;
+    m_prototypes.remove(id);
+    m_described.insert_or_assign(id, std::move(description));
+}
+
+BaseNodeDataModel* BrindlewickRegistry::prototype(const QString& id) const
+{
+    const auto made = m_prototypes.constFind(id);
+    if (made != m_prototypes.constEnd())
+        return made->get();
+    const auto described = m_described.find(id);
+    if (described == m_described.end())
+        return nullptr;
+    std::shared_ptr<BaseNodeDataModel> prototype = prototypeFromDescription(std::move(*described->second));
+    m_described.erase(described);
+    return m_prototypes.insert(id, std::move(prototype))->get();
 }
 
 std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidget, const QString& id,
@@ -51,10 +112,8 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidg
 {
     if (custom)
         return createCustomNodeModel(withWidget, m_customNodes.value(id));
-    const auto it = m_prototypes.constFind(id);
-    if (it == m_prototypes.constEnd())
-        return nullptr;
-    return (*it)->clone(withWidget);
+    BaseNodeDataModel* found = prototype(id);
+    return found ? found->clone(withWidget) : nullptr;
 }
 
 std::shared_ptr<BaseNodeDataModel>
@@ -84,8 +143,8 @@ bool BrindlewickRegistry::nodeHasPortOfType(const QString& id, bool custom, QtNo
         const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(id);
         return definition && definition->hasPortOfType(portType, valueType);
     }
-    const auto it = m_prototypes.constFind(id);
-    return it != m_prototypes.constEnd() && (*it)->hasPortOfValueType(portType, valueType);
+    BaseNodeDataModel* found = prototype(id);
+    return found && found->hasPortOfValueType(portType, valueType);
 }
 
 void BrindlewickRegistry::numberInputs(const CustomNodeInfo& definition)

@@ -85,21 +85,44 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
     return factories;
 }
 
+DescribedEntries describeEditorCatalogue()
+{
+    // Each description is moved to a block of its own on the thread that made
+    // it, so the registry keeps it without moving it again.
+    return madeByEntry<std::unique_ptr<NodeDescription>>(
+        CatalogueProgram::Editor, ownModelPositions(CatalogueProgram::Editor, editorNodeFactories()),
+        [](NodeDescription&& description) {
+            return std::make_unique<NodeDescription>(std::move(description));
+        });
+}
+
 void registerCatalogue(BrindlewickRegistry& registry)
 {
+    registerCatalogue(registry, describeEditorCatalogue());
+}
+
+void registerCatalogue(BrindlewickRegistry& registry, DescribedEntries described)
+{
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    std::vector<ModelPtr> prototypes = cataloguePrototypes<ModelPtr>(
-        CatalogueProgram::Editor, editorNodeFactories(),
-        [](NodeDescription&& description) { return prototypeFromDescription(std::move(description)); });
+    std::vector<ModelPtr> prototypes(entries.size());
+    for (const auto& [id, factory] : editorNodeFactories()) {
+        const CatalogueEntry* entry = findCatalogueEntry(id);
+        if (entry)
+            prototypes[static_cast<std::size_t>(entry - entries.data())] = factory();
+    }
     // Each path made a QString once.
     std::unordered_map<std::string_view, QString> paths;
     for (std::size_t position = 0; position < entries.size(); ++position) {
-        if (!prototypes[position])
+        const bool isDescribed = !prototypes[position] && position < described.size() && described[position];
+        if (!prototypes[position] && !isDescribed)
             continue;
         const CatalogueEntry& entry = entries[position];
         auto path = paths.find(entry.path);
         if (path == paths.end())
             path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
-        registry.registerNode(std::move(prototypes[position]), path->second, entry.hidden());
+        if (isDescribed)
+            registry.registerDescribed(std::move(described[position]), path->second, entry.hidden());
+        else
+            registry.registerNode(std::move(prototypes[position]), path->second, entry.hidden());
     }
 }

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/core/NodeDescription.h"
+
 class BaseNodeDataModel;
 class BrindlewickRegistry;
 
@@ -14,8 +16,18 @@ using EditorNodeFactory = std::pair<const char*, std::shared_ptr<BaseNodeDataMod
 // The Start, flow-control, select and variable node types, typed variants included.
 const std::vector<EditorNodeFactory>& editorNodeFactories();
 
+// The shared families' descriptions of the editor's catalogue by entry
+// position, empty where an editor model of its own fills the entry or no
+// family describes it. No Qt: made on worker threads, and callable from any
+// thread (BrindlewickRegistry::describeCatalogueAhead starts it before the
+// registry is first asked for).
+using DescribedEntries = std::vector<std::unique_ptr<NodeDescription>>;
+DescribedEntries describeEditorCatalogue();
+
 // Registers every catalogue entry the editor has a node type for, in the
 // catalogue's order, under its path and with its hidden flag: the editor's own
-// models and every shared family's descriptions. Called once by
-// BrindlewickRegistry::instance.
+// models and a prototype made from each description (on this thread, the GUI
+// thread). Called once by BrindlewickRegistry::instance; without descriptions
+// it describes the catalogue first.
 void registerCatalogue(BrindlewickRegistry& registry);
+void registerCatalogue(BrindlewickRegistry& registry, DescribedEntries described);
