@@ -67,11 +67,10 @@ std::vector<bool> ownModelPositions(CatalogueProgram program, const Factories& f
 // dropped once made. A later description of an id that an earlier family has
 // (a fault the catalogue's tests report) may be made too, and is dropped.
 template<class Made, class Make>
-std::vector<Made> madeByEntry(CatalogueProgram program, const std::vector<bool>& skip, Make make,
-                              unsigned workers = catalogueWorkers())
+std::vector<Made> madeByEntry(CatalogueProgram program, const std::vector<CatalogueFamily>& families,
+                              const std::vector<bool>& skip, Make make, unsigned workers = catalogueWorkers())
 {
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    const std::vector<CatalogueFamily>& families = catalogueFamilies();
     std::vector<std::vector<std::pair<std::size_t, Made>>> madeByFamily(families.size());
     forEachFamilyIndex(families.size(), workers, [&](std::size_t index) {
         std::vector<std::pair<std::size_t, Made>>& made = madeByFamily[index];
@@ -109,8 +108,8 @@ std::vector<Prototype> cataloguePrototypes(CatalogueProgram program, const Facto
                                            unsigned workers = catalogueWorkers())
 {
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    std::vector<Prototype> prototypes =
-        madeByEntry<Prototype>(program, ownModelPositions(program, factories), make, workers);
+    std::vector<Prototype> prototypes = madeByEntry<Prototype>(
+        program, catalogueFamilies(), ownModelPositions(program, factories), make, workers);
     for (const auto& [id, factory] : factories) {
         const CatalogueEntry* entry = findCatalogueEntry(id);
         if (entry && entry->inProgram(program))

@@ -90,7 +90,8 @@ DescribedEntries describeEditorCatalogue()
     // Each description is moved to a block of its own on the thread that made
     // it, so the registry keeps it without moving it again.
     return madeByEntry<std::unique_ptr<NodeDescription>>(
-        CatalogueProgram::Editor, ownModelPositions(CatalogueProgram::Editor, editorNodeFactories()),
+        CatalogueProgram::Editor, catalogueFamilies(),
+        ownModelPositions(CatalogueProgram::Editor, editorNodeFactories()),
         [](NodeDescription&& description) {
             return std::make_unique<NodeDescription>(std::move(description));
         });
