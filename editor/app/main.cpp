@@ -9,6 +9,7 @@
 #include "editor/shell/TerminationSignals.h"
 #include "editor/widgets/CodeEditorDialog.h"
 #include "editor/widgets/CustomToolTipManager.h"
+#include "editor/widgets/DeferredIcon.h"
 #include "editor/widgets/RoundedMenuProxyStyle.h"
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ServerStatusThread.h"
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
         installEditorTestDriver(window.get());
 #endif
         instance.setWindow(window.get());
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
+        QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
         result = app.exec();
