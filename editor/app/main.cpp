@@ -18,6 +18,7 @@
 #include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #ifdef BRINDLEWICK_TEST_DRIVER
 // The end-to-end tests' build of the program: a driver presses play.
@@ -25,6 +26,7 @@
 #endif
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 // The editor program: a single instance that logs to its data folder, shows
@@ -51,6 +53,11 @@ int main(int argc, char* argv[])
     // application and the main window are set up; the main window's first
     // look at the registry makes the prototypes from them.
     BrindlewickRegistry::describeCatalogueAhead();
+    // Likewise the font database (the system's font configuration and cache)
+    // is read on a worker thread; the window's first text measure waits for it
+    // under the database's own lock. The future waits for it at the latest
+    // when main returns.
+    const std::future<void> fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
 
     ApplicationIdentity::apply();
     ApplicationIdentity::registerResultType();
