@@ -84,12 +84,14 @@ void BrindlewickRegistry::registerDescribed(std::unique_ptr<NodeDescription> des
 {
     if (!description)
         return;
-    // Every described node model is user-creatable.
+    // Every described node model is user-creatable. The ends of the maps are
+    // the hints: a catalogue filed in the order of its ids is filed in
+    // constant time per type.
     const QString id = QString::fromStdString(description->identifier);
     m_categories.insert(category);
-    m_captions[id] = QString::fromStdString(description->caption);
+    m_captions.insert(m_captions.cend(), id, QString::fromStdString(description->caption));
     if (!hidden)
-        m_nodeCategories[id] = category;
+        m_nodeCategories.insert(m_nodeCategories.cend(), id, category);
     m_prototypes.remove(id);
     m_described.insert_or_assign(id, std::move(description));
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -113,17 +114,30 @@ void registerCatalogue(BrindlewickRegistry& registry, DescribedEntries described
     }
     // Each path made a QString once.
     std::unordered_map<std::string_view, QString> paths;
-    for (std::size_t position = 0; position < entries.size(); ++position) {
-        const bool isDescribed = !prototypes[position] && position < described.size() && described[position];
-        if (!prototypes[position] && !isDescribed)
-            continue;
-        const CatalogueEntry& entry = entries[position];
+    const auto pathOf = [&paths](const CatalogueEntry& entry) -> const QString& {
         auto path = paths.find(entry.path);
         if (path == paths.end())
             path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
-        if (isDescribed)
-            registry.registerDescribed(std::move(described[position]), path->second, entry.hidden());
-        else
-            registry.registerNode(std::move(prototypes[position]), path->second, entry.hidden());
+        return path->second;
+    };
+    // The described types in the order of their ids, which the registry
+    // files fastest, then the editor's own models.
+    std::vector<std::size_t> describedPositions;
+    describedPositions.reserve(entries.size());
+    for (std::size_t position = 0; position < entries.size() && position < described.size(); ++position) {
+        if (!prototypes[position] && described[position])
+            describedPositions.push_back(position);
+    }
+    std::sort(describedPositions.begin(), describedPositions.end(),
+              [&described](std::size_t a, std::size_t b) {
+                  return described[a]->identifier < described[b]->identifier;
+              });
+    for (std::size_t position : describedPositions)
+        registry.registerDescribed(std::move(described[position]), pathOf(entries[position]),
+                                   entries[position].hidden());
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        if (prototypes[position])
+            registry.registerNode(std::move(prototypes[position]), pathOf(entries[position]),
+                                  entries[position].hidden());
     }
 }

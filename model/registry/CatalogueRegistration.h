@@ -24,10 +24,10 @@ const std::vector<EditorNodeFactory>& editorNodeFactories();
 using DescribedEntries = std::vector<std::unique_ptr<NodeDescription>>;
 DescribedEntries describeEditorCatalogue();
 
-// Registers every catalogue entry the editor has a node type for, in the
-// catalogue's order, under its path and with its hidden flag: the editor's own
-// models and a prototype made from each description (on this thread, the GUI
-// thread). Called once by BrindlewickRegistry::instance; without descriptions
-// it describes the catalogue first.
+// Registers every catalogue entry the editor has a node type for, under its
+// path and with its hidden flag (the registry's tables are keyed, so the order
+// carries nothing): each description (its prototype made when first needed,
+// on the GUI thread) and the editor's own models. Called once by BrindlewickRegistry::instance; without
+// descriptions it describes the catalogue first.
 void registerCatalogue(BrindlewickRegistry& registry);
 void registerCatalogue(BrindlewickRegistry& registry, DescribedEntries described);
