@@ -25,9 +25,9 @@ std::shared_ptr<BrindlewickRegistry>& filledRegistry()
 
 // The catalogue's descriptions being made on worker threads, from
 // describeCatalogueAhead until the first instance() takes them.
-std::future<DescribedEntries>& describedAhead()
+std::future<BrindlewickRegistry::DescribedTypes>& describedAhead()
 {
-    static std::future<DescribedEntries> described;
+    static std::future<BrindlewickRegistry::DescribedTypes> described;
     return described;
 }
 
@@ -35,7 +35,7 @@ std::future<DescribedEntries>& describedAhead()
 
 void BrindlewickRegistry::describeCatalogueAhead()
 {
-    std::future<DescribedEntries>& described = describedAhead();
+    std::future<DescribedTypes>& described = describedAhead();
     if (!filledRegistry() && !described.valid())
         described = std::async(std::launch::async, describeEditorCatalogue);
 }
@@ -45,7 +45,7 @@ std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
     std::shared_ptr<BrindlewickRegistry>& registry = filledRegistry();
     if (!registry) {
         registry = makeBrindlewickRegistry();
-        std::future<DescribedEntries>& described = describedAhead();
+        std::future<DescribedTypes>& described = describedAhead();
         if (described.valid())
             registerCatalogue(*registry, described.get());
         else
@@ -79,21 +79,48 @@ void BrindlewickRegistry::registerNode(std::shared_ptr<BaseNodeDataModel> protot
     m_prototypes[id] = std::move(prototype);
 }
 
-void BrindlewickRegistry::registerDescribed(std::unique_ptr<NodeDescription> description,
-                                            const QString& category, bool hidden)
+void BrindlewickRegistry::DescribedTypes::file(std::unique_ptr<NodeDescription> description,
+                                               const QString& category, bool hidden)
 {
     if (!description)
         return;
     // Every described node model is user-creatable. The ends of the maps are
-    // the hints: a catalogue filed in the order of its ids is filed in
-    // constant time per type.
+    // the hints.
     const QString id = QString::fromStdString(description->identifier);
-    m_categories.insert(category);
-    m_captions.insert(m_captions.cend(), id, QString::fromStdString(description->caption));
+    categories.insert(category);
+    captions.insert(captions.cend(), id, QString::fromStdString(description->caption));
     if (!hidden)
-        m_nodeCategories.insert(m_nodeCategories.cend(), id, category);
-    m_prototypes.remove(id);
-    m_described.insert_or_assign(id, std::move(description));
+        nodeCategories.insert(nodeCategories.cend(), id, category);
+    descriptions.insert_or_assign(id, std::move(description));
+}
+
+void BrindlewickRegistry::registerDescribed(std::unique_ptr<NodeDescription> description,
+                                            const QString& category, bool hidden)
+{
+    DescribedTypes one;
+    one.file(std::move(description), category, hidden);
+    registerDescribed(std::move(one));
+}
+
+void BrindlewickRegistry::registerDescribed(DescribedTypes types)
+{
+    if (m_captions.isEmpty() && m_categories.isEmpty()) {
+        m_categories = std::move(types.categories);
+        m_captions = std::move(types.captions);
+        m_nodeCategories = std::move(types.nodeCategories);
+        m_described = std::move(types.descriptions);
+        return;
+    }
+    m_categories.unite(types.categories);
+    for (auto caption = types.captions.cbegin(); caption != types.captions.cend(); ++caption) {
+        const QString& id = caption.key();
+        m_captions[id] = caption.value();
+        const auto listed = types.nodeCategories.constFind(id);
+        if (listed != types.nodeCategories.cend())
+            m_nodeCategories[id] = listed.value();
+        m_prototypes.remove(id);
+        m_described.insert_or_assign(id, std::move(types.descriptions[id]));
+    }
 }
 
 BaseNodeDataModel* BrindlewickRegistry::prototype(const QString& id) const

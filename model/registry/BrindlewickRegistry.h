@@ -56,6 +56,21 @@ public:
     // registration of an id replaces the first.
     void registerNode(BaseNodeDataModel* prototype, const QString& category, bool hidden);
     void registerNode(std::shared_ptr<BaseNodeDataModel> prototype, const QString& category, bool hidden);
+    // Described node types filed as the registry files them, made on any
+    // thread (it holds no QObject) and handed to registerDescribed whole.
+    struct DescribedTypes
+    {
+        // Files one type: its id, caption, category, listed unless hidden.
+        // Filed in the order of their ids, the types are filed in constant
+        // time each.
+        void file(std::unique_ptr<NodeDescription> description, const QString& category, bool hidden);
+
+        QSet<QString> categories;
+        QMap<QString, QString> captions;
+        QMap<QString, QString> nodeCategories;
+        std::unordered_map<QString, std::unique_ptr<NodeDescription>> descriptions;
+    };
+
     // Registers a described node type as registerNode registers the prototype
     // made from the description (its id, caption, category, listed unless
     // hidden); the prototype itself is made when the type is first needed (a
@@ -63,6 +78,9 @@ public:
     // the catalogue's types.
     void registerDescribed(std::unique_ptr<NodeDescription> description, const QString& category,
                            bool hidden);
+    // Registers each of the types so; a registry with nothing registered yet
+    // takes the tables over as they are.
+    void registerDescribed(DescribedTypes types);
     std::shared_ptr<BaseNodeDataModel> createNode(bool withWidget, const QString& id, bool custom) const;
     const QString& caption(const QString& id) const;
     const QSet<QString>& categories() const { return m_categories; }

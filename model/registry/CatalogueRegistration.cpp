@@ -86,16 +86,38 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
     return factories;
 }
 
-DescribedEntries describeEditorCatalogue()
+BrindlewickRegistry::DescribedTypes describeEditorCatalogue()
 {
     // Each description is moved to a block of its own on the thread that made
-    // it, so the registry keeps it without moving it again.
-    return madeByEntry<std::unique_ptr<NodeDescription>>(
+    // it, so that filing it moves only its pointer.
+    std::vector<std::unique_ptr<NodeDescription>> described = madeByEntry<std::unique_ptr<NodeDescription>>(
         CatalogueProgram::Editor, catalogueFamilies(),
         ownModelPositions(CatalogueProgram::Editor, editorNodeFactories()),
         [](NodeDescription&& description) {
             return std::make_unique<NodeDescription>(std::move(description));
         });
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    // Filed in the order of their ids, which files fastest; each path made a
+    // QString once.
+    std::vector<std::size_t> positions;
+    positions.reserve(entries.size());
+    for (std::size_t position = 0; position < described.size(); ++position) {
+        if (described[position])
+            positions.push_back(position);
+    }
+    std::sort(positions.begin(), positions.end(), [&described](std::size_t a, std::size_t b) {
+        return described[a]->identifier < described[b]->identifier;
+    });
+    std::unordered_map<std::string_view, QString> paths;
+    BrindlewickRegistry::DescribedTypes types;
+    for (std::size_t position : positions) {
+        const CatalogueEntry& entry = entries[position];
+        auto path = paths.find(entry.path);
+        if (path == paths.end())
+            path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
+        types.file(std::move(described[position]), path->second, entry.hidden());
+    }
+    return types;
 }
 
 void registerCatalogue(BrindlewickRegistry& registry)
@@ -103,41 +125,13 @@ void registerCatalogue(BrindlewickRegistry& registry)
     registerCatalogue(registry, describeEditorCatalogue());
 }
 
-void registerCatalogue(BrindlewickRegistry& registry, DescribedEntries described)
+void registerCatalogue(BrindlewickRegistry& registry, BrindlewickRegistry::DescribedTypes described)
 {
+    registry.registerDescribed(std::move(described));
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    std::vector<ModelPtr> prototypes(entries.size());
     for (const auto& [id, factory] : editorNodeFactories()) {
         const CatalogueEntry* entry = findCatalogueEntry(id);
         if (entry)
-            prototypes[static_cast<std::size_t>(entry - entries.data())] = factory();
-    }
-    // Each path made a QString once.
-    std::unordered_map<std::string_view, QString> paths;
-    const auto pathOf = [&paths](const CatalogueEntry& entry) -> const QString& {
-        auto path = paths.find(entry.path);
-        if (path == paths.end())
-            path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
-        return path->second;
-    };
-    // The described types in the order of their ids, which the registry
-    // files fastest, then the editor's own models.
-    std::vector<std::size_t> describedPositions;
-    describedPositions.reserve(entries.size());
-    for (std::size_t position = 0; position < entries.size() && position < described.size(); ++position) {
-        if (!prototypes[position] && described[position])
-            describedPositions.push_back(position);
-    }
-    std::sort(describedPositions.begin(), describedPositions.end(),
-              [&described](std::size_t a, std::size_t b) {
-                  return described[a]->identifier < described[b]->identifier;
-              });
-    for (std::size_t position : describedPositions)
-        registry.registerDescribed(std::move(described[position]), pathOf(entries[position]),
-                                   entries[position].hidden());
-    for (std::size_t position = 0; position < entries.size(); ++position) {
-        if (prototypes[position])
-            registry.registerNode(std::move(prototypes[position]), pathOf(entries[position]),
-                                  entries[position].hidden());
+            registry.registerNode(factory(), QString::fromUtf8(entry->path), entry->hidden());
     }
 }
