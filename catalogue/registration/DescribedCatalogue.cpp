@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -32,8 +33,14 @@ void forEachFamilyIndex(std::size_t count, unsigned workers, const std::function
     std::vector<std::thread> helpers;
     const std::size_t helperCount = std::min<std::size_t>(std::max(workers, 1U) - 1, count);
     helpers.reserve(helperCount);
-    for (std::size_t i = 0; i < helperCount; ++i)
-        helpers.emplace_back(work);
+    for (std::size_t i = 0; i < helperCount; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: the threads there are do all the families.
+            break;
+        }
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <system_error>
 
 // The editor program: a single instance that logs to its data folder, shows
 // the main window and, at exit, takes the process down in a fixed order.
@@ -56,8 +57,12 @@ int main(int argc, char* argv[])
     // Likewise the font database (the system's font configuration and cache)
     // is read on a worker thread; the window's first text measure waits for it
     // under the database's own lock. The future waits for it at the latest
-    // when main returns.
-    const std::future<void> fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    // when main returns; without a thread the window reads it itself.
+    std::future<void> fontsRead;
+    try {
+        fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+    }
 
     ApplicationIdentity::apply();
     ApplicationIdentity::registerResultType();

@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <future>
+#include <system_error>
 
 std::shared_ptr<BrindlewickRegistry> makeBrindlewickRegistry()
 {
@@ -36,8 +37,13 @@ std::future<BrindlewickRegistry::DescribedTypes>& describedAhead()
 void BrindlewickRegistry::describeCatalogueAhead()
 {
     std::future<DescribedTypes>& described = describedAhead();
-    if (!filledRegistry() && !described.valid())
+    if (filledRegistry() || described.valid())
+        return;
+    try {
         described = std::async(std::launch::async, describeEditorCatalogue);
+    } catch (const std::system_error&) {
+        // No thread to be had: the first instance() describes the catalogue itself.
+    }
 }
 
 std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()

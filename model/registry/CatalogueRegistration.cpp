@@ -128,7 +128,6 @@ void registerCatalogue(BrindlewickRegistry& registry)
 void registerCatalogue(BrindlewickRegistry& registry, BrindlewickRegistry::DescribedTypes described)
 {
     registry.registerDescribed(std::move(described));
-    const std::vector<CatalogueEntry>& entries = catalogueEntries();
     for (const auto& [id, factory] : editorNodeFactories()) {
         const CatalogueEntry* entry = findCatalogueEntry(id);
         if (entry)
