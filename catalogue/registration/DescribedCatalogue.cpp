@@ -1,6 +1,52 @@
 #include "catalogue/registration/DescribedCatalogue.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
+
+unsigned catalogueWorkers()
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores, 1U, 4U);
+}
+
+void forEachFamilyIndex(std::size_t count, unsigned workers, const std::function<void(std::size_t)>& describe)
+{
+    std::atomic<std::size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            try {
+                describe(index);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t helperCount = std::min<std::size_t>(std::max(workers, 1U) - 1, count);
+    helpers.reserve(helperCount);
+    for (std::size_t i = 0; i < helperCount; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: the threads there are do all the families.
+            break;
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 void forEachDescribed(CatalogueProgram program, const std::vector<CatalogueFamily>& families,
                       const DescribedTake& take, const DescribedSkip& skipped)

@@ -5,11 +5,10 @@
 // two descriptions claim, are kept aside for the catalogue's tests; the
 // registries register neither.
 //
-// A registry makes its prototypes with cataloguePrototypes, over
-// forEachDescribed, which hands each description over as its family made it
-// and drops it with the family's list, so the descriptions of the whole
-// catalogue are never held at once; DescribedCatalogue keeps them, for the
-// tests that look them up by id.
+// A registry makes its prototypes with cataloguePrototypes or madeByEntry,
+// which take the descriptions forEachDescribed takes, several families at once
+// on worker threads, and drop each family's list once it is made;
+// DescribedCatalogue keeps them, for the tests that look them up by id.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -33,27 +32,89 @@ using DescribedSkip =
 void forEachDescribed(CatalogueProgram program, const std::vector<CatalogueFamily>& families,
                       const DescribedTake& take, const DescribedSkip& skipped = nullptr);
 
-// The prototypes of program's catalogue by entry position, null where the
-// program has no node type: first the program's own models, from factories
-// (pairs of node id and factory), then for every other id one made by make
-// from its description, as its family's list is made; make is handed the
-// description as an rvalue, since it is dropped afterwards.
-template<class Prototype, class Factories, class Make>
-std::vector<Prototype> cataloguePrototypes(CatalogueProgram program, const Factories& factories, Make make)
+// How many threads describe the catalogue at once: the machine's cores, at
+// most four (the families are few and uneven, more would wait on the largest).
+unsigned catalogueWorkers();
+
+// Calls describe(familyIndex) once for every family index below count, on up
+// to workers threads (the calling one among them), each thread taking the next
+// family as it comes free. Returns when all are done; the first exception a
+// call threw is thrown here.
+void forEachFamilyIndex(std::size_t count, unsigned workers,
+                        const std::function<void(std::size_t)>& describe);
+
+// The entry positions that ids (pairs whose first element is a node id) fill
+// with a program's own models, where no description is made into one.
+template<class Factories>
+std::vector<bool> ownModelPositions(CatalogueProgram program, const Factories& factories)
 {
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    std::vector<Prototype> prototypes(entries.size());
+    std::vector<bool> own(entries.size(), false);
+    for (const auto& factory : factories) {
+        const CatalogueEntry* entry = findCatalogueEntry(factory.first);
+        if (entry && entry->inProgram(program))
+            own[static_cast<std::size_t>(entry - entries.data())] = true;
+    }
+    return own;
+}
+
+// What make made of each description of program's catalogue, by entry
+// position, default-constructed where no description is taken or the position
+// is in skip: the same descriptions forEachDescribed takes (the first of an id
+// in the families' order). The families are described on up to workers
+// threads and make is called on the thread that described, so it must be safe
+// to call from several threads at once; each family's descriptions are
+// dropped once made. A later description of an id that an earlier family has
+// (a fault the catalogue's tests report) may be made too, and is dropped.
+template<class Made, class Make>
+std::vector<Made> madeByEntry(CatalogueProgram program, const std::vector<CatalogueFamily>& families,
+                              const std::vector<bool>& skip, Make make, unsigned workers = catalogueWorkers())
+{
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    std::vector<std::vector<std::pair<std::size_t, Made>>> madeByFamily(families.size());
+    forEachFamilyIndex(families.size(), workers, [&](std::size_t index) {
+        std::vector<std::pair<std::size_t, Made>>& made = madeByFamily[index];
+        std::vector<NodeDescription> descriptions = families[index].nodeTypes();
+        made.reserve(descriptions.size());
+        for (NodeDescription& description : descriptions) {
+            const CatalogueEntry* entry = findCatalogueEntry(description.identifier);
+            if (!entry || !entry->inProgram(program))
+                continue;
+            const auto position = static_cast<std::size_t>(entry - entries.data());
+            if (!skip[position])
+                made.emplace_back(position, make(std::move(description)));
+        }
+    });
+    std::vector<Made> byEntry(entries.size());
+    std::vector<bool> taken(entries.size(), false);
+    for (std::vector<std::pair<std::size_t, Made>>& made : madeByFamily) {
+        for (auto& [position, item] : made) {
+            if (!taken[position]) {
+                taken[position] = true;
+                byEntry[position] = std::move(item);
+            }
+        }
+    }
+    return byEntry;
+}
+
+// The prototypes of program's catalogue by entry position, null where the
+// program has no node type: first the program's own models, from factories
+// (pairs of node id and factory, called on this thread), then for every other
+// id one made by make from its description (handed over as an rvalue, since
+// it is dropped afterwards), on up to workers threads as madeByEntry says.
+template<class Prototype, class Factories, class Make>
+std::vector<Prototype> cataloguePrototypes(CatalogueProgram program, const Factories& factories, Make make,
+                                           unsigned workers = catalogueWorkers())
+{
+    const std::vector<CatalogueEntry>& entries = catalogueEntries();
+    std::vector<Prototype> prototypes = madeByEntry<Prototype>(
+        program, catalogueFamilies(), ownModelPositions(program, factories), make, workers);
     for (const auto& [id, factory] : factories) {
         const CatalogueEntry* entry = findCatalogueEntry(id);
         if (entry && entry->inProgram(program))
             prototypes[static_cast<std::size_t>(entry - entries.data())] = factory();
     }
-    forEachDescribed(
-        program, catalogueFamilies(),
-        [&prototypes, &make](std::size_t position, const CatalogueFamily&, NodeDescription& description) {
-            if (!prototypes[position])
-                prototypes[position] = make(std::move(description));
-        });
     return prototypes;
 }
 

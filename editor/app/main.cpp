@@ -9,13 +9,16 @@
 #include "editor/shell/TerminationSignals.h"
 #include "editor/widgets/CodeEditorDialog.h"
 #include "editor/widgets/CustomToolTipManager.h"
+#include "editor/widgets/DeferredIcon.h"
 #include "editor/widgets/RoundedMenuProxyStyle.h"
 #include "link/core/EditorLinkContext.h"
 #include "link/core/ServerStatusThread.h"
 #include "link/services/LocalValueServices.h"
+#include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #ifdef BRINDLEWICK_TEST_DRIVER
 // The end-to-end tests' build of the program: a driver presses play.
@@ -23,7 +26,9 @@
 #endif
 
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <system_error>
 
 // The editor program: a single instance that logs to its data folder, shows
 // the main window and, at exit, takes the process down in a fixed order.
@@ -44,6 +49,19 @@ int main(int argc, char* argv[])
         return -1;
     case SingleInstance::Outcome::Listening:
         break;
+    }
+    // The catalogue's descriptions are made on worker threads while the
+    // application and the main window are set up; the main window's first
+    // look at the registry makes the prototypes from them.
+    BrindlewickRegistry::describeCatalogueAhead();
+    // Likewise the font database (the system's font configuration and cache)
+    // is read on a worker thread; the window's first text measure waits for it
+    // under the database's own lock. The future waits for it at the latest
+    // when main returns; without a thread the window reads it itself.
+    std::future<void> fontsRead;
+    try {
+        fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
     }
 
     ApplicationIdentity::apply();
@@ -78,7 +96,7 @@ int main(int argc, char* argv[])
         installEditorTestDriver(window.get());
 #endif
         instance.setWindow(window.get());
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
+        QApplication::setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
         TerminationSignals termination;
         QObject::connect(&termination, &TerminationSignals::terminationRequested, window.get(), &QWidget::close);
         result = app.exec();

@@ -5,6 +5,7 @@
 #include "editor/libraries/LibraryDelegates.h"
 #include "editor/libraries/LibraryModels.h"
 #include "editor/libraries/LibraryView.h"
+#include "editor/widgets/DeferredIcon.h"
 #include "files/library/LibraryCollection.h"
 #include "model/editors/DarkStyleSheet.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -36,23 +37,6 @@ const char* const kLibrariesViewSheet = "\nQListView {\n    background-color: rg
                                         "    font: bold 9pt;\n    outline: none;\n}\n";
 const char* const kNodesViewSheet = "\nQListView {\n    background-color: rgb(50, 50, 50);\n"
                                     "    border: 1px solid rgb(42, 42, 42);\n    padding: 2px;\n}\n";
-
-QIcon singleImageIcon(const QString& path)
-{
-    QIcon icon;
-    icon.addFile(path, QSize(), QIcon::Normal, QIcon::Off);
-    return icon;
-}
-
-// An icon with its own image for the disabled states.
-QIcon buttonIcon(const QString& normal, const QString& disabled)
-{
-    QIcon icon;
-    icon.addFile(normal, QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off);
-    icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::On);
-    return icon;
-}
 
 QToolButton* toolButton(QWidget* parent, const QIcon& icon, const QString& toolTip)
 {
@@ -123,13 +107,13 @@ void LibrariesWindow::buildWidgets()
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     windowLayout->addWidget(splitter);
 
-    const QIcon addLibraryIcon = singleImageIcon(QStringLiteral(":/Icons/libraries-add-100.png"));
-    const QIcon removeIcon = buttonIcon(QStringLiteral(":/Icons/libraries-remove-100.png"),
-                                        QStringLiteral(":/Icons/libraries-remove-100-disabled.png"));
-    const QIcon moveUpIcon = buttonIcon(QStringLiteral(":/Icons/libraries-up-100.png"),
-                                        QStringLiteral(":/Icons/libraries-up-100-disabled.png"));
-    const QIcon moveDownIcon = buttonIcon(QStringLiteral(":/Icons/libraries-down-100.png"),
-                                          QStringLiteral(":/Icons/libraries-down-100-disabled.png"));
+    const QIcon addLibraryIcon = deferredIcon(QStringLiteral(":/Icons/libraries-add-100.png"));
+    const QIcon removeIcon = deferredIcon(QStringLiteral(":/Icons/libraries-remove-100.png"),
+                                          QStringLiteral(":/Icons/libraries-remove-100-disabled.png"));
+    const QIcon moveUpIcon = deferredIcon(QStringLiteral(":/Icons/libraries-up-100.png"),
+                                          QStringLiteral(":/Icons/libraries-up-100-disabled.png"));
+    const QIcon moveDownIcon = deferredIcon(QStringLiteral(":/Icons/libraries-down-100.png"),
+                                            QStringLiteral(":/Icons/libraries-down-100-disabled.png"));
 
     // Left: the libraries with their tool strip.
     auto* left = new QWidget(splitter);
@@ -159,9 +143,9 @@ void LibrariesWindow::buildWidgets()
     librariesContextMenu = new QMenu(this);
     addLibraryAction = librariesContextMenu->addAction(addLibraryIcon, tr("Add Library"));
     importLibrariesAction = librariesContextMenu->addAction(
-        singleImageIcon(QStringLiteral(":/Icons/import_library-100.png")), tr("Import Libraries"));
+        deferredIcon(QStringLiteral(":/Icons/import_library-100.png")), tr("Import Libraries"));
     exportLibraryAction = librariesContextMenu->addAction(
-        singleImageIcon(QStringLiteral(":/Icons/export_library-100.png")), tr("Export Library"));
+        deferredIcon(QStringLiteral(":/Icons/export_library-100.png")), tr("Export Library"));
     librariesContextMenu->addSeparator();
     removeLibraryAction = librariesContextMenu->addAction(removeIcon, tr("Remove Library"));
 
@@ -193,7 +177,7 @@ void LibrariesWindow::buildWidgets()
     auto* nodesLayout = new QVBoxLayout(nodes);
     nodesLayout->setSpacing(0);
     nodesLayout->setContentsMargins(0, 0, 0, 0);
-    addNodeButton = toolButton(nodes, singleImageIcon(QStringLiteral(":/Icons/add_library_node-100.png")),
+    addNodeButton = toolButton(nodes, deferredIcon(QStringLiteral(":/Icons/add_library_node-100.png")),
                                tr("Create a new library node and add it to the selected library"));
     addNodeButton->setText(QStringLiteral("Add Node"));
     addNodeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -15,6 +15,7 @@
 #include "editor/main/OptionsWindow.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
+#include "editor/widgets/DeferredIcon.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     , m_session(session)
 {
     startCommandServer();
-    setWindowIcon(QIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
+    setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
     resize(800, 600);
     setWindowTitle(tr("Brindlewick"));
     setStyleSheet(darkWidgetStyleSheet() + sharedDarkStyleSheet());
@@ -281,7 +282,7 @@ QToolButton* MainWindow::addToolButton(QWidget* box, const QString& text, const 
     auto* button = new QToolButton(box);
     button->setText(text);
     button->setToolTip(toolTip);
-    button->setIcon(QIcon(icon));
+    button->setIcon(deferredIcon(icon));
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     box->layout()->addWidget(button);
     return button;
@@ -330,21 +331,21 @@ void MainWindow::createMenus()
     QAction* newAction = addCommand(m_menuAction, m_actionsView, "actActionNew", tr("&Add new action"),
                                     tr("Create new blank action and add it to the selected category"),
                                     QKeySequence(QKeySequence::New));
-    newAction->setIcon(QIcon(QStringLiteral(":/Icons/add_custom_node-16.png")));
+    newAction->setIcon(deferredIcon(QStringLiteral(":/Icons/add_custom_node-16.png")));
     connect(newAction, &QAction::triggered, this, &MainWindow::onActionNew);
     QAction* import = addCommand(m_menuAction, m_actionsView, "actActionImport", tr("&Import actions..."),
                                  tr("Import existing action to the selected category"),
                                  QKeySequence(QStringLiteral("Ctrl+Alt+I")));
-    import->setIcon(QIcon(QStringLiteral(":/Icons/file-folder-100.png")));
+    import->setIcon(deferredIcon(QStringLiteral(":/Icons/file-folder-100.png")));
     connect(import, &QAction::triggered, this, &MainWindow::onActionImport);
     QAction* exportAction = addCommand(m_menuAction, m_actionsView, "actActionExport", tr("E&xport action..."),
                                        tr("Export current action to the specified file"),
                                        QKeySequence(QStringLiteral("Ctrl+Alt+X")));
-    exportAction->setIcon(QIcon(QStringLiteral(":/Icons/save-as-100.png")));
+    exportAction->setIcon(deferredIcon(QStringLiteral(":/Icons/save-as-100.png")));
     connect(exportAction, &QAction::triggered, this, &MainWindow::onActionExport);
     QAction* remove = addCommand(m_menuAction, m_actionsView, "actActionRemove", tr("&Delete actions"),
                                  tr("Delete selected actions"), QKeySequence(QKeySequence::Delete));
-    remove->setIcon(QIcon(QStringLiteral(":/Icons/delete_action-16.png")));
+    remove->setIcon(deferredIcon(QStringLiteral(":/Icons/delete_action-16.png")));
     connect(remove, &QAction::triggered, this, &MainWindow::onActionRemove);
     QAction* rename = addCommand(m_menuAction, m_actionsView, "actActionRename", tr("&Rename action..."),
                                  tr("Rename current action"), QKeySequence(QStringLiteral("Ctrl+R")));
@@ -356,7 +357,7 @@ void MainWindow::createMenus()
     QAction* setShortcut = addCommand(m_menuAction, m_actionsView, "actActionSetShortcut",
                                       tr("Set keyboard &shortcut..."), tr("Set keyboard shortcut for current action"),
                                       QKeySequence());
-    setShortcut->setIcon(QIcon(QStringLiteral(":/Icons/keyboard-100.png")));
+    setShortcut->setIcon(deferredIcon(QStringLiteral(":/Icons/keyboard-100.png")));
     connect(setShortcut, &QAction::triggered, this, &MainWindow::onActionSetShortcut);
     QAction* play = addCommand(m_menuAction, m_actionsView, "actActionPlay", tr("&Play action"),
                                tr("Play current action"), QKeySequence(QStringLiteral("Ctrl+P")));

@@ -2,22 +2,60 @@
 
 #include "model/customnodes/run/CustomNodeModel.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/registry/CatalogueRegistration.h"
 
 #include <QHash>
+
+#include <future>
+#include <system_error>
 
 std::shared_ptr<BrindlewickRegistry> makeBrindlewickRegistry()
 {
     return std::make_shared<BrindlewickRegistry>();
 }
 
-std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+namespace {
+
+std::shared_ptr<BrindlewickRegistry>& filledRegistry()
 {
     static std::shared_ptr<BrindlewickRegistry> registry;
+    return registry;
+}
+
+// The catalogue's descriptions being made on worker threads, from
+// describeCatalogueAhead until the first instance() takes them.
+std::future<BrindlewickRegistry::DescribedTypes>& describedAhead()
+{
+    static std::future<BrindlewickRegistry::DescribedTypes> described;
+    return described;
+}
+
+} // namespace
+
+void BrindlewickRegistry::describeCatalogueAhead()
+{
+    std::future<DescribedTypes>& described = describedAhead();
+    if (filledRegistry() || described.valid())
+        return;
+    try {
+        described = std::async(std::launch::async, describeEditorCatalogue);
+    } catch (const std::system_error&) {
+        // No thread to be had: the first instance() describes the catalogue itself.
+    }
+}
+
+std::shared_ptr<BrindlewickRegistry> BrindlewickRegistry::instance()
+{
+    std::shared_ptr<BrindlewickRegistry>& registry = filledRegistry();
     if (!registry) {
         registry = makeBrindlewickRegistry();
-        registerCatalogue(*registry);
+        std::future<DescribedTypes>& described = describedAhead();
+        if (described.valid())
+            registerCatalogue(*registry, described.get());
+        else
+            registerCatalogue(*registry);
         // Custom and library nodes are made by the custom node model's library.
         installCustomNodeModelFactory(*registry);
     }
@@ -43,7 +81,65 @@ void BrindlewickRegistry::registerNode(std::shared_ptr<BaseNodeDataModel> protot
     m_captions[id] = prototype->caption();
     if (prototype->userCreatable() && !hidden)
         m_nodeCategories[id] = category;
+    m_described.erase(id);
     m_prototypes[id] = std::move(prototype);
+}
+
+void BrindlewickRegistry::DescribedTypes::file(std::unique_ptr<NodeDescription> description,
+                                               const QString& category, bool hidden)
+{
+    if (!description)
+        return;
+    // Every described node model is user-creatable. The ends of the maps are
+    // the hints.
+    const QString id = QString::fromStdString(description->identifier);
+    categories.insert(category);
+    captions.insert(captions.cend(), id, QString::fromStdString(description->caption));
+    if (!hidden)
+        nodeCategories.insert(nodeCategories.cend(), id, category);
+    descriptions.insert_or_assign(id, std::move(description));
+}
+
+void BrindlewickRegistry::registerDescribed(std::unique_ptr<NodeDescription> description,
+                                            const QString& category, bool hidden)
+{
+    DescribedTypes one;
+    one.file(std::move(description), category, hidden);
+    registerDescribed(std::move(one));
+}
+
+void BrindlewickRegistry::registerDescribed(DescribedTypes types)
+{
+    if (m_captions.isEmpty() && m_categories.isEmpty()) {
+        m_categories = std::move(types.categories);
+        m_captions = std::move(types.captions);
+        m_nodeCategories = std::move(types.nodeCategories);
+        m_described = std::move(types.descriptions);
+        return;
+    }
+    m_categories.unite(types.categories);
+    for (auto caption = types.captions.cbegin(); caption != types.captions.cend(); ++caption) {
+        const QString& id = caption.key();
+        m_captions[id] = caption.value();
+        const auto listed = types.nodeCategories.constFind(id);
+        if (listed != types.nodeCategories.cend())
+            m_nodeCategories[id] = listed.value();
+        m_prototypes.remove(id);
+        m_described.insert_or_assign(id, std::move(types.descriptions[id]));
+    }
+}
+
+BaseNodeDataModel* BrindlewickRegistry::prototype(const QString& id) const
+{
+    const auto made = m_prototypes.constFind(id);
+    if (made != m_prototypes.constEnd())
+        return made->get();
+    const auto described = m_described.find(id);
+    if (described == m_described.end())
+        return nullptr;
+    std::shared_ptr<BaseNodeDataModel> prototype = prototypeFromDescription(std::move(*described->second));
+    m_described.erase(described);
+    return m_prototypes.insert(id, std::move(prototype))->get();
 }
 
 std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidget, const QString& id,
@@ -51,10 +147,8 @@ std::shared_ptr<BaseNodeDataModel> BrindlewickRegistry::createNode(bool withWidg
 {
     if (custom)
         return createCustomNodeModel(withWidget, m_customNodes.value(id));
-    const auto it = m_prototypes.constFind(id);
-    if (it == m_prototypes.constEnd())
-        return nullptr;
-    return (*it)->clone(withWidget);
+    BaseNodeDataModel* found = prototype(id);
+    return found ? found->clone(withWidget) : nullptr;
 }
 
 std::shared_ptr<BaseNodeDataModel>
@@ -84,8 +178,8 @@ bool BrindlewickRegistry::nodeHasPortOfType(const QString& id, bool custom, QtNo
         const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(id);
         return definition && definition->hasPortOfType(portType, valueType);
     }
-    const auto it = m_prototypes.constFind(id);
-    return it != m_prototypes.constEnd() && (*it)->hasPortOfValueType(portType, valueType);
+    BaseNodeDataModel* found = prototype(id);
+    return found && found->hasPortOfValueType(portType, valueType);
 }
 
 void BrindlewickRegistry::numberInputs(const CustomNodeInfo& definition)

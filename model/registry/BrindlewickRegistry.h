@@ -12,8 +12,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "canvas/Definitions.h"
+#include "catalogue/core/NodeDescription.h"
 #include "model/customnodes/CustomNodeInfo.h"
 
 class BaseNodeDataModel;
@@ -40,6 +42,12 @@ public:
 
     // The one registry, created and filled with the catalogue on first use.
     static std::shared_ptr<BrindlewickRegistry> instance();
+    // Starts making the catalogue's descriptions (no Qt) on worker threads,
+    // so that the first instance() only waits for them and makes the
+    // prototypes; nothing once the registry is filled or the descriptions are
+    // under way. GUI thread, like instance(). A program that calls this calls
+    // instance() before it ends.
+    static void describeCatalogueAhead();
 
     BrindlewickRegistry();
     ~BrindlewickRegistry() override;
@@ -48,6 +56,31 @@ public:
     // registration of an id replaces the first.
     void registerNode(BaseNodeDataModel* prototype, const QString& category, bool hidden);
     void registerNode(std::shared_ptr<BaseNodeDataModel> prototype, const QString& category, bool hidden);
+    // Described node types filed as the registry files them, made on any
+    // thread (it holds no QObject) and handed to registerDescribed whole.
+    struct DescribedTypes
+    {
+        // Files one type: its id, caption, category, listed unless hidden.
+        // Filed in the order of their ids, the types are filed in constant
+        // time each.
+        void file(std::unique_ptr<NodeDescription> description, const QString& category, bool hidden);
+
+        QSet<QString> categories;
+        QMap<QString, QString> captions;
+        QMap<QString, QString> nodeCategories;
+        std::unordered_map<QString, std::unique_ptr<NodeDescription>> descriptions;
+    };
+
+    // Registers a described node type as registerNode registers the prototype
+    // made from the description (its id, caption, category, listed unless
+    // hidden); the prototype itself is made when the type is first needed (a
+    // node of it created, its ports asked about), since a session uses few of
+    // the catalogue's types.
+    void registerDescribed(std::unique_ptr<NodeDescription> description, const QString& category,
+                           bool hidden);
+    // Registers each of the types so; a registry with nothing registered yet
+    // takes the tables over as they are.
+    void registerDescribed(DescribedTypes types);
     std::shared_ptr<BaseNodeDataModel> createNode(bool withWidget, const QString& id, bool custom) const;
     const QString& caption(const QString& id) const;
     const QSet<QString>& categories() const { return m_categories; }
@@ -109,8 +142,13 @@ private:
     std::shared_ptr<BaseNodeDataModel>
     createCustomModel(bool withWidget, const QSharedPointer<CustomNodeInfo>& definition) const;
     static void numberInputs(const CustomNodeInfo& definition);
+    // The prototype of a registered id, made from its description on first
+    // use; null when the id is not registered.
+    BaseNodeDataModel* prototype(const QString& id) const;
 
-    QMap<QString, std::shared_ptr<BaseNodeDataModel>> m_prototypes;
+    mutable QMap<QString, std::shared_ptr<BaseNodeDataModel>> m_prototypes;
+    // The described node types whose prototypes are not made yet.
+    mutable std::unordered_map<QString, std::unique_ptr<NodeDescription>> m_described;
     QSet<QString> m_categories;
     QMap<QString, QString> m_nodeCategories;
     QMap<QString, QString> m_captions;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -85,21 +86,51 @@ const std::vector<EditorNodeFactory>& editorNodeFactories()
     return factories;
 }
 
-void registerCatalogue(BrindlewickRegistry& registry)
+BrindlewickRegistry::DescribedTypes describeEditorCatalogue()
 {
+    // Each description is moved to a block of its own on the thread that made
+    // it, so that filing it moves only its pointer.
+    std::vector<std::unique_ptr<NodeDescription>> described = madeByEntry<std::unique_ptr<NodeDescription>>(
+        CatalogueProgram::Editor, catalogueFamilies(),
+        ownModelPositions(CatalogueProgram::Editor, editorNodeFactories()),
+        [](NodeDescription&& description) {
+            return std::make_unique<NodeDescription>(std::move(description));
+        });
     const std::vector<CatalogueEntry>& entries = catalogueEntries();
-    std::vector<ModelPtr> prototypes = cataloguePrototypes<ModelPtr>(
-        CatalogueProgram::Editor, editorNodeFactories(),
-        [](NodeDescription&& description) { return prototypeFromDescription(std::move(description)); });
-    // Each path made a QString once.
+    // Filed in the order of their ids, which files fastest; each path made a
+    // QString once.
+    std::vector<std::size_t> positions;
+    positions.reserve(entries.size());
+    for (std::size_t position = 0; position < described.size(); ++position) {
+        if (described[position])
+            positions.push_back(position);
+    }
+    std::sort(positions.begin(), positions.end(), [&described](std::size_t a, std::size_t b) {
+        return described[a]->identifier < described[b]->identifier;
+    });
     std::unordered_map<std::string_view, QString> paths;
-    for (std::size_t position = 0; position < entries.size(); ++position) {
-        if (!prototypes[position])
-            continue;
+    BrindlewickRegistry::DescribedTypes types;
+    for (std::size_t position : positions) {
         const CatalogueEntry& entry = entries[position];
         auto path = paths.find(entry.path);
         if (path == paths.end())
             path = paths.emplace(entry.path, QString::fromUtf8(entry.path)).first;
-        registry.registerNode(std::move(prototypes[position]), path->second, entry.hidden());
+        types.file(std::move(described[position]), path->second, entry.hidden());
+    }
+    return types;
+}
+
+void registerCatalogue(BrindlewickRegistry& registry)
+{
+    registerCatalogue(registry, describeEditorCatalogue());
+}
+
+void registerCatalogue(BrindlewickRegistry& registry, BrindlewickRegistry::DescribedTypes described)
+{
+    registry.registerDescribed(std::move(described));
+    for (const auto& [id, factory] : editorNodeFactories()) {
+        const CatalogueEntry* entry = findCatalogueEntry(id);
+        if (entry)
+            registry.registerNode(factory(), QString::fromUtf8(entry->path), entry->hidden());
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/core/InputDeclaration.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/model/registry/RegistryTestNodes.h"
 
@@ -177,4 +178,68 @@ TEST_F(RegistryTest, CustomNodeHelpText)
                              "<hr color='#4272a8'><font color='#c8cdd8'>Does things</font>"));
     EXPECT_EQ(registry->customNodeHelpText(QStringLiteral("Blank")), QString());
     EXPECT_EQ(registry->customNodeHelpText(QStringLiteral("Absent")), QString());
+}
+
+namespace {
+
+// A described pure node type "id" with one Integer input "a" and a Decimal result.
+std::unique_ptr<NodeDescription> describedIntegerNode(const std::string& id, const std::string& caption)
+{
+    auto description = std::make_unique<NodeDescription>();
+    description->identifier = id;
+    description->caption = caption;
+    description->addParameter(integerInput(0, "A", "a").range(-100, 100));
+    description->addResult(NeutralValueType::Decimal);
+    description->compute = [](CatalogueNode&, int) {};
+    return description;
+}
+
+} // namespace
+
+// A described type is filed with its caption and category at once, and a
+// node made from it, when first asked for, is the description's node type.
+TEST_F(RegistryTest, DescribedTypeIsFiledAtOnceAndMadeWhenFirstNeeded)
+{
+    registry->registerDescribed(describedIntegerNode("Described", "Described Node"),
+                                QStringLiteral("Math>Test"), false);
+    registry->registerDescribed(describedIntegerNode("HiddenDescribed", "Hidden Described"),
+                                QStringLiteral("Hidden>Described"), true);
+    EXPECT_EQ(registry->caption(QStringLiteral("Described")), QStringLiteral("Described Node"));
+    EXPECT_EQ(registry->nodeCategories().value(QStringLiteral("Described")), QStringLiteral("Math>Test"));
+    EXPECT_FALSE(registry->nodeCategories().contains(QStringLiteral("HiddenDescribed")));
+    EXPECT_TRUE(registry->categories().contains(QStringLiteral("Hidden>Described")));
+
+    // The port filter makes the prototype as well as createNode does.
+    EXPECT_TRUE(registry->nodeHasPortOfType(QStringLiteral("HiddenDescribed"), false, QtNodes::PortType::Out,
+                                            toInt(NodePortType::Decimal)));
+    EXPECT_FALSE(registry->nodeHasPortOfType(QStringLiteral("Described"), false, QtNodes::PortType::In,
+                                             toInt(NodePortType::String)));
+    for (int round = 0; round < 2; ++round) {
+        auto node = registry->createNode(false, QStringLiteral("Described"), false);
+        ASSERT_TRUE(node) << round;
+        EXPECT_EQ(node->name(), QStringLiteral("Described"));
+        EXPECT_EQ(node->caption(), QStringLiteral("Described Node"));
+        ASSERT_EQ(node->parameterCount(), 1);
+        EXPECT_EQ(node->parameterSettings(0)->id, QStringLiteral("a"));
+        EXPECT_TRUE(node->hasPortOfValueType(QtNodes::PortType::In, toInt(NodePortType::Integer)));
+    }
+    EXPECT_TRUE(registry->createNode(false, QStringLiteral("HiddenDescribed"), false));
+}
+
+// Either way of registering an id replaces what the other registered.
+TEST_F(RegistryTest, DescribedAndMadeRegistrationsOfOneIdReplaceEachOther)
+{
+    registry->registerDescribed(describedIntegerNode("IntToDec", "Described Int To Dec"),
+                                QStringLiteral("Math>Described"), false);
+    EXPECT_EQ(registry->caption(QStringLiteral("IntToDec")), QStringLiteral("Described Int To Dec"));
+    EXPECT_EQ(registry->createNode(false, QStringLiteral("IntToDec"), false)->caption(),
+              QStringLiteral("Described Int To Dec"));
+
+    registry->registerDescribed(describedIntegerNode("Pending", "Pending Described"),
+                                QStringLiteral("Math>Test"), false);
+    registry->registerNode(integerToDecimalNode(QStringLiteral("Pending"), QStringLiteral("Made")),
+                           QStringLiteral("Math>Test"), false);
+    EXPECT_EQ(registry->caption(QStringLiteral("Pending")), QStringLiteral("Made"));
+    EXPECT_EQ(registry->createNode(false, QStringLiteral("Pending"), false)->caption(),
+              QStringLiteral("Made"));
 }
