@@ -64,7 +64,8 @@ public:
     // Same type, id, checkable and checked; defaults are not compared.
     bool equals(const BaseNodePortSettings& other) const;
 
-    virtual std::unique_ptr<BaseNodePortSettings> clone() const = 0;
+    // A copy in one block with its shared count.
+    virtual std::shared_ptr<BaseNodePortSettings> clone() const = 0;
 
 private:
     std::string m_id;

@@ -63,8 +63,8 @@ public:
     bool getInputValue(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
     void invalidateInputCaches() override;
     bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
-    std::string name() const override { return m_typeId; }
-    std::u16string caption() const override { return m_typeCaption; }
+    std::string name() const override { return m_type->typeId; }
+    std::u16string caption() const override { return m_type->caption; }
     NodeModelPtr clone() const override;
     bool loadFromJson(const rapidjson::Value& value, std::uint32_t version) override;
     rapidjson::Value saveToJson(JsonAllocator& allocator) const override;
@@ -72,11 +72,29 @@ public:
     bool saveToBinData(ByteVector& out) const override;
 
 private:
+    // What every node of the type has alike; made once by the type's first
+    // model and shared by the nodes cloned from it.
+    struct TypeParts
+    {
+        std::u16string caption;
+        std::string typeId;
+        ComputeCallback computeCallback;
+        OperandNameCallback operandNameCallback;
+    };
+    // Only clone makes one (make_shared needs a public constructor).
+    struct CloneKey
+    {
+        explicit CloneKey() = default;
+    };
+
+public:
+    VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
+
+private:
+    std::string operandName(std::int32_t position) const;
+
     std::int32_t m_initialOperandCount = 1;
-    std::string m_typeId;
-    std::u16string m_typeCaption;
-    ComputeCallback m_computeCallback;
-    OperandNameCallback m_operandNameCallback;
+    std::shared_ptr<const TypeParts> m_type;
     std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
