@@ -35,7 +35,7 @@ public:
     // The port (value) type id.
     virtual std::int32_t typeId() const = 0;
 
-    std::string id() const { return m_id; }
+    const std::string& id() const { return m_id; }
     void setId(const std::string& id) { m_id = id; }
     bool isCheckable() const { return m_checkable; }
     void setCheckable(bool checkable) { m_checkable = checkable; }

@@ -60,6 +60,38 @@ TEST(VariadicNodeTest, ClonesStartWithTheInitialOperands)
     EXPECT_EQ(node->portIndex(PortType::In, "str3"), 2);
 }
 
+// Nodes of one type start from their type's port tables; what one node
+// changes in them (operands added or dropped, ports removed, an operand's
+// settings) stays its own.
+TEST(VariadicNodeTest, NodesOfOneTypeKeepTheirOwnPorts)
+{
+    const auto prototype = concatPrototype();
+    const auto grown = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    const auto shrunk = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    grown->resizeOperands(4);
+    shrunk->resizeOperands(1);
+    shrunk->removePorts(PortType::Out, 0, 1);
+    grown->portSettings(PortType::In, 0)->setChecked(true);
+    const auto fresh = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+
+    EXPECT_EQ(grown->portIndex(PortType::In, "str4"), 3);
+    EXPECT_EQ(grown->portIndex(PortType::Out, "result"), 0);
+    EXPECT_EQ(shrunk->portIndex(PortType::In, "str1"), 0);
+    EXPECT_EQ(shrunk->portIndex(PortType::In, "str2"), -1);
+    EXPECT_EQ(shrunk->portIndex(PortType::Out, "result"), -1);
+    EXPECT_EQ(operandNames(*fresh), (std::vector<std::string>{"str1", "str2"}));
+    EXPECT_EQ(fresh->portIndex(PortType::In, "str2"), 1);
+    EXPECT_EQ(fresh->portIndex(PortType::In, "str3"), -1);
+    EXPECT_EQ(fresh->portIndex(PortType::Out, "result"), 0);
+    EXPECT_FALSE(fresh->portSettings(PortType::In, 0)->isChecked());
+    EXPECT_FALSE(shrunk->portSettings(PortType::In, 0)->isChecked());
+    EXPECT_NE(fresh->portSettings(PortType::In, 0), grown->portSettings(PortType::In, 0));
+    EXPECT_EQ(prototype->portIndex(PortType::In, "str1"), -1);
+    EXPECT_EQ(prototype->portIndex(PortType::Out, "result"), 0);
+    EXPECT_EQ(fresh->caption(), u"Concat");
+    EXPECT_EQ(fresh->name(), "Concat");
+}
+
 TEST(VariadicNodeTest, ReadersResizeTheOperands)
 {
     struct Case
