@@ -46,6 +46,8 @@ public:
         Entries& entries = owned();
         entries.reserve(entries.size() + count);
     }
+    // Whether both hold one table (both none counts).
+    bool sharesTableWith(const PortNameIndex& other) const { return m_entries == other.m_entries; }
     // The index under id, -1 when none.
     std::int32_t find(const std::string& id) const
     {

@@ -1,6 +1,7 @@
 #include "plugin/model/VariableParamsCountNodeModel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/TypesRegistry.h"
@@ -198,15 +199,47 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
     copy->copyPortsFrom(PortType::Out, *this);
     copy->m_operandTemplate = m_operandTemplate;
     copy->m_initialOperandCount = m_initialOperandCount;
+    const std::optional<PortNameIndex> fresh = freshNames();
     if (m_operandTemplate && m_initialOperandCount > 0) {
         copy->m_operands.reserve(static_cast<std::size_t>(m_initialOperandCount));
-        copy->m_inputNames.reserve(static_cast<std::size_t>(m_initialOperandCount));
+        if (fresh)
+            copy->m_inputNames = *fresh;
+        else
+            copy->m_inputNames.reserve(static_cast<std::size_t>(m_initialOperandCount));
     }
     for (std::int32_t i = 0; i < m_initialOperandCount; ++i)
         copy->addOperand(i);
+    if (!fresh) {
+        keepFreshNames(copy->m_inputNames);
+    } else if (!copy->m_inputNames.sharesTableWith(*fresh)) {
+        // An operand named otherwise than the kept names say: the names are
+        // made again from the operands as they are.
+        copy->m_inputNames = m_inputNames;
+        for (std::size_t k = 0; k < copy->m_operands.size(); ++k) {
+            if (copy->m_operands[k])
+                copy->m_inputNames.set(copy->m_operands[k]->id(),
+                                       static_cast<std::int32_t>(fixedInputCount() + k));
+        }
+    }
     copy->m_aliases = m_aliases;
     copy->createPortData();
     return copy;
+}
+
+std::optional<PortNameIndex> VariableParamsCountNodeModel::freshNames() const
+{
+    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
+    if (!m_freshNames || !m_freshNames->fixedNames.sharesTableWith(m_inputNames) ||
+        m_freshNames->operandTemplate != m_operandTemplate ||
+        m_freshNames->initialOperandCount != m_initialOperandCount)
+        return std::nullopt;
+    return m_freshNames->names;
+}
+
+void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names) const
+{
+    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
+    m_freshNames.reset(new FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names});
 }
 
 bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)

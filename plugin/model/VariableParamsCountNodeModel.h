@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,7 +93,21 @@ public:
     VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
 
 private:
+    // The input names a node cloned from this one starts with (the fixed
+    // inputs, then the initial operands): made by a clone, shared by the later
+    // ones while this model's fixed inputs, template and initial count stay
+    // as they were then.
+    struct FreshNames
+    {
+        PortNameIndex fixedNames;
+        PortSettingsPtr operandTemplate;
+        std::int32_t initialOperandCount = 0;
+        PortNameIndex names;
+    };
+
     std::string operandName(std::int32_t position) const;
+    std::optional<PortNameIndex> freshNames() const;
+    void keepFreshNames(const PortNameIndex& names) const;
 
     std::int32_t m_initialOperandCount = 1;
     std::shared_ptr<const TypeParts> m_type;
@@ -100,6 +116,8 @@ private:
     PortSettingsPtr m_operandTemplate;
     std::vector<PortDataPtr> m_operands;
     std::vector<PortLink> m_operandLinks;
+    mutable std::mutex m_freshNamesMutex;
+    mutable std::unique_ptr<const FreshNames> m_freshNames;
 };
 
 } // namespace plugin

@@ -92,6 +92,28 @@ TEST(VariadicNodeTest, NodesOfOneTypeKeepTheirOwnPorts)
     EXPECT_EQ(fresh->name(), "Concat");
 }
 
+// Operand names that differ from one clone to the next (a callback that
+// counts) are each clone's own.
+TEST(VariadicNodeTest, ClonesNameTheirOperandsAsTheCallbackSays)
+{
+    int calls = 0;
+    const auto prototype = std::make_shared<VariableParamsCountNodeModel>(
+        u"Counted", "Counted", nullptr, [&calls](const VariableParamsCountNodeModel&, std::int32_t) {
+            return "n" + std::to_string(calls++);
+        });
+    prototype->setOperandTemplate(settingsOf(NodePortType::Integer, "operand"));
+    prototype->setInitialOperandCount(2);
+    const NodeModelPtr first = prototype->clone();
+    const NodeModelPtr second = prototype->clone();
+    EXPECT_EQ(operandNames(*first), (std::vector<std::string>{"n0", "n1"}));
+    EXPECT_EQ(operandNames(*second), (std::vector<std::string>{"n2", "n3"}));
+    EXPECT_EQ(first->portIndex(PortType::In, "n1"), 1);
+    EXPECT_EQ(first->portIndex(PortType::In, "n2"), -1);
+    EXPECT_EQ(second->portIndex(PortType::In, "n2"), 0);
+    EXPECT_EQ(second->portIndex(PortType::In, "n3"), 1);
+    EXPECT_EQ(second->portIndex(PortType::In, "n0"), -1);
+}
+
 TEST(VariadicNodeTest, ReadersResizeTheOperands)
 {
     struct Case
