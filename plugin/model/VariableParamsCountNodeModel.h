@@ -83,11 +83,6 @@ private:
         ComputeCallback computeCallback;
         OperandNameCallback operandNameCallback;
     };
-    // Only clone makes one (make_shared needs a public constructor).
-    struct CloneKey
-    {
-        explicit CloneKey() = default;
-    };
 
 public:
     VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
