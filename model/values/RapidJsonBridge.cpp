@@ -122,8 +122,10 @@ bool readDecimalToken(std::string_view token, double& value)
 class GuardedDocumentHandler
 {
 public:
-    explicit GuardedDocumentHandler(rapidjson::Document& document)
+    // Arrays and objects nested deeper than maxDepth stop the parse.
+    GuardedDocumentHandler(rapidjson::Document& document, int maxDepth)
         : m_document(document)
+        , m_maxDepth(maxDepth)
     {}
 
     // Why the handler stopped the parse (kParseErrorNone while it has not).
@@ -198,7 +200,7 @@ private:
 
     bool enter()
     {
-        if (++m_depth > kMaxNeutralJsonDepth)
+        if (++m_depth > m_maxDepth)
             return refuse(rapidjson::kParseErrorTermination);
         return true;
     }
@@ -215,13 +217,47 @@ private:
     }
 
     rapidjson::Document& m_document;
+    const int m_maxDepth;
     int m_depth = 0;
     rapidjson::ParseErrorCode m_refusal = rapidjson::kParseErrorNone;
 };
 
+// The parse that decides: iterative, so that nesting costs no stack, with the
+// reader validating the raw bytes of every string where they stand (its error
+// offsets are the ones reported).
 constexpr unsigned kGuardedParseFlags = rapidjson::kParseIterativeFlag |
                                         rapidjson::kParseNumbersAsStringsFlag |
                                         rapidjson::kParseValidateEncodingFlag;
+
+// The quick parse tried first: recursive (markedly quicker than the
+// iterative state machine), its depth, and with it the stack it takes,
+// bounded far below a thread's stack; the encoding is checked by the handler
+// alone. The handler's check of the decoded text refuses whatever the
+// reader's check would (bytes that are not UTF-8 stay as they are in the
+// decoded text, and an escape adds whole characters only), so a document it
+// accepts is the one the guarded parse builds. Whatever it refuses, or
+// nests deeper than it goes, is parsed again the guarded way, which gives
+// the answer and its error and offset.
+constexpr unsigned kQuickParseFlags = rapidjson::kParseNumbersAsStringsFlag;
+constexpr int kQuickParseDepth = 64;
+
+template<unsigned Flags>
+rapidjson::ParseResult parseInto(rapidjson::Document& document, const char* text, std::size_t size,
+                                 int maxDepth)
+{
+    rapidjson::MemoryStream stream(text, size);
+    rapidjson::Reader reader;
+    GuardedDocumentHandler handler(document, maxDepth);
+    rapidjson::ParseResult result;
+    auto generate = [&](rapidjson::Document&) {
+        result = reader.Parse<Flags>(stream, handler);
+        if (result.IsError() && handler.refusal() != rapidjson::kParseErrorNone)
+            result.Set(handler.refusal(), result.Offset());
+        return !result.IsError();
+    };
+    document.Populate(generate);
+    return result;
+}
 
 } // namespace
 
@@ -231,17 +267,12 @@ rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* 
         text += 3;
         size -= 3;
     }
-    rapidjson::MemoryStream stream(text, size);
-    rapidjson::Reader reader;
-    GuardedDocumentHandler handler(document);
-    rapidjson::ParseResult result;
-    auto generate = [&](rapidjson::Document&) {
-        result = reader.Parse<kGuardedParseFlags>(stream, handler);
-        if (result.IsError() && handler.refusal() != rapidjson::kParseErrorNone)
-            result.Set(handler.refusal(), result.Offset());
-        return !result.IsError();
-    };
-    document.Populate(generate);
+    if (const rapidjson::ParseResult quick =
+            parseInto<kQuickParseFlags>(document, text, size, kQuickParseDepth);
+        !quick.IsError())
+        return quick;
+    const rapidjson::ParseResult result =
+        parseInto<kGuardedParseFlags>(document, text, size, kMaxNeutralJsonDepth);
     if (result.IsError())
         document.SetNull();
     return result;

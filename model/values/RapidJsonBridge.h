@@ -12,8 +12,9 @@
 // (the plug-in's files and requests, the host fixture), strict as RapidJSON's
 // default parse (no comments, no NaN, nothing after the root value), and
 // besides:
-// - iterative, so that nesting costs no stack, and refused when arrays and
-//   objects nest deeper than kMaxNeutralJsonDepth;
+// - nesting costs a small bounded stack whatever the depth (documents that
+//   nest deeper than a few dozen levels are parsed iteratively), and arrays
+//   and objects nested deeper than kMaxNeutralJsonDepth are refused;
 // - strings that are not well-formed UTF-8 (raw bytes or a \u escape of a
 //   lone surrogate) are refused, so every program reads the same text;
 // - numbers with a fraction or an exponent are read exactly (correctly

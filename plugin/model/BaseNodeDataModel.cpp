@@ -29,10 +29,10 @@ void BaseNodeDataModel::addPort(PortType kind, const PortSettingsPtr& settings)
         return;
     if (kind == PortType::In) {
         m_inputs.push_back(settings);
-        m_inputNames[settings->id()] = static_cast<std::int32_t>(m_inputs.size() - 1);
+        m_inputNames.set(settings->id(), static_cast<std::int32_t>(m_inputs.size() - 1));
     } else if (kind == PortType::Out) {
         m_outputs.push_back(settings);
-        m_outputNames[settings->id()] = static_cast<std::int32_t>(m_outputs.size() - 1);
+        m_outputNames.set(settings->id(), static_cast<std::int32_t>(m_outputs.size() - 1));
     }
 }
 

@@ -196,6 +196,13 @@ public:
     void setRequestId(std::int32_t id) override { m_requestId.store(id); }
 
 protected:
+    // The first argument of the constructors only clones call: they are
+    // public for make_shared, and only the models can name this type.
+    struct CloneKey
+    {
+        explicit CloneKey() = default;
+    };
+
     // Input ports before the first declared parameter (the sequence input of
     // sequence models); getInputValue of sequence models counts past it.
     virtual unsigned firstParameterInput() const { return 0; }

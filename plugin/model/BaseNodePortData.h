@@ -51,7 +51,7 @@ public:
     // Same type and equal values; the checked flag is not compared.
     virtual bool equals(const BaseNodePortData& other) const = 0;
 
-    std::string id() const { return m_settings->id(); }
+    const std::string& id() const { return m_settings->id(); }
     // Port data made without settings (a bare value) is never checkable.
     bool isCheckable() const { return m_settings && m_settings->isCheckable(); }
     bool isChecked() const { return m_checked; }

@@ -35,7 +35,7 @@ public:
     // The port (value) type id.
     virtual std::int32_t typeId() const = 0;
 
-    std::string id() const { return m_id; }
+    const std::string& id() const { return m_id; }
     void setId(const std::string& id) { m_id = id; }
     bool isCheckable() const { return m_checkable; }
     void setCheckable(bool checkable) { m_checkable = checkable; }
@@ -64,7 +64,8 @@ public:
     // Same type, id, checkable and checked; defaults are not compared.
     bool equals(const BaseNodePortSettings& other) const;
 
-    virtual std::unique_ptr<BaseNodePortSettings> clone() const = 0;
+    // A copy in one block with its shared count.
+    virtual std::shared_ptr<BaseNodePortSettings> clone() const = 0;
 
 private:
     std::string m_id;

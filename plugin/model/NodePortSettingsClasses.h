@@ -55,9 +55,9 @@ public:
 
     const Default& typedDefault() const { return m_default; }
 
-    std::unique_ptr<BaseNodePortSettings> clone() const override
+    std::shared_ptr<BaseNodePortSettings> clone() const override
     {
-        return std::make_unique<TypedNodePortSettings>(*this);
+        return std::make_shared<TypedNodePortSettings>(*this);
     }
 
 private:
@@ -72,9 +72,9 @@ public:
         : BaseNodePortSettings(std::move(id), checkable, checked)
     {}
     std::int32_t typeId() const override { return static_cast<std::int32_t>(Type); }
-    std::unique_ptr<BaseNodePortSettings> clone() const override
+    std::shared_ptr<BaseNodePortSettings> clone() const override
     {
-        return std::make_unique<UntypedNodePortSettings>(*this);
+        return std::make_shared<UntypedNodePortSettings>(*this);
     }
 };
 

@@ -2,6 +2,7 @@
 // A pure node: value inputs and outputs and a compute callback; never
 // executed, its outputs are computed when a downstream node pulls them.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "plugin/model/BaseNodeDataModel.h"
@@ -19,8 +20,8 @@ public:
     NonSequenceNodeDataModel(ComputeCallback computeCallback, std::u16string caption, std::string typeId);
 
     bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
-    std::string name() const override { return m_typeId; }
-    std::u16string caption() const override { return m_typeCaption; }
+    std::string name() const override { return m_type->typeId; }
+    std::u16string caption() const override { return m_type->caption; }
     NodeModelPtr clone() const override;
 
     // The sequence form without the has-checked part.
@@ -28,9 +29,20 @@ public:
     bool saveToBinData(ByteVector& out) const override;
 
 private:
-    std::string m_typeId;
-    std::u16string m_typeCaption;
-    ComputeCallback m_computeCallback;
+    // What every node of the type has alike; made once by the type's first
+    // model and shared by the nodes cloned from it.
+    struct TypeParts
+    {
+        std::string typeId;
+        std::u16string caption;
+        ComputeCallback computeCallback;
+    };
+
+public:
+    NonSequenceNodeDataModel(CloneKey, std::shared_ptr<const TypeParts> type);
+
+private:
+    std::shared_ptr<const TypeParts> m_type;
 };
 
 } // namespace plugin

@@ -1,9 +1,12 @@
 #pragma once
 // A node's port ids and their indices. Most nodes have a handful of ports:
-// a small vector walked in insertion order is quicker to copy (every node a
-// load makes copies its type's table) and to search than a tree of strings.
+// a small vector walked in insertion order is quicker to search than a tree
+// of strings. Copies share one table until one of them changes it, so every
+// node a load makes shares its type's table (and its cache lines) instead of
+// copying it.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,44 +16,67 @@ namespace plugin {
 class PortNameIndex
 {
 public:
-    // The index under id, added at -1 when there was none.
-    std::int32_t& operator[](const std::string& id)
+    // Files index under id (replacing what id had); a table shared with
+    // copies is unshared only when this changes it.
+    void set(const std::string& id, std::int32_t index)
     {
-        if (std::int32_t* index = lookup(id))
-            return *index;
-        m_entries.emplace_back(id, -1);
-        return m_entries.back().second;
+        if (m_entries) {
+            const auto at = position(id);
+            if (at != m_entries->end() && at->second == index)
+                return;
+            Entries& entries = owned();
+            const auto owner = position(id);
+            if (owner != entries.end()) {
+                owner->second = index;
+                return;
+            }
+        }
+        owned().emplace_back(id, index);
     }
     void erase(const std::string& id)
     {
-        const auto at = std::find_if(m_entries.begin(), m_entries.end(),
-                                     [&](const Entry& entry) { return entry.first == id; });
-        if (at != m_entries.end())
-            m_entries.erase(at);
+        if (!m_entries || position(id) == m_entries->end())
+            return;
+        Entries& entries = owned();
+        entries.erase(position(id));
     }
+    // Room for count more ids without a move.
+    void reserve(std::size_t count)
+    {
+        Entries& entries = owned();
+        entries.reserve(entries.size() + count);
+    }
+    // Whether both hold one table (both none counts).
+    bool sharesTableWith(const PortNameIndex& other) const { return m_entries == other.m_entries; }
     // The index under id, -1 when none.
     std::int32_t find(const std::string& id) const
     {
-        for (const Entry& entry : m_entries) {
-            if (entry.first == id)
-                return entry.second;
-        }
-        return -1;
+        if (!m_entries)
+            return -1;
+        const auto at = position(id);
+        return at != m_entries->end() ? at->second : -1;
     }
 
 private:
     using Entry = std::pair<std::string, std::int32_t>;
+    using Entries = std::vector<Entry>;
 
-    std::int32_t* lookup(const std::string& id)
+    Entries::iterator position(const std::string& id) const
     {
-        for (Entry& entry : m_entries) {
-            if (entry.first == id)
-                return &entry.second;
-        }
-        return nullptr;
+        return std::find_if(m_entries->begin(), m_entries->end(),
+                            [&](const Entry& entry) { return entry.first == id; });
+    }
+    // The table, made this index's own first when it is shared or absent.
+    Entries& owned()
+    {
+        if (!m_entries)
+            m_entries = std::make_shared<Entries>();
+        else if (m_entries.use_count() > 1)
+            m_entries = std::make_shared<Entries>(*m_entries);
+        return *m_entries;
     }
 
-    std::vector<Entry> m_entries;
+    std::shared_ptr<Entries> m_entries;
 };
 
 } // namespace plugin

@@ -23,8 +23,13 @@ public:
     bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
     NodeModelPtr clone() const override;
 
+    // Shares the type's parts and output callback (clone).
+    SequenceMultiOutputNodeDataModel(CloneKey, std::shared_ptr<const TypeParts> type,
+                                     std::shared_ptr<const ComputeCallback> outputCallback,
+                                     bool hasCheckedValue, bool withSequenceOutput);
+
 private:
-    ComputeCallback m_outputCallback;
+    std::shared_ptr<const ComputeCallback> m_outputCallback;
 };
 
 } // namespace plugin

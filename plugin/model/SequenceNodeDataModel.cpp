@@ -7,10 +7,16 @@ namespace plugin {
 SequenceNodeDataModel::SequenceNodeDataModel(ExecuteCallback executeCallback, std::u16string caption,
                                              std::string typeId, bool hasCheckedValue, bool flag,
                                              bool withSequenceOutput)
+    : SequenceNodeDataModel(CloneKey(),
+                            std::make_shared<const TypeParts>(
+                                TypeParts{std::move(typeId), std::move(caption), std::move(executeCallback)}),
+                            hasCheckedValue, flag, withSequenceOutput)
+{}
+
+SequenceNodeDataModel::SequenceNodeDataModel(CloneKey, std::shared_ptr<const TypeParts> type,
+                                             bool hasCheckedValue, bool flag, bool withSequenceOutput)
     : BaseSequenceNodeDataModel(withSequenceOutput, hasCheckedValue)
-    , m_typeId(std::move(typeId))
-    , m_typeCaption(std::move(caption))
-    , m_executeCallback(std::move(executeCallback))
+    , m_type(std::move(type))
     , m_flag(flag)
     , m_withSequenceOutput(withSequenceOutput)
 {}
@@ -18,11 +24,11 @@ SequenceNodeDataModel::SequenceNodeDataModel(ExecuteCallback executeCallback, st
 bool SequenceNodeDataModel::runExecuteCallback(bool flag, OSErr failure)
 {
     try {
-        if (!m_executeCallback) {
+        if (!m_type->executeCallback) {
             nodeExecuted(noErr);
             return true;
         }
-        return m_executeCallback(*this, flag);
+        return m_type->executeCallback(*this, flag);
     } catch (...) {
         rethrowRefusedPull();
         nodeExecuted(failure);
@@ -38,8 +44,8 @@ bool SequenceNodeDataModel::execute(int inPort, bool flag)
 
 NodeModelPtr SequenceNodeDataModel::clone() const
 {
-    auto copy = std::make_shared<SequenceNodeDataModel>(m_executeCallback, m_typeCaption, m_typeId,
-                                                        hasCheckedValue(), m_flag, m_withSequenceOutput);
+    auto copy = std::make_shared<SequenceNodeDataModel>(CloneKey(), m_type, hasCheckedValue(), m_flag,
+                                                        m_withSequenceOutput);
     copy->copyPortsFrom(PortType::In, *this);
     copy->copyPortsFrom(PortType::Out, *this);
     copy->createPortData();

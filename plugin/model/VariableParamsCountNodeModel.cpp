@@ -1,6 +1,7 @@
 #include "plugin/model/VariableParamsCountNodeModel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/TypesRegistry.h"
@@ -30,12 +31,21 @@ rapidjson::Value portObjects(const std::vector<PortDataPtr>& ports, JsonAllocato
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(std::u16string caption, std::string typeId,
                                                            ComputeCallback computeCallback,
                                                            OperandNameCallback operandNameCallback)
-    : BaseNodeDataModel(false)
-    , m_typeId(std::move(typeId))
-    , m_typeCaption(std::move(caption))
-    , m_computeCallback(std::move(computeCallback))
-    , m_operandNameCallback(std::move(operandNameCallback))
+    : VariableParamsCountNodeModel(CloneKey(),
+                                   std::make_shared<const TypeParts>(
+                                       TypeParts{std::move(caption), std::move(typeId),
+                                                 std::move(computeCallback), std::move(operandNameCallback)}))
 {}
+
+VariableParamsCountNodeModel::VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type)
+    : BaseNodeDataModel(false)
+    , m_type(std::move(type))
+{}
+
+std::string VariableParamsCountNodeModel::operandName(std::int32_t position) const
+{
+    return m_type->operandNameCallback ? m_type->operandNameCallback(*this, position) : std::string();
+}
 
 void VariableParamsCountNodeModel::addOperand(std::int32_t position)
 {
@@ -45,21 +55,21 @@ void VariableParamsCountNodeModel::addOperand(std::int32_t position)
     position = std::clamp(position, 0, count);
     const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
     PortSettingsPtr settings = m_operandTemplate->clone();
-    settings->setId(m_operandNameCallback ? m_operandNameCallback(*this, position) : std::string());
+    settings->setId(operandName(position));
     const PortDataPtr data = TypesRegistry::instance()->createPortData(settings);
     if (position == count) {
         m_operands.push_back(data);
-        m_inputNames[settings->id()] = fixed + count;
+        m_inputNames.set(settings->id(), fixed + count);
         return;
     }
     m_operands.insert(m_operands.begin() + position, data);
     const auto newCount = static_cast<std::int32_t>(m_operands.size());
     for (std::int32_t k = position + 1; k < newCount; ++k) {
-        if (m_operands[k] && m_operandNameCallback)
-            m_operands[k]->settings()->setId(m_operandNameCallback(*this, k));
+        if (m_operands[k] && m_type->operandNameCallback)
+            m_operands[k]->settings()->setId(operandName(k));
     }
     if (m_operands.back())
-        m_inputNames[m_operands.back()->id()] = fixed + newCount - 1;
+        m_inputNames.set(m_operands.back()->id(), fixed + newCount - 1);
 }
 
 void VariableParamsCountNodeModel::resizeOperands(std::size_t count)
@@ -179,22 +189,57 @@ void VariableParamsCountNodeModel::invalidateInputCaches()
 bool VariableParamsCountNodeModel::computeOutput(PortIndex port, ValueHolder& value,
                                                  NodeOutputCacheLifetime& lifetime)
 {
-    return m_computeCallback && m_computeCallback(*this, port, value, lifetime);
+    return m_type->computeCallback && m_type->computeCallback(*this, port, value, lifetime);
 }
 
 NodeModelPtr VariableParamsCountNodeModel::clone() const
 {
-    auto copy = std::make_shared<VariableParamsCountNodeModel>(m_typeCaption, m_typeId, m_computeCallback,
-                                                               m_operandNameCallback);
+    auto copy = std::make_shared<VariableParamsCountNodeModel>(CloneKey(), m_type);
     copy->copyPortsFrom(PortType::In, *this);
     copy->copyPortsFrom(PortType::Out, *this);
     copy->m_operandTemplate = m_operandTemplate;
     copy->m_initialOperandCount = m_initialOperandCount;
+    const std::optional<PortNameIndex> fresh = freshNames();
+    if (m_operandTemplate && m_initialOperandCount > 0) {
+        copy->m_operands.reserve(static_cast<std::size_t>(m_initialOperandCount));
+        if (fresh)
+            copy->m_inputNames = *fresh;
+        else
+            copy->m_inputNames.reserve(static_cast<std::size_t>(m_initialOperandCount));
+    }
     for (std::int32_t i = 0; i < m_initialOperandCount; ++i)
         copy->addOperand(i);
+    if (!fresh) {
+        keepFreshNames(copy->m_inputNames);
+    } else if (!copy->m_inputNames.sharesTableWith(*fresh)) {
+        // An operand named otherwise than the kept names say: the names are
+        // made again from the operands as they are.
+        copy->m_inputNames = m_inputNames;
+        for (std::size_t k = 0; k < copy->m_operands.size(); ++k) {
+            if (copy->m_operands[k])
+                copy->m_inputNames.set(copy->m_operands[k]->id(),
+                                       static_cast<std::int32_t>(fixedInputCount() + k));
+        }
+    }
     copy->m_aliases = m_aliases;
     copy->createPortData();
     return copy;
+}
+
+std::optional<PortNameIndex> VariableParamsCountNodeModel::freshNames() const
+{
+    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
+    if (!m_freshNames || !m_freshNames->fixedNames.sharesTableWith(m_inputNames) ||
+        m_freshNames->operandTemplate != m_operandTemplate ||
+        m_freshNames->initialOperandCount != m_initialOperandCount)
+        return std::nullopt;
+    return m_freshNames->names;
+}
+
+void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names) const
+{
+    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
+    m_freshNames.reset(new FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names});
 }
 
 bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)

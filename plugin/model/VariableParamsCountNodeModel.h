@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,8 +65,8 @@ public:
     bool getInputValue(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
     void invalidateInputCaches() override;
     bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
-    std::string name() const override { return m_typeId; }
-    std::u16string caption() const override { return m_typeCaption; }
+    std::string name() const override { return m_type->typeId; }
+    std::u16string caption() const override { return m_type->caption; }
     NodeModelPtr clone() const override;
     bool loadFromJson(const rapidjson::Value& value, std::uint32_t version) override;
     rapidjson::Value saveToJson(JsonAllocator& allocator) const override;
@@ -72,16 +74,45 @@ public:
     bool saveToBinData(ByteVector& out) const override;
 
 private:
+    // What every node of the type has alike; made once by the type's first
+    // model and shared by the nodes cloned from it.
+    struct TypeParts
+    {
+        std::u16string caption;
+        std::string typeId;
+        ComputeCallback computeCallback;
+        OperandNameCallback operandNameCallback;
+    };
+
+public:
+    VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
+
+private:
+    // The input names a node cloned from this one starts with (the fixed
+    // inputs, then the initial operands): made by a clone, shared by the later
+    // ones while this model's fixed inputs, template and initial count stay
+    // as they were then.
+    struct FreshNames
+    {
+        PortNameIndex fixedNames;
+        PortSettingsPtr operandTemplate;
+        std::int32_t initialOperandCount = 0;
+        PortNameIndex names;
+    };
+
+    std::string operandName(std::int32_t position) const;
+    std::optional<PortNameIndex> freshNames() const;
+    void keepFreshNames(const PortNameIndex& names) const;
+
     std::int32_t m_initialOperandCount = 1;
-    std::string m_typeId;
-    std::u16string m_typeCaption;
-    ComputeCallback m_computeCallback;
-    OperandNameCallback m_operandNameCallback;
+    std::shared_ptr<const TypeParts> m_type;
     std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
     std::vector<PortDataPtr> m_operands;
     std::vector<PortLink> m_operandLinks;
+    mutable std::mutex m_freshNamesMutex;
+    mutable std::unique_ptr<const FreshNames> m_freshNames;
 };
 
 } // namespace plugin

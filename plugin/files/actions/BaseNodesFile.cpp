@@ -33,19 +33,35 @@ void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
         nodes[id] = node;
 }
 
-void GraphTables::indexNodes()
+void NodeIndex::index(const NodeTable& nodes)
 {
-    m_index.clear();
-    m_index.reserve(nodes.size());
+    m_entries.clear();
+    m_entries.reserve(nodes.size());
     for (const auto& [id, node] : nodes)
-        m_index.emplace_back(id, node.get());
+        m_entries.emplace_back(id, node.get());
+    m_last = 0;
 }
 
-BaseNodeDataModel* GraphTables::node(std::uint32_t id) const
+BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const
 {
-    const auto at = std::lower_bound(m_index.begin(), m_index.end(), id,
+    constexpr std::size_t kNear = 4;
+    for (std::size_t at = m_last; at < m_entries.size() && at < m_last + kNear; ++at) {
+        if (m_entries[at].first == id) {
+            m_last = at;
+            return m_entries[at].second;
+        }
+    }
+    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), id,
                                      [](const auto& entry, std::uint32_t key) { return entry.first < key; });
-    return at != m_index.end() && at->first == id ? at->second : nullptr;
+    if (at == m_entries.end() || at->first != id)
+        return nullptr;
+    m_last = static_cast<std::size_t>(at - m_entries.begin());
+    return at->second;
+}
+
+void GraphTables::indexNodes()
+{
+    m_index.index(nodes);
 }
 
 void GraphTables::fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut)
@@ -66,16 +82,23 @@ void GraphTables::fileConnections(ConnectionTable& outToIn, ConnectionTable& inT
 
 WaypointsIndex::WaypointsIndex(const std::vector<ConnectionWaypoints>& waypoints)
 {
+    m_records.reserve(waypoints.size());
     for (const ConnectionWaypoints& record : waypoints)
-        m_records.emplace(std::make_pair(PortPoint{record.outNodeId, record.outPortIndex},
-                                         PortPoint{record.inNodeId, record.inPortIndex}),
-                          &record);
+        m_records.emplace_back(std::make_pair(PortPoint{record.outNodeId, record.outPortIndex},
+                                              PortPoint{record.inNodeId, record.inPortIndex}),
+                               &record);
+    // Stable: the first record of a connection stays first.
+    std::stable_sort(m_records.begin(), m_records.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 const ConnectionWaypoints* WaypointsIndex::find(const PortPoint& out, const PortPoint& in) const
 {
-    const auto found = m_records.find({out, in});
-    return found == m_records.end() ? nullptr : found->second;
+    const std::pair<PortPoint, PortPoint> key{out, in};
+    const auto found =
+        std::lower_bound(m_records.begin(), m_records.end(), key,
+                         [](const auto& entry, const auto& wanted) { return entry.first < wanted; });
+    return found == m_records.end() || !(found->first == key) ? nullptr : found->second;
 }
 
 } // namespace plugin

@@ -113,6 +113,25 @@ public:
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
 };
 
+// The nodes of a table by id in one sorted array, for the loads and saves
+// that look nodes up once per connection end: a search of contiguous memory
+// instead of a walk down a tree of scattered nodes. Connections are walked in
+// id order and mostly join near nodes, so a lookup tries the few entries
+// after the last one found before it searches. Used by one thread at a time.
+class NodeIndex
+{
+public:
+    NodeIndex() = default;
+    explicit NodeIndex(const NodeTable& nodes) { index(nodes); }
+    void index(const NodeTable& nodes);
+    // The node under id; null when none.
+    BaseNodeDataModel* find(std::uint32_t id) const;
+
+private:
+    std::vector<std::pair<std::uint32_t, BaseNodeDataModel*>> m_entries;
+    mutable std::size_t m_last = 0;
+};
+
 // The tables of one graph read. Nodes go into the table in the order read:
 // the writers write them by ascending id, so each goes at the table's end
 // without a search. Once the nodes are handed over, the table is indexed by
@@ -130,14 +149,14 @@ public:
     // added to it).
     void indexNodes();
     // The node under id once indexed; null when none.
-    BaseNodeDataModel* node(std::uint32_t id) const;
+    BaseNodeDataModel* node(std::uint32_t id) const { return m_index.find(id); }
 
     void connect(const PortPoint& from, const PortPoint& to) { m_connections.emplace_back(from, to); }
     // Files the gathered connections, each once, into both tables.
     void fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut);
 
 private:
-    std::vector<std::pair<std::uint32_t, BaseNodeDataModel*>> m_index;
+    NodeIndex m_index;
     std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 
@@ -151,7 +170,8 @@ public:
     const ConnectionWaypoints* find(const PortPoint& out, const PortPoint& in) const;
 
 private:
-    std::map<std::pair<PortPoint, PortPoint>, const ConnectionWaypoints*> m_records;
+    // By connection, in the list's order within one connection.
+    std::vector<std::pair<std::pair<PortPoint, PortPoint>, const ConnectionWaypoints*>> m_records;
 };
 
 } // namespace plugin

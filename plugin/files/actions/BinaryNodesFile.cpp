@@ -378,28 +378,34 @@ bool BinaryNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeT
         writeNodeRecord(bytes, node);
     }
 
+    const NodeIndex index(nodes);
+    // A node the table lacks throws the table's own out-of-range error.
+    const auto nodeAt = [&](std::uint32_t id) -> const BaseNodeDataModel& {
+        const BaseNodeDataModel* node = index.find(id);
+        return node ? *node : *nodes.at(id);
+    };
     writeBinaryUInt32(bytes, static_cast<std::uint32_t>(outToIn.size()));
     for (const auto& [from, targets] : outToIn) {
         writeBinaryUInt32(bytes, from.nodeId);
-        writeBinaryString(bytes, nodes.at(from.nodeId)->portName(PortType::Out, from.portIndex));
+        writeBinaryString(bytes, nodeAt(from.nodeId).portName(PortType::Out, from.portIndex));
         writeBinaryUInt32(bytes, static_cast<std::uint32_t>(targets.size()));
         for (const PortPoint& to : targets) {
             writeBinaryUInt32(bytes, to.nodeId);
-            writeBinaryString(bytes, nodes.at(to.nodeId)->portName(PortType::In, to.portIndex));
+            writeBinaryString(bytes, nodeAt(to.nodeId).portName(PortType::In, to.portIndex));
         }
     }
 
     std::vector<const ConnectionWaypoints*> keptWaypoints;
     for (const ConnectionWaypoints& record : waypoints) {
-        if (!record.points.empty() && nodes.count(record.outNodeId) && nodes.count(record.inNodeId))
+        if (!record.points.empty() && index.find(record.outNodeId) && index.find(record.inNodeId))
             keptWaypoints.push_back(&record);
     }
     writeBinaryUInt32(bytes, static_cast<std::uint32_t>(keptWaypoints.size()));
     for (const ConnectionWaypoints* record : keptWaypoints) {
         writeBinaryUInt32(bytes, record->outNodeId);
-        writeBinaryString(bytes, nodes.at(record->outNodeId)->portName(PortType::Out, record->outPortIndex));
+        writeBinaryString(bytes, nodeAt(record->outNodeId).portName(PortType::Out, record->outPortIndex));
         writeBinaryUInt32(bytes, record->inNodeId);
-        writeBinaryString(bytes, nodes.at(record->inNodeId)->portName(PortType::In, record->inPortIndex));
+        writeBinaryString(bytes, nodeAt(record->inNodeId).portName(PortType::In, record->inPortIndex));
         writeBinaryUInt32(bytes, static_cast<std::uint32_t>(record->points.size()));
         for (const auto& [x, y] : record->points) {
             writeBinaryDouble(bytes, x);

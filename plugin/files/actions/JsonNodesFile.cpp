@@ -382,24 +382,22 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
     graph.AddMember("nodes", nodeArray, allocator);
 
     const WaypointsIndex waypointsOf(waypoints);
+    const NodeIndex index(nodes);
     rapidjson::Value connectionArray(rapidjson::kArrayType);
     for (const auto& [from, targets] : outToIn) {
         rapidjson::Value begin(rapidjson::kObjectType);
         begin.AddMember("id", rapidjson::Value(from.nodeId), allocator);
         rapidjson::Value ends(rapidjson::kArrayType);
-        const auto source = nodes.find(from.nodeId);
-        if (source != nodes.end()) {
-            begin.AddMember("port",
-                            jsonText(source->second->portName(PortType::Out, from.portIndex), allocator),
+        if (const BaseNodeDataModel* source = index.find(from.nodeId)) {
+            begin.AddMember("port", jsonText(source->portName(PortType::Out, from.portIndex), allocator),
                             allocator);
             for (const PortPoint& to : targets) {
-                const auto target = nodes.find(to.nodeId);
-                if (target == nodes.end())
+                const BaseNodeDataModel* target = index.find(to.nodeId);
+                if (!target)
                     continue;
                 rapidjson::Value end(rapidjson::kObjectType);
                 end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
-                end.AddMember("port",
-                              jsonText(target->second->portName(PortType::In, to.portIndex), allocator),
+                end.AddMember("port", jsonText(target->portName(PortType::In, to.portIndex), allocator),
                               allocator);
                 const ConnectionWaypoints* record = waypointsOf.find(from, to);
                 if (record && !record->points.empty()) {

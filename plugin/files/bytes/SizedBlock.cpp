@@ -4,22 +4,20 @@
 
 namespace plugin {
 
-void readSizedBlock(ByteArrayReader& reader, const std::function<void(ByteArrayReader& block)>& read)
+void readSizedBlock(ByteArrayReader& reader, BlockFunction<ByteArrayReader> read)
 {
     readBlockOfSize(reader, reader.read<std::uint32_t>(), read);
 }
 
-void readBlockOfSize(ByteArrayReader& reader, std::uint64_t size,
-                     const std::function<void(ByteArrayReader& block)>& read)
+void readBlockOfSize(ByteArrayReader& reader, std::uint64_t size, BlockFunction<ByteArrayReader> read)
 {
     const std::uint64_t start = reader.position();
     ByteArrayReader block(reader.current(), std::min(size, reader.remaining()));
-    if (read)
-        read(block);
+    read(block);
     reader.seek(start + size, SeekFromBegin);
 }
 
-void writeSizedBlock(ByteVector& out, const std::function<void(ByteVector& block)>& write)
+void writeSizedBlock(ByteVector& out, BlockFunction<ByteVector> write)
 {
     const std::size_t sizeAt = out.size();
     writeBinaryUInt32(out, 0);

@@ -47,7 +47,7 @@ void SetVariableNodeModel::setValueType(std::int32_t valueType)
         m_inputData.resize(kValueInput + 1);
     m_inputData[kValueInput] = data;
     m_inputLinks.resize(m_inputs.size());
-    m_inputNames[kValuePortId] = static_cast<std::int32_t>(kValueInput);
+    m_inputNames.set(kValuePortId, static_cast<std::int32_t>(kValueInput));
 }
 
 bool SetVariableNodeModel::checkVariable()

@@ -260,4 +260,68 @@ TEST(RapidJsonBridge, TextMustBeWellFormedUtf8)
     }
 }
 
+// A refused text reports where the guarded parse refused it, whichever way
+// the parse went first: raw bytes that are not UTF-8 are reported where they
+// stand, a lone escaped surrogate and a number beyond the doubles after
+// their token, and faults deeper than a few dozen levels as at any depth.
+TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
+{
+    const auto nestedIn = [](int levels, const char* open, const char* inner) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        return text + inner;
+    };
+    struct Case
+    {
+        std::string text;
+        rapidjson::ParseErrorCode code;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {"[\"ok\", \"\xbf\"]", rapidjson::kParseErrorStringInvalidEncoding, 8},
+        {"{\"k\xC0\xAF\": 1}", rapidjson::kParseErrorStringInvalidEncoding, 3},
+        {"{\"a\": \"\\udc00\"}", rapidjson::kParseErrorStringInvalidEncoding, 14},
+        {"[\"x\", 1e400]", rapidjson::kParseErrorNumberTooBig, 6},
+        {"[1, 2", rapidjson::kParseErrorArrayMissCommaOrSquareBracket, 5},
+        {"{} x", rapidjson::kParseErrorDocumentRootNotSingular, 3},
+        {nestedIn(100, "[", "x"), rapidjson::kParseErrorValueInvalid, 100},
+        {nestedIn(200, "{\"k\":", "\"\\ud800\"}"), rapidjson::kParseErrorStringUnicodeSurrogateInvalid, 1001},
+        {nestedIn(kMaxNeutralJsonDepth + 1, "[", ""), rapidjson::kParseErrorTermination, 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        rapidjson::Document document;
+        const rapidjson::ParseResult parsed = parseJsonText(document, c.text.data(), c.text.size());
+        EXPECT_EQ(parsed.Code(), c.code);
+        EXPECT_EQ(parsed.Offset(), c.offset);
+        EXPECT_TRUE(document.IsNull());
+    }
+}
+
+// Documents nested beyond the depth the quick parse takes read as any other.
+TEST(RapidJsonBridge, DeepDocumentsReadWhole)
+{
+    for (const int levels : {63, 64, 65, 300}) {
+        SCOPED_TRACE(levels);
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += "{\"k\": [1, \"t\", ";
+        text += "2.5";
+        for (int i = 0; i < levels; ++i)
+            text += "]}";
+        rapidjson::Document document;
+        ASSERT_TRUE(parseJsonText(document, text.data(), text.size()));
+        const rapidjson::Value* value = &document;
+        for (int i = 0; i < levels; ++i) {
+            ASSERT_TRUE(value->IsObject());
+            const rapidjson::Value& list = (*value)["k"];
+            ASSERT_EQ(list.Size(), 3u);
+            EXPECT_EQ(list[1].GetString(), std::string("t"));
+            value = &list[2];
+        }
+        EXPECT_EQ(value->GetDouble(), 2.5);
+    }
+}
+
 } // namespace

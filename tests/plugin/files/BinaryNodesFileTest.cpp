@@ -184,7 +184,9 @@ TEST_F(BinaryNodesFileTest, EmptyGraphIsWrittenInItsShortestForm)
     EXPECT_EQ(ByteVector(out->bytes(), out->bytes() + out->size()), expected);
 }
 
-TEST_F(BinaryNodesFileTest, SavedGraphLoadsBackToTheSameTables)
+// Start (1) linked to a command (2), an Integer node (7) feeding the
+// command's count: the graph up to its waypoints.
+GraphBlock startCommandAndInteger()
 {
     GraphBlock graph;
     graph.magic(252, false, false).u32(0).u32(3);
@@ -192,6 +194,12 @@ TEST_F(BinaryNodesFileTest, SavedGraphLoadsBackToTheSameTables)
     graph.u32(2);
     graph.u32(1).text("start").u32(1).u32(2).text("sequence");
     graph.u32(7).text("value").u32(1).u32(2).text("count");
+    return graph;
+}
+
+TEST_F(BinaryNodesFileTest, SavedGraphLoadsBackToTheSameTables)
+{
+    GraphBlock graph = startCommandAndInteger();
     graph.u32(1).u32(1).text("start").u32(2).text("sequence").u32(1).f64(5).f64(6);
     graph.u32(1).f64(0).f64(0).f64(10).f64(10).u32(0xFF00FF00u).text("t").text("h");
     BinaryNodesFile file;
@@ -212,6 +220,43 @@ TEST_F(BinaryNodesFileTest, SavedGraphLoadsBackToTheSameTables)
     EXPECT_EQ(again.waypoints[0].points, file.waypoints[0].points);
     ASSERT_EQ(again.comments.size(), 1u);
     EXPECT_EQ(again.comments[0].color, 0xFF00FF00u);
+}
+
+// The writer finds each connection's nodes by id: waypoint records are
+// written as listed but for those of a node the table lacks, and a
+// connection from such a node throws the table's out-of-range error.
+TEST_F(BinaryNodesFileTest, SavesFindNodesAndWaypointsById)
+{
+    GraphBlock graph = startCommandAndInteger();
+    graph.u32(0).u32(0);
+    BinaryNodesFile file;
+    const LoadedGraph loaded = loadGraph(file, graph.block());
+    ASSERT_TRUE(loaded.result);
+    ASSERT_EQ(loaded.outToIn.size(), 2u);
+    const auto& [startOut, startTargets] = *loaded.outToIn.begin();
+    const auto& [valueOut, valueTargets] = *loaded.outToIn.rbegin();
+    const PortPoint startIn = *startTargets.begin();
+    const PortPoint valueIn = *valueTargets.begin();
+    file.waypoints = {
+        {valueOut.nodeId, valueOut.portIndex, valueIn.nodeId, valueIn.portIndex, {{7, 8}}},
+        {startOut.nodeId, startOut.portIndex, startIn.nodeId, startIn.portIndex, {{1, 2}}},
+        {startOut.nodeId, startOut.portIndex, startIn.nodeId, startIn.portIndex, {{3, 4}}},
+        {9, 0, startIn.nodeId, startIn.portIndex, {{5, 6}}},
+    };
+    std::shared_ptr<ByteArray> saved;
+    ASSERT_TRUE(file.saveAlgorithm(saved, loaded.nodes, loaded.outToIn));
+    BinaryNodesFile again;
+    const LoadedGraph back = loadGraph(again, saved);
+    ASSERT_TRUE(back.result);
+    EXPECT_EQ(back.outToIn, loaded.outToIn);
+    ASSERT_EQ(again.waypoints.size(), 3u);
+    EXPECT_EQ(again.waypoints[0].points, (std::vector<std::pair<double, double>>{{7, 8}}));
+    EXPECT_EQ(again.waypoints[1].points, (std::vector<std::pair<double, double>>{{1, 2}}));
+    EXPECT_EQ(again.waypoints[2].points, (std::vector<std::pair<double, double>>{{3, 4}}));
+
+    ConnectionTable dangling = loaded.outToIn;
+    dangling[{9, 0}].insert(startIn);
+    EXPECT_THROW(file.saveAlgorithm(saved, loaded.nodes, dangling), std::out_of_range);
 }
 
 TEST_F(BinaryNodesFileTest, WholeFileHeaderAndParameters)

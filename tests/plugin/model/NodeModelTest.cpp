@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/BaseSequenceNodeDataModel.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/NodePortDataClasses.h"
+#include "plugin/model/NonSequenceNodeDataModel.h"
 #include "plugin/model/SequenceMultiOutputNodeDataModel.h"
 #include "plugin/model/StartModel.h"
 #include "tests/plugin/model/NodeTestSupport.h"
@@ -202,6 +204,53 @@ TEST(NodeModelFormsTest, BinaryBlocksAreSkippedBySize)
     const ByteVector empty;
     ByteArrayReader emptyReader(empty.data(), 0);
     EXPECT_EQ(thrownText([&] { node->loadFromBinData(emptyReader, 252); }), "Not enough data to read bool type");
+}
+
+// Clones share their type's id, caption and callbacks: each clone runs them
+// on itself, with its own ports and values.
+TEST(NodeModelCloneTest, ClonesRunTheirTypesCallbacksOnThemselves)
+{
+    std::vector<const BaseNodeDataModel*> ran;
+    const auto compute = [&ran](BaseNodeDataModel& self, PortIndex port, ValueHolder& value,
+                                NodeOutputCacheLifetime&) {
+        ran.push_back(&self);
+        setResultValue(value, static_cast<std::int32_t>(port) + 40);
+        return true;
+    };
+    const auto execute = [&ran](BaseNodeDataModel& self, bool) {
+        ran.push_back(&self);
+        self.nodeExecuted(noErr);
+        return true;
+    };
+    const auto pure =
+        std::make_shared<NonSequenceNodeDataModel>(compute, u"Pure node", "PureNodeOfALongName");
+    pure->addOutput(static_cast<std::int32_t>(NodePortType::Integer), "out");
+    const auto command = std::make_shared<SequenceNodeDataModel>(execute, u"Command", "Command", true, false);
+    const auto results =
+        std::make_shared<SequenceMultiOutputNodeDataModel>(execute, compute, u"Results", "Results", false);
+    results->addOutput(static_cast<std::int32_t>(NodePortType::Integer), "count");
+
+    for (const NodeModelPtr& prototype : std::vector<NodeModelPtr>{pure, command, results}) {
+        SCOPED_TRACE(prototype->name());
+        const NodeModelPtr first = prototype->clone();
+        const NodeModelPtr second = prototype->clone();
+        EXPECT_EQ(first->name(), prototype->name());
+        EXPECT_EQ(second->caption(), prototype->caption());
+        EXPECT_EQ(second->flag(), prototype->flag());
+        EXPECT_EQ(second->hasCheckedValue(), prototype->hasCheckedValue());
+        EXPECT_EQ(second->outputCount(), prototype->outputCount());
+        ran.clear();
+        ValueHolder value;
+        NodeOutputCacheLifetime lifetime = KeepUntilReset;
+        const PortIndex last = prototype->outputCount() - 1;
+        if (prototype == command) {
+            EXPECT_TRUE(second->execute(0, false));
+        } else {
+            ASSERT_TRUE(second->computeOutput(last, value, lifetime));
+            EXPECT_EQ(std::any_cast<std::int32_t>(value), static_cast<std::int32_t>(last) + 40);
+        }
+        EXPECT_EQ(ran, std::vector<const BaseNodeDataModel*>{second.get()});
+    }
 }
 
 TEST(NodeModelFormsTest, FormsRoundTripWithTheCheckedValue)

@@ -60,6 +60,60 @@ TEST(VariadicNodeTest, ClonesStartWithTheInitialOperands)
     EXPECT_EQ(node->portIndex(PortType::In, "str3"), 2);
 }
 
+// Nodes of one type start from their type's port tables; what one node
+// changes in them (operands added or dropped, ports removed, an operand's
+// settings) stays its own.
+TEST(VariadicNodeTest, NodesOfOneTypeKeepTheirOwnPorts)
+{
+    const auto prototype = concatPrototype();
+    const auto grown = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    const auto shrunk = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    grown->resizeOperands(4);
+    shrunk->resizeOperands(1);
+    shrunk->removePorts(PortType::Out, 0, 1);
+    grown->portSettings(PortType::In, 0)->setChecked(true);
+    const auto fresh = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+
+    EXPECT_EQ(grown->portIndex(PortType::In, "str4"), 3);
+    EXPECT_EQ(grown->portIndex(PortType::Out, "result"), 0);
+    EXPECT_EQ(shrunk->portIndex(PortType::In, "str1"), 0);
+    EXPECT_EQ(shrunk->portIndex(PortType::In, "str2"), -1);
+    EXPECT_EQ(shrunk->portIndex(PortType::Out, "result"), -1);
+    EXPECT_EQ(operandNames(*fresh), (std::vector<std::string>{"str1", "str2"}));
+    EXPECT_EQ(fresh->portIndex(PortType::In, "str2"), 1);
+    EXPECT_EQ(fresh->portIndex(PortType::In, "str3"), -1);
+    EXPECT_EQ(fresh->portIndex(PortType::Out, "result"), 0);
+    EXPECT_FALSE(fresh->portSettings(PortType::In, 0)->isChecked());
+    EXPECT_FALSE(shrunk->portSettings(PortType::In, 0)->isChecked());
+    EXPECT_NE(fresh->portSettings(PortType::In, 0), grown->portSettings(PortType::In, 0));
+    EXPECT_EQ(prototype->portIndex(PortType::In, "str1"), -1);
+    EXPECT_EQ(prototype->portIndex(PortType::Out, "result"), 0);
+    EXPECT_EQ(fresh->caption(), u"Concat");
+    EXPECT_EQ(fresh->name(), "Concat");
+}
+
+// Operand names that differ from one clone to the next (a callback that
+// counts) are each clone's own.
+TEST(VariadicNodeTest, ClonesNameTheirOperandsAsTheCallbackSays)
+{
+    int calls = 0;
+    const auto prototype = std::make_shared<VariableParamsCountNodeModel>(
+        u"Counted", "Counted", nullptr, [&calls](const VariableParamsCountNodeModel&, std::int32_t) {
+            return "n" + std::to_string(calls++);
+        });
+    prototype->setOperandTemplate(settingsOf(NodePortType::Integer, "operand"));
+    prototype->setInitialOperandCount(2);
+    const NodeModelPtr first = prototype->clone();
+    const NodeModelPtr second = prototype->clone();
+    EXPECT_EQ(operandNames(*first), (std::vector<std::string>{"n0", "n1"}));
+    EXPECT_EQ(operandNames(*second), (std::vector<std::string>{"n2", "n3"}));
+    EXPECT_EQ(first->portIndex(PortType::In, "n1"), 1);
+    EXPECT_EQ(first->portIndex(PortType::In, "n2"), -1);
+    EXPECT_EQ(second->portIndex(PortType::In, "n2"), 0);
+    EXPECT_EQ(second->portIndex(PortType::In, "n3"), 1);
+    EXPECT_EQ(second->portIndex(PortType::In, "n0"), -1);
+}
+
 TEST(VariadicNodeTest, ReadersResizeTheOperands)
 {
     struct Case

@@ -1,0 +1,215 @@
+// The plug-in's loads and saves of whole action files with what each costs
+// in allocations: at 1,000, 10,000 and 100,000 Add Integers nodes behind a
+// Start node, every node feeding the next one's first operand and every
+// fourth also the second operand of the one after it, every tenth connection
+// with three waypoints. The files are written by the plug-in's own writers.
+//
+// `allocs_per_node` counts every operator new of one load (or save) over the
+// node count; `us_per_node` is its mean time per node. The tables a load
+// hands over are dropped outside the timed part. Run by hand in a Release or
+// RelWithDebInfo build:
+//   build-rel/tests/plugin/files/plugin_file_loads_benchmark
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+
+#include "plugin/files/actions/BinaryNodesFile.h"
+#include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
+namespace {
+
+std::atomic<std::uint64_t> g_allocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Graph
+{
+    plugin::NodeTable nodes;
+    plugin::ConnectionTable outToIn;
+};
+
+struct Files
+{
+    std::shared_ptr<plugin::ByteArray> bwf;
+    std::shared_ptr<plugin::ByteArray> bwb;
+};
+
+template<class File> std::shared_ptr<plugin::ByteArray> save(const Graph& graph)
+{
+    File file;
+    file.name = u"Adds";
+    for (const auto& [from, targets] : graph.outToIn) {
+        for (const plugin::PortPoint& to : targets) {
+            if (from.nodeId % 10 == 0)
+                file.waypoints.emplace_back(from.nodeId, from.portIndex, to.nodeId, to.portIndex,
+                                            std::vector<std::pair<double, double>>{{1, 2}, {3, 4}, {5, 6}});
+        }
+    }
+    std::shared_ptr<plugin::ByteArray> out;
+    file.saveAll(out, {}, {}, {}, graph.nodes, graph.outToIn);
+    return out;
+}
+
+Graph makeGraph(int count)
+{
+    const auto registry = plugin::BrindlewickRegistry::instance();
+    Graph graph;
+    graph.nodes[0] = registry->createNode("StartNode", false);
+    std::int32_t first = -1, second = -1, result = -1;
+    for (std::uint32_t i = 1; i <= std::uint32_t(count); ++i) {
+        plugin::NodeModelPtr node = registry->createNode("AddIntegers", false);
+        node->setId(i);
+        if (first < 0) {
+            first = node->portIndex(plugin::PortType::In, "op1");
+            second = node->portIndex(plugin::PortType::In, "op2");
+            result = node->portIndex(plugin::PortType::Out, "result");
+        }
+        graph.nodes[i] = node;
+        const plugin::PortPoint out{i, std::uint32_t(result)};
+        if (i + 1 <= std::uint32_t(count))
+            graph.outToIn[out].insert({i + 1, std::uint32_t(first)});
+        if (i % 4 == 0 && i + 2 <= std::uint32_t(count))
+            graph.outToIn[out].insert({i + 2, std::uint32_t(second)});
+    }
+    return graph;
+}
+
+const Files& files(int count)
+{
+    static std::map<int, Files> made;
+    Files& entry = made[count];
+    if (!entry.bwf) {
+        const Graph graph = makeGraph(count);
+        entry.bwf = save<plugin::JsonNodesFile>(graph);
+        entry.bwb = save<plugin::BinaryNodesFile>(graph);
+    }
+    return entry;
+}
+
+template<class Body> void measure(benchmark::State& state, Body body)
+{
+    Clock::duration timed{};
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = g_allocations.load();
+        const Clock::time_point begin = Clock::now();
+        auto kept = body();
+        timed += Clock::now() - begin;
+        allocations += g_allocations.load() - before;
+        state.PauseTiming();
+        benchmark::DoNotOptimize(kept);
+        kept = {};
+        state.ResumeTiming();
+    }
+    const double runs = double(state.iterations());
+    const double nodes = double(state.range(0));
+    state.counters["us_per_node"] = std::chrono::duration<double>(timed).count() / runs * 1e6 / nodes;
+    state.counters["allocs_per_node"] = double(allocations) / runs / nodes;
+}
+
+template<class File> void Load(benchmark::State& state, const std::shared_ptr<plugin::ByteArray>& bytes)
+{
+    measure(state, [&] {
+        auto graph = std::make_unique<Graph>();
+        File file;
+        const bool read = file.loadAll(
+            bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
+            [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
+                graph->nodes = std::move(nodes);
+            },
+            [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) {
+                graph->outToIn = std::move(outToIn);
+            });
+        if (!read || graph->nodes.size() != std::size_t(state.range(0)) + 1)
+            state.SkipWithError("the action did not load whole");
+        return graph;
+    });
+}
+
+template<class File> void Save(benchmark::State& state, const std::shared_ptr<plugin::ByteArray>& bytes)
+{
+    File file;
+    Graph graph;
+    file.loadAll(
+        bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
+        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
+            graph.nodes = nodes;
+        },
+        [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) {
+            graph.outToIn = std::move(outToIn);
+        });
+    measure(state, [&] {
+        std::shared_ptr<plugin::ByteArray> out;
+        file.saveAll(out, {}, {}, {}, graph.nodes, graph.outToIn);
+        return out;
+    });
+}
+
+void LoadBwf(benchmark::State& state)
+{
+    Load<plugin::JsonNodesFile>(state, files(int(state.range(0))).bwf);
+}
+
+void LoadBwb(benchmark::State& state)
+{
+    Load<plugin::BinaryNodesFile>(state, files(int(state.range(0))).bwb);
+}
+
+void SaveBwf(benchmark::State& state)
+{
+    Save<plugin::JsonNodesFile>(state, files(int(state.range(0))).bwf);
+}
+
+void SaveBwb(benchmark::State& state)
+{
+    Save<plugin::BinaryNodesFile>(state, files(int(state.range(0))).bwb);
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+BENCHMARK(LoadBwf)->Apply(sizes);
+BENCHMARK(LoadBwb)->Apply(sizes);
+BENCHMARK(SaveBwf)->Apply(sizes);
+BENCHMARK(SaveBwb)->Apply(sizes);
+
+int main(int argc, char** argv)
+{
+    plugin::BrindlewickRegistry::instance();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
