@@ -1,6 +1,7 @@
 # Helpers shared by every folder's CMakeLists.txt.
 #
-# bw_library(<name> DIRS <dir>... [QT_FREE] [QT_MAX Core|Gui] [RECURSE] [LINK <lib>...])
+# bw_library(<name> DIRS <dir>... [QT_FREE] [QT_MAX Core|Gui] [RECURSE] [OBJECT] [TESTS_ONLY]
+#            [LINK <lib>...])
 #   A static library made of every .cpp/.h in the given folders (relative to the
 #   calling CMakeLists.txt). Headers are included by their path from the project
 #   root ("model/values/Color.h"). QT_FREE libraries get no AUTOMOC and are
@@ -9,6 +10,12 @@
 #   one named (Core: no Gui or Widgets; Gui: no Widgets). Libraries that link
 #   each other in a cycle fail configuration (bw_check_link_cycles), except
 #   inside the groups of BW_LINK_CYCLE_GROUPS.
+#   OBJECT makes an object library instead: its objects go into every program
+#   that links it directly, wherever it stands on the link line, which is how
+#   a program gives a definition that the libraries below it only declare
+#   (the catalogue's list of families); their symbols are hidden, since the
+#   plug-in exports nothing but its entries. A TESTS_ONLY library may be
+#   reached by tests and benchmarks only (bw_check_tests_only_targets).
 #
 # bw_test(<name> SOURCES <file>... [LINK <lib>...])
 #   A GoogleTest executable whose tests are discovered when ctest runs. Widget
@@ -29,9 +36,10 @@ set_property(GLOBAL PROPERTY BW_QT_FREE_TARGETS "")
 set_property(GLOBAL PROPERTY BW_QT_TARGETS "")
 set_property(GLOBAL PROPERTY BW_QT_MAX_TARGETS "")
 set_property(GLOBAL PROPERTY BW_TEST_TARGETS "")
+set_property(GLOBAL PROPERTY BW_TEST_PROGRAM_TARGETS "")
 
 function(bw_library name)
-  cmake_parse_arguments(A "QT_FREE;RECURSE" "QT_MAX" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(A "QT_FREE;RECURSE;OBJECT;TESTS_ONLY" "QT_MAX" "DIRS;LINK" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS A_DIRS)
     if(A_RECURSE)
@@ -41,7 +49,15 @@ function(bw_library name)
     endif()
     list(APPEND srcs ${s})
   endforeach()
-  add_library(${name} STATIC ${srcs})
+  if(A_OBJECT)
+    add_library(${name} OBJECT ${srcs})
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
+  if(A_TESTS_ONLY)
+    set_property(GLOBAL APPEND PROPERTY BW_TESTS_ONLY_TARGETS ${name})
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LINK})
   if(A_QT_MAX)
@@ -133,6 +149,30 @@ function(bw_check_qt_free_targets)
   endforeach()
 endfunction()
 
+# A TESTS_ONLY library (a partial list of the catalogue's families) stands
+# in for what the programs must have whole: configuration fails when a
+# program other than a test or a benchmark reaches one.
+function(bw_check_tests_only_targets)
+  get_property(tests_only GLOBAL PROPERTY BW_TESTS_ONLY_TARGETS)
+  get_property(tests GLOBAL PROPERTY BW_TEST_TARGETS)
+  get_property(programs GLOBAL PROPERTY BW_TEST_PROGRAM_TARGETS)
+  list(APPEND tests ${programs})
+  _bw_targets_under(${PROJECT_SOURCE_DIR} targets)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$" OR t IN_LIST tests)
+      continue()
+    endif()
+    set(closure "")
+    _bw_collect_links(${t} closure)
+    foreach(dep IN LISTS closure)
+      if(dep IN_LIST tests_only)
+        message(FATAL_ERROR "program '${t}' links '${dep}', which is for tests and benchmarks only")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # The project's libraries may not link each other in a cycle: a cycle is one
 # library in two halves that the build cannot tell apart. The groups below
 # are the cycles that are left, each a set of libraries that may link one
@@ -220,12 +260,19 @@ endfunction()
 # architecture_qt_closures test compares them with docs/architecture.md.
 function(bw_write_qt_closures file)
   _bw_targets_under(${PROJECT_SOURCE_DIR} targets)
+  # Object libraries count where bw_library made them (not Qt's resources).
+  get_property(made GLOBAL PROPERTY BW_QT_TARGETS)
+  get_property(made_free GLOBAL PROPERTY BW_QT_FREE_TARGETS)
+  list(APPEND made ${made_free})
   set(lines "")
   foreach(t IN LISTS targets)
     get_target_property(type ${t} TYPE)
     get_target_property(dir ${t} SOURCE_DIR)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
-    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
+    if(type STREQUAL "OBJECT_LIBRARY" AND NOT t IN_LIST made)
+      continue()
+    endif()
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$"
        OR folder STREQUAL "" OR folder MATCHES "^tests(/|$)")
       continue()
     endif()
@@ -252,6 +299,12 @@ endfunction()
 # Marks a non-library target (the plug-in, a console tool) as Qt-free.
 function(bw_mark_qt_free name)
   set_property(GLOBAL APPEND PROPERTY BW_QT_FREE_TARGETS ${name})
+endfunction()
+
+# Marks a program of the tests that is neither a bw_test nor a bw_benchmark
+# (a fuzzer, the seed writer): it may link TESTS_ONLY libraries.
+function(bw_mark_test_program name)
+  set_property(GLOBAL APPEND PROPERTY BW_TEST_PROGRAM_TARGETS ${name})
 endfunction()
 
 function(bw_test name)
@@ -287,6 +340,7 @@ function(bw_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LINK} benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY BW_TEST_PROGRAM_TARGETS ${name})
 endfunction()
 
 # The headers most included by the Widgets libraries and their tests. Small on

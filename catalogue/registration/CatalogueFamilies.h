@@ -5,8 +5,13 @@
 // hidden flag and whether the plug-in has it come from the table, never from
 // the family.
 //
-// A new family hooks in with one line in catalogueFamilies()
-// (CatalogueFamilies.cpp) and its library in this folder's CMakeLists.txt.
+// The list is not defined here but by one object library each program links:
+// catalogue/families has every family (the editor, the plug-in, and the tests
+// that walk the whole catalogue); a test may link a list of a few families
+// instead, and its registries then leave the other entries out. A program
+// with no list fails to link, one with two as well. A new family hooks in
+// with one line in catalogueFamilies() (catalogue/families/CatalogueFamilies.cpp)
+// and its library in that folder's CMakeLists.txt.
 #include <vector>
 
 #include "catalogue/core/NodeDescription.h"

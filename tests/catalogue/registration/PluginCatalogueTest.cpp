@@ -58,6 +58,8 @@ TEST(PluginCatalogue, RegistryHoldsExactlyTheEntriesThatHaveANodeType)
     for (const char* absent : {"GetIntegerValue", "SetBoolVariable", "RunCEPfromText", "NoSuchNode"}) {
         EXPECT_FALSE(registry->hasNodeType(absent)) << absent;
     }
+    // The whole list of families leaves no entry without its node type.
+    EXPECT_EQ(entriesWithoutNodeType(CatalogueProgram::Plugin, registered), "");
     std::cout << "Plug-in catalogue: " << registered.size() << " of 1129 node types\n"
               << entriesWithoutNodeType(CatalogueProgram::Plugin, registered);
 }

@@ -109,6 +109,8 @@ TEST(CatalogueRegistration, EveryEntryWithANodeTypeIsRegisteredUnderItsPath)
     EXPECT_EQ(listed.size(), listedCount);
     EXPECT_EQ(registry->categories(), paths);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), QStringLiteral("Math")), 49);
+    // The whole list of families leaves no entry without its node type.
+    EXPECT_EQ(entriesWithoutNodeType(CatalogueProgram::Editor, existing), "");
 
     std::cout << "Editor catalogue: " << existing.size() << " of 1149 node types\n"
               << entriesWithoutNodeType(CatalogueProgram::Editor, existing);
