@@ -1,5 +1,7 @@
 #include "tests/link/support/LinkTestSupport.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +27,28 @@ int firstOutgoingPort()
     return 32768;
 }
 
+namespace {
+
+// Claims offset for the rest of this process: an exclusive lock on a file
+// named after it, which the system drops when the process ends. Two test
+// processes checking the same free ports at once would otherwise both take
+// them, and the second one's bind fails.
+bool claimOffset(int offset)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("brindlewick-test-ports-" + std::to_string(offset) + ".lock");
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return true; // kept open: the claim lasts as long as the process
+}
+
+} // namespace
+
 int freePortOffset()
 {
     // Test ports stay below the ports the system hands out to outgoing
@@ -42,7 +66,7 @@ int freePortOffset()
         std::string reason;
         for (int port : {kStartRequestPort, kInformationPort, kCommandServerPort, kCancelPort, kStatusPort})
             free = free && loopbackPortFree(port + offset, reason);
-        if (free)
+        if (free && claimOffset(offset))
             return offset;
     }
     throw std::runtime_error("no free test ports");
