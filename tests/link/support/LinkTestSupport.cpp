@@ -35,8 +35,8 @@ namespace {
 // them, and the second one's bind fails.
 bool claimOffset(int offset)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("brindlewick-test-ports-" + std::to_string(offset) + ".lock");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("brindlewick-test-ports-" + std::to_string(offset) + ".lock");
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
