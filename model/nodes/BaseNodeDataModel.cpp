@@ -231,15 +231,13 @@ QSharedPointer<BaseOutPortSettings> BaseNodeDataModel::outputSettings(int i) con
 
 void BaseNodeDataModel::copyOutputsFrom(BaseNodeDataModel& other, bool withWidgets)
 {
-    m_outPortNames.clear();
-    m_outputs.clear();
-    m_outPortNames.reserve(other.outputCount());
-    m_outputs.reserve(other.outputCount());
-    for (int i = 0; i < other.outputCount(); ++i) {
-        const QSharedPointer<BaseOutPortSettings> settings = other.outputSettings(i);
-        m_outputs.append(settings);
-        m_outPortNames.append(settings->name());
-        if (withWidgets) {
+    // The same settings under the same names: the lists are shared with
+    // other's until either changes (outputCount and outputSettings answer
+    // from them in every node kind), so a clone copies none.
+    m_outputs = other.m_outputs;
+    m_outPortNames = other.m_outPortNames;
+    if (withWidgets) {
+        for (const QSharedPointer<BaseOutPortSettings>& settings : std::as_const(m_outputs)) {
             appendOutputLabel(settings);
         }
     }

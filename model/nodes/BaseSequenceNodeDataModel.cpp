@@ -24,6 +24,7 @@ constexpr int kLabelRowWidth = 10;
 BaseSequenceNodeDataModel::BaseSequenceNodeDataModel(bool applyStyle, bool withSequencePorts,
                                                      bool hasCheckStatus, bool withSequenceOutput)
     : BaseNodeDataModel(applyStyle, hasCheckStatus)
+    , m_parameters(*this)
     , m_applyStyle(applyStyle)
 {
     addInPortName(kSequenceName);
@@ -152,7 +153,7 @@ void BaseSequenceNodeDataModel::createParameters(bool withWidgets)
 {
     for (int i = 1; i < parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
-        m_parameters.append(LiveParameters::create(*this, definition, withWidgets));
+        m_parameters.appendNew(definition, withWidgets);
         addInPortName(definition->id);
     }
 }
@@ -203,7 +204,7 @@ void BaseSequenceNodeDataModel::writeBinary(QByteArray& out)
     if (m_hasCheckStatus) {
         binary::appendInt32(out, checkValue());
     }
-    nodeforms::writeBinaryEntries(out, m_parameters.items());
+    nodeforms::writeBinaryEntries(out, m_parameters.unrelayedItems());
 }
 
 void BaseSequenceNodeDataModel::write(QDataStream& out)
@@ -212,7 +213,7 @@ void BaseSequenceNodeDataModel::write(QDataStream& out)
     if (m_hasCheckStatus) {
         out << static_cast<qint32>(checkValue());
     }
-    nodeforms::writeStreamEntries(out, m_parameters.items());
+    nodeforms::writeStreamEntries(out, m_parameters.unrelayedItems());
 }
 
 bool BaseSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
@@ -227,7 +228,7 @@ bool BaseSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)
         }
     }
     nodeforms::readBinaryEntries(
-        in, [this](const QString& key) { return m_parameters.at(parameterIndexOfEntry(key)); });
+        in, [this](const QString& key) { return m_parameters.unrelayedAt(parameterIndexOfEntry(key)); });
     return true;
 }
 
@@ -246,7 +247,7 @@ bool BaseSequenceNodeDataModel::read(QDataStream& in, int)
         setCheckValue(value);
     }
     return nodeforms::readStreamEntries(
-        in, [this](const QString& key) { return m_parameters.at(parameterIndexOfEntry(key)); });
+        in, [this](const QString& key) { return m_parameters.unrelayedAt(parameterIndexOfEntry(key)); });
 }
 
 void BaseSequenceNodeDataModel::saveUndoState(QDataStream& out)

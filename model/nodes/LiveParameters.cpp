@@ -1,5 +1,6 @@
 #include "model/nodes/LiveParameters.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,21 +9,76 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/types/TypesRegistry.h"
 
-LiveParameters::Parameter LiveParameters::create(BaseNodeDataModel& owner,
-                                                 const QSharedPointer<BaseNodeParameterSettings>& definition,
-                                                 bool withWidgets)
+LiveParameters::Parameter
+LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>& definition,
+                          bool withWidgets)
 {
-    Parameter parameter(
-        TypesRegistry::instance()->createParameter(definition->type(), withWidgets, definition, true));
+    // The shared registry lives as long as the process: held here without a
+    // share count to raise and drop for every parameter.
+    static const TypesRegistry& types = *TypesRegistry::instance();
+    Parameter parameter(types.createParameter(definition->type(), withWidgets, definition, true));
     if (!parameter) {
         // Prototypes are built from registered parameter types only.
         throw std::logic_error("no parameter class for parameter type " + std::to_string(definition->type()));
     }
-    BaseNodeDataModel* node = &owner;
-    const auto relay = [node](int32_t index) { emit node->propertyChanged(node, index); };
-    QObject::connect(parameter.data(), &BaseNodeParameter::nodePropertyChanged, node, relay);
-    QObject::connect(parameter.data(), &BaseNodeParameter::nodePropertyCheckedChanged, node, relay);
+    i = std::clamp(i, 0, size());
+    m_items.insert(i, parameter);
+    m_relayed.insert(m_relayed.begin() + i, false);
+    ++m_unrelayed;
+    if (withWidgets)
+        relay(i);
     return parameter;
+}
+
+void LiveParameters::relay(int i) const
+{
+    if (m_relayed[std::size_t(i)])
+        return;
+    m_relayed[std::size_t(i)] = true;
+    --m_unrelayed;
+    BaseNodeDataModel* node = m_owner;
+    const auto relayed = [node](int32_t index) { emit node->propertyChanged(node, index); };
+    BaseNodeParameter* parameter = m_items.at(i).data();
+    QObject::connect(parameter, &BaseNodeParameter::nodePropertyChanged, node, relayed);
+    QObject::connect(parameter, &BaseNodeParameter::nodePropertyCheckedChanged, node, relayed);
+}
+
+LiveParameters::Parameter LiveParameters::at(int i) const
+{
+    if (!contains(i))
+        return Parameter();
+    relay(i);
+    return m_items.at(i);
+}
+
+const QList<LiveParameters::Parameter>& LiveParameters::items() const
+{
+    for (int i = 0; m_unrelayed > 0 && i < size(); ++i)
+        relay(i);
+    return m_items;
+}
+
+void LiveParameters::removeAt(int i)
+{
+    if (!contains(i))
+        return;
+    if (!m_relayed[std::size_t(i)])
+        --m_unrelayed;
+    m_relayed.erase(m_relayed.begin() + i);
+    m_items.removeAt(i);
+}
+
+void LiveParameters::clear()
+{
+    m_items.clear();
+    m_relayed.clear();
+    m_unrelayed = 0;
+}
+
+void LiveParameters::reserve(int count)
+{
+    m_items.reserve(count);
+    m_relayed.reserve(std::size_t(std::max(count, 0)));
 }
 
 int LiveParameters::indexOf(const BaseNodeParameter* parameter) const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <vector>
+
 class BaseNodeDataModel;
 class BaseNodeParameter;
 class BaseNodeParameterSettings;
@@ -12,28 +14,46 @@ class BaseNodeParameterSettings;
 // The live parameters of one node, in port order, with the forms every node
 // kind writes them in. The node owns them; each parameter's change signals are
 // relayed as the node's propertyChanged (node, parameter index).
+//
+// A parameter made with widgets is relayed at once: its widgets emit the
+// signals. One made without is relayed the first time it is handed out (at,
+// items): before that nothing can emit its signals or connect to them, and a
+// node that is loaded and saved without being shown need not make two
+// connections per parameter. The owner's own reads and writes, which emit
+// nothing, go through unrelayedAt and unrelayedItems.
 class LiveParameters
 {
 public:
     using Parameter = QSharedPointer<BaseNodeParameter>;
 
-    // Makes the live parameter of a definition through the types registry and
-    // connects its change signals to owner. Throws std::logic_error for a
-    // parameter type without parameter class.
-    static Parameter create(BaseNodeDataModel& owner,
-                            const QSharedPointer<BaseNodeParameterSettings>& definition, bool withWidgets);
+    explicit LiveParameters(BaseNodeDataModel& owner)
+        : m_owner(&owner)
+    {}
+    LiveParameters(const LiveParameters&) = delete;
+    LiveParameters& operator=(const LiveParameters&) = delete;
+
+    // Makes the live parameter of a definition through the types registry
+    // and inserts it at i (clamped to the list). Throws std::logic_error for
+    // a parameter type without parameter class.
+    Parameter insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>& definition, bool withWidgets);
+    Parameter appendNew(const QSharedPointer<BaseNodeParameterSettings>& definition, bool withWidgets)
+    {
+        return insertNew(size(), definition, withWidgets);
+    }
 
     int size() const { return static_cast<int>(m_items.size()); }
     bool isEmpty() const { return m_items.isEmpty(); }
     bool contains(int i) const { return i >= 0 && i < size(); }
-    Parameter at(int i) const { return contains(i) ? m_items.at(i) : Parameter(); }
-    const QList<Parameter>& items() const { return m_items; }
-    void append(const Parameter& parameter) { m_items.append(parameter); }
-    void insert(int i, const Parameter& parameter) { m_items.insert(i, parameter); }
-    void removeAt(int i) { m_items.removeAt(i); }
+    // Handed out: relayed first.
+    Parameter at(int i) const;
+    const QList<Parameter>& items() const;
+    // For the owner's reads and writes that emit no change signal.
+    Parameter unrelayedAt(int i) const { return contains(i) ? m_items.at(i) : Parameter(); }
+    const QList<Parameter>& unrelayedItems() const { return m_items; }
+    void removeAt(int i);
     int indexOf(const BaseNodeParameter* parameter) const;
-    void clear() { m_items.clear(); }
-    void reserve(int count) { m_items.reserve(count); }
+    void clear();
+    void reserve(int count);
 
     // {key: parameter JSON} for every parameter.
     QJsonObject toJson() const;
@@ -45,5 +65,11 @@ public:
     void readStates(QDataStream& in) const;
 
 private:
+    void relay(int i) const;
+
+    BaseNodeDataModel* m_owner;
     QList<Parameter> m_items;
+    // Whether item i is relayed to the owner, and how many are not.
+    mutable std::vector<bool> m_relayed;
+    mutable int m_unrelayed = 0;
 };

@@ -10,7 +10,8 @@
 
 NonSequenceNodeDataModel::NonSequenceNodeDataModel(NodeOutputCallback outputCallback, const QString& caption,
                                                    const QString& id)
-    : m_id(id)
+    : m_parameters(*this)
+    , m_id(id)
     , m_caption(caption)
     , m_outputCallback(std::move(outputCallback))
 {}
@@ -65,7 +66,7 @@ void NonSequenceNodeDataModel::createParameters(bool withWidgets)
 {
     for (int i = 0; i < parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = parameterSettings(i);
-        m_parameters.append(LiveParameters::create(*this, definition, withWidgets));
+        m_parameters.appendNew(definition, withWidgets);
         addInPortName(definition->id);
     }
 }
@@ -84,17 +85,17 @@ QSharedPointer<BaseNodeParameter> NonSequenceNodeDataModel::parameter(int i) con
 
 QSharedPointer<BaseNodeParameter> NonSequenceNodeDataModel::parameterOfEntry(const QString& key) const
 {
-    return m_parameters.at(inPortIndex(key));
+    return m_parameters.unrelayedAt(inPortIndex(key));
 }
 
 void NonSequenceNodeDataModel::writeBinary(QByteArray& out)
 {
-    nodeforms::writeBinaryEntries(out, m_parameters.items());
+    nodeforms::writeBinaryEntries(out, m_parameters.unrelayedItems());
 }
 
 void NonSequenceNodeDataModel::write(QDataStream& out)
 {
-    nodeforms::writeStreamEntries(out, m_parameters.items());
+    nodeforms::writeStreamEntries(out, m_parameters.unrelayedItems());
 }
 
 bool NonSequenceNodeDataModel::readBinary(BinaryStreamReader& in, int)

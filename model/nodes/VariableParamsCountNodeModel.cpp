@@ -42,6 +42,8 @@ VariableParamsCountNodeModel::VariableParamsCountNodeModel(bool withWidgets, con
     , m_id(id)
     , m_caption(caption)
     , m_callbacks(std::move(callbacks))
+    , m_operands(*this)
+    , m_fixedParameters(*this)
     , m_withWidgets(withWidgets)
 {}
 
@@ -110,7 +112,7 @@ QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::paramete
     if (i < BaseNodeDataModel::parameterCount()) {
         return BaseNodeDataModel::parameterSettings(i);
     }
-    const QSharedPointer<BaseNodeParameter> op = m_operands.at(i - fixedCount());
+    const QSharedPointer<BaseNodeParameter> op = m_operands.unrelayedAt(i - fixedCount());
     return op ? op->settings() : QSharedPointer<BaseNodeParameterSettings>();
 }
 
@@ -177,7 +179,8 @@ QSharedPointer<BaseNodeParameter> VariableParamsCountNodeModel::parameter(int i)
 
 const QString& VariableParamsCountNodeModel::inPortName(int i) const
 {
-    const QSharedPointer<BaseNodeParameter> input = i >= 0 ? parameter(i) : nullptr;
+    const QSharedPointer<BaseNodeParameter> input =
+        i < fixedCount() ? m_fixedParameters.unrelayedAt(i) : m_operands.unrelayedAt(i - fixedCount());
     return input ? input->settings()->id : m_emptyName;
 }
 
@@ -196,14 +199,14 @@ QSharedPointer<BaseNodeParameter>
 VariableParamsCountNodeModel::fixedParameterOfEntry(const QString& key) const
 {
     const int port = BaseNodeDataModel::inPortIndex(key);
-    return port < fixedCount() ? m_fixedParameters.at(port) : nullptr;
+    return port < fixedCount() ? m_fixedParameters.unrelayedAt(port) : nullptr;
 }
 
 void VariableParamsCountNodeModel::writeBinary(QByteArray& out)
 {
-    nodeforms::writeBinaryEntries(out, m_fixedParameters.items());
+    nodeforms::writeBinaryEntries(out, m_fixedParameters.unrelayedItems());
     binary::appendUInt16(out, static_cast<quint16>(operandCount()));
-    for (const auto& op : m_operands.items()) {
+    for (const auto& op : m_operands.unrelayedItems()) {
         QByteArray block;
         op->saveToBinData(block);
         binary::appendUInt32(out, static_cast<quint32>(block.size()));
@@ -213,9 +216,9 @@ void VariableParamsCountNodeModel::writeBinary(QByteArray& out)
 
 void VariableParamsCountNodeModel::write(QDataStream& out)
 {
-    nodeforms::writeStreamEntries(out, m_fixedParameters.items());
+    nodeforms::writeStreamEntries(out, m_fixedParameters.unrelayedItems());
     out << static_cast<qint16>(operandCount());
-    for (const auto& op : m_operands.items()) {
+    for (const auto& op : m_operands.unrelayedItems()) {
         const QByteArray block = nodeforms::streamBlock(*op);
         out << static_cast<qint32>(block.size());
         out.writeRawData(block.constData(), static_cast<int>(block.size()));
@@ -227,7 +230,7 @@ void VariableParamsCountNodeModel::readOperandBlockBinary(BinaryStreamReader& in
     quint32 size = 0;
     in.readUInt32(size);
     const qint64 blockStart = in.pos();
-    m_operands.at(operandIndex)->loadFromBinData(in);
+    m_operands.unrelayedAt(operandIndex)->loadFromBinData(in);
     // The size decides where the next block starts, whatever the operand read.
     in.seek(blockStart + static_cast<qint64>(size));
 }
@@ -341,7 +344,7 @@ bool VariableParamsCountNodeModel::read(QDataStream& in, int version)
         if (!in.device()->isSequential() && blockStart + size > in.device()->size()) {
             return false;
         }
-        m_operands.at(k)->loadFromStream(in);
+        m_operands.unrelayedAt(k)->loadFromStream(in);
         in.resetStatus();
         if (!nodeforms::seekStream(in, blockStart + size)) {
             return false;
@@ -408,7 +411,7 @@ std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool with
 
 void VariableParamsCountNodeModel::nameOperand(int position)
 {
-    const QSharedPointer<BaseNodeParameterSettings> definition = m_operands.at(position)->settings();
+    const QSharedPointer<BaseNodeParameterSettings> definition = m_operands.unrelayedAt(position)->settings();
     definition->index = fixedCount() + position;
     definition->id = m_callbacks->portName(this, position);
     definition->caption = m_callbacks->caption(this, position);
@@ -421,17 +424,16 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     index = std::clamp(index, 0, count);
     QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
     definition->removable = true;
-    const QSharedPointer<BaseNodeParameter> op = LiveParameters::create(*this, definition, withWidget);
+    const QSharedPointer<BaseNodeParameter> op = m_operands.insertNew(index, definition, withWidget);
     if (m_operandsShareDataType && !m_operandDataType) {
         m_operandDataType = op->dataType();
     }
-    m_operands.insert(index, op);
     for (int position = index; position <= count; ++position) {
         nameOperand(position);
     }
     // Port names are positional: the new last position gets its name, which
     // the last operand's definition now has.
-    addInPortName(m_operands.at(count)->settings()->id);
+    addInPortName(m_operands.unrelayedAt(count)->settings()->id);
     if (withWidget) {
         insertParameterRow(fixedCount() + index, op);
         if (const QSharedPointer<BaseNodeWidgetItem> row = op->bodyItem()) {
@@ -491,8 +493,7 @@ void VariableParamsCountNodeModel::createFixedParameters(bool withWidgets)
     for (int i = 0; i < BaseNodeDataModel::parameterCount(); ++i) {
         const QSharedPointer<BaseNodeParameterSettings> definition = BaseNodeDataModel::parameterSettings(i);
         const QSharedPointer<BaseNodeParameter> parameter =
-            LiveParameters::create(*this, definition, withWidgets);
-        m_fixedParameters.append(parameter);
+            m_fixedParameters.appendNew(definition, withWidgets);
         addInPortName(definition->id);
         if (withWidgets) {
             appendParameterRow(parameter);

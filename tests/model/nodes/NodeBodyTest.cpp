@@ -1,8 +1,10 @@
 // The node body rows of nodes shown in an editor, and the embedded widget.
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QMouseEvent>
 
 #include "canvas/BasicGraphicsScene.h"
@@ -334,4 +336,65 @@ TEST_F(NodeBody, ParameterAndRowSignalsReachTheNode)
         EXPECT_EQ(properties, expected) << c.name;
         EXPECT_EQ(updates, std::vector<QtNodes::NodeId>{17}) << c.name;
     }
+}
+
+// A node made without widgets and loaded relays its parameters' signals as a
+// shown node does, once each, before any slot connected by whoever took the
+// parameter, also after operands moved around the one taken.
+TEST_F(NodeBody, ParametersOfANodeWithoutWidgetsReachTheNodeOnce)
+{
+    const struct
+    {
+        const char* name;
+        NodeDescription description;
+        int parameter;
+    } cases[] = {
+        {"pure", describeTestScaleIntegerNode(), 1},
+        {"command", describeTestDivideIntegersNode(), 1},
+        {"operands", describeTestSumIntegersNode(), 1},
+    };
+    for (const auto& c : cases) {
+        const auto node = prototypeFromDescription(c.description)->clone(false);
+        ASSERT_TRUE(node->load(node->save())) << c.name;
+        std::vector<std::pair<QString, qint32>> heard;
+        QObject::connect(node.get(), &BaseNodeDataModel::propertyChanged,
+                         [&heard](BaseNodeDataModel*, qint32 index) { heard.emplace_back("node", index); });
+        const QSharedPointer<BaseNodeParameter> parameter = node->parameter(c.parameter);
+        ASSERT_TRUE(parameter) << c.name;
+        ASSERT_EQ(node->parameter(c.parameter), parameter) << c.name;
+        QObject::connect(parameter.data(), &BaseNodeParameter::nodePropertyChanged,
+                         [&heard](qint32 index) { heard.emplace_back("taker", index); });
+        const qint32 index = parameter->settings()->index;
+        parameter->notifyPropertyChanged(index);
+        Q_EMIT parameter->nodePropertyCheckedChanged(index);
+        const std::vector<std::pair<QString, qint32>> expected{
+            {"node", index}, {"taker", index}, {"node", index}};
+        EXPECT_EQ(heard, expected) << c.name;
+    }
+
+    // Operands inserted before and removed around operands already taken.
+    const auto node = prototypeFromDescription(describeTestSumIntegersNode())->clone(false);
+    auto* operands = dynamic_cast<VariableParamsCountNodeModel*>(node.get());
+    ASSERT_NE(operands, nullptr);
+    const QSharedPointer<BaseNodeParameter> second = operands->operand(1);
+    QByteArray insertFirst;
+    {
+        QDataStream out(&insertFirst, QIODevice::WriteOnly);
+        out << qint32(0) << qint32(0) << false;
+    }
+    operands->applyPortUndo(insertFirst);
+    operands->setOperandCount(4);
+    operands->removeOperand(0);
+    ASSERT_EQ(operands->operandCount(), 3);
+    std::vector<qint32> heard;
+    QObject::connect(node.get(), &BaseNodeDataModel::propertyChanged,
+                     [&heard](BaseNodeDataModel*, qint32 index) { heard.push_back(index); });
+    for (int i = 0; i < operands->operandCount(); ++i) {
+        const QSharedPointer<BaseNodeParameter> operand = operands->operand(i);
+        operand->notifyPropertyChanged(operand->settings()->index);
+        Q_EMIT node->parameter(operands->fixedCount() + i)->nodePropertyCheckedChanged(i);
+    }
+    EXPECT_EQ(operands->operand(1), second);
+    const qint32 fixed = operands->fixedCount();
+    EXPECT_EQ(heard, (std::vector<qint32>{fixed, 0, fixed + 1, 1, fixed + 2, 2}));
 }
