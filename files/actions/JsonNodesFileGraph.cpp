@@ -85,6 +85,31 @@ struct JsonGraphContent
     CommentsList comments;
 };
 
+// The model reads its own members; the id and placement are the graph's. A
+// record without "parameters" holds each parameter at its default, as the
+// plug-in reads it; a node model refuses such a record, which would lose the
+// node and its connections here and in the next save.
+template<class View> bool loadConverted(BaseNodeDataModel& model, const View& element)
+{
+    QJsonObject record = element.toObjectWithout({readkey::id, readkey::position, readkey::size});
+    if (!record.contains(readkey::parameters))
+        record.insert(QString(readkey::parameters), QJsonObject());
+    return model.load(record);
+}
+
+bool loadRecord(BaseNodeDataModel& model, const jsonview::QtView& element)
+{
+    return loadConverted(model, element);
+}
+
+// A model that reads the parse itself is spared the conversion.
+bool loadRecord(BaseNodeDataModel& model, const jsonview::RapidView& element)
+{
+    if (const std::optional<bool> loaded = model.loadParsedRecord(element.tree()))
+        return *loaded;
+    return loadConverted(model, element);
+}
+
 template<class View>
 std::shared_ptr<BaseNodeDataModel> createModel(BrindlewickRegistry& registry, const View& element,
                                                const QString& typeName, const CustomNodesMap& customNodes,
@@ -128,15 +153,7 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
             return;
         }
         model->setNodeId(id);
-        // The model reads its own members; the id and placement are the
-        // graph's. A record without "parameters" holds each parameter at its
-        // default, as the plug-in reads it; a node model refuses such a
-        // record, which would lose the node and its connections here and in
-        // the next save.
-        QJsonObject record = element.toObjectWithout({readkey::id, readkey::position, readkey::size});
-        if (!record.contains(readkey::parameters))
-            record.insert(QString(readkey::parameters), QJsonObject());
-        if (!model->load(record)) {
+        if (!loadRecord(*model, element)) {
             // A record its node refuses is named with those the registry
             // cannot make, so that no caller saves over what was left out.
             content.unknownNodes.append(typeName);

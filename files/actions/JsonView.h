@@ -24,6 +24,7 @@
 #include <rapidjson/document.h>
 
 #include "files/stream/SharedTexts.h"
+#include "model/types/ParsedJson.h"
 
 namespace jsonview {
 
@@ -116,7 +117,8 @@ private:
     std::size_t m_count = 0;
 };
 
-// A value of RapidJSON's tree (undefined when null).
+// A value of RapidJSON's tree (undefined when null), read through
+// parsedjson, as the node models read their records.
 class RapidView
 {
 public:
@@ -135,16 +137,7 @@ public:
 
     RapidView member(QLatin1StringView key) const
     {
-        if (!isObject())
-            return RapidView();
-        const rapidjson::Value* found = nullptr;
-        const auto length = static_cast<rapidjson::SizeType>(key.size());
-        for (const auto& entry : m_value->GetObject()) {
-            if (entry.name.GetStringLength() == length &&
-                std::memcmp(entry.name.GetString(), key.data(), length) == 0)
-                found = &entry.value;
-        }
-        return RapidView(found, m_shared);
+        return m_value ? RapidView(parsedjson::member(*m_value, key), m_shared) : RapidView();
     }
     bool contains(QLatin1StringView key) const { return !member(key).isUndefined(); }
 
@@ -156,26 +149,10 @@ public:
             return m_shared->text(*m_value);
         return QString::fromUtf8(m_value->GetString(), qsizetype(m_value->GetStringLength()));
     }
-    bool toBool() const { return isBool() && m_value->GetBool(); }
-    double toDouble(double otherwise = 0) const { return isDouble() ? m_value->GetDouble() : otherwise; }
-    qint64 toInteger(qint64 otherwise = 0) const
-    {
-        if (!isDouble())
-            return otherwise;
-        if (m_value->IsInt64())
-            return m_value->GetInt64();
-        return wholeWithin(m_value->GetDouble(), -9223372036854775808.0, 9223372036854775808.0, otherwise);
-    }
-    int toInt(int otherwise = 0) const
-    {
-        if (!isDouble())
-            return otherwise;
-        if (m_value->IsInt64()) {
-            const std::int64_t n = m_value->GetInt64();
-            return n == std::int64_t(int(n)) ? int(n) : otherwise;
-        }
-        return int(wholeWithin(m_value->GetDouble(), -2147483648.0, 2147483648.0, otherwise));
-    }
+    bool toBool() const { return parsedjson::toBool(m_value, false); }
+    double toDouble(double otherwise = 0) const { return parsedjson::toDouble(m_value, otherwise); }
+    qint64 toInteger(qint64 otherwise = 0) const { return parsedjson::toInteger(m_value, otherwise); }
+    int toInt(int otherwise = 0) const { return parsedjson::toInt(m_value, otherwise); }
     QJsonObject toObject() const { return isObject() ? toQJsonValue(*m_value).toObject() : QJsonObject(); }
     QJsonObject toObjectWithout(std::initializer_list<QLatin1StringView> skipped) const
     {
@@ -209,15 +186,6 @@ public:
     }
 
 private:
-    // The double as a whole number in [low, high), else otherwise.
-    static qint64 wholeWithin(double d, double low, double high, qint64 otherwise)
-    {
-        if (!(d >= low && d < high))
-            return otherwise;
-        const auto n = static_cast<qint64>(d);
-        return double(n) == d ? n : otherwise;
-    }
-
     const rapidjson::Value* m_value = nullptr;
     SharedValues* m_shared = nullptr;
 };

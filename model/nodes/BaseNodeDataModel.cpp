@@ -376,6 +376,11 @@ void BaseNodeDataModel::restoreParameter(QDataStream& in, int i)
     }
 }
 
+std::optional<bool> BaseNodeDataModel::loadParsedRecord(const rapidjson::Value&)
+{
+    return std::nullopt;
+}
+
 bool BaseNodeDataModel::isLoop() const
 {
     return false;

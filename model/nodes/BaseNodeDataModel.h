@@ -10,8 +10,11 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <rapidjson/fwd.h>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/NodeDelegateModel.h"
@@ -122,6 +125,13 @@ public:
     virtual void saveParameterUndoState(QDataStream& out, int i);
     virtual void saveParameter(QDataStream& out, int i);
     virtual void restoreParameter(QDataStream& in, int i);
+    // What load gives for Qt's conversion of a parsed file record, read from
+    // the parse itself: the record also holds the graph's members (id,
+    // position, size), which load never reads, and a record without
+    // "parameters" loads as one with an empty object there. Nothing where
+    // the node reads only Qt's object (the base): the reader converts the
+    // record then.
+    virtual std::optional<bool> loadParsedRecord(const rapidjson::Value& record);
     virtual bool isLoop() const;
     virtual bool isCompleted() const;
     virtual bool isSequenceNode() const;

@@ -107,6 +107,19 @@ void LiveParameters::readJson(const QJsonObject& parameters) const
     }
 }
 
+bool LiveParameters::allReadParsedJson() const
+{
+    return std::all_of(m_items.cbegin(), m_items.cend(),
+                       [](const Parameter& parameter) { return parameter->readsParsedJson(); });
+}
+
+void LiveParameters::readParsedJson(const rapidjson::Value& parameters) const
+{
+    for (const Parameter& parameter : m_items) {
+        parameter->loadFromParsedJson(parameters);
+    }
+}
+
 void LiveParameters::writeStates(QDataStream& out) const
 {
     for (const Parameter& parameter : m_items) {

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <rapidjson/fwd.h>
+
 class BaseNodeDataModel;
 class BaseNodeParameter;
 class BaseNodeParameterSettings;
@@ -59,6 +61,10 @@ public:
     QJsonObject toJson() const;
     // Every parameter reads its member of parameters.
     void readJson(const QJsonObject& parameters) const;
+    // Whether every parameter reads parsed JSON (readsParsedJson).
+    bool allReadParsedJson() const;
+    // readJson of a parsed object; only where allReadParsedJson().
+    void readParsedJson(const rapidjson::Value& parameters) const;
 
     // Every parameter's QDataStream form in order (the node undo form).
     void writeStates(QDataStream& out) const;

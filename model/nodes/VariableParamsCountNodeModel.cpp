@@ -14,6 +14,7 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/ButtonNodeWidgetItem.h"
+#include "model/types/ParsedJson.h"
 #include "model/types/TypesRegistry.h"
 
 namespace {
@@ -24,6 +25,8 @@ constexpr qint32 kInsertOperand = 0;
 constexpr qint32 kRemoveOperand = 1;
 // Every stored operand takes at least its 4-byte block size.
 constexpr qint64 kOperandSizeField = 4;
+constexpr QLatin1StringView kOperandsKey("dyn_parameters");
+constexpr QLatin1StringView kOperandCountKey("dyn_count");
 } // namespace
 
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(
@@ -92,17 +95,41 @@ bool VariableParamsCountNodeModel::load(const QJsonObject& object)
     if (fixed.isObject()) {
         m_fixedParameters.readJson(fixed.toObject());
     }
-    const QJsonValue stored = object.value(QStringLiteral("dyn_parameters"));
-    const QJsonValue count = object.value(QStringLiteral("dyn_count"));
+    const QJsonValue stored = object.value(kOperandsKey);
+    const QJsonValue count = object.value(kOperandCountKey);
     if (stored.isObject() && count.isDouble()) {
-        // At least one operand; at most what the binary forms can count, so
-        // that a damaged count cannot make millions of inputs.
-        const double wanted = count.toDouble();
-        const int n = !(wanted >= 1.0) ? 1 : wanted >= kMaxOperands ? kMaxOperands : static_cast<int>(wanted);
-        setOperandCount(n);
+        setOperandCount(storedOperandCount(count.toDouble()));
         m_operands.readJson(stored.toObject());
     }
     return true;
+}
+
+std::optional<bool> VariableParamsCountNodeModel::loadParsedRecord(const rapidjson::Value& record)
+{
+    // Operands the count adds are made from the template the present ones
+    // came from, so they read parsed JSON when these do.
+    if (operandCount() == 0 || !m_operandsShareDataType || !m_operands.allReadParsedJson() ||
+        !m_fixedParameters.allReadParsedJson()) {
+        return std::nullopt;
+    }
+    // Without "parameters" (an empty object for load) every fixed parameter
+    // keeps its value, as each refuses a missing member.
+    const rapidjson::Value* fixed = parsedjson::member(record, nodeforms::kParametersKey);
+    if (fixed && fixed->IsObject()) {
+        m_fixedParameters.readParsedJson(*fixed);
+    }
+    const rapidjson::Value* stored = parsedjson::member(record, kOperandsKey);
+    const rapidjson::Value* count = parsedjson::member(record, kOperandCountKey);
+    if (stored && stored->IsObject() && count && count->IsNumber()) {
+        setOperandCount(storedOperandCount(count->GetDouble()));
+        m_operands.readParsedJson(*stored);
+    }
+    return true;
+}
+
+int VariableParamsCountNodeModel::storedOperandCount(double wanted)
+{
+    return !(wanted >= 1.0) ? 1 : wanted >= kMaxOperands ? kMaxOperands : static_cast<int>(wanted);
 }
 
 QSharedPointer<BaseNodeParameterSettings> VariableParamsCountNodeModel::parameterSettings(int i) const

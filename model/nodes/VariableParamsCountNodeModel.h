@@ -54,6 +54,7 @@ public:
 
     QJsonObject save() const override;
     bool load(const QJsonObject& object) override;
+    std::optional<bool> loadParsedRecord(const rapidjson::Value& record) override;
 
     QSharedPointer<BaseNodeParameterSettings> parameterSettings(int i) const override;
     int portValueType(QtNodes::PortType type, int index) const override;
@@ -114,6 +115,10 @@ private:
     void nameOperand(int position);
     QSharedPointer<BaseNodeParameter> fixedParameterOfEntry(const QString& key) const;
     int templateValueType() const;
+    // The operands a stored count asks for: at least one, at most what the
+    // binary forms can count, so that a damaged count cannot make millions
+    // of inputs.
+    static int storedOperandCount(double wanted);
     void readOperandBlockBinary(BinaryStreamReader& in, int operandIndex);
 
     QString m_emptyName;

@@ -4,6 +4,7 @@
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/parameters/items/LabelNodeWidgetItem.h"
 #include "model/types/BaseNodePortData.h"
+#include "model/types/ParsedJson.h"
 #include "model/widgets/FocusCheckBox.h"
 
 #include "canvas/NodeDelegateModel.h"
@@ -21,6 +22,7 @@
 
 namespace {
 const QString kEntryChecked = QStringLiteral("checked");
+constexpr QLatin1StringView kParsedChecked("checked");
 }
 
 BaseNodeParameter::BaseNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings)
@@ -140,6 +142,20 @@ bool BaseNodeParameter::loadFromJson(const QJsonObject& in)
         return false;
     // An absent "checked" reads as false, whatever the settings' flag says.
     useValue = m_settings->checkable && entry.value(kEntryChecked).toBool(false);
+    previousUseValue = useValue;
+    showLoadedState();
+    return true;
+}
+
+bool BaseNodeParameter::loadFromParsedJson(const rapidjson::Value& in)
+{
+    const rapidjson::Value* member = parsedjson::member(in, m_settings->id);
+    if (!member || !member->IsObject())
+        return false;
+    if (!m_value->fromParsedJson(*member))
+        return false;
+    useValue =
+        m_settings->checkable && parsedjson::toBool(parsedjson::member(*member, kParsedChecked), false);
     previousUseValue = useValue;
     showLoadedState();
     return true;

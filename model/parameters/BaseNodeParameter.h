@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <rapidjson/fwd.h>
+
 class BaseNodeParameterSettings;
 class BaseNodeWidgetItem;
 class BinaryStreamReader;
@@ -64,6 +66,12 @@ public:
     // Inserts {"type", "value"[, "checked"]} under the settings' id.
     virtual void saveToJson(QJsonObject& out) const;
     virtual bool loadFromJson(const QJsonObject& in);
+    // Whether loadFromParsedJson reads a parsed object of parameters exactly
+    // as loadFromJson reads Qt's conversion of it: only types that keep the
+    // base's loadFromJson and whose value reads parsed JSON say so.
+    virtual bool readsParsedJson() const { return false; }
+    // loadFromJson of a parsed object; only where readsParsedJson().
+    bool loadFromParsedJson(const rapidjson::Value& in);
     // Enables the value widgets when `on` and the input is not linked.
     virtual void setValueEnabled(bool on) = 0;
     virtual void setValueFromVariant(const QVariant& value);

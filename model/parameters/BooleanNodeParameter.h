@@ -14,6 +14,8 @@ public:
     QHBoxLayout* createRowWidgets() override;
     void refreshValueWidgets() override;
     QtNodes::NodeDataType dataType() const override;
+    // Read as loadFromJson reads them: the base's reading of a Boolean.
+    bool readsParsedJson() const override { return m_value->readsParsedJson(); }
 
 public slots:
     // The prompt row's box changed: the value follows, with no undo.

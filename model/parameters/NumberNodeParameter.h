@@ -36,6 +36,8 @@ public:
     QHBoxLayout* createRowWidgets() override;
     void refreshValueWidgets() override;
     QtNodes::NodeDataType dataType() const override;
+    // Read as loadFromJson reads them: the base's reading of a number.
+    bool readsParsedJson() const override { return m_value->readsParsedJson(); }
 
     SpinBox* rowSpinBox() const { return m_spinBox; }
 

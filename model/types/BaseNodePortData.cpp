@@ -29,6 +29,11 @@ bool BaseNodePortData::read(QDataStream& in)
     return readTypeId(in);
 }
 
+bool BaseNodePortData::fromParsedJson(const rapidjson::Value&)
+{
+    throw std::logic_error("value type " + std::to_string(typeId()) + " reads no parsed JSON");
+}
+
 void BaseNodePortData::toJson(QJsonObject& json) const
 {
     json.insert(QStringLiteral("type"), typeId());

@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <rapidjson/fwd.h>
+
 class BinaryStreamReader;
 
 template<typename T> class TypedNodePortData;
@@ -51,6 +53,13 @@ public:
     virtual void toJson(QJsonObject& json) const;
     // Reads "value"; missing or mistyped members give the type's fallbacks.
     virtual bool fromJson(const QJsonObject& json) = 0;
+    // Whether fromParsedJson reads a parsed object exactly as fromJson reads
+    // Qt's conversion of it (the scalar types), so that a reader of a parse
+    // need not convert it.
+    virtual bool readsParsedJson() const { return false; }
+    // fromJson of a parsed object; throws std::logic_error for a type that
+    // does not read parsed objects.
+    virtual bool fromParsedJson(const rapidjson::Value& json);
 
     // Stores the value carried by node data of this type; false for empty
     // data or data of another class.

@@ -3,6 +3,23 @@
 #include "model/types/BaseNodePortData.h"
 #include "model/types/PortDataForms.h"
 
+#include <rapidjson/fwd.h>
+
+#include <type_traits>
+#include <utility>
+
+// Whether the forms read a parsed object (Forms::fromParsedJson).
+template<typename Forms, typename = void> struct FormsReadParsedJson : std::false_type
+{
+};
+template<typename Forms>
+struct FormsReadParsedJson<
+    Forms, std::void_t<decltype(Forms::fromParsedJson(std::declval<const rapidjson::Value&>(),
+                                                      std::declval<typename Forms::Value&>()))>>
+    : std::true_type
+{
+};
+
 // The port data of one value type with a value, built from the type's forms.
 template<typename Forms> class ValueNodePortData : public TypedNodePortData<typename Forms::Value>
 {
@@ -76,6 +93,17 @@ public:
     {
         Forms::fromJson(json, m_value);
         return true;
+    }
+
+    bool readsParsedJson() const override { return FormsReadParsedJson<Forms>::value; }
+    bool fromParsedJson(const rapidjson::Value& json) override
+    {
+        if constexpr (FormsReadParsedJson<Forms>::value) {
+            Forms::fromParsedJson(json, m_value);
+            return true;
+        } else {
+            return BaseNodePortData::fromParsedJson(json);
+        }
     }
 
     bool setFromNodeData(const std::shared_ptr<QtNodes::NodeData>& data) override

@@ -2,12 +2,14 @@
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
+#include "model/types/ParsedJson.h"
 
 #include <QtGlobal>
 
 namespace {
 
 const QString kValue = QStringLiteral("value");
+constexpr QLatin1StringView kParsedValue("value");
 
 int colorChannel(const QJsonObject& object, const char* longKey, const char* shortKey, int fallback)
 {
@@ -38,6 +40,12 @@ void BooleanPortForms::fromJson(const QJsonObject& json, Value& value)
     value = json.contains(kValue) ? json.value(kValue).toBool(value) : false;
 }
 
+void BooleanPortForms::fromParsedJson(const rapidjson::Value& json, Value& value)
+{
+    const rapidjson::Value* stored = parsedjson::member(json, kParsedValue);
+    value = stored ? parsedjson::toBool(stored, value) : false;
+}
+
 void IntegerPortForms::appendBinary(QByteArray& out, const Value& value)
 {
     binary::appendInt32(out, value);
@@ -58,6 +66,13 @@ void IntegerPortForms::fromJson(const QJsonObject& json, Value& value)
     value = static_cast<int32_t>(static_cast<quint32>(static_cast<quint64>(read)));
 }
 
+void IntegerPortForms::fromParsedJson(const rapidjson::Value& json, Value& value)
+{
+    const rapidjson::Value* stored = parsedjson::member(json, kParsedValue);
+    const qint64 read = stored ? parsedjson::toInteger(stored, value) : 0;
+    value = static_cast<int32_t>(static_cast<quint32>(static_cast<quint64>(read)));
+}
+
 void DecimalPortForms::appendBinary(QByteArray& out, const Value& value)
 {
     binary::appendDouble(out, value);
@@ -71,6 +86,12 @@ void DecimalPortForms::readBinary(BinaryStreamReader& in, Value& value)
 void DecimalPortForms::fromJson(const QJsonObject& json, Value& value)
 {
     value = json.contains(kValue) ? json.value(kValue).toDouble(value) : 0.0;
+}
+
+void DecimalPortForms::fromParsedJson(const rapidjson::Value& json, Value& value)
+{
+    const rapidjson::Value* stored = parsedjson::member(json, kParsedValue);
+    value = stored ? parsedjson::toDouble(stored, value) : 0.0;
 }
 
 void StringPortForms::appendBinary(QByteArray& out, const Value& value)

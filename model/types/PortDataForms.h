@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include <rapidjson/fwd.h>
+
 class BinaryStreamReader;
 
 // The value forms of one value type, as the generic port data uses them:
@@ -41,6 +43,8 @@ struct BooleanPortForms
     // Absent: false; present: QJsonValue::toBool with the current value as
     // fallback.
     static void fromJson(const QJsonObject& json, Value& value);
+    // The same of a parsed object, as of Qt's conversion of it.
+    static void fromParsedJson(const rapidjson::Value& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
 };
 
@@ -57,6 +61,7 @@ struct IntegerPortForms
     // Absent: 0; present: QJsonValue::toInteger with the current value as
     // fallback, kept to its low 32 bits.
     static void fromJson(const QJsonObject& json, Value& value);
+    static void fromParsedJson(const rapidjson::Value& json, Value& value);
     static bool equal(const Value& a, const Value& b) { return a == b; }
 };
 
@@ -71,6 +76,7 @@ struct DecimalPortForms
     static void readBinary(BinaryStreamReader& in, Value& value);
     static QJsonValue toJson(const Value& value) { return QJsonValue(value); }
     static void fromJson(const QJsonObject& json, Value& value);
+    static void fromParsedJson(const rapidjson::Value& json, Value& value);
     // Exact: a NaN never equals.
     static bool equal(const Value& a, const Value& b) { return a == b; }
 };

@@ -521,6 +521,43 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
     EXPECT_EQ(strictFile.unknownNodes(), qtFile.unknownNodes());
 }
 
+// Nodes that read their records from the parse itself (operand nodes of
+// numbers) come out as those read from Qt's conversion, beside the graph's
+// own members in the same records.
+TEST_F(JsonActionFileTest, NodesReadingTheParseMatchQtsTree)
+{
+    const QByteArray graph = R"("algorithm": {"nodes": [
+            {"id": 1, "name": "AddIntegers", "position": {"X": 1, "Y": 2}, "parameters": {},
+             "dyn_parameters": {"op1": {"value": 5}, "op2": {"value": 2.5}, "op1": {"value": 6},
+                                "op3": {"value": 4294967297}}, "dyn_count": 3, "size": {"W": 5, "H": 6}},
+            {"id": 2, "name": "AddDecimals", "dyn_parameters": {"op1": {"value": 1}, "op2": {"value": "x"}},
+             "dyn_count": 2},
+            {"id": 3, "name": "AddIntegers", "dyn_parameters": {"op1": {"value": 1}}, "dyn_count": 0}],
+        "connections": [{"begin_point": {"id": 3, "port": "result"}, "end_points": [{"id": 1, "port": "op3"}]}]}})";
+    const QByteArray strict = "{\"info\": {\"name\": \"Adds\"}, " + graph;
+    const QByteArray qtOnly = "{\"info\": {\"name\": \"Adds\", \"tags\": \"\\ud800\"}, " + graph;
+    JsonNodesFile strictFile;
+    GraphReceiver read(strictFile);
+    ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
+        << strictFile.errorString().toStdString();
+    JsonNodesFile qtFile;
+    GraphReceiver qtRead(qtFile);
+    ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+    ASSERT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{1, 2, 3}));
+    for (const QtNodes::NodeId id : read.nodes.keys()) {
+        ASSERT_TRUE(qtRead.nodes.value(id)) << id;
+        EXPECT_EQ(read.nodes.value(id)->save(), qtRead.nodes.value(id)->save()) << id;
+    }
+    const QJsonObject operands =
+        read.nodes.value(1)->save().value(QStringLiteral("dyn_parameters")).toObject();
+    EXPECT_EQ(operands.value(QStringLiteral("op1")).toObject().value(QStringLiteral("value")).toInt(), 6);
+    EXPECT_EQ(operands.value(QStringLiteral("op3")).toObject().value(QStringLiteral("value")).toInt(), 1);
+    EXPECT_EQ(read.positions.value(1), QPointF(1, 2));
+    EXPECT_EQ(read.sizes.value(1), QSize(5, 6));
+    EXPECT_EQ(read.outConnections, qtRead.outConnections);
+    EXPECT_EQ(read.outConnections.size(), 1);
+}
+
 // What neither parse reads fails with the reason Qt's parse gives, as before.
 TEST_F(JsonActionFileTest, RefusedDocumentsKeepQtsReasons)
 {

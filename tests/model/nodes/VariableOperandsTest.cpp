@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QIODevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <rapidjson/document.h>
 
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
@@ -253,6 +257,88 @@ TEST(VariableOperandsPrototype, EveryInputHasTheDataTypeOfItsParameter)
     node->addOperand(node->operandCount(), false);
     EXPECT_NE(node->parameter(node->inputCount() - 1)->dataType().id, node->parameter(1)->dataType().id);
     expectEachInputsType("an operand of another template");
+}
+
+// A record read from the parse itself gives the state load gives for Qt's
+// conversion of it (with an empty "parameters" where it has none): repeated
+// members, numbers of every form, members of the wrong kind, counts out of
+// range, escaped and non-ASCII keys. Nodes with a parameter of a type that
+// does not read parsed records leave them to the conversion.
+TEST(VariableOperandsPrototype, AParsedRecordLoadsAsItsQtConversion)
+{
+    ensureParameterTypes();
+    NodeDescription d = describeTestSumIntegersNode();
+    d.addParameter(booleanInput(0, "Round", "round").byDefault(true).checkable());
+    d.addParameter(decimalInput(1, "Scale:", "scale").byDefault(1.5));
+    const auto prototype = prototypeFromDescription(d);
+    const auto makeNode = [&] {
+        auto node = std::dynamic_pointer_cast<VariableParamsCountNodeModel>(prototype->clone(false));
+        for (int i = 0; i < node->operandCount(); ++i)
+            node->operand(i)->setValue<std::int32_t>((i + 1) * 10);
+        return node;
+    };
+    const char* records[] = {
+        R"({"id": 3, "name": "TestSumIntegers", "parameters": {"round": {"value": false, "checked": true},
+            "scale": {"value": 3}}, "dyn_parameters": {"op1": {"value": 5}, "op2": {"value": 2147483648}},
+            "dyn_count": 2, "position": {"X": 1, "Y": 2}})",
+        R"({"parameters": {"round": {"value": 1}, "scale": {"value": "x"}, "scale": {"value": -0.0}},
+            "dyn_parameters": {"op1": {"value": 1}, "op1": {"value": 4}, "op2": {"value": 2.5},
+            "op3": {"value": 1e2}}, "dyn_count": 3})",
+        R"({"dyn_parameters": {"op1": {"value": null}, "op2": {}}, "dyn_count": 0})",
+        R"({"parameters": [], "dyn_parameters": {"op1": {"value": 7}}, "dyn_count": "3"})",
+        R"({"parameters": {"round": 5}, "dyn_parameters": [], "dyn_count": 4.5})",
+        R"({"dyn_parameters": {"op\u00e91": {"value": 3}, "op\u0032": {"value": -9},
+            "op3": {"value": 18446744073709551615}, "op4": {"value": 9007199254740993}}, "dyn_count": 4.5})",
+        R"({"parameters": {"scale": {"value": 1e308, "checked": true}, "round": {"value": true, "checked": 1}},
+            "dyn_parameters": {"op1": {"value": -2147483649, "checked": true}}, "dyn_count": 1})",
+        R"({"dyn_parameters": {"op1": {"value": 1}}, "dyn_count": -1e300, "dyn_count": 2.9})",
+    };
+    for (const char* text : records) {
+        rapidjson::Document parsed;
+        parsed.Parse(text);
+        ASSERT_FALSE(parsed.HasParseError()) << text;
+        QJsonObject converted = QJsonDocument::fromJson(text).object();
+        ASSERT_FALSE(converted.isEmpty()) << text;
+        if (!converted.contains(QStringLiteral("parameters")))
+            converted.insert(QStringLiteral("parameters"), QJsonObject());
+
+        const auto direct = makeNode();
+        const std::optional<bool> loaded = direct->loadParsedRecord(parsed);
+        ASSERT_TRUE(loaded.has_value()) << text;
+        EXPECT_TRUE(*loaded) << text;
+        const auto qt = makeNode();
+        EXPECT_TRUE(qt->load(converted)) << text;
+        EXPECT_EQ(direct->save(), qt->save()) << text;
+        EXPECT_EQ(direct->operandCount(), qt->operandCount()) << text;
+        for (int i = 0; i < qt->inputCount(); ++i) {
+            EXPECT_EQ(direct->parameter(i)->useValue, qt->parameter(i)->useValue) << text << ", input " << i;
+            EXPECT_EQ(direct->parameter(i)->previousUseValue, qt->parameter(i)->previousUseValue) << text;
+        }
+    }
+    // Spot checks of what both read, so that a fault common to both shows.
+    rapidjson::Document parsed;
+    parsed.Parse(records[1]);
+    const auto node = makeNode();
+    ASSERT_TRUE(node->loadParsedRecord(parsed).value_or(false));
+    EXPECT_EQ(node->operandCount(), 3);
+    EXPECT_EQ(node->inputOr(node->fixedCount(), std::int32_t(-1)), 4);
+    EXPECT_EQ(node->inputOr(node->fixedCount() + 1, std::int32_t(-1)), 20);
+    EXPECT_EQ(node->inputOr(node->fixedCount() + 2, std::int32_t(-1)), 100);
+
+    // Text operands, and a text parameter before integer operands, are left
+    // to the conversion, as are operands of an earlier template.
+    NodeDescription texts = describeTestSumIntegersNode();
+    texts.operands.operandTemplate = stringInput(0, "", "").byDefault("a");
+    NodeDescription labelled = describeTestSumIntegersNode();
+    labelled.addParameter(stringInput(0, "Label:", "label").byDefault("tag"));
+    for (const NodeDescription& other : {texts, labelled}) {
+        const auto node = prototypeFromDescription(other)->clone(false);
+        EXPECT_FALSE(node->loadParsedRecord(parsed).has_value()) << other.identifier;
+        EXPECT_EQ(node->save(), prototypeFromDescription(other)->clone(false)->save()) << other.identifier;
+    }
+    const auto retemplated = makeNode();
+    retemplated->setDynamicParameterSettings(settingsFromDeclaration(integerInput(0, "", "").byDefault(3)));
+    EXPECT_FALSE(retemplated->loadParsedRecord(parsed).has_value());
 }
 
 } // namespace
