@@ -69,6 +69,23 @@ QJsonObject graphOf(const QByteArray& block)
     return graph;
 }
 
+// One document read twice: as it is, which the strict parse takes, and as
+// a variant that only Qt's parse takes.
+struct BothParses
+{
+    JsonNodesFile strictFile;
+    GraphReceiver read{strictFile};
+    JsonNodesFile qtFile;
+    GraphReceiver qtRead{qtFile};
+
+    void load(const QByteArray& strict, const QByteArray& qtOnly)
+    {
+        ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
+            << strictFile.errorString().toStdString();
+        ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+    }
+};
+
 } // namespace
 
 TEST_F(JsonActionFileTest, GraphObjectKeyForKey)
@@ -469,13 +486,14 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
         "\xEF\xBB\xBF{\"info\": {\"name\": \"N\\u00e4me\", \"tags\": \"\\ud800\"}, " + graph;
     ASSERT_TRUE(QJsonDocument::fromJson(qtOnly).isObject());
 
-    JsonNodesFile strictFile;
-    GraphReceiver read(strictFile);
-    ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
-        << strictFile.errorString().toStdString();
-    JsonNodesFile qtFile;
-    GraphReceiver qtRead(qtFile);
-    ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+    BothParses both;
+    both.load(strict, qtOnly);
+    if (HasFatalFailure())
+        return;
+    const JsonNodesFile& strictFile = both.strictFile;
+    const JsonNodesFile& qtFile = both.qtFile;
+    const GraphReceiver& read = both.read;
+    const GraphReceiver& qtRead = both.qtRead;
     EXPECT_EQ(qtFile.tags, QString(QChar(0xD800)));
 
     EXPECT_EQ(strictFile.name, QStringLiteral("N\u00e4me"));
@@ -536,13 +554,10 @@ TEST_F(JsonActionFileTest, NodesReadingTheParseMatchQtsTree)
         "connections": [{"begin_point": {"id": 3, "port": "result"}, "end_points": [{"id": 1, "port": "op3"}]}]}})";
     const QByteArray strict = "{\"info\": {\"name\": \"Adds\"}, " + graph;
     const QByteArray qtOnly = "{\"info\": {\"name\": \"Adds\", \"tags\": \"\\ud800\"}, " + graph;
-    JsonNodesFile strictFile;
-    GraphReceiver read(strictFile);
-    ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
-        << strictFile.errorString().toStdString();
-    JsonNodesFile qtFile;
-    GraphReceiver qtRead(qtFile);
-    ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+    BothParses both;
+    ASSERT_NO_FATAL_FAILURE(both.load(strict, qtOnly));
+    const GraphReceiver& read = both.read;
+    const GraphReceiver& qtRead = both.qtRead;
     ASSERT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{1, 2, 3}));
     for (const QtNodes::NodeId id : read.nodes.keys()) {
         ASSERT_TRUE(qtRead.nodes.value(id)) << id;
