@@ -23,7 +23,7 @@ LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>
     }
     i = std::clamp(i, 0, size());
     m_items.insert(i, parameter);
-    m_relayed.insert(m_relayed.begin() + i, false);
+    m_relayed.insert(m_relayed.cbegin() + i, false);
     ++m_unrelayed;
     if (withWidgets)
         relay(i);
@@ -32,9 +32,9 @@ LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>
 
 void LiveParameters::relay(int i) const
 {
-    if (m_relayed[std::size_t(i)])
+    if (m_relayed[i])
         return;
-    m_relayed[std::size_t(i)] = true;
+    m_relayed[i] = true;
     --m_unrelayed;
     BaseNodeDataModel* node = m_owner;
     const auto relayed = [node](int32_t index) { emit node->propertyChanged(node, index); };
@@ -62,9 +62,9 @@ void LiveParameters::removeAt(int i)
 {
     if (!contains(i))
         return;
-    if (!m_relayed[std::size_t(i)])
+    if (!m_relayed[i])
         --m_unrelayed;
-    m_relayed.erase(m_relayed.begin() + i);
+    m_relayed.erase(m_relayed.cbegin() + i);
     m_items.removeAt(i);
 }
 
@@ -78,7 +78,7 @@ void LiveParameters::clear()
 void LiveParameters::reserve(int count)
 {
     m_items.reserve(count);
-    m_relayed.reserve(std::size_t(std::max(count, 0)));
+    m_relayed.reserve(std::max(count, 0));
 }
 
 int LiveParameters::indexOf(const BaseNodeParameter* parameter) const

@@ -4,8 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QSharedPointer>
-
-#include <vector>
+#include <QVarLengthArray>
 
 #include <rapidjson/fwd.h>
 
@@ -75,7 +74,8 @@ private:
 
     BaseNodeDataModel* m_owner;
     QList<Parameter> m_items;
-    // Whether item i is relayed to the owner, and how many are not.
-    mutable std::vector<bool> m_relayed;
+    // Whether item i is relayed to the owner, and how many are not (held in
+    // the object for the few parameters most nodes have).
+    mutable QVarLengthArray<bool, 8> m_relayed;
     mutable int m_unrelayed = 0;
 };
