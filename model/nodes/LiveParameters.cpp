@@ -16,7 +16,7 @@ LiveParameters::insertNew(int i, const QSharedPointer<BaseNodeParameterSettings>
     // The shared registry lives as long as the process: held here without a
     // share count to raise and drop for every parameter.
     static const TypesRegistry& types = *TypesRegistry::instance();
-    Parameter parameter(types.createParameter(definition->type(), withWidgets, definition, true));
+    const Parameter parameter = types.createSharedParameter(definition->type(), withWidgets, definition);
     if (!parameter) {
         // Prototypes are built from registered parameter types only.
         throw std::logic_error("no parameter class for parameter type " + std::to_string(definition->type()));

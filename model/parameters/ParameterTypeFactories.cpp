@@ -57,6 +57,20 @@ std::shared_ptr<TypesRegistry> TypesRegistry::instance()
     return shared;
 }
 
+// Here, where the parameter class is complete, for the share count made
+// apart.
+QSharedPointer<BaseNodeParameter>
+TypesRegistry::createSharedParameter(int parameterType, bool creationFlag,
+                                     QSharedPointer<BaseNodeParameterSettings> settings) const
+{
+    const ParameterFactories* factories = factoriesOf(parameterType);
+    if (!factories)
+        return nullptr;
+    if (factories->sharedParameter)
+        return factories->sharedParameter(creationFlag, std::move(settings));
+    return QSharedPointer<BaseNodeParameter>(factories->parameter(creationFlag, std::move(settings), true));
+}
+
 void registerParameterTypeFactories(TypesRegistry& registry)
 {
     using P = NodeParameterType;

@@ -30,6 +30,10 @@ struct ParameterFactories
     std::function<BaseNodeParameterSettings*()> settings;
     std::function<BaseNodeParameterEditor*(QSharedPointer<BaseNodeParameterSettings>)> editor;
     std::function<BaseNodeParameter*(bool, QSharedPointer<BaseNodeParameterSettings>, bool)> parameter;
+    // The same parameter made together with its share count, in one
+    // allocation (optional: without it the share count is made apart).
+    std::function<QSharedPointer<BaseNodeParameter>(bool, QSharedPointer<BaseNodeParameterSettings>)>
+        sharedParameter;
     // New settings holding what a catalogue declaration of the type says.
     std::function<BaseNodeParameterSettings*(const ParameterDeclaration&)> fromDeclaration;
 
@@ -46,6 +50,10 @@ struct ParameterFactories
         };
         f.parameter = [](bool creationFlag, QSharedPointer<BaseNodeParameterSettings> s, bool) {
             return new Parameter(creationFlag, s.template staticCast<Settings>());
+        };
+        f.sharedParameter = [](bool creationFlag, QSharedPointer<BaseNodeParameterSettings> s) {
+            return QSharedPointer<BaseNodeParameter>(
+                QSharedPointer<Parameter>::create(creationFlag, s.template staticCast<Settings>()));
         };
         f.fromDeclaration = [](const ParameterDeclaration& declaration) {
             auto* settings = new Settings();
@@ -120,6 +128,11 @@ public:
     BaseNodeParameter* createParameter(int parameterType, bool creationFlag,
                                        QSharedPointer<BaseNodeParameterSettings> settings,
                                        bool flag2 = true) const;
+    // createParameter, held by a shared pointer (made with it where the type
+    // can).
+    QSharedPointer<BaseNodeParameter>
+    createSharedParameter(int parameterType, bool creationFlag,
+                          QSharedPointer<BaseNodeParameterSettings> settings) const;
 
     // The same lookups by enum.
     QtNodes::NodeDataType nodeDataType(NodePortType t) const { return nodeDataType(toInt(t)); }
