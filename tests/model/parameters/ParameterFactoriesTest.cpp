@@ -94,6 +94,17 @@ TEST_P(ParameterFactories_, MakeEveryObjectOfTheTypeById)
         }
     }
 
+    // Held by a shared pointer, made together with it.
+    for (bool creationFlag : {false, true}) {
+        const QSharedPointer<BaseNodeParameter> held =
+            registry.createSharedParameter(id, creationFlag, shared);
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(typeid(*held), c.parameterClass);
+        EXPECT_EQ(held->creationFlag(), creationFlag);
+        EXPECT_EQ(held->settings().data(), shared.data());
+        EXPECT_EQ(held->valueType(), c.valueType);
+    }
+
     for (bool creationFlag : {false, true}) {
         std::unique_ptr<BaseNodeParameter> fromEditor(editor->createParameter(creationFlag));
         ASSERT_NE(fromEditor, nullptr);
@@ -105,6 +116,27 @@ TEST_P(ParameterFactories_, MakeEveryObjectOfTheTypeById)
 
 INSTANTIATE_TEST_SUITE_P(Types, ParameterFactories_, testing::ValuesIn(kFactoryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A row plugged in without the shared factory still hands out its
+// parameters held by a shared pointer, their share count made apart.
+TEST(ParameterFactoriesRegistration, SharedParametersWithoutTheSharedFactory)
+{
+    testApplication();
+    TypesRegistry registry;
+    registerParameterTypeFactories(registry);
+    ParameterFactories factories = ParameterFactories::of<IntegerNodeParameterEditor, IntegerNodeParameter,
+                                                          IntegerNodeParameterSettings>();
+    factories.sharedParameter = nullptr;
+    registry.setParameterFactories(NodeParameterType::Integer, factories);
+    const int id = toInt(NodeParameterType::Integer);
+    const QSharedPointer<BaseNodeParameterSettings> settings(registry.createParameterSettings(id));
+    const QSharedPointer<BaseNodeParameter> held = registry.createSharedParameter(id, true, settings);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(typeid(*held), typeid(IntegerNodeParameter));
+    EXPECT_TRUE(held->creationFlag());
+    EXPECT_EQ(held->settings().data(), settings.data());
+    EXPECT_EQ(registry.createSharedParameter(99, true, settings), nullptr);
+}
 
 TEST(ParameterFactoriesRegistration, ReadsSettingsListsThroughTheRegistry)
 {
