@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "plugin/model/BaseNodePortData.h"
@@ -62,7 +63,7 @@ public:
     PortDataPtr createPortData(const PortSettingsPtr& settings) const;
     // New port data around a copy of model in one block with it (one
     // allocation instead of two); null for an unregistered type or settings
-    // of another class than the type's.
+    // of another class than the type's (a class derived from it too).
     PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model) const;
 
     // kNoPortTypeId for an unregistered file type.
@@ -80,10 +81,11 @@ public:
         entry.makeSettings = [](const std::string& id) { return std::make_shared<Settings>(id); };
         entry.makeData = [](const PortSettingsPtr& settings) { return std::make_shared<Data>(settings); };
         entry.makeDataWithOwnSettings = [](const BaseNodePortSettings& model) -> PortDataPtr {
-            const auto* settings = dynamic_cast<const Settings*>(&model);
-            if (!settings)
+            // A copy of a class derived from the type's would lose what it adds.
+            if (typeid(model) != typeid(Settings))
                 return nullptr;
-            return std::make_shared<types_registry_detail::DataWithOwnSettings<Data, Settings>>(*settings);
+            return std::make_shared<types_registry_detail::DataWithOwnSettings<Data, Settings>>(
+                static_cast<const Settings&>(model));
         };
         m_portTypes[static_cast<std::int32_t>(type)] = std::move(entry);
     }

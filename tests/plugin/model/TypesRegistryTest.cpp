@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace typesRegistryTest {
@@ -69,6 +70,16 @@ public:
     }
 };
 
+// The Integer type's settings class with something of its own.
+class DerivedIntegerSettings : public IntegerNodePortSettings
+{
+public:
+    DerivedIntegerSettings()
+        : IntegerNodePortSettings("derived")
+    {}
+    bool hasDefaultValue() const override { return false; }
+};
+
 } // namespace
 
 // Data made in one block with a copy of its settings: the copy is the data's
@@ -101,6 +112,7 @@ TEST(TypesRegistryTest, DataWithOwnSettingsHoldsACopyThatOutlivesItsLastOwner)
         EXPECT_TRUE(watched.expired());
     }
     EXPECT_EQ(registry->createPortDataWithOwnSettings(ForeignIntegerSettings()), nullptr);
+    EXPECT_EQ(registry->createPortDataWithOwnSettings(DerivedIntegerSettings()), nullptr);
 }
 
 TEST(TypesRegistryTest, EveryThreadGetsTheOneRegistry)
