@@ -118,7 +118,7 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
         },
         [&](const CustomNodeInfoPtr& definition) { customNodes[definition->name] = definition; },
         [&](NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t) {
-            allNodes = nodes;
+            allNodes = std::move(nodes);
             const auto start = special.find(kStartNodeTypeId);
             if (start != special.end()) {
                 startId = start->second.first;

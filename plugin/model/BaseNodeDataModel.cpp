@@ -21,6 +21,21 @@ BaseNodeDataModel::BaseNodeDataModel(bool hasCheckedValue)
 
 BaseNodeDataModel::~BaseNodeDataModel() = default;
 
+BaseNodeDataModel::SeldomUsed& BaseNodeDataModel::seldomUsed()
+{
+    if (!m_seldomUsed)
+        m_seldomUsed = std::make_unique<SeldomUsed>();
+    return *m_seldomUsed;
+}
+
+const std::string* BaseNodeDataModel::itemText(const std::string& inputId) const
+{
+    if (!m_seldomUsed)
+        return nullptr;
+    const auto found = m_seldomUsed->itemTexts.find(inputId);
+    return found == m_seldomUsed->itemTexts.end() ? nullptr : &found->second;
+}
+
 // ---- ports ----
 
 void BaseNodeDataModel::addPort(PortType kind, const PortSettingsPtr& settings)
@@ -62,7 +77,7 @@ unsigned BaseNodeDataModel::portCount(PortType kind) const
 
 PortSettingsPtr BaseNodeDataModel::portSettings(PortType kind, PortIndex index) const
 {
-    const std::vector<PortSettingsPtr>* ports =
+    const PortSettingsList* ports =
         kind == PortType::In ? &m_inputs : (kind == PortType::Out ? &m_outputs : nullptr);
     if (!ports || index >= ports->size())
         return nullptr;
@@ -73,7 +88,7 @@ void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
 {
     if (first < 0 || count <= 0)
         return;
-    std::vector<PortSettingsPtr>& ports = kind == PortType::In ? m_inputs : m_outputs;
+    PortSettingsList& ports = kind == PortType::In ? m_inputs : m_outputs;
     PortNameIndex& names = kind == PortType::In ? m_inputNames : m_outputNames;
     std::vector<PortLink>& links = kind == PortType::In ? m_inputLinks : m_outputLinks;
     if (kind != PortType::In && kind != PortType::Out)
@@ -85,7 +100,7 @@ void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
     if (kind == PortType::In && begin < m_inputData.size())
         m_inputData.erase(m_inputData.begin() + begin,
                           m_inputData.begin() + std::min(end, m_inputData.size()));
-    ports.erase(ports.begin() + begin, ports.begin() + end);
+    ports.erase(begin, end);
     if (begin < links.size())
         links.erase(links.begin() + begin, links.begin() + std::min(end, links.size()));
 }
@@ -189,13 +204,14 @@ bool BaseNodeDataModel::connectCheckedValue(const NodeModelPtr& source, PortInde
     if (!source || sourcePort >= source->portCount(PortType::Out))
         return false;
     m_stepOfSource[source.get()] = static_cast<std::int32_t>(m_step);
-    m_checkedValueLink = PortLink::to(source, sourcePort);
+    seldomUsed().checkedValueLink = PortLink::to(source, sourcePort);
     return true;
 }
 
 bool BaseNodeDataModel::disconnectCheckedValue()
 {
-    m_checkedValueLink.reset();
+    if (m_seldomUsed)
+        m_seldomUsed->checkedValueLink.reset();
     return true;
 }
 
@@ -292,11 +308,12 @@ void BaseNodeDataModel::invalidateInputCaches()
 
 std::int32_t BaseNodeDataModel::checkedValue()
 {
-    if (!m_checkedValueLink.isLinked())
+    if (!m_seldomUsed || !m_seldomUsed->checkedValueLink.isLinked())
         return m_checkedValue;
     ValueHolder value;
     NodeOutputCacheLifetime lifetime = KeepUntilReset;
-    if (!pullThroughLink(m_checkedValueLink, m_stepOfSource, value, lifetime) || !value.has_value())
+    if (!pullThroughLink(m_seldomUsed->checkedValueLink, m_stepOfSource, value, lifetime) ||
+        !value.has_value())
         return 0;
     return std::any_cast<std::int32_t>(value);
 }
@@ -362,10 +379,10 @@ bool BaseNodeDataModel::readInputItemText(int index, std::string& text) const
     const PortIndex port = static_cast<PortIndex>(index) + firstParameterInput();
     if (port >= m_inputData.size() || !m_inputData[port] || inputLink(port).isLinked())
         return false;
-    const auto found = m_itemTexts.find(m_inputData[port]->id());
-    if (found == m_itemTexts.end())
+    const std::string* kept = itemText(m_inputData[port]->id());
+    if (!kept)
         return false;
-    text = found->second;
+    text = *kept;
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/PortLink.h"
 #include "plugin/model/PortNameIndex.h"
+#include "plugin/model/PortSettingsList.h"
 
 namespace plugin {
 
@@ -222,24 +223,34 @@ protected:
     void readParametersJson(const rapidjson::Value& value);
     rapidjson::Value parametersJson(JsonAllocator& allocator) const;
 
-    std::vector<PortSettingsPtr> m_inputs;
-    std::vector<PortSettingsPtr> m_outputs;
+    PortSettingsList m_inputs;
+    PortSettingsList m_outputs;
     std::vector<PortDataPtr> m_inputData;
     std::vector<PortLink> m_inputLinks;
     std::vector<PortLink> m_outputLinks;
     PortNameIndex m_inputNames;
     PortNameIndex m_outputNames;
     std::int32_t m_entryPort = -1;
-    // The item texts of the parameter records that held one, by input id.
-    std::map<std::string, std::string> m_itemTexts;
 
 private:
+    // What few nodes use, made when first needed, so that the many others
+    // are the smaller: the item texts of the parameter records that held one
+    // (by input id) and the link of the checked value.
+    struct SeldomUsed
+    {
+        std::map<std::string, std::string> itemTexts;
+        PortLink checkedValueLink;
+    };
+    SeldomUsed& seldomUsed();
+    // The item text kept for an input; null when none.
+    const std::string* itemText(const std::string& inputId) const;
+
     bool m_hasCheckedValue;
     std::int32_t m_checkedValue = 0;
     std::map<const BaseNodeDataModel*, std::int32_t> m_stepOfSource;
     std::uint32_t m_id = 0;
     std::uint32_t m_step = 0;
-    PortLink m_checkedValueLink;
+    std::unique_ptr<SeldomUsed> m_seldomUsed;
     ExecutedHandler m_executedHandler;
     std::vector<ValueHolder> m_declaredOutputs;
     std::shared_ptr<NodeResultObject> m_resultObject;

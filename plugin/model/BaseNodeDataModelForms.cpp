@@ -25,7 +25,8 @@ void BaseNodeDataModel::readParametersJson(const rapidjson::Value& value)
     const auto parameters = value.FindMember("parameters");
     if (m_inputData.empty() || parameters == value.MemberEnd() || !parameters->value.IsObject())
         return;
-    m_itemTexts.clear();
+    if (m_seldomUsed)
+        m_seldomUsed->itemTexts.clear();
     for (const PortDataPtr& data : m_inputData) {
         if (!data)
             continue;
@@ -35,7 +36,7 @@ void BaseNodeDataModel::readParametersJson(const rapidjson::Value& value)
         if (entry && entry->IsObject()) {
             const auto text = entry->FindMember(settingsKey::ListItemText);
             if (text != entry->MemberEnd() && text->value.IsString())
-                m_itemTexts[data->id()] =
+                seldomUsed().itemTexts[data->id()] =
                     std::string(text->value.GetString(), text->value.GetStringLength());
         }
     }
@@ -51,11 +52,11 @@ rapidjson::Value BaseNodeDataModel::parametersJson(JsonAllocator& allocator) con
         if (!data->saveToJson(written, allocator))
             continue;
         const std::string id = data->id();
-        if (const auto text = m_itemTexts.find(id); text != m_itemTexts.end() && written.IsObject())
-            written.AddMember(rapidjson::StringRef(settingsKey::ListItemText),
-                              rapidjson::Value(text->second.c_str(),
-                                               static_cast<rapidjson::SizeType>(text->second.size()), allocator),
-                              allocator);
+        if (const std::string* text = itemText(id); text && written.IsObject())
+            written.AddMember(
+                rapidjson::StringRef(settingsKey::ListItemText),
+                rapidjson::Value(text->c_str(), static_cast<rapidjson::SizeType>(text->size()), allocator),
+                allocator);
         parameters.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
                              written, allocator);
     }

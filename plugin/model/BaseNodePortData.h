@@ -56,7 +56,10 @@ public:
     bool isCheckable() const { return m_settings && m_settings->isCheckable(); }
     bool isChecked() const { return m_checked; }
     void setChecked(bool checked) { m_checked = checked; }
-    const PortSettingsPtr& settings() const { return m_settings; }
+    // The settings the data was made around. Data made with settings of its
+    // own (in one block with them) hands out a pointer that keeps the data,
+    // and so the settings, alive.
+    virtual PortSettingsPtr settings() const { return m_settings; }
 
     // The member of object named by the settings' id; null when there is
     // none (or no settings).

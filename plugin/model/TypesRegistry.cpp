@@ -62,6 +62,12 @@ PortDataPtr TypesRegistry::createPortData(const PortSettingsPtr& settings) const
     return found == m_portTypes.end() ? nullptr : found->second.makeData(settings);
 }
 
+PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model) const
+{
+    const auto found = m_portTypes.find(model.typeId());
+    return found == m_portTypes.end() ? nullptr : found->second.makeDataWithOwnSettings(model);
+}
+
 std::int32_t TypesRegistry::typeIdForFileType(std::int32_t fileType) const
 {
     const auto found = m_portTypeOfFileType.find(fileType);

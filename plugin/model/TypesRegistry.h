@@ -13,12 +13,42 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 
 namespace plugin {
+
+namespace types_registry_detail {
+
+template<class Settings> struct OwnSettings
+{
+    Settings own;
+};
+
+// Port data with its settings in the same block: the data refers to them
+// without owning them (that would keep the block alive for ever), and hands
+// out pointers to them that own the block.
+template<class Data, class Settings>
+class DataWithOwnSettings : private OwnSettings<Settings>,
+                            public Data,
+                            public std::enable_shared_from_this<DataWithOwnSettings<Data, Settings>>
+{
+public:
+    explicit DataWithOwnSettings(const Settings& model)
+        : OwnSettings<Settings>{model}
+        , Data(PortSettingsPtr(PortSettingsPtr(), &this->own))
+    {}
+
+    PortSettingsPtr settings() const override
+    {
+        return PortSettingsPtr(this->shared_from_this(), const_cast<Settings*>(&this->own));
+    }
+};
+
+} // namespace types_registry_detail
 
 class TypesRegistry
 {
@@ -31,6 +61,10 @@ public:
     // New port data of the settings' type around them; null for an
     // unregistered type.
     PortDataPtr createPortData(const PortSettingsPtr& settings) const;
+    // New port data around a copy of model in one block with it (one
+    // allocation instead of two); null for an unregistered type or settings
+    // of another class than the type's (a class derived from it too).
+    PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model) const;
 
     // kNoPortTypeId for an unregistered file type.
     std::int32_t typeIdForFileType(std::int32_t fileType) const;
@@ -46,6 +80,13 @@ public:
         entry.name = name;
         entry.makeSettings = [](const std::string& id) { return std::make_shared<Settings>(id); };
         entry.makeData = [](const PortSettingsPtr& settings) { return std::make_shared<Data>(settings); };
+        entry.makeDataWithOwnSettings = [](const BaseNodePortSettings& model) -> PortDataPtr {
+            // A copy of a class derived from the type's would lose what it adds.
+            if (typeid(model) != typeid(Settings))
+                return nullptr;
+            return std::make_shared<types_registry_detail::DataWithOwnSettings<Data, Settings>>(
+                static_cast<const Settings&>(model));
+        };
         m_portTypes[static_cast<std::int32_t>(type)] = std::move(entry);
     }
     void registerFileType(std::int32_t fileType, NodePortType portType);
@@ -58,6 +99,7 @@ private:
         std::string name;
         std::function<PortSettingsPtr(const std::string&)> makeSettings;
         std::function<PortDataPtr(const PortSettingsPtr&)> makeData;
+        std::function<PortDataPtr(const BaseNodePortSettings&)> makeDataWithOwnSettings;
     };
 
     std::map<std::int32_t, PortTypeEntry> m_portTypes;

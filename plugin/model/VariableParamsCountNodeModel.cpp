@@ -10,20 +10,17 @@ namespace plugin {
 
 namespace {
 
-rapidjson::Value portObjects(const std::vector<PortDataPtr>& ports, JsonAllocator& allocator)
+// Adds a port's JSON form to object under the port's id.
+void addPortObject(rapidjson::Value& object, const PortDataPtr& data, JsonAllocator& allocator)
 {
-    rapidjson::Value object(rapidjson::kObjectType);
-    for (const PortDataPtr& data : ports) {
-        if (!data)
-            continue;
-        rapidjson::Value written(rapidjson::kObjectType);
-        if (!data->saveToJson(written, allocator))
-            continue;
-        const std::string id = data->id();
-        object.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
-                         written, allocator);
-    }
-    return object;
+    if (!data)
+        return;
+    rapidjson::Value written(rapidjson::kObjectType);
+    if (!data->saveToJson(written, allocator))
+        return;
+    const std::string id = data->id();
+    object.AddMember(rapidjson::Value(id.c_str(), static_cast<rapidjson::SizeType>(id.size()), allocator),
+                     written, allocator);
 }
 
 } // namespace
@@ -32,9 +29,9 @@ VariableParamsCountNodeModel::VariableParamsCountNodeModel(std::u16string captio
                                                            ComputeCallback computeCallback,
                                                            OperandNameCallback operandNameCallback)
     : VariableParamsCountNodeModel(CloneKey(),
-                                   std::make_shared<const TypeParts>(
-                                       TypeParts{std::move(caption), std::move(typeId),
-                                                 std::move(computeCallback), std::move(operandNameCallback)}))
+                                   std::make_shared<const TypeParts>(std::move(caption), std::move(typeId),
+                                                                     std::move(computeCallback),
+                                                                     std::move(operandNameCallback)))
 {}
 
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type)
@@ -54,48 +51,52 @@ void VariableParamsCountNodeModel::addOperand(std::int32_t position)
     const auto count = static_cast<std::int32_t>(m_operands.size());
     position = std::clamp(position, 0, count);
     const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
-    PortSettingsPtr settings = m_operandTemplate->clone();
-    settings->setId(operandName(position));
-    const PortDataPtr data = TypesRegistry::instance()->createPortData(settings);
+    // The operand's settings live in its data's block.
+    const auto registry = TypesRegistry::instance();
+    PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate);
+    if (!data)
+        data = registry->createPortData(m_operandTemplate->clone());
+    const std::string id = operandName(position);
+    if (data)
+        data->settings()->setId(id);
     if (position == count) {
-        m_operands.push_back(data);
-        m_inputNames.set(settings->id(), fixed + count);
+        m_operands.push_back({data, PortLink()});
+        m_inputNames.set(id, fixed + count);
         return;
     }
-    m_operands.insert(m_operands.begin() + position, data);
+    m_operands.insert(m_operands.begin() + position, Operand{data, PortLink()});
     const auto newCount = static_cast<std::int32_t>(m_operands.size());
     for (std::int32_t k = position + 1; k < newCount; ++k) {
-        if (m_operands[k] && m_type->operandNameCallback)
-            m_operands[k]->settings()->setId(operandName(k));
+        if (m_operands[k].data && m_type->operandNameCallback)
+            m_operands[k].data->settings()->setId(operandName(k));
     }
-    if (m_operands.back())
-        m_inputNames.set(m_operands.back()->id(), fixed + newCount - 1);
+    if (m_operands.back().data)
+        m_inputNames.set(m_operands.back().data->id(), fixed + newCount - 1);
 }
 
 void VariableParamsCountNodeModel::resizeOperands(std::size_t count)
 {
     while (m_operands.size() > count) {
-        if (m_operands.back())
-            m_inputNames.erase(m_operands.back()->id());
+        if (m_operands.back().data)
+            m_inputNames.erase(m_operands.back().data->id());
         m_operands.pop_back();
     }
     while (m_operands.size() < count && m_operandTemplate)
         addOperand(static_cast<std::int32_t>(m_operands.size()));
-    m_operandLinks.resize(m_operands.size());
 }
 
 bool VariableParamsCountNodeModel::getOperandValue(std::uint32_t operand, ValueHolder& value,
                                                    NodeOutputCacheLifetime& lifetime)
 {
-    if (operand >= m_operands.size() || operand >= m_operandLinks.size())
+    if (operand >= m_operands.size())
         return false;
-    PortLink& link = m_operandLinks[operand];
+    PortLink& link = m_operands[operand].link;
     if (link.isLinked())
         return pullThroughLink(link, m_operandStepOfSource, value, lifetime);
     if (!link.cache.has_value()) {
-        if (!m_operands[operand])
+        if (!m_operands[operand].data)
             return false;
-        link.cache = m_operands[operand]->value();
+        link.cache = m_operands[operand].data->value();
         link.lifetime = KeepUntilReset;
     }
     value = link.cache;
@@ -115,7 +116,8 @@ PortSettingsPtr VariableParamsCountNodeModel::portSettings(PortType kind, PortIn
     if (kind != PortType::In || index < fixedInputCount())
         return BaseNodeDataModel::portSettings(kind, index);
     const std::size_t operand = index - fixedInputCount();
-    return operand < m_operands.size() && m_operands[operand] ? m_operands[operand]->settings() : nullptr;
+    return operand < m_operands.size() && m_operands[operand].data ? m_operands[operand].data->settings()
+                                                                   : nullptr;
 }
 
 std::int32_t VariableParamsCountNodeModel::portValueType(PortType kind, PortIndex index) const
@@ -132,13 +134,8 @@ std::string VariableParamsCountNodeModel::portName(PortType kind, PortIndex inde
     if (kind != PortType::In || index < fixedInputCount())
         return BaseNodeDataModel::portName(kind, index);
     const std::size_t operand = index - fixedInputCount();
-    return operand < m_operands.size() && m_operands[operand] ? m_operands[operand]->id() : std::string();
-}
-
-void VariableParamsCountNodeModel::createPortData()
-{
-    BaseNodeDataModel::createPortData();
-    m_operandLinks.resize(m_operands.size());
+    return operand < m_operands.size() && m_operands[operand].data ? m_operands[operand].data->id()
+                                                                   : std::string();
 }
 
 bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort,
@@ -149,10 +146,10 @@ bool VariableParamsCountNodeModel::connectInput(const NodeModelPtr& source, Port
     if (inPort < fixedInputCount())
         return BaseNodeDataModel::connectInput(source, sourcePort, inPort);
     const std::size_t operand = inPort - fixedInputCount();
-    if (operand >= m_operandLinks.size())
+    if (operand >= m_operands.size())
         return false;
     m_operandStepOfSource[source.get()] = static_cast<std::int32_t>(step());
-    m_operandLinks[operand] = PortLink::to(source, sourcePort);
+    m_operands[operand].link = PortLink::to(source, sourcePort);
     return true;
 }
 
@@ -164,10 +161,10 @@ bool VariableParamsCountNodeModel::disconnectInput(const NodeModelPtr& source, P
     if (inPort < fixedInputCount())
         return BaseNodeDataModel::disconnectInput(source, sourcePort, inPort);
     const std::size_t operand = inPort - fixedInputCount();
-    if (operand >= m_operandLinks.size())
+    if (operand >= m_operands.size())
         return false;
     m_operandStepOfSource.erase(source.get());
-    m_operandLinks[operand].reset();
+    m_operands[operand].link.reset();
     return true;
 }
 
@@ -182,8 +179,8 @@ bool VariableParamsCountNodeModel::getInputValue(PortIndex index, ValueHolder& v
 void VariableParamsCountNodeModel::invalidateInputCaches()
 {
     BaseNodeDataModel::invalidateInputCaches();
-    for (PortLink& link : m_operandLinks)
-        link.lifetime = RecomputeAlways;
+    for (Operand& operand : m_operands)
+        operand.link.lifetime = RecomputeAlways;
 }
 
 bool VariableParamsCountNodeModel::computeOutput(PortIndex port, ValueHolder& value,
@@ -216,8 +213,8 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
         // made again from the operands as they are.
         copy->m_inputNames = m_inputNames;
         for (std::size_t k = 0; k < copy->m_operands.size(); ++k) {
-            if (copy->m_operands[k])
-                copy->m_inputNames.set(copy->m_operands[k]->id(),
+            if (copy->m_operands[k].data)
+                copy->m_inputNames.set(copy->m_operands[k].data->id(),
                                        static_cast<std::int32_t>(fixedInputCount() + k));
         }
     }
@@ -228,18 +225,18 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
 
 std::optional<PortNameIndex> VariableParamsCountNodeModel::freshNames() const
 {
-    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
-    if (!m_freshNames || !m_freshNames->fixedNames.sharesTableWith(m_inputNames) ||
-        m_freshNames->operandTemplate != m_operandTemplate ||
-        m_freshNames->initialOperandCount != m_initialOperandCount)
+    const std::lock_guard<std::mutex> lock(m_type->freshNamesMutex);
+    const FreshNames* kept = m_type->freshNames.get();
+    if (!kept || !kept->fixedNames.sharesTableWith(m_inputNames) ||
+        kept->operandTemplate != m_operandTemplate || kept->initialOperandCount != m_initialOperandCount)
         return std::nullopt;
-    return m_freshNames->names;
+    return kept->names;
 }
 
 void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names) const
 {
-    const std::lock_guard<std::mutex> lock(m_freshNamesMutex);
-    m_freshNames.reset(new FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names});
+    const std::lock_guard<std::mutex> lock(m_type->freshNamesMutex);
+    m_type->freshNames.reset(new FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names});
 }
 
 bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)
@@ -253,9 +250,9 @@ bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, s
         !count->value.IsInt())
         return true;
     resizeOperands(static_cast<std::size_t>(std::max(count->value.GetInt(), 1)));
-    for (const PortDataPtr& data : m_operands) {
-        if (data)
-            data->loadFromJson(operands->value, true);
+    for (const Operand& operand : m_operands) {
+        if (operand.data)
+            operand.data->loadFromJson(operands->value, true);
     }
     return true;
 }
@@ -263,8 +260,14 @@ bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, s
 rapidjson::Value VariableParamsCountNodeModel::saveToJson(JsonAllocator& allocator) const
 {
     rapidjson::Value object(rapidjson::kObjectType);
-    object.AddMember("parameters", portObjects(m_inputData, allocator), allocator);
-    object.AddMember("dyn_parameters", portObjects(m_operands, allocator), allocator);
+    rapidjson::Value parameters(rapidjson::kObjectType);
+    for (const PortDataPtr& data : m_inputData)
+        addPortObject(parameters, data, allocator);
+    rapidjson::Value operands(rapidjson::kObjectType);
+    for (const Operand& operand : m_operands)
+        addPortObject(operands, operand.data, allocator);
+    object.AddMember("parameters", parameters, allocator);
+    object.AddMember("dyn_parameters", operands, allocator);
     object.AddMember("dyn_count", rapidjson::Value(static_cast<std::int32_t>(m_operands.size())), allocator);
     return object;
 }
@@ -273,8 +276,8 @@ bool VariableParamsCountNodeModel::loadFromBinData(ByteArrayReader& reader, std:
 {
     readInputBlocks(reader, version, m_aliases.get());
     resizeOperands(reader.read<std::uint16_t>());
-    for (const PortDataPtr& data : m_operands)
-        readPortDataBlock(reader, data, version);
+    for (const Operand& operand : m_operands)
+        readPortDataBlock(reader, operand.data, version);
     return true;
 }
 
@@ -282,10 +285,10 @@ bool VariableParamsCountNodeModel::saveToBinData(ByteVector& out) const
 {
     writeInputBlocks(out);
     writeBinaryUInt16(out, static_cast<std::uint16_t>(m_operands.size()));
-    for (const PortDataPtr& data : m_operands) {
+    for (const Operand& operand : m_operands) {
         writeSizedBlock(out, [&](ByteVector& block) {
-            if (data)
-                data->saveToBinData(block, kWithCheckedByte);
+            if (operand.data)
+                operand.data->saveToBinData(block, kWithCheckedByte);
         });
     }
     return true;

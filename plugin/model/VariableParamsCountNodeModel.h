@@ -39,7 +39,7 @@ public:
     }
     std::size_t operandCount() const { return m_operands.size(); }
     unsigned fixedInputCount() const { return static_cast<unsigned>(m_inputs.size()); }
-    const PortDataPtr& operandData(std::size_t operand) const { return m_operands.at(operand); }
+    const PortDataPtr& operandData(std::size_t operand) const { return m_operands.at(operand).data; }
     bool getOperandValue(std::uint32_t operand, ValueHolder& value, NodeOutputCacheLifetime& lifetime);
     // Shrinks or grows the operands to count (the readers).
     void resizeOperands(std::size_t count);
@@ -59,7 +59,6 @@ public:
     PortSettingsPtr portSettings(PortType kind, PortIndex index) const override;
     std::int32_t portValueType(PortType kind, PortIndex index) const override;
     std::string portName(PortType kind, PortIndex index) const override;
-    void createPortData() override;
     bool connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort) override;
     bool disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort) override;
     bool getInputValue(PortIndex index, ValueHolder& value, NodeOutputCacheLifetime& lifetime) override;
@@ -74,24 +73,10 @@ public:
     bool saveToBinData(ByteVector& out) const override;
 
 private:
-    // What every node of the type has alike; made once by the type's first
-    // model and shared by the nodes cloned from it.
-    struct TypeParts
-    {
-        std::u16string caption;
-        std::string typeId;
-        ComputeCallback computeCallback;
-        OperandNameCallback operandNameCallback;
-    };
-
-public:
-    VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
-
-private:
-    // The input names a node cloned from this one starts with (the fixed
+    // The input names a node cloned from a model starts with (the fixed
     // inputs, then the initial operands): made by a clone, shared by the later
-    // ones while this model's fixed inputs, template and initial count stay
-    // as they were then.
+    // ones while the model's fixed inputs, template and initial count are
+    // those they were made from.
     struct FreshNames
     {
         PortNameIndex fixedNames;
@@ -100,6 +85,31 @@ private:
         PortNameIndex names;
     };
 
+    // What every node of the type has alike; made once by the type's first
+    // model and shared by the nodes cloned from it, with the names its last
+    // clone started with.
+    struct TypeParts
+    {
+        TypeParts(std::u16string caption, std::string typeId, ComputeCallback computeCallback,
+                  OperandNameCallback operandNameCallback)
+            : caption(std::move(caption))
+            , typeId(std::move(typeId))
+            , computeCallback(std::move(computeCallback))
+            , operandNameCallback(std::move(operandNameCallback))
+        {}
+
+        std::u16string caption;
+        std::string typeId;
+        ComputeCallback computeCallback;
+        OperandNameCallback operandNameCallback;
+        mutable std::mutex freshNamesMutex;
+        mutable std::unique_ptr<const FreshNames> freshNames;
+    };
+
+public:
+    VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type);
+
+private:
     std::string operandName(std::int32_t position) const;
     std::optional<PortNameIndex> freshNames() const;
     void keepFreshNames(const PortNameIndex& names) const;
@@ -109,10 +119,13 @@ private:
     std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
-    std::vector<PortDataPtr> m_operands;
-    std::vector<PortLink> m_operandLinks;
-    mutable std::mutex m_freshNamesMutex;
-    mutable std::unique_ptr<const FreshNames> m_freshNames;
+    // An operand's value and its link, in one table (one block for both).
+    struct Operand
+    {
+        PortDataPtr data;
+        PortLink link;
+    };
+    std::vector<Operand> m_operands;
 };
 
 } // namespace plugin

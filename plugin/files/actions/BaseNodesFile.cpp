@@ -31,6 +31,7 @@ void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
         nodes.emplace_hint(nodes.end(), id, node);
     else
         nodes[id] = node;
+    m_read.emplace_back(id, node);
 }
 
 void NodeIndex::index(const NodeTable& nodes)
@@ -39,6 +40,18 @@ void NodeIndex::index(const NodeTable& nodes)
     m_entries.reserve(nodes.size());
     for (const auto& [id, node] : nodes)
         m_entries.emplace_back(id, node.get());
+    m_last = 0;
+}
+
+void NodeIndex::index(const std::vector<std::pair<std::uint32_t, NodeModelPtr>>& nodes)
+{
+    m_entries.clear();
+    m_entries.reserve(nodes.size());
+    for (const auto& [id, node] : nodes)
+        m_entries.emplace_back(id, node.get());
+    const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(m_entries.begin(), m_entries.end(), byId))
+        std::sort(m_entries.begin(), m_entries.end(), byId);
     m_last = 0;
 }
 
@@ -59,9 +72,17 @@ BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const
     return at->second;
 }
 
-void GraphTables::indexNodes()
+void GraphTables::handOverNodes(const NodesCallback& onNodes, const SpecialNodeTable& special,
+                                std::uint32_t highestId)
 {
-    m_index.index(nodes);
+    if (onNodes)
+        onNodes(nodes, special, highestId);
+    if (nodes.empty() && !m_read.empty()) {
+        m_index.index(m_read);
+    } else {
+        m_index.index(nodes);
+        m_read.clear();
+    }
 }
 
 void GraphTables::fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut)

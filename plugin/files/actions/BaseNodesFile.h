@@ -75,6 +75,8 @@ using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
 using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
 using VariableCallback = std::function<void(const VariableDataPtr&)>;
 using CustomNodeCallback = std::function<void(const CustomNodeInfoPtr&)>;
+// The callee may add nodes to the table (the graph's connections then join
+// them too) or take the table whole (the connections join the nodes as read).
 using NodesCallback =
     std::function<void(NodeTable& nodes, const SpecialNodeTable& special, std::uint32_t highestId)>;
 // The readers hand over tables they no longer need: the callee may take them.
@@ -124,6 +126,8 @@ public:
     NodeIndex() = default;
     explicit NodeIndex(const NodeTable& nodes) { index(nodes); }
     void index(const NodeTable& nodes);
+    // Nodes by id in any order, each id once.
+    void index(const std::vector<std::pair<std::uint32_t, NodeModelPtr>>& nodes);
     // The node under id; null when none.
     BaseNodeDataModel* find(std::uint32_t id) const;
 
@@ -134,20 +138,27 @@ private:
 
 // The tables of one graph read. Nodes go into the table in the order read:
 // the writers write them by ascending id, so each goes at the table's end
-// without a search. Once the nodes are handed over, the table is indexed by
-// id in one sorted array, and connections are gathered and filed in order at
-// the end, so that a large graph's load costs no walk of a tree per record.
+// without a search. Once the nodes are handed over, they are indexed by id in
+// one sorted array, and connections are gathered and filed in order at the
+// end, so that a large graph's load costs no walk of a tree per record.
 class GraphTables
 {
 public:
     NodeTable nodes;
 
+    // Room for count more nodes read.
+    void reserve(std::size_t count) { m_read.reserve(m_read.size() + count); }
     // Whether a node is filed under id.
     bool hasNode(std::uint32_t id) const;
+    // Files a node under an id that has none yet.
     void addNode(std::uint32_t id, const NodeModelPtr& node);
-    // Indexes the node table as it is now (the nodes callback may have
-    // added to it).
-    void indexNodes();
+    // Hands the node table to onNodes (when there is one) and indexes the
+    // nodes the connections join: the table as the callee left it, with what
+    // it added, or the nodes as read when the callee took the table. Those
+    // are kept alive here until the tables are dropped, whatever the callee
+    // does with them.
+    void handOverNodes(const NodesCallback& onNodes, const SpecialNodeTable& special,
+                       std::uint32_t highestId);
     // The node under id once indexed; null when none.
     BaseNodeDataModel* node(std::uint32_t id) const { return m_index.find(id); }
 
@@ -157,6 +168,8 @@ public:
 
 private:
     NodeIndex m_index;
+    // The nodes in the order read.
+    std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_read;
     std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 

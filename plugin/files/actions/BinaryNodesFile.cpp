@@ -1,5 +1,6 @@
 #include "plugin/files/actions/BinaryNodesFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
@@ -224,6 +225,11 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
     const std::uint32_t nodeCount = reader.read<std::uint32_t>();
     if (nodeCount > kMaxNodes)
         return false;
+    // No more than the bytes left can hold: a record is at least its id,
+    // an empty type, its flag and its size.
+    constexpr std::uint64_t kSmallestNodeRecord = 13;
+    tables.reserve(static_cast<std::size_t>(
+        std::min<std::uint64_t>(nodeCount, reader.remaining() / kSmallestNodeRecord)));
     for (std::uint32_t i = 0; i < nodeCount; ++i) {
         const std::uint32_t id = reader.read<std::uint32_t>();
         std::string typeId;
@@ -255,9 +261,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         passOverPlacement(reader, flags);
     }
 
-    if (onNodes)
-        onNodes(tables.nodes, special, highestId);
-    tables.indexNodes();
+    tables.handOverNodes(onNodes, special, highestId);
 
     ConnectionTable outToIn;
     ConnectionTable inToOut;

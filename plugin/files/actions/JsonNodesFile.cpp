@@ -232,6 +232,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
     if (const rapidjson::Value* entries = jsonMember(graph, "nodes"); entries && entries->IsArray()) {
+        tables.reserve(entries->Size());
         for (const rapidjson::Value& entry : entries->GetArray()) {
             const rapidjson::Value* idMember = jsonMember(entry, "id");
             if (!idMember || !idMember->IsUint())
@@ -274,9 +275,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                 special[typeId] = {id, node};
         }
     }
-    if (onNodes)
-        onNodes(tables.nodes, special, highestId);
-    tables.indexNodes();
+    tables.handOverNodes(onNodes, special, highestId);
 
     ConnectionTable outToIn;
     ConnectionTable inToOut;

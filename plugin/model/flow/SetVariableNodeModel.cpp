@@ -39,7 +39,7 @@ void SetVariableNodeModel::setValueType(std::int32_t valueType)
         return;
     PortDataPtr data = registry->createPortData(settings);
     if (m_inputs.size() > kValueInput) {
-        m_inputs[kValueInput] = settings;
+        m_inputs.set(kValueInput, settings);
     } else {
         m_inputs.push_back(settings);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plugin/files/actions/BinaryNodesFile.h"
+#include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
@@ -307,6 +308,102 @@ TEST_F(BinaryNodesFileTest, WholeFileHeaderAndParameters)
     const std::size_t countAt = 3 + 4 + (4 + 9) + 5 * 4;
     EXPECT_EQ(thrownText([&] { loadWholeFile(cutFile, blockOf(ByteVector(full.begin(), full.begin() + countAt + 1))); }),
               "Not enough data to read arithmetic type");
+}
+
+// The nodes callback may keep a copy of the node table, take the table, or
+// take it and drop it at once: both readers join the same connections and
+// waypoints on the nodes they read all the same.
+TEST_F(BinaryNodesFileTest, ConnectionsJoinTheNodesReadWhateverTheNodesCallbackDoesWithTheTable)
+{
+    GraphBlock graph = startCommandAndInteger();
+    graph.u32(1).u32(7).text("value").u32(2).text("count").u32(1).f64(5).f64(6);
+    graph.u32(0);
+    BinaryNodesFile binary;
+    const LoadedGraph reference = loadGraph(binary, graph.block());
+    ASSERT_TRUE(reference.result);
+    ASSERT_EQ(reference.outToIn.size(), 2u);
+    ASSERT_EQ(binary.waypoints.size(), 1u);
+    JsonNodesFile json;
+    json.waypoints = binary.waypoints;
+    std::shared_ptr<ByteArray> jsonBlock;
+    ASSERT_TRUE(json.saveAlgorithm(jsonBlock, reference.nodes, reference.outToIn));
+
+    enum class Callee
+    {
+        Copies,
+        TakesAndKeeps,
+        TakesAndDrops,
+    };
+    struct Case
+    {
+        const char* what;
+        Callee callee;
+        bool binaryFile;
+    };
+    for (const Case& c :
+         {Case{"binary, copied", Callee::Copies, true}, Case{"binary, taken", Callee::TakesAndKeeps, true},
+          Case{"binary, taken and dropped", Callee::TakesAndDrops, true},
+          Case{"JSON, copied", Callee::Copies, false}, Case{"JSON, taken", Callee::TakesAndKeeps, false},
+          Case{"JSON, taken and dropped", Callee::TakesAndDrops, false}}) {
+        SCOPED_TRACE(c.what);
+        BinaryNodesFile binaryReader;
+        JsonNodesFile jsonReader;
+        BaseNodesFile& reader = c.binaryFile ? static_cast<BaseNodesFile&>(binaryReader) : jsonReader;
+        NodeTable kept;
+        std::size_t handed = 0;
+        ConnectionTable outToIn;
+        ConnectionTable inToOut;
+        CustomNodeTable customNodes;
+        const bool read = reader.loadAlgorithm(
+            c.binaryFile ? graph.block() : jsonBlock, customNodes, {"StartNode"},
+            [&](NodeTable& nodes, const SpecialNodeTable&, std::uint32_t) {
+                handed = nodes.size();
+                if (c.callee == Callee::Copies)
+                    kept = nodes;
+                else if (c.callee == Callee::TakesAndKeeps)
+                    kept = std::move(nodes);
+                else
+                    NodeTable(std::move(nodes)).clear();
+            },
+            [&](ConnectionTable& out, ConnectionTable& in) {
+                outToIn = std::move(out);
+                inToOut = std::move(in);
+            });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(handed, 3u);
+        EXPECT_EQ(kept.size(), c.callee == Callee::TakesAndDrops ? 0u : 3u);
+        EXPECT_EQ(outToIn, reference.outToIn);
+        EXPECT_EQ(inToOut, reference.inToOut);
+        ASSERT_EQ(reader.waypoints.size(), 1u);
+        EXPECT_EQ(reader.waypoints[0].outNodeId, 7u);
+        EXPECT_EQ(reader.waypoints[0].inNodeId, 2u);
+        EXPECT_EQ(reader.waypoints[0].points, (std::vector<std::pair<double, double>>{{5, 6}}));
+    }
+}
+
+// A node the callback adds to the table it leaves is joined too: a
+// connection from an id the file lacks finds it.
+TEST_F(BinaryNodesFileTest, ConnectionsJoinNodesTheNodesCallbackAdds)
+{
+    GraphBlock graph;
+    graph.magic(252, false, false).u32(0).u32(2);
+    graph.node(1, "StartNode", {}).node(2, "TestCommand", commandData(5));
+    graph.u32(2);
+    graph.u32(1).text("start").u32(1).u32(2).text("sequence");
+    graph.u32(9).text("value").u32(1).u32(2).text("count");
+    graph.u32(0).u32(0);
+    BinaryNodesFile file;
+    ConnectionTable outToIn;
+    CustomNodeTable customNodes;
+    ASSERT_TRUE(file.loadAlgorithm(
+        graph.block(), customNodes, {},
+        [&](NodeTable& nodes, const SpecialNodeTable&, std::uint32_t) {
+            nodes[9] = BrindlewickRegistry::instance()->createNode("TestInteger", false);
+        },
+        [&](ConnectionTable& out, ConnectionTable&) { outToIn = std::move(out); }));
+    ASSERT_EQ(outToIn.size(), 2u);
+    EXPECT_EQ(outToIn.rbegin()->first.nodeId, 9u);
+    EXPECT_EQ(outToIn.rbegin()->second.begin()->nodeId, 2u);
 }
 
 } // namespace binaryNodesFileTest

@@ -148,7 +148,9 @@ template<class File> void Load(benchmark::State& state, const std::shared_ptr<pl
             [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) {
                 graph->outToIn = std::move(outToIn);
             });
-        if (!read || graph->nodes.size() != std::size_t(state.range(0)) + 1)
+        // Every Add Integers node but the last feeds another.
+        if (!read || graph->nodes.size() != std::size_t(state.range(0)) + 1 ||
+            graph->outToIn.size() != std::size_t(state.range(0)) - 1)
             state.SkipWithError("the action did not load whole");
         return graph;
     });
@@ -198,8 +200,22 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
+// The nodes of a load alone, made as the readers make them.
+void MakeNodes(benchmark::State& state)
+{
+    const auto registry = plugin::BrindlewickRegistry::instance();
+    measure(state, [&] {
+        std::vector<plugin::NodeModelPtr> made;
+        made.reserve(std::size_t(state.range(0)));
+        for (int i = 0; i < state.range(0); ++i)
+            made.push_back(registry->createNode("AddIntegers", false));
+        return made;
+    });
+}
+
 } // namespace
 
+BENCHMARK(MakeNodes)->Apply(sizes);
 BENCHMARK(LoadBwf)->Apply(sizes);
 BENCHMARK(LoadBwb)->Apply(sizes);
 BENCHMARK(SaveBwf)->Apply(sizes);

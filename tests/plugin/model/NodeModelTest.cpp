@@ -253,6 +253,36 @@ TEST(NodeModelCloneTest, ClonesRunTheirTypesCallbacksOnThemselves)
     }
 }
 
+// Clones start with their type's ports; ports one of them drops or adds
+// stay its own.
+TEST(NodeModelCloneTest, PortsAClonePutsOnOrTakesOffStayItsOwn)
+{
+    const NodeModelPtr prototype = consumer();
+    const NodeModelPtr trimmed = prototype->clone();
+    const NodeModelPtr grown = prototype->clone();
+    const NodeModelPtr kept = prototype->clone();
+    trimmed->removePorts(PortType::In, 0, 1);
+    trimmed->removePorts(PortType::Out, 0, 1);
+    grown->addInput(settingsOf(NodePortType::String, "b"));
+    grown->addOutput(static_cast<std::int32_t>(NodePortType::String), "text");
+
+    EXPECT_EQ(trimmed->portCount(PortType::In), 0u);
+    EXPECT_EQ(trimmed->portCount(PortType::Out), 0u);
+    EXPECT_EQ(grown->portCount(PortType::In), 2u);
+    EXPECT_EQ(grown->portName(PortType::In, 1), "b");
+    EXPECT_EQ(grown->portValueType(PortType::Out, 1), static_cast<std::int32_t>(NodePortType::String));
+    for (const NodeModelPtr& node : {prototype, kept}) {
+        EXPECT_EQ(node->portCount(PortType::In), 1u);
+        EXPECT_EQ(node->portCount(PortType::Out), 1u);
+        EXPECT_EQ(node->portName(PortType::In, 0), "a");
+        EXPECT_EQ(node->portName(PortType::Out, 0), "result");
+        EXPECT_EQ(node->portIndex(PortType::In, "b"), -1);
+        EXPECT_EQ(node->portSettings(PortType::Out, 1), nullptr);
+    }
+    EXPECT_EQ(grown->portSettings(PortType::In, 0), prototype->portSettings(PortType::In, 0));
+    EXPECT_EQ(readA(kept), 0);
+}
+
 TEST(NodeModelFormsTest, FormsRoundTripWithTheCheckedValue)
 {
     auto node = std::make_shared<SequenceNodeDataModel>(nullptr, u"C", "C", true, true);

@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace typesRegistryTest {
@@ -51,6 +52,67 @@ TEST(TypesRegistryTest, FactoriesMakeEveryRegisteredType)
         EXPECT_FALSE(data->isChecked());
         EXPECT_EQ(data->settings(), settings);
     }
+}
+
+namespace {
+
+// Settings of the Integer type's id but not of its settings class.
+class ForeignIntegerSettings : public BaseNodePortSettings
+{
+public:
+    ForeignIntegerSettings()
+        : BaseNodePortSettings("foreign")
+    {}
+    std::int32_t typeId() const override { return 1; }
+    std::shared_ptr<BaseNodePortSettings> clone() const override
+    {
+        return std::make_shared<ForeignIntegerSettings>(*this);
+    }
+};
+
+// The Integer type's settings class with something of its own.
+class DerivedIntegerSettings : public IntegerNodePortSettings
+{
+public:
+    DerivedIntegerSettings()
+        : IntegerNodePortSettings("derived")
+    {}
+    bool hasDefaultValue() const override { return false; }
+};
+
+} // namespace
+
+// Data made in one block with a copy of its settings: the copy is the data's
+// own, and a pointer to it handed out keeps it alive after the data is let go.
+TEST(TypesRegistryTest, DataWithOwnSettingsHoldsACopyThatOutlivesItsLastOwner)
+{
+    const auto registry = TypesRegistry::instance();
+    for (std::int32_t type = -1; type <= 7; ++type) {
+        SCOPED_TRACE(type);
+        const PortSettingsPtr model = registry->createPortSettings(type, "port");
+        model->setCheckable(true);
+        model->setChecked(true);
+        PortDataPtr data = registry->createPortDataWithOwnSettings(*model);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->typeId(), type);
+        EXPECT_EQ(data->isChecked(), registry->createPortData(model)->isChecked());
+        PortSettingsPtr own = data->settings();
+        ASSERT_NE(own, nullptr);
+        EXPECT_NE(own, model);
+        EXPECT_TRUE(own->equals(*model));
+        own->setId("renamed");
+        EXPECT_EQ(data->id(), "renamed");
+        EXPECT_EQ(model->id(), "port");
+        const std::weak_ptr<BaseNodePortData> watched = data;
+        data.reset();
+        EXPECT_FALSE(watched.expired());
+        EXPECT_EQ(own->id(), "renamed");
+        EXPECT_EQ(own->typeId(), type);
+        own.reset();
+        EXPECT_TRUE(watched.expired());
+    }
+    EXPECT_EQ(registry->createPortDataWithOwnSettings(ForeignIntegerSettings()), nullptr);
+    EXPECT_EQ(registry->createPortDataWithOwnSettings(DerivedIntegerSettings()), nullptr);
 }
 
 TEST(TypesRegistryTest, EveryThreadGetsTheOneRegistry)
