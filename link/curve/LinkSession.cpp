@@ -26,18 +26,26 @@ int timePercentFromEnvironment()
 } // namespace
 
 LinkSession::LinkSession(LinkSide side, std::optional<LinkKeys> keys, std::string whyNot, int portOffset)
+    : LinkSession(
+          side,
+          [keys = std::move(keys), whyNot = std::move(whyNot)](std::string& reason) {
+              reason = whyNot;
+              return keys;
+          },
+          portOffset)
+{
+    ensureKeys();
+}
+
+LinkSession::LinkSession(LinkSide side, KeyLoader loadKeys, int portOffset)
     : m_side(side)
-    , m_keys(std::move(keys))
-    , m_whyNot(std::move(whyNot))
+    , m_loadKeys(std::move(loadKeys))
     , m_portOffset(portOffset)
     , m_timePercent(timePercentFromEnvironment())
 {
     // The results of the two options are ignored: the defaults work as well.
     zmq_ctx_set(m_context.handle(), ZMQ_IO_THREADS, kIoThreads);
     zmq_ctx_set(m_context.handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
-    if (m_keys)
-        m_authenticator =
-            std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
 }
 
 LinkSession::~LinkSession()
@@ -49,9 +57,42 @@ LinkSession::~LinkSession()
 
 std::unique_ptr<LinkSession> LinkSession::fromEnvironment(LinkSide side)
 {
-    std::string whyNot;
-    std::optional<LinkKeys> keys = LinkKeys::loadOrCreate(LinkKeys::defaultFolder(), whyNot);
-    return std::make_unique<LinkSession>(side, std::move(keys), whyNot, portOffsetFromEnvironment());
+    // The folder is taken now, from the environment the program started with.
+    KeyLoader load = [folder = LinkKeys::defaultFolder()](std::string& whyNot) {
+        return LinkKeys::loadOrCreate(folder, whyNot);
+    };
+    return std::unique_ptr<LinkSession>(new LinkSession(side, std::move(load), portOffsetFromEnvironment()));
+}
+
+void LinkSession::ensureKeys() const
+{
+    std::call_once(m_keysLoaded, [this] {
+        m_keys = m_loadKeys(m_whyNot);
+        m_loadKeys = nullptr;
+        if (!m_keys)
+            return;
+        try {
+            m_authenticator =
+                std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
+        } catch (const zmq::error_t& error) {
+            // Keys first needed after shutdown(): no socket of the context can
+            // be made any more, so none needs the handler.
+            if (error.num() != ETERM)
+                throw;
+        }
+    });
+}
+
+bool LinkSession::canLink() const
+{
+    ensureKeys();
+    return m_keys.has_value();
+}
+
+const std::string& LinkSession::whyNotLinked() const
+{
+    ensureKeys();
+    return m_whyNot;
 }
 
 std::string LinkSession::endpoint(int port) const
@@ -81,7 +122,7 @@ const CurveKeyPair& LinkSession::peerKeys() const
 
 zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 {
-    if (!m_keys)
+    if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
     zmq::socket_t socket(m_context, type);
     socket.set(zmq::sockopt::zap_domain, ZapAuthenticator::domain());
@@ -92,7 +133,7 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 
 zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
 {
-    if (!m_keys)
+    if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
     zmq::socket_t socket(m_context, type);
     socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
