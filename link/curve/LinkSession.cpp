@@ -42,11 +42,7 @@ LinkSession::LinkSession(LinkSide side, KeyLoader loadKeys, int portOffset)
     , m_loadKeys(std::move(loadKeys))
     , m_portOffset(portOffset)
     , m_timePercent(timePercentFromEnvironment())
-{
-    // The results of the two options are ignored: the defaults work as well.
-    zmq_ctx_set(m_context.handle(), ZMQ_IO_THREADS, kIoThreads);
-    zmq_ctx_set(m_context.handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
-}
+{}
 
 LinkSession::~LinkSession()
 {
@@ -73,7 +69,7 @@ void LinkSession::ensureKeys() const
             return;
         try {
             m_authenticator =
-                std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
+                std::make_unique<ZapAuthenticator>(madeContext(), LinkKeys::decodeKey(peerKeys().publicKey));
         } catch (const zmq::error_t& error) {
             // Keys first needed after shutdown(): no socket of the context can
             // be made any more, so none needs the handler.
@@ -81,6 +77,17 @@ void LinkSession::ensureKeys() const
                 throw;
         }
     });
+}
+
+zmq::context_t& LinkSession::madeContext() const
+{
+    std::call_once(m_contextMade, [this] {
+        m_context.emplace();
+        // The results of the two options are ignored: the defaults work as well.
+        zmq_ctx_set(m_context->handle(), ZMQ_IO_THREADS, kIoThreads);
+        zmq_ctx_set(m_context->handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
+    });
+    return *m_context;
 }
 
 bool LinkSession::canLink() const
@@ -124,7 +131,7 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 {
     if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
-    zmq::socket_t socket(m_context, type);
+    zmq::socket_t socket(madeContext(), type);
     socket.set(zmq::sockopt::zap_domain, ZapAuthenticator::domain());
     socket.set(zmq::sockopt::curve_server, 1);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
@@ -135,7 +142,7 @@ zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
 {
     if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
-    zmq::socket_t socket(m_context, type);
+    zmq::socket_t socket(madeContext(), type);
     socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
     socket.set(zmq::sockopt::curve_publickey, ownKeys().publicKey);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
@@ -145,5 +152,7 @@ zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
 void LinkSession::shutdown()
 {
     m_shutDown = true;
-    zmq_ctx_shutdown(m_context.handle());
+    // A context not used yet is made to be shut down: whatever uses it later
+    // fails as every other use after the shutdown does.
+    zmq_ctx_shutdown(madeContext().handle());
 }

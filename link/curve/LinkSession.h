@@ -49,7 +49,9 @@ public:
     static std::unique_ptr<LinkSession> fromEnvironment(LinkSide side);
 
     LinkSide side() const { return m_side; }
-    zmq::context_t& context() { return m_context; }
+    // The context is made on first use (the first socket, or the keys), on
+    // the thread that uses it first.
+    zmq::context_t& context() { return madeContext(); }
     bool canLink() const;
     const std::string& whyNotLinked() const;
 
@@ -81,6 +83,7 @@ private:
     // Loads the keys once and starts the authentication handler with them;
     // a second thread that asks meanwhile waits for the first.
     void ensureKeys() const;
+    zmq::context_t& madeContext() const;
     const CurveKeyPair& ownKeys() const;
     const CurveKeyPair& peerKeys() const;
 
@@ -92,8 +95,7 @@ private:
     int m_portOffset;
     std::atomic<int> m_timePercent;
     std::atomic<bool> m_shutDown{false};
-    // The authentication handler is bound to the context when the keys are
-    // first needed, which may be from a const member.
-    mutable zmq::context_t m_context;
+    mutable std::once_flag m_contextMade;
+    mutable std::optional<zmq::context_t> m_context;
     mutable std::unique_ptr<ZapAuthenticator> m_authenticator;
 };
