@@ -313,6 +313,10 @@ QAction* MainWindow::addCommand(QMenu* menu, QWidget* view, const char* objectNa
 
 void MainWindow::createMenus()
 {
+    // The menu bar is polished before it holds its menus, and each menu when
+    // it first opens: the main window's polish would otherwise give every
+    // closed menu its menu sheet and window flags at start.
+    menuBar()->ensurePolished();
     m_menuApplication = menuBar()->addMenu(tr("&Brindlewick"));
     m_menuCategory = menuBar()->addMenu(tr("&Category"));
     m_menuAction = menuBar()->addMenu(tr("&Action"));
@@ -391,6 +395,8 @@ void MainWindow::createMenus()
     m_actExit = m_menuApplication->addAction(tr("E&xit"));
     m_actExit->setObjectName(QStringLiteral("actExit"));
     connect(m_actExit, &QAction::triggered, this, &MainWindow::onExit);
+    for (QMenu* menu : {m_menuApplication, m_menuCategory, m_menuAction, m_menuWindows, m_menuAbout})
+        holdPolishUntilShown(menu);
 }
 
 void MainWindow::loadActionsConfig(int& selected)

@@ -15,15 +15,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QMenu>
-#include <QTimer>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -98,6 +99,18 @@ TEST_F(MainWindowTest, HiddenWindowsArePolishedWhenFirstShown)
     }
     // The libraries list's own rules apply once it is shown.
     EXPECT_TRUE(libraries->librariesView->font().bold());
+
+    // So do the menu bar's menus, each when it first opens.
+    const QList<QAction*> entries = window.menuBar()->actions();
+    ASSERT_EQ(entries.size(), 5);
+    for (QAction* entry : entries) {
+        QMenu* menu = entry->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(classesPolished({menu}), QStringList()) << entry->text().toStdString();
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        EXPECT_EQ(classesPolished({menu}, false), QStringList()) << entry->text().toStdString();
+        menu->hide();
+    }
 }
 
 TEST_F(MainWindowTest, CommandsFollowTheCategoryRow)
