@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 
 #ifdef BRINDLEWICK_TEST_DRIVER
 // The end-to-end tests' build of the program: a driver presses play.
@@ -59,8 +60,12 @@ int main(int argc, char* argv[])
     // under the database's own lock. The future waits for it at the latest
     // when main returns; without a thread the window reads it itself.
     std::future<void> fontsRead;
+    // And the image format plug-ins, which the first image read loads: the
+    // style's own icons of the menu bar are read while it is made.
+    std::future<void> imageFormatsLoaded;
     try {
         fontsRead = std::async(std::launch::async, [] { QFontDatabase::families(); });
+        imageFormatsLoaded = std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
     } catch (const std::system_error&) {
     }
 

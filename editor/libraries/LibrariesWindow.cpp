@@ -115,8 +115,13 @@ void LibrariesWindow::buildWidgets()
     const QIcon moveDownIcon = deferredIcon(QStringLiteral(":/Icons/libraries-down-100.png"),
                                             QStringLiteral(":/Icons/libraries-down-100-disabled.png"));
 
-    // Left: the libraries with their tool strip.
+    // Both panes are in the splitter before either is filled: the splitter
+    // measures the panes it holds when another one joins, and measuring a
+    // filled pane would polish the hidden window's widgets.
     auto* left = new QWidget(splitter);
+    auto* right = new QWidget(splitter);
+
+    // Left: the libraries with their tool strip.
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setSpacing(0);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +155,6 @@ void LibrariesWindow::buildWidgets()
     removeLibraryAction = librariesContextMenu->addAction(removeIcon, tr("Remove Library"));
 
     // Right: the selected library's texts and nodes.
-    auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setSpacing(2);
     rightLayout->setContentsMargins(2, 2, 2, 2);

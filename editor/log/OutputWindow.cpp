@@ -1,6 +1,7 @@
 #include "editor/log/OutputWindow.h"
 
 #include "editor/log/BrindlewickLogger.h"
+#include "editor/widgets/DeferredIcon.h"
 #include "model/editors/DarkStyleSheet.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ OutputWindow::OutputWindow(QWidget* parent)
     m_toolBar = new QToolBar(this);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toolBar->setIconSize(QSize(16, 16));
-    m_clearAction = m_toolBar->addAction(QIcon(QStringLiteral(":/Icons/clear-100.png")), tr("Clear"));
+    m_clearAction = m_toolBar->addAction(deferredIcon(QStringLiteral(":/Icons/clear-100.png")), tr("Clear"));
     m_clearAction->setToolTip(tr("Delete all messages"));
     m_textEdit = new QTextEdit(this);
     m_textEdit->setReadOnly(true);

@@ -16,6 +16,7 @@
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
 #include "editor/widgets/DeferredIcon.h"
+#include "editor/widgets/HeldPolish.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
@@ -164,7 +165,12 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_actionsView->setAcceptDrops(true);
     createModelAndViews(selected);
 
+    // The main window is polished now, before its output and libraries
+    // windows exist: as its children, its first show would polish them too,
+    // hidden as they are. They are polished when they are first shown.
+    ensurePolished();
     m_outputWindow = new OutputWindow(this);
+    holdPolishUntilShown(m_outputWindow);
     m_outputWindow->setWindowTitle(tr("Output Window"));
     const bool showOutput = QSettings().value(kShowOutputWindowKey, false).toBool();
     m_actShowOutputWindow->setChecked(showOutput);
@@ -178,6 +184,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_libraries = std::make_unique<LibraryCollection>();
     // The window loads the libraries into its list.
     m_librariesWindow = new LibrariesWindow(this, *m_libraries);
+    holdPolishUntilShown(m_librariesWindow);
     m_librariesWindow->setWindowTitle(tr("Libraries"));
     const bool showLibraries = QSettings().value(kShowLibrariesWindowKey, false).toBool();
     m_actShowLibrariesWindow->setChecked(showLibraries);
@@ -306,6 +313,10 @@ QAction* MainWindow::addCommand(QMenu* menu, QWidget* view, const char* objectNa
 
 void MainWindow::createMenus()
 {
+    // The menu bar is polished before it holds its menus, and each menu when
+    // it first opens: the main window's polish would otherwise give every
+    // closed menu its menu sheet and window flags at start.
+    menuBar()->ensurePolished();
     m_menuApplication = menuBar()->addMenu(tr("&Brindlewick"));
     m_menuCategory = menuBar()->addMenu(tr("&Category"));
     m_menuAction = menuBar()->addMenu(tr("&Action"));
@@ -384,6 +395,8 @@ void MainWindow::createMenus()
     m_actExit = m_menuApplication->addAction(tr("E&xit"));
     m_actExit->setObjectName(QStringLiteral("actExit"));
     connect(m_actExit, &QAction::triggered, this, &MainWindow::onExit);
+    for (QMenu* menu : {m_menuApplication, m_menuCategory, m_menuAction, m_menuWindows, m_menuAbout})
+        holdPolishUntilShown(menu);
 }
 
 void MainWindow::loadActionsConfig(int& selected)

@@ -1,6 +1,7 @@
 #include "editor/widgets/CustomToolTipManager.h"
 
 #include "editor/widgets/CustomToolTipWidget.h"
+#include "editor/widgets/HeldPolish.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -40,7 +41,10 @@ CustomToolTipManager* CustomToolTipManager::instance()
 CustomToolTipManager::CustomToolTipManager(QObject* parent)
     : QObject(parent)
     , m_toolTipWidget(new CustomToolTipWidget)
-{}
+{
+    // The bubble is polished when the first tool tip shows it.
+    holdPolishUntilShown(m_toolTipWidget);
+}
 
 CustomToolTipManager::~CustomToolTipManager()
 {

@@ -26,19 +26,23 @@ int timePercentFromEnvironment()
 } // namespace
 
 LinkSession::LinkSession(LinkSide side, std::optional<LinkKeys> keys, std::string whyNot, int portOffset)
+    : LinkSession(
+          side,
+          [keys = std::move(keys), whyNot = std::move(whyNot)](std::string& reason) {
+              reason = whyNot;
+              return keys;
+          },
+          portOffset)
+{
+    ensureKeys();
+}
+
+LinkSession::LinkSession(LinkSide side, KeyLoader loadKeys, int portOffset)
     : m_side(side)
-    , m_keys(std::move(keys))
-    , m_whyNot(std::move(whyNot))
+    , m_loadKeys(std::move(loadKeys))
     , m_portOffset(portOffset)
     , m_timePercent(timePercentFromEnvironment())
-{
-    // The results of the two options are ignored: the defaults work as well.
-    zmq_ctx_set(m_context.handle(), ZMQ_IO_THREADS, kIoThreads);
-    zmq_ctx_set(m_context.handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
-    if (m_keys)
-        m_authenticator =
-            std::make_unique<ZapAuthenticator>(m_context, LinkKeys::decodeKey(peerKeys().publicKey));
-}
+{}
 
 LinkSession::~LinkSession()
 {
@@ -49,9 +53,53 @@ LinkSession::~LinkSession()
 
 std::unique_ptr<LinkSession> LinkSession::fromEnvironment(LinkSide side)
 {
-    std::string whyNot;
-    std::optional<LinkKeys> keys = LinkKeys::loadOrCreate(LinkKeys::defaultFolder(), whyNot);
-    return std::make_unique<LinkSession>(side, std::move(keys), whyNot, portOffsetFromEnvironment());
+    // The folder is taken now, from the environment the program started with.
+    KeyLoader load = [folder = LinkKeys::defaultFolder()](std::string& whyNot) {
+        return LinkKeys::loadOrCreate(folder, whyNot);
+    };
+    return std::unique_ptr<LinkSession>(new LinkSession(side, std::move(load), portOffsetFromEnvironment()));
+}
+
+void LinkSession::ensureKeys() const
+{
+    std::call_once(m_keysLoaded, [this] {
+        m_keys = m_loadKeys(m_whyNot);
+        m_loadKeys = nullptr;
+        if (!m_keys)
+            return;
+        try {
+            m_authenticator =
+                std::make_unique<ZapAuthenticator>(madeContext(), LinkKeys::decodeKey(peerKeys().publicKey));
+        } catch (const zmq::error_t& error) {
+            // Keys first needed after shutdown(): no socket of the context can
+            // be made any more, so none needs the handler.
+            if (error.num() != ETERM)
+                throw;
+        }
+    });
+}
+
+zmq::context_t& LinkSession::madeContext() const
+{
+    std::call_once(m_contextMade, [this] {
+        m_context.emplace();
+        // The results of the two options are ignored: the defaults work as well.
+        zmq_ctx_set(m_context->handle(), ZMQ_IO_THREADS, kIoThreads);
+        zmq_ctx_set(m_context->handle(), ZMQ_MAX_SOCKETS, kMaximumSockets);
+    });
+    return *m_context;
+}
+
+bool LinkSession::canLink() const
+{
+    ensureKeys();
+    return m_keys.has_value();
+}
+
+const std::string& LinkSession::whyNotLinked() const
+{
+    ensureKeys();
+    return m_whyNot;
 }
 
 std::string LinkSession::endpoint(int port) const
@@ -81,9 +129,9 @@ const CurveKeyPair& LinkSession::peerKeys() const
 
 zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 {
-    if (!m_keys)
+    if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
-    zmq::socket_t socket(m_context, type);
+    zmq::socket_t socket(madeContext(), type);
     socket.set(zmq::sockopt::zap_domain, ZapAuthenticator::domain());
     socket.set(zmq::sockopt::curve_server, 1);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
@@ -92,9 +140,9 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 
 zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
 {
-    if (!m_keys)
+    if (!canLink())
         throw std::runtime_error("the link is refused: " + m_whyNot);
-    zmq::socket_t socket(m_context, type);
+    zmq::socket_t socket(madeContext(), type);
     socket.set(zmq::sockopt::curve_serverkey, peerKeys().publicKey);
     socket.set(zmq::sockopt::curve_publickey, ownKeys().publicKey);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
@@ -104,5 +152,7 @@ zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)
 void LinkSession::shutdown()
 {
     m_shutDown = true;
-    zmq_ctx_shutdown(m_context.handle());
+    // A context not used yet is made to be shut down: whatever uses it later
+    // fails as every other use after the shutdown does.
+    zmq_ctx_shutdown(madeContext().handle());
 }

@@ -15,7 +15,9 @@
 #include <zmq.hpp>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -40,13 +42,18 @@ public:
     LinkSession& operator=(const LinkSession&) = delete;
 
     // A session of this side from the key file in the default data folder and
-    // the port offset of the environment.
+    // the port offset of the environment. The key file is read, or made for
+    // a new user, when the keys are first needed (the first socket, canLink
+    // or whyNotLinked), on the thread that needs them first: a program's
+    // start does not wait for it.
     static std::unique_ptr<LinkSession> fromEnvironment(LinkSide side);
 
     LinkSide side() const { return m_side; }
-    zmq::context_t& context() { return m_context; }
-    bool canLink() const { return m_keys.has_value(); }
-    const std::string& whyNotLinked() const { return m_whyNot; }
+    // The context is made on first use (the first socket, or the keys), on
+    // the thread that uses it first.
+    zmq::context_t& context() { return madeContext(); }
+    bool canLink() const;
+    const std::string& whyNotLinked() const;
 
     std::string endpoint(int port) const;
     int portOffset() const { return m_portOffset; }
@@ -69,15 +76,26 @@ public:
     bool isShutDown() const { return m_shutDown.load(); }
 
 private:
+    // Gives the keys, or nothing and the reason in whyNot.
+    using KeyLoader = std::function<std::optional<LinkKeys>(std::string& whyNot)>;
+    LinkSession(LinkSide side, KeyLoader loadKeys, int portOffset);
+
+    // Loads the keys once and starts the authentication handler with them;
+    // a second thread that asks meanwhile waits for the first.
+    void ensureKeys() const;
+    zmq::context_t& madeContext() const;
     const CurveKeyPair& ownKeys() const;
     const CurveKeyPair& peerKeys() const;
 
     LinkSide m_side;
-    std::optional<LinkKeys> m_keys;
-    std::string m_whyNot;
+    mutable std::once_flag m_keysLoaded;
+    mutable KeyLoader m_loadKeys;
+    mutable std::optional<LinkKeys> m_keys;
+    mutable std::string m_whyNot;
     int m_portOffset;
     std::atomic<int> m_timePercent;
     std::atomic<bool> m_shutDown{false};
-    zmq::context_t m_context;
-    std::unique_ptr<ZapAuthenticator> m_authenticator;
+    mutable std::once_flag m_contextMade;
+    mutable std::optional<zmq::context_t> m_context;
+    mutable std::unique_ptr<ZapAuthenticator> m_authenticator;
 };

@@ -35,6 +35,7 @@
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
 #include "tests/files/support/TestGraphNodes.h"
+#include "tests/support/BuiltWidgets.h"
 #include "tests/support/TestApplication.h"
 
 namespace {
@@ -265,6 +266,18 @@ TEST_F(LibrariesWindowTest, StoredSelectionIsRestoredOrFallsBackToTheFirstRow)
         EXPECT_EQ(window->removeLibraryButton->isEnabled(), c.current >= 0);
         window.reset();
     }
+}
+
+TEST_F(LibrariesWindowTest, MakingTheWindowLeavesItsWidgetsUnpolishedUntilShown)
+{
+    writeThreeLibraries();
+    QSettings().setValue(LibrariesWindow::kSelectedKey, 1);
+    open();
+    const QList<QWidget*> widgets = builtWidgetsOf(window.get());
+    ASSERT_GT(widgets.size(), 10);
+    EXPECT_EQ(classesPolished(widgets), QStringList());
+    window->show();
+    EXPECT_EQ(classesPolished(widgets, false), QStringList());
 }
 
 TEST_F(LibrariesWindowTest, ShowsTheSelectedLibraryAndRestoresGeometry)

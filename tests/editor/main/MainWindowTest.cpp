@@ -2,28 +2,34 @@
 // enabled state by row, the stored double-click mode, saves shortly after a
 // change (so a crash keeps it), a damaged "actions.config" reported, a list
 // that cannot be saved reported at once, and the lists' context menus.
+#include "editor/main/MainWindow.h"
+#include "editor/libraries/LibrariesWindow.h"
+#include "editor/libraries/LibraryView.h"
+#include "editor/log/OutputWindow.h"
 #include "editor/main/ActionDelegate.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
-#include "editor/main/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QMenu>
-#include <QTimer>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
+
+#include "tests/support/BuiltWidgets.h"
 
 namespace {
 
@@ -69,6 +75,42 @@ TEST_F(MainWindowTest, FirstStartShowsOnlyUncategorizedWithItsCommandsOff)
     EXPECT_EQ(window.categoriesView()->currentIndex().row(), 0);
     const Enabled e = enabledOf(window);
     EXPECT_FALSE(e.remove || e.rename || e.up || e.down);
+}
+
+TEST_F(MainWindowTest, HiddenWindowsArePolishedWhenFirstShown)
+{
+    MainWindow window(configPath());
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.categoriesView()->testAttribute(Qt::WA_WState_Polished));
+    LibrariesWindow* libraries = window.librariesWindow();
+    OutputWindow* output = window.outputWindow();
+    for (QWidget* hidden : {static_cast<QWidget*>(output), static_cast<QWidget*>(libraries)}) {
+        SCOPED_TRACE(hidden->metaObject()->className());
+        ASSERT_FALSE(hidden->isVisible());
+        EXPECT_EQ(hidden->parentWidget(), &window);
+        EXPECT_TRUE(hidden->isWindow());
+        const QList<QWidget*> widgets = builtWidgetsOf(hidden);
+        ASSERT_GT(widgets.size(), 3);
+        EXPECT_EQ(classesPolished(widgets), QStringList());
+        hidden->show();
+        EXPECT_EQ(classesPolished(widgets, false), QStringList());
+        hidden->hide();
+    }
+    // The libraries list's own rules apply once it is shown.
+    EXPECT_TRUE(libraries->librariesView->font().bold());
+
+    // So do the menu bar's menus, each when it first opens.
+    const QList<QAction*> entries = window.menuBar()->actions();
+    ASSERT_EQ(entries.size(), 5);
+    for (QAction* entry : entries) {
+        QMenu* menu = entry->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(classesPolished({menu}), QStringList()) << entry->text().toStdString();
+        menu->popup(window.mapToGlobal(QPoint(10, 10)));
+        EXPECT_EQ(classesPolished({menu}, false), QStringList()) << entry->text().toStdString();
+        menu->hide();
+    }
 }
 
 TEST_F(MainWindowTest, CommandsFollowTheCategoryRow)

@@ -2,11 +2,14 @@
 // sheet before the menu sheet, gets the menu sheet back after its owner
 // replaces the sheet, and has no panel width.
 #include "editor/widgets/RoundedMenuProxyStyle.h"
+#include "editor/widgets/HeldPolish.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyleFactory>
 
 namespace {
@@ -46,6 +49,27 @@ TEST_F(RoundedMenus, PolishedMenuHasShadowMarginsAndTheMenuSheetLast)
     EXPECT_TRUE(menu.styleSheet().startsWith(QStringLiteral("QMenu { color: red; }")));
     EXPECT_TRUE(menu.styleSheet().endsWith(RoundedMenuProxyStyle::menuStyleSheet()));
     EXPECT_EQ(m_style->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu), 0);
+}
+
+TEST_F(RoundedMenus, AMenuHeldUntilShownGetsItsLookWhenItFirstOpens)
+{
+    QMainWindow window;
+    window.setStyleSheet(QStringLiteral("QMenuBar { color: white; }"));
+    window.menuBar()->ensurePolished();
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("&File"));
+    menu->addAction(QStringLiteral("One"));
+    holdPolishUntilShown(menu);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(menu->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_TRUE(menu->styleSheet().isEmpty());
+
+    menu->popup(window.mapToGlobal(QPoint(10, 10)));
+    EXPECT_TRUE(menu->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(menu->contentsMargins(), QMargins(0, 0, 10, 10));
+    EXPECT_EQ(menu->styleSheet(), RoundedMenuProxyStyle::menuStyleSheet());
+    EXPECT_GE(menu->width(), 110);
+    menu->hide();
 }
 
 TEST_F(RoundedMenus, ReplacedSheetGetsTheMenuSheetAppendedOnce)

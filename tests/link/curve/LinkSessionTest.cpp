@@ -5,8 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "link/curve/LinkPorts.h"
 #include "link/curve/LinkSession.h"
@@ -148,6 +154,76 @@ TEST(LinkSession, ShutDownEndsABlockedReceiveWithContextTerminated)
     EXPECT_EQ(errorNumber, ETERM);
     EXPECT_TRUE(session->isShutDown());
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+}
+
+// The configuration location of the sessions made from the environment set
+// to a fresh folder for one test.
+class SessionFromEnvironmentTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
+            savedConfig = config;
+        setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (savedConfig)
+            setenv("XDG_CONFIG_HOME", savedConfig->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    bool keyFileExists() const
+    {
+        struct stat info;
+        return stat(keyFile.c_str(), &info) == 0;
+    }
+
+    std::string configFolder = linktest::makeTemporaryFolder();
+    std::string keyFile = configFolder + "/Brindlewick Software/Brindlewick/" + LinkKeys::fileName();
+    std::optional<std::string> savedConfig;
+};
+
+TEST_F(SessionFromEnvironmentTest, MakesTheKeyFileWhenFirstNeededAndLinksWithIt)
+{
+    auto editor = LinkSession::fromEnvironment(LinkSide::Editor);
+    EXPECT_FALSE(keyFileExists()) << "the key file is made when the keys are first needed";
+
+    // Threads that need the keys at once all get the one file's keys.
+    constexpr int kThreads = 6;
+    std::vector<std::thread> threads;
+    std::atomic<int> linked{0};
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&] { linked += editor->canLink() ? 1 : 0; });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(linked.load(), kThreads) << editor->whyNotLinked();
+    struct stat info;
+    ASSERT_EQ(stat(keyFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    // The other side reads the same file: its client is let in.
+    auto plugin = LinkSession::fromEnvironment(LinkSide::Plugin);
+    const std::string endpoint = loopbackEndpoint(kCommandServerPort, linktest::freePortOffset());
+    zmq::socket_t server = editor->makeServerSocket(zmq::socket_type::rep);
+    server.bind(endpoint);
+    zmq::socket_t client = plugin->makeClientSocket(zmq::socket_type::req);
+    client.connect(endpoint);
+    EXPECT_EQ(exchange(server, client), "ping/pong");
+}
+
+TEST_F(SessionFromEnvironmentTest, KeysFirstNeededAfterShutDownMakeNoSocket)
+{
+    auto session = LinkSession::fromEnvironment(LinkSide::Editor);
+    session->shutdown();
+    EXPECT_TRUE(session->canLink()) << session->whyNotLinked();
+    try {
+        session->makeServerSocket(zmq::socket_type::rep);
+        FAIL() << "a socket was made on a context that is shut down";
+    } catch (const zmq::error_t& error) {
+        EXPECT_EQ(error.num(), ETERM);
+    }
 }
 
 TEST(LinkSession, TimeoutsScaleByOneSettingAndEndpointsByOneOffset)
