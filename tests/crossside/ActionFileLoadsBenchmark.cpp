@@ -252,11 +252,14 @@ std::shared_ptr<plugin::ByteArray> pluginBytes(const QByteArray& bytes)
                                                std::uint64_t(bytes.size()));
 }
 
+// Takes the tables the reader hands over, as the run context does.
 bool pluginLoad(plugin::BaseNodesFile& file, const std::shared_ptr<plugin::ByteArray>& bytes, PluginGraph& graph)
 {
     return file.loadAll(
         bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
-        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) { graph.nodes = nodes; },
+        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
+            graph.nodes = std::move(nodes);
+        },
         [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) { graph.outToIn = std::move(outToIn); });
 }
 
@@ -267,7 +270,8 @@ template<class File> void PluginLoad(benchmark::State& state, const QByteArray& 
     measure(state, made, [&] {
         auto graph = std::make_unique<PluginGraph>();
         File file;
-        if (!pluginLoad(file, block, *graph) || graph->nodes.size() != std::size_t(made.nodes.size()))
+        if (!pluginLoad(file, block, *graph) || graph->nodes.size() != std::size_t(made.nodes.size()) ||
+            graph->outToIn.size() != std::size_t(made.connections.size()))
             state.SkipWithError("the plug-in did not load the action whole");
         return graph;
     });
