@@ -33,6 +33,7 @@
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/plugin/files/PluginGraphLoad.h"
 
 namespace {
 
@@ -239,28 +240,10 @@ void EditorSaveBwb(benchmark::State& state)
     measure(state, made, [&] { return made.save<BinaryNodesFileNew>(); });
 }
 
-// The plug-in's tables of one load.
-struct PluginGraph
-{
-    plugin::NodeTable nodes;
-    plugin::ConnectionTable outToIn;
-};
-
 std::shared_ptr<plugin::ByteArray> pluginBytes(const QByteArray& bytes)
 {
     return std::make_shared<plugin::ByteArray>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                                std::uint64_t(bytes.size()));
-}
-
-// Takes the tables the reader hands over, as the run context does.
-bool pluginLoad(plugin::BaseNodesFile& file, const std::shared_ptr<plugin::ByteArray>& bytes, PluginGraph& graph)
-{
-    return file.loadAll(
-        bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
-        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
-            graph.nodes = std::move(nodes);
-        },
-        [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) { graph.outToIn = std::move(outToIn); });
 }
 
 template<class File> void PluginLoad(benchmark::State& state, const QByteArray& bytes)
@@ -270,7 +253,7 @@ template<class File> void PluginLoad(benchmark::State& state, const QByteArray& 
     measure(state, made, [&] {
         auto graph = std::make_unique<PluginGraph>();
         File file;
-        if (!pluginLoad(file, block, *graph) || graph->nodes.size() != std::size_t(made.nodes.size()) ||
+        if (!loadPluginGraph(file, block, *graph) || graph->nodes.size() != std::size_t(made.nodes.size()) ||
             graph->outToIn.size() != std::size_t(made.connections.size()))
             state.SkipWithError("the plug-in did not load the action whole");
         return graph;
@@ -292,7 +275,7 @@ template<class File> void PluginSave(benchmark::State& state, const QByteArray& 
     const Action& made = action(int(state.range(0)));
     File file;
     PluginGraph graph;
-    if (!pluginLoad(file, pluginBytes(bytes), graph)) {
+    if (!loadPluginGraph(file, pluginBytes(bytes), graph)) {
         state.SkipWithError("the plug-in did not load the action");
         return;
     }

@@ -21,6 +21,7 @@
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/plugin/files/PluginGraphLoad.h"
 
 namespace {
 
@@ -50,11 +51,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Graph
-{
-    plugin::NodeTable nodes;
-    plugin::ConnectionTable outToIn;
-};
+using Graph = PluginGraph;
 
 struct Files
 {
@@ -140,14 +137,7 @@ template<class File> void Load(benchmark::State& state, const std::shared_ptr<pl
     measure(state, [&] {
         auto graph = std::make_unique<Graph>();
         File file;
-        const bool read = file.loadAll(
-            bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
-            [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
-                graph->nodes = std::move(nodes);
-            },
-            [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) {
-                graph->outToIn = std::move(outToIn);
-            });
+        const bool read = loadPluginGraph(file, bytes, *graph);
         // Every Add Integers node but the last feeds another.
         if (!read || graph->nodes.size() != std::size_t(state.range(0)) + 1 ||
             graph->outToIn.size() != std::size_t(state.range(0)) - 1)
@@ -160,14 +150,10 @@ template<class File> void Save(benchmark::State& state, const std::shared_ptr<pl
 {
     File file;
     Graph graph;
-    file.loadAll(
-        bytes, true, {"StartNode"}, nullptr, nullptr, nullptr,
-        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t) {
-            graph.nodes = nodes;
-        },
-        [&](plugin::ConnectionTable& outToIn, plugin::ConnectionTable&) {
-            graph.outToIn = std::move(outToIn);
-        });
+    if (!loadPluginGraph(file, bytes, graph)) {
+        state.SkipWithError("the action did not load");
+        return;
+    }
     measure(state, [&] {
         std::shared_ptr<plugin::ByteArray> out;
         file.saveAll(out, {}, {}, {}, graph.nodes, graph.outToIn);
