@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "plugin/model/CopiedOnWrite.h"
 
 namespace plugin {
 
@@ -25,13 +26,13 @@ public:
     void set(const std::string& id, std::int32_t index)
     {
         std::size_t at = kNone;
-        if (m_table) {
+        if (const Table* shared = m_table.get()) {
             at = position(id);
-            if (at != kNone && m_table->entries[at].second == index)
+            if (at != kNone && shared->entries[at].second == index)
                 return;
         }
         // A copy made by owned() holds the entries at the same positions.
-        Table& table = owned();
+        Table& table = m_table.owned();
         if (at != kNone) {
             table.entries[at].second = index;
             return;
@@ -44,12 +45,12 @@ public:
     }
     void erase(const std::string& id)
     {
-        if (!m_table)
+        if (!m_table.get())
             return;
         const std::size_t at = position(id);
         if (at == kNone)
             return;
-        Table& table = owned();
+        Table& table = m_table.owned();
         table.entries.erase(table.entries.begin() + static_cast<std::ptrdiff_t>(at));
         // The ids after it moved down one place.
         if (table.entries.size() >= kHashedFrom)
@@ -60,18 +61,19 @@ public:
     // Room for count more ids without a move.
     void reserve(std::size_t count)
     {
-        Table& table = owned();
+        Table& table = m_table.owned();
         table.entries.reserve(table.entries.size() + count);
     }
     // Whether both hold one table (both none counts).
-    bool sharesTableWith(const PortNameIndex& other) const { return m_table == other.m_table; }
+    bool sharesTableWith(const PortNameIndex& other) const { return m_table.sharesWith(other.m_table); }
     // The index under id, -1 when none.
     std::int32_t find(const std::string& id) const
     {
-        if (!m_table)
+        const Table* table = m_table.get();
+        if (!table)
             return -1;
         const std::size_t at = position(id);
-        return at != kNone ? m_table->entries[at].second : -1;
+        return at != kNone ? table->entries[at].second : -1;
     }
 
 private:
@@ -96,7 +98,7 @@ private:
     }
     std::size_t position(const std::string& id) const
     {
-        const Table& table = *m_table;
+        const Table& table = *m_table.get();
         if (table.entries.size() >= kHashedFrom) {
             const auto at = table.positions.find(id);
             return at != table.positions.end() ? at->second : kNone;
@@ -105,17 +107,7 @@ private:
                                      [&](const Entry& entry) { return entry.first == id; });
         return at != table.entries.end() ? static_cast<std::size_t>(at - table.entries.begin()) : kNone;
     }
-    // The table, made this index's own first when it is shared or absent.
-    Table& owned()
-    {
-        if (!m_table)
-            m_table = std::make_shared<Table>();
-        else if (m_table.use_count() > 1)
-            m_table = std::make_shared<Table>(*m_table);
-        return *m_table;
-    }
-
-    std::shared_ptr<Table> m_table;
+    CopiedOnWrite<Table> m_table;
 };
 
 } // namespace plugin

@@ -5,10 +5,10 @@
 // settings object once more. Reads never unshare; only the changing members
 // do, on a list this one then holds alone.
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "plugin/model/BaseNodePortSettings.h"
+#include "plugin/model/CopiedOnWrite.h"
 
 namespace plugin {
 
@@ -17,43 +17,35 @@ class PortSettingsList
 public:
     using const_iterator = std::vector<PortSettingsPtr>::const_iterator;
 
-    std::size_t size() const { return m_ports ? m_ports->size() : 0; }
+    std::size_t size() const { return list().size(); }
     bool empty() const { return size() == 0; }
-    const PortSettingsPtr& operator[](std::size_t index) const { return (*m_ports)[index]; }
+    const PortSettingsPtr& operator[](std::size_t index) const { return list()[index]; }
     const_iterator begin() const { return list().begin(); }
     const_iterator end() const { return list().end(); }
 
-    void push_back(const PortSettingsPtr& settings) { owned().push_back(settings); }
-    void set(std::size_t index, const PortSettingsPtr& settings) { owned()[index] = settings; }
+    void push_back(const PortSettingsPtr& settings) { m_ports.owned().push_back(settings); }
+    void set(std::size_t index, const PortSettingsPtr& settings) { m_ports.owned()[index] = settings; }
     // Drops the ports from first up to (not including) last.
     void erase(std::size_t first, std::size_t last)
     {
         if (first >= last)
             return;
-        std::vector<PortSettingsPtr>& ports = owned();
+        std::vector<PortSettingsPtr>& ports = m_ports.owned();
         ports.erase(ports.begin() + static_cast<std::ptrdiff_t>(first),
                     ports.begin() + static_cast<std::ptrdiff_t>(last));
     }
     // Room for count ports in all.
-    void reserve(std::size_t count) { owned().reserve(count); }
+    void reserve(std::size_t count) { m_ports.owned().reserve(count); }
 
 private:
     const std::vector<PortSettingsPtr>& list() const
     {
         static const std::vector<PortSettingsPtr> kNone;
-        return m_ports ? *m_ports : kNone;
-    }
-    // The list, made this one's own first when it is shared or absent.
-    std::vector<PortSettingsPtr>& owned()
-    {
-        if (!m_ports)
-            m_ports = std::make_shared<std::vector<PortSettingsPtr>>();
-        else if (m_ports.use_count() > 1)
-            m_ports = std::make_shared<std::vector<PortSettingsPtr>>(*m_ports);
-        return *m_ports;
+        const std::vector<PortSettingsPtr>* ports = m_ports.get();
+        return ports ? *ports : kNone;
     }
 
-    std::shared_ptr<std::vector<PortSettingsPtr>> m_ports;
+    CopiedOnWrite<std::vector<PortSettingsPtr>> m_ports;
 };
 
 } // namespace plugin
