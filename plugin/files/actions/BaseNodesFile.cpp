@@ -34,7 +34,7 @@ void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
     m_read.emplace_back(id, node);
 }
 
-void NodeIndex::index(const NodeTable& nodes)
+template<class Nodes> void NodeIndex::fill(const Nodes& nodes)
 {
     m_entries.clear();
     m_entries.reserve(nodes.size());
@@ -43,16 +43,18 @@ void NodeIndex::index(const NodeTable& nodes)
     m_last = 0;
 }
 
+void NodeIndex::index(const NodeTable& nodes)
+{
+    // A table is in id order already.
+    fill(nodes);
+}
+
 void NodeIndex::index(const std::vector<std::pair<std::uint32_t, NodeModelPtr>>& nodes)
 {
-    m_entries.clear();
-    m_entries.reserve(nodes.size());
-    for (const auto& [id, node] : nodes)
-        m_entries.emplace_back(id, node.get());
+    fill(nodes);
     const auto byId = [](const auto& a, const auto& b) { return a.first < b.first; };
     if (!std::is_sorted(m_entries.begin(), m_entries.end(), byId))
         std::sort(m_entries.begin(), m_entries.end(), byId);
-    m_last = 0;
 }
 
 BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const

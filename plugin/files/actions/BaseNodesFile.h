@@ -132,6 +132,9 @@ public:
     BaseNodeDataModel* find(std::uint32_t id) const;
 
 private:
+    // The entries of nodes (pairs of id and node) in their order.
+    template<class Nodes> void fill(const Nodes& nodes);
+
     std::vector<std::pair<std::uint32_t, BaseNodeDataModel*>> m_entries;
     mutable std::size_t m_last = 0;
 };
