@@ -11,10 +11,15 @@
 // same run. A load is timed up to the tables it hands over; their teardown
 // (the caller keeps them) is left out, as is the parsed document's. Beside the
 // plain parse, ParseBwfGuarded is the plug-in's own strict parse of the same
-// bytes. Run by hand in a Release or RelWithDebInfo build:
+// bytes. EditorWindowOpenBwf and EditorWindowOpenBwb open the file as the
+// editor window does before it shows the graph: the document's load without
+// its graph, then the window's graph model filled from the file with the
+// nodes' widgets (no scene is attached; the window's scene adds its items to
+// the same model afterwards). Run by hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/crossside/action_file_loads_benchmark
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -25,6 +30,7 @@
 
 #include <rapidjson/document.h>
 
+#include "editor/graph/BrindlewickGraphModel.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/BaseNodeDataModel.h"
@@ -228,6 +234,50 @@ void EditorLoadBwb(benchmark::State& state)
             [&] { return EditorLoad<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
 }
 
+// What the window's open of an action leaves: its document file and the
+// graph model the file filled.
+struct WindowGraph
+{
+    std::unique_ptr<BaseActionFile> file;
+    std::unique_ptr<BrindlewickGraphModel> model;
+};
+
+template<class File>
+std::unique_ptr<WindowGraph> WindowOpen(benchmark::State& state, const QByteArray& bytes,
+                                        std::size_t expected)
+{
+    auto opened = std::make_unique<WindowGraph>();
+    const std::shared_ptr<BrindlewickRegistry> registry = BrindlewickRegistry::instance();
+    auto file = std::make_unique<File>();
+    file->setRegistry(registry);
+    opened->model = std::make_unique<BrindlewickGraphModel>(registry);
+    bool loaded = file->load(bytes, false, true, true, true, {});
+    if (loaded) {
+        if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
+            loaded = opened->model->loadFromJson(json->algorithm, {});
+        else if (auto* binary = dynamic_cast<BinaryNodesFileNew*>(file.get()))
+            loaded = opened->model->loadFromBinary(binary->algorithm, {}, binary->version);
+    }
+    if (!loaded || opened->model->allNodeIds().size() != expected)
+        state.SkipWithError("the window did not open the action whole");
+    opened->file = std::move(file);
+    return opened;
+}
+
+void EditorWindowOpenBwf(benchmark::State& state)
+{
+    const Action& made = action(int(state.range(0)));
+    measure(state, made,
+            [&] { return WindowOpen<JsonNodesFile>(state, made.bwf, std::size_t(made.nodes.size())); });
+}
+
+void EditorWindowOpenBwb(benchmark::State& state)
+{
+    const Action& made = action(int(state.range(0)));
+    measure(state, made,
+            [&] { return WindowOpen<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
+}
+
 void EditorSaveBwf(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
@@ -308,6 +358,8 @@ BENCHMARK(ParseBwfGuarded)->Apply(sizes);
 BENCHMARK(ParseBwfQt)->Apply(sizes);
 BENCHMARK(EditorLoadBwf)->Apply(sizes);
 BENCHMARK(EditorLoadBwb)->Apply(sizes);
+BENCHMARK(EditorWindowOpenBwf)->Apply(sizes);
+BENCHMARK(EditorWindowOpenBwb)->Apply(sizes);
 BENCHMARK(EditorSaveBwf)->Apply(sizes);
 BENCHMARK(EditorSaveBwb)->Apply(sizes);
 BENCHMARK(PluginLoadBwf)->Apply(sizes);
@@ -317,6 +369,10 @@ BENCHMARK(PluginSaveBwb)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
+    // The window's nodes are made with their widgets.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     BrindlewickRegistry::instance();
     plugin::BrindlewickRegistry::instance();
     benchmark::Initialize(&argc, argv);
