@@ -20,6 +20,9 @@
 #include <unordered_set>
 #include <utility>
 
+#include <rapidjson/fwd.h>
+
+class BaseActionFile;
 class BaseNodeDataModel;
 class BaseNodesFile;
 class BrindlewickRegistry;
@@ -236,6 +239,12 @@ public:
     // delivered before failing (the binary readers deliver nothing), plus the
     // added nodes; a caller must not save it over the file it came from.
     bool loadFromJson(const QJsonObject& graph, CustomNodesMap customNodes);
+    // The same graph object as a strict parse of the file holds it; the
+    // graph is the one loadFromJson makes of Qt's conversion of it.
+    bool loadFromParsedJson(const rapidjson::Value& graph, CustomNodesMap customNodes);
+    // The graph an action file loaded without it holds, through the loader
+    // of its form (the parse a JsonNodesFile kept, else its object).
+    bool loadFromActionFile(const BaseActionFile& file, CustomNodesMap customNodes);
     bool loadFromBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
     bool loadFromOldBinary(const QByteArray& bytes, CustomNodesMap customNodes, quint32 version);
     // Custom nodes inside are resolved through the registry's definitions.

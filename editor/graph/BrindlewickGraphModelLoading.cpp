@@ -101,6 +101,28 @@ bool BrindlewickGraphModel::loadFromJson(const QJsonObject& graph, CustomNodesMa
     });
 }
 
+bool BrindlewickGraphModel::loadFromParsedJson(const rapidjson::Value& graph, CustomNodesMap customNodes)
+{
+    JsonNodesFile file;
+    return loadActionGraph(file, true, [&] {
+        return file.readAlgorithm(graph, customNodes, true, true, true, {kStartNodeName});
+    });
+}
+
+bool BrindlewickGraphModel::loadFromActionFile(const BaseActionFile& file, CustomNodesMap customNodes)
+{
+    if (const auto* json = dynamic_cast<const JsonNodesFile*>(&file)) {
+        if (const rapidjson::Value* parsed = json->parsedAlgorithm())
+            return loadFromParsedJson(*parsed, std::move(customNodes));
+        return loadFromJson(json->algorithm, std::move(customNodes));
+    }
+    if (const auto* binary = dynamic_cast<const BinaryNodesFileNew*>(&file))
+        return loadFromBinary(binary->algorithm, std::move(customNodes), binary->version);
+    if (const auto* old = dynamic_cast<const BinaryNodesFile*>(&file))
+        return loadFromOldBinary(old->algorithm, std::move(customNodes), old->version);
+    return false;
+}
+
 bool BrindlewickGraphModel::loadFromBinary(const QByteArray& bytes, CustomNodesMap customNodes,
                                            quint32 version)
 {

@@ -309,6 +309,9 @@ void BrindlewickEditor::openAction(const QString& path)
         m_registry->registerCustomNode(node);
     });
 
+    // The graph is read from the document's own parse.
+    if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
+        json->setKeepsParsedGraph(true);
     bool loaded = file->load(bytes, false, true, true, true, {});
     QString error = file->errorString();
     if (loaded) {
@@ -319,13 +322,7 @@ void BrindlewickEditor::openAction(const QString& path)
         m_sceneContext->setAuthorContacts(file->authorContacts);
         m_sceneContext->setTags(file->tags);
         showInfoTexts();
-        const CustomNodesMap customNodes = m_sceneContext->customNodes();
-        if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
-            loaded = m_graphModel->loadFromJson(json->algorithm, customNodes);
-        else if (auto* binary = dynamic_cast<BinaryNodesFileNew*>(file.get()))
-            loaded = m_graphModel->loadFromBinary(binary->algorithm, customNodes, binary->version);
-        else if (auto* old = dynamic_cast<BinaryNodesFile*>(file.get()))
-            loaded = m_graphModel->loadFromOldBinary(old->algorithm, customNodes, old->version);
+        loaded = m_graphModel->loadFromActionFile(*file, m_sceneContext->customNodes());
         if (!loaded)
             error = m_graphModel->loadError();
         attachNodesToContext();

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <type_traits>
+
 #include "model/values/RapidJsonBridge.h"
 
 namespace {
@@ -69,14 +71,21 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
                          bool withSizes, const QSet<QString>& specialNames)
 {
     clearError();
+    m_parsedAlgorithm = nullptr;
+    m_parsed.reset();
     // The strict parse is the quick one. What it refuses (a text with a lone
     // surrogate, a number beyond the doubles, a root that is no object, a
     // document that is no JSON) goes to Qt's parse, which reads it or gives
     // the reason, as it always did.
-    rapidjson::Document parsed;
-    if (!parseJsonText(parsed, bytes.constData(), std::size_t(bytes.size())).IsError() && parsed.IsObject())
-        return loadDocument(jsonview::RapidView(&parsed), readGraph, withWidgets, withPositions, withSizes,
-                            specialNames);
+    auto parsed = std::make_unique<rapidjson::Document>();
+    if (!parseJsonText(*parsed, bytes.constData(), std::size_t(bytes.size())).IsError() &&
+        parsed->IsObject()) {
+        const bool loaded = loadDocument(jsonview::RapidView(parsed.get()), readGraph, withWidgets,
+                                         withPositions, withSizes, specialNames);
+        if (m_parsedAlgorithm)
+            m_parsed = std::move(parsed);
+        return loaded;
+    }
     QJsonObject document;
     if (!parseObject(bytes, document))
         return false;
@@ -150,6 +159,13 @@ bool JsonNodesFile::loadDocument(const View& document, bool readGraph, bool with
 
     reportLoaded(parameters, variables, definitions);
     if (!readGraph) {
+        if constexpr (std::is_same_v<View, jsonview::RapidView>) {
+            if (m_keepsParsedGraph && graph.isObject()) {
+                algorithm = QJsonObject();
+                m_parsedAlgorithm = &graph.tree();
+                return true;
+            }
+        }
         if (graph.isObject())
             algorithm = graph.toObject();
         return true;

@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include <memory>
+
 #include <rapidjson/fwd.h>
 
 #include "files/actions/BaseActionFile.h"
@@ -53,6 +55,14 @@ public:
     // The graph object a load without readGraph held.
     QJsonObject algorithm;
 
+    // Asks the next loads without readGraph to keep the strict parse of the
+    // graph object (parsedAlgorithm) instead of converting it into
+    // algorithm; a document only Qt's parse reads fills algorithm as before.
+    void setKeepsParsedGraph(bool keep) { m_keepsParsedGraph = keep; }
+    // The graph object the last load kept, for readAlgorithm; null when it
+    // kept none.
+    const rapidjson::Value* parsedAlgorithm() const { return m_parsedAlgorithm; }
+
 private:
     // Parses a document that must be an object; false with the reason.
     bool parseObject(const QByteArray& bytes, QJsonObject& object);
@@ -60,6 +70,11 @@ private:
     template<class View>
     bool loadDocument(const View& document, bool readGraph, bool withWidgets, bool withPositions,
                       bool withSizes, const QSet<QString>& specialNames);
+
+    bool m_keepsParsedGraph = false;
+    // The parse parsedAlgorithm points into.
+    std::unique_ptr<rapidjson::Document> m_parsed;
+    const rapidjson::Value* m_parsedAlgorithm = nullptr;
 };
 
 // Converts a custom node's graph between its JSON object and the binary

@@ -26,6 +26,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -251,13 +252,10 @@ std::unique_ptr<WindowGraph> WindowOpen(benchmark::State& state, const QByteArra
     auto file = std::make_unique<File>();
     file->setRegistry(registry);
     opened->model = std::make_unique<BrindlewickGraphModel>(registry);
-    bool loaded = file->load(bytes, false, true, true, true, {});
-    if (loaded) {
-        if (auto* json = dynamic_cast<JsonNodesFile*>(file.get()))
-            loaded = opened->model->loadFromJson(json->algorithm, {});
-        else if (auto* binary = dynamic_cast<BinaryNodesFileNew*>(file.get()))
-            loaded = opened->model->loadFromBinary(binary->algorithm, {}, binary->version);
-    }
+    if constexpr (std::is_same_v<File, JsonNodesFile>)
+        file->setKeepsParsedGraph(true);
+    const bool loaded =
+        file->load(bytes, false, true, true, true, {}) && opened->model->loadFromActionFile(*file, {});
     if (!loaded || opened->model->allNodeIds().size() != expected)
         state.SkipWithError("the window did not open the action whole");
     opened->file = std::move(file);

@@ -11,11 +11,15 @@
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/parameters/BaseNodeParameter.h"
+#include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/types/TypesRegistry.h"
 #include "tests/files/support/TestGraphNodes.h"
 
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 
 namespace graphLoadingTest {
 
@@ -339,6 +343,227 @@ TEST_F(GraphLoading, ACustomNodesGraphRoundTripsThroughSaveToBinary)
     EXPECT_FALSE(reloaded->loadCustomNodeGraph(definition, QPointF(), QPointF()));
     EXPECT_FALSE(reloaded->loadError().isEmpty());
     EXPECT_EQ(reloaded->allNodeIds().size(), 2u);
+}
+
+namespace {
+
+// What one load left in a model: the graph, what each node saves and shows
+// on its ports, and the signals the model sent, in order.
+struct OpenedGraph
+{
+    bool loaded = false;
+    QString error;
+    QStringList unknown;
+    NodeId nextId = InvalidNodeId;
+    QString graph;
+    QStringList nodes;
+    QStringList signalsSeen;
+};
+
+QString portsText(const BrindlewickGraphModel& model, NodeId id)
+{
+    const auto node = model.nodeModel(id);
+    QStringList ports;
+    for (PortType type : {PortType::In, PortType::Out}) {
+        for (unsigned i = 0; i < node->nPorts(type); ++i)
+            ports << QStringLiteral("%1 %2 %3 %4")
+                         .arg(type == PortType::In ? "in" : "out")
+                         .arg(node->dataType(type, PortIndex(i)).id)
+                         .arg(node->portCaption(type, PortIndex(i)))
+                         .arg(model.portData(id, type, PortIndex(i), PortRole::Caption).toString());
+    }
+    // What each parameter's row in the node body paints, and whether it was
+    // made with its widgets.
+    for (int i = 0; i < node->parameterCount(); ++i) {
+        const QSharedPointer<BaseNodeParameter> parameter = node->parameter(i);
+        const QSharedPointer<BaseNodeWidgetItem> item = parameter ? parameter->bodyItem() : nullptr;
+        QImage image(240, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        if (item) {
+            QPainter painter(&image);
+            QRectF rect(0, 0, 240, 24);
+            item->paint(&painter, rect);
+        }
+        ports << QStringLiteral("row %1 widgets %2 checked %3 paints %4")
+                     .arg(i)
+                     .arg(parameter && parameter->creationFlag())
+                     .arg(item && item->isChecked())
+                     .arg(qHashBits(image.constBits(), std::size_t(image.sizeInBytes())));
+    }
+    return ports.join(QLatin1Char(';'));
+}
+
+// Opens a document as the editor window does, the graph read either from
+// Qt's tree of the document or from its strict parse.
+OpenedGraph openDocument(const QByteArray& bytes, bool fromParse)
+{
+    OpenedGraph opened;
+    JsonNodesFile file;
+    file.setRegistry(graphtest::testRegistry());
+    file.setKeepsParsedGraph(fromParse);
+    opened.loaded = file.load(bytes, false, true, true, true, {});
+    opened.error = file.errorString();
+    if (!opened.loaded)
+        return opened;
+    auto model = makeModel();
+    QStringList& seen = opened.signalsSeen;
+    QObject::connect(model.get(), &AbstractGraphModel::nodeCreated,
+                     [&](NodeId id) { seen << QStringLiteral("node %1").arg(id); });
+    QObject::connect(model.get(), &AbstractGraphModel::connectionCreated, [&](ConnectionId c) {
+        seen << QStringLiteral("connection %1:%2 %3:%4")
+                    .arg(c.outNodeId)
+                    .arg(c.outPortIndex)
+                    .arg(c.inNodeId)
+                    .arg(c.inPortIndex);
+    });
+    QObject::connect(model.get(), &AbstractGraphModel::connectionWaypointsChanged,
+                     [&] { seen << QStringLiteral("waypoints"); });
+    QObject::connect(model.get(), &AbstractGraphModel::commentCreated,
+                     [&](CommentId id) { seen << QStringLiteral("comment %1").arg(id); });
+    QObject::connect(model.get(), &AbstractGraphModel::modelFullyUpdated,
+                     [&] { seen << QStringLiteral("full"); });
+    opened.loaded = model->loadFromActionFile(file, {});
+    opened.error = model->loadError();
+    opened.unknown = model->unknownNodes();
+    opened.nextId = model->nextNodeId();
+    opened.graph = graphText(*model);
+    for (NodeId id : model->allNodeIds())
+        opened.nodes << QStringLiteral("%1 %2 %3")
+                            .arg(id)
+                            .arg(QString::fromUtf8(
+                                QJsonDocument(model->nodeModel(id)->save()).toJson(QJsonDocument::Compact)))
+                            .arg(portsText(*model, id));
+    opened.nodes.sort();
+    return opened;
+}
+
+} // namespace
+
+// The window's open reads the graph from the document's strict parse; what
+// it opens is what Qt's tree of the same document gives, node for node.
+TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray graph;
+    };
+    const Case cases[] = {
+        {"a plain action",
+         R"({"version": 2.52, "nodes": [
+             {"name": "StartNode", "id": 7, "parameters": {}, "position": {"X": -50, "Y": 0}},
+             {"name": "TestScaleInteger", "id": 9, "parameters": {"value": {"value": 12},
+              "percent": {"value": 150}, "round": {"value": false}}, "position": {"X": 0, "Y": 200},
+              "size": {"W": 150, "H": 90}},
+             {"name": "TestSumIntegers", "id": 11, "parameters": {}, "dyn_parameters": {"op1": {"value": 4},
+              "op2": {"value": -3}, "op3": {"value": 8}}, "dyn_count": 3, "position": {"X": 400, "Y": 200}},
+             {"name": "TestTagCommand", "id": 12, "parameters": {"mode": {"value": 2},
+              "label": {"value": "x", "checked": true}}}],
+            "connections": [
+             {"begin_point": {"id": 9, "port": "result"}, "end_points": [
+               {"id": 11, "port": "op2", "waypoints": [[120, 210], [150.5, 250]]},
+               {"id": 11, "port": "op3"}]},
+             {"begin_point": {"id": 7, "port": "out"}, "end_points": [{"id": 12, "port": "in"}]}],
+            "comments": [{"rect": [0, 0, 100, 50], "color": "#80c80a0a", "title": "first", "html": "<b>a</b>"},
+                         {"rect": [300, 0, 80, 40], "title": "no colour"}]})"},
+        {"repeated members: the last one counts",
+         R"({"nodes": [
+             {"name": "TestSumIntegers", "id": 1, "id": 2, "dyn_count": 2, "dyn_parameters": {"op1": {"value": 1},
+              "op1": {"value": 5, "checked": true}, "op2": {"value": 2}}, "dyn_count": 4,
+              "position": {"X": 1, "Y": 2}, "position": {"X": 3, "Y": 4}},
+             {"name": "TestScaleInteger", "name": "TestSumIntegers", "id": 3, "dyn_parameters": {},
+              "dyn_count": 2}],
+            "nodes": [{"name": "TestScaleInteger", "id": 5}],
+            "connections": []})"},
+        {"numbers of every form and values of the wrong kind",
+         R"({"nodes": [
+             {"name": "TestSumIntegers", "id": 1e1, "dyn_parameters": {"op1": {"value": 1e2},
+              "op2": {"value": 2.5}, "op3": {"value": "7"}, "op4": {"value": null},
+              "op5": {"value": 18446744073709551615}, "op6": {"value": -2147483649}}, "dyn_count": 6.9},
+             {"name": "TestSumIntegers", "id": 2.5, "dyn_parameters": {"op1": {"value": 3}}, "dyn_count": "3"},
+             {"name": "TestSumIntegers", "id": 4, "dyn_parameters": [], "dyn_count": 0},
+             {"name": "TestSumIntegers", "id": 5, "dyn_parameters": {"op1": {"value": 1}}, "dyn_count": 1e300},
+             {"name": "TestScaleInteger", "id": 6, "parameters": {"value": {"value": 1e3}, "round": {"value": 1}},
+              "position": {"X": "1", "Y": 2}, "size": {"W": 10.7, "H": -3}},
+             {"name": "TestDecimal", "id": 4294967303, "parameters": {"x": {"value": -0.0}},
+              "position": {"X": 1e-320, "Y": -0}}],
+            "connections": [{"begin_point": {"id": 6.0, "port": "result"}, "end_points": [{"id": 1, "port": "op2"}]}]})"},
+        {"records a node refuses or cannot be made, and odd records",
+         R"({"nodes": [
+             {"name": "NoSuchType", "id": 1},
+             {"name": "Shared", "id": 2, "library_node": true, "library_id": "lib-none"},
+             {"name": "TestSumIntegers", "id": 4},
+             {"name": 5, "id": 6}, {"id": 7}, {"name": "TestScaleInteger"}, 8, [], "x",
+             {"name": "TestScaleInteger", "id": 9, "parameters": []},
+             {"name": "TestScaleInteger", "id": 9, "parameters": {"value": {"value": 99}}},
+             {"name": "StartNode", "id": 10}],
+            "connections": [{"begin_point": {"id": 4, "port": "result"}, "end_points": [{"id": 9, "port": "value"}]}]})"},
+        {"connections that do not fit, waypoints and comments of odd shapes",
+         R"({"nodes": [
+             {"name": "TestScaleInteger", "id": 1}, {"name": "TestScaleInteger", "id": 2},
+             {"name": "TestDecimal", "id": 3}, {"name": "TestSumIntegers", "id": 4, "dyn_parameters": {},
+              "dyn_count": 2}],
+            "connections": [
+             {"begin_point": {"id": 1, "port": "result"}, "end_points": [
+               {"id": 2, "port": "value", "waypoints": [[1, 2], [3], "x", [4, "5"], [6, 7, 8], [9, 10]]},
+               {"id": 2, "port": "value"}, {"id": 3, "port": "x"}, {"id": 2, "port": "nothing"},
+               {"id": 99, "port": "value"}, {"id": "2", "port": "percent"}, {"id": 4, "port": "operand1"},
+               {"id": 4, "port": "op2", "waypoints": []}, 5]},
+             {"begin_point": {"id": 1, "port": "text"}, "end_points": {"id": 2, "port": "value"}},
+             {"begin_point": {"id": 3, "port": "y"}, "end_points": [{"id": 1, "port": "value"}]},
+             {"end_points": []}, 3],
+            "comments": [{"rect": [0, 0, 0, 5], "title": "flat"}, {"rect": [1, 2, 3]},
+                         {"rect": ["1", 2, 3, 4], "color": "not a colour", "title": 5, "html": null},
+                         {"rect": [1, 2, 3, 4], "color": "#0000ff", "title": "\u00e9t\u00e9 \ud83d\ude00"},
+                         "comment"]})"},
+        {"escaped keys and texts beyond Latin-1",
+         R"({"n\u006fdes": [
+             {"n\u0061me": "TestUnicode", "\u0069d": 1, "parameters": {"\u540d\u524d\u2192": {"value": 3}}},
+             {"name": "TestUnicode", "id": 2}],
+            "connections": [{"begin_point": {"id": 1, "port": "\u7d50\u679c"}, "end_points": [
+               {"id": 2, "port": "\u540d\u524d\u2192"}]}]})"},
+        {"a graph of the wrong shape",
+         R"({"nodes": {"name": "TestScaleInteger", "id": 1}, "connections": 3})"},
+        {"an empty graph", R"({})"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray document = R"({"info": {"name": "Opened"}, "algorithm": )" + c.graph + "}";
+        const OpenedGraph fromTree = openDocument(document, false);
+        const OpenedGraph fromParse = openDocument(document, true);
+        EXPECT_EQ(fromParse.loaded, fromTree.loaded) << c.what;
+        EXPECT_EQ(fromParse.error, fromTree.error) << c.what;
+        EXPECT_EQ(fromParse.unknown, fromTree.unknown) << c.what;
+        EXPECT_EQ(fromParse.nextId, fromTree.nextId) << c.what;
+        EXPECT_EQ(fromParse.graph, fromTree.graph) << c.what;
+        EXPECT_EQ(fromParse.nodes, fromTree.nodes) << c.what;
+        EXPECT_EQ(fromParse.signalsSeen, fromTree.signalsSeen) << c.what;
+        EXPECT_FALSE(fromParse.nodes.isEmpty()) << c.what;
+    }
+}
+
+// A document only Qt's parse reads, or none reads, opens as it always did.
+TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
+{
+    const QByteArray graph = R"({"nodes": [{"name": "TestSumIntegers", "id": 3, "dyn_parameters":
+        {"op1": {"value": 2}}, "dyn_count": 2}]})";
+    const QByteArray cases[] = {
+        R"({"info": {"name": "\ud800"}, "algorithm": )" + graph + "}",
+        R"({"info": {"name": "big"}, "algorithm": )" + graph + R"(, "x": 1e400})",
+        R"({"info": )",
+        R"([1])",
+    };
+    for (const QByteArray& bytes : cases) {
+        JsonNodesFile file;
+        file.setKeepsParsedGraph(true);
+        file.load(bytes, false, true, true, true, {});
+        EXPECT_EQ(file.parsedAlgorithm(), nullptr) << bytes.constData();
+        const OpenedGraph fromTree = openDocument(bytes, false);
+        const OpenedGraph fromParse = openDocument(bytes, true);
+        EXPECT_EQ(fromParse.loaded, fromTree.loaded) << bytes.constData();
+        EXPECT_EQ(fromParse.error, fromTree.error) << bytes.constData();
+        EXPECT_EQ(fromParse.graph, fromTree.graph) << bytes.constData();
+        EXPECT_EQ(fromParse.nodes, fromTree.nodes) << bytes.constData();
+    }
 }
 
 } // namespace graphLoadingTest

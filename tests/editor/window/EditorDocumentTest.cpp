@@ -12,6 +12,7 @@
 #include "editor/docks/VariableItem.h"
 #include "editor/docks/VariablesEditorWidget.h"
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/scene/BrindlewickGraphScene.h"
 #include "editor/window/DocumentPrompts.h"
 #include "files/actions/BinaryNodesFile.h"
 #include "files/actions/BinaryNodesFileNew.h"
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -666,5 +668,101 @@ TEST_F(EditorDocument, ANodeGrowsAndShrinksWithRowsChangedAfterItsItemExists)
         getter->setSourceName(kConstantValue, QString());
         EXPECT_EQ(item->nodeSize().height(), withConstant) << "node " << id;
         EXPECT_LE(overhang(), 0) << "node " << id;
+    }
+}
+
+namespace {
+
+// Every node's record, place and size, the connections with their
+// waypoints, and the comments of a graph, sorted.
+QStringList graphRecords(const BrindlewickGraphModel& model)
+{
+    QStringList lines;
+    for (NodeId id : model.allNodeIds()) {
+        lines << QStringLiteral("%1 %2 at (%3,%4) size %5x%6")
+                     .arg(id)
+                     .arg(QString::fromUtf8(
+                         QJsonDocument(model.nodeModel(id)->save()).toJson(QJsonDocument::Compact)))
+                     .arg(model.nodeData(id, QtNodes::NodeRole::Position).toPointF().x())
+                     .arg(model.nodeData(id, QtNodes::NodeRole::Position).toPointF().y())
+                     .arg(model.nodeData(id, QtNodes::NodeRole::Size).toSize().width())
+                     .arg(model.nodeData(id, QtNodes::NodeRole::Size).toSize().height());
+        for (const QtNodes::ConnectionId& c : model.allConnectionIds(id)) {
+            if (c.outNodeId != id)
+                continue;
+            QStringList points;
+            for (QPointF p : model.connectionWaypoints(c))
+                points << QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y());
+            lines << QStringLiteral("%1:%2 -> %3:%4 via %5")
+                         .arg(c.outNodeId)
+                         .arg(c.outPortIndex)
+                         .arg(c.inNodeId)
+                         .arg(c.inPortIndex)
+                         .arg(points.join(' '));
+        }
+    }
+    for (QtNodes::CommentId id : model.allCommentIds()) {
+        const QtNodes::CommentData comment = model.commentData(id);
+        lines << QStringLiteral("comment %1 %2,%3 %4x%5 %6 %7 %8")
+                     .arg(id)
+                     .arg(comment.rect.x())
+                     .arg(comment.rect.y())
+                     .arg(comment.rect.width())
+                     .arg(comment.rect.height())
+                     .arg(comment.color.name(QColor::HexArgb), comment.title, comment.html);
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+// The window reads an action's graph from the document's own parse; what it
+// shows is the graph Qt's tree of the same file gives, and the open leaves
+// nothing to undo.
+TEST_F(EditorDocument, AnOpenedActionIsTheGraphQtsTreeOfTheFileGives)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray graph;
+    };
+    const Case cases[] = {
+        {"adds.bwf", R"({"version": 2.52, "nodes": [
+            {"id": 0, "name": "StartNode", "position": {"X": -200, "Y": 0}},
+            {"id": 1, "name": "AddIntegers", "parameters": {}, "dyn_parameters": {"op1": {"value": 5},
+             "op2": {"value": 2.5}, "op1": {"value": 6}, "op3": {"value": 4294967297}}, "dyn_count": 3,
+             "position": {"X": 1, "Y": 2}, "size": {"W": 150, "H": 90}},
+            {"id": 2, "name": "AddIntegers", "dyn_parameters": {"op1": {"value": "x"}, "op2": {"value": 1e2}},
+             "dyn_count": "2", "position": {"X": 200, "Y": 2}},
+            {"id": 3, "name": "AddDecimals", "dyn_parameters": {"op1": {"value": 1.25}}, "dyn_count": 7.9},
+            {"id": 4, "name": "NoSuchType"}],
+           "connections": [
+            {"begin_point": {"id": 1, "port": "result"}, "end_points": [
+              {"id": 2, "port": "op1", "waypoints": [[10, 20], [30], [40.5, 50]]}, {"id": 2, "port": "nothing"}]},
+            {"begin_point": {"id": 2, "port": "result"}, "end_points": [{"id": 3, "port": "op1"}]}],
+           "comments": [{"rect": [0, 0, 100, 50], "color": "#80c80a0a", "title": "Adds", "html": "<p>\u00e9</p>"},
+                        {"rect": [0, 0, 0, 50], "title": "flat"}]})"},
+        {"empty.bwf", R"({"nodes": [], "connections": []})"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = R"({"info": {"name": "Opened"}, "algorithm": )" + c.graph + "}";
+        const QString file = path(QString::fromLatin1(c.name));
+        writeAll(file, bytes);
+        auto window = makeWindow();
+        window->openAction(file);
+        EXPECT_EQ(window->undoStack().count(), 0) << c.name;
+        EXPECT_TRUE(window->undoStack().isClean()) << c.name;
+
+        // The sizes are the ones a scene gives the nodes' bodies.
+        BrindlewickGraphModel fromTree(BrindlewickRegistry::instance());
+        BrindlewickGraphScene scene(fromTree, true, nullptr);
+        const QJsonObject graph = QJsonDocument::fromJson(bytes).object().value("algorithm").toObject();
+        EXPECT_EQ(fromTree.loadFromJson(graph, {}), window->graphModel().loadError().isEmpty()) << c.name;
+        EXPECT_EQ(window->graphModel().loadError(), fromTree.loadError()) << c.name;
+        EXPECT_EQ(window->graphModel().unknownNodes(), fromTree.unknownNodes()) << c.name;
+        EXPECT_EQ(window->graphModel().nextNodeId(), fromTree.nextNodeId()) << c.name;
+        EXPECT_EQ(graphRecords(window->graphModel()), graphRecords(fromTree)) << c.name;
+        EXPECT_FALSE(graphRecords(fromTree).isEmpty()) << c.name;
     }
 }
