@@ -436,6 +436,16 @@ void BrindlewickGraphModel::clear()
     emit modelFullyUpdated();
 }
 
+void BrindlewickGraphModel::reserveForLoad(std::size_t nodes, std::size_t ports)
+{
+    if (nodes > 0) {
+        m_nodes.reserve(m_nodes.size() + nodes);
+        m_geometry.reserve(m_geometry.size() + nodes);
+    }
+    if (ports > 0)
+        m_connectivity.reserve(m_connectivity.size() + ports);
+}
+
 void BrindlewickGraphModel::storeNode(NodeId id, const NodeModelPtr& model)
 {
     if (!model || id == InvalidNodeId)

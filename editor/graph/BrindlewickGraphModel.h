@@ -224,6 +224,9 @@ public:
     // Enters a loaded connection at both ends and tells both models, without
     // connectionCreated; both nodes must be stored.
     void storeConnection(ConnectionId connectionId);
+    // Room for that many more stored nodes and connected ports, so that a
+    // large load fills its tables without growing them step by step.
+    void reserveForLoad(std::size_t nodes, std::size_t ports);
 
     // --- loading and saving ------------------------------------------------------
 

@@ -22,6 +22,7 @@ void takeNodes(BrindlewickGraphModel& model, const NodesMap& nodes, const Positi
                const SizesMap& sizes, NodeId maxNodeId)
 {
     model.setNextNodeId(maxNodeId + 1);
+    model.reserveForLoad(std::size_t(nodes.size()), 0);
     for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
         model.storeNode(it.key(), *it);
     for (auto it = positions.cbegin(); it != positions.cend(); ++it)
@@ -35,7 +36,8 @@ void connectGraphHandlers(BrindlewickGraphModel& model, BaseNodesFile& file, boo
 {
     QObject::connect(
         &file, &BaseNodesFile::connectionsLoaded, &model,
-        [&model](ConnectionsMap outConnections, ConnectionsMap) {
+        [&model](ConnectionsMap outConnections, ConnectionsMap inConnections) {
+            model.reserveForLoad(0, std::size_t(outConnections.size() + inConnections.size()));
             for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it)
                 for (const PortRef& in : *it)
                     model.storeConnection(ConnectionId{it.key().first, it.key().second, in.first, in.second});
