@@ -62,6 +62,9 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
     resize(800, 600);
     setWindowTitle(tr("Brindlewick"));
+    // Polished before its sheet is set: a window that its style is asked
+    // about before its polish reads its sheet again when it is polished.
+    ensurePolished();
     setStyleSheet(darkWidgetStyleSheet() + sharedDarkStyleSheet());
 
     auto* central = new QWidget(this);
@@ -165,10 +168,12 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_actionsView->setAcceptDrops(true);
     createModelAndViews(selected);
 
-    // The main window is polished now, before its output and libraries
-    // windows exist: as its children, its first show would polish them too,
-    // hidden as they are. They are polished when they are first shown.
-    ensurePolished();
+    // The main window's widgets are polished now (the window itself is
+    // already), before its output and libraries windows exist: as its
+    // children, its first show would polish them too, hidden as they are.
+    // They are polished when they are first shown.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->ensurePolished();
     m_outputWindow = new OutputWindow(this);
     holdPolishUntilShown(m_outputWindow);
     m_outputWindow->setWindowTitle(tr("Output Window"));
