@@ -6,15 +6,18 @@ namespace plugin {
 
 namespace {
 
-// Files sorted (key, value) pairs into the table, each pair once; every
-// insert goes at the end of its map and set.
+// Files sorted (key, value) pairs into the empty table, each pair once:
+// every insert goes at the end of the table and of its port's set.
 void fileSorted(const std::vector<std::pair<PortPoint, PortPoint>>& pairs, ConnectionTable& table)
 {
+    std::size_t keys = 0;
+    for (std::size_t at = 0; at < pairs.size(); ++at)
+        keys += at == 0 || !(pairs[at].first == pairs[at - 1].first) ? 1 : 0;
+    table.reserve(keys);
     for (const auto& [key, value] : pairs) {
-        auto group = table.empty() || table.rbegin()->first < key
-                         ? table.emplace_hint(table.end(), key, std::set<PortPoint>())
-                         : table.try_emplace(key).first;
-        group->second.emplace_hint(group->second.end(), value);
+        if (table.empty() || !(table.rbegin()->first == key))
+            table.try_emplace(key);
+        table.rbegin()->second.insert(value);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugin/files/actions/ConnectionTable.h"
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/files/actions/VariableData.h"
 #include "plugin/files/bytes/ByteArray.h"
@@ -52,24 +53,8 @@ struct CommentRecord
     std::string html;
 };
 
-// A port of a node: node id and port index.
-struct PortPoint
-{
-    std::uint32_t nodeId = 0;
-    std::uint32_t portIndex = 0;
-    bool operator<(const PortPoint& other) const
-    {
-        return nodeId != other.nodeId ? nodeId < other.nodeId : portIndex < other.portIndex;
-    }
-    bool operator==(const PortPoint& other) const
-    {
-        return nodeId == other.nodeId && portIndex == other.portIndex;
-    }
-};
-
 using NodeTable = std::map<std::uint32_t, NodeModelPtr>;
 using SpecialNodeTable = std::map<std::string, std::pair<std::uint32_t, NodeModelPtr>>;
-using ConnectionTable = std::map<PortPoint, std::set<PortPoint>>;
 using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
 
 using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
