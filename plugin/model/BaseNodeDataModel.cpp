@@ -148,6 +148,20 @@ std::int32_t BaseNodeDataModel::portIndex(PortType kind, const std::string& id) 
     return names ? names->find(id) : -1;
 }
 
+void BaseNodeDataModel::prefetchPortLookups() const
+{
+#if defined(__GNUC__) || defined(__clang__)
+    const auto* const self = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(self);
+    __builtin_prefetch(&m_inputs);
+    __builtin_prefetch(&m_inputNames);
+    __builtin_prefetch(&m_outputNames);
+    // A derived model's members follow the base's.
+    __builtin_prefetch(self + sizeof(BaseNodeDataModel));
+    __builtin_prefetch(self + sizeof(BaseNodeDataModel) + 64);
+#endif
+}
+
 const PortDataPtr& BaseNodeDataModel::inputPortData(PortIndex index) const
 {
     return index < m_inputData.size() ? m_inputData[index] : kNoPortData;

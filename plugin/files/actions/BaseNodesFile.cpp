@@ -63,18 +63,24 @@ void NodeIndex::index(const std::vector<std::pair<std::uint32_t, NodeModelPtr>>&
 BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const
 {
     constexpr std::size_t kNear = 4;
-    for (std::size_t at = m_last; at < m_entries.size() && at < m_last + kNear; ++at) {
-        if (m_entries[at].first == id) {
-            m_last = at;
-            return m_entries[at].second;
-        }
+    std::size_t at = m_last;
+    while (at < m_entries.size() && at < m_last + kNear && m_entries[at].first != id)
+        ++at;
+    if (at >= m_entries.size() || m_entries[at].first != id) {
+        const auto found =
+            std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                             [](const auto& entry, std::uint32_t key) { return entry.first < key; });
+        if (found == m_entries.end() || found->first != id)
+            return nullptr;
+        at = static_cast<std::size_t>(found - m_entries.begin());
     }
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                     [](const auto& entry, std::uint32_t key) { return entry.first < key; });
-    if (at == m_entries.end() || at->first != id)
-        return nullptr;
-    m_last = static_cast<std::size_t>(at - m_entries.begin());
-    return at->second;
+    // Lookups walk forward: the node they will want a few lookups on is
+    // asked for now, when the walk moves on to a later node.
+    constexpr std::size_t kAhead = 8;
+    if (at > m_last && at + kAhead < m_entries.size())
+        m_entries[at + kAhead].second->prefetchPortLookups();
+    m_last = at;
+    return m_entries[at].second;
 }
 
 void GraphTables::handOverNodes(const NodesCallback& onNodes, const SpecialNodeTable& special,
