@@ -25,15 +25,26 @@ void fileSorted(const std::vector<std::pair<PortPoint, PortPoint>>& pairs, Conne
 
 bool GraphTables::hasNode(std::uint32_t id) const
 {
-    return !nodes.empty() && (id <= nodes.rbegin()->first && nodes.count(id));
+    if (!m_inOrder)
+        return m_unorderedIds.count(id) != 0;
+    if (m_read.empty() || m_read.back().first < id)
+        return false;
+    const auto at = std::lower_bound(m_read.begin(), m_read.end(), id,
+                                     [](const auto& entry, std::uint32_t key) { return entry.first < key; });
+    return at != m_read.end() && at->first == id;
 }
 
 void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
 {
-    if (nodes.empty() || nodes.rbegin()->first < id)
-        nodes.emplace_hint(nodes.end(), id, node);
-    else
-        nodes[id] = node;
+    if (m_inOrder && !m_read.empty() && !(m_read.back().first < id)) {
+        // Out of order: from now on the ids read are looked up in a hash.
+        m_inOrder = false;
+        m_unorderedIds.reserve(m_read.capacity());
+        for (const auto& entry : m_read)
+            m_unorderedIds.insert(entry.first);
+    }
+    if (!m_inOrder)
+        m_unorderedIds.insert(id);
     m_read.emplace_back(id, node);
 }
 
@@ -86,6 +97,12 @@ BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const
 void GraphTables::handOverNodes(const NodesCallback& onNodes, const SpecialNodeTable& special,
                                 std::uint32_t highestId)
 {
+    // The table is filed in one sorted run: any order read costs one sort.
+    std::vector<std::pair<std::uint32_t, NodeModelPtr>> sorted = m_read;
+    if (!m_inOrder)
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    nodes.assignSorted(std::move(sorted));
     if (onNodes)
         onNodes(nodes, special, highestId);
     if (nodes.empty() && !m_read.empty()) {

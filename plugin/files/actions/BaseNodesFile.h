@@ -12,11 +12,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "plugin/files/actions/ConnectionTable.h"
 #include "plugin/files/actions/CustomNodeInfo.h"
+#include "plugin/files/actions/PortSet.h"
+#include "plugin/files/actions/SortedTable.h"
 #include "plugin/files/actions/VariableData.h"
 #include "plugin/files/bytes/ByteArray.h"
 #include "plugin/model/BaseNodeDataModel.h"
@@ -53,7 +55,9 @@ struct CommentRecord
     std::string html;
 };
 
-using NodeTable = std::map<std::uint32_t, NodeModelPtr>;
+// The tables of a graph: nodes by id, and the ports each port is joined to.
+using NodeTable = SortedTable<std::uint32_t, NodeModelPtr>;
+using ConnectionTable = SortedTable<PortPoint, PortSet>;
 using SpecialNodeTable = std::map<std::string, std::pair<std::uint32_t, NodeModelPtr>>;
 using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
 
@@ -124,14 +128,16 @@ private:
     mutable std::size_t m_last = 0;
 };
 
-// The tables of one graph read. Nodes go into the table in the order read:
-// the writers write them by ascending id, so each goes at the table's end
-// without a search. Once the nodes are handed over, they are indexed by id in
-// one sorted array, and connections are gathered and filed in order at the
-// end, so that a large graph's load costs no walk of a tree per record.
+// The tables of one graph read. Nodes are gathered in the order read and
+// filed into the table in one sorted run when they are handed over (the
+// writers write them by ascending id, so that run needs no sort); then they
+// are indexed by id in one sorted array, and connections are gathered and
+// filed in order at the end, so that a large graph's load costs no walk of a
+// tree per record.
 class GraphTables
 {
 public:
+    // Filed when the nodes are handed over.
     NodeTable nodes;
 
     // Room for count more nodes read.
@@ -158,6 +164,10 @@ private:
     NodeIndex m_index;
     // The nodes in the order read.
     std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_read;
+    // The ids read, kept once a node came out of id order (until then, the
+    // nodes read are their own sorted index).
+    std::unordered_set<std::uint32_t> m_unorderedIds;
+    bool m_inOrder = true;
     std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 

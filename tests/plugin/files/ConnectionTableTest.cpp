@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/files/actions/ConnectionTable.h"
+#include "plugin/files/actions/BaseNodesFile.h"
 
 namespace {
 
