@@ -120,7 +120,7 @@ void BaseNodeDataModel::copyPortsFrom(PortType kind, const BaseNodeDataModel& ot
 
 void BaseNodeDataModel::createPortData()
 {
-    const auto registry = TypesRegistry::instance();
+    const auto& registry = TypesRegistry::instance();
     m_inputData.clear();
     m_inputData.reserve(m_inputs.size());
     for (const PortSettingsPtr& settings : m_inputs)

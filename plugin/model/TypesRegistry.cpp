@@ -5,7 +5,7 @@
 
 namespace plugin {
 
-std::shared_ptr<TypesRegistry> TypesRegistry::instance()
+const std::shared_ptr<TypesRegistry>& TypesRegistry::instance()
 {
     // A function-local static is initialised exactly once, also when two
     // threads make the first call together.

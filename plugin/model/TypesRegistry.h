@@ -59,7 +59,7 @@ public:
 class TypesRegistry
 {
 public:
-    static std::shared_ptr<TypesRegistry> instance();
+    static const std::shared_ptr<TypesRegistry>& instance();
 
     // New settings of the port type with the id and the type's zero default;
     // null for an unregistered type.

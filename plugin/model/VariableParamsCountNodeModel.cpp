@@ -53,7 +53,7 @@ void VariableParamsCountNodeModel::addOperand(std::int32_t position)
     const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
     // The operand's settings live in its data's block, made under the
     // operand's id.
-    const auto registry = TypesRegistry::instance();
+    const auto& registry = TypesRegistry::instance();
     const std::string id = operandName(position);
     PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate, id);
     if (!data) {

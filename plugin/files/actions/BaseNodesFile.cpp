@@ -46,6 +46,7 @@ void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
     if (!m_inOrder)
         m_unorderedIds.insert(id);
     m_read.emplace_back(id, node);
+    m_filed.emplace_back(id, node);
 }
 
 template<class Nodes> void NodeIndex::fill(const Nodes& nodes)
@@ -98,11 +99,11 @@ void GraphTables::handOverNodes(const NodesCallback& onNodes, const SpecialNodeT
                                 std::uint32_t highestId)
 {
     // The table is filed in one sorted run: any order read costs one sort.
-    std::vector<std::pair<std::uint32_t, NodeModelPtr>> sorted = m_read;
     if (!m_inOrder)
-        std::sort(sorted.begin(), sorted.end(),
+        std::sort(m_filed.begin(), m_filed.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
-    nodes.assignSorted(std::move(sorted));
+    nodes.assignSorted(std::move(m_filed));
+    m_filed.clear();
     if (onNodes)
         onNodes(nodes, special, highestId);
     if (nodes.empty() && !m_read.empty()) {

@@ -141,7 +141,11 @@ public:
     NodeTable nodes;
 
     // Room for count more nodes read.
-    void reserve(std::size_t count) { m_read.reserve(m_read.size() + count); }
+    void reserve(std::size_t count)
+    {
+        m_read.reserve(m_read.size() + count);
+        m_filed.reserve(m_filed.size() + count);
+    }
     // Whether a node is filed under id.
     bool hasNode(std::uint32_t id) const;
     // Files a node under an id that has none yet.
@@ -164,6 +168,9 @@ private:
     NodeIndex m_index;
     // The nodes in the order read.
     std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_read;
+    // The entries of the table to be, gathered with the nodes read while
+    // each node is still in the caches.
+    std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_filed;
     // The ids read, kept once a node came out of id order (until then, the
     // nodes read are their own sorted index).
     std::unordered_set<std::uint32_t> m_unorderedIds;
