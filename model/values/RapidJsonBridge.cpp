@@ -16,6 +16,42 @@
 
 namespace {
 
+// The bytes of a text as rapidjson's MemoryStream reads them (a zero past
+// the end, offsets from the start): a type of its own, so that white space
+// is passed over by the loop below rather than character by character
+// through the stream.
+struct TextStream : rapidjson::MemoryStream
+{
+    using rapidjson::MemoryStream::MemoryStream;
+};
+
+} // namespace
+
+namespace rapidjson {
+
+// Indented files are mostly runs of spaces: eight at a time, then one by one.
+template<> inline void SkipWhitespace(TextStream& is)
+{
+    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+    const char* at = is.src_;
+    const char* const end = is.end_;
+    while (at != end) {
+        std::uint64_t eight = 0;
+        if (end - at >= 8 && (std::memcpy(&eight, at, 8), eight == kEightSpaces)) {
+            at += 8;
+            continue;
+        }
+        if (*at != ' ' && *at != '\n' && *at != '\r' && *at != '\t')
+            break;
+        ++at;
+    }
+    is.src_ = at;
+}
+
+} // namespace rapidjson
+
+namespace {
+
 // depth: the number of arrays and objects around the value.
 NeutralJson convert(const rapidjson::Value& value, int depth)
 {
@@ -245,7 +281,7 @@ template<unsigned Flags>
 rapidjson::ParseResult parseInto(rapidjson::Document& document, const char* text, std::size_t size,
                                  int maxDepth)
 {
-    rapidjson::MemoryStream stream(text, size);
+    TextStream stream(text, size);
     rapidjson::Reader reader;
     GuardedDocumentHandler handler(document, maxDepth);
     rapidjson::ParseResult result;

@@ -120,7 +120,7 @@ void BaseNodeDataModel::copyPortsFrom(PortType kind, const BaseNodeDataModel& ot
 
 void BaseNodeDataModel::createPortData()
 {
-    const auto registry = TypesRegistry::instance();
+    const auto& registry = TypesRegistry::instance();
     m_inputData.clear();
     m_inputData.reserve(m_inputs.size());
     for (const PortSettingsPtr& settings : m_inputs)
@@ -146,6 +146,20 @@ std::int32_t BaseNodeDataModel::portIndex(PortType kind, const std::string& id) 
     const PortNameIndex* names =
         kind == PortType::In ? &m_inputNames : (kind == PortType::Out ? &m_outputNames : nullptr);
     return names ? names->find(id) : -1;
+}
+
+void BaseNodeDataModel::prefetchPortLookups() const
+{
+#if defined(__GNUC__) || defined(__clang__)
+    const auto* const self = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(self);
+    __builtin_prefetch(&m_inputs);
+    __builtin_prefetch(&m_inputNames);
+    __builtin_prefetch(&m_outputNames);
+    // A derived model's members follow the base's.
+    __builtin_prefetch(self + sizeof(BaseNodeDataModel));
+    __builtin_prefetch(self + sizeof(BaseNodeDataModel) + 64);
+#endif
 }
 
 const PortDataPtr& BaseNodeDataModel::inputPortData(PortIndex index) const

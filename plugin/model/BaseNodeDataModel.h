@@ -56,6 +56,11 @@ public:
     // -1 when the kind has no port of that id.
     virtual std::int32_t portIndex(PortType kind, const std::string& id) const;
     const PortDataPtr& inputPortData(PortIndex index) const;
+    // Asks the processor early for what finding a port by id and its value
+    // type read of this node: its own tables and the members of the class
+    // behind it. A load's connection pass asks a few nodes ahead of the one
+    // it joins, since the nodes it made have left the caches by then.
+    void prefetchPortLookups() const;
 
     void addInput(const PortSettingsPtr& settings) { addPort(PortType::In, settings); }
     // Settings of the value type made by the registry.

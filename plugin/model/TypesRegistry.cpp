@@ -5,7 +5,7 @@
 
 namespace plugin {
 
-std::shared_ptr<TypesRegistry> TypesRegistry::instance()
+const std::shared_ptr<TypesRegistry>& TypesRegistry::instance()
 {
     // A function-local static is initialised exactly once, also when two
     // threads make the first call together.
@@ -64,8 +64,14 @@ PortDataPtr TypesRegistry::createPortData(const PortSettingsPtr& settings) const
 
 PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model) const
 {
+    return createPortDataWithOwnSettings(model, model.id());
+}
+
+PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model,
+                                                         const std::string& id) const
+{
     const auto found = m_portTypes.find(model.typeId());
-    return found == m_portTypes.end() ? nullptr : found->second.makeDataWithOwnSettings(model);
+    return found == m_portTypes.end() ? nullptr : found->second.makeDataWithOwnSettings(model, id);
 }
 
 std::int32_t TypesRegistry::typeIdForFileType(std::int32_t fileType) const

@@ -25,6 +25,12 @@ namespace types_registry_detail {
 
 template<class Settings> struct OwnSettings
 {
+    OwnSettings(const Settings& model, const std::string& id)
+        : own(model)
+    {
+        own.setId(id);
+    }
+
     Settings own;
 };
 
@@ -37,8 +43,8 @@ class DataWithOwnSettings : private OwnSettings<Settings>,
                             public std::enable_shared_from_this<DataWithOwnSettings<Data, Settings>>
 {
 public:
-    explicit DataWithOwnSettings(const Settings& model)
-        : OwnSettings<Settings>{model}
+    DataWithOwnSettings(const Settings& model, const std::string& id)
+        : OwnSettings<Settings>(model, id)
         , Data(PortSettingsPtr(PortSettingsPtr(), &this->own))
     {}
 
@@ -53,7 +59,7 @@ public:
 class TypesRegistry
 {
 public:
-    static std::shared_ptr<TypesRegistry> instance();
+    static const std::shared_ptr<TypesRegistry>& instance();
 
     // New settings of the port type with the id and the type's zero default;
     // null for an unregistered type.
@@ -63,8 +69,10 @@ public:
     PortDataPtr createPortData(const PortSettingsPtr& settings) const;
     // New port data around a copy of model in one block with it (one
     // allocation instead of two); null for an unregistered type or settings
-    // of another class than the type's (a class derived from it too).
+    // of another class than the type's (a class derived from it too). The
+    // copy keeps model's id, or takes the one given.
     PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model) const;
+    PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model, const std::string& id) const;
 
     // kNoPortTypeId for an unregistered file type.
     std::int32_t typeIdForFileType(std::int32_t fileType) const;
@@ -80,12 +88,13 @@ public:
         entry.name = name;
         entry.makeSettings = [](const std::string& id) { return std::make_shared<Settings>(id); };
         entry.makeData = [](const PortSettingsPtr& settings) { return std::make_shared<Data>(settings); };
-        entry.makeDataWithOwnSettings = [](const BaseNodePortSettings& model) -> PortDataPtr {
+        entry.makeDataWithOwnSettings = [](const BaseNodePortSettings& model,
+                                           const std::string& id) -> PortDataPtr {
             // A copy of a class derived from the type's would lose what it adds.
             if (typeid(model) != typeid(Settings))
                 return nullptr;
             return std::make_shared<types_registry_detail::DataWithOwnSettings<Data, Settings>>(
-                static_cast<const Settings&>(model));
+                static_cast<const Settings&>(model), id);
         };
         m_portTypes[static_cast<std::int32_t>(type)] = std::move(entry);
     }
@@ -99,7 +108,7 @@ private:
         std::string name;
         std::function<PortSettingsPtr(const std::string&)> makeSettings;
         std::function<PortDataPtr(const PortSettingsPtr&)> makeData;
-        std::function<PortDataPtr(const BaseNodePortSettings&)> makeDataWithOwnSettings;
+        std::function<PortDataPtr(const BaseNodePortSettings&, const std::string&)> makeDataWithOwnSettings;
     };
 
     std::map<std::int32_t, PortTypeEntry> m_portTypes;

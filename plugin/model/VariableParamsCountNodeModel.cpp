@@ -51,20 +51,22 @@ void VariableParamsCountNodeModel::addOperand(std::int32_t position)
     const auto count = static_cast<std::int32_t>(m_operands.size());
     position = std::clamp(position, 0, count);
     const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
-    // The operand's settings live in its data's block.
-    const auto registry = TypesRegistry::instance();
-    PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate);
-    if (!data)
-        data = registry->createPortData(m_operandTemplate->clone());
+    // The operand's settings live in its data's block, made under the
+    // operand's id.
+    const auto& registry = TypesRegistry::instance();
     const std::string id = operandName(position);
-    if (data)
-        data->settings()->setId(id);
+    PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate, id);
+    if (!data) {
+        data = registry->createPortData(m_operandTemplate->clone());
+        if (data)
+            data->settings()->setId(id);
+    }
     if (position == count) {
-        m_operands.push_back({data, PortLink()});
+        m_operands.push_back({std::move(data), PortLink()});
         m_inputNames.set(id, fixed + count);
         return;
     }
-    m_operands.insert(m_operands.begin() + position, Operand{data, PortLink()});
+    m_operands.insert(m_operands.begin() + position, Operand{std::move(data), PortLink()});
     const auto newCount = static_cast<std::int32_t>(m_operands.size());
     for (std::int32_t k = position + 1; k < newCount; ++k) {
         if (m_operands[k].data && m_type->operandNameCallback)

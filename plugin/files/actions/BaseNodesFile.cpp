@@ -6,15 +6,18 @@ namespace plugin {
 
 namespace {
 
-// Files sorted (key, value) pairs into the table, each pair once; every
-// insert goes at the end of its map and set.
+// Files sorted (key, value) pairs into the empty table, each pair once:
+// every insert goes at the end of the table and of its port's set.
 void fileSorted(const std::vector<std::pair<PortPoint, PortPoint>>& pairs, ConnectionTable& table)
 {
+    std::size_t keys = 0;
+    for (std::size_t at = 0; at < pairs.size(); ++at)
+        keys += at == 0 || !(pairs[at].first == pairs[at - 1].first) ? 1 : 0;
+    table.reserve(keys);
     for (const auto& [key, value] : pairs) {
-        auto group = table.empty() || table.rbegin()->first < key
-                         ? table.emplace_hint(table.end(), key, std::set<PortPoint>())
-                         : table.try_emplace(key).first;
-        group->second.emplace_hint(group->second.end(), value);
+        if (table.empty() || !(table.rbegin()->first == key))
+            table.try_emplace(key);
+        table.rbegin()->second.insert(value);
     }
 }
 
@@ -22,16 +25,28 @@ void fileSorted(const std::vector<std::pair<PortPoint, PortPoint>>& pairs, Conne
 
 bool GraphTables::hasNode(std::uint32_t id) const
 {
-    return !nodes.empty() && (id <= nodes.rbegin()->first && nodes.count(id));
+    if (!m_inOrder)
+        return m_unorderedIds.count(id) != 0;
+    if (m_read.empty() || m_read.back().first < id)
+        return false;
+    const auto at = std::lower_bound(m_read.begin(), m_read.end(), id,
+                                     [](const auto& entry, std::uint32_t key) { return entry.first < key; });
+    return at != m_read.end() && at->first == id;
 }
 
 void GraphTables::addNode(std::uint32_t id, const NodeModelPtr& node)
 {
-    if (nodes.empty() || nodes.rbegin()->first < id)
-        nodes.emplace_hint(nodes.end(), id, node);
-    else
-        nodes[id] = node;
+    if (m_inOrder && !m_read.empty() && !(m_read.back().first < id)) {
+        // Out of order: from now on the ids read are looked up in a hash.
+        m_inOrder = false;
+        m_unorderedIds.reserve(m_read.capacity());
+        for (const auto& entry : m_read)
+            m_unorderedIds.insert(entry.first);
+    }
+    if (!m_inOrder)
+        m_unorderedIds.insert(id);
     m_read.emplace_back(id, node);
+    m_filed.emplace_back(id, node);
 }
 
 template<class Nodes> void NodeIndex::fill(const Nodes& nodes)
@@ -60,23 +75,35 @@ void NodeIndex::index(const std::vector<std::pair<std::uint32_t, NodeModelPtr>>&
 BaseNodeDataModel* NodeIndex::find(std::uint32_t id) const
 {
     constexpr std::size_t kNear = 4;
-    for (std::size_t at = m_last; at < m_entries.size() && at < m_last + kNear; ++at) {
-        if (m_entries[at].first == id) {
-            m_last = at;
-            return m_entries[at].second;
-        }
+    std::size_t at = m_last;
+    while (at < m_entries.size() && at < m_last + kNear && m_entries[at].first != id)
+        ++at;
+    if (at >= m_entries.size() || m_entries[at].first != id) {
+        const auto found =
+            std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                             [](const auto& entry, std::uint32_t key) { return entry.first < key; });
+        if (found == m_entries.end() || found->first != id)
+            return nullptr;
+        at = static_cast<std::size_t>(found - m_entries.begin());
     }
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), id,
-                                     [](const auto& entry, std::uint32_t key) { return entry.first < key; });
-    if (at == m_entries.end() || at->first != id)
-        return nullptr;
-    m_last = static_cast<std::size_t>(at - m_entries.begin());
-    return at->second;
+    // Lookups walk forward: the node they will want a few lookups on is
+    // asked for now, when the walk moves on to a later node.
+    constexpr std::size_t kAhead = 8;
+    if (at > m_last && at + kAhead < m_entries.size())
+        m_entries[at + kAhead].second->prefetchPortLookups();
+    m_last = at;
+    return m_entries[at].second;
 }
 
 void GraphTables::handOverNodes(const NodesCallback& onNodes, const SpecialNodeTable& special,
                                 std::uint32_t highestId)
 {
+    // The table is filed in one sorted run: any order read costs one sort.
+    if (!m_inOrder)
+        std::sort(m_filed.begin(), m_filed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    nodes.assignSorted(std::move(m_filed));
+    m_filed.clear();
     if (onNodes)
         onNodes(nodes, special, highestId);
     if (nodes.empty() && !m_read.empty()) {

@@ -12,10 +12,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "plugin/files/actions/CustomNodeInfo.h"
+#include "plugin/files/actions/PortSet.h"
+#include "plugin/files/actions/SortedTable.h"
 #include "plugin/files/actions/VariableData.h"
 #include "plugin/files/bytes/ByteArray.h"
 #include "plugin/model/BaseNodeDataModel.h"
@@ -52,24 +55,10 @@ struct CommentRecord
     std::string html;
 };
 
-// A port of a node: node id and port index.
-struct PortPoint
-{
-    std::uint32_t nodeId = 0;
-    std::uint32_t portIndex = 0;
-    bool operator<(const PortPoint& other) const
-    {
-        return nodeId != other.nodeId ? nodeId < other.nodeId : portIndex < other.portIndex;
-    }
-    bool operator==(const PortPoint& other) const
-    {
-        return nodeId == other.nodeId && portIndex == other.portIndex;
-    }
-};
-
-using NodeTable = std::map<std::uint32_t, NodeModelPtr>;
+// The tables of a graph: nodes by id, and the ports each port is joined to.
+using NodeTable = SortedTable<std::uint32_t, NodeModelPtr>;
+using ConnectionTable = SortedTable<PortPoint, PortSet>;
 using SpecialNodeTable = std::map<std::string, std::pair<std::uint32_t, NodeModelPtr>>;
-using ConnectionTable = std::map<PortPoint, std::set<PortPoint>>;
 using CustomNodeTable = std::map<std::string, CustomNodeInfoPtr>;
 
 using ParameterCallback = std::function<void(const PortSettingsPtr&)>;
@@ -139,18 +128,24 @@ private:
     mutable std::size_t m_last = 0;
 };
 
-// The tables of one graph read. Nodes go into the table in the order read:
-// the writers write them by ascending id, so each goes at the table's end
-// without a search. Once the nodes are handed over, they are indexed by id in
-// one sorted array, and connections are gathered and filed in order at the
-// end, so that a large graph's load costs no walk of a tree per record.
+// The tables of one graph read. Nodes are gathered in the order read and
+// filed into the table in one sorted run when they are handed over (the
+// writers write them by ascending id, so that run needs no sort); then they
+// are indexed by id in one sorted array, and connections are gathered and
+// filed in order at the end, so that a large graph's load costs no walk of a
+// tree per record.
 class GraphTables
 {
 public:
+    // Filed when the nodes are handed over.
     NodeTable nodes;
 
     // Room for count more nodes read.
-    void reserve(std::size_t count) { m_read.reserve(m_read.size() + count); }
+    void reserve(std::size_t count)
+    {
+        m_read.reserve(m_read.size() + count);
+        m_filed.reserve(m_filed.size() + count);
+    }
     // Whether a node is filed under id.
     bool hasNode(std::uint32_t id) const;
     // Files a node under an id that has none yet.
@@ -173,6 +168,13 @@ private:
     NodeIndex m_index;
     // The nodes in the order read.
     std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_read;
+    // The entries of the table to be, gathered with the nodes read while
+    // each node is still in the caches.
+    std::vector<std::pair<std::uint32_t, NodeModelPtr>> m_filed;
+    // The ids read, kept once a node came out of id order (until then, the
+    // nodes read are their own sorted index).
+    std::unordered_set<std::uint32_t> m_unorderedIds;
+    bool m_inOrder = true;
     std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 

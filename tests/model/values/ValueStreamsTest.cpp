@@ -299,6 +299,38 @@ TEST(RapidJsonBridge, RefusalsKeepTheirCodeAndOffset)
     }
 }
 
+// White space of any length and mix, wherever it may stand or where it is
+// cut off by the end of the text (or followed by bytes that are not white
+// space): accepted, refused and placed as rapidjson's own parse does.
+TEST(RapidJsonBridge, WhiteSpaceRunsReadAsTheDocumentsOwnParseReadsThem)
+{
+    const std::string patterns[] = {" ", "\t", "\n ", " \r\n\t    "};
+    const std::string shapes[] = {"{@\"a\"@:@[1,@2]@}@",    "@[\"x\"@,@{}@]@x", "[1,@", "@", "{}@\v",
+                                  std::string("[@\0@1]", 6)};
+    for (const std::string& pattern : patterns) {
+        for (std::size_t length = 0; length <= 19; ++length) {
+            std::string run;
+            while (run.size() < length)
+                run += pattern;
+            run.resize(length);
+            for (const std::string& shape : shapes) {
+                std::string text;
+                for (const char c : shape)
+                    text += c == '@' ? run : std::string(1, c);
+                SCOPED_TRACE(testing::Message() << "shape " << &shape - shapes << ", run " << length);
+                rapidjson::Document expected;
+                expected.Parse(text.data(), text.size());
+                rapidjson::Document document;
+                const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
+                EXPECT_EQ(parsed.Code(), expected.GetParseError());
+                EXPECT_EQ(parsed.Offset(), expected.GetErrorOffset());
+                if (!expected.HasParseError())
+                    EXPECT_TRUE(document == expected);
+            }
+        }
+    }
+}
+
 // Documents nested beyond the depth the quick parse takes read as any other.
 TEST(RapidJsonBridge, DeepDocumentsReadWhole)
 {

@@ -406,4 +406,47 @@ TEST_F(BinaryNodesFileTest, ConnectionsJoinNodesTheNodesCallbackAdds)
     EXPECT_EQ(outToIn.rbegin()->second.begin()->nodeId, 2u);
 }
 
+// Nodes written out of id order, one id twice: both readers file them by id,
+// keep the first node of an id and join the connections on them.
+TEST_F(BinaryNodesFileTest, NodesOutOfIdOrderAreFiledByIdTheFirstOfAnIdKept)
+{
+    GraphBlock graph;
+    graph.magic(252, false, false).u32(0).u32(5);
+    graph.node(7, "TestCommand", commandData(1)).node(3, "TestCommand", commandData(7));
+    graph.node(5, "TestCommand", commandData(8)).node(3, "TestCommand", commandData(99));
+    graph.node(2, "TestCommand", commandData(2));
+    graph.u32(2);
+    graph.u32(3).text("sequence").u32(1).u32(5).text("sequence");
+    graph.u32(7).text("sequence").u32(1).u32(3).text("sequence");
+    graph.u32(0).u32(0);
+    const std::string json = R"({"version": 2.52, "nodes": [
+        {"id": 7, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 1}}},
+        {"id": 3, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 7}}},
+        {"id": 5, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 8}}},
+        {"id": 3, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 99}}},
+        {"id": 2, "name": "TestCommand", "parameters": {"count": {"type": 1, "value": 2}}}],
+      "connections": [
+        {"begin_point": {"id": 3, "port": "sequence"}, "end_points": [{"id": 5, "port": "sequence"}]},
+        {"begin_point": {"id": 7, "port": "sequence"}, "end_points": [{"id": 3, "port": "sequence"}]}]})";
+
+    BinaryNodesFile binary;
+    JsonNodesFile text;
+    const std::pair<BaseNodesFile*, std::shared_ptr<ByteArray>> files[] = {
+        {&binary, graph.block()},
+        {&text,
+         std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(json.data()), json.size())}};
+    for (const auto& [file, bytes] : files) {
+        const LoadedGraph loaded = loadGraph(*file, bytes);
+        ASSERT_TRUE(loaded.result);
+        std::vector<std::uint32_t> ids;
+        for (const auto& [id, node] : loaded.nodes)
+            ids.push_back(id);
+        EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 3, 5, 7}));
+        EXPECT_EQ(countOf(loaded.nodes.at(3)), 7);
+        EXPECT_EQ(countOf(loaded.nodes.at(7)), 1);
+        EXPECT_EQ(loaded.outToIn, (ConnectionTable{{{3, 0}, {{5, 0}}}, {{7, 0}, {{3, 0}}}}));
+        EXPECT_EQ(loaded.inToOut, (ConnectionTable{{{3, 0}, {{7, 0}}}, {{5, 0}, {{3, 0}}}}));
+    }
+}
+
 } // namespace binaryNodesFileTest
