@@ -22,8 +22,12 @@
 #include <QApplication>
 #include <QJsonDocument>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -137,13 +141,25 @@ const Action& action(int count)
 // Runs body once per iteration and reports its mean beside the parse. What
 // the body answers (the tables a load made) is dropped outside the timed part:
 // a caller of a load keeps them, so their teardown is no part of its cost.
+// The page faults of the timed part are counted too: a load that touches
+// memory the process has not used before pays for each fresh page.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 template<class Body> void measure(benchmark::State& state, const Action& made, Body body)
 {
     Clock::duration timed{};
+    long faults = 0;
     for (auto _ : state) {
+        const long faultsBefore = minorFaults();
         const Clock::time_point begin = Clock::now();
         auto kept = body();
         timed += Clock::now() - begin;
+        faults += minorFaults() - faultsBefore;
         state.PauseTiming();
         benchmark::DoNotOptimize(kept);
         kept = {};
@@ -152,6 +168,7 @@ template<class Body> void measure(benchmark::State& state, const Action& made, B
     const double seconds = std::chrono::duration<double>(timed).count();
     state.counters["x_parse"] = seconds / double(state.iterations()) / made.parseSeconds;
     state.counters["us_per_node"] = seconds / double(state.iterations()) * 1e6 / double(state.range(0));
+    state.counters["faults_per_node"] = double(faults) / double(state.iterations()) / double(state.range(0));
 }
 
 void ParseBwfRapidJson(benchmark::State& state)
@@ -367,6 +384,16 @@ BENCHMARK(PluginSaveBwb)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
+    // Every size is timed on a heap that keeps what earlier iterations freed.
+    // By default the C library hands large freed blocks and the top of the
+    // heap back to the system, which it does for the 100,000-node graphs but
+    // not for the small ones: each large iteration would then fault its pages
+    // in afresh while a small one reuses warm memory, and the sizes would not
+    // compare like with like. A user's first open, cold at every size, is
+    // timed by running one iteration in a fresh process
+    // (--benchmark_min_time=0).
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
     // The window's nodes are made with their widgets.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
