@@ -389,9 +389,11 @@ int main(int argc, char** argv)
     // heap back to the system, which it does for the 100,000-node graphs but
     // not for the small ones: each large iteration would then fault its pages
     // in afresh while a small one reuses warm memory, and the sizes would not
-    // compare like with like. A user's first open, cold at every size, is
-    // timed by running one iteration in a fresh process
-    // (--benchmark_min_time=0).
+    // compare like with like. With --benchmark_min_warmup_time=0.5 every size
+    // is timed after at least one untimed run (a large size may otherwise
+    // time just its first, cold run); a user's first open, cold at every
+    // size, is timed by one iteration in a fresh process
+    // (--benchmark_min_time=0 and one benchmark per run).
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
     // The window's nodes are made with their widgets.
