@@ -226,10 +226,11 @@ void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool out
         for (std::size_t output = 0; output < d.outputs.size(); ++output) {
             EXPECT_NO_THROW(
                 node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
-            if (outputsAreEmpty)
+            if (outputsAreEmpty) {
                 EXPECT_EQ(describeValue(node->declaredOutputValue(static_cast<int>(output))),
                           describeValue(emptyValueOf(d.outputs[output].type)))
                     << "output " << output;
+            }
         }
     }
 }
