@@ -39,85 +39,7 @@ bool parse(const std::shared_ptr<ByteArray>& bytes, rapidjson::Document& documen
            document.IsObject();
 }
 
-// How many values ahead of the one written the walk asks for their members,
-// elements or text: a graph's tree is too large for the caches, and each of
-// those lies apart from the value that points to it.
-constexpr std::ptrdiff_t kWriteLookAhead = 4;
-
-void prefetchContent(const rapidjson::Value& value)
-{
-    if (value.IsObject()) {
-        if (value.MemberCount() != 0)
-            __builtin_prefetch(&*value.MemberBegin());
-    } else if (value.IsArray()) {
-        if (!value.Empty())
-            __builtin_prefetch(value.Begin());
-    } else if (value.IsString()) {
-        __builtin_prefetch(value.GetString());
-    }
-}
-
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
-
-// The writer's calls rapidjson's own walk of the tree makes, in its order.
-void writeValue(const rapidjson::Value& value, JsonWriter& writer)
-{
-    switch (value.GetType()) {
-    case rapidjson::kNullType:
-        writer.Null();
-        return;
-    case rapidjson::kFalseType:
-        writer.Bool(false);
-        return;
-    case rapidjson::kTrueType:
-        writer.Bool(true);
-        return;
-    case rapidjson::kObjectType: {
-        writer.StartObject();
-        const auto begin = value.MemberBegin();
-        const auto end = value.MemberEnd();
-        for (auto m = begin; m != end && m - begin < kWriteLookAhead; ++m)
-            prefetchContent(m->value);
-        for (auto m = begin; m != end; ++m) {
-            if (end - m > kWriteLookAhead)
-                prefetchContent((m + kWriteLookAhead)->value);
-            writer.Key(m->name.GetString(), m->name.GetStringLength());
-            writeValue(m->value, writer);
-        }
-        writer.EndObject(value.MemberCount());
-        return;
-    }
-    case rapidjson::kArrayType: {
-        writer.StartArray();
-        const rapidjson::Value* begin = value.Begin();
-        const rapidjson::Value* end = value.End();
-        for (const rapidjson::Value* v = begin; v != end && v - begin < kWriteLookAhead; ++v)
-            prefetchContent(*v);
-        for (const rapidjson::Value* v = begin; v != end; ++v) {
-            if (end - v > kWriteLookAhead)
-                prefetchContent(v[kWriteLookAhead]);
-            writeValue(*v, writer);
-        }
-        writer.EndArray(value.Size());
-        return;
-    }
-    case rapidjson::kStringType:
-        writer.String(value.GetString(), value.GetStringLength());
-        return;
-    case rapidjson::kNumberType:
-        if (value.IsDouble())
-            writer.Double(value.GetDouble());
-        else if (value.IsInt())
-            writer.Int(value.GetInt());
-        else if (value.IsUint())
-            writer.Uint(value.GetUint());
-        else if (value.IsInt64())
-            writer.Int64(value.GetInt64());
-        else
-            writer.Uint64(value.GetUint64());
-        return;
-    }
-}
 
 std::shared_ptr<ByteArray> bytesOf(const rapidjson::StringBuffer& buffer)
 {
@@ -517,7 +439,7 @@ void writeAlgorithm(JsonWriter& writer, const NodeTable& nodes, const Connection
 {
     JsonAllocator pool;
     const auto writeEntry = [&](const rapidjson::Value& entry) {
-        writeValue(entry, writer);
+        entry.Accept(writer);
         pool.Clear();
     };
     writer.StartObject();
@@ -657,7 +579,7 @@ bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<V
     writer.StartObject();
     for (auto member = root.MemberBegin(); member != root.MemberEnd(); ++member) {
         writer.Key(member->name.GetString(), member->name.GetStringLength());
-        writeValue(member->value, writer);
+        member->value.Accept(writer);
     }
     writer.Key("algorithm");
     writeAlgorithm(writer, nodes, outToIn, waypoints, comments);
