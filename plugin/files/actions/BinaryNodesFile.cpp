@@ -358,6 +358,14 @@ bool BinaryNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeT
                                     const ConnectionTable& outToIn)
 {
     ByteVector bytes;
+    writeAlgorithm(bytes, nodes, outToIn);
+    out = std::make_shared<ByteArray>(bytes.data(), bytes.size());
+    return true;
+}
+
+void BinaryNodesFile::writeAlgorithm(ByteVector& bytes, const NodeTable& nodes,
+                                     const ConnectionTable& outToIn) const
+{
     writeBinaryBytes(bytes, reinterpret_cast<const std::uint8_t*>(kGraphMagic), 4);
     writeBinaryUInt32(bytes, kCurrentFormatVersion);
     writeBinaryBool(bytes, false);
@@ -432,8 +440,6 @@ bool BinaryNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeT
         writeBinaryString(bytes, comment->title);
         writeBinaryString(bytes, comment->html);
     }
-    out = std::make_shared<ByteArray>(bytes.data(), bytes.size());
-    return true;
 }
 
 bool BinaryNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<VariableDataPtr>& parameters,
@@ -461,11 +467,13 @@ bool BinaryNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector
     writeBinaryUInt32(bytes, static_cast<std::uint32_t>(customNodes.size()));
     for (const auto& entry : customNodes)
         entry.second->writeBinary(bytes);
-    std::shared_ptr<ByteArray> graph;
-    if (!saveAlgorithm(graph, nodes, outToIn))
-        return false;
-    writeBinaryInt64(bytes, static_cast<std::int64_t>(graph->size()));
-    writeBinaryBytes(bytes, graph->bytes(), static_cast<std::size_t>(graph->size()));
+    // The graph goes in place behind its int64 size, patched once it is written.
+    const std::size_t sizeAt = bytes.size();
+    writeBinaryInt64(bytes, 0);
+    writeAlgorithm(bytes, nodes, outToIn);
+    const auto graphSize = static_cast<std::uint64_t>(bytes.size() - sizeAt - 8);
+    patchUInt32(bytes, sizeAt, static_cast<std::uint32_t>(graphSize));
+    patchUInt32(bytes, sizeAt + 4, static_cast<std::uint32_t>(graphSize >> 32));
     out = std::make_shared<ByteArray>(bytes.data(), bytes.size());
     return true;
 }

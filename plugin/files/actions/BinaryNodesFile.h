@@ -43,6 +43,8 @@ public:
 private:
     bool readGraph(ByteArrayReader& reader, CustomNodeTable& customNodes, const std::set<std::string>& specialNodeIds,
                    const NodesCallback& onNodes, const ConnectionsCallback& onConnections);
+    // Appends the graph block saveAlgorithm gives to bytes.
+    void writeAlgorithm(ByteVector& bytes, const NodeTable& nodes, const ConnectionTable& outToIn) const;
 
     std::uint32_t m_version;
     std::shared_ptr<ByteArray> m_algorithm;

@@ -39,11 +39,10 @@ bool parse(const std::shared_ptr<ByteArray>& bytes, rapidjson::Document& documen
            document.IsObject();
 }
 
-std::shared_ptr<ByteArray> serialized(const rapidjson::Value& root)
+using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
+
+std::shared_ptr<ByteArray> bytesOf(const rapidjson::StringBuffer& buffer)
 {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    root.Accept(writer);
     return std::make_shared<ByteArray>(reinterpret_cast<const std::uint8_t*>(buffer.GetString()),
                                        buffer.GetSize());
 }
@@ -360,79 +359,147 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     return true;
 }
 
+namespace {
+
+rapidjson::Value nodeEntry(std::uint32_t id, const NodeModelPtr& node, JsonAllocator& allocator)
+{
+    rapidjson::Value entry = node->saveToJson(allocator);
+    entry.AddMember("id", rapidjson::Value(id), allocator);
+    entry.AddMember("name", jsonText(node->name(), allocator), allocator);
+    if (node->isCustomNode())
+        entry.AddMember("custom", rapidjson::Value(true), allocator);
+    if (node->isLibraryNode()) {
+        entry.AddMember("library_node", rapidjson::Value(true), allocator);
+        entry.AddMember("library_id", jsonText(node->libraryId(), allocator), allocator);
+    }
+    return entry;
+}
+
+rapidjson::Value connectionEntry(const PortPoint& from, const PortSet& targets, const NodeIndex& index,
+                                 const WaypointsIndex& waypointsOf, JsonAllocator& allocator)
+{
+    rapidjson::Value begin(rapidjson::kObjectType);
+    begin.AddMember("id", rapidjson::Value(from.nodeId), allocator);
+    rapidjson::Value ends(rapidjson::kArrayType);
+    if (const BaseNodeDataModel* source = index.find(from.nodeId)) {
+        begin.AddMember("port", jsonText(source->portName(PortType::Out, from.portIndex), allocator),
+                        allocator);
+        for (const PortPoint& to : targets) {
+            const BaseNodeDataModel* target = index.find(to.nodeId);
+            if (!target)
+                continue;
+            rapidjson::Value end(rapidjson::kObjectType);
+            end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
+            end.AddMember("port", jsonText(target->portName(PortType::In, to.portIndex), allocator),
+                          allocator);
+            const ConnectionWaypoints* record = waypointsOf.find(from, to);
+            if (record && !record->points.empty()) {
+                rapidjson::Value points(rapidjson::kArrayType);
+                for (const auto& [x, y] : record->points) {
+                    rapidjson::Value point(rapidjson::kArrayType);
+                    point.PushBack(x, allocator).PushBack(y, allocator);
+                    points.PushBack(point, allocator);
+                }
+                end.AddMember("waypoints", points, allocator);
+            }
+            ends.PushBack(end, allocator);
+        }
+    }
+    rapidjson::Value connection(rapidjson::kObjectType);
+    connection.AddMember("begin_point", begin, allocator);
+    connection.AddMember("end_points", ends, allocator);
+    return connection;
+}
+
+// Null for a comment with no area, which is not written.
+rapidjson::Value commentEntry(const CommentRecord& comment, JsonAllocator& allocator)
+{
+    if (comment.width <= 0 || comment.height <= 0)
+        return rapidjson::Value();
+    rapidjson::Value entry(rapidjson::kObjectType);
+    rapidjson::Value rect(rapidjson::kArrayType);
+    rect.PushBack(comment.x, allocator)
+        .PushBack(comment.y, allocator)
+        .PushBack(comment.width, allocator)
+        .PushBack(comment.height, allocator);
+    entry.AddMember("rect", rect, allocator);
+    entry.AddMember("color", jsonText(colorToHexString(comment.color), allocator), allocator);
+    entry.AddMember("title", jsonText(comment.title, allocator), allocator);
+    entry.AddMember("html", jsonText(comment.html, allocator), allocator);
+    return entry;
+}
+
+// Writes the graph object writeAlgorithmObject builds, the same bytes, one
+// entry at a time: each node and connection is built in a pool of its own,
+// written and let go, so the save never holds the whole tree (at 100,000
+// nodes hundreds of megabytes, each page a fault and each walk a cache miss).
+void writeAlgorithm(JsonWriter& writer, const NodeTable& nodes, const ConnectionTable& outToIn,
+                    const std::vector<ConnectionWaypoints>& waypoints,
+                    const std::vector<CommentRecord>& comments)
+{
+    JsonAllocator pool;
+    const auto writeEntry = [&](const rapidjson::Value& entry) {
+        entry.Accept(writer);
+        pool.Clear();
+    };
+    writer.StartObject();
+    writer.Key("version");
+    writeEntry(rapidjson::Value(kWrittenGraphVersion));
+    writer.Key("nodes");
+    writer.StartArray();
+    for (const auto& [id, node] : nodes)
+        writeEntry(nodeEntry(id, node, pool));
+    writer.EndArray();
+
+    const WaypointsIndex waypointsOf(waypoints);
+    const NodeIndex index(nodes);
+    writer.Key("connections");
+    writer.StartArray();
+    for (const auto& [from, targets] : outToIn)
+        writeEntry(connectionEntry(from, targets, index, waypointsOf, pool));
+    writer.EndArray();
+
+    bool commentsStarted = false;
+    for (const CommentRecord& comment : comments) {
+        const rapidjson::Value entry = commentEntry(comment, pool);
+        if (entry.IsNull())
+            continue;
+        if (!commentsStarted) {
+            writer.Key("comments");
+            writer.StartArray();
+            commentsStarted = true;
+        }
+        writeEntry(entry);
+    }
+    if (commentsStarted)
+        writer.EndArray();
+    writer.EndObject();
+}
+
+} // namespace
+
 bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator& allocator,
                                          const NodeTable& nodes, const ConnectionTable& outToIn) const
 {
     graph.SetObject();
     graph.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
     rapidjson::Value nodeArray(rapidjson::kArrayType);
-    for (const auto& [id, node] : nodes) {
-        rapidjson::Value entry = node->saveToJson(allocator);
-        entry.AddMember("id", rapidjson::Value(id), allocator);
-        entry.AddMember("name", jsonText(node->name(), allocator), allocator);
-        if (node->isCustomNode())
-            entry.AddMember("custom", rapidjson::Value(true), allocator);
-        if (node->isLibraryNode()) {
-            entry.AddMember("library_node", rapidjson::Value(true), allocator);
-            entry.AddMember("library_id", jsonText(node->libraryId(), allocator), allocator);
-        }
-        nodeArray.PushBack(entry, allocator);
-    }
+    for (const auto& [id, node] : nodes)
+        nodeArray.PushBack(nodeEntry(id, node, allocator), allocator);
     graph.AddMember("nodes", nodeArray, allocator);
 
     const WaypointsIndex waypointsOf(waypoints);
     const NodeIndex index(nodes);
     rapidjson::Value connectionArray(rapidjson::kArrayType);
-    for (const auto& [from, targets] : outToIn) {
-        rapidjson::Value begin(rapidjson::kObjectType);
-        begin.AddMember("id", rapidjson::Value(from.nodeId), allocator);
-        rapidjson::Value ends(rapidjson::kArrayType);
-        if (const BaseNodeDataModel* source = index.find(from.nodeId)) {
-            begin.AddMember("port", jsonText(source->portName(PortType::Out, from.portIndex), allocator),
-                            allocator);
-            for (const PortPoint& to : targets) {
-                const BaseNodeDataModel* target = index.find(to.nodeId);
-                if (!target)
-                    continue;
-                rapidjson::Value end(rapidjson::kObjectType);
-                end.AddMember("id", rapidjson::Value(to.nodeId), allocator);
-                end.AddMember("port", jsonText(target->portName(PortType::In, to.portIndex), allocator),
-                              allocator);
-                const ConnectionWaypoints* record = waypointsOf.find(from, to);
-                if (record && !record->points.empty()) {
-                    rapidjson::Value points(rapidjson::kArrayType);
-                    for (const auto& [x, y] : record->points) {
-                        rapidjson::Value point(rapidjson::kArrayType);
-                        point.PushBack(x, allocator).PushBack(y, allocator);
-                        points.PushBack(point, allocator);
-                    }
-                    end.AddMember("waypoints", points, allocator);
-                }
-                ends.PushBack(end, allocator);
-            }
-        }
-        rapidjson::Value connection(rapidjson::kObjectType);
-        connection.AddMember("begin_point", begin, allocator);
-        connection.AddMember("end_points", ends, allocator);
-        connectionArray.PushBack(connection, allocator);
-    }
+    for (const auto& [from, targets] : outToIn)
+        connectionArray.PushBack(connectionEntry(from, targets, index, waypointsOf, allocator), allocator);
     graph.AddMember("connections", connectionArray, allocator);
 
     rapidjson::Value commentArray(rapidjson::kArrayType);
     for (const CommentRecord& comment : comments) {
-        if (comment.width <= 0 || comment.height <= 0)
-            continue;
-        rapidjson::Value entry(rapidjson::kObjectType);
-        rapidjson::Value rect(rapidjson::kArrayType);
-        rect.PushBack(comment.x, allocator)
-            .PushBack(comment.y, allocator)
-            .PushBack(comment.width, allocator)
-            .PushBack(comment.height, allocator);
-        entry.AddMember("rect", rect, allocator);
-        entry.AddMember("color", jsonText(colorToHexString(comment.color), allocator), allocator);
-        entry.AddMember("title", jsonText(comment.title, allocator), allocator);
-        entry.AddMember("html", jsonText(comment.html, allocator), allocator);
-        commentArray.PushBack(entry, allocator);
+        rapidjson::Value entry = commentEntry(comment, allocator);
+        if (!entry.IsNull())
+            commentArray.PushBack(entry, allocator);
     }
     if (!commentArray.Empty())
         graph.AddMember("comments", commentArray, allocator);
@@ -442,9 +509,10 @@ bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator&
 bool JsonNodesFile::saveAlgorithm(std::shared_ptr<ByteArray>& out, const NodeTable& nodes,
                                   const ConnectionTable& outToIn)
 {
-    rapidjson::Document root;
-    writeAlgorithmObject(root, root.GetAllocator(), nodes, outToIn);
-    out = serialized(root);
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writeAlgorithm(writer, nodes, outToIn, waypoints, comments);
+    out = bytesOf(buffer);
     return true;
 }
 
@@ -505,10 +573,18 @@ bool JsonNodesFile::saveAll(std::shared_ptr<ByteArray>& out, const std::vector<V
     }
     root.AddMember("custom_nodes", definitions, allocator);
 
-    rapidjson::Value graph(rapidjson::kObjectType);
-    writeAlgorithmObject(graph, allocator, nodes, outToIn);
-    root.AddMember("algorithm", graph, allocator);
-    out = serialized(root);
+    // The graph, the root's last member, is written as it is built.
+    rapidjson::StringBuffer buffer;
+    JsonWriter writer(buffer);
+    writer.StartObject();
+    for (auto member = root.MemberBegin(); member != root.MemberEnd(); ++member) {
+        writer.Key(member->name.GetString(), member->name.GetStringLength());
+        member->value.Accept(writer);
+    }
+    writer.Key("algorithm");
+    writeAlgorithm(writer, nodes, outToIn, waypoints, comments);
+    writer.EndObject();
+    out = bytesOf(buffer);
     return true;
 }
 

@@ -1,21 +1,34 @@
 #include "plugin/files/bytes/ByteWriter.h"
 
-#include "model/values/LittleEndianWriter.h"
+#include <cstring>
 
 namespace plugin {
 
+namespace {
+
+// The byteCount low bytes of bits, least significant first, appended in one
+// step (a save appends several of these per value).
+template<int byteCount> void appendLittleEndian(ByteVector& out, std::uint64_t bits)
+{
+    std::uint8_t bytes[byteCount];
+    for (int i = 0; i < byteCount; ++i)
+        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    out.insert(out.end(), bytes, bytes + byteCount);
+}
+
+} // namespace
+
 void writeBinaryString(ByteVector& out, const std::string& text)
 {
-    LittleEndianWriter(out).writeUInt32(static_cast<std::uint32_t>(text.size()));
+    appendLittleEndian<4>(out, static_cast<std::uint32_t>(text.size()));
     out.insert(out.end(), text.begin(), text.end());
 }
 
 void writeBinaryU16String(ByteVector& out, const std::u16string& text)
 {
-    LittleEndianWriter writer(out);
-    writer.writeUInt32(static_cast<std::uint32_t>(text.size()));
+    appendLittleEndian<4>(out, static_cast<std::uint32_t>(text.size()));
     for (char16_t unit : text)
-        writer.writeUInt16(static_cast<std::uint16_t>(unit));
+        appendLittleEndian<2>(out, static_cast<std::uint16_t>(unit));
 }
 
 void writeBinaryBool(ByteVector& out, bool value)
@@ -25,30 +38,30 @@ void writeBinaryBool(ByteVector& out, bool value)
 
 void writeBinaryInt32(ByteVector& out, std::int32_t value)
 {
-    LittleEndianWriter(out).writeInt32(value);
+    appendLittleEndian<4>(out, static_cast<std::uint32_t>(value));
 }
 
 void writeBinaryUInt32(ByteVector& out, std::uint32_t value)
 {
-    LittleEndianWriter(out).writeUInt32(value);
+    appendLittleEndian<4>(out, value);
 }
 
 void writeBinaryUInt16(ByteVector& out, std::uint16_t value)
 {
-    LittleEndianWriter(out).writeUInt16(value);
+    appendLittleEndian<2>(out, value);
 }
 
 void writeBinaryInt64(ByteVector& out, std::int64_t value)
 {
-    const auto bits = static_cast<std::uint64_t>(value);
-    LittleEndianWriter writer(out);
-    writer.writeUInt32(static_cast<std::uint32_t>(bits));
-    writer.writeUInt32(static_cast<std::uint32_t>(bits >> 32));
+    appendLittleEndian<8>(out, static_cast<std::uint64_t>(value));
 }
 
 void writeBinaryDouble(ByteVector& out, double value)
 {
-    LittleEndianWriter(out).writeDouble(value);
+    static_assert(sizeof(double) == sizeof(std::uint64_t), "double must be IEEE 754 binary64");
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    appendLittleEndian<8>(out, bits);
 }
 
 void writeBinaryBytes(ByteVector& out, const std::uint8_t* data, std::size_t size)

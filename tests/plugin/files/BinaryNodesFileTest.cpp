@@ -5,6 +5,7 @@
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/plugin/files/ActionFilesTestSupport.h"
@@ -221,6 +222,16 @@ TEST_F(BinaryNodesFileTest, SavedGraphLoadsBackToTheSameTables)
     EXPECT_EQ(again.waypoints[0].points, file.waypoints[0].points);
     ASSERT_EQ(again.comments.size(), 1u);
     EXPECT_EQ(again.comments[0].color, 0xFF00FF00u);
+
+    // A whole file ends with the same graph behind its int64 size.
+    std::shared_ptr<ByteArray> whole;
+    ASSERT_TRUE(file.saveAll(whole, {}, {}, {}, first.nodes, first.outToIn));
+    ByteVector expected;
+    writeBinaryInt64(expected, static_cast<std::int64_t>(saved->size()));
+    expected.insert(expected.end(), saved->bytes(), saved->bytes() + saved->size());
+    ASSERT_GT(whole->size(), expected.size());
+    const ByteVector tail(whole->bytes() + whole->size() - expected.size(), whole->bytes() + whole->size());
+    EXPECT_EQ(tail, expected);
 }
 
 // The writer finds each connection's nodes by id: waypoint records are

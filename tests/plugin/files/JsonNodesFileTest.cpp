@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/custom/InputsModel.h"
@@ -28,6 +31,15 @@ std::shared_ptr<ByteArray> textBlock(const std::string& text)
 std::string textOf(const std::shared_ptr<ByteArray>& block)
 {
     return std::string(reinterpret_cast<const char*>(block->bytes()), static_cast<std::size_t>(block->size()));
+}
+
+// rapidjson's own writing of a tree, the bytes a save must give.
+std::string writtenByRapidJson(const rapidjson::Value& tree)
+{
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    tree.Accept(writer);
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 std::int32_t countOf(const NodeModelPtr& node)
@@ -239,6 +251,52 @@ TEST_F(JsonNodesFileTest, WhatTheWriterWritesTheReaderReadsBack)
     EXPECT_EQ(std::any_cast<std::int32_t>(parameters[0]->defaultValue()), 4);
     ASSERT_EQ(definitions.size(), 1u);
     EXPECT_EQ(definitions[0]->name, "Inner");
+}
+
+TEST_F(JsonNodesFileTest, SavesWriteTheBytesOfTheGraphsTree)
+{
+    JsonNodesFile source;
+    const LoadedGraph first = loadGraph(source, textBlock(kGraph));
+    ASSERT_TRUE(first.result);
+    // A connection to a node the table lacks, a comment with no area, text
+    // that needs escapes.
+    ConnectionTable outToIn = first.outToIn;
+    outToIn[PortPoint{6, 0}].insert(PortPoint{77, 0});
+    outToIn[PortPoint{78, 0}].insert(PortPoint{5, 0});
+    source.comments.push_back(CommentRecord());
+    source.comments.back().width = 0;
+    source.comments.back().height = 5;
+    source.comments.front().title = "a \"quoted\"\ttitle \xC3\xA9 with a long tail of text";
+
+    for (const bool withComments : {true, false}) {
+        if (!withComments)
+            source.comments.clear();
+        rapidjson::Document tree;
+        ASSERT_TRUE(source.writeAlgorithmObject(tree, tree.GetAllocator(), first.nodes, outToIn));
+        const std::string expected = writtenByRapidJson(tree);
+        ASSERT_NE(expected.find("\"nodes\""), std::string::npos);
+        EXPECT_EQ(expected.find("\"comments\"") != std::string::npos, withComments);
+
+        std::shared_ptr<ByteArray> written;
+        ASSERT_TRUE(source.saveAlgorithm(written, first.nodes, outToIn));
+        EXPECT_EQ(textOf(written), expected);
+
+        // A whole file ends with the same graph as its last member, and its
+        // other members are as rapidjson writes them.
+        auto definition = std::make_shared<CustomNodeInfo>();
+        definition->name = "Inner";
+        source.name = u"Whole";
+        std::shared_ptr<ByteArray> whole;
+        ASSERT_TRUE(source.saveAll(whole, {}, {}, {{"Inner", definition}}, first.nodes, outToIn));
+        const std::string text = textOf(whole);
+        const std::string tail = ",\"algorithm\":" + expected + "}";
+        ASSERT_GT(text.size(), tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        rapidjson::Document reread;
+        reread.Parse(text.c_str(), text.size());
+        ASSERT_FALSE(reread.HasParseError());
+        EXPECT_EQ(writtenByRapidJson(reread), text);
+    }
 }
 
 } // namespace jsonNodesFileTest

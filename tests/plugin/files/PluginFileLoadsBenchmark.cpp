@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
@@ -161,6 +162,41 @@ template<class File> void Save(benchmark::State& state, const std::shared_ptr<pl
     });
 }
 
+// The same save over as many loaded copies of the graph as make 100,000
+// nodes, a different copy each time: a small graph's save as it runs once
+// the caches no longer hold its nodes (its time per node against Save's
+// tells the caches from the code).
+template<class File>
+void SaveAmongCopies(benchmark::State& state, const std::shared_ptr<plugin::ByteArray>& bytes)
+{
+    const std::size_t copies = std::size_t(100000 / state.range(0));
+    std::vector<File> files(copies);
+    std::vector<Graph> graphs(copies);
+    for (std::size_t i = 0; i < copies; ++i) {
+        if (!loadPluginGraph(files[i], bytes, graphs[i])) {
+            state.SkipWithError("the action did not load");
+            return;
+        }
+    }
+    std::size_t next = 0;
+    measure(state, [&] {
+        std::shared_ptr<plugin::ByteArray> out;
+        files[next].saveAll(out, {}, {}, {}, graphs[next].nodes, graphs[next].outToIn);
+        next = (next + 1) % copies;
+        return out;
+    });
+}
+
+void SaveBwfAmongCopies(benchmark::State& state)
+{
+    SaveAmongCopies<plugin::JsonNodesFile>(state, files(int(state.range(0))).bwf);
+}
+
+void SaveBwbAmongCopies(benchmark::State& state)
+{
+    SaveAmongCopies<plugin::BinaryNodesFile>(state, files(int(state.range(0))).bwb);
+}
+
 void LoadBwf(benchmark::State& state)
 {
     Load<plugin::JsonNodesFile>(state, files(int(state.range(0))).bwf);
@@ -206,6 +242,8 @@ BENCHMARK(LoadBwf)->Apply(sizes);
 BENCHMARK(LoadBwb)->Apply(sizes);
 BENCHMARK(SaveBwf)->Apply(sizes);
 BENCHMARK(SaveBwb)->Apply(sizes);
+BENCHMARK(SaveBwfAmongCopies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveBwbAmongCopies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
