@@ -324,8 +324,9 @@ TEST(RapidJsonBridge, WhiteSpaceRunsReadAsTheDocumentsOwnParseReadsThem)
                 const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
                 EXPECT_EQ(parsed.Code(), expected.GetParseError());
                 EXPECT_EQ(parsed.Offset(), expected.GetErrorOffset());
-                if (!expected.HasParseError())
+                if (!expected.HasParseError()) {
                     EXPECT_TRUE(document == expected);
+                }
             }
         }
     }
