@@ -1,6 +1,7 @@
 #include "plugin/files/actions/JsonNodesFile.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
@@ -429,51 +430,56 @@ rapidjson::Value commentEntry(const CommentRecord& comment, JsonAllocator& alloc
     return entry;
 }
 
-// Writes the graph object writeAlgorithmObject builds, the same bytes, one
-// entry at a time: each node and connection is built in a pool of its own,
-// written and let go, so the save never holds the whole tree (at 100,000
-// nodes hundreds of megabytes, each page a fault and each walk a cache miss).
-void writeAlgorithm(JsonWriter& writer, const NodeTable& nodes, const ConnectionTable& outToIn,
+// Writes the graph object one entry at a time into out, a JSON writer or a
+// document being filled: each node and connection is built in a pool of its
+// own, handed over and let go, so a save never holds the whole tree twice (at
+// 100,000 nodes hundreds of megabytes, each page a fault and each walk a
+// cache miss). Comments without an area are left out, and so is the comments
+// member when none is left.
+template<class Handler>
+void writeAlgorithm(Handler& out, const NodeTable& nodes, const ConnectionTable& outToIn,
                     const std::vector<ConnectionWaypoints>& waypoints,
                     const std::vector<CommentRecord>& comments)
 {
     JsonAllocator pool;
+    const auto key = [&](const char* name) { out.Key(name, rapidjson::SizeType(std::strlen(name)), false); };
     const auto writeEntry = [&](const rapidjson::Value& entry) {
-        entry.Accept(writer);
+        entry.Accept(out);
         pool.Clear();
     };
-    writer.StartObject();
-    writer.Key("version");
+    out.StartObject();
+    rapidjson::SizeType members = 3;
+    key("version");
     writeEntry(rapidjson::Value(kWrittenGraphVersion));
-    writer.Key("nodes");
-    writer.StartArray();
+    key("nodes");
+    out.StartArray();
     for (const auto& [id, node] : nodes)
         writeEntry(nodeEntry(id, node, pool));
-    writer.EndArray();
+    out.EndArray(rapidjson::SizeType(nodes.size()));
 
     const WaypointsIndex waypointsOf(waypoints);
     const NodeIndex index(nodes);
-    writer.Key("connections");
-    writer.StartArray();
+    key("connections");
+    out.StartArray();
     for (const auto& [from, targets] : outToIn)
         writeEntry(connectionEntry(from, targets, index, waypointsOf, pool));
-    writer.EndArray();
+    out.EndArray(rapidjson::SizeType(outToIn.size()));
 
-    bool commentsStarted = false;
+    rapidjson::SizeType written = 0;
     for (const CommentRecord& comment : comments) {
         const rapidjson::Value entry = commentEntry(comment, pool);
         if (entry.IsNull())
             continue;
-        if (!commentsStarted) {
-            writer.Key("comments");
-            writer.StartArray();
-            commentsStarted = true;
+        if (written++ == 0) {
+            key("comments");
+            out.StartArray();
+            ++members;
         }
         writeEntry(entry);
     }
-    if (commentsStarted)
-        writer.EndArray();
-    writer.EndObject();
+    if (written > 0)
+        out.EndArray(written);
+    out.EndObject(members);
 }
 
 } // namespace
@@ -481,28 +487,15 @@ void writeAlgorithm(JsonWriter& writer, const NodeTable& nodes, const Connection
 bool JsonNodesFile::writeAlgorithmObject(rapidjson::Value& graph, JsonAllocator& allocator,
                                          const NodeTable& nodes, const ConnectionTable& outToIn) const
 {
-    graph.SetObject();
-    graph.AddMember("version", rapidjson::Value(kWrittenGraphVersion), allocator);
-    rapidjson::Value nodeArray(rapidjson::kArrayType);
-    for (const auto& [id, node] : nodes)
-        nodeArray.PushBack(nodeEntry(id, node, allocator), allocator);
-    graph.AddMember("nodes", nodeArray, allocator);
-
-    const WaypointsIndex waypointsOf(waypoints);
-    const NodeIndex index(nodes);
-    rapidjson::Value connectionArray(rapidjson::kArrayType);
-    for (const auto& [from, targets] : outToIn)
-        connectionArray.PushBack(connectionEntry(from, targets, index, waypointsOf, allocator), allocator);
-    graph.AddMember("connections", connectionArray, allocator);
-
-    rapidjson::Value commentArray(rapidjson::kArrayType);
-    for (const CommentRecord& comment : comments) {
-        rapidjson::Value entry = commentEntry(comment, allocator);
-        if (!entry.IsNull())
-            commentArray.PushBack(entry, allocator);
-    }
-    if (!commentArray.Empty())
-        graph.AddMember("comments", commentArray, allocator);
+    // A document on the caller's allocator is filled as a writer would be
+    // written, and its root moved into graph.
+    rapidjson::Document filled(&allocator);
+    const auto fill = [&](rapidjson::Document& handler) {
+        writeAlgorithm(handler, nodes, outToIn, waypoints, comments);
+        return true;
+    };
+    filled.Populate(fill);
+    graph.Swap(filled);
     return true;
 }
 
