@@ -1,5 +1,7 @@
 #include "plugin/files/actions/BaseNodesFile.h"
 
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
 #include <algorithm>
 
 namespace plugin {
@@ -128,6 +130,28 @@ void GraphTables::fileConnections(ConnectionTable& outToIn, ConnectionTable& inT
     std::sort(m_connections.begin(), m_connections.end(), byFirst);
     fileSorted(m_connections, inToOut);
     m_connections.clear();
+}
+
+void NodeTypeMemo::remember(const std::string& typeId)
+{
+    if (m_remembers && typeId == m_typeId)
+        return;
+    m_typeId = typeId;
+    m_prototype = m_registry.prototype(typeId);
+    m_special = m_specialNodeIds.count(typeId) != 0;
+    m_remembers = true;
+}
+
+NodeModelPtr NodeTypeMemo::clone(const std::string& typeId)
+{
+    remember(typeId);
+    return m_prototype ? m_prototype->clone() : nullptr;
+}
+
+bool NodeTypeMemo::isSpecial(const std::string& typeId)
+{
+    remember(typeId);
+    return m_special;
 }
 
 WaypointsIndex::WaypointsIndex(const std::vector<ConnectionWaypoints>& waypoints)
