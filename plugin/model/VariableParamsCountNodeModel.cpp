@@ -54,18 +54,23 @@ std::string VariableParamsCountNodeModel::operandName(std::int32_t position) con
     return m_type->operandNameCallback ? m_type->operandNameCallback(*this, position) : std::string();
 }
 
-PortDataPtr VariableParamsCountNodeModel::makeOperandData(const std::string& id) const
+PortDataPtr VariableParamsCountNodeModel::makeOperandData(const std::string& id,
+                                                          TypesRegistry::OwnSettingsFactory make) const
 {
     // The operand's settings live in its data's block, made under the
     // operand's id.
-    const auto& registry = TypesRegistry::instance();
-    PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate, id);
+    PortDataPtr data = make ? make(*m_operandTemplate, id) : nullptr;
     if (!data) {
-        data = registry->createPortData(m_operandTemplate->clone());
+        data = TypesRegistry::instance()->createPortData(m_operandTemplate->clone());
         if (data)
             data->settings()->setId(id);
     }
     return data;
+}
+
+PortDataPtr VariableParamsCountNodeModel::makeOperandData(const std::string& id) const
+{
+    return makeOperandData(id, TypesRegistry::instance()->ownSettingsFactory(m_operandTemplate->typeId()));
 }
 
 void VariableParamsCountNodeModel::addOperand(std::int32_t position)
@@ -232,7 +237,7 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
     std::vector<std::string> operandIds;
     if (idsKept) {
         for (const std::string& id : fresh->operandIds)
-            copy->m_operands.push_back({makeOperandData(id), PortLink()});
+            copy->m_operands.push_back({makeOperandData(id, fresh->makeOperand), PortLink()});
     } else if (startsWithOperands) {
         for (std::int32_t i = 0; i < m_initialOperandCount; ++i) {
             std::string id = operandName(i);
@@ -273,8 +278,11 @@ void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names,
                                                   std::vector<std::string> operandIds) const
 {
     const std::lock_guard<std::mutex> lock(m_type->freshNamesMutex);
-    m_type->freshNames = std::make_shared<const FreshNames>(
-        FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names, std::move(operandIds)});
+    const TypesRegistry::OwnSettingsFactory makeOperand =
+        m_operandTemplate ? TypesRegistry::instance()->ownSettingsFactory(m_operandTemplate->typeId())
+                          : nullptr;
+    m_type->freshNames = std::make_shared<const FreshNames>(FreshNames{
+        m_inputNames, m_operandTemplate, m_initialOperandCount, names, std::move(operandIds), makeOperand});
 }
 
 bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)

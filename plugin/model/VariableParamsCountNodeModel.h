@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plugin/model/NonSequenceNodeDataModel.h"
+#include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
 
@@ -93,6 +94,8 @@ private:
         std::int32_t initialOperandCount = 0;
         PortNameIndex names;
         std::vector<std::string> operandIds;
+        // What makes the operands' data from the template.
+        TypesRegistry::OwnSettingsFactory makeOperand = nullptr;
     };
 
     // What every node of the type has alike; made once by the type's first
@@ -125,7 +128,9 @@ public:
 private:
     std::string operandName(std::int32_t position) const;
     bool hasOperandNames() const { return m_type->operandNameCallback || m_type->operandIdAt; }
-    // The operand's data around a copy of the template under id.
+    // The operand's data around a copy of the template under id, made by
+    // make when it can be (the template's factory).
+    PortDataPtr makeOperandData(const std::string& id, TypesRegistry::OwnSettingsFactory make) const;
     PortDataPtr makeOperandData(const std::string& id) const;
     // Adds an operand of the template under id after the others.
     void appendOperand(const std::string& id);
