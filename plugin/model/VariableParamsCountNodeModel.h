@@ -143,13 +143,14 @@ private:
     std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
-    // An operand's value and its link, in one table (one block for both).
+    // An operand's value and its link, in one table, inside the node while
+    // there are no more than most operand nodes start with.
     struct Operand
     {
         PortDataPtr data;
         PortLink link;
     };
-    std::vector<Operand> m_operands;
+    InlineVector<Operand, 2> m_operands;
 };
 
 } // namespace plugin
