@@ -90,7 +90,7 @@ void BaseNodeDataModel::removePorts(PortType kind, int first, int count)
         return;
     PortSettingsList& ports = kind == PortType::In ? m_inputs : m_outputs;
     PortNameIndex& names = kind == PortType::In ? m_inputNames : m_outputNames;
-    std::vector<PortLink>& links = kind == PortType::In ? m_inputLinks : m_outputLinks;
+    PortLinks& links = kind == PortType::In ? m_inputLinks : m_outputLinks;
     if (kind != PortType::In && kind != PortType::Out)
         return;
     const std::size_t begin = std::min<std::size_t>(static_cast<std::size_t>(first), ports.size());

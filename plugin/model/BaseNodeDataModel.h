@@ -20,6 +20,7 @@
 #include "catalogue/core/CatalogueNode.h"
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
+#include "plugin/model/InlineVector.h"
 #include "plugin/model/PortLink.h"
 #include "plugin/model/PortNameIndex.h"
 #include "plugin/model/PortSettingsList.h"
@@ -30,6 +31,9 @@ class BaseSceneContext;
 class BaseNodeDataModel;
 
 using NodeModelPtr = std::shared_ptr<BaseNodeDataModel>;
+// A node's links of one side, the first inside the node: most nodes have a
+// single output.
+using PortLinks = InlineVector<PortLink, 1>;
 // Installed by the run engine before each execution; called by nodeExecuted.
 using ExecutedHandler = std::function<void(BaseNodeDataModel& node, OSErr result)>;
 
@@ -231,8 +235,8 @@ protected:
     PortSettingsList m_inputs;
     PortSettingsList m_outputs;
     std::vector<PortDataPtr> m_inputData;
-    std::vector<PortLink> m_inputLinks;
-    std::vector<PortLink> m_outputLinks;
+    PortLinks m_inputLinks;
+    PortLinks m_outputLinks;
     PortNameIndex m_inputNames;
     PortNameIndex m_outputNames;
     std::int32_t m_entryPort = -1;

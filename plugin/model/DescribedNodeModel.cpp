@@ -98,12 +98,13 @@ template<class Description> NodeModelPtr makeModel(Description&& d)
             d.hasCheckStatus, d.withSequenceOutput);
     case NodeKind::VariableOperands: {
         const OperandDeclaration& operands = d.operands;
-        const OperandTextFunction portName = operands.portName;
+        // A description names each operand by its position alone.
+        OperandIdsByPosition operandIds;
+        if (operands.portName)
+            operandIds.idAt = operands.portName;
         auto node = std::make_shared<VariableParamsCountNodeModel>(
             caption, std::move(identifier), valueCompute(std::forward<Description>(d).compute),
-            [portName](const VariableParamsCountNodeModel&, std::int32_t position) {
-                return portName ? portName(position) : std::string();
-            });
+            std::move(operandIds));
         node->setOperandTemplate(settingsFromDeclaration(operands.operandTemplate));
         node->setInitialOperandCount(operands.minimumCount);
         for (const auto& [oldId, operandId] : operands.aliases)

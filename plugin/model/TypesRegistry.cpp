@@ -70,8 +70,14 @@ PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSetti
 PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model,
                                                          const std::string& id) const
 {
-    const auto found = m_portTypes.find(model.typeId());
-    return found == m_portTypes.end() ? nullptr : found->second.makeDataWithOwnSettings(model, id);
+    const OwnSettingsFactory make = ownSettingsFactory(model.typeId());
+    return make ? make(model, id) : nullptr;
+}
+
+TypesRegistry::OwnSettingsFactory TypesRegistry::ownSettingsFactory(std::int32_t portType) const
+{
+    const auto found = m_portTypes.find(portType);
+    return found == m_portTypes.end() ? nullptr : found->second.makeDataWithOwnSettings;
 }
 
 std::int32_t TypesRegistry::typeIdForFileType(std::int32_t fileType) const

@@ -73,6 +73,11 @@ public:
     // copy keeps model's id, or takes the one given.
     PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model) const;
     PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model, const std::string& id) const;
+    // What createPortDataWithOwnSettings calls for models of one port type,
+    // for a caller that makes many from one model; null for an unregistered
+    // type.
+    using OwnSettingsFactory = PortDataPtr (*)(const BaseNodePortSettings& model, const std::string& id);
+    OwnSettingsFactory ownSettingsFactory(std::int32_t portType) const;
 
     // kNoPortTypeId for an unregistered file type.
     std::int32_t typeIdForFileType(std::int32_t fileType) const;
@@ -108,7 +113,7 @@ private:
         std::string name;
         std::function<PortSettingsPtr(const std::string&)> makeSettings;
         std::function<PortDataPtr(const PortSettingsPtr&)> makeData;
-        std::function<PortDataPtr(const BaseNodePortSettings&, const std::string&)> makeDataWithOwnSettings;
+        OwnSettingsFactory makeDataWithOwnSettings = nullptr;
     };
 
     std::map<std::int32_t, PortTypeEntry> m_portTypes;

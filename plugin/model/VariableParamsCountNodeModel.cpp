@@ -1,7 +1,6 @@
 #include "plugin/model/VariableParamsCountNodeModel.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/TypesRegistry.h"
@@ -28,10 +27,19 @@ void addPortObject(rapidjson::Value& object, const PortDataPtr& data, JsonAlloca
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(std::u16string caption, std::string typeId,
                                                            ComputeCallback computeCallback,
                                                            OperandNameCallback operandNameCallback)
-    : VariableParamsCountNodeModel(CloneKey(),
-                                   std::make_shared<const TypeParts>(std::move(caption), std::move(typeId),
-                                                                     std::move(computeCallback),
-                                                                     std::move(operandNameCallback)))
+    : VariableParamsCountNodeModel(
+          CloneKey(),
+          std::make_shared<const TypeParts>(std::move(caption), std::move(typeId), std::move(computeCallback),
+                                            std::move(operandNameCallback), OperandIdsByPosition()))
+{}
+
+VariableParamsCountNodeModel::VariableParamsCountNodeModel(std::u16string caption, std::string typeId,
+                                                           ComputeCallback computeCallback,
+                                                           OperandIdsByPosition operandIds)
+    : VariableParamsCountNodeModel(
+          CloneKey(),
+          std::make_shared<const TypeParts>(std::move(caption), std::move(typeId), std::move(computeCallback),
+                                            OperandNameCallback(), std::move(operandIds)))
 {}
 
 VariableParamsCountNodeModel::VariableParamsCountNodeModel(CloneKey, std::shared_ptr<const TypeParts> type)
@@ -41,7 +49,28 @@ VariableParamsCountNodeModel::VariableParamsCountNodeModel(CloneKey, std::shared
 
 std::string VariableParamsCountNodeModel::operandName(std::int32_t position) const
 {
+    if (m_type->operandIdAt)
+        return m_type->operandIdAt(position);
     return m_type->operandNameCallback ? m_type->operandNameCallback(*this, position) : std::string();
+}
+
+PortDataPtr VariableParamsCountNodeModel::makeOperandData(const std::string& id,
+                                                          TypesRegistry::OwnSettingsFactory make) const
+{
+    // The operand's settings live in its data's block, made under the
+    // operand's id.
+    PortDataPtr data = make ? make(*m_operandTemplate, id) : nullptr;
+    if (!data) {
+        data = TypesRegistry::instance()->createPortData(m_operandTemplate->clone());
+        if (data)
+            data->settings()->setId(id);
+    }
+    return data;
+}
+
+PortDataPtr VariableParamsCountNodeModel::makeOperandData(const std::string& id) const
+{
+    return makeOperandData(id, TypesRegistry::instance()->ownSettingsFactory(m_operandTemplate->typeId()));
 }
 
 void VariableParamsCountNodeModel::addOperand(std::int32_t position)
@@ -51,29 +80,25 @@ void VariableParamsCountNodeModel::addOperand(std::int32_t position)
     const auto count = static_cast<std::int32_t>(m_operands.size());
     position = std::clamp(position, 0, count);
     const std::int32_t fixed = static_cast<std::int32_t>(fixedInputCount());
-    // The operand's settings live in its data's block, made under the
-    // operand's id.
-    const auto& registry = TypesRegistry::instance();
     const std::string id = operandName(position);
-    PortDataPtr data = registry->createPortDataWithOwnSettings(*m_operandTemplate, id);
-    if (!data) {
-        data = registry->createPortData(m_operandTemplate->clone());
-        if (data)
-            data->settings()->setId(id);
-    }
     if (position == count) {
-        m_operands.push_back({std::move(data), PortLink()});
-        m_inputNames.set(id, fixed + count);
+        appendOperand(id);
         return;
     }
-    m_operands.insert(m_operands.begin() + position, Operand{std::move(data), PortLink()});
+    m_operands.insert(m_operands.begin() + position, Operand{makeOperandData(id), PortLink()});
     const auto newCount = static_cast<std::int32_t>(m_operands.size());
     for (std::int32_t k = position + 1; k < newCount; ++k) {
-        if (m_operands[k].data && m_type->operandNameCallback)
+        if (m_operands[k].data && hasOperandNames())
             m_operands[k].data->settings()->setId(operandName(k));
     }
     if (m_operands.back().data)
         m_inputNames.set(m_operands.back().data->id(), fixed + newCount - 1);
+}
+
+void VariableParamsCountNodeModel::appendOperand(const std::string& id)
+{
+    m_operands.push_back({makeOperandData(id), PortLink()});
+    m_inputNames.set(id, static_cast<std::int32_t>(fixedInputCount() + m_operands.size() - 1));
 }
 
 void VariableParamsCountNodeModel::resizeOperands(std::size_t count)
@@ -198,19 +223,32 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
     copy->copyPortsFrom(PortType::Out, *this);
     copy->m_operandTemplate = m_operandTemplate;
     copy->m_initialOperandCount = m_initialOperandCount;
-    const std::optional<PortNameIndex> fresh = freshNames();
-    if (m_operandTemplate && m_initialOperandCount > 0) {
+    const std::shared_ptr<const FreshNames> fresh = freshNames();
+    const bool startsWithOperands = m_operandTemplate && m_initialOperandCount > 0;
+    if (startsWithOperands) {
         copy->m_operands.reserve(static_cast<std::size_t>(m_initialOperandCount));
         if (fresh)
-            copy->m_inputNames = *fresh;
+            copy->m_inputNames = fresh->names;
         else
             copy->m_inputNames.reserve(static_cast<std::size_t>(m_initialOperandCount));
     }
-    for (std::int32_t i = 0; i < m_initialOperandCount; ++i)
-        copy->addOperand(i);
+    // Ids by position are the type's: the kept names hold them as they are.
+    const bool idsKept = fresh && m_type->operandIdAt;
+    std::vector<std::string> operandIds;
+    if (idsKept) {
+        for (const std::string& id : fresh->operandIds)
+            copy->m_operands.push_back({makeOperandData(id, fresh->makeOperand), PortLink()});
+    } else if (startsWithOperands) {
+        for (std::int32_t i = 0; i < m_initialOperandCount; ++i) {
+            std::string id = operandName(i);
+            copy->appendOperand(id);
+            if (m_type->operandIdAt)
+                operandIds.push_back(std::move(id));
+        }
+    }
     if (!fresh) {
-        keepFreshNames(copy->m_inputNames);
-    } else if (!copy->m_inputNames.sharesTableWith(*fresh)) {
+        keepFreshNames(copy->m_inputNames, std::move(operandIds));
+    } else if (!copy->m_inputNames.sharesTableWith(fresh->names)) {
         // An operand named otherwise than the kept names say: the names are
         // made again from the operands as they are.
         copy->m_inputNames = m_inputNames;
@@ -225,20 +263,26 @@ NodeModelPtr VariableParamsCountNodeModel::clone() const
     return copy;
 }
 
-std::optional<PortNameIndex> VariableParamsCountNodeModel::freshNames() const
+std::shared_ptr<const VariableParamsCountNodeModel::FreshNames>
+VariableParamsCountNodeModel::freshNames() const
 {
     const std::lock_guard<std::mutex> lock(m_type->freshNamesMutex);
-    const FreshNames* kept = m_type->freshNames.get();
+    const std::shared_ptr<const FreshNames>& kept = m_type->freshNames;
     if (!kept || !kept->fixedNames.sharesTableWith(m_inputNames) ||
         kept->operandTemplate != m_operandTemplate || kept->initialOperandCount != m_initialOperandCount)
-        return std::nullopt;
-    return kept->names;
+        return nullptr;
+    return kept;
 }
 
-void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names) const
+void VariableParamsCountNodeModel::keepFreshNames(const PortNameIndex& names,
+                                                  std::vector<std::string> operandIds) const
 {
     const std::lock_guard<std::mutex> lock(m_type->freshNamesMutex);
-    m_type->freshNames.reset(new FreshNames{m_inputNames, m_operandTemplate, m_initialOperandCount, names});
+    const TypesRegistry::OwnSettingsFactory makeOperand =
+        m_operandTemplate ? TypesRegistry::instance()->ownSettingsFactory(m_operandTemplate->typeId())
+                          : nullptr;
+    m_type->freshNames = std::make_shared<const FreshNames>(FreshNames{
+        m_inputNames, m_operandTemplate, m_initialOperandCount, names, std::move(operandIds), makeOperand});
 }
 
 bool VariableParamsCountNodeModel::loadFromJson(const rapidjson::Value& value, std::uint32_t)

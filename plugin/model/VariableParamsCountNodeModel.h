@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "plugin/model/NonSequenceNodeDataModel.h"
+#include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
 
@@ -19,12 +20,20 @@ class VariableParamsCountNodeModel;
 // The id of the operand at a position.
 using OperandNameCallback =
     std::function<std::string(const VariableParamsCountNodeModel& node, std::int32_t position)>;
+// The id of the operand at a position, whatever the node: the type asks it
+// once for each of the operands its nodes start with and keeps the answers.
+struct OperandIdsByPosition
+{
+    std::function<std::string(std::int32_t position)> idAt;
+};
 
 class VariableParamsCountNodeModel : public BaseNodeDataModel
 {
 public:
     VariableParamsCountNodeModel(std::u16string caption, std::string typeId, ComputeCallback computeCallback,
                                  OperandNameCallback operandNameCallback);
+    VariableParamsCountNodeModel(std::u16string caption, std::string typeId, ComputeCallback computeCallback,
+                                 OperandIdsByPosition operandIds);
 
     virtual void addOperand(std::int32_t position);
     void setOperandTemplate(PortSettingsPtr settings) { m_operandTemplate = std::move(settings); }
@@ -76,13 +85,17 @@ private:
     // The input names a node cloned from a model starts with (the fixed
     // inputs, then the initial operands): made by a clone, shared by the later
     // ones while the model's fixed inputs, template and initial count are
-    // those they were made from.
+    // those they were made from. With ids by position, also the initial
+    // operands' ids, which the later clones take instead of asking again.
     struct FreshNames
     {
         PortNameIndex fixedNames;
         PortSettingsPtr operandTemplate;
         std::int32_t initialOperandCount = 0;
         PortNameIndex names;
+        std::vector<std::string> operandIds;
+        // What makes the operands' data from the template.
+        TypesRegistry::OwnSettingsFactory makeOperand = nullptr;
     };
 
     // What every node of the type has alike; made once by the type's first
@@ -91,19 +104,22 @@ private:
     struct TypeParts
     {
         TypeParts(std::u16string caption, std::string typeId, ComputeCallback computeCallback,
-                  OperandNameCallback operandNameCallback)
+                  OperandNameCallback operandNameCallback, OperandIdsByPosition operandIds)
             : caption(std::move(caption))
             , typeId(std::move(typeId))
             , computeCallback(std::move(computeCallback))
             , operandNameCallback(std::move(operandNameCallback))
+            , operandIdAt(std::move(operandIds.idAt))
         {}
 
         std::u16string caption;
         std::string typeId;
         ComputeCallback computeCallback;
+        // One of the two names the operands, or neither (empty ids).
         OperandNameCallback operandNameCallback;
+        std::function<std::string(std::int32_t position)> operandIdAt;
         mutable std::mutex freshNamesMutex;
-        mutable std::unique_ptr<const FreshNames> freshNames;
+        mutable std::shared_ptr<const FreshNames> freshNames;
     };
 
 public:
@@ -111,21 +127,30 @@ public:
 
 private:
     std::string operandName(std::int32_t position) const;
-    std::optional<PortNameIndex> freshNames() const;
-    void keepFreshNames(const PortNameIndex& names) const;
+    bool hasOperandNames() const { return m_type->operandNameCallback || m_type->operandIdAt; }
+    // The operand's data around a copy of the template under id, made by
+    // make when it can be (the template's factory).
+    PortDataPtr makeOperandData(const std::string& id, TypesRegistry::OwnSettingsFactory make) const;
+    PortDataPtr makeOperandData(const std::string& id) const;
+    // Adds an operand of the template under id after the others.
+    void appendOperand(const std::string& id);
+    // The kept names, when they are the ones a clone of this model starts with.
+    std::shared_ptr<const FreshNames> freshNames() const;
+    void keepFreshNames(const PortNameIndex& names, std::vector<std::string> operandIds) const;
 
     std::int32_t m_initialOperandCount = 1;
     std::shared_ptr<const TypeParts> m_type;
     std::shared_ptr<std::map<std::string, std::string>> m_aliases;
     std::map<const BaseNodeDataModel*, std::int32_t> m_operandStepOfSource;
     PortSettingsPtr m_operandTemplate;
-    // An operand's value and its link, in one table (one block for both).
+    // An operand's value and its link, in one table, inside the node while
+    // there are no more than most operand nodes start with.
     struct Operand
     {
         PortDataPtr data;
         PortLink link;
     };
-    std::vector<Operand> m_operands;
+    InlineVector<Operand, 2> m_operands;
 };
 
 } // namespace plugin

@@ -1,10 +1,37 @@
 #include "plugin/files/actions/BaseNodesFile.h"
 
+#include "plugin/model/registry/BrindlewickRegistry.h"
+
 #include <algorithm>
 
 namespace plugin {
 
 namespace {
+
+// Sorts entries that are mostly in order: an insertion sort, which costs a
+// step per entry and one per place an entry moves back, as long as the moves
+// stay within a few per entry; past that, std::sort of the whole.
+template<class Entries, class Less> void sortMostlySorted(Entries& entries, Less less)
+{
+    const std::size_t allowedMoves = 8 * entries.size();
+    std::size_t moves = 0;
+    for (std::size_t at = 1; at < entries.size(); ++at) {
+        if (!less(entries[at], entries[at - 1]))
+            continue;
+        auto moving = std::move(entries[at]);
+        std::size_t to = at;
+        do {
+            entries[to] = std::move(entries[to - 1]);
+            --to;
+            ++moves;
+        } while (to > 0 && less(moving, entries[to - 1]));
+        entries[to] = std::move(moving);
+        if (moves > allowedMoves) {
+            std::sort(entries.begin(), entries.end(), less);
+            return;
+        }
+    }
+}
 
 // Files sorted (key, value) pairs into the empty table, each pair once:
 // every insert goes at the end of the table and of its port's set.
@@ -119,15 +146,38 @@ void GraphTables::fileConnections(ConnectionTable& outToIn, ConnectionTable& inT
     const auto byFirst = [](const auto& a, const auto& b) {
         return a.first < b.first || (!(b.first < a.first) && a.second < b.second);
     };
-    // Written in the out table's order, so mostly sorted already.
-    if (!std::is_sorted(m_connections.begin(), m_connections.end(), byFirst))
-        std::sort(m_connections.begin(), m_connections.end(), byFirst);
+    // Written in the out table's order, so mostly sorted already; and as
+    // most connections join nodes close in id, mostly sorted by their
+    // inputs too once turned round.
+    sortMostlySorted(m_connections, byFirst);
     fileSorted(m_connections, outToIn);
     for (auto& [from, to] : m_connections)
         std::swap(from, to);
-    std::sort(m_connections.begin(), m_connections.end(), byFirst);
+    sortMostlySorted(m_connections, byFirst);
     fileSorted(m_connections, inToOut);
     m_connections.clear();
+}
+
+void NodeTypeMemo::remember(const std::string& typeId)
+{
+    if (m_remembers && typeId == m_typeId)
+        return;
+    m_typeId = typeId;
+    m_prototype = m_registry.prototype(typeId);
+    m_special = m_specialNodeIds.count(typeId) != 0;
+    m_remembers = true;
+}
+
+NodeModelPtr NodeTypeMemo::clone(const std::string& typeId)
+{
+    remember(typeId);
+    return m_prototype ? m_prototype->clone() : nullptr;
+}
+
+bool NodeTypeMemo::isSpecial(const std::string& typeId)
+{
+    remember(typeId);
+    return m_special;
 }
 
 WaypointsIndex::WaypointsIndex(const std::vector<ConnectionWaypoints>& waypoints)

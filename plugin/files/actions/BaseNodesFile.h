@@ -178,6 +178,36 @@ private:
     std::vector<std::pair<PortPoint, PortPoint>> m_connections;
 };
 
+class BrindlewickRegistry;
+
+// The node types of one graph read: files hold long runs of nodes of one
+// type, so the prototype of the last type asked for, and whether that type
+// is one of the special ids, are kept instead of looked up by name for every
+// node.
+class NodeTypeMemo
+{
+public:
+    // Both are read while the memo lives.
+    NodeTypeMemo(const BrindlewickRegistry& registry, const std::set<std::string>& specialNodeIds)
+        : m_registry(registry)
+        , m_specialNodeIds(specialNodeIds)
+    {}
+
+    // A clone of the registry's prototype of typeId; null when it has none.
+    NodeModelPtr clone(const std::string& typeId);
+    bool isSpecial(const std::string& typeId);
+
+private:
+    void remember(const std::string& typeId);
+
+    const BrindlewickRegistry& m_registry;
+    const std::set<std::string>& m_specialNodeIds;
+    bool m_remembers = false;
+    std::string m_typeId;
+    NodeModelPtr m_prototype;
+    bool m_special = false;
+};
+
 // The waypoint records of a graph by connection, made once per save, so that
 // a writer finds each connection's record without a walk of the list.
 class WaypointsIndex

@@ -225,6 +225,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
     const std::uint32_t nodeCount = reader.read<std::uint32_t>();
     if (nodeCount > kMaxNodes)
         return false;
+    NodeTypeMemo types(*registry, specialNodeIds);
     // No more than the bytes left can hold: a record is at least its id,
     // an empty type, its flag and its size.
     constexpr std::uint64_t kSmallestNodeRecord = 13;
@@ -242,7 +243,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         NodeModelPtr node;
         if (!tables.hasNode(id)) {
             if (!custom) {
-                node = registry->createNode(typeId, false);
+                node = types.clone(typeId);
             } else if (const auto definition = customNodes.find(typeId); definition != customNodes.end()) {
                 node = std::make_shared<CustomNodeModel>(definition->second);
             } else {
@@ -252,7 +253,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         if (node) {
             loadNode(node, id, reader, size, flags.version);
             tables.addNode(id, node);
-            if (specialNodeIds.count(typeId))
+            if (types.isSpecial(typeId))
                 special[typeId] = {id, node};
         } else {
             reader.skip(size);

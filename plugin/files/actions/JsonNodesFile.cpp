@@ -233,6 +233,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     std::uint32_t highestId = 0;
     if (const rapidjson::Value* entries = jsonMember(graph, "nodes"); entries && entries->IsArray()) {
         tables.reserve(entries->Size());
+        NodeTypeMemo types(*registry, specialNodeIds);
         for (const rapidjson::Value& entry : entries->GetArray()) {
             const rapidjson::Value* idMember = jsonMember(entry, "id");
             if (!idMember || !idMember->IsUint())
@@ -257,7 +258,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                 if (definition != customNodes.end())
                     node = std::make_shared<CustomNodeModel>(definition->second);
             } else {
-                node = registry->createNode(typeId, false);
+                node = types.clone(typeId);
             }
             const std::string named =
                 library ? typeId + " (library " + stringOf(libraryIdMember) + ")" : typeId;
@@ -271,7 +272,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
                 continue;
             }
             tables.addNode(id, node);
-            if (specialNodeIds.count(typeId))
+            if (types.isSpecial(typeId))
                 special[typeId] = {id, node};
         }
     }

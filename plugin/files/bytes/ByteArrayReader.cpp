@@ -18,22 +18,15 @@ ByteArrayReader::ByteArrayReader(const ByteArray& block)
     : ByteArrayReader(block.bytes(), block.size())
 {}
 
-void ByteArrayReader::requireArithmetic(std::uint64_t count) const
+void ByteArrayReader::throwShortOfArithmetic()
 {
-    if (m_remaining < count)
-        throw std::runtime_error("Not enough data to read arithmetic type");
+    throw std::runtime_error("Not enough data to read arithmetic type");
 }
 
 void ByteArrayReader::requireRecords(std::uint64_t count, std::uint64_t minimumSize) const
 {
     if (count > m_remaining / minimumSize)
-        throw std::runtime_error("Not enough data to read arithmetic type");
-}
-
-void ByteArrayReader::advance(std::uint64_t count)
-{
-    m_current += count;
-    m_remaining -= count;
+        throwShortOfArithmetic();
 }
 
 bool ByteArrayReader::readBytes(std::string& out, std::int32_t count)
@@ -95,19 +88,9 @@ bool ByteArrayReader::readByteArray(std::shared_ptr<ByteArray>& out, std::uint64
     return true;
 }
 
-void ByteArrayReader::readBool(bool& out)
+void ByteArrayReader::throwShortOfBool()
 {
-    if (m_remaining < 1)
-        throw std::runtime_error("Not enough data to read bool type");
-    out = *m_current != 0;
-    advance(1);
-}
-
-bool ByteArrayReader::readBool()
-{
-    bool value = false;
-    readBool(value);
-    return value;
+    throw std::runtime_error("Not enough data to read bool type");
 }
 
 ByteArrayReader& ByteArrayReader::operator>>(bool& value)

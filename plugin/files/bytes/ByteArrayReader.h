@@ -57,8 +57,19 @@ public:
     bool readByteArray(std::shared_ptr<ByteArray>& out, std::uint64_t count);
 
     // "Not enough data to read bool type" with no byte left.
-    void readBool(bool& out);
-    bool readBool();
+    void readBool(bool& out)
+    {
+        if (m_remaining < 1)
+            throwShortOfBool();
+        out = *m_current != 0;
+        advance(1);
+    }
+    bool readBool()
+    {
+        bool value = false;
+        readBool(value);
+        return value;
+    }
 
     // "Not enough data to read arithmetic type" when fewer bytes remain than
     // T occupies.
@@ -124,8 +135,20 @@ public:
     }
 
 private:
-    void requireArithmetic(std::uint64_t count) const;
-    void advance(std::uint64_t count);
+    // Inline, as the readers take a value at a time: only the throw is out
+    // of line.
+    void requireArithmetic(std::uint64_t count) const
+    {
+        if (m_remaining < count)
+            throwShortOfArithmetic();
+    }
+    [[noreturn]] static void throwShortOfArithmetic();
+    [[noreturn]] static void throwShortOfBool();
+    void advance(std::uint64_t count)
+    {
+        m_current += count;
+        m_remaining -= count;
+    }
 
     const std::uint8_t* m_begin = nullptr;
     const std::uint8_t* m_current = nullptr;

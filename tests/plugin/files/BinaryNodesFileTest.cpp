@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -124,6 +125,38 @@ TEST_F(BinaryNodesFileTest, FirstNodeOfAnIdWinsAndSpecialNodesAreFiled)
     EXPECT_EQ(loaded.special.at("StartNode").first, 1u);
     linkAll(loaded.nodes, loaded.outToIn);
     EXPECT_EQ(loaded.nodes.at(1)->nextNode(), loaded.nodes.at(2));
+}
+
+// The readers' memo of the last node type: every clone is of the type asked
+// for (none for a type the registry lacks), a new node each time, and the
+// special ids are answered for the type asked whatever came before it.
+TEST_F(BinaryNodesFileTest, NodeTypeMemoClonesTheTypeAskedForEveryTime)
+{
+    const auto registry = BrindlewickRegistry::instance();
+    const std::string start = "StartNode";
+    const std::string command = "TestCommand";
+    const std::string unknown = "NoSuchNodeType";
+    ASSERT_TRUE(registry->hasNodeType(start));
+    ASSERT_TRUE(registry->hasNodeType(command));
+    ASSERT_FALSE(registry->hasNodeType(unknown));
+    const std::set<std::string> specialIds = {start, unknown};
+    NodeTypeMemo types(*registry, specialIds);
+    NodeModelPtr previous;
+    for (const std::string& typeId :
+         {command, command, start, unknown, command, unknown, start, start, command}) {
+        SCOPED_TRACE(typeId);
+        const NodeModelPtr node = types.clone(typeId);
+        EXPECT_EQ(types.isSpecial(typeId), specialIds.count(typeId) == 1);
+        if (typeId == unknown) {
+            EXPECT_EQ(node, nullptr);
+            continue;
+        }
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->name(), typeId);
+        EXPECT_NE(node, registry->prototype(typeId));
+        EXPECT_NE(node, previous);
+        previous = node;
+    }
 }
 
 TEST_F(BinaryNodesFileTest, WaypointsAndCommentsFollowTheirVersions)

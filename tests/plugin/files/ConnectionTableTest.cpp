@@ -4,6 +4,7 @@
 // block of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -108,4 +109,43 @@ TEST(ConnectionTableTest, ListsFileTheFirstEntryOfAPortInOrder)
         {{7, 1}, {{9, 0}, {2, 1}, {9, 0}}}, {{3, 0}, {{5, 0}}}, {{7, 1}, {{1, 1}}}, {{3, 2}, {}}};
     expectSame(table, {{{3, 0}, {{5, 0}}}, {{3, 2}, {}}, {{7, 1}, {{2, 1}, {9, 0}}}});
     EXPECT_EQ(table.rbegin()->second.begin()->nodeId, 2u);
+}
+
+// A graph's connections are filed each once into both tables, in order,
+// whatever order they were gathered in: as written (by output), turned
+// round, shuffled, and in order but for a few that stand far from their
+// place.
+TEST(ConnectionTableTest, GatheredConnectionsAreFiledInOrderWhateverOrderTheyCameIn)
+{
+    std::vector<std::pair<PortPoint, PortPoint>> written;
+    for (std::uint32_t node = 1; node <= 400; ++node) {
+        written.push_back({{node, 0}, {node + 1, 0}});
+        if (node % 4 == 0)
+            written.push_back({{node, 0}, {node + 2, 1}});
+        if (node % 50 == 0)
+            written.push_back({{node, 1}, {node / 50, 2}});
+    }
+    written.push_back(written[17]);
+    std::mt19937 random(7);
+    std::vector<std::vector<std::pair<PortPoint, PortPoint>>> orders(4, written);
+    std::reverse(orders[1].begin(), orders[1].end());
+    std::shuffle(orders[2].begin(), orders[2].end(), random);
+    for (std::size_t k = 0; k < 5; ++k)
+        std::swap(orders[3][random() % orders[3].size()], orders[3][random() % orders[3].size()]);
+    Reference outToIn;
+    Reference inToOut;
+    for (const auto& [from, to] : written) {
+        outToIn[from].insert(to);
+        inToOut[to].insert(from);
+    }
+    for (const auto& order : orders) {
+        plugin::GraphTables tables;
+        for (const auto& [from, to] : order)
+            tables.connect(from, to);
+        ConnectionTable filedOutToIn;
+        ConnectionTable filedInToOut;
+        tables.fileConnections(filedOutToIn, filedInToOut);
+        expectSame(filedOutToIn, outToIn);
+        expectSame(filedInToOut, inToOut);
+    }
 }

@@ -114,6 +114,52 @@ TEST(VariadicNodeTest, ClonesNameTheirOperandsAsTheCallbackSays)
     EXPECT_EQ(second->portIndex(PortType::In, "n0"), -1);
 }
 
+// Ids by position are asked once for the operands a type's nodes start
+// with; operands added later, and clones of a prototype whose template or
+// initial count changed, ask again. Every clone's ids, names and settings are
+// its own.
+TEST(VariadicNodeTest, IdsByPositionAreKeptForTheOperandsNodesStartWith)
+{
+    std::vector<std::int32_t> asked;
+    const auto prototype = std::make_shared<VariableParamsCountNodeModel>(
+        u"Sum", "Sum", nullptr, OperandIdsByPosition{[&asked](std::int32_t position) {
+            asked.push_back(position);
+            return "op" + std::to_string(position + 1);
+        }});
+    prototype->addInput(settingsOf(NodePortType::Integer, "base"));
+    prototype->setOperandTemplate(settingsOf(NodePortType::Integer, "operand"));
+    prototype->setInitialOperandCount(2);
+
+    const auto first = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    const auto second = std::static_pointer_cast<VariableParamsCountNodeModel>(prototype->clone());
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{0, 1}));
+    for (const auto& node : {first, second}) {
+        EXPECT_EQ(operandNames(*node), (std::vector<std::string>{"base", "op1", "op2"}));
+        EXPECT_EQ(node->portIndex(PortType::In, "op2"), 2);
+        EXPECT_EQ(node->portValueType(PortType::In, 2), static_cast<std::int32_t>(NodePortType::Integer));
+    }
+    EXPECT_NE(first->portSettings(PortType::In, 1), second->portSettings(PortType::In, 1));
+    first->portSettings(PortType::In, 1)->setChecked(true);
+    EXPECT_FALSE(second->portSettings(PortType::In, 1)->isChecked());
+
+    asked.clear();
+    second->resizeOperands(3);
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(second->portIndex(PortType::In, "op3"), 3);
+    EXPECT_EQ(first->portIndex(PortType::In, "op3"), -1);
+
+    asked.clear();
+    prototype->setInitialOperandCount(3);
+    const NodeModelPtr third = prototype->clone();
+    EXPECT_EQ(operandNames(*third), (std::vector<std::string>{"base", "op1", "op2", "op3"}));
+    prototype->setOperandTemplate(settingsOf(NodePortType::String, "operand"));
+    const NodeModelPtr fourth = prototype->clone();
+    const NodeModelPtr fifth = prototype->clone();
+    EXPECT_EQ(fifth->portValueType(PortType::In, 3), static_cast<std::int32_t>(NodePortType::String));
+    EXPECT_EQ(fifth->portIndex(PortType::In, "op3"), 3);
+    EXPECT_EQ(asked, (std::vector<std::int32_t>{0, 1, 2, 0, 1, 2}));
+}
+
 TEST(VariadicNodeTest, ReadersResizeTheOperands)
 {
     struct Case
