@@ -139,7 +139,11 @@ public:
             m_size = size;
             return;
         }
-        reserve(size);
+        // Grown by doubling, as a std::vector grows: a node that adds its
+        // ports one at a time and resizes its links after each would
+        // otherwise move every link at every step.
+        if (size > m_capacity)
+            reserve(std::max(size, 2 * m_capacity));
         for (; m_size < size; ++m_size)
             ::new (static_cast<void*>(m_data + m_size)) T();
     }

@@ -154,3 +154,30 @@ TEST(InlineVectorTest, HoldsWhatAVectorHoldsThroughAnyRunOfChanges)
         EXPECT_EQ(Counted::live, 0);
     }
 }
+
+TEST(InlineVectorTest, GrowingOneAtATimeMovesTheElementsOnlyWhenTheRoomDoubles)
+{
+    // A select node resizes its links after each option it adds, tens of
+    // thousands of times: each step that outgrows the room must double it,
+    // by emplace_back and by resize alike.
+    for (const bool byResize : {false, true}) {
+        SCOPED_TRACE(byResize ? "resize" : "emplace_back");
+        Small vector;
+        std::size_t moves = 0;
+        std::size_t capacity = vector.capacity();
+        for (int i = 0; i < 5000; ++i) {
+            if (byResize)
+                vector.resize(vector.size() + 1);
+            else
+                vector.emplace_back(i);
+            if (vector.capacity() != capacity) {
+                EXPECT_GE(vector.capacity(), 2 * capacity);
+                capacity = vector.capacity();
+                ++moves;
+            }
+        }
+        EXPECT_EQ(vector.size(), 5000u);
+        EXPECT_LE(moves, 12u);
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
