@@ -50,3 +50,14 @@ int PortNameTable::indexOf(const QString& name) const
     }
     return m_index.value(name, -1);
 }
+
+void PortNameTable::shareWith(PortNameTable& kept)
+{
+    if (kept.m_names.isEmpty()) {
+        kept.m_names = m_names;
+        kept.changed();
+    } else if (!m_names.isSharedWith(kept.m_names) && m_names == kept.m_names) {
+        // The same names at the same indexes: a built index stays right.
+        m_names = kept.m_names;
+    }
+}

@@ -25,6 +25,9 @@ public:
     const QList<QString>& names() const { return m_names; }
     // The index of the name, -1 when no port has it.
     int indexOf(const QString& name) const;
+    // Takes kept's list when it holds the same names, so that tables made
+    // alike share one; an empty kept takes this one's names instead.
+    void shareWith(PortNameTable& kept);
 
 private:
     // Up to this many names are walked instead of hashed.

@@ -193,6 +193,7 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     } else {
         buildNode(withWidgets);
     }
+    shareInPortNamesOf(other);
     createEmbeddedWidgetIf(withWidgets);
 }
 
@@ -449,7 +450,7 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
 {
     const int count = operandCount();
     index = std::clamp(index, 0, count);
-    QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
+    const QSharedPointer<BaseNodeParameterSettings> definition = m_operandTemplate->sharedClone();
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = m_operands.insertNew(index, definition, withWidget);
     if (m_operandsShareDataType && !m_operandDataType) {

@@ -61,3 +61,40 @@ TEST(PortNameTable, ACopyAnswersAsTheOriginalAndChangesAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A table shares the kept one's names only when they are the same, and each
+// side changes alone afterwards: walked and hashed tables alike.
+TEST_P(PortNameTableSizes, ASharedTableAnswersAsItsOwnAndChangesAlone)
+{
+    const int count = GetParam();
+    PortNameTable kept;
+    PortNameTable first = tableOf(count);
+    first.shareWith(kept);
+    EXPECT_TRUE(kept.names().isSharedWith(first.names()));
+
+    PortNameTable same = tableOf(count);
+    EXPECT_EQ(same.indexOf(QStringLiteral("port1")), 1);
+    same.shareWith(kept);
+    EXPECT_TRUE(same.names().isSharedWith(kept.names()));
+    EXPECT_EQ(same.indexOf(QStringLiteral("port1")), 1);
+
+    PortNameTable other = tableOf(count);
+    other.append(QStringLiteral("extra"));
+    other.shareWith(kept);
+    EXPECT_FALSE(other.names().isSharedWith(kept.names()));
+    EXPECT_EQ(kept.size(), count);
+    EXPECT_EQ(other.indexOf(QStringLiteral("extra")), count);
+
+    first.removeAt(0);
+    same.append(QStringLiteral("late"));
+    EXPECT_EQ(first.indexOf(QStringLiteral("port1")), 0);
+    EXPECT_EQ(same.indexOf(QStringLiteral("late")), count);
+    EXPECT_EQ(same.indexOf(QStringLiteral("port0")), 0);
+    EXPECT_EQ(kept.names(), tableOf(count).names());
+    EXPECT_EQ(kept.indexOf(QStringLiteral("late")), -1);
+    EXPECT_EQ(kept.indexOf(QStringLiteral("port0")), 0);
+}
+
+} // namespace
