@@ -272,6 +272,7 @@ void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
     shareHelpFunctionOf(other);
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
+    startInPortNamesOf(other);
     createParameters(withWidgets);
     shareInPortNamesOf(other);
     createEmbeddedWidgetIf(withWidgets);
@@ -281,6 +282,14 @@ void BaseNodeDataModel::keepNewNodesInPortNames()
 {
     if (!m_newNodesInPortNames)
         m_newNodesInPortNames = std::make_shared<KeptPortNames>();
+}
+
+void BaseNodeDataModel::startInPortNamesOf(const BaseNodeDataModel& other)
+{
+    if (!other.m_newNodesInPortNames)
+        return;
+    const std::lock_guard<std::mutex> lock(other.m_newNodesInPortNames->mutex);
+    m_inPortNames.startFrom(other.m_newNodesInPortNames->names);
 }
 
 void BaseNodeDataModel::shareInPortNamesOf(const BaseNodeDataModel& other)

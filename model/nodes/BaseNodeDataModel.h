@@ -234,8 +234,10 @@ protected:
     // none): copying a function that holds its text would cost every clone
     // an allocation.
     void shareHelpFunctionOf(const BaseNodeDataModel& other) { m_helpFunction = other.m_helpFunction; }
-    // A node made from other, once its inputs are there, shares the input
-    // names of other's type (keepNewNodesInPortNames) when its own are the same.
+    // A node made from other starts its input names from those of other's
+    // type (keepNewNodesInPortNames) before it makes its inputs, and once
+    // they are there shares that list when its own names are the same.
+    void startInPortNamesOf(const BaseNodeDataModel& other);
     void shareInPortNamesOf(const BaseNodeDataModel& other);
 
     bool m_hasCheckStatus;

@@ -184,6 +184,7 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     copyOutputsFrom(other, withWidgets);
     // Nodes keep the help text of their type, as every other kind does.
     shareHelpFunctionOf(other);
+    startInPortNamesOf(other);
     if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
         m_operandTemplate = source->m_operandTemplate;
         m_minOperandCount = source->m_minOperandCount;
