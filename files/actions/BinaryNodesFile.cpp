@@ -15,6 +15,7 @@
 #include <QIODevice>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -111,7 +112,7 @@ public:
                 const auto inId = static_cast<NodeId>(readValue<qint32>(m_in));
                 group.targets.append(qMakePair(inId, readShortText(m_in)));
             }
-            content.groups.append(group);
+            content.groups.append(std::move(group));
         }
     }
 

@@ -16,6 +16,8 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
+#include <utility>
+
 namespace {
 
 using namespace graphblock;
@@ -224,7 +226,7 @@ private:
                 m_in.readUInt32(inId);
                 group.targets.append(qMakePair(NodeId(inId), m_in.readText(m_names)));
             }
-            m_content->groups.append(group);
+            m_content->groups.append(std::move(group));
         }
         return true;
     }

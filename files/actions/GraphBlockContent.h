@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVarLengthArray>
 
 #include "files/actions/ActionFileTables.h"
 #include "files/actions/BaseNodesFile.h"
@@ -15,12 +16,13 @@ namespace graphblock {
 
 using QtNodes::NodeId;
 
-// A connection group, waypoint entry as stored: ports by name.
+// A connection group, waypoint entry as stored: ports by name. Most groups
+// have one or two targets, held in the group.
 struct StoredGroup
 {
     NodeId outId = 0;
     QString outName;
-    QList<QPair<NodeId, QString>> targets;
+    QVarLengthArray<QPair<NodeId, QString>, 2> targets;
 };
 
 struct StoredWaypoints

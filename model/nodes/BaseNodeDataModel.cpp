@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <stdexcept>
+#include <utility>
 
 #include "canvas/NodeStyle.h"
 #include "canvas/NodeWidgetsList.h"
@@ -139,7 +140,7 @@ void BaseNodeDataModel::copyParameterSettingsFrom(BaseNodeDataModel& other)
 void BaseNodeDataModel::rebuildInputValueTypes()
 {
     m_inputValueTypes.clear();
-    for (const auto& definition : m_parameterSettingsList) {
+    for (const auto& definition : std::as_const(m_parameterSettingsList)) {
         m_inputValueTypes.insert(valueTypeOfParameterType(definition->type()));
     }
 }
@@ -147,7 +148,9 @@ void BaseNodeDataModel::rebuildInputValueTypes()
 void BaseNodeDataModel::rebuildOutputValueTypes()
 {
     m_outputValueTypes.clear();
-    for (const auto& output : m_outputs) {
+    // Read through a const list: the list may be shared with the prototype's
+    // (copyOutputsFrom), and a non-const walk would copy it.
+    for (const auto& output : std::as_const(m_outputs)) {
         m_outputValueTypes.insert(output->typeId());
     }
 }
@@ -269,8 +272,33 @@ void BaseNodeDataModel::copyFrom(BaseNodeDataModel& other, bool withWidgets)
     shareHelpFunctionOf(other);
     copyParameterSettingsFrom(other);
     copyOutputsFrom(other, withWidgets);
+    startInPortNamesOf(other);
     createParameters(withWidgets);
+    shareInPortNamesOf(other);
     createEmbeddedWidgetIf(withWidgets);
+}
+
+void BaseNodeDataModel::keepNewNodesInPortNames()
+{
+    if (!m_newNodesInPortNames)
+        m_newNodesInPortNames = std::make_shared<KeptPortNames>();
+}
+
+void BaseNodeDataModel::startInPortNamesOf(const BaseNodeDataModel& other)
+{
+    if (!other.m_newNodesInPortNames)
+        return;
+    const std::lock_guard<std::mutex> lock(other.m_newNodesInPortNames->mutex);
+    m_inPortNames.startFrom(other.m_newNodesInPortNames->names);
+}
+
+void BaseNodeDataModel::shareInPortNamesOf(const BaseNodeDataModel& other)
+{
+    m_newNodesInPortNames = other.m_newNodesInPortNames;
+    if (!m_newNodesInPortNames)
+        return;
+    const std::lock_guard<std::mutex> lock(m_newNodesInPortNames->mutex);
+    m_inPortNames.shareWith(m_newNodesInPortNames->names);
 }
 
 const QString& BaseNodeDataModel::inPortName(int i) const

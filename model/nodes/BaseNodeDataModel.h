@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -165,6 +166,11 @@ public:
     static void assignHelpTextFunction(HelpFunction& target, const HelpFunction& source);
     void setHelpFunction(const HelpFunction& function);
     const HelpFunction& helpTextFunction() const;
+    // Called on a prototype before it makes nodes: it keeps the input names
+    // of the first node made from it, and each node made afterwards whose
+    // names are the same shares that list (a large action's load makes
+    // thousands of nodes of a type and resolves their connections by name).
+    void keepNewNodesInPortNames();
 
     // The neutral node (catalogue callbacks).
     NodeSide side() const override { return NodeSide::Editor; }
@@ -228,6 +234,11 @@ protected:
     // none): copying a function that holds its text would cost every clone
     // an allocation.
     void shareHelpFunctionOf(const BaseNodeDataModel& other) { m_helpFunction = other.m_helpFunction; }
+    // A node made from other starts its input names from those of other's
+    // type (keepNewNodesInPortNames) before it makes its inputs, and once
+    // they are there shares that list when its own names are the same.
+    void startInPortNamesOf(const BaseNodeDataModel& other);
+    void shareInPortNamesOf(const BaseNodeDataModel& other);
 
     bool m_hasCheckStatus;
     std::shared_ptr<const HelpFunction> m_helpFunction;
@@ -237,6 +248,14 @@ protected:
     // The port names with their name-to-index lookup.
     PortNameTable m_inPortNames;
     PortNameTable m_outPortNames;
+    // The input names of new nodes of the type (keepNewNodesInPortNames);
+    // any thread may make nodes.
+    struct KeptPortNames
+    {
+        std::mutex mutex;
+        PortNameTable names;
+    };
+    std::shared_ptr<KeptPortNames> m_newNodesInPortNames;
     QList<QSharedPointer<BaseOutPortSettings>> m_outputs;
     std::weak_ptr<BaseNodeDataModel> m_checkStatusSource;
     int m_checkStatusSourcePort = -1;

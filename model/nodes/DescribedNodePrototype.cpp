@@ -184,6 +184,7 @@ template<class Description> std::shared_ptr<BaseNodeDataModel> buildPrototype(De
     }
     std::shared_ptr<BaseNodeDataModel> node = makeModel(std::forward<Description>(description));
     addDescribedPorts(description, *node);
+    node->keepNewNodesInPortNames();
     return node;
 }
 } // namespace

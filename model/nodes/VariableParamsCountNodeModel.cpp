@@ -184,6 +184,7 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     copyOutputsFrom(other, withWidgets);
     // Nodes keep the help text of their type, as every other kind does.
     shareHelpFunctionOf(other);
+    startInPortNamesOf(other);
     if (auto* source = dynamic_cast<VariableParamsCountNodeModel*>(&other)) {
         m_operandTemplate = source->m_operandTemplate;
         m_minOperandCount = source->m_minOperandCount;
@@ -193,6 +194,7 @@ void VariableParamsCountNodeModel::copyFrom(BaseNodeDataModel& other, bool withW
     } else {
         buildNode(withWidgets);
     }
+    shareInPortNamesOf(other);
     createEmbeddedWidgetIf(withWidgets);
 }
 
@@ -449,7 +451,7 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
 {
     const int count = operandCount();
     index = std::clamp(index, 0, count);
-    QSharedPointer<BaseNodeParameterSettings> definition(m_operandTemplate->clone());
+    const QSharedPointer<BaseNodeParameterSettings> definition = m_operandTemplate->sharedClone();
     definition->removable = true;
     const QSharedPointer<BaseNodeParameter> op = m_operands.insertNew(index, definition, withWidget);
     if (m_operandsShareDataType && !m_operandDataType) {

@@ -33,6 +33,11 @@ BaseNodeParameterSettings::BaseNodeParameterSettings(std::int32_t index, const Q
 
 BaseNodeParameterSettings::~BaseNodeParameterSettings() = default;
 
+QSharedPointer<BaseNodeParameterSettings> BaseNodeParameterSettings::sharedClone() const
+{
+    return QSharedPointer<BaseNodeParameterSettings>(clone());
+}
+
 // Common part: int32 type, int32 index, id, caption, tooltip, uint8
 // checkable, and uint8 checked only when checkable.
 // Then the type data, field by field.

@@ -34,6 +34,9 @@ public:
     virtual ~BaseNodeParameterSettings();
 
     virtual BaseNodeParameterSettings* clone() const = 0;
+    // The same copy, shared: the types nodes make many of (the operand
+    // templates) make it with its share count in one allocation.
+    virtual QSharedPointer<BaseNodeParameterSettings> sharedClone() const;
     // The NodeParameterType of the class.
     virtual int type() const = 0;
 
@@ -96,6 +99,14 @@ protected:
         copy->copyFrom(self);
         return copy;
     }
+    // The `sharedClone` of such a type: the same copy, made with its share count.
+    template<class Derived>
+    static QSharedPointer<BaseNodeParameterSettings> sharedCloneAs(const Derived& self)
+    {
+        auto copy = QSharedPointer<Derived>::create();
+        copy->copyFrom(self);
+        return copy;
+    }
 
     BaseNodeParameterSettings(const BaseNodeParameterSettings&) = default;
     BaseNodeParameterSettings& operator=(const BaseNodeParameterSettings&) = default;
@@ -118,13 +129,20 @@ protected:
 // The shared settings as their concrete class. A typed parameter, editor or
 // body item made on settings of another class is a programming error: it
 // throws std::logic_error instead of reading foreign fields.
-template<class Settings>
-QSharedPointer<Settings> settingsAs(const QSharedPointer<BaseNodeParameterSettings>& settings)
+// settingsRefAs reads them without taking a share.
+template<class Settings> Settings& settingsRefAs(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
-    QSharedPointer<Settings> typed = settings.template dynamicCast<Settings>();
+    auto* typed = dynamic_cast<Settings*>(settings.data());
     if (!typed)
         throw std::logic_error("parameter settings of type " +
                                std::to_string(settings ? settings->type() : -1000) +
                                " handed to a parameter of another type");
-    return typed;
+    return *typed;
+}
+
+template<class Settings>
+QSharedPointer<Settings> settingsAs(const QSharedPointer<BaseNodeParameterSettings>& settings)
+{
+    settingsRefAs<Settings>(settings);
+    return settings.template staticCast<Settings>();
 }

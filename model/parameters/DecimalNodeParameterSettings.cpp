@@ -7,6 +7,11 @@ BaseNodeParameterSettings* DecimalNodeParameterSettings::clone() const
     return cloneAs(*this);
 }
 
+QSharedPointer<BaseNodeParameterSettings> DecimalNodeParameterSettings::sharedClone() const
+{
+    return sharedCloneAs(*this);
+}
+
 int DecimalNodeParameterSettings::type() const
 {
     return toInt(NodeParameterType::Decimal);

@@ -7,6 +7,11 @@ BaseNodeParameterSettings* IntegerNodeParameterSettings::clone() const
     return cloneAs(*this);
 }
 
+QSharedPointer<BaseNodeParameterSettings> IntegerNodeParameterSettings::sharedClone() const
+{
+    return sharedCloneAs(*this);
+}
+
 int IntegerNodeParameterSettings::type() const
 {
     return toInt(NodeParameterType::Integer);

@@ -13,6 +13,7 @@ public:
     using NumberNodeParameterSettings::NumberNodeParameterSettings;
 
     BaseNodeParameterSettings* clone() const override;
+    QSharedPointer<BaseNodeParameterSettings> sharedClone() const override;
     int type() const override;
 };
 

@@ -46,7 +46,7 @@ template<> struct NumberTypes<double>
 // holder is made, so that they leave nothing behind.
 template<typename T> T defaultOf(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
-    return settingsAs<NumberNodeParameterSettings<T>>(settings)->defaultValue;
+    return settingsRefAs<NumberNodeParameterSettings<T>>(settings).defaultValue;
 }
 
 // A holder of the number type's class holding value (assigned through its own

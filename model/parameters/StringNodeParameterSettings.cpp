@@ -16,6 +16,11 @@ BaseNodeParameterSettings* StringNodeParameterSettings::clone() const
     return cloneAs(*this);
 }
 
+QSharedPointer<BaseNodeParameterSettings> StringNodeParameterSettings::sharedClone() const
+{
+    return sharedCloneAs(*this);
+}
+
 int StringNodeParameterSettings::type() const
 {
     return toInt(NodeParameterType::String);

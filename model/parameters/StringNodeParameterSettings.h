@@ -16,6 +16,7 @@ public:
                                 bool checked);
 
     BaseNodeParameterSettings* clone() const override;
+    QSharedPointer<BaseNodeParameterSettings> sharedClone() const override;
     int type() const override;
     // Type data: the default text, then the text type (int32 in binary).
     // An absent JSON key reads as empty text or type 0.

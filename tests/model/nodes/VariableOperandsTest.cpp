@@ -229,6 +229,34 @@ TEST(VariableOperandsPrototype, CloneWithFixedParametersPutsThemBeforeTheOperand
     EXPECT_EQ(node->inputOr(0, std::int32_t(-1)), 5);
 }
 
+// Nodes made from one prototype may share their input names: each still
+// names and finds its own inputs when it or another changes, also a node
+// made after the first one changed.
+TEST(VariableOperandsPrototype, NodesOfOneTypeKeepTheirOwnInputNames)
+{
+    ensureParameterTypes();
+    NodeDescription d = describeTestSumIntegersNode();
+    d.addParameter(integerInput(0, "Start:", "start").byDefault(5));
+    const auto prototype = prototypeFromDescription(d);
+    const auto make = [&] {
+        return std::dynamic_pointer_cast<VariableParamsCountNodeModel>(prototype->clone(false));
+    };
+    const auto first = make();
+    const auto second = make();
+    first->addOperand(0, false);
+    const auto third = make();
+    second->removeOperand(1);
+    const QStringList made{"start", "op1", "op2"};
+    EXPECT_EQ(portNames(*first), (QStringList{"start", "op1", "op2", "op3"}));
+    EXPECT_EQ(portNames(*second), (QStringList{"start", "op1"}));
+    EXPECT_EQ(portNames(*third), made);
+    EXPECT_EQ(portNames(*make()), made);
+    EXPECT_EQ(first->inPortIndex(QStringLiteral("op3")), 3);
+    EXPECT_EQ(second->inPortIndex(QStringLiteral("op2")), -1);
+    EXPECT_EQ(third->inPortIndex(QStringLiteral("op2")), 2);
+    EXPECT_EQ(third->inPortIndex(QStringLiteral("op3")), -1);
+}
+
 // Each input answers its own data type: a fixed input of another type before
 // the operands, and operands added and removed.
 TEST(VariableOperandsPrototype, EveryInputHasTheDataTypeOfItsParameter)
