@@ -64,14 +64,8 @@ PortDataPtr TypesRegistry::createPortData(const PortSettingsPtr& settings) const
 
 PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model) const
 {
-    return createPortDataWithOwnSettings(model, model.id());
-}
-
-PortDataPtr TypesRegistry::createPortDataWithOwnSettings(const BaseNodePortSettings& model,
-                                                         const std::string& id) const
-{
     const OwnSettingsFactory make = ownSettingsFactory(model.typeId());
-    return make ? make(model, id) : nullptr;
+    return make ? make(model, model.id()) : nullptr;
 }
 
 TypesRegistry::OwnSettingsFactory TypesRegistry::ownSettingsFactory(std::int32_t portType) const

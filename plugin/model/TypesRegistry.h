@@ -70,12 +70,11 @@ public:
     // New port data around a copy of model in one block with it (one
     // allocation instead of two); null for an unregistered type or settings
     // of another class than the type's (a class derived from it too). The
-    // copy keeps model's id, or takes the one given.
+    // copy keeps model's id.
     PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model) const;
-    PortDataPtr createPortDataWithOwnSettings(const BaseNodePortSettings& model, const std::string& id) const;
     // What createPortDataWithOwnSettings calls for models of one port type,
-    // for a caller that makes many from one model; null for an unregistered
-    // type.
+    // for a caller that makes many from one model under ids of its own; null
+    // for an unregistered type.
     using OwnSettingsFactory = PortDataPtr (*)(const BaseNodePortSettings& model, const std::string& id);
     OwnSettingsFactory ownSettingsFactory(std::int32_t portType) const;
 
