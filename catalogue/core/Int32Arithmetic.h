@@ -3,6 +3,12 @@
 // differences, products and negation wrap, and the two quotients that do not
 // fit (INT32_MIN / -1 and INT32_MIN % -1) have fixed results instead of
 // trapping. Computed in unsigned arithmetic, so no input is undefined.
+//
+// An index or offset moved by a step (a 1-based number made 0-based, a range
+// end widened by one) is held to the int32 range instead: at either end it
+// stays there, so a number beyond every list never wraps round to one that
+// names an element.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -46,5 +52,19 @@ inline std::int32_t divide(std::int32_t a, std::int32_t b)
 inline std::int32_t remainder(std::int32_t a, std::int32_t b)
 {
     return b == -1 ? 0 : a % b;
+}
+// a + b and a - b, held to the int32 range.
+inline std::int32_t addHeld(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+inline std::int32_t subtractHeld(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t difference = static_cast<std::int64_t>(a) - b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        difference, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 } // namespace int32

@@ -20,7 +20,7 @@ QString defaultPath()
 
 QStringList parse(const QByteArray& bytes)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document = readJsonFileText(bytes);
     QStringList favorites;
     if (!document.isArray())
         return favorites;

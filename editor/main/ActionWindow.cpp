@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "files/stream/JsonFileText.h"
 #include "model/editors/DarkStyleSheet.h"
 #include "model/parameters/BaseNodeParameter.h"
 
@@ -64,7 +65,7 @@ void ActionWindow::addParameter(QSharedPointer<BaseNodeParameter> parameter)
 
 bool ActionWindow::setParameterValues(const QString& json)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    const QJsonDocument document = readJsonFileText(json.toUtf8());
     if (!document.isObject())
         return false;
     const QJsonObject values = document.object();

@@ -92,7 +92,7 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
         bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
         if (ok) {
             QJsonParseError error;
-            const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+            const QJsonDocument document = readJsonFileText(file.readAll(), &error);
             ok = error.error == QJsonParseError::NoError && document.isObject();
             top = document.object();
         }

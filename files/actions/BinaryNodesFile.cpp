@@ -60,6 +60,35 @@ QByteArray readBytes(QDataStream& in, quint64 size)
     return bytes;
 }
 
+// Where the graph size stands in an old action file: the offset of the field,
+// reached by walking over the records before it; -1 when the file cannot be
+// walked that far.
+qint64 graphSizeOffset(const QByteArray& bytes)
+{
+    try {
+        QDataStream in(bytes);
+        readValue<QString>(in);
+        const auto version = static_cast<int>(readValue<qint32>(in));
+        for (int text = 0; text < 6; ++text)
+            readValue<QString>(in);
+        const auto parameterCount = static_cast<quint16>(readValue<qint16>(in));
+        for (quint16 i = 0; i < parameterCount; ++i)
+            readBytes(in, static_cast<quint32>(readValue<qint32>(in)));
+        const auto variableCount = static_cast<quint16>(readValue<qint16>(in));
+        for (quint16 i = 0; i < variableCount; ++i)
+            readBytes(in, static_cast<quint32>(readValue<qint32>(in)));
+        const auto definitionCount = static_cast<quint32>(readValue<qint32>(in));
+        for (quint32 i = 0; i < definitionCount; ++i) {
+            CustomNodeInfo definition;
+            definition.readBinaryOld(in, version);
+            check(in);
+        }
+        return in.device()->pos();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 // A node's block read within its frame; a refusal or a short read inside it
 // refuses the block.
 bool readNodeBlock(BaseNodeDataModel& model, const QByteArray& block, quint32 version)
@@ -456,10 +485,33 @@ bool BinaryNodesFile::writeName(QByteArray& bytes)
     if (in.status() != QDataStream::Ok || magic != kFileMagic ||
         static_cast<quint32>(fileVersion) > kCurrentVersion)
         return false;
+    const qint64 afterName = in.device()->pos();
+    // The form marks an action without a graph by a graph size equal to the
+    // file's length; the new name changes that length, so the mark moves
+    // with it, or the renamed action would no longer open. No other graph
+    // size depends on the length.
+    const qint64 sizeAt = graphSizeOffset(bytes);
+    qint64 storedSize = -1;
+    if (sizeAt >= afterName) {
+        QDataStream field(bytes.mid(sizeAt, 8));
+        field >> storedSize;
+        if (field.status() != QDataStream::Ok)
+            storedSize = -1;
+    }
     QByteArray renamed;
     QDataStream out(&renamed, QIODevice::WriteOnly);
     out << magic << fileVersion << name;
-    renamed.append(bytes.mid(in.device()->pos()));
+    const qint64 shift = renamed.size() - afterName;
+    renamed.append(bytes.mid(afterName));
+    // A damaged size that the new length would turn into the mark: the
+    // rename would make a file load that does not; it is refused.
+    if (storedSize != bytes.size() && storedSize == renamed.size())
+        return false;
+    if (storedSize == bytes.size()) {
+        QByteArray mark;
+        QDataStream(&mark, QIODevice::WriteOnly) << static_cast<qint64>(renamed.size());
+        renamed.replace(sizeAt + shift, mark.size(), mark);
+    }
     bytes = renamed;
     return true;
 }

@@ -56,7 +56,7 @@ JsonNodesFile::~JsonNodesFile() = default;
 bool JsonNodesFile::parseObject(const QByteArray& bytes, QJsonObject& object)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = readJsonFileText(bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return fail(QStringLiteral("Not a JSON document: %1 at offset %2")
                         .arg(error.errorString())
@@ -246,7 +246,7 @@ bool JsonNodesFile::saveAlgorithm(QByteArray& out, bool withPositions, bool with
 bool JsonNodesFile::readName(const QByteArray& bytes)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = readJsonFileText(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return false;
     const QJsonValue info = document.object().value(kInfo);
@@ -259,7 +259,7 @@ bool JsonNodesFile::readName(const QByteArray& bytes)
 bool JsonNodesFile::writeName(QByteArray& bytes)
 {
     QJsonParseError error;
-    const QJsonDocument parsed = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument parsed = readJsonFileText(bytes, &error);
     if (error.error != QJsonParseError::NoError || !parsed.isObject())
         return false;
     QJsonObject document = parsed.object();

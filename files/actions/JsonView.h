@@ -23,7 +23,9 @@
 
 #include <rapidjson/document.h>
 
+#include "files/stream/JsonFileText.h"
 #include "files/stream/SharedTexts.h"
+#include "files/stream/Utf8Text.h"
 #include "model/types/ParsedJson.h"
 
 namespace jsonview {
@@ -83,10 +85,7 @@ private:
     QJsonValue m_value;
 };
 
-// The QJsonValue that Qt's own parse makes of the same text.
-QJsonValue toQJsonValue(const rapidjson::Value& value);
-// Adds (or, for a name already there, replaces) the member.
-void insertMember(QJsonObject& object, const rapidjson::Value& name, const QJsonValue& value);
+// toQJsonValue and insertMember: files/stream/JsonFileText.h.
 
 // The conversions of one tree's objects and arrays, so that equal ones (the
 // parameters of nodes left at their defaults, say) become one shared Qt value
@@ -147,7 +146,7 @@ public:
             return QString();
         if (m_shared)
             return m_shared->text(*m_value);
-        return QString::fromUtf8(m_value->GetString(), qsizetype(m_value->GetStringLength()));
+        return utf8ToQString(m_value->GetString(), qsizetype(m_value->GetStringLength()));
     }
     bool toBool() const { return parsedjson::toBool(m_value, false); }
     double toDouble(double otherwise = 0) const { return parsedjson::toDouble(m_value, otherwise); }

@@ -60,7 +60,7 @@ bool readLibrariesConfig(const QString& folder, LibraryConfigEntries& entries)
     QFile file(folder + QStringLiteral("libs.cfg"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = readJsonFileText(file.readAll());
     const QJsonValue list = document.object().value(kLibraries);
     if (!document.isObject() || !list.isArray())
         return false;

@@ -75,7 +75,7 @@ QJsonObject readCacheDocument(const QString& path, bool& readable)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = readJsonFileText(file.readAll());
     if (!document.isObject())
         return {};
     readable = true;

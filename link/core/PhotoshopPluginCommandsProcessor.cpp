@@ -103,10 +103,8 @@ void PhotoshopPluginCommandsProcessor::registerClipboardCommands()
         QString masks;
         request.readText(masks);
         QStringList paths = m_services.clipboardFilePaths();
-        if (!masks.isEmpty()) {
-            const QRegularExpression pattern(FileServices::wildcardMaskToPattern(masks));
-            paths.removeIf([&pattern](const QString& path) { return !pattern.match(path).hasMatch(); });
-        }
+        if (!masks.isEmpty())
+            paths.removeIf([&masks](const QString& path) { return !FileServices::masksFindMatch(masks, path); });
         reply.appendTextList(paths);
     });
     m_commands.add(kClipboardFileName, [this](auto& request, auto& reply) {

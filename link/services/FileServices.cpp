@@ -7,10 +7,104 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/filesystem/WildcardMask.h"
 
 namespace FileServices {
 
 namespace {
+
+// Bounds the steps a regular expression that is not a mask list's may take,
+// so that no pattern from the plug-in can hold the command server for ever.
+const QString kMatchLimit = QStringLiteral("(*LIMIT_MATCH=1000000)");
+
+bool plainMaskCharacter(char16_t u)
+{
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'_';
+}
+
+// What the pattern of a mask list finds: some part of the name that one of
+// the masks matches, its wildcards stopping at a line feed as the pattern's
+// '.' does, letters compared with their case.
+bool masksFindPart(const std::vector<std::u32string>& masks, const QString& name)
+{
+    if (masks.empty())
+        return true;
+    const std::u32string points = wildcard::codePoints(name.toStdU16String());
+    const wildcard::MatchRule rule{true, false};
+    return std::any_of(masks.begin(), masks.end(),
+                       [&](const std::u32string& mask) { return wildcard::matchesPart(mask, points, rule); });
+}
+
+std::vector<std::u32string> maskList(const QString& masks)
+{
+    std::vector<std::u32string> list;
+    for (const QString& piece : masks.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        list.push_back(wildcard::codePoints(piece.toStdU16String()));
+    return list;
+}
+
+// The masks whose list wildcardMaskToPattern turned into this pattern, read
+// back; nothing when the pattern is no mask list's.
+std::optional<std::vector<std::u32string>> masksOfPattern(const QString& pattern)
+{
+    std::vector<std::u32string> masks;
+    const std::u16string units = pattern.toStdU16String();
+    const std::u16string_view opening = u"(?=";
+    std::size_t i = 0;
+    while (i < units.size()) {
+        if (!masks.empty()) {
+            if (units[i] != u'|')
+                return std::nullopt;
+            ++i;
+        }
+        if (std::u16string_view(units).substr(i, opening.size()) != opening)
+            return std::nullopt;
+        i += opening.size();
+        std::u16string mask;
+        for (;;) {
+            if (i >= units.size())
+                return std::nullopt;
+            const char16_t u = units[i];
+            if (u == u')') {
+                ++i;
+                break;
+            }
+            if (u == u'.') {
+                const bool star = i + 1 < units.size() && units[i + 1] == u'*';
+                mask += star ? u'*' : u'?';
+                i += star ? 2 : 1;
+            } else if (plainMaskCharacter(u)) {
+                mask += u;
+                ++i;
+            } else if (u == u'\\' && i + 1 < units.size()) {
+                const char16_t escaped = units[i + 1];
+                if (escaped == u'0') {
+                    mask += u'\0';
+                    const bool longForm = std::u16string_view(units).substr(i + 1, 3) == u"000";
+                    i += longForm ? 4 : 2;
+                } else if (plainMaskCharacter(escaped) || escaped == u'*' || escaped == u'?') {
+                    // No mask list's pattern holds these.
+                    return std::nullopt;
+                } else {
+                    mask += escaped;
+                    i += 2;
+                    const bool pair = escaped >= 0xD800 && escaped <= 0xDBFF && i < units.size() &&
+                                      units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+                    if (pair)
+                        mask += units[i++];
+                }
+            } else {
+                return std::nullopt;
+            }
+        }
+        masks.push_back(wildcard::codePoints(mask));
+    }
+    return masks;
+}
 
 const QString kDefaultExtension = QStringLiteral("tmp");
 
@@ -125,9 +219,16 @@ QString wildcardMaskToPattern(const QString& masks)
     return wrapped.join(QLatin1Char('|'));
 }
 
+bool masksFindMatch(const QString& masks, const QString& name)
+{
+    return masksFindPart(maskList(masks), name);
+}
+
 bool patternMatches(const QString& pattern, const QString& name)
 {
-    const QRegularExpression expression(pattern);
+    if (const std::optional<std::vector<std::u32string>> masks = masksOfPattern(pattern))
+        return masksFindPart(*masks, name);
+    const QRegularExpression expression(kMatchLimit + pattern);
     return expression.isValid() && expression.match(name).hasMatch();
 }
 

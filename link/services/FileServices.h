@@ -18,8 +18,16 @@ bool pathExists(const QString& path);
 // pieces are dropped, the empty list gives the empty pattern.
 QString wildcardMaskToPattern(const QString& masks);
 // Whether the pattern (Perl-compatible, no options) finds a match anywhere in
-// the name; an invalid pattern matches nothing.
+// the name; an invalid pattern matches nothing. The pattern of a mask list is
+// matched as its masks (see masksFindMatch); any other pattern runs with a
+// bound on its steps, and one that reaches it matches nothing.
 bool patternMatches(const QString& pattern, const QString& name);
+// What the pattern of the masks finds, without a regular expression: whether
+// some part of the name matches one of the masks ("|"-separated, empty ones
+// dropped; none matches every name), '*' and '?' taking every character but a
+// line feed, letters compared with their case. Its time is bounded for any
+// mask.
+bool masksFindMatch(const QString& masks, const QString& name);
 
 // Removes a file, or moves it to the system trash. Folders are never deleted.
 struct DeleteResult

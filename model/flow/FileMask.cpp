@@ -3,41 +3,42 @@
 #include <QFileInfo>
 #include <QStringList>
 
-QRegularExpression buildFileMaskExpression(const QString& mask)
+#include "platform/filesystem/WildcardMask.h"
+
+FileMask::FileMask(const QString& mask)
 {
-    QStringList alternatives;
-    for (const QString& part : mask.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        QString pattern = QRegularExpression::escape(part);
-        pattern.replace(QStringLiteral("\\*"), QStringLiteral(".*"));
-        pattern.replace(QStringLiteral("\\?"), QStringLiteral("."));
-        alternatives.append(QStringLiteral("(?:%1)").arg(pattern));
-    }
-    if (alternatives.isEmpty())
-        return QRegularExpression();
-    // Anchored at both ends: an alternative must cover the whole name. The
-    // dot of "?" and "*" must also match a line break, which a name may hold.
-    return QRegularExpression(QRegularExpression::anchoredPattern(alternatives.join(QLatin1Char('|'))),
-                              QRegularExpression::DotMatchesEverythingOption);
+    for (const QString& part : mask.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        m_alternatives.push_back(wildcard::codePoints(part.toStdU16String()));
 }
 
-bool filePassesMask(const QString& localPath, const QRegularExpression& maskExpression)
+bool FileMask::passes(const QString& localPath) const
 {
-    return maskExpression.match(QFileInfo(localPath).fileName()).hasMatch();
+    if (m_alternatives.empty())
+        return true;
+    // An alternative must cover the whole name; its wildcards also take a
+    // line break, which a name may hold.
+    const std::u32string name = wildcard::codePoints(QFileInfo(localPath).fileName().toStdU16String());
+    const wildcard::MatchRule rule{true, true};
+    for (const std::u32string& alternative : m_alternatives) {
+        if (wildcard::matchesWhole(alternative, name, rule))
+            return true;
+    }
+    return false;
 }
 
 bool filePassesMask(const QString& localPath, const QString& mask)
 {
-    return mask.isEmpty() || filePassesMask(localPath, buildFileMaskExpression(mask));
+    return FileMask(mask).passes(localPath);
 }
 
 QList<QUrl> filesPassingMask(const QList<QUrl>& urls, const QString& mask)
 {
-    if (mask.isEmpty())
+    const FileMask fileMask(mask);
+    if (fileMask.passesEveryName())
         return urls;
-    const QRegularExpression expression = buildFileMaskExpression(mask);
     QList<QUrl> passing;
     for (const QUrl& url : urls) {
-        if (filePassesMask(url.toLocalFile(), expression))
+        if (fileMask.passes(url.toLocalFile()))
             passing.append(url);
     }
     return passing;

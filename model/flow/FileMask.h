@@ -8,19 +8,33 @@
 // one alternative as a whole: "*.jpg" passes "photo.jpg" but neither
 // "photo.jpgold" nor a file inside a folder named "x.jpg". The clipboard file
 // loop and the editor's answer to the plug-in's clipboard file list both
-// filter with filesPassingMask, so the two always agree.
+// filter with filesPassingMask, so the two always agree. The alternatives are
+// matched by the wildcard match both programs share, in bounded time for any
+// mask.
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
-// The compiled mask. Empty alternatives are dropped; a mask without any
-// (empty, or only "|") gives the empty expression, which passes every name.
-QRegularExpression buildFileMaskExpression(const QString& mask);
+#include <string>
+#include <vector>
+
+// The mask read once. Empty alternatives are dropped; a mask without any
+// (empty, or only "|") passes every name.
+class FileMask
+{
+public:
+    explicit FileMask(const QString& mask);
+
+    bool passesEveryName() const { return m_alternatives.empty(); }
+    // Whether the file at localPath passes.
+    bool passes(const QString& localPath) const;
+
+private:
+    std::vector<std::u32string> m_alternatives; // code points of each
+};
 
 // Whether the file at localPath passes the mask; an empty mask passes all.
 bool filePassesMask(const QString& localPath, const QString& mask);
-bool filePassesMask(const QString& localPath, const QRegularExpression& maskExpression);
 
 // The URLs whose local file path passes the mask, in their order. A URL that
 // is not a local file has the empty path and the empty file name.

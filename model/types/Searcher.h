@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The Search value: a running folder search carried from node to node. Copies
 // share the iteration and the current-entry flag, so every node downstream of
@@ -23,7 +25,10 @@ public:
     ~Searcher() = default;
 
     // mask holds name filters separated by ";" (empty parts dropped; no
-    // filter matches every name). The options map onto the QDir filters of
+    // filter matches every name), each a wildcard mask that a name must match
+    // as a whole ('*' any run, '?' one character, every other character
+    // itself; case folded unless caseSensitive), matched as the plug-in's
+    // search matches them. The other options map onto the QDir filters of
     // the same names; subdirs searches every subfolder without following
     // symbolic links. Afterwards the first match, when there is one, is the
     // current entry.
@@ -53,10 +58,16 @@ public:
     bool hidden = true;
 
 private:
+    bool namePasses(const QString& fileName) const;
+    // Steps the iterator to the next entry whose name passes; false when
+    // there is none.
+    bool moveToPassingEntry();
+
     std::shared_ptr<QDirIterator> m_iterator;
     QString m_folder;
     QString m_mask;
     std::shared_ptr<bool> m_current;
+    std::vector<std::u32string> m_masks; // code points of each name filter
 };
 
 Q_DECLARE_METATYPE(Searcher)

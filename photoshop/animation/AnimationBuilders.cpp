@@ -1,5 +1,6 @@
 #include "photoshop/animation/AnimationBuilders.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -158,7 +159,7 @@ OSErr PsExtendAnimationFrameSelection(std::int32_t toFrame, std::int32_t selecti
 {
     return PlayWritten<BuilderGuard::Whole>("animationFrameExtendSelection", kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
-        w.putInteger("animationToFrame", toFrame - 1);
+        w.putInteger("animationToFrame", int32::subtractHeld(toFrame, 1));
         w.putBoolean("animationFramesContiguous", selectionType == 0);
     });
 }

@@ -69,7 +69,17 @@ OSErr ConsecutiveCommandsExecuter::start(std::shared_ptr<ConsecutiveCommandsExec
     std::int32_t requestId = 0;
     // The chain may end inside execute (a step that completes at once), and
     // with it the queue: nothing of it is touched after a successful request.
-    const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    OSErr e = noErr;
+    try {
+        e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    } catch (...) {
+        // The request never reached the host (a suite it could not give):
+        // no chain owns the queue, so the builder's pointer frees it, and the
+        // exception goes on to the builder's caller as a play's would.
+        q->m_started->store(false);
+        queue.reset();
+        throw;
+    }
     if (e != noErr) {
         ReportToNode(node, e);
         q->m_started->store(false); // no chain started: the builder's pointer frees the queue
@@ -98,7 +108,16 @@ void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result,
     FreeResultDescriptor(result);
     auto step = q->takeFirst();
     std::int32_t requestId = 0;
-    const OSErr e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    // No exception may leave the host's callback: one from the request (a
+    // suite the host no longer gives) ends the chain with its error.
+    OSErr e = noErr;
+    try {
+        e = step->execute(OnQueuedCommandPlayed, q, &requestId, node);
+    } catch (OSErr thrown) {
+        e = thrown != noErr ? thrown : kErrBWer;
+    } catch (...) {
+        e = kErrBWer;
+    }
     if (e != noErr) {
         delete q;
         ReportToNode(node, e);

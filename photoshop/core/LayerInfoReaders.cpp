@@ -1,5 +1,6 @@
 #include "photoshop/core/LayerInfoReaders.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorKey.h"
@@ -56,13 +57,13 @@ OSErr readEnumerated(const LayerTarget& target, DescriptorKeyID key, DescriptorE
 OSErr PsGetLayerIndex(const LayerTarget& target, std::int32_t& out)
 {
     if (target.kind == 0) {
-        out = target.index - 1;
+        out = int32::subtractHeld(target.index, 1);
         return noErr;
     }
     std::int32_t itemIndex = 0;
     if (OSErr e = readLayerKey(target, kKeyItemIndex, &itemIndex, nullptr))
         return e;
-    out = itemIndex - 1;
+    out = int32::subtractHeld(itemIndex, 1);
     return noErr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
@@ -155,7 +156,7 @@ OSErr PsCollectGroupLayerIDs(std::vector<std::int32_t>& list, std::int32_t group
             : GetOptionalPropertyByID(groupIdentifier, kClassLayer, kKeyItemIndex, &itemIndex, nullptr);
     if (read != noErr)
         return read;
-    std::int32_t index = itemIndex - 1;
+    std::int32_t index = int32::subtractHeld(itemIndex, 1);
     if (index <= 0)
         return noErr;
     DescriptorEnumID value = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
@@ -149,7 +150,7 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
             if (edit.setColor)
                 artboard.putRgbColor(kKeyColor, edit.color);
             if (edit.setBackgroundType)
-                artboard.putInteger(kIdArtboardBackgroundType, edit.backgroundType + 1);
+                artboard.putInteger(kIdArtboardBackgroundType, int32::addHeld(edit.backgroundType, 1));
         });
     });
 }

@@ -1,5 +1,6 @@
 #include "photoshop/layers/LayerGroups.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -19,7 +20,7 @@ OSErr PsMakeGroup(bool dialog, const std::string& name, double opacity, std::int
             if (groupBlendMode == 0)
                 group.putEnumerated(kKeyMode, kEnumTypeBlendMode, kIdPassThrough);
             else
-                group.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(groupBlendMode - 1));
+                group.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(int32::subtractHeld(groupBlendMode, 1)));
             group.putString(kKeyName, name);
         });
     });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -166,7 +167,7 @@ OSErr PsSetLayerBlendMode(const LayerTarget& layer, std::int32_t mode, NodeInter
             if (mode == 0)
                 l.putEnumerated(kKeyMode, kEnumTypeBlendMode, kIdPassThrough);
             else
-                l.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(mode - 1));
+                l.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(int32::subtractHeld(mode, 1)));
         },
         node);
 }

@@ -1,5 +1,6 @@
 #include "photoshop/layers/PaintAndTransform.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -21,7 +22,7 @@ DescriptorEnumID fillModeOf(std::int32_t mode)
     case 3:
         return fourCharCode("Clar");
     default:
-        return BlendModeToTypeID(mode - 2);
+        return BlendModeToTypeID(int32::subtractHeld(mode, 2));
     }
 }
 

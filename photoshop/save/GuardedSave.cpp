@@ -78,7 +78,15 @@ public:
                   NodeInterface* node) override
     {
         auto played = std::make_unique<Played>(Played{completion, callerData, m_target, m_backup});
-        const OSErr e = PhotoshopCommandInfo::execute(onPlayed, played.get(), requestId, node);
+        OSErr e = noErr;
+        try {
+            e = PhotoshopCommandInfo::execute(onPlayed, played.get(), requestId, node);
+        } catch (...) {
+            // The request never reached the host (a suite it cannot give):
+            // the user's file comes back before the exception goes on.
+            restoreBackup(m_target, m_backup);
+            throw;
+        }
         if (e != noErr) {
             restoreBackup(m_target, m_backup);
             return e;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/documents/DocumentBuilders.h"
 #include "photoshop/save/SaveKeys.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -146,8 +147,8 @@ OSErr SaveToGIF(bool dialog, const std::string& path, bool copy, bool overwrite,
             to.putEnumerated(kKeyForcedColors, kEnumTypeForcedColors,
                              kGifForcedColors[inTable(kGifForcedColors, forced) ? forced : kBlackAndWhite]);
             to.putBoolean(kKeyTransparency, transparency);
-            if (inTable(kGifDithers, dither - 1))
-                to.putEnumerated(kKeyDither, kEnumTypeDither, kGifDithers[dither - 1]);
+            if (const std::int32_t ditherAt = int32::subtractHeld(dither, 1); inTable(kGifDithers, ditherAt))
+                to.putEnumerated(kKeyDither, kEnumTypeDither, kGifDithers[ditherAt]);
             to.putInteger(kKeyDitherAmount, std::clamp(ditherAmount, 1, 100));
             to.putBoolean(kKeyPreserveExactColors, preserveExactColors);
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
@@ -84,7 +85,7 @@ OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, st
         w.putObject(kKeyTo, kClassTextLayer, [&](DescriptorWriter& layer) {
             putWrittenList(layer, kKeyTextStyleRange, [&](ListWriter& ranges) {
                 ranges.putObject(kClassTextStyleRange, [&](DescriptorWriter& range) {
-                    range.putInteger(kKeyFrom, from - 1).putInteger(kKeyTo, to);
+                    range.putInteger(kKeyFrom, int32::subtractHeld(from, 1)).putInteger(kKeyTo, to);
                     range.putObject(kKeyTextStyle, kClassTextStyle, [&](DescriptorWriter& style) {
                         if (fontFound)
                             style.putString(kIdFontPostScriptName, font.postScriptName)

@@ -1,5 +1,6 @@
 #include "photoshop/text/TextObjectReaders.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -60,7 +61,8 @@ OSErr FindStyleAt(const Auto_PIActionDescriptor& object, DescriptorKey listKey, 
             return e;
         // Positions count from 1, 'From' from 0 and 'T   ' is one past the
         // range's last character.
-        if (from <= position - 1 && position - 1 < to) {
+        const std::int32_t at = int32::subtractHeld(position, 1);
+        if (from <= at && at < to) {
             found = true;
             return ObjectOf(range, styleKey, styleKey, style, &rangeClass);
         }

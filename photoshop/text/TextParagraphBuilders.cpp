@@ -1,5 +1,6 @@
 #include "photoshop/text/TextParagraphBuilders.h"
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/ListWriter.h"
@@ -34,7 +35,7 @@ OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t fro
         w.putObject(kKeyTo, kClassTextLayer, [&](DescriptorWriter& layer) {
             putWrittenList(layer, kIdParagraphStyleRange, [&](ListWriter& ranges) {
                 ranges.putObject(kIdParagraphStyleRange, [&](DescriptorWriter& range) {
-                    range.putInteger(kKeyFrom, from - 1).putInteger(kKeyTo, to + 1);
+                    range.putInteger(kKeyFrom, int32::subtractHeld(from, 1)).putInteger(kKeyTo, int32::addHeld(to, 1));
                     range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
                         style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment));
                         for (int i = 0; i < 5; ++i)

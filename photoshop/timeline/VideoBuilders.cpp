@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -138,7 +139,7 @@ OSErr PsMakeVideoGroup(bool dialog, const std::string& name, double opacityPerce
             group.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(colorLabel));
             group.putEnumerated(kKeyMode, kEnumTypeBlendMode,
                                 blendMode == 0 ? DescriptorKey(kIdPassThrough)
-                                               : DescriptorKey(BlendModeToTypeID(blendMode - 1)));
+                                               : DescriptorKey(BlendModeToTypeID(int32::subtractHeld(blendMode, 1))));
             group.putString(kKeyName, name);
         });
     });

@@ -4,6 +4,16 @@
 
 namespace {
 
+// The document that many places from the active one; none past either end
+// (the sum is taken wide, so no offset wraps round to a document).
+HostDocument* byOffset(HostDocumentModel& docs, std::int32_t offset)
+{
+    const std::int64_t index = static_cast<std::int64_t>(docs.indexOf(docs.active()->id)) + offset;
+    if (index < 1 || index > static_cast<std::int64_t>(docs.documents().size()))
+        return nullptr;
+    return docs.byIndex(static_cast<std::int32_t>(index));
+}
+
 bool isTarget(const ReferenceElement& e)
 {
     return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
@@ -36,7 +46,7 @@ public:
         else if (e.form == kFormName)
             doc = docs.byName(e.name);
         else if (e.form == kFormOffset && docs.active())
-            doc = docs.byIndex(docs.indexOf(docs.active()->id) + e.offset);
+            doc = byOffset(docs, e.offset);
         if (!doc)
             return docs.documents().empty() ? kHostErrNoDocument : kHostErrNoSuchElement;
         out.elementClass = kClassDocument;

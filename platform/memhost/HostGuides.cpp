@@ -1,5 +1,7 @@
 // The ruler guides of the active document (HostHistory.h).
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostHistory.h"
@@ -98,18 +100,31 @@ OSErr makeGuide(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     return noErr;
 }
 
-// Guides at both edges of each column (or row) between the margins, the
-// columns as wide as asked or sharing the room left by the gutters.
-void addTrack(HostDocument& doc, const HostDescriptor& layout, MemHost& host, bool vertical, double length,
-              double before, double after, bool onArtboard)
+// The most columns or rows a layout may ask for, as the image editor's own
+// dialog allows; a request beyond it is refused before any guide changes.
+constexpr std::int64_t kMostLayoutTracks = 10000;
+
+// The column (or row) count of the layout: 0 when it has none, nothing when
+// the count lies beyond what a layout may make.
+std::optional<std::int64_t> trackCount(const HostDescriptor& layout, MemHost& host, bool vertical)
 {
-    const char* countKey = vertical ? "colCount" : "rowCount";
+    const HostValue* count = layout.find(host.stringId(vertical ? "colCount" : "rowCount"));
+    if (!count || count->type != kTypeInteger || count->integer < 1)
+        return 0;
+    if (count->integer > kMostLayoutTracks)
+        return std::nullopt;
+    return count->integer;
+}
+
+// Guides at both edges of each of n columns (or rows) between the margins,
+// the columns as wide as asked or sharing the room left by the gutters.
+void addTrack(HostDocument& doc, const HostDescriptor& layout, MemHost& host, bool vertical, std::int64_t n,
+              double length, double before, double after, bool onArtboard)
+{
+    if (n < 1)
+        return;
     const char* sizeKey = vertical ? "colWidth" : "rowHeight";
     const char* gutterKey = vertical ? "colGutter" : "rowGutter";
-    const HostValue* count = layout.find(host.stringId(countKey));
-    if (!count || count->type != kTypeInteger || count->integer < 1)
-        return;
-    const std::int64_t n = count->integer;
     const double gutter = number(layout, host.stringId(gutterKey), 0.0);
     const double room = length - before - after;
     const double size = number(layout, host.stringId(sizeKey),
@@ -128,9 +143,13 @@ OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         return kHostErrBadParameter;
     const HostValue* target = d->find(host.stringId("guideTarget"));
     const bool onArtboard = !target || target->enumValue != host.stringId("guideTargetCanvas");
+    const HostDescriptor& l = *layout->object;
+    const std::optional<std::int64_t> columns = trackCount(l, host, true);
+    const std::optional<std::int64_t> rows = trackCount(l, host, false);
+    if (!columns || !rows)
+        return kHostErrBadParameter;
     if (flagOf(*d, host.stringId("replace")))
         doc.guides.clear();
-    const HostDescriptor& l = *layout->object;
     const double width = doc.widthPoints * doc.resolution / 72.0;
     const double height = doc.heightPoints * doc.resolution / 72.0;
     const double top = number(l, host.stringId("marginTop"), 0.0);
@@ -143,8 +162,8 @@ OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         addGuide(doc, height - bottom, false, onArtboard);
         addGuide(doc, width - right, true, onArtboard);
     }
-    addTrack(doc, l, host, true, width, left, right, onArtboard);
-    addTrack(doc, l, host, false, height, top, bottom, onArtboard);
+    addTrack(doc, l, host, true, *columns, width, left, right, onArtboard);
+    addTrack(doc, l, host, false, *rows, height, top, bottom, onArtboard);
     return noErr;
 }
 

@@ -454,9 +454,12 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return kHostErrNoSuchElement;
     std::vector<HostLayer> block = takeBlocks(*doc, {current});
     const std::int32_t lowest = doc->hasBackground() ? 1 : 0;
-    const std::int32_t top = static_cast<std::int32_t>(to->elements.front().index) - (doc->hasBackground() ? 0 : 1);
-    const std::int32_t first = std::clamp(top - static_cast<std::int32_t>(block.size()) + 1, lowest,
-                                          static_cast<std::int32_t>(doc->layers.size()));
+    // The index as the node gave it (a negative number arrives as a large
+    // unsigned one), the arithmetic wide: any index lands inside the list.
+    const std::int64_t top =
+        static_cast<std::int64_t>(static_cast<std::int32_t>(to->elements.front().index)) - (doc->hasBackground() ? 0 : 1);
+    const std::int64_t first = std::clamp<std::int64_t>(top - static_cast<std::int64_t>(block.size()) + 1, lowest,
+                                                        static_cast<std::int64_t>(doc->layers.size()));
     const auto at = static_cast<std::size_t>(first);
     block.back().parentId = parentAt(*doc, at);
     doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());

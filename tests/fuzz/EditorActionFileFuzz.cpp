@@ -1,6 +1,6 @@
 #include "tests/fuzz/EditorActionFileFuzz.h"
 
-#include "files/actions/BaseNodesFile.h"
+#include "files/actions/BaseActionFile.h"
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -14,6 +14,17 @@ void fuzzEditorActionFile(BaseNodesFile& file, const std::uint8_t* data, std::si
     const bool loaded = data[0] % 2 == 0 ? file.load(bytes, true, false, true, true, {})
                                          : file.loadAlgorithm(bytes, {}, false, true, true, {});
     fuzzCheck(loaded || !file.errorString().isEmpty(), "a refused action file gives no reason");
+    // Selector 2 (mod 4): renamed in place, the file loads exactly when it
+    // loaded before.
+    auto* action = dynamic_cast<BaseActionFile*>(&file);
+    if (data[0] % 4 != 2 || !action)
+        return;
+    QByteArray renamed = bytes;
+    action->name = QStringLiteral("A renamed action");
+    if (!action->writeName(renamed))
+        return;
+    const bool loadedRenamed = file.load(renamed, true, false, true, true, {});
+    fuzzCheck(loadedRenamed == loaded, "a rename in place changed whether the file loads");
 }
 
 std::string editorFileSeed(const QString& fixture, char prefix)

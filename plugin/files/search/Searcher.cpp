@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/filesystem/HiddenFiles.h"
+#include "platform/filesystem/WildcardMask.h"
 
 namespace plugin {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr char kMaskSeparator = ';';
 constexpr char kWhiteSpace[] = " \t\n\v\f\r";
-constexpr char kEscapedCharacters[] = "$()+[\\]^{|}";
 
 std::vector<std::string> maskPieces(const std::string& text)
 {
@@ -110,25 +110,6 @@ void Searcher::copySettings(const Searcher& other)
     m_options = other.m_options;
 }
 
-std::string Searcher::maskPattern(const std::string& mask)
-{
-    std::string pattern;
-    for (char c : mask) {
-        if (c == '*') {
-            pattern += ".*";
-        } else if (c == '?') {
-            pattern += '.';
-        } else if (c == '.') {
-            pattern += "\\.";
-        } else {
-            if (std::string(kEscapedCharacters).find(c) != std::string::npos)
-                pattern += '\\';
-            pattern += c;
-        }
-    }
-    return pattern;
-}
-
 void Searcher::startSearch(const std::string& folder, const std::string& masks, const SearchOptions& options)
 {
     m_hasMasks = false;
@@ -138,13 +119,10 @@ void Searcher::startSearch(const std::string& folder, const std::string& masks, 
     m_maskText = masks;
     m_options = options;
 
-    auto flags = std::regex::ECMAScript | std::regex::optimize;
-    if (!options.caseSensitive)
-        flags |= std::regex::icase;
-    std::vector<std::regex> compiled;
+    std::vector<std::u32string> pieces;
     for (const std::string& piece : maskPieces(masks))
-        compiled.emplace_back(maskPattern(piece), flags);
-    m_masks = std::move(compiled);
+        pieces.push_back(wildcard::codePoints(piece));
+    m_masks = std::move(pieces);
     m_hasMasks = !m_masks.empty();
 
     m_walk = std::make_shared<Walk>();
@@ -222,9 +200,10 @@ bool Searcher::passes(const fs::directory_entry& entry) const
 
     if (!m_hasMasks)
         return true;
-    const std::string name = entry.path().filename().u8string();
-    for (const std::regex& mask : m_masks) {
-        if (std::regex_match(name, mask))
+    const std::u32string name = wildcard::codePoints(entry.path().filename().u8string());
+    const wildcard::MatchRule rule{m_options.caseSensitive, true};
+    for (const std::u32string& mask : m_masks) {
+        if (wildcard::matchesWhole(mask, name, rule))
             return true;
     }
     return false;

@@ -8,7 +8,8 @@
 // Masks: the mask text split at ';', each piece trimmed of white space and
 // dropped when empty; '*' matches any run, '?' one character, every other
 // character itself. A name passes when it matches one mask as a whole (case
-// folded unless caseSensitive). No mask lets every name pass.
+// folded unless caseSensitive), by the wildcard match both programs share,
+// which ends in bounded time for any mask. No mask lets every name pass.
 //
 // Filters, in order: kind (a folder passes only with dirs, a regular file
 // only with files; links count by their own kind and pass neither), the
@@ -22,7 +23,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -72,9 +72,6 @@ public:
     const std::string& maskText() const { return m_maskText; }
     const SearchOptions& options() const { return m_options; }
 
-    // The regular-expression pattern of one mask piece.
-    static std::string maskPattern(const std::string& mask);
-
 private:
     struct Walk;
 
@@ -83,7 +80,7 @@ private:
 
     std::shared_ptr<Walk> m_walk;
     std::filesystem::path m_folder;
-    std::vector<std::regex> m_masks;
+    std::vector<std::u32string> m_masks; // code points of each mask piece
     bool m_hasMasks = false;
     bool m_started = false;
     bool m_over = true;

@@ -419,6 +419,38 @@ TEST_F(JsonActionFileTest, InfoTextsAndNames)
     EXPECT_EQ(object(noInfo).value("info").toObject(), (QJsonObject{{"name", "Other"}}));
 }
 
+// A name that begins with a raw U+FEFF reads as the plug-in reads it, by
+// the load and by the name reader alike, and a rename keeps the other texts'
+// leading U+FEFF; a document only Qt's parse reads that holds such a string
+// is refused, since Qt's parse would read another text.
+TEST_F(JsonActionFileTest, TextsBeginningWithARawU_FEFFReadAsThePluginReadsThem)
+{
+    const QString bom(QChar(0xFEFF));
+    const QByteArray raw("\xEF\xBB\xBF");
+    const QByteArray stored = "{\"info\": {\"name\": \"" + raw + "N\", \"author\": \"" + raw +
+                              "\"}, \"algorithm\": {}}";
+    JsonNodesFile file;
+    ASSERT_TRUE(file.load(stored, false, false, false, false, {}));
+    EXPECT_EQ(file.name, bom + QStringLiteral("N"));
+    EXPECT_EQ(file.author, bom);
+    JsonNodesFile names;
+    ASSERT_TRUE(names.readName(stored));
+    EXPECT_EQ(names.name, bom + QStringLiteral("N"));
+
+    QByteArray renamed = stored;
+    names.name = QStringLiteral("M");
+    ASSERT_TRUE(names.writeName(renamed));
+    JsonNodesFile reread;
+    ASSERT_TRUE(reread.load(renamed, false, false, false, false, {}));
+    EXPECT_EQ(reread.name, QStringLiteral("M"));
+    EXPECT_EQ(reread.author, bom);
+
+    const QByteArray onlyQt = "{\"info\": {\"name\": \"" + raw + "N\", \"author\": \"\\ud800\"}, \"algorithm\": {}}";
+    JsonNodesFile refused;
+    EXPECT_FALSE(refused.load(onlyQt, false, false, false, false, {}));
+    EXPECT_FALSE(refused.readName(onlyQt));
+}
+
 TEST_F(JsonActionFileTest, SaveRefusesToLoseACustomNodesGraph)
 {
     auto damaged = QSharedPointer<CustomNodeInfo>::create();

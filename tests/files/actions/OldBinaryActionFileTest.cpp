@@ -151,6 +151,68 @@ TEST_F(OldBinaryActionFileTest, RenameInPlaceKeepsMagicVersionAndTheRest)
     EXPECT_EQ(reader.name, file.name);
 }
 
+// A rename never changes whether a file loads: the mark of an action
+// without a graph (a graph size equal to the file's length) follows the new
+// length, with or without bytes after the size; a file with a graph keeps
+// it; a damaged size that the new length would turn into the mark refuses
+// the rename.
+TEST_F(OldBinaryActionFileTest, RenameInPlaceNeverChangesWhetherTheFileLoads)
+{
+    const QByteArray golden = hexFile("actions/minimal_action.bwc.hex");
+    const qsizetype sizeAt = golden.size() - 66 - 8;
+    const auto withGraphSize = [&](QByteArray bytes, qint64 size) {
+        QByteArray field;
+        QDataStream(&field, QIODevice::WriteOnly) << size;
+        return bytes.replace(sizeAt, 8, field);
+    };
+    const QByteArray cut = withGraphSize(golden.left(sizeAt + 8), sizeAt + 8);
+    const QByteArray trailing = withGraphSize(golden, golden.size());
+    struct Form
+    {
+        const char* what;
+        QByteArray bytes;
+        bool graph;
+    };
+    const Form forms[] = {
+        {"no graph, nothing after the size", cut, false},
+        {"no graph, bytes after the size", trailing, false},
+        {"a graph", golden, true},
+    };
+    const QString names[] = {QString(), QStringLiteral("O"), QStringLiteral("Old"),
+                             QStringLiteral("A much longer name than the old one")};
+    for (const Form& form : forms) {
+        for (const QString& name : names) {
+            SCOPED_TRACE(std::string(form.what) + ", renamed to \"" + name.toStdString() + "\"");
+            BinaryNodesFile before;
+            ASSERT_TRUE(loadWhole(before, form.bytes));
+            QByteArray bytes = form.bytes;
+            BinaryNodesFile renamer;
+            renamer.name = name;
+            ASSERT_TRUE(renamer.writeName(bytes));
+            BinaryNodesFile after;
+            GraphReceiver got(after);
+            ASSERT_TRUE(loadWhole(after, bytes)) << after.errorString().toStdString();
+            EXPECT_EQ(after.name, name);
+            EXPECT_EQ(got.order.contains("nodes"), form.graph);
+            EXPECT_EQ(after.algorithm.isEmpty(), !form.graph);
+        }
+    }
+
+    // Two bytes too large a size fails; a name two bytes longer (one more
+    // UTF-16 unit) would make it the mark.
+    const QByteArray damaged = withGraphSize(golden.left(sizeAt + 8), sizeAt + 10);
+    BinaryNodesFile check;
+    EXPECT_FALSE(loadWhole(check, damaged));
+    QByteArray bytes = damaged;
+    BinaryNodesFile renamer;
+    renamer.name = QStringLiteral("Old!");
+    EXPECT_FALSE(renamer.writeName(bytes));
+    EXPECT_EQ(bytes, damaged);
+    renamer.name = QStringLiteral("Older");
+    ASSERT_TRUE(renamer.writeName(bytes));
+    EXPECT_FALSE(loadWhole(check, bytes));
+}
+
 TEST_F(OldBinaryActionFileTest, OldGraphVersions)
 {
     struct Case

@@ -75,6 +75,17 @@ TEST_F(FileCommandsTest, MasksAndPatterns)
         {"case-sensitive", Request(772).text(R"((?=.*\.jpg))").text("A.JPG"), flag(false)},
         {"empty pattern matches all", Request(772).text("").text("anything"), flag(true)},
         {"invalid pattern", Request(772).text("(").text("("), flag(false)},
+        // A mask list's pattern is matched as its masks, in bounded time; a
+        // backtracking match of this one runs for minutes.
+        {"star-heavy mask", Request(772).text("(?=.*a.*a.*a.*a.*a.*a.*a.*b)").text(QString(40, QLatin1Char('a'))),
+         flag(false)},
+        {"star-heavy mask that fits", Request(772).text("(?=.*a.*a.*a.*a.*a.*a.*a.*b)").text(QString(39, QLatin1Char('a')) + "b"),
+         flag(true)},
+        {"the wildcards stop at a line feed", Request(772).text("(?=a.c)").text("a\nc"), flag(false)},
+        {"on the next line", Request(772).text("(?=a.c)").text("a\nabc"), flag(true)},
+        {"the second mask", Request(772).text(R"((?=.*\.jpg)|(?=.*\.png))").text("a.png"), flag(true)},
+        {"an escaped backslash before a star", Request(772).text(R"((?=\\.*))").text("x\\y"), flag(true)},
+        {"a pattern that is no mask list's", Request(772).text("(a|b)c").text("xbc"), flag(true)},
     });
 }
 

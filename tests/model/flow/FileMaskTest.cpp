@@ -39,6 +39,8 @@ const MaskCase kMaskCases[] = {
     {"", "*", true},
     {"", "*.jpg", false},
     {"/pictures/line\nbreak.jpg", "*.jpg", true},
+    {"/pictures/[x].txt", "[x].txt", true},
+    {"/pictures/x.txt", "[x].txt", false},
 };
 
 } // namespace
@@ -48,22 +50,31 @@ TEST(FileMask, EachAlternativeCoversTheWholeFileName)
     for (const MaskCase& c : kMaskCases) {
         SCOPED_TRACE(std::string(c.path) + " with " + c.mask);
         EXPECT_EQ(filePassesMask(QString::fromUtf8(c.path), QString::fromUtf8(c.mask)), c.passes);
-        EXPECT_EQ(
-            filePassesMask(QString::fromUtf8(c.path), buildFileMaskExpression(QString::fromUtf8(c.mask))),
-            c.passes);
+        EXPECT_EQ(FileMask(QString::fromUtf8(c.mask)).passes(QString::fromUtf8(c.path)), c.passes);
     }
 }
 
-TEST(FileMask, ExpressionsCompileAndSeparatorsAloneGiveTheEmptyOne)
+TEST(FileMask, SeparatorsAloneGiveAMaskThatPassesEveryName)
 {
     const char* masks[] = {"*.jpg", "a?c|*.png", "[x]{2}\\", "*", "?*?"};
     for (const char* mask : masks) {
         SCOPED_TRACE(mask);
-        EXPECT_TRUE(buildFileMaskExpression(QString::fromUtf8(mask)).isValid());
-        EXPECT_FALSE(buildFileMaskExpression(QString::fromUtf8(mask)).pattern().isEmpty());
+        EXPECT_FALSE(FileMask(QString::fromUtf8(mask)).passesEveryName());
     }
-    EXPECT_TRUE(buildFileMaskExpression(QStringLiteral("|")).pattern().isEmpty());
-    EXPECT_TRUE(buildFileMaskExpression(QStringLiteral("||")).pattern().isEmpty());
+    EXPECT_TRUE(FileMask(QStringLiteral("|")).passesEveryName());
+    EXPECT_TRUE(FileMask(QStringLiteral("||")).passesEveryName());
+    EXPECT_TRUE(FileMask(QString()).passesEveryName());
+}
+
+// Masks that make a backtracking match run for minutes, or overflow a
+// recursive one's stack, end at once.
+TEST(FileMask, StarHeavyAndLongMasksEndAtOnce)
+{
+    const QString longName = QStringLiteral("/clip/") + QString(40, QLatin1Char('a'));
+    EXPECT_FALSE(filePassesMask(longName, QStringLiteral("*a*a*a*a*a*a*a*b")));
+    EXPECT_TRUE(filePassesMask(longName, QStringLiteral("*a*a*a*a*a*a*a*a")));
+    EXPECT_FALSE(filePassesMask(longName, QString(20000, QLatin1Char('a'))));
+    EXPECT_TRUE(filePassesMask(longName, QString(20000, QLatin1Char('x')) + QStringLiteral("|a*")));
 }
 
 TEST(FileMask, FilesPassingKeepTheirOrder)

@@ -62,6 +62,43 @@ TEST(Searcher, TwoFiltersAndCase)
     EXPECT_EQ(collect(sensitive), (QSet<QString>{"a.png"}));
 }
 
+// The name filters are matched as the plug-in's search matches them: whole
+// names, '*' and '?' the only wildcards, in bounded time for any filter (a
+// backtracking match of the third filter over the 40-character name runs for
+// minutes; a recursive one overflows the stack on the long filters).
+TEST(Searcher, FiltersAreWildcardMasksMatchedInBoundedTime)
+{
+    QTemporaryDir dir;
+    const QString longName(40, QLatin1Char('a'));
+    touch(dir.filePath(longName));
+    touch(dir.filePath("[ab].txt"));
+    touch(dir.filePath("a.txt"));
+    touch(dir.filePath(QString::fromUtf8("\xC3\xA9t\xC3\xA9.txt")));
+    QString longFilter;
+    while (longFilter.size() < 20000)
+        longFilter += QStringLiteral("?*");
+    struct Case
+    {
+        QString filters;
+        QSet<QString> expected;
+    };
+    const Case cases[] = {
+        {"[ab].txt", {"[ab].txt"}},
+        {"?.txt", {"a.txt"}},
+        {"???.txt", {QString::fromUtf8("\xC3\xA9t\xC3\xA9.txt")}},
+        {QString::fromUtf8("\xC3\x89T\xC3\x89.TXT"), {QString::fromUtf8("\xC3\xA9t\xC3\xA9.txt")}},
+        {"*a*a*a*a*a*a*a*b", {}},
+        {"*a*a*a*a*a*a*a*a", {longName}},
+        {longFilter, {}},
+        {QString(20000, QLatin1Char('x')) + ";*.?x?", {"[ab].txt", "a.txt", QString::fromUtf8("\xC3\xA9t\xC3\xA9.txt")}},
+    };
+    for (const Case& c : cases) {
+        Searcher s;
+        s.startSearch(dir.path(), c.filters, false, false, false, true, true, true, false, true);
+        EXPECT_EQ(collect(s), c.expected) << c.filters.left(40).toStdString();
+    }
+}
+
 TEST(Searcher, CopiesShareThePosition)
 {
     QTemporaryDir dir;

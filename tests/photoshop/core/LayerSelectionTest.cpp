@@ -77,6 +77,30 @@ TEST_F(LayerSelectionTest, DocumentSelectorsPassTheirElementUnchanged)
     expectPlays(*host, std::begin(cases), std::end(cases), [this] { buildDocuments(2); });
 }
 
+// An offset that runs past either end of the documents names none, however
+// far: the sum with the active document's place never wraps round.
+TEST_F(LayerSelectionTest, ADocumentOffsetPastEitherEndNamesNone)
+{
+    struct Case
+    {
+        std::int32_t offset;
+        OSErr result;
+        std::int32_t active; // the active document's id afterwards
+    };
+    const Case cases[] = {
+        {1, noErr, 3}, {-1, noErr, 1}, {2, kHostErrNoSuchElement, 2}, {-2, kHostErrNoSuchElement, 2},
+        {INT32_MAX, kHostErrNoSuchElement, 2}, {INT32_MIN, kHostErrNoSuchElement, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        buildDocuments(2);
+        RecordingNode node;
+        EXPECT_EQ(PsSelectDocumentByOffset(c.offset, &node), c.result);
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{c.result});
+        EXPECT_EQ(host->documents().active()->id, c.active);
+    }
+}
+
 TEST_F(LayerSelectionTest, LayerSelectorsAddTheModifierOfTheirModeAndMakeVisibleFalse)
 {
     struct Case

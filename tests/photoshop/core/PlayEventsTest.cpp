@@ -269,6 +269,71 @@ TEST_F(HostTest, AQueueWhoseRequestFailsReportsItAndFreesEverything)
     }
 }
 
+namespace {
+// A step whose request throws, as a suite getter does when the host cannot
+// give the suite; it counts its own copies so a leaked queue shows.
+class ThrowingStep : public BaseCommandInfo
+{
+public:
+    explicit ThrowingStep(int& alive)
+        : m_alive(alive)
+    {
+        ++m_alive;
+    }
+    ~ThrowingStep() override { --m_alive; }
+    int kind() const override { return 0; }
+    OSErr execute(AsyncPlayCompletion, void*, std::int32_t*, NodeInterface*) override { throw OSErr(-108); }
+
+private:
+    int& m_alive;
+};
+} // namespace
+
+// A request that throws leaves no queue behind: before the chain started the
+// builder's pointer frees it and the exception reaches the builder's caller;
+// inside the chain the host's callback ends it with the error and lets
+// nothing escape.
+TEST_F(HostTest, AQueueWhoseRequestThrowsIsFreedAndHeardOnce)
+{
+    host->setAsyncMode(AsyncMode::Queued);
+    {
+        SCOPED_TRACE("the first request: the action control suite cannot be acquired");
+        host->failAcquire(kActionControlSuiteName, kActionControlSuiteVersion, OSErr(-108));
+        RecordingNode node;
+        std::weak_ptr<ConsecutiveCommandsExecuter> watched;
+        OSErr thrown = noErr;
+        {
+            auto queue = queueOf(&node, {kA, kB});
+            watched = queue;
+            thrown = thrownCode([&] { ConsecutiveCommandsExecuter::start(queue); });
+            EXPECT_EQ(queue, nullptr);
+        }
+        EXPECT_EQ(thrown, OSErr(-108));
+        EXPECT_TRUE(watched.expired());
+        EXPECT_TRUE(node.reports().empty());
+        EXPECT_TRUE(host->plays().empty());
+        expectNoLeaks();
+        host->clearFaults();
+    }
+    {
+        SCOPED_TRACE("a later request, from the host's callback");
+        int alive = 0;
+        RecordingNode node;
+        {
+            auto queue = queueOf(&node, {kA});
+            queue->append(std::make_shared<ThrowingStep>(alive));
+            queue->append(queueOf(&node, {kC})->takeFirst());
+            EXPECT_EQ(ConsecutiveCommandsExecuter::start(queue), noErr);
+        }
+        EXPECT_EQ(alive, 1);
+        EXPECT_NO_THROW(host->deliverPending());
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{OSErr(-108)});
+        EXPECT_EQ(playedEvents(*host), std::vector<DescriptorEventID>{kA});
+        EXPECT_EQ(alive, 0);
+        expectNoLeaks();
+    }
+}
+
 TEST_F(HostTest, AnIdleQueueIsFreedWithItsStepsWhenTheBuilderDropsIt)
 {
     RecordingNode node;

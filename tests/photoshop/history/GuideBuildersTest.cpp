@@ -183,3 +183,38 @@ TEST_F(GuideBuilders, TheCommandsChangeTheHostsGuides)
     EXPECT_NE(PsGetGuidesCount(none), noErr);
     EXPECT_EQ(none, -1);
 }
+
+// The node passes its stored counts unchanged in both programs (the callback
+// is shared); the host makes at most 10,000 columns and rows and refuses a
+// layout beyond that with an error, changing no guide.
+TEST_F(GuideBuilders, ALayoutBeyondTenThousandColumnsOrRowsIsRefused)
+{
+    struct Case
+    {
+        std::int32_t columns;
+        std::int32_t rows;
+        OSErr result;
+        std::int32_t guides; // afterwards
+    };
+    const Case cases[] = {
+        {INT32_MAX, 1, kHostErrBadParameter, 2},
+        {1, INT32_MAX, kHostErrBadParameter, 2},
+        {10001, 0, kHostErrBadParameter, 2},
+        {INT32_MIN, 1, noErr, 2},      // no columns, one row
+        {10000, 0, noErr, 20000},      // both edges of each column
+        {0, 10000, noErr, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.columns) + " columns, " + std::to_string(c.rows) + " rows");
+        load();
+        GuideLayout layout;
+        layout.target = 3;
+        layout.columnCount = c.columns;
+        layout.rowCount = c.rows;
+        layout.margins = false;
+        RecordingNode node;
+        EXPECT_EQ(PsMakeGuideLayout(false, layout, Color(0, 0, 0), &node), c.result);
+        EXPECT_EQ(node.reports(), std::vector<OSErr>{c.result});
+        EXPECT_EQ(count(), c.guides);
+    }
+}

@@ -290,6 +290,22 @@ TEST_F(SetLayerInfoTest, AFailingStepEndsTheChainAndIsReported)
     expectNoLeaks();
 }
 
+// The suite that plays the chain cannot be acquired: the builder reports
+// 'BWer' once, plays nothing and frees the queue with its descriptors.
+TEST_F(SetLayerInfoTest, AChainWhosePlaySuiteIsMissingIsReportedAndFreed)
+{
+    host->failAcquire(kActionControlSuiteName, kActionControlSuiteVersion, OSErr(-108));
+    LayerInfoOptions o = onSecond();
+    o.hasVisible = true;
+    o.hasOpacity = true;
+    RecordingNode node;
+    EXPECT_EQ(SetLayerInfo(o, &node), kErrBWer);
+    host->deliverPending();
+    EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
+    EXPECT_TRUE(host->plays().empty());
+    expectNoLeaks();
+}
+
 TEST_F(NoHostTest, EveryPropertyBuilderReportsBWerWithoutAHost)
 {
     LayerInfoOptions ticked;

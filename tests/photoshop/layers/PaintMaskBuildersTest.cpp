@@ -246,6 +246,13 @@ TEST_F(LayerPixels, MovingTheCurrentLayerToAnIndexReordersTheStack)
     select(u"G");
     EXPECT_EQ(play([](NodeInterface* n) { return PsMoveCurrentLayerToIndex(2, n); }), noErr);
     EXPECT_EQ(stack(), "Background [ X(G) G* B A C ");
+
+    // The int32 ends land at the ends of the stack.
+    select(u"C");
+    EXPECT_EQ(play([](NodeInterface* n) { return PsMoveCurrentLayerToIndex(INT32_MIN, n); }), noErr);
+    EXPECT_EQ(stack(), "Background C* [ X(G) G B A ");
+    EXPECT_EQ(play([](NodeInterface* n) { return PsMoveCurrentLayerToIndex(INT32_MAX, n); }), noErr);
+    EXPECT_EQ(stack(), "Background [ X(G) G B A C* ");
     expectNoLeaks();
 }
 

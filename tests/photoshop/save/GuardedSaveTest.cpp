@@ -155,6 +155,28 @@ TEST_F(GuardedSave, ABackupNameThatIsNotFreeInTheTargetsFolderStopsTheSave)
     expectNoLeaks();
 }
 
+// A save whose request throws, since the host cannot give the suite that
+// plays it, reports 'BWer' once, puts the backup back and leaves no queue.
+TEST_F(GuardedSave, ASaveWhosePlaySuiteIsMissingPutsTheOriginalBack)
+{
+    load(R"({"outcome": "write"})");
+    BackupNames names;
+    // The suite goes missing once the descriptor is written, as the backup
+    // is named.
+    const BackupNamer namer = [&](const std::string& t) {
+        ReleaseCachedSuites();
+        host->failAcquire(kActionControlSuiteName, kActionControlSuiteVersion, OSErr(-108));
+        return names.answer(t);
+    };
+    EXPECT_EQ(save(AsyncMode::Immediate, false, true, namer), std::vector<OSErr>{kErrBWer});
+    EXPECT_EQ(names.asked.size(), 1u);
+    EXPECT_EQ(ScratchFolder::read(target), kOriginal);
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"a.png"});
+    EXPECT_TRUE(host->plays().empty());
+    playAsynchronously = false;
+    expectNoLeaks();
+}
+
 // A save that cannot be started reports the request's error and puts the
 // backup back.
 TEST_F(GuardedSave, ASaveThatCannotStartPutsTheOriginalBack)

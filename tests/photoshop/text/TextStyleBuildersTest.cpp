@@ -255,6 +255,9 @@ TEST_F(TextStyleTest, ParagraphOptionsPlayOneRangeReachingOneFurther)
     const std::string descriptor6 = paragraphSet(2, 5, "Rght", lengths("0", "0", "0", "0", "0"), true);
     const std::string descriptor7 = paragraphSet(0, 2, "Left", lengths("0", "0", "0", "0", "0"), true);
     const std::string descriptor8 = paragraphSet(0, 2, "Left", lengths("0", "0", "0", "0", "0"), true);
+    // The range ends held at the int32 ends instead of wrapping round.
+    const std::string descriptor9 =
+        paragraphSet(INT32_MIN, INT32_MAX, "Left", lengths("0", "0", "0", "0", "0"), true);
     const BuilderCase cases[] = {
         {"defaults",
          [](NodeInterface* n) {
@@ -279,6 +282,11 @@ TEST_F(TextStyleTest, ParagraphOptionsPlayOneRangeReachingOneFurther)
              return PsSetTextLayerParagraphOptions(LayerTarget::current(), 1, 1, -1, 0, 0, 0, 0, 0, true, n);
          },
          kEventSet, kDialogSilent, descriptor8.c_str()},
+        {"the int32 ends", [](NodeInterface* n) {
+             return PsSetTextLayerParagraphOptions(LayerTarget::current(), INT32_MIN, INT32_MAX, 0, 0, 0, 0, 0, 0,
+                                                   true, n);
+         },
+         kEventSet, kDialogSilent, descriptor9.c_str()},
     };
     expectPlays(*host, std::begin(cases), std::end(cases), [&] {
         std::string error;

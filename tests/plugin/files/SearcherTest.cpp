@@ -60,13 +60,6 @@ SearchOptions options(bool subdirs, bool dirs, bool files)
 
 } // namespace
 
-TEST(SearcherMaskTest, MaskCharactersBecomeTheirPatterns)
-{
-    EXPECT_EQ(Searcher::maskPattern("*.txt"), ".*\\.txt");
-    EXPECT_EQ(Searcher::maskPattern("a?c"), "a.c");
-    EXPECT_EQ(Searcher::maskPattern("file[1](x)+^$|{}\\"), "file\\[1\\]\\(x\\)\\+\\^\\$\\|\\{\\}\\\\");
-}
-
 TEST(HiddenFilesTest, DotFilesAreHidden)
 {
     EXPECT_TRUE(isHiddenEntry("/tmp/.config"));
@@ -97,6 +90,58 @@ TEST_F(SearcherTest, MasksSelectNamesAsAWhole)
         o.caseSensitive = c.caseSensitive;
         searcher.startSearch(folderA(), c.masks, o);
         EXPECT_EQ(names(searcher), c.expected) << "masks \"" << c.masks << "\"";
+    }
+}
+
+TEST_F(SearcherTest, EveryMaskCharacterButTheWildcardsStandsForItself)
+{
+    touch(root / "A" / "f(x)+^$|{}\\.a");
+    touch(root / "A" / "fx.a");
+    struct Case
+    {
+        std::string masks;
+        std::multiset<std::string> expected;
+    };
+    const Case cases[] = {
+        {"f(x)+^$|{}\\.a", {"f(x)+^$|{}\\.a"}},
+        {"f?x?*.a", {"f(x)+^$|{}\\.a"}},
+        {"f*.a", {"f(x)+^$|{}\\.a", "fx.a"}},
+        {"f.*", {}},
+        {"file[1]*", {"file[1].txt"}},
+    };
+    for (const Case& c : cases) {
+        Searcher searcher;
+        searcher.startSearch(folderA(), c.masks, options(false, false, true));
+        EXPECT_EQ(names(searcher), c.expected) << "masks \"" << c.masks << "\"";
+    }
+}
+
+// A name filter of 20,000 characters, and a mask that makes a backtracking
+// match run for minutes over a 40-character name, end at once.
+TEST_F(SearcherTest, LongAndStarHeavyMasksEndAtOnce)
+{
+    const std::string longName(40, 'a');
+    touch(root / "A" / longName);
+    std::string longMask;
+    while (longMask.size() < 20000)
+        longMask += "?*";
+    const std::string longLiteral(20000, 'x');
+    struct Case
+    {
+        std::string masks;
+        std::multiset<std::string> expected;
+    };
+    const Case cases[] = {
+        {"*a*a*a*a*a*a*a*b", {}},
+        {"*a*a*a*a*a*a*a*a", {longName}},
+        {longMask, {}},
+        {longMask.substr(0, 20) + ";" + longLiteral, {"file[1].txt", longName}},
+        {longLiteral, {}},
+    };
+    for (const Case& c : cases) {
+        Searcher searcher;
+        searcher.startSearch(folderA(), c.masks, options(false, false, true));
+        EXPECT_EQ(names(searcher), c.expected) << "masks of " << c.masks.size() << " characters";
     }
 }
 
