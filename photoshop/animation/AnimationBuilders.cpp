@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr char kAnimation[] = "animationClass";
-constexpr char kFrame[] = "animationFrameClass";
+constexpr const char* kAnimation = kIdAnimationClass;
+constexpr const char* kFrame = kIdAnimationFrameClass;
 
 PIDialogPlayOptions dialogOption(bool dialog)
 {
@@ -76,11 +76,11 @@ OSErr PsDeleteAnimation(NodeInterface* node)
 
 OSErr PsPasteAnimationFrames(bool dialog, std::int32_t method, bool linkLayers, NodeInterface* node)
 {
-    const char* methods[] = {"animationPasteFramesReplace", "animationPasteFramesOver", "animationPasteFramesBefore",
-                             "animationPasteFramesAfter"};
-    return PlayWritten<BuilderGuard::Whole>("animationPasteFrames", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    const char* methods[] = {kIdAnimationPasteFramesReplace, kIdAnimationPasteFramesOver, kIdAnimationPasteFramesBefore,
+                             kIdAnimationPasteFramesAfter};
+    return PlayWritten<BuilderGuard::Whole>(kIdAnimationPasteFrames, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kFrame); });
-        w.putEnumerated("animationPasteFramesMethod", "animationPasteFramesMethod",
+        w.putEnumerated(kIdAnimationPasteFramesMethod, kIdAnimationPasteFramesMethod,
                         methods[method >= 1 && method <= 3 ? method : 0]);
         w.putBoolean("animationPasteFramesLink", linkLayers);
     });
@@ -96,7 +96,7 @@ OSErr PsActivateAnimationFrame(std::int32_t which, NodeInterface* node)
 {
     const DescriptorEnumID ordinals[] = {kEnumNext, kEnumPrevious, kEnumFirst, fourCharCode("Lst ")};
     const DescriptorEnumID ordinal = ordinals[which >= 1 && which <= 3 ? which : 0];
-    return PlayWritten<BuilderGuard::Whole>("animationFrameActivate", kDialogSilent, node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdAnimationFrameActivate, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull,
                        [ordinal](Auto_PIActionReference& r) { return r.putEnumerated(kFrame, kEnumTypeOrdinal, ordinal); });
     });
@@ -105,13 +105,13 @@ OSErr PsActivateAnimationFrame(std::int32_t which, NodeInterface* node)
 OSErr PsTweenAnimationFrames(bool dialog, std::int32_t tweenWith, std::int32_t framesToAdd, std::int32_t layers,
                              bool position, bool opacity, bool effects, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("animationTween", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdAnimationTween, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         putCurrent(w, kKeyNull, kFrame);
-        w.putBoolean(tweenWith == 0   ? "animationTweenSel"
-                     : tweenWith == 2 ? "animationTweenWithNext"
-                                      : "animationTweenWithPrev",
+        w.putBoolean(tweenWith == 0   ? kIdAnimationTweenSel
+                     : tweenWith == 2 ? kIdAnimationTweenWithNext
+                                      : kIdAnimationTweenWithPrev,
                      true);
-        w.putInteger("animationTweenNumFrames", framesToAdd);
+        w.putInteger(kIdAnimationTweenNumFrames, framesToAdd);
         w.putBoolean(layers == 0 ? "animationTweenAllLayers" : "animationTweenSelLayers", true);
         w.putBoolean("animationTweenPosition", position);
         w.putBoolean("animationTweenOpacity", opacity);
@@ -132,35 +132,35 @@ OSErr PsSetAnimationLoopCount(std::int32_t loopType, std::int32_t count, NodeInt
 {
     return setCurrent(kAnimation, node, [&](DescriptorWriter& value) {
         if (loopType == 2)
-            value.putInteger("animationLoopCount", count);
+            value.putInteger(kIdAnimationLoopCount, count);
         else
-            value.putEnumerated("animationLoopEnum", "animationLoopType",
-                                loopType == 0 ? "animationLoopOnce" : "animationLoopForever");
+            value.putEnumerated(kIdAnimationLoopEnum, kIdAnimationLoopType,
+                                loopType == 0 ? kIdAnimationLoopOnce : kIdAnimationLoopForever);
     });
 }
 
 OSErr PsSetAnimationFrameReplaceType(std::int32_t replaceType, NodeInterface* node)
 {
     return setCurrent(kFrame, node, [&](DescriptorWriter& value) {
-        value.putEnumerated("animationFrameReplace", "animationFrameReplaceType",
-                            replaceType == 1   ? "animationFrameReplaceDontDispose"
-                            : replaceType == 2 ? "animationFrameReplaceDispose"
-                                               : "animationFrameReplaceAutoDispose");
+        value.putEnumerated(kIdAnimationFrameReplace, kIdAnimationFrameReplaceType,
+                            replaceType == 1   ? kIdAnimationFrameReplaceDontDispose
+                            : replaceType == 2 ? kIdAnimationFrameReplaceDispose
+                                               : kIdAnimationFrameReplaceAutoDispose);
     });
 }
 
 OSErr PsSetAnimationFrameDelay(double seconds, NodeInterface* node)
 {
     return setCurrent(kFrame, node,
-                      [&](DescriptorWriter& value) { value.putFloat("animationFrameDelay", seconds); });
+                      [&](DescriptorWriter& value) { value.putFloat(kIdAnimationFrameDelay, seconds); });
 }
 
 OSErr PsExtendAnimationFrameSelection(std::int32_t toFrame, std::int32_t selectionType, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("animationFrameExtendSelection", kDialogSilent, node,
+    return PlayWritten<BuilderGuard::Whole>(kIdAnimationFrameExtendSelection, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
-        w.putInteger("animationToFrame", int32::subtractHeld(toFrame, 1));
-        w.putBoolean("animationFramesContiguous", selectionType == 0);
+        w.putInteger(kIdAnimationToFrame, int32::subtractHeld(toFrame, 1));
+        w.putBoolean(kIdAnimationFramesContiguous, selectionType == 0);
     });
 }
 

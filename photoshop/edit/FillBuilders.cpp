@@ -20,7 +20,7 @@ DescriptorKey fillContentsOf(std::int32_t contents)
     case 2:
         return kEnumOtherColor;
     case 3:
-        return "contentAware";
+        return kIdContentAware;
     case 4:
         return kEnumPatternFill;
     case 5:
@@ -198,7 +198,7 @@ OSErr PsContentAwareScale(bool dialog, double offsetX, double offsetY, double wi
             });
             w.putUnitFloat(kKeyWidth, kUnitPercent, width);
             w.putUnitFloat(kKeyHeight, kUnitPercent, height);
-            w.putBoolean("contentAware", true);
+            w.putBoolean(kIdContentAware, true);
             w.putBoolean("skinTone", protectSkinTones);
             w.putFloat(kKeyAmount, amount);
             w.putEnumerated(kKeyInterpolation, kEnumTypeInterpolation, interpolationOf(interpolation));

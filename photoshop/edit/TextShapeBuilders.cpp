@@ -24,8 +24,8 @@ OSErr PsFindAndReplaceText(bool dialog, const std::string& find, const std::stri
                     .putString(kIdReplace, replace)
                     .putBoolean(kIdCheckAll, checkAll)
                     .putBoolean(kKeyForward, forward)
-                    .putBoolean("caseSensitive", caseSensitive)
-                    .putBoolean("wholeWord", wholeWord)
+                    .putBoolean(kIdCaseSensitive, caseSensitive)
+                    .putBoolean(kIdWholeWord, wholeWord)
                     .putBoolean("ignoreAccents", ignoreAccents);
             });
         });

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr char kGuideTarget[] = "guideTarget";
-constexpr char kGuideLayout[] = "guideLayout";
+constexpr const char* kGuideTarget = kIdGuideTarget;
+constexpr const char* kGuideLayout = kIdGuideLayout;
 // Below it a width or height goes unsent: the image editor chooses it.
 constexpr double kAutomaticSize = 0.0001;
 
@@ -42,7 +42,7 @@ const char* layoutTarget(std::int32_t target)
     case 2:
         return "guideTargetAllArtboards";
     case 3:
-        return "guideTargetCanvas";
+        return kIdGuideTargetCanvas;
     default:
         return "guideTargetArtboardIndex";
     }
@@ -109,7 +109,7 @@ OSErr PsMakeGuide(bool dialog, double position, std::int32_t orientation, std::i
         });
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassGuide); });
         w.putEnumerated(kGuideTarget, kGuideTarget,
-                        (align & 0xff) != 0 ? "guideTargetSelectedArtboard" : "guideTargetCanvas");
+                        (align & 0xff) != 0 ? kIdGuideTargetSelectedArtboard : kIdGuideTargetCanvas);
         w.putUnitFloat("guideUserValue", kUnitPixels, position);
     });
 }
@@ -117,31 +117,31 @@ OSErr PsMakeGuide(bool dialog, double position, std::int32_t orientation, std::i
 OSErr PsMakeGuideLayout(bool dialog, const GuideLayout& layout, const Color& color, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        "newGuideLayout", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        kIdNewGuideLayout, dialogOption(dialog), node, [&](DescriptorWriter& w) {
             const char* target = layoutTarget(layout.target);
             w.putEnumerated(kGuideTarget, kGuideTarget, target);
             if (layout.target < 1 || layout.target > 3)
                 w.putInteger("artboardIndex", layout.artboardIndex);
-            w.putBoolean("replace", layout.replace);
+            w.putBoolean(kIdReplace, layout.replace);
             w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
             w.putObject(kGuideLayout, kGuideLayout, [&](DescriptorWriter& l) {
                 if (layout.columns) {
-                    l.putInteger("colCount", layout.columnCount);
+                    l.putInteger(kIdColCount, layout.columnCount);
                     if (layout.columnWidth > kAutomaticSize)
-                        l.putUnitFloat("colWidth", kUnitPixels, layout.columnWidth);
-                    l.putUnitFloat("colGutter", kUnitPixels, layout.columnGutter);
+                        l.putUnitFloat(kIdColWidth, kUnitPixels, layout.columnWidth);
+                    l.putUnitFloat(kIdColGutter, kUnitPixels, layout.columnGutter);
                 }
                 if (layout.rows) {
-                    l.putInteger("rowCount", layout.rowCount);
+                    l.putInteger(kIdRowCount, layout.rowCount);
                     if (layout.rowHeight > kAutomaticSize)
-                        l.putUnitFloat("rowHeight", kUnitPixels, layout.rowHeight);
-                    l.putUnitFloat("rowGutter", kUnitPixels, layout.rowGutter);
+                        l.putUnitFloat(kIdRowHeight, kUnitPixels, layout.rowHeight);
+                    l.putUnitFloat(kIdRowGutter, kUnitPixels, layout.rowGutter);
                 }
                 if (layout.margins) {
-                    l.putUnitFloat("marginTop", kUnitPixels, layout.marginTop);
-                    l.putUnitFloat("marginLeft", kUnitPixels, layout.marginLeft);
-                    l.putUnitFloat("marginBottom", kUnitPixels, layout.marginBottom);
-                    l.putUnitFloat("marginRight", kUnitPixels, layout.marginRight);
+                    l.putUnitFloat(kIdMarginTop, kUnitPixels, layout.marginTop);
+                    l.putUnitFloat(kIdMarginLeft, kUnitPixels, layout.marginLeft);
+                    l.putUnitFloat(kIdMarginBottom, kUnitPixels, layout.marginBottom);
+                    l.putUnitFloat(kIdMarginRight, kUnitPixels, layout.marginRight);
                 }
                 putGuideColor(l, color);
                 l.putBoolean(kKeyCenter, layout.centerColumns);

@@ -47,7 +47,7 @@ const char* focusOutputOf(std::int32_t output)
     case 5:
         return "selectionOutputToNewDocumentAndMask";
     default:
-        return "selectionOutputToSelection";
+        return kIdSelectionOutputToSelection;
     }
 }
 
@@ -132,6 +132,6 @@ OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std
         w.putBoolean("focusMaskUseAutoBinarySegSigma", true);
         w.putFloat("focusMaskPowerLaw", 1.0);
         w.putBoolean("focusMaskUseSoftMask", softenEdge);
-        w.putEnumerated("focusMaskOutput", "focusMaskOutput", focusOutputOf(output));
+        w.putEnumerated(kIdFocusMaskOutput, kIdFocusMaskOutput, focusOutputOf(output));
     });
 }

@@ -144,7 +144,7 @@ void putPolygonLayout(DescriptorWriter& w, std::int32_t originType, std::int32_t
     w.putFloat("keyOriginPolyPixelHSF", 1.0);
     putIdentity(w);
     w.putInteger("sides", sides);
-    w.putUnitFloat("polygonCornerRadius", kUnitPixels, radius);
+    w.putUnitFloat(kIdPolygonCornerRadius, kUnitPixels, radius);
     if (after)
         after(w);
 }

@@ -1,6 +1,8 @@
 #include "photoshop/text/TextBoxBuilders.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
@@ -54,9 +56,20 @@ OSErr movedBounds(const Auto_PIActionDescriptor& shape, const TextBoxOptions& va
     return w.status();
 }
 
-std::int32_t roundedPixels(double points, const DocumentMeasure& measure)
+// A length in points as whole pixels, truncated toward zero (10.5 points at
+// 72 ppi are 10 pixels). The product is first taken to the whole number it
+// lies within rounding noise of, so that a length set in pixels reads back as
+// set (42 pixels at 300 ppi are 10.08 points, which come back as
+// 41.99999999999999). A length past the integers' range stops at its end.
+std::int32_t truncatedPixels(double points, const DocumentMeasure& measure)
 {
-    return static_cast<std::int32_t>(std::lround(points * measure.resolution / 72.0));
+    const double pixels = points * measure.resolution / 72.0;
+    if (std::isnan(pixels))
+        return 0;
+    const double noise = 1e-9 * std::max(1.0, std::fabs(pixels));
+    const double whole = std::trunc(pixels + std::copysign(noise, pixels));
+    return static_cast<std::int32_t>(std::clamp(whole, double(std::numeric_limits<std::int32_t>::min()),
+                                                double(std::numeric_limits<std::int32_t>::max())));
 }
 } // namespace
 
@@ -190,6 +203,6 @@ OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBox
     std::int32_t& place = which == TextBoxValue::Indents        ? out.indents
                           : which == TextBoxValue::ColumnGutter ? out.columnGutter
                                                                 : out.rowGutter;
-    place = roundedPixels(value, measure);
+    place = truncatedPixels(value, measure);
     return noErr;
 }

@@ -59,8 +59,9 @@ OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& value
 // Reads the value which names into its field of out (only that one): x and
 // y from the click point's percentages of the document, the box's width and
 // height from its bounds, indents and gutters from points, each in pixels;
-// the lengths of whole pixels are rounded to the nearest, so that a value
-// set comes back as it was set. A failed read is returned, as is kErrBWer
+// the lengths of whole pixels are truncated toward zero, a product within
+// rounding noise of a whole number taken as that number, so that a value set
+// comes back as it was set. A failed read is returned, as is kErrBWer
 // for a value of another unit, an object of another class or an empty shape
 // list; nothing is reported.
 OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBoxOptions& out);

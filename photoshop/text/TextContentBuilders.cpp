@@ -94,7 +94,7 @@ OSErr PsSetTextLayerFontOptions(const LayerTarget& target, std::int32_t from, st
                         style.putUnitFloat(kKeySize, kUnitTypePoints, size)
                             .putUnitFloat("impliedFontSize", kUnitTypePoints, size);
                         if (leading <= 0.0)
-                            style.putBoolean("autoLeading", true);
+                            style.putBoolean(kIdAutoLeading, true);
                         else
                             style.putUnitFloat(kKeyLeading, kUnitTypePoints, std::clamp(leading, 0.01, 5000.0));
                         style.putFloat(kKeyHorizontalScale, std::clamp(horizontalScale, 0.0, 1000.0))
@@ -141,7 +141,7 @@ OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position
         return noErr;
     case TextFontValue::Leading: {
         bool automatic = false;
-        if (!found || (BooleanOf(style, "autoLeading", automatic) == noErr && automatic) ||
+        if (!found || (BooleanOf(style, kIdAutoLeading, automatic) == noErr && automatic) ||
             UnitFloatOf(style, kKeyLeading, value) != noErr)
             value = fallback.leading;
         out.leading = value;

@@ -163,7 +163,7 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                         range.putInteger(kKeyFrom, 0).putInteger(kKeyTo, length + 1);
                         range.putObject(kIdParagraphStyle, kIdParagraphStyle, [&](DescriptorWriter& style) {
                             style.putEnumerated(kKeyAlign, kEnumTypeParagraphAlignment, ParagraphAlignment(alignment))
-                                .putBoolean("hyphenate", true);
+                                .putBoolean(kIdHyphenate, true);
                         });
                     });
                 });
@@ -174,7 +174,7 @@ OSErr PsMakeTextLayer(int dialog, const std::string& text, const std::string& fo
                 if (width > 0 && height > 0) {
                     putWrittenList(layer, kIdTextShape, [&](ListWriter& shapes) {
                         shapes.putObject(kIdTextShape, [&](DescriptorWriter& shape) {
-                            shape.putEnumerated(kKeyTextType, kKeyTextType, "box")
+                            shape.putEnumerated(kKeyTextType, kKeyTextType, kIdBox)
                                 .putInteger(kIdColumnCount, columns)
                                 .putUnitFloat(kIdColumnGutter, kUnitTypePoints, measure.pixelsToPoints(columnGutter))
                                 .putInteger(kIdRowCount, rows)

@@ -16,9 +16,9 @@ struct ParagraphLength
     const char* implied;
 };
 constexpr ParagraphLength kLengths[] = {
-    {"startIndent", "impliedStartIndent"}, {"endIndent", "impliedEndIndent"},
-    {"firstLineIndent", "impliedFirstLineIndent"}, {"spaceBefore", "impliedSpaceBefore"},
-    {"spaceAfter", "impliedSpaceAfter"},
+    {kIdStartIndent, "impliedStartIndent"}, {kIdEndIndent, "impliedEndIndent"},
+    {kIdFirstLineIndent, "impliedFirstLineIndent"}, {kIdSpaceBefore, "impliedSpaceBefore"},
+    {kIdSpaceAfter, "impliedSpaceAfter"},
 };
 } // namespace
 
@@ -41,7 +41,7 @@ OSErr PsSetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t fro
                         for (int i = 0; i < 5; ++i)
                             style.putUnitFloat(kLengths[i].key, kUnitTypePoints, lengths[i])
                                 .putUnitFloat(kLengths[i].implied, kUnitTypePoints, lengths[i]);
-                        style.putBoolean("hyphenate", hyphenate);
+                        style.putBoolean(kIdHyphenate, hyphenate);
                     });
                 });
             });
@@ -75,7 +75,7 @@ OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t pos
     }
     if (which == TextParagraphValue::Hyphenate) {
         bool value = fallback.hyphenate;
-        out.hyphenate = found && BooleanOf(style, "hyphenate", value) == noErr ? value : fallback.hyphenate;
+        out.hyphenate = found && BooleanOf(style, kIdHyphenate, value) == noErr ? value : fallback.hyphenate;
         return noErr;
     }
     double* places[] = {&out.startIndent, &out.endIndent, &out.firstLineIndent, &out.spaceBefore, &out.spaceAfter};

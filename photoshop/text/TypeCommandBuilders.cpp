@@ -114,7 +114,7 @@ OSErr PsSetTextTypeToParagraph(NodeInterface* node)
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) {
             return putTextProperty(r, kKeyTextType, LayerTarget::current());
         });
-        w.putEnumerated(kKeyTo, kKeyTextType, "box");
+        w.putEnumerated(kKeyTo, kKeyTextType, kIdBox);
     });
 }
 

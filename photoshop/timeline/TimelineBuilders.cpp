@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char kClassAnimationTrack[] = "animationTrack";
+constexpr const char* kClassAnimationTrack = kIdAnimationTrack;
 constexpr char kEnumTypeTrackId[] = "stdTrackID";
 constexpr char kKeyTrackId[] = "trackID";
 
@@ -74,16 +74,16 @@ OSErr PsSetTimelineFrameRate(bool dialog, double framesPerSecond, NodeInterface*
 
 OSErr PsEditTimelineComment(bool dialog, const std::string& text, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("editComment", dialogOption(dialog), node,
-                                            [&](DescriptorWriter& w) { w.putString("text", text); });
+    return PlayWritten<BuilderGuard::Whole>(kIdEditComment, dialogOption(dialog), node,
+                                            [&](DescriptorWriter& w) { w.putString(kIdText, text); });
 }
 
 OSErr PsExportTimelineComments(bool dialog, bool asText, const std::string& filePath, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("exportTimelineComments", dialogOption(dialog), node,
+    return PlayWritten<BuilderGuard::Whole>(kIdExportTimelineComments, dialogOption(dialog), node,
                                             [&](DescriptorWriter& w) {
         putCheckedAlias(w, fourCharCode("File"), filePath);
-        w.putEnumerated(fourCharCode("Fmt "), "timelineCommentsFormat", asText ? "text" : "html");
+        w.putEnumerated(fourCharCode("Fmt "), kIdTimelineCommentsFormat, asText ? kIdText : kIdHtml);
     });
 }
 
@@ -99,7 +99,7 @@ const char* AnimationTrackToStringID(std::int32_t track)
 
 OSErr PsEnableKeyframeAnimation(bool enable, std::int32_t track, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(enable ? "enable" : "disable", kDialogSilent, node,
+    return PlayWritten<BuilderGuard::Whole>(enable ? kIdEnable : kIdDisable, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
             return r.putEnumerated(kClassAnimationTrack, kEnumTypeTrackId, AnimationTrackToStringID(track));

@@ -15,8 +15,8 @@ namespace {
 // The longest a query waits for its answer.
 constexpr int kAnswerTimeoutMs = 30000;
 
-constexpr char kClassAnimation[] = "animationClass";
-constexpr char kClassAnimationFrame[] = "animationFrameClass";
+constexpr const char* kClassAnimation = kIdAnimationClass;
+constexpr const char* kClassAnimationFrame = kIdAnimationFrameClass;
 
 // What the reference of a query names: a property of a class, alone or (for
 // an index of 1 or more) one element of it.
@@ -212,17 +212,17 @@ OSErr PsIsAnimationEnabled(bool& enabled)
 
 OSErr PsGetAnimationLoopCount(std::int32_t& count)
 {
-    return readInteger("animationLoopCount", {kClassAnimation}, count);
+    return readInteger(kIdAnimationLoopCount, {kClassAnimation}, count);
 }
 
 OSErr PsGetAnimationFrameDelay(std::int32_t frameIndex, double& seconds)
 {
-    return readFloat("animationFrameDelay", animationFrame(frameIndex), "animationFrameDelay", seconds);
+    return readFloat(kIdAnimationFrameDelay, animationFrame(frameIndex), kIdAnimationFrameDelay, seconds);
 }
 
 OSErr PsGetAnimationFrameReplaceType(std::int32_t frameIndex, std::int32_t& replaceType)
 {
-    constexpr char kReplace[] = "animationFrameReplace";
+    constexpr const char* kReplace = kIdAnimationFrameReplace;
     return queryProperty(kReplace, animationFrame(frameIndex), [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
         if (OSErr e = presentKey(answer, kReplace, id))
@@ -233,12 +233,12 @@ OSErr PsGetAnimationFrameReplaceType(std::int32_t frameIndex, std::int32_t& repl
             return e;
         replaceType = 0;
         DescriptorEnumTypeID expectedType = 0;
-        if (OSErr e = DescriptorKey("animationFrameReplaceType").resolve(expectedType))
+        if (OSErr e = DescriptorKey(kIdAnimationFrameReplaceType).resolve(expectedType))
             return e;
         if (type != expectedType)
             return noErr;
-        const char* const kinds[] = {"animationFrameReplaceAutoDispose", "animationFrameReplaceDontDispose",
-                                     "animationFrameReplaceDispose"};
+        const char* const kinds[] = {kIdAnimationFrameReplaceAutoDispose, kIdAnimationFrameReplaceDontDispose,
+                                     kIdAnimationFrameReplaceDispose};
         for (std::int32_t kind = 0; kind < 3; ++kind) {
             DescriptorEnumID known = 0;
             if (OSErr e = DescriptorKey(kinds[kind]).resolve(known))

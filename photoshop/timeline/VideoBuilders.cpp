@@ -83,7 +83,7 @@ DescriptorKey zoomOriginOf(std::int32_t origin)
 
 OSErr PsAddVideoLayer(bool dialog, const std::string& filePath, NodeInterface* node)
 {
-    return playFile("addVideoLayer", dialog, filePath, node);
+    return playFile(kIdAddVideoLayer, dialog, filePath, node);
 }
 
 OSErr PsReplaceFootage(bool dialog, const std::string& filePath, NodeInterface* node)

@@ -139,8 +139,8 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
         return v && v->type == kTypeBoolean ? v->boolean : fallback;
     };
     const bool all = flagOf(host.stringId(kIdCheckAll), true);
-    const bool caseSensitive = flagOf(host.stringId("caseSensitive"), false);
-    const bool wholeWord = flagOf(host.stringId("wholeWord"), false);
+    const bool caseSensitive = flagOf(host.stringId(kIdCaseSensitive), false);
+    const bool wholeWord = flagOf(host.stringId(kIdWholeWord), false);
     const std::u16string find = textOf(kIdFind);
     const std::u16string replacement = textOf(kIdReplace);
     std::vector<std::int32_t> ids;

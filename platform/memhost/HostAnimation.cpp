@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr char kAnimationClass[] = "animationClass";
-constexpr char kFrameClass[] = "animationFrameClass";
-constexpr char kReplaceType[] = "animationFrameReplaceType";
-const char* const kReplaceValues[] = {"animationFrameReplaceAutoDispose", "animationFrameReplaceDontDispose",
-                                      "animationFrameReplaceDispose"};
+constexpr const char* kAnimationClass = kIdAnimationClass;
+constexpr const char* kFrameClass = kIdAnimationFrameClass;
+constexpr const char* kReplaceType = kIdAnimationFrameReplaceType;
+const char* const kReplaceValues[] = {kIdAnimationFrameReplaceAutoDispose, kIdAnimationFrameReplaceDontDispose,
+                                      kIdAnimationFrameReplaceDispose};
 
 HostAnimation* animationOf(MemHost& host, std::int32_t documentId)
 {
@@ -68,8 +68,8 @@ public:
             if (at >= animation->frames.size())
                 return kHostErrNoSuchElement;
             const HostAnimationFrame& frame = animation->frames[at];
-            out.put(host.stringId("animationFrameDelay"), HostValue::floating(frame.delay));
-            out.put(host.stringId("animationFrameReplace"),
+            out.put(host.stringId(kIdAnimationFrameDelay), HostValue::floating(frame.delay));
+            out.put(host.stringId(kIdAnimationFrameReplace),
                     HostValue::enumerated(host.stringId(kReplaceType),
                                           host.stringId(kReplaceValues[std::clamp(frame.replace, 0, 2)])));
             return noErr;
@@ -77,7 +77,7 @@ public:
         out.put(host.stringId(kIdCurrentFrame), HostValue::integer32(static_cast<std::int32_t>(animation->current)));
         out.put(host.stringId(kIdFrameCount), HostValue::integer32(static_cast<std::int32_t>(animation->frames.size())));
         out.put(host.stringId(kIdEnabled), HostValue::boolValue(animation->enabled));
-        out.put(host.stringId("animationLoopCount"), HostValue::integer32(animation->loopCount));
+        out.put(host.stringId(kIdAnimationLoopCount), HostValue::integer32(animation->loopCount));
         return noErr;
     }
 
@@ -175,13 +175,13 @@ OSErr pasteFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     if (a.copied.empty())
         return kHostErrBadParameter;
-    const HostValue* method = d ? d->find(host.stringId("animationPasteFramesMethod")) : nullptr;
+    const HostValue* method = d ? d->find(host.stringId(kIdAnimationPasteFramesMethod)) : nullptr;
     const std::string how = method ? host.textOfId(method->enumValue) : "";
     const std::vector<std::size_t> at = selection(a);
     std::size_t where = at.front();
-    if (how == "animationPasteFramesAfter") {
+    if (how == kIdAnimationPasteFramesAfter) {
         where = at.back() + 1;
-    } else if (how != "animationPasteFramesBefore") {
+    } else if (how != kIdAnimationPasteFramesBefore) {
         for (auto it = at.rbegin(); it != at.rend(); ++it)
             a.frames.erase(a.frames.begin() + static_cast<std::ptrdiff_t>(*it));
     }
@@ -223,7 +223,7 @@ OSErr activateFrame(MemHost&, HostAnimation& a, const HostDescriptor* d)
 // after it (with the next one), or after the first selected frame.
 OSErr tweenFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
-    const HostValue* count = d ? d->find(host.stringId("animationTweenNumFrames")) : nullptr;
+    const HostValue* count = d ? d->find(host.stringId(kIdAnimationTweenNumFrames)) : nullptr;
     if (!count || count->type != kTypeInteger || count->integer < 1 || count->integer > 999)
         return kHostErrBadParameter;
     const auto flag = [&](const char* key) {
@@ -231,9 +231,9 @@ OSErr tweenFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
         return v && v->boolean;
     };
     std::size_t where = a.current;
-    if (flag("animationTweenWithNext"))
+    if (flag(kIdAnimationTweenWithNext))
         where = a.current + 1;
-    else if (flag("animationTweenSel"))
+    else if (flag(kIdAnimationTweenSel))
         where = selection(a).front() + 1;
     a.frames.insert(a.frames.begin() + static_cast<std::ptrdiff_t>(std::min(where, a.frames.size())),
                     static_cast<std::size_t>(count->integer), a.frames[a.current]);
@@ -245,10 +245,10 @@ OSErr setAnimation(MemHost& host, HostAnimation& a, const HostDescriptor* d)
     const HostValue* to = d ? d->find(kKeyTo) : nullptr;
     if (!to || !to->object)
         return kHostErrBadParameter;
-    if (const HostValue* count = to->object->find(host.stringId("animationLoopCount")))
+    if (const HostValue* count = to->object->find(host.stringId(kIdAnimationLoopCount)))
         a.loopCount = static_cast<std::int32_t>(count->integer);
-    if (const HostValue* loop = to->object->find(host.stringId("animationLoopEnum")))
-        a.loopCount = host.textOfId(loop->enumValue) == "animationLoopOnce" ? 1 : 0;
+    if (const HostValue* loop = to->object->find(host.stringId(kIdAnimationLoopEnum)))
+        a.loopCount = host.textOfId(loop->enumValue) == kIdAnimationLoopOnce ? 1 : 0;
     return noErr;
 }
 
@@ -257,8 +257,8 @@ OSErr setFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
     const HostValue* to = d ? d->find(kKeyTo) : nullptr;
     if (!to || !to->object)
         return kHostErrBadParameter;
-    const HostValue* delay = to->object->find(host.stringId("animationFrameDelay"));
-    const HostValue* replace = to->object->find(host.stringId("animationFrameReplace"));
+    const HostValue* delay = to->object->find(host.stringId(kIdAnimationFrameDelay));
+    const HostValue* replace = to->object->find(host.stringId(kIdAnimationFrameReplace));
     for (std::size_t at : selection(a)) {
         if (delay)
             a.frames[at].delay = delay->number;
@@ -298,8 +298,8 @@ OSErr moveFrames(MemHost&, HostAnimation& a, const HostDescriptor* d)
 // to it, else that frame toggled.
 OSErr extendSelection(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
-    const HostValue* to = d ? d->find(host.stringId("animationToFrame")) : nullptr;
-    const HostValue* contiguous = d ? d->find(host.stringId("animationFramesContiguous")) : nullptr;
+    const HostValue* to = d ? d->find(host.stringId(kIdAnimationToFrame)) : nullptr;
+    const HostValue* contiguous = d ? d->find(host.stringId(kIdAnimationFramesContiguous)) : nullptr;
     if (!to || to->type != kTypeInteger || !contiguous)
         return kHostErrBadParameter;
     if (to->integer < 0 || to->integer >= static_cast<std::int64_t>(a.frames.size()))
@@ -365,10 +365,10 @@ void registerAnimation(MemHost& host)
         return noErr;
     });
     host.registerEventHandler("animationSelectAll", onAnimation(selectAll));
-    host.registerEventHandler("animationPasteFrames", onAnimation(pasteFrames));
-    host.registerEventHandler("animationFrameActivate", onAnimation(activateFrame));
-    host.registerEventHandler("animationTween", onAnimation(tweenFrames));
-    host.registerEventHandler("animationFrameExtendSelection", onAnimation(extendSelection));
+    host.registerEventHandler(kIdAnimationPasteFrames, onAnimation(pasteFrames));
+    host.registerEventHandler(kIdAnimationFrameActivate, onAnimation(activateFrame));
+    host.registerEventHandler(kIdAnimationTween, onAnimation(tweenFrames));
+    host.registerEventHandler(kIdAnimationFrameExtendSelection, onAnimation(extendSelection));
     host.registerClassEventHandler(kEventDuplicate, frame, onAnimation(duplicateFrame));
     host.registerClassEventHandler(kEventDelete, frame, onAnimation(deleteFrames));
     host.registerClassEventHandler(fourCharCode("copy"), frame, onAnimation(copyFrames));

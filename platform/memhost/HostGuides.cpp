@@ -93,10 +93,10 @@ OSErr makeGuide(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     if (!guide || !guide->object)
         return kHostErrBadParameter;
     const HostValue* orientation = guide->object->find(kKeyOrientation);
-    const HostValue* target = d->find(host.stringId("guideTarget"));
+    const HostValue* target = d->find(host.stringId(kIdGuideTarget));
     addGuide(doc, number(*guide->object, kKeyPosition, 0.0),
              orientation && orientation->enumValue == kEnumVertical,
-             target && target->enumValue == host.stringId("guideTargetSelectedArtboard"));
+             target && target->enumValue == host.stringId(kIdGuideTargetSelectedArtboard));
     return noErr;
 }
 
@@ -108,7 +108,7 @@ constexpr std::int64_t kMostLayoutTracks = 10000;
 // the count lies beyond what a layout may make.
 std::optional<std::int64_t> trackCount(const HostDescriptor& layout, MemHost& host, bool vertical)
 {
-    const HostValue* count = layout.find(host.stringId(vertical ? "colCount" : "rowCount"));
+    const HostValue* count = layout.find(host.stringId(vertical ? kIdColCount : kIdRowCount));
     if (!count || count->type != kTypeInteger || count->integer < 1)
         return 0;
     if (count->integer > kMostLayoutTracks)
@@ -123,8 +123,8 @@ void addTrack(HostDocument& doc, const HostDescriptor& layout, MemHost& host, bo
 {
     if (n < 1)
         return;
-    const char* sizeKey = vertical ? "colWidth" : "rowHeight";
-    const char* gutterKey = vertical ? "colGutter" : "rowGutter";
+    const char* sizeKey = vertical ? kIdColWidth : kIdRowHeight;
+    const char* gutterKey = vertical ? kIdColGutter : kIdRowGutter;
     const double gutter = number(layout, host.stringId(gutterKey), 0.0);
     const double room = length - before - after;
     const double size = number(layout, host.stringId(sizeKey),
@@ -138,25 +138,25 @@ void addTrack(HostDocument& doc, const HostDescriptor& layout, MemHost& host, bo
 
 OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    const HostValue* layout = d ? d->find(host.stringId("guideLayout")) : nullptr;
+    const HostValue* layout = d ? d->find(host.stringId(kIdGuideLayout)) : nullptr;
     if (!layout || !layout->object)
         return kHostErrBadParameter;
-    const HostValue* target = d->find(host.stringId("guideTarget"));
-    const bool onArtboard = !target || target->enumValue != host.stringId("guideTargetCanvas");
+    const HostValue* target = d->find(host.stringId(kIdGuideTarget));
+    const bool onArtboard = !target || target->enumValue != host.stringId(kIdGuideTargetCanvas);
     const HostDescriptor& l = *layout->object;
     const std::optional<std::int64_t> columns = trackCount(l, host, true);
     const std::optional<std::int64_t> rows = trackCount(l, host, false);
     if (!columns || !rows)
         return kHostErrBadParameter;
-    if (flagOf(*d, host.stringId("replace")))
+    if (flagOf(*d, host.stringId(kIdReplace)))
         doc.guides.clear();
     const double width = doc.widthPoints * doc.resolution / 72.0;
     const double height = doc.heightPoints * doc.resolution / 72.0;
-    const double top = number(l, host.stringId("marginTop"), 0.0);
-    const double left = number(l, host.stringId("marginLeft"), 0.0);
-    const double bottom = number(l, host.stringId("marginBottom"), 0.0);
-    const double right = number(l, host.stringId("marginRight"), 0.0);
-    if (l.find(host.stringId("marginTop"))) {
+    const double top = number(l, host.stringId(kIdMarginTop), 0.0);
+    const double left = number(l, host.stringId(kIdMarginLeft), 0.0);
+    const double bottom = number(l, host.stringId(kIdMarginBottom), 0.0);
+    const double right = number(l, host.stringId(kIdMarginRight), 0.0);
+    if (l.find(host.stringId(kIdMarginTop))) {
         addGuide(doc, top, false, onArtboard);
         addGuide(doc, left, true, onArtboard);
         addGuide(doc, height - bottom, false, onArtboard);
@@ -203,7 +203,7 @@ void registerGuides(MemHost& host)
     host.registerResolver(kClassGuide, std::make_unique<GuideResolver>());
     host.registerClassEventHandler(kEventMake, kClassGuide, onActiveDocument(makeGuide));
     host.registerClassEventHandler(kEventDelete, kClassGuide, onActiveDocument(deleteGuide));
-    host.registerEventHandler("newGuideLayout", onActiveDocument(makeGuideLayout));
+    host.registerEventHandler(kIdNewGuideLayout, onActiveDocument(makeGuideLayout));
     host.registerEventHandler("newGuidesFromTarget", onActiveDocument(guidesFromTarget));
     host.registerEventHandler("clearAllGuides",
                               onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {

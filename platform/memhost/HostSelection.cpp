@@ -207,8 +207,8 @@ OSErr transform(MemHost& host, const HostDescriptor* d)
 OSErr focusMask(MemHost& host, const HostDescriptor* d)
 {
     if (d) {
-        const HostValue* output = d->find(host.stringId("focusMaskOutput"));
-        if (output && output->enumValue != host.stringId("selectionOutputToSelection"))
+        const HostValue* output = d->find(host.stringId(kIdFocusMaskOutput));
+        if (output && output->enumValue != host.stringId(kIdSelectionOutputToSelection))
             return keepBounds(host);
     }
     return selectCanvas(host);

@@ -389,7 +389,7 @@ OSErr newShapeEntry(MemHost& host, const HostValue& shape, HostValue& out)
         copyKey(host, s, kIdKeyOriginPolySides, entry);
         // The radius with its fraction, as the readers read it.
         entry.put(host.stringId(kIdKeyOriginPolyCornerRadius),
-                  plain(numberOf(s.find(host.stringId("polygonCornerRadius")))));
+                  plain(numberOf(s.find(host.stringId(kIdPolygonCornerRadius)))));
         copyKey(host, s, kIdKeyOriginPolyStarRatio, entry);
         copyKey(host, s, kIdKeyOriginPolySmthIndnt, entry);
     } else if (shape.id == kClassLine) {

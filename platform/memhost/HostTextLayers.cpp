@@ -144,7 +144,7 @@ HostValue rangeList(const std::vector<StyleRange>& ranges, const RangeKind& kind
 HostDescriptor restyled(MemHost& host, const HostDescriptor& base, const HostDescriptor& update)
 {
     HostDescriptor style = base;
-    const DescriptorKeyID autoLeading = host.stringId("autoLeading");
+    const DescriptorKeyID autoLeading = host.stringId(kIdAutoLeading);
     for (const auto& [key, value] : update.items)
         style.put(key, value);
     if (update.find(kKeyLeading) && !update.find(autoLeading))
@@ -323,7 +323,7 @@ bool readStyles(MemHost& host, const Json& text, HostDescriptor& object, std::st
         if (number(item, "size", v))
             range.style.put(kKeySize, HostValue::unitFloat(kUnitTypePoints, v));
         if (item.HasMember("autoLeading") && item["autoLeading"].IsBool())
-            range.style.put(host.stringId("autoLeading"), HostValue::boolValue(item["autoLeading"].GetBool()));
+            range.style.put(host.stringId(kIdAutoLeading), HostValue::boolValue(item["autoLeading"].GetBool()));
         if (number(item, "leading", v))
             range.style.put(kKeyLeading, HostValue::unitFloat(kUnitTypePoints, v));
         if (number(item, "horizontalScale", v))
@@ -361,13 +361,13 @@ bool readParagraphs(MemHost& host, const Json& text, HostDescriptor& object, std
         if (item.HasMember("align") && item["align"].IsString())
             range.style.put(kKeyAlign, HostValue::enumerated(kEnumTypeParagraphAlignment,
                                                              codeOrId(host, item["align"].GetString())));
-        for (const char* key : {"startIndent", "endIndent", "firstLineIndent", "spaceBefore", "spaceAfter"}) {
+        for (const char* key : {kIdStartIndent, kIdEndIndent, kIdFirstLineIndent, kIdSpaceBefore, kIdSpaceAfter}) {
             double v = 0.0;
             if (number(item, key, v))
                 range.style.put(host.stringId(key), HostValue::unitFloat(kUnitTypePoints, v));
         }
         if (item.HasMember("hyphenate") && item["hyphenate"].IsBool())
-            range.style.put(host.stringId("hyphenate"), HostValue::boolValue(item["hyphenate"].GetBool()));
+            range.style.put(host.stringId(kIdHyphenate), HostValue::boolValue(item["hyphenate"].GetBool()));
         ranges.push_back(range);
     }
     object.put(host.stringId(kIdParagraphStyleRange), rangeList(ranges, paragraphRanges(host)));
@@ -398,7 +398,7 @@ bool readBox(MemHost& host, const Json& text, HostDescriptor& object, std::strin
         return HostValue::unitFloat(kUnitTypePoints, v);
     };
     HostDescriptor shape;
-    shape.put(kKeyTextType, HostValue::enumerated(kKeyTextType, host.stringId("box")));
+    shape.put(kKeyTextType, HostValue::enumerated(kKeyTextType, host.stringId(kIdBox)));
     shape.put(host.stringId(kIdColumnCount), count("columns"));
     shape.put(host.stringId(kIdColumnGutter), points("columnGutter"));
     shape.put(host.stringId(kIdRowCount), count("rows"));

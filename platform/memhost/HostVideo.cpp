@@ -69,7 +69,7 @@ OSErr exportComments(MemHost& host, const HostDescriptor* d)
     if (!file || file->type != kTypeAlias || file->text.empty() || !format || format->type != kTypeEnumerated)
         return kHostErrBadParameter;
     std::ofstream out(utf16ToUtf8(file->text), std::ios::binary | std::ios::trunc);
-    out << commentsText(*timeline, format->enumValue != host.stringId("text"));
+    out << commentsText(*timeline, format->enumValue != host.stringId(kIdText));
     return out.good() ? noErr : kHostErrBadParameter;
 }
 
@@ -80,7 +80,7 @@ OSErr switchTrack(MemHost& host, const HostDescriptor* d, bool enable)
     if (targets.empty() || targets.front().elements.empty())
         return kHostErrBadParameter;
     const ReferenceElement& e = targets.front().elements.front();
-    if (e.desiredClass != host.stringId("animationTrack"))
+    if (e.desiredClass != host.stringId(kIdAnimationTrack))
         return noErr; // other elements: accepted, not modelled
     HostDocument* doc = host.documents().active();
     HostTimeline* timeline = timelineOfActive(host);
@@ -98,7 +98,7 @@ OSErr switchTrack(MemHost& host, const HostDescriptor* d, bool enable)
 
 void registerVideoEvents(MemHost& host)
 {
-    host.registerEventHandler("addVideoLayer", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kIdAddVideoLayer, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         const HostValue* file = d ? d->find(kKeyNull) : nullptr;
         if (!file || file->type != kTypeAlias || file->text.empty())
             return kHostErrBadParameter;
@@ -106,9 +106,9 @@ void registerVideoEvents(MemHost& host)
     });
     host.registerEventHandler("addBlankVideoLayer",
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return addVideoLayer(h, {}); });
-    host.registerEventHandler("editComment", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kIdEditComment, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         HostTimeline* timeline = timelineOfActive(h);
-        const HostValue* text = d ? d->find(h.stringId("text")) : nullptr;
+        const HostValue* text = d ? d->find(h.stringId(kIdText)) : nullptr;
         if (!timeline)
             return kHostErrNoSuchElement;
         if (!text || text->type != kTypeText)
@@ -122,13 +122,13 @@ void registerVideoEvents(MemHost& host)
             comments.insert(at, {frame, text->text});
         return noErr;
     });
-    host.registerEventHandler("exportTimelineComments", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kIdExportTimelineComments, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return exportComments(h, d);
     });
-    host.registerEventHandler("enable", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kIdEnable, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return switchTrack(h, d, true);
     });
-    host.registerEventHandler("disable", [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
+    host.registerEventHandler(kIdDisable, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return switchTrack(h, d, false);
     });
 }

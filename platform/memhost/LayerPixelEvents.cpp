@@ -72,7 +72,7 @@ OSErr onTransform(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     HostLayer* layer = nullptr;
     if (OSErr e = currentLayer(host, layer))
         return e;
-    if (d->find(host.stringId("contentAware")))
+    if (d->find(host.stringId(kIdContentAware)))
         return noErr; // a content-aware scale of the layer: accepted, not modelled
     std::vector<DescriptorKeyID> expected = {kKeyNull, kKeyFreeTransformCenterState, kKeyOffset, kKeyWidth,
                                              kKeyHeight, kKeyAngle, kKeySkew, kKeyInterpolation};

@@ -588,6 +588,15 @@ inline constexpr char kIdRowGutter[] = "rowGutter";
 inline constexpr char kIdParagraphStyle[] = "paragraphStyle";
 inline constexpr char kIdParagraphStyleRange[] = "paragraphStyleRange";
 inline constexpr char kIdTextShape[] = "textShape";
+// A text shape's kind and a paragraph style's keys.
+inline constexpr char kIdBox[] = "box";
+inline constexpr char kIdAutoLeading[] = "autoLeading";
+inline constexpr char kIdStartIndent[] = "startIndent";
+inline constexpr char kIdEndIndent[] = "endIndent";
+inline constexpr char kIdFirstLineIndent[] = "firstLineIndent";
+inline constexpr char kIdSpaceBefore[] = "spaceBefore";
+inline constexpr char kIdSpaceAfter[] = "spaceAfter";
+inline constexpr char kIdHyphenate[] = "hyphenate";
 inline constexpr char kIdChangePathDetails[] = "changePathDetails";
 inline constexpr char kIdClassFloatRect[] = "classFloatRect";
 inline constexpr char kIdContentLayer[] = "contentLayer";
@@ -600,6 +609,8 @@ inline constexpr char kIdArtboardSection[] = "artboardSection";
 inline constexpr char kIdEditArtboardEvent[] = "editArtboardEvent";
 inline constexpr char kIdFillOpacity[] = "fillOpacity";
 inline constexpr char kIdFocusMask[] = "focusMask";
+inline constexpr char kIdFocusMaskOutput[] = "focusMaskOutput";
+inline constexpr char kIdSelectionOutputToSelection[] = "selectionOutputToSelection";
 inline constexpr char kIdFilterFX[] = "filterFX";
 inline constexpr char kIdFilterMask[] = "filterMask";
 inline constexpr char kIdFilterMaskEnable[] = "filterMaskEnable";
@@ -626,6 +637,7 @@ inline constexpr char kIdKeyOriginPolyStarRatio[] = "keyOriginPolyStarRatio";
 inline constexpr char kIdKeyOriginRRectRadii[] = "keyOriginRRectRadii";
 inline constexpr char kIdKeyOriginShapeBBox[] = "keyOriginShapeBBox";
 inline constexpr char kIdKeyOriginType[] = "keyOriginType";
+inline constexpr char kIdPolygonCornerRadius[] = "polygonCornerRadius";
 inline constexpr char kIdImageStackConvertSmartObject[] = "imageStackConvertSmartObject";
 inline constexpr char kIdLayerKind[] = "layerKind";
 inline constexpr char kIdLayerLocking[] = "layerLocking";
@@ -719,6 +731,43 @@ inline constexpr char kIdNextFrame[] = "nextFrame";
 inline constexpr char kIdPreviousFrame[] = "previousFrame";
 inline constexpr char kIdNextKeyframe[] = "nextKeyframe";
 inline constexpr char kIdPreviousKeyframe[] = "previousKeyframe";
+inline constexpr char kIdAddVideoLayer[] = "addVideoLayer";
+inline constexpr char kIdAnimationTrack[] = "animationTrack";
+inline constexpr char kIdEnable[] = "enable";
+inline constexpr char kIdDisable[] = "disable";
+inline constexpr char kIdEditComment[] = "editComment";
+inline constexpr char kIdExportTimelineComments[] = "exportTimelineComments";
+inline constexpr char kIdTimelineCommentsFormat[] = "timelineCommentsFormat";
+inline constexpr char kIdText[] = "text";
+inline constexpr char kIdHtml[] = "html";
+inline constexpr char kIdAnimationClass[] = "animationClass";
+inline constexpr char kIdAnimationFrameClass[] = "animationFrameClass";
+inline constexpr char kIdAnimationLoopCount[] = "animationLoopCount";
+inline constexpr char kIdAnimationLoopEnum[] = "animationLoopEnum";
+inline constexpr char kIdAnimationLoopType[] = "animationLoopType";
+inline constexpr char kIdAnimationLoopOnce[] = "animationLoopOnce";
+inline constexpr char kIdAnimationLoopForever[] = "animationLoopForever";
+inline constexpr char kIdAnimationFrameDelay[] = "animationFrameDelay";
+inline constexpr char kIdAnimationFrameReplace[] = "animationFrameReplace";
+inline constexpr char kIdAnimationFrameReplaceType[] = "animationFrameReplaceType";
+inline constexpr char kIdAnimationFrameReplaceAutoDispose[] = "animationFrameReplaceAutoDispose";
+inline constexpr char kIdAnimationFrameReplaceDontDispose[] = "animationFrameReplaceDontDispose";
+inline constexpr char kIdAnimationFrameReplaceDispose[] = "animationFrameReplaceDispose";
+inline constexpr char kIdAnimationFrameActivate[] = "animationFrameActivate";
+inline constexpr char kIdAnimationFrameExtendSelection[] = "animationFrameExtendSelection";
+inline constexpr char kIdAnimationToFrame[] = "animationToFrame";
+inline constexpr char kIdAnimationFramesContiguous[] = "animationFramesContiguous";
+inline constexpr char kIdAnimationPasteFrames[] = "animationPasteFrames";
+inline constexpr char kIdAnimationPasteFramesMethod[] = "animationPasteFramesMethod";
+inline constexpr char kIdAnimationPasteFramesReplace[] = "animationPasteFramesReplace";
+inline constexpr char kIdAnimationPasteFramesOver[] = "animationPasteFramesOver";
+inline constexpr char kIdAnimationPasteFramesBefore[] = "animationPasteFramesBefore";
+inline constexpr char kIdAnimationPasteFramesAfter[] = "animationPasteFramesAfter";
+inline constexpr char kIdAnimationTween[] = "animationTween";
+inline constexpr char kIdAnimationTweenSel[] = "animationTweenSel";
+inline constexpr char kIdAnimationTweenWithPrev[] = "animationTweenWithPrev";
+inline constexpr char kIdAnimationTweenWithNext[] = "animationTweenWithNext";
+inline constexpr char kIdAnimationTweenNumFrames[] = "animationTweenNumFrames";
 // Scripts and copy-as-code.
 inline constexpr char kIdAdobeScriptAutomationScripts[] = "AdobeScriptAutomation Scripts";
 inline constexpr char kIdCopyLayerCSS[] = "copyLayerCSS";
@@ -726,11 +775,14 @@ inline constexpr char kIdCopyLayerSVG[] = "copyLayerSVG";
 inline constexpr char kIdRunJavaScript[] = "runJavaScript";
 // Edit commands.
 inline constexpr char kIdCheckAll[] = "checkAll";
+inline constexpr char kIdCaseSensitive[] = "caseSensitive";
+inline constexpr char kIdContentAware[] = "contentAware";
 inline constexpr char kIdFind[] = "find";
 inline constexpr char kIdFindReplace[] = "findReplace";
 inline constexpr char kIdInPlace[] = "inPlace";
 inline constexpr char kIdReplace[] = "replace";
 inline constexpr char kIdShapeOperation[] = "shapeOperation";
+inline constexpr char kIdWholeWord[] = "wholeWord";
 
 // The History panel and the ruler guides: history states and snapshots, the
 // current state and the history brush source, a document's guides and their
@@ -757,6 +809,22 @@ constexpr DescriptorEnumID kEnumMergedLayers = fourCharCode("Mrg2");
 constexpr DescriptorEnumID kEnumCurrentLayer = fourCharCode("CrrL");
 constexpr DescriptorEnumID kEnumFullDocument = fourCharCode("FllD");
 constexpr DescriptorEnumID kEnumDocument = fourCharCode("Dcmn");
+// A new guide layout: its event, the target it is laid on and the keys of
+// its columns, rows and margins ("rowCount" and "rowGutter" are a text
+// shape's too).
+inline constexpr char kIdNewGuideLayout[] = "newGuideLayout";
+inline constexpr char kIdGuideLayout[] = "guideLayout";
+inline constexpr char kIdGuideTarget[] = "guideTarget";
+inline constexpr char kIdGuideTargetCanvas[] = "guideTargetCanvas";
+inline constexpr char kIdGuideTargetSelectedArtboard[] = "guideTargetSelectedArtboard";
+inline constexpr char kIdColCount[] = "colCount";
+inline constexpr char kIdColWidth[] = "colWidth";
+inline constexpr char kIdColGutter[] = "colGutter";
+inline constexpr char kIdRowHeight[] = "rowHeight";
+inline constexpr char kIdMarginTop[] = "marginTop";
+inline constexpr char kIdMarginLeft[] = "marginLeft";
+inline constexpr char kIdMarginBottom[] = "marginBottom";
+inline constexpr char kIdMarginRight[] = "marginRight";
 
 // The slices of a document: the document's "slices" object and its list of
 // "slice" objects as they are read, the keys and types of a slice as the

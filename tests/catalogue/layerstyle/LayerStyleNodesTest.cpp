@@ -391,9 +391,9 @@ TEST(LayerStyleCommandNodes, EffectSettersMapPositionsIntoThePresetLists)
     installPhotoshopLists(NodeSide::Plugin, nullptr);
 }
 
-// An effect set through its setter node, every setting ticked, reads back
-// field by field through the getter nodes of both programs, whichever
-// program set it. A mode reads in the layer numbering (the setter's plus 1),
+// An effect, or the advanced blending options, set through its setter node,
+// every setting ticked, reads back field by field through the getter nodes of
+// both programs, whichever program set it. A mode reads in the layer numbering (the setter's plus 1),
 // a copy counts from 1 in the getters (from 0 in the setters), a contour or
 // pattern position reads as the name it stands for.
 TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetters)
@@ -570,6 +570,40 @@ TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetter
             {"pat_angle", D(15)},
             {"pat_scale", D(50)},
             {"pat_link_with_layer", B(false)}}}}},
+        // The advanced blending options: every switch on, and a mix that
+        // differs from the defaults both ways.
+        {"SetAdvancedBlendingOptionsByName",
+         {{"layer_name", S("Plain")},
+          {"knockout", I(2)},
+          {"blend_int", B(true)},
+          {"blend_clip", B(true)},
+          {"transp_shapes", B(true)},
+          {"layer_mask", B(true)},
+          {"vector_mask", B(true)}},
+         {{"GetAdvancedBlendingOptionsByName",
+           {{"name", S("Plain")}},
+           {{"knockout", I(2)},
+            {"blend_int", B(true)},
+            {"blend_clip", B(true)},
+            {"transp_shapes", B(true)},
+            {"layer_mask", B(true)},
+            {"vector_mask", B(true)}}}}},
+        {"SetAdvancedBlendingOptionsByID",
+         {{"layer_id", I(3)},
+          {"knockout", I(1)},
+          {"blend_int", B(true)},
+          {"blend_clip", B(false)},
+          {"transp_shapes", B(false)},
+          {"layer_mask", B(true)},
+          {"vector_mask", B(false)}},
+         {{"GetAdvancedBlendingOptionsByID",
+           {{"id", I(3)}},
+           {{"knockout", I(1)},
+            {"blend_int", B(true)},
+            {"blend_clip", B(false)},
+            {"transp_shapes", B(false)},
+            {"layer_mask", B(true)},
+            {"vector_mask", B(false)}}}}},
     };
     const std::vector<NodeDescription> types = layerStyleNodeTypes();
     for (const RoundTrip& trip : trips) {

@@ -234,3 +234,47 @@ TEST(TextStyleNodes, SetThenGetRoundTripsThroughTheHost)
               {"columns", I(3)}, {"col_space", I(17)}, {"rows", I(2)}, {"row_space", I(9)}}},
         });
 }
+
+// The box's lengths are whole pixels cut toward zero, in both programs: a
+// 10.5 point gutter at 72 ppi is 10 pixels, 'Spcn' 10 points at 300 ppi 41
+// (41.67), a negative inset of 10.5 points at 150 ppi -21 (-21.875), and a
+// length that is a whole number of pixels stays that number (9.12 points at
+// 150 ppi are 19 pixels, although the product comes out as 18.999...).
+TEST(TextStyleNodes, OptionsGetterCutsLengthsTowardZero)
+{
+    struct Row
+    {
+        int resolution;
+        const char* indents;
+        const char* columnGutter;
+        const char* rowGutter;
+        std::int32_t indentsPixels;
+        std::int32_t columnGutterPixels;
+        std::int32_t rowGutterPixels;
+    };
+    const Row rows[] = {
+        {72, "10", "10.5", "7.9", 10, 10, 7},
+        {300, "10", "10.5", "2.4", 41, 43, 10},
+        {150, "-10.5", "0.4", "9.12", -21, 0, 19},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.resolution) + " ppi");
+        const std::string fixture =
+            R"({"documents": [{"name": "Text", "width": 144, "height": 72, "resolution": )" +
+            std::to_string(row.resolution) +
+            R"(, "layers": [{"name": "Background", "background": true},
+              {"name": "Box", "text": {"contents": "Boxed", "clickPoint": [0, 0],
+                "box": {"left": 0, "top": 0, "right": 72, "bottom": 36, "columns": 2, "rows": 2,
+                        "indents": )" +
+            row.indents + R"(, "columnGutter": )" + row.columnGutter + R"(, "rowGutter": )" + row.rowGutter +
+            R"(}}}], "selected": ["Box"]}]})";
+        AsynchronousHost session;
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(session.host(), fixture, error)) << error;
+        expectQueryNodeCases(textNodeTypes(), {{"GetTextLayerOptionsByID",
+                                                {{"id", I(2)}},
+                                                {{"indents", I(row.indentsPixels)},
+                                                 {"col_space", I(row.columnGutterPixels)},
+                                                 {"row_space", I(row.rowGutterPixels)}}}});
+    }
+}

@@ -42,3 +42,42 @@ TEST_F(EndToEndTest, LayerStyleCommandsPlayInOrder)
     EXPECT_GT(events.indexOf("'Hd  '", toggle), toggle) << events.toStdString();
     EXPECT_GT(events.indexOf("'Lefx' class", toggle), toggle) << events.toStdString();
 }
+
+// The advanced blending options set by name read back through the getter in
+// the same run: each switch the getter reads turns the layer effects on
+// (true) or off (false), so the played 'Shw ' and 'Hd  ' spell what the host
+// holds, including the two switches whose defaults are on set off.
+TEST_F(EndToEndTest, AdvancedBlendingOptionsReadBackWhatWasSet)
+{
+    startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster", "layers": [
+        {"name": "Background", "background": true}, {"name": "B"}], "selected": ["B"]}]})")});
+    const char* const read[] = {"blend_int", "blend_clip", "transp_shapes", "layer_mask", "vector_mask"};
+    QVector<ChainNode> chain = {{"SetAdvancedBlendingOptionsByName",
+                                 {{"layer_name", "B"},
+                                  {"knockout", 2},
+                                  {"blend_int", true},
+                                  {"blend_clip", false},
+                                  {"transp_shapes", false},
+                                  {"layer_mask", true},
+                                  {"vector_mask", true}},
+                                 {"knockout", "blend_int", "blend_clip", "transp_shapes", "layer_mask",
+                                  "vector_mask"}}};
+    QVector<ChainFeed> feeds;
+    for (const char* key : read) {
+        feeds.push_back({"GetAdvancedBlendingOptionsByName", {{"name", "B"}}, key, int(chain.size()), "enable"});
+        chain.push_back({"ToggleAllLayerEffects", {{"enable", false}}});
+    }
+    const QString events = playToEnd(writeCommandChainAction(user.path("blending.bwf"), "Blending", chain, feeds));
+    const int set = events.indexOf("'setd'");
+    ASSERT_GE(set, 0) << events.toStdString();
+    EXPECT_GT(events.indexOf("\"vectorMaskAsGlobalMask\" bool true", set), set) << events.toStdString();
+    // Each toggle's event line: "play N 'Shw ' dialog ...".
+    const char* const expected[] = {"'Shw '", "'Hd  '", "'Hd  '", "'Shw '", "'Shw '"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(read[i]);
+        const QString head = QStringLiteral("play %1 ").arg(i + 2);
+        const int at = events.indexOf(head);
+        ASSERT_GT(at, set) << events.toStdString();
+        EXPECT_TRUE(events.mid(at + head.size()).startsWith(expected[i])) << events.toStdString();
+    }
+}

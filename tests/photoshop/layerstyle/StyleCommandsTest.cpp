@@ -257,6 +257,32 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     const bool expected[] = {true, false, false, true, false, false};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(got.present[i], expected[i]) << i;
+
+    // Every switch on: the host keeps each under the key the setter wrote,
+    // and the reader reads each back.
+    AdvancedBlendingOptions on;
+    on.target = LayerTarget::byName("Plain");
+    on.blendInterior = on.blendClipped = on.transparencyShapes = true;
+    on.layerMaskHidesEffects = on.vectorMaskHidesEffects = true;
+    for (int i = 1; i < 6; ++i)
+        on.present[i] = true;
+    ASSERT_EQ(PsSetAdvancedBlendingOptions(false, on, &node), noErr);
+    for (const char* key :
+         {"blendInterior", "blendClipped", "transparencyShapesLayer", "layerMaskAsGlobalMask", "vectorMaskAsGlobalMask"}) {
+        const HostValue* kept = layer(1).extra.find(host->stringId(key));
+        ASSERT_NE(kept, nullptr) << key;
+        EXPECT_EQ(kept->type, kTypeBoolean) << key;
+        EXPECT_TRUE(kept->boolean) << key;
+    }
+    AdvancedBlendingOptions readOn;
+    readOn.target = LayerTarget::byName("Plain");
+    ASSERT_EQ(PsGetAdvancedBlendingOptions(readOn), noErr);
+    EXPECT_TRUE(readOn.blendInterior && readOn.blendClipped && readOn.transparencyShapes &&
+                readOn.layerMaskHidesEffects && readOn.vectorMaskHidesEffects);
+    EXPECT_FALSE(readOn.present[0]) << "no knockout was set on Plain";
+    for (int i = 1; i < 6; ++i)
+        EXPECT_TRUE(readOn.present[i]) << i;
+
     got.target = LayerTarget{3, -1, -1, {}};
     const int gets = host->callCount(HostCall::ControlGet);
     EXPECT_EQ(PsGetAdvancedBlendingOptions(got), kErrParm);

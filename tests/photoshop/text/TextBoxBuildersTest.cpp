@@ -126,8 +126,9 @@ TEST_F(TextBoxTest, PixelsBecomePointsAtTheDocumentsResolution)
     EXPECT_DOUBLE_EQ(get(2, TextBoxValue::Height).height, 72.0);
 }
 
-// At 300 ppi every pixel length set comes back as set: the lengths are
-// rounded, not cut (42 pixels are 10.08 points, which a cut could make 41).
+// At 300 ppi every pixel length set comes back as set, although the lengths
+// are cut toward zero: 42 pixels are 10.08 points, which must not read back
+// as 41 for the rounding noise of the two conversions.
 TEST_F(TextBoxTest, ValuesSetAt300PpiReadBackAsTheyWereSet)
 {
     load(300);
@@ -144,9 +145,9 @@ TEST_F(TextBoxTest, ValuesSetAt300PpiReadBackAsTheyWereSet)
     EXPECT_EQ(get(2, TextBoxValue::ColumnGutter).columnGutter, 43);
     EXPECT_EQ(get(2, TextBoxValue::Rows).rows, 3);
     EXPECT_EQ(get(2, TextBoxValue::RowGutter).rowGutter, 41);
-    // 'Spcn' 10 points at 300 ppi is 41.67 pixels: 42.
+    // 'Spcn' 10 points at 300 ppi is 41.67 pixels: 41.
     load(300);
-    EXPECT_EQ(get(2, TextBoxValue::Indents).indents, 42);
+    EXPECT_EQ(get(2, TextBoxValue::Indents).indents, 41);
 }
 
 TEST_F(TextBoxTest, NothingTickedReportsSuccessAndPlaysNothing)
