@@ -40,8 +40,11 @@ fi
 # Its messages go to a new file that takes the log's name once it serves, so
 # that a pshost that cannot serve (another one holds the ports) neither wipes
 # the running one's log nor fails unseen.
+# It starts from a described state (pshost --help shows the form): the
+# repository's by default, no document open, a few fonts and the presets.
+fixture="${PSHOST_FIXTURE:-$root/tools/pshost/start.json}"
 starting="$build/pshost-output.log.starting"
-"$build/bin/pshost" --serve --log "$build/pshost-events.log" > "$starting" 2>&1 &
+"$build/bin/pshost" --serve --fixture "$fixture" --log "$build/pshost-events.log" > "$starting" 2>&1 &
 pshost_pid=$!
 # The script ends with the session's status: a pshost that already ended
 # makes kill fail, which must not become the script's status under set -e.

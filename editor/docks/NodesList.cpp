@@ -238,6 +238,12 @@ bool NodesList::hasShownRow(QStandardItem* folder) const
     return false;
 }
 
+void NodesList::clearSearch()
+{
+    if (m_search)
+        m_search->clear();
+}
+
 void NodesList::filterNodesList(const QString&)
 {
     if (m_search) {

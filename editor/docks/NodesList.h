@@ -103,6 +103,10 @@ public:
     // The caption shown for a custom or library node definition.
     static QString shownCaption(const QString& caption);
 
+    // A new document in the window starts with an empty search, so that
+    // the list shows every entry and typing starts a search of its own.
+    void clearSearch();
+
 public slots:
     void filterNodesList(const QString& text);
     void onNodesListItemChanged(QStandardItem* item);

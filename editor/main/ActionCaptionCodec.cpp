@@ -16,15 +16,32 @@ ActionCaptionCodec::WriteName& ActionCaptionCodec::writer()
     return write;
 }
 
+ActionCaptionCodec::ReadProblem& ActionCaptionCodec::problemCheck()
+{
+    static ReadProblem check;
+    return check;
+}
+
 void ActionCaptionCodec::install(ReadName readName, WriteName writeName)
 {
     reader() = std::move(readName);
     writer() = std::move(writeName);
 }
 
+void ActionCaptionCodec::installProblemCheck(ReadProblem check)
+{
+    problemCheck() = std::move(check);
+}
+
 void ActionCaptionCodec::uninstall()
 {
     install({}, {});
+    installProblemCheck({});
+}
+
+QString ActionCaptionCodec::readProblem(const QString& fileName)
+{
+    return problemCheck() ? problemCheck()(fileName) : QString();
 }
 
 QString ActionCaptionCodec::readCaption(const QString& fileName)

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-// Reads and writes the caption stored inside an action file. The action file
-// classes know each format's name field; they install the two functions
-// here, and the main window uses them without knowing the formats. Without
-// them a file's caption is its file name and nothing is written.
+// Reads and writes the caption stored inside an action file, and tells what
+// keeps a file from being read as an action. The action file classes know
+// each format; they install the functions here, and the main window uses
+// them without knowing the formats. Without them a file's caption is its
+// file name, nothing is written and every file counts as readable.
 class ActionCaptionCodec
 {
 public:
@@ -17,7 +18,13 @@ public:
     // of that kind.
     using WriteName = std::function<bool(const QString& fileName, QByteArray& bytes, const QString& name)>;
 
+    // What keeps the file from being read as an action, in words a user
+    // reads; empty when it reads.
+    using ReadProblem = std::function<QString(const QString& fileName)>;
+
     static void install(ReadName readName, WriteName writeName);
+    static void installProblemCheck(ReadProblem check);
+    // Removes all three.
     static void uninstall();
 
     // The stored caption, or the file's name with its extension.
@@ -25,8 +32,11 @@ public:
     // Rewrites the caption inside the file through a temporary file that
     // replaces it only when complete: any failure leaves the file as it was.
     static bool writeCaption(const QString& fileName, const QString& caption);
+    // Empty when the file reads, or without a check installed.
+    static QString readProblem(const QString& fileName);
 
 private:
     static ReadName& reader();
     static WriteName& writer();
+    static ReadProblem& problemCheck();
 };

@@ -3,10 +3,15 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QListView>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +24,8 @@ const int kCaptionHeight = 18;
 const int kShortcutDrop = 14;
 const int kPlayIconGap = 18;
 const int kPlayIconHeight = 13;
+const int kWarningSize = 32;
+const QColor kUnreadableColor(240, 120, 120);
 
 void drawDashedPlaceholder(QPainter* painter, const QRect& inner)
 {
@@ -132,8 +139,20 @@ void ActionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setBrush(fill);
     painter->setPen(QColor(20, 20, 20));
     painter->drawRoundedRect(inner, kTileRadius, kTileRadius);
-    painter->drawPixmap(inner.left() + (inner.width() - kIconSize) / 2, inner.top(), kIconSize, kIconSize,
-                        QPixmap(QStringLiteral(":/Icons/action-64.png")));
+    // A file that cannot be read: the icon faded under a warning sign, the
+    // caption in the not-found colour over the words that say so.
+    const bool unreadable = !index.data(ActionTreeModel::ReadProblemRole).toString().isEmpty();
+    const QRect icon(inner.left() + (inner.width() - kIconSize) / 2, inner.top(), kIconSize, kIconSize);
+    painter->setOpacity(unreadable ? 0.35 : 1.0);
+    painter->drawPixmap(icon, QPixmap(QStringLiteral(":/Icons/action-64.png")));
+    painter->setOpacity(1.0);
+    if (unreadable) {
+        const QStyle* style = m_view ? m_view->style() : QApplication::style();
+        const QIcon warning = style->standardIcon(QStyle::SP_MessageBoxWarning);
+        painter->drawPixmap(QRect(icon.center() - QPoint(kWarningSize / 2, kWarningSize / 2 + 4),
+                                  QSize(kWarningSize, kWarningSize)),
+                            warning.pixmap(kWarningSize, kWarningSize));
+    }
 
     auto* model = qobject_cast<const ActionTreeModel*>(index.model());
     if (!(model && model->isCategory(index))) {
@@ -169,13 +188,22 @@ void ActionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         drawDashedPlaceholder(painter, inner);
 
     painter->setFont(option.font);
-    painter->setPen(Qt::white);
+    painter->setPen(unreadable ? kUnreadableColor : QColor(Qt::white));
     const QRect captionBox(inner.topLeft() + QPoint(2, kCaptionTop), QSize(inner.width() - 4, kCaptionHeight));
     painter->drawText(captionBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                       painter->fontMetrics().elidedText(caption, Qt::ElideRight, captionBox.width()));
     const QString shortcut = index.data(ActionTreeModel::ShortcutRole).toString();
+    const QRect shortcutBox = captionBox.translated(0, kShortcutDrop).adjusted(0, 0, -4, 0);
+    if (unreadable) {
+        // Beside a shortcut the note takes the room the shortcut leaves.
+        const int room = shortcut.isEmpty() ? shortcutBox.width()
+                                            : shortcutBox.width() - painter->fontMetrics().horizontalAdvance(shortcut) - 6;
+        const QRect noteBox(shortcutBox.topLeft(), QSize(std::max(room, 0), shortcutBox.height()));
+        painter->drawText(noteBox, (shortcut.isEmpty() ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop |
+                                       Qt::TextSingleLine,
+                          painter->fontMetrics().elidedText(tr("Cannot be read"), Qt::ElideRight, noteBox.width()));
+    }
     if (!shortcut.isEmpty()) {
-        const QRect shortcutBox = captionBox.translated(0, kShortcutDrop).adjusted(0, 0, -4, 0);
         painter->setPen(QColor(200, 200, 200));
         painter->drawText(shortcutBox, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine,
                           painter->fontMetrics().elidedText(shortcut, Qt::ElideRight, shortcutBox.width()));

@@ -1,6 +1,7 @@
 #include "editor/main/ActionFileCaptions.h"
 
 #include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/RunScriptSceneContext.h"
 #include "files/actions/ActionFiles.h"
 
 void installActionFileCaptions()
@@ -20,4 +21,9 @@ void installActionFileCaptions()
             file->name = name;
             return file->writeName(bytes);
         });
+    // A file reads when Play could load it: the same load, kept no longer.
+    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+        RunScriptSceneContext context;
+        return context.loadFromFile(fileName) ? QString() : context.loadError();
+    });
 }

@@ -73,6 +73,11 @@ public:
     void setPlayPressed(bool pressed) { m_playPressed = pressed; }
     bool editPressed() const { return m_editPressed; }
     void setEditPressed(bool pressed) { m_editPressed = pressed; }
+    // Why the action's file could not be read when it was last tried (an
+    // import, a drop, a play); empty when it read or was not tried. Not
+    // kept in the actions list's file.
+    const QString& readProblem() const { return m_readProblem; }
+    void setReadProblem(const QString& problem) { m_readProblem = problem; }
 
     // The action items that show each file path, process-wide.
     static QList<ActionTreeItem*> itemsForFile(const QString& fileName);
@@ -99,4 +104,5 @@ private:
     bool m_playPressed = false;
     bool m_editPressed = false;
     bool m_indexed = false;
+    QString m_readProblem;
 };

@@ -77,7 +77,12 @@ QVariant ActionTreeModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return item->data(index.column());
     case Qt::ToolTipRole:
+        if (!item->readProblem().isEmpty())
+            return tr("%1\nThis file cannot be read, so the action cannot be played: %2")
+                .arg(item->fileName(), item->readProblem());
         return item->fileName();
+    case ReadProblemRole:
+        return item->readProblem();
     case ActionIdRole:
         return item->id();
     case ShortcutRole:
@@ -109,6 +114,12 @@ bool ActionTreeModel::setData(const QModelIndex& index, const QVariant& value, i
         return true;
     case EditPressedRole:
         item->setEditPressed(value.toBool());
+        return true;
+    case ReadProblemRole:
+        if (item->readProblem() == value.toString())
+            return true;
+        item->setReadProblem(value.toString());
+        emit dataChanged(index, index, {ReadProblemRole, Qt::ToolTipRole});
         return true;
     default:
         return false;

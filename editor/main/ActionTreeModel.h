@@ -19,6 +19,8 @@ public:
         ActionIdRole = Qt::UserRole + 1,
         ShortcutRole = Qt::UserRole + 2,
         PlaceholderRole = Qt::UserRole + 3,
+        // Why the action's file could not be read; empty when it reads.
+        ReadProblemRole = Qt::UserRole + 4,
         PlayPressedRole = Qt::UserRole + 100,
         EditPressedRole = Qt::UserRole + 101,
     };

@@ -188,10 +188,15 @@ public:
     QString readActionCaption(const QString& fileName) const;
     void writeActionCaption(const QString& fileName, const QString& caption);
     // Appends the files to the current category; a file shown in another
-    // category is moved here when the user agrees.
+    // category is moved here when the user agrees. New files that cannot be
+    // read join the list marked, and one message names them with the reason.
     bool importActionFiles(const QStringList& fileNames);
-    // Places the files as one run at the row of the current category.
+    // Places the files as one run at the row of the current category, with
+    // the same check of the new files.
     bool addDroppedActionFiles(const QStringList& fileNames, int row);
+    // Marks every action of the file as unreadable for the reason, or clears
+    // the mark with an empty one.
+    void setActionReadProblem(const QString& fileName, const QString& problem);
     int fileDropRow() const { return m_fileDropRow; }
     // How "show in file manager" opens a folder: the platform's file manager
     // by default; tests replace it.
@@ -235,6 +240,9 @@ private:
     // "to all" answers in the given state for the rest of one list.
     MoveAnswer askToMove(const ActionTreeItem* existing, int listSize, int& toAll);
     QModelIndex currentActionsCategory() const;
+    // Reads each new action's file and marks those that cannot be read; the
+    // user is told of them in one message.
+    void checkAddedActionFiles(const QList<ActionTreeItem*>& added);
     void removeFilePlaceholders();
     QWidget* createToolBox(const char* objectName, const QString& styleSheet);
     QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);

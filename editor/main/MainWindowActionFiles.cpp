@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QDebug>
 #include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
@@ -114,11 +115,13 @@ bool MainWindow::importActionFiles(const QStringList& fileNames)
     if (!category.isValid())
         return true;
     int toAll = NotChosen;
+    QList<ActionTreeItem*> added;
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
             auto* item = new ActionTreeItem(m_nextId++, false, readActionCaption(path), path);
             m_model->appendItem(category, item);
+            added.append(item);
             continue;
         }
         ActionTreeItem* shown = existing.first();
@@ -129,6 +132,7 @@ bool MainWindow::importActionFiles(const QStringList& fileNames)
         const QModelIndex from = m_model->indexFor(shown);
         m_model->moveRows(from.parent(), from.row(), 1, category, m_model->rowCount(category));
     }
+    checkAddedActionFiles(added);
     return true;
 }
 
@@ -140,10 +144,13 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
         return true;
     int at = std::clamp(row, target->categoryCount(), target->childCount());
     int toAll = NotChosen;
+    QList<ActionTreeItem*> added;
     for (const QString& path : fileNames) {
         const QList<ActionTreeItem*> existing = ActionTreeItem::itemsForFile(path);
         if (existing.isEmpty()) {
-            m_model->insertItem(category, at, new ActionTreeItem(m_nextId++, false, readActionCaption(path), path));
+            auto* item = new ActionTreeItem(m_nextId++, false, readActionCaption(path), path);
+            m_model->insertItem(category, at, item);
+            added.append(item);
             ++at;
             continue;
         }
@@ -164,7 +171,34 @@ bool MainWindow::addDroppedActionFiles(const QStringList& fileNames, int row)
         m_model->moveRows(from.parent(), from.row(), 1, category, at);
         ++at;
     }
+    checkAddedActionFiles(added);
     return true;
+}
+
+void MainWindow::checkAddedActionFiles(const QList<ActionTreeItem*>& added)
+{
+    QString unreadable;
+    for (ActionTreeItem* item : added) {
+        const QString problem = ActionCaptionCodec::readProblem(item->fileName());
+        m_model->setData(m_model->indexFor(item), problem, ActionTreeModel::ReadProblemRole);
+        if (problem.isEmpty())
+            continue;
+        qWarning() << "The action file" << item->fileName() << "cannot be read:" << problem;
+        unreadable += QStringLiteral("<li>%1: %2</li>")
+                          .arg(QFileInfo(item->fileName()).fileName().toHtmlEscaped(), problem.toHtmlEscaped());
+    }
+    if (unreadable.isEmpty())
+        return;
+    showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                tr("These action files could not be read, so their actions cannot be played:<ul>%1</ul>They "
+                   "are in the list, marked, until their files are mended or saved again.")
+                    .arg(unreadable));
+}
+
+void MainWindow::setActionReadProblem(const QString& fileName, const QString& problem)
+{
+    for (ActionTreeItem* item : ActionTreeItem::itemsForFile(fileName))
+        m_model->setData(m_model->indexFor(item), problem, ActionTreeModel::ReadProblemRole);
 }
 
 void MainWindow::onActionCaptionChanged(const QModelIndex& index)

@@ -107,7 +107,10 @@ void MainWindow::onEditorClosed()
         m_editedActionItem = nullptr;
         return;
     }
-    if (QFileInfo(path).lastModified() != m_editedFileTime)
+    if (QFileInfo(path).lastModified() != m_editedFileTime) {
+        // The editor wrote the file anew: its card is no longer marked.
         m_model->setData(m_model->indexFor(m_editedActionItem), readActionCaption(path), Qt::EditRole);
+        setActionReadProblem(path, QString());
+    }
     m_editedActionItem->setEditorViewCentre(m_actionEditor->lastViewCenter());
 }

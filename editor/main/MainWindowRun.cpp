@@ -82,22 +82,27 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         return;
     std::shared_ptr<RunScriptSceneContext> context = m_runContexts.value(path);
     if (context) {
-        if (QFileInfo(path).lastModified() != context->lastModified())
-            context->loadFromFile(path);
+        if (QFileInfo(path).lastModified() != context->lastModified() && !context->loadFromFile(path))
+            setActionReadProblem(path, context->loadError());
     } else {
         auto loaded = std::make_shared<RunScriptSceneContext>();
         if (loaded->loadFromFile(path)) {
             m_runContexts.insert(path, loaded);
             context = loaded;
         } else {
-            // Playing nothing without a word would leave the user guessing.
-            qWarning() << "Action [" << path << "] cannot be played: the file could not be loaded.";
+            // Playing nothing without a word would leave the user guessing;
+            // the card shows it from now on.
+            qWarning() << "Action [" << path << "] cannot be played: the file could not be loaded:"
+                       << loaded->loadError();
+            setActionReadProblem(path, loaded->loadError());
             showMessage(QMessageBox::Warning, tr("Brindlewick"),
-                        tr("The action file %1 could not be loaded, so the action cannot be played.")
-                            .arg(QFileInfo(path).fileName().toHtmlEscaped()));
+                        tr("The action file %1 could not be loaded, so the action cannot be played.<br>%2")
+                            .arg(QFileInfo(path).fileName().toHtmlEscaped(), loaded->loadError().toHtmlEscaped()));
             return;
         }
     }
+    if (context->isLoaded())
+        setActionReadProblem(path, QString());
     m_currentActionPath = path;
 
     // Without the command server the plug-in could run the action but never

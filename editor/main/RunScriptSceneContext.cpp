@@ -43,6 +43,7 @@ void RunScriptSceneContext::reset()
     m_caption.clear();
     m_filePath.clear();
     m_loaded = false;
+    m_loadError.clear();
     m_lastModified = QDateTime();
 }
 
@@ -54,8 +55,10 @@ bool RunScriptSceneContext::loadFromFile(const QString& path)
     // the list is therefore also played.
     std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
     QFile device(path);
-    if (!file || !device.open(actionFileOpenMode(path, QIODevice::ReadOnly)))
+    if (!file || !device.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
+        m_loadError = tr("The file cannot be opened (%1)").arg(device.errorString());
         return false;
+    }
     const QByteArray bytes = device.readAll();
     device.close();
     m_filePath = path;
@@ -90,6 +93,9 @@ bool RunScriptSceneContext::loadFromFile(const QString& path)
     // rather than walked from a node that is not there.
     if (!loaded || !m_startNode) {
         reset();
+        m_loadError = !loaded ? file->errorString() : tr("It has no Start node");
+        if (m_loadError.isEmpty())
+            m_loadError = tr("It is not an action file");
         return false;
     }
     computeNodeSet(m_startNodeId);

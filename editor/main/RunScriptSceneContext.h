@@ -31,8 +31,10 @@ public:
 
     // Resets the context and loads the file: the binary forms by their
     // suffixes ("bwb", and the old "bwc"), JSON otherwise. False, the context
-    // left reset, when the file cannot be read or loaded or has no Start node.
+    // left reset, when the file cannot be read or loaded or has no Start node;
+    // loadError() says which, in words a user reads.
     bool loadFromFile(const QString& path);
+    const QString& loadError() const { return m_loadError; }
 
     // Asks for the inputs' values (when ask is set and the action has inputs)
     // and leaves them in parametersText(): an empty text for an action
@@ -65,6 +67,7 @@ private:
     QString m_parametersText;
     QDateTime m_lastModified;
     bool m_loaded = false;
+    QString m_loadError;
     QString m_caption;
     QString m_filePath;
     std::shared_ptr<BaseNodeDataModel> m_startNode;

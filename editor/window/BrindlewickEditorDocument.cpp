@@ -5,6 +5,7 @@
 
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/GraphicsView.h"
+#include "editor/docks/NodesList.h"
 #include "editor/docks/ParameterItem.h"
 #include "editor/docks/ParametersEditorWidget.h"
 #include "editor/docks/VariableItem.h"
@@ -203,6 +204,8 @@ void BrindlewickEditor::resetContent()
         m_descriptionEdit->clear();
     m_savedNodeInfo.clear();
     m_damagedFile.clear();
+    if (m_nodesList)
+        m_nodesList->clearSearch();
 }
 
 void BrindlewickEditor::addPermanentNodes()

@@ -16,7 +16,7 @@
 // come in ascending order, as every writer writes them.
 template<class Map, class Value> void fileUnder(Map& map, QtNodes::NodeId id, const Value& value)
 {
-    if (map.isEmpty() || (map.cend() - 1).key() < id)
+    if (map.isEmpty() || std::prev(map.cend()).key() < id)
         map.insert(map.cend(), id, value);
     else
         map.insert(id, value);
@@ -25,7 +25,7 @@ template<class Map, class Value> void fileUnder(Map& map, QtNodes::NodeId id, co
 // Whether id is in the table, without a search for an id above them all.
 template<class Map> bool hasId(const Map& map, QtNodes::NodeId id)
 {
-    return !map.isEmpty() && !((map.cend() - 1).key() < id) && map.contains(id);
+    return !map.isEmpty() && !(std::prev(map.cend()).key() < id) && map.contains(id);
 }
 
 // The nodes of a table by id, as the table is when the index is made.
@@ -112,10 +112,10 @@ private:
         if (!std::is_sorted(m_pairs.begin(), m_pairs.end()))
             std::sort(m_pairs.begin(), m_pairs.end());
         for (const auto& [key, value] : m_pairs) {
-            if (table.isEmpty() || (table.cend() - 1).key() < key)
+            if (table.isEmpty() || std::prev(table.cend()).key() < key)
                 table.insert(table.cend(), key, PortRefSet{value});
-            else if ((table.cend() - 1).key() == key)
-                (table.end() - 1)->insert(value);
+            else if (std::prev(table.cend()).key() == key)
+                std::prev(table.end())->insert(value);
             else
                 table[key].insert(value);
         }

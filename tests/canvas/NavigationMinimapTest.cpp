@@ -929,9 +929,11 @@ TEST(MinimapManyChanges, ScatteredDeletionsEqualTheGraphBuiltDirectly)
     const QMap<int, NodeId> ids = build(ours.model, true);
     ours.minimap->grab();
     const double scale = ours.minimap->mapScale();
-    for (int i = 0; i < Count; ++i)
-        if (goes(i))
+    for (int i = 0; i < Count; ++i) {
+        if (goes(i)) {
             ASSERT_TRUE(ours.model.deleteNode(ids[i]));
+        }
+    }
     ours.minimap->grab();
     DirectlyBuilt direct(size);
     build(direct.model, false);

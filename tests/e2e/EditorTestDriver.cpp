@@ -16,6 +16,7 @@
 #include "model/actioncontext/ActionSceneContext.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/pickers/FontLists.h"
 #include "model/widgets/FocusLineEdit.h"
 
 #include <QAction>
@@ -242,6 +243,10 @@ private:
             makeCustomNodeAction(argument);
         } else if (verb == QLatin1String("edit")) {
             reopen(argument);
+        } else if (verb == QLatin1String("font")) {
+            // Whether a font row shows the full name as one of Photoshop's
+            // fonts or marks it missing.
+            emitEvent(QStringLiteral("font %1 %2").arg(fontFamilyIndex(argument) >= 0 ? "listed" : "missing", argument));
         } else if (verb == QLatin1String("link")) {
             emitEvent(QStringLiteral("link %1").arg(PluginLinkState.load()));
         } else if (verb == QLatin1String("quit")) {

@@ -210,7 +210,14 @@ TEST_F(EndToEndTest, ADamagedActionFileIsRefusedWithAClearMessage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{ \"info\": ");
     file.close();
-    play(damaged);
+    // The import names the file and what is wrong with it, before Play does.
+    editor->send("import " + damaged);
+    const QString imported = editor->waitFor("box ");
+    EXPECT_TRUE(imported.contains("damaged.bwf") && imported.contains("could not be read") &&
+                imported.contains("JSON"))
+        << imported.toStdString();
+    ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+    editor->send("play " + damaged);
     const QString box = editor->waitFor("box ");
     EXPECT_TRUE(box.contains("damaged.bwf") && box.contains("could not be loaded")) << box.toStdString();
     EXPECT_TRUE(editor->lines().filter(QRegularExpression("^started ")).isEmpty());

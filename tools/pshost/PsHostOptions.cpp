@@ -32,7 +32,28 @@ const char* const kHelp =
     "and exits with status 1.\n"
     "\n"
     "The link's ports move by BRINDLEWICK_PORT_OFFSET; the link keys are the per-user\n"
-    "key file in the data folder.\n";
+    "key file in the data folder.\n"
+    "\n"
+    "The fixture is a JSON object; \"documents\" must be there, the rest may be left out:\n"
+    "\n"
+    "  {\"documents\": [{\"name\": \"Poster\", \"width\": 504, \"height\": 360, \"resolution\": 72,\n"
+    "                  \"layers\": [{\"name\": \"Background\", \"background\": true},\n"
+    "                             {\"name\": \"Title\", \"text\": \"Sale\"}]}],\n"
+    "   \"files\": [{\"name\": \"Photo.psd\", \"file\": \"/photos/Photo.psd\", \"width\": 640,\n"
+    "              \"height\": 480}],\n"
+    "   \"fonts\": [{\"family\": \"Tahoma\", \"style\": \"Regular\", \"postScript\": \"Tahoma\"}],\n"
+    "   \"actionSets\": [{\"name\": \"Default Actions\", \"actions\": [\"Vignette (selection)\"]}],\n"
+    "   \"presets\": {\"contours\": [\"Linear\"], \"patterns\": [\"Bubbles\"],\n"
+    "               \"gradients\": [\"Foreground to Background\"], \"customShapes\": [\"Star\"]}}\n"
+    "\n"
+    "\"documents\" are open from the start, layers listed bottom to top, the last\n"
+    "document active; sizes are in points. \"files\" are documents on pshost's own\n"
+    "disk: an Open of the exact \"file\" path opens one, any other path fails. A font\n"
+    "is chosen in the editor by its family and style (\"Tahoma Regular\"). Without\n"
+    "--fixture pshost starts with nothing: no document, font, action set or preset.\n"
+    "scripts/run.sh passes tools/pshost/start.json: no document open, one file\n"
+    "(/pshost/Sample.psd), a few common fonts, the \"Default Actions\" set and the\n"
+    "preset lists.\n";
 } // namespace
 
 bool parsePsHostOptions(int argc, char* argv[], PsHostOptions& options, std::string& error)

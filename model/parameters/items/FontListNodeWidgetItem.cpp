@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGraphicsSceneHoverEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -201,8 +202,10 @@ QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& b
     m_styleCombo = style;
 
     // The editor commits when the focus leaves both combo boxes while no
-    // list of theirs is open (a list takes the focus while it shows).
+    // list of theirs is open (a list takes the focus while it shows); Escape
+    // outside a list closes it with the value as it was.
     m_activity = 0;
+    m_picked = false;
     for (FocusComboBox* combo : {family, style}) {
         FocusComboBox* other = combo == family ? style : family;
         connect(combo, &FocusComboBox::popupShown, this, [this]() { ++m_activity; });
@@ -214,20 +217,29 @@ QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& b
             if (m_activity <= 0 && !other->hasFocus())
                 commitEditor(onClosed);
         });
+        // Only a family or a style the user chose changes the value.
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this]() { m_picked = true; });
+        combo->installEventFilter(this);
     }
+    m_onClosed = onClosed;
 
+    // A font the list lacks (or an empty list) shows the stored name with
+    // nothing chosen: opening the editor picks no other font. The list is
+    // asked for again when it was emptied since the row last looked.
+    RefreshFontLists();
     const QList<FontFamilyInfo>& families = fontFamilies();
     for (const FontFamilyInfo& info : families)
         family->addItem(info.name);
-    int familyIndex = fontFamilyIndex(m_fontName);
-    if (familyIndex < 0 || familyIndex >= families.size())
-        familyIndex = 0;
-    family->setCurrentIndex(families.isEmpty() ? -1 : familyIndex);
-    if (!families.isEmpty()) {
+    const int familyIndex = fontFamilyIndex(m_fontName);
+    if (familyIndex >= 0 && familyIndex < families.size()) {
+        family->setCurrentIndex(familyIndex);
         for (const FontStyleInfo& s : families[familyIndex].styles)
             style->addItem(s.name);
         const int styleIndex = fontStyleIndex(m_fontName);
         style->setCurrentIndex(styleIndex >= 0 && styleIndex < style->count() ? styleIndex : 0);
+    } else {
+        family->setPlaceholderText(m_fontName);
+        family->setCurrentIndex(-1);
     }
     connect(family, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [style](int index) {
         RefreshFontLists();
@@ -258,14 +270,33 @@ void FontListNodeWidgetItem::commitEditor(EditorClosedCallback onClosed)
         return;
     if (m_splitter && m_splitter->sizes().size() >= 2)
         m_styleWidth = m_splitter->sizes().at(1);
-    const bool chosen = m_familyCombo && m_familyCombo->currentIndex() >= 0;
+    const bool chosen = m_picked && m_familyCombo && m_familyCombo->currentIndex() >= 0;
     const QString name = chosen ? m_familyCombo->currentText() + QLatin1Char(' ') + m_styleCombo->currentText()
                                 : QString();
     m_editor = nullptr;
+    m_picked = false;
     onClosed(container);
-    // Nothing chosen (no fonts known) changes nothing.
+    // Nothing the user chose (no fonts known, Escape, only a look) changes
+    // nothing.
     if (chosen)
         userSetFont(name.trimmed());
+}
+
+bool FontListNodeWidgetItem::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool combo = watched == m_familyCombo || watched == m_styleCombo;
+    const bool escape = (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+                        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    // While a list is open, Escape closes the list alone.
+    if (!combo || !escape || m_activity > 0)
+        return BaseNodeWidgetItem::eventFilter(watched, event);
+    // Escape is the editor's, not a shortcut of the view around it.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) {
+        m_picked = false;
+        commitEditor(m_onClosed);
+    }
+    return true;
 }
 
 bool FontListNodeWidgetItem::hoverEnter(QtNodes::AbstractGraphModel& model, QtNodes::NodeId nodeId,

@@ -11,8 +11,9 @@ class FontListNodeParameterSettings;
 // two drop-down look-alikes with a 4-pixel gap between them that the user
 // drags to share the width (neither part below its minimum). A press on a
 // part embeds a family and a style combo box in a splitter; leaving both
-// commits. A stored font that Photoshop's list lacks keeps its name and is
-// shown in red; the row never stores a font the user did not choose.
+// commits what the user chose there, Escape closes it unchanged. A stored
+// font that Photoshop's list lacks keeps its name and is shown in red; the
+// row never stores a font the user did not choose.
 class FontListNodeWidgetItem : public BaseNodeWidgetItem
 {
     Q_OBJECT
@@ -64,6 +65,10 @@ public:
                    QtNodes::NodeGraphicsObject& node, QGraphicsSceneHoverEvent* event, QRectF itemRect,
                    QPointF pos, QString& toolTip, bool& toolTipChanged) override;
 
+protected:
+    // Escape in the open editor's combo boxes closes it unchanged.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void commitEditor(EditorClosedCallback onClosed);
     void updateElision(const QFontMetrics& metrics);
@@ -73,6 +78,9 @@ private:
     QPointer<FocusComboBox> m_familyCombo;
     QPointer<FocusComboBox> m_styleCombo;
     int m_activity = 0;
+    // The user chose a family or a style in the open editor.
+    bool m_picked = false;
+    EditorClosedCallback m_onClosed;
     QString m_fontName;
     QString m_familyText;
     QString m_styleText;

@@ -219,8 +219,9 @@ TEST(DocumentNodesInTheEditor, WithoutAHostCommandsReportBWerAndGettersGiveFallb
             continue;
         }
         if (d.isCommand()) {
-            if (d.identifier == "ImageSize")
+            if (d.identifier == "ImageSize") {
                 ASSERT_TRUE(node.setConstant(0, D(10)));
+            }
             EXPECT_NO_THROW(node.execute(false));
             EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
             continue;

@@ -341,8 +341,9 @@ TEST(ShapesInTheEditor, WithoutAHostCommandsFailOnceAndOutputsGiveTheirFailureVa
                 << d.identifier;
             const NodeValue value = node->declaredOutputValue(output);
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
-            if (key == "result" || key.rfind("is_", 0) == 0)
+            if (key == "result" || key.rfind("is_", 0) == 0) {
                 EXPECT_EQ(describeValue(value), describeValue(B(false))) << d.identifier << " " << key;
+            }
         }
     }
 }

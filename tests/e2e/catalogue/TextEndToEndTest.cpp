@@ -30,3 +30,22 @@ TEST_F(EndToEndTest, TextLayerCommandsPlayInOrder)
     EXPECT_GT(antiAlias, set) << events.toStdString();
     EXPECT_TRUE(events.contains("'T   ' enum 'Annt' 'AnSm'")) << events.toStdString();
 }
+
+// The state scripts/run.sh starts pshost from: the node's own font is one of
+// Photoshop's fonts in the editor, and a new document takes a text layer in
+// it without the user choosing any.
+TEST_F(EndToEndTest, TheStartingStateOfRunShHasTheFontANewTextLayerStartsWith)
+{
+    startBoth({"--fixture", QStringLiteral(BW_PSHOST_START_FIXTURE)});
+    editor->send(QStringLiteral("font Tahoma Regular"));
+    EXPECT_EQ(editor->waitFor("font "), QStringLiteral("font listed Tahoma Regular"));
+    editor->send(QStringLiteral("font Gone Sans Regular"));
+    EXPECT_EQ(editor->waitFor("font "), QStringLiteral("font missing Gone Sans Regular"));
+    const QString events = playToEnd(writeCommandChainAction(
+        user.path("text.bwf"), "Text",
+        {{"CreateDocument", {{"name", QStringLiteral("Card")}}}, {"NewTextLayer", {{"text", QStringLiteral("Hello")}}}}));
+    EXPECT_EQ(events.count("'Mk  '"), 2) << events.toStdString();
+    EXPECT_GT(events.indexOf("'TxLr'"), events.indexOf("'Dcmn'")) << events.toStdString();
+    EXPECT_TRUE(events.contains("'Txt ' TEXT \"Hello\"")) << events.toStdString();
+    EXPECT_TRUE(events.contains("\"fontPostScriptName\" TEXT \"Tahoma\"")) << events.toStdString();
+}

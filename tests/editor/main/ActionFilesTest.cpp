@@ -169,6 +169,84 @@ TEST_F(ActionFiles, DroppedFilesEndAsOneRunAtTheDropRow)
     EXPECT_EQ(captions(2), (QStringList{"y", "z"}));
 }
 
+// New files that cannot be read join the list marked, with the reason in
+// their tool tip, and one message names them; files that read, and files
+// moved from another category, are neither marked nor named.
+TEST_F(ActionFiles, ImportAndDropSayWhichNewFilesCannotBeReadAndMarkTheirCards)
+{
+    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("The file cannot be opened");
+        return f.readAll().startsWith("NAME:") ? QString() : QStringLiteral("Cut short at byte 7");
+    });
+    writeFile("good", "NAME:Good\n");
+    writeFile("half", "{\"info\"");
+    writeFile("worse", "{");
+    writeFile("dropped", "{\"nod");
+    const struct
+    {
+        const char* name;
+        bool drop;
+        QStringList files;
+        QStringList named;     // in the one message
+        QStringList unnamed;   // not in it
+    } cases[] = {
+        {"import", false, {file("good"), file("half"), file("x"), file("worse")}, {"half.bwf", "worse.bwf"},
+         {"good.bwf", "x.bwf"}},
+        {"drop", true, {file("dropped"), file("y")}, {"dropped.bwf"}, {"y.bwf"}},
+    };
+    for (const auto& c : cases) {
+        QStringList boxes;
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                if (box->icon() == QMessageBox::Warning)
+                    boxes << box->text();
+            }
+            return int(QMessageBox::Yes);
+        });
+        if (c.drop)
+            m_window->addDroppedActionFiles(c.files, 0);
+        else
+            m_window->importActionFiles(c.files);
+        ASSERT_EQ(boxes.size(), 1) << c.name;
+        for (const QString& named : c.named)
+            EXPECT_TRUE(boxes[0].contains(named)) << c.name << ": " << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains("Cut short at byte 7")) << c.name;
+        for (const QString& unnamed : c.unnamed)
+            EXPECT_FALSE(boxes[0].contains(unnamed)) << c.name << ": " << unnamed.toStdString();
+    }
+    ActionTreeModel* model = m_window->actionsModel();
+    const auto problemOf = [&](const char* name) {
+        const QModelIndex index = model->indexFor(ActionTreeItem::itemsForFile(file(name)).value(0));
+        EXPECT_TRUE(index.isValid()) << name;
+        return std::make_pair(index.data(ActionTreeModel::ReadProblemRole).toString(),
+                              index.data(Qt::ToolTipRole).toString());
+    };
+    for (const char* name : {"half", "worse", "dropped"}) {
+        const auto [problem, tip] = problemOf(name);
+        EXPECT_EQ(problem, QStringLiteral("Cut short at byte 7")) << name;
+        EXPECT_TRUE(tip.contains(file(name)) && tip.contains(problem) && tip.contains("cannot be played")) << name;
+    }
+    for (const char* name : {"good", "x", "y"}) {
+        const auto [problem, tip] = problemOf(name);
+        EXPECT_EQ(problem, QString()) << name;
+        EXPECT_EQ(tip, file(name)) << name;
+    }
+    // A mended file's mark goes when it is known to read again.
+    m_window->setActionReadProblem(file("half"), QString());
+    EXPECT_EQ(problemOf("half").first, QString());
+    // Files that all read give no message.
+    writeFile("fine", "NAME:Fine\n");
+    int asks = 0;
+    ScopedModalDialogRunner quiet([&](QDialog&) {
+        ++asks;
+        return int(QMessageBox::Yes);
+    });
+    m_window->importActionFiles({file("fine")});
+    EXPECT_EQ(asks, 0);
+}
+
 TEST_F(ActionFiles, FileDropShowsPlaceholdersAndPlacesTheFiles)
 {
     EXPECT_TRUE(m_window->onDragAndDropFileAllowed(QStringLiteral("/x/A.BWF")));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QSet>
 
 #include <memory>
 
@@ -144,6 +145,40 @@ TEST(ActionDelegate, EmptyPlaceholderPaintsOnlyTheDashedFrame)
     const QColor inside = image.pixelColor(60, 100);
     EXPECT_GT(inside.red(), inside.green());
     EXPECT_GT(inside.blue(), inside.green());
+}
+
+// A card whose file cannot be read: its caption and the note under it in the
+// not-found red, its icon faded; a readable card has no red text.
+TEST(ActionDelegate, ACardWhoseFileCannotBeReadShowsIt)
+{
+    const auto paintCard = [](const QString& problem) {
+        Fixture f;
+        f.model->setData(f.actionIndex(), problem, ActionTreeModel::ReadProblemRole);
+        QImage image(138, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 138, 150);
+        option.font = f.view.font();
+        f.delegate->paint(&painter, option, f.actionIndex());
+        return image;
+    };
+    // Pixels of reddish text in the rows of the caption and the note.
+    const auto redRows = [](const QImage& image) {
+        QSet<int> rows;
+        for (int y = 60; y < 92; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 120 && c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+                    rows.insert(y < 74 ? 0 : 1);
+            }
+        return rows;
+    };
+    const QImage unreadable = paintCard(QStringLiteral("Not a JSON document"));
+    const QImage readable = paintCard(QString());
+    EXPECT_EQ(redRows(unreadable), (QSet<int>{0, 1})) << "the caption and the note";
+    EXPECT_TRUE(redRows(readable).isEmpty());
+    EXPECT_NE(unreadable.copy(0, 0, 138, 60), readable.copy(0, 0, 138, 60)) << "the icon differs";
 }
 
 TEST(CategoryDelegate, EditorStartsRightOfTheIconAndCommits)

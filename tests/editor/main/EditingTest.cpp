@@ -5,6 +5,8 @@
 // to save first.
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
+#include "editor/docks/NodesList.h"
+#include "editor/docks/NodesListTreeView.h"
 #include "editor/main/MainWindow.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "editor/window/DocumentPrompts.h"
@@ -12,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -135,6 +140,55 @@ TEST_F(EditingTest, ClosingTheMainWindowAsksTheOpenEditorToSaveFirst)
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(listed(), QStringList{path});
+}
+
+// The editor window is kept between actions; each new or opened action
+// starts with an empty nodes search, the list as the empty search shows it.
+TEST_F(EditingTest, EveryActionTheEditorOpensStartsWithAnEmptyNodesSearch)
+{
+    m_window->onActionNew();
+    BrindlewickEditor* window = editor();
+    ASSERT_NE(window, nullptr);
+    auto prompts = std::make_shared<FixedPrompts>();
+    window->setPrompts(prompts);
+    QLineEdit* search = window->nodesSearchField();
+    ASSERT_NE(search, nullptr);
+    NodesListTreeView* view = window->nodesList()->view();
+    // The rows the list hides, walked over the whole model.
+    const std::function<int(const QModelIndex&)> hidden = [&](const QModelIndex& parent) {
+        int count = 0;
+        for (int row = 0; row < view->model()->rowCount(parent); ++row)
+            count += (view->isRowHidden(row, parent) ? 1 : 0) + hidden(view->model()->index(row, 0, parent));
+        return count;
+    };
+    // What the empty search shows (empty folders hidden, as after a search).
+    search->setText(QStringLiteral("x"));
+    search->clear();
+    const int emptySearch = hidden(QModelIndex());
+    const QString path = m_dir.filePath("searched.bwf");
+    prompts->fileName = path;
+    const struct
+    {
+        const char* name;
+        std::function<void()> reopen;
+    } cases[] = {
+        {"a new action", [&] { m_window->onActionNew(); }},
+        {"an action opened for editing",
+         [&] { emit m_window->actionsModel()->editActionClicked(m_window->actionsModel()->root()->categories()[0]->actions().first()); }},
+    };
+    for (const auto& c : cases) {
+        search->setText(QStringLiteral("gauss"));
+        EXPECT_GT(hidden(QModelIndex()), emptySearch) << c.name << ": the search hides entries";
+        window->close(); // the first close saves the new action under path
+        c.reopen();
+        ASSERT_EQ(editor(), window) << c.name;
+        ASSERT_TRUE(window->isVisible()) << c.name;
+        EXPECT_EQ(search->text(), QString()) << c.name;
+        EXPECT_EQ(hidden(QModelIndex()), emptySearch) << c.name;
+        search->setText(QStringLiteral("layer"));
+        EXPECT_EQ(search->text(), QStringLiteral("layer")) << c.name << ": typing starts a search of its own";
+    }
+    window->close();
 }
 
 } // namespace

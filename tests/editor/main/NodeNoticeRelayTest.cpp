@@ -82,8 +82,9 @@ TEST_F(NodeNoticeRelayTest, TheFirstNoticeAfterAQuietSpellIsShownAtOnceTheNextAf
     relay.offer(2, "third");
     QCoreApplication::processEvents();
     // (A machine too busy to get here within the interval has let it run.)
-    if (sinceFirst.elapsed() < NodeNoticeRelay::kIntervalMs)
+    if (sinceFirst.elapsed() < NodeNoticeRelay::kIntervalMs) {
         EXPECT_EQ(delivered.size(), 1u) << "held within the interval";
+    }
     settle();
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1].scriptId, 2u);

@@ -78,26 +78,35 @@ TEST_F(RunContextTest, LoadGivesCaptionInputsAndTheNodesReachedFromStart)
 
 TEST_F(RunContextTest, FilesThatCannotRunAreRefusedAndLeaveTheContextReset)
 {
+    const QByteArray whole = action("Whole", kCount);
     const struct
     {
         const char* name;
         const char* file;
         QByteArray bytes;
+        const char* reason; // a part of loadError()
     } cases[] = {
-        {"missing file", "absent.bwf", QByteArray()},
-        {"not JSON", "broken.bwf", "{ this is not"},
-        {"no Start node", "nostart.bwf", action("x", "", R"("algorithm": {"nodes": [{"id": 4, "name": "Branch"}]})")},
+        {"missing file", "absent.bwf", QByteArray(), "cannot be opened"},
+        {"not JSON", "broken.bwf", "{ this is not", "Not a JSON document"},
+        {"cut in half", "half.bwf", whole.left(whole.size() / 2), "Not a JSON document"},
+        {"no Start node", "nostart.bwf", action("x", "", R"("algorithm": {"nodes": [{"id": 4, "name": "Branch"}]})"),
+         "no Start node"},
         // A ".BWB" name is read as the binary form, whatever it holds.
-        {"JSON under a binary name", "json.BWB", action("x", "")},
+        {"JSON under a binary name", "json.BWB", action("x", ""), "Not a binary action file"},
     };
     for (const auto& c : cases) {
         const QString path = c.bytes.isNull() ? m_dir.filePath(c.file) : write(c.file, c.bytes);
         RunScriptSceneContext context;
         EXPECT_FALSE(context.loadFromFile(path)) << c.name;
         EXPECT_FALSE(context.isLoaded()) << c.name;
+        EXPECT_TRUE(context.loadError().contains(QLatin1String(c.reason))) << c.name << ": "
+                                                                           << context.loadError().toStdString();
         EXPECT_TRUE(context.nodes().isEmpty() && context.inputs().isEmpty()) << c.name;
         EXPECT_FALSE(context.prepareRun(&m_parent, QString(), false)) << c.name;
     }
+    RunScriptSceneContext context;
+    ASSERT_TRUE(context.loadFromFile(write("whole.bwf", whole)));
+    EXPECT_TRUE(context.loadError().isEmpty());
 }
 
 TEST_F(RunContextTest, NoPromptWithoutInputsOrWhenNotAsked)
@@ -220,7 +229,14 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
     EXPECT_EQ(context.inputs().size(), 1);
     // A file that holds no action keeps its file name as its caption.
     EXPECT_EQ(ActionCaptionCodec::readCaption(write("other.bwf", "not an action")), "other.bwf");
+    // What Play would say of a file is what the list says of it.
+    EXPECT_EQ(ActionCaptionCodec::readProblem(path), QString());
+    const QByteArray bytes = action("Cut", kCount);
+    const QString cut = write("cut.bwf", bytes.left(bytes.size() - 10));
+    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("Not a JSON document"))
+        << ActionCaptionCodec::readProblem(cut).toStdString();
     ActionCaptionCodec::uninstall();
+    EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";
 }
 
 } // namespace

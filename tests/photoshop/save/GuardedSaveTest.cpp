@@ -61,8 +61,9 @@ protected:
         const std::vector<OSErr> reports = node.reports();
         // What the builder returns is the report of a direct play or of a
         // failure before any play; a queued save returns 0 and reports later.
-        if (returned != noErr)
+        if (returned != noErr) {
             EXPECT_EQ(reports, std::vector<OSErr>{returned});
+        }
         return reports;
     }
     std::string newFile() const { return hostSavedFileContent({fs::u8path(target).u16string(), kClassSavePng, false, u"Poster"}); }

@@ -131,11 +131,11 @@ TEST_F(InformationListsTest, AFilledFontListIsKeptAndAnEmptyOneIsReadAgain)
 TEST_F(InformationListsTest, ActionSetsPassOverUnreadableSetsAndActionsAndAreReadEachTime)
 {
     std::vector<HostActionSet>& sets = host->application().actionSets;
-    sets.push_back({u"Default", true, {u"Vignette", std::nullopt, u"Frame"}});
-    sets.push_back({std::nullopt, true, {u"Hidden"}});
-    sets.push_back({u"Empty", true, {}});
-    sets.push_back({u"Uncounted", false, {u"A"}});
-    sets.push_back({u"Last", true, {u"Z"}});
+    sets.push_back({u"Default", true, {u"Vignette", std::nullopt, u"Frame"}, 0, {}});
+    sets.push_back({std::nullopt, true, {u"Hidden"}, 0, {}});
+    sets.push_back({u"Empty", true, {}, 0, {}});
+    sets.push_back({u"Uncounted", false, {u"A"}, 0, {}});
+    sets.push_back({u"Last", true, {u"Z"}, 0, {}});
     EXPECT_EQ(describe(lists.actionSets()), "Default[Vignette,Frame,]Empty[]Last[Z,]");
     sets.erase(sets.begin());
     EXPECT_EQ(describe(lists.actionSets()), "Empty[]Last[Z,]");
@@ -174,7 +174,7 @@ TEST_F(InformationListsTest, ThreadsThatReadAtOnceSeeWholeListsFilledOnce)
 {
     setHostFonts(*host, {{u"Arial", u"Bold", u"Arial-B"}, {u"Arial", u"Regular", u"Arial-R"}});
     addHostPresets(*host, kClassGradientPreset, {u"Blue", u"Red"});
-    host->application().actionSets.push_back({u"Default", true, {u"Vignette"}});
+    host->application().actionSets.push_back({u"Default", true, {u"Vignette"}, 0, {}});
     std::vector<std::thread> readers;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 4; ++t) {

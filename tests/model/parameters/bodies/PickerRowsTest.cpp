@@ -255,12 +255,80 @@ TEST_F(PickerRows, TheFontEditorCommitsTheChosenFamilyAndStyleWhenLeft)
     family->hidePopup();
     EXPECT_EQ(family->currentText(), QStringLiteral("Arial"));
     EXPECT_EQ(style->currentText(), QStringLiteral("Bold"));
-    family->setCurrentIndex(1); // Tahoma: its styles replace Arial's
+    QTest::keyClick(family, Qt::Key_Down); // Tahoma: its styles replace Arial's
+    EXPECT_EQ(family->currentText(), QStringLiteral("Tahoma"));
     EXPECT_EQ(style->currentText(), QStringLiteral("Regular"));
     editor->clickAway();
     EXPECT_EQ(font->editor(), nullptr);
     EXPECT_EQ(font->currentFont(), QStringLiteral("Tahoma Regular"));
     EXPECT_EQ(editor->stack.count(), 1);
+}
+
+// Opening the editor and leaving it, by a click elsewhere or by Escape, keeps
+// the stored font when the user chose none: whether the list holds it, lacks
+// it or is empty. A choice is kept when the editor is left, not on Escape.
+TEST_F(PickerRows, TheFontEditorKeepsTheStoredFontUnlessTheUserChoosesAnother)
+{
+    enum Leave
+    {
+        ClickAway,
+        Escape
+    };
+    const struct
+    {
+        const char* stored;
+        bool emptyList;
+        int pick; // the family the user chooses, -1 for none
+        Leave leave;
+        const char* kept;
+    } cases[] = {
+        {"Tahoma Regular", false, -1, ClickAway, "Tahoma Regular"},
+        {"Tahoma Regular", false, -1, Escape, "Tahoma Regular"},
+        {"Gone Sans Italic", false, -1, ClickAway, "Gone Sans Italic"},
+        {"Gone Sans Italic", false, -1, Escape, "Gone Sans Italic"},
+        {"Tahoma Regular", true, -1, ClickAway, "Tahoma Regular"},
+        {"Tahoma Regular", true, -1, Escape, "Tahoma Regular"},
+        {"Gone Sans Italic", false, 0, Escape, "Gone Sans Italic"},
+        {"Gone Sans Italic", false, 0, ClickAway, "Arial Regular"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.stored) + (c.emptyList ? " (no fonts)" : "") + " pick " +
+                                  std::to_string(c.pick) + (c.leave == Escape ? " Escape" : " away");
+        provider->setFonts(c.emptyList ? QList<FontFamilyInfo>{}
+                                       : QList<FontFamilyInfo>{
+                                             {QStringLiteral("Arial"),
+                                              {{QStringLiteral("Regular"), {}}, {QStringLiteral("Bold"), {}}}},
+                                             {QStringLiteral("Tahoma"), {{QStringLiteral("Regular"), {}}}}});
+        clearFontLists();
+        auto* font = editor->rowAs<FontListNodeWidgetItem>(id, FontRow);
+        font->userSetFont(QString::fromLatin1(c.stored));
+        editor->paint();
+        const int changes = editor->stack.count();
+        editor->hoverClick(editor->item(id).mapToScene(font->familyRect().center()));
+        ASSERT_TRUE(font->editor()) << label;
+        QComboBox* family = font->familyCombo();
+        family->hidePopup();
+        if (font->isFontMissing()) {
+            EXPECT_EQ(family->currentIndex(), -1) << label << ": opening picks no font";
+        }
+        if (c.pick >= 0) {
+            // The user steps to the family with the keyboard.
+            for (int step = family->currentIndex(); step < c.pick; ++step)
+                QTest::keyClick(family, Qt::Key_Down);
+            ASSERT_EQ(family->currentIndex(), c.pick) << label;
+        }
+        if (c.leave == Escape) {
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : editor->view.get();
+            QTest::keyClick(focused, Qt::Key_Escape);
+            canvastest::flushPosted();
+        } else {
+            editor->clickAway();
+        }
+        EXPECT_EQ(font->editor(), nullptr) << label;
+        EXPECT_EQ(font->currentFont(), QString::fromLatin1(c.kept)) << label;
+        EXPECT_EQ(editor->stack.count(), changes + (c.pick >= 0 && c.leave == ClickAway ? 1 : 0)) << label;
+        editor->paint();
+    }
 }
 
 // --- action ----------------------------------------------------------------------
