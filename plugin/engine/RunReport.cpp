@@ -26,12 +26,8 @@ struct KnownResult
     const char* meaning;
 };
 constexpr KnownResult kKnownResults[] = {
-    {-30011, "no document open"},
-    {-30001, "not available"},
-    {-128, "cancelled"},
-    {paramErr, "parameter error"},
-    {-30007, "parameter error"},
-    {kErrParm, "parameter error"},
+    {-30011, "no document open"},  {-30001, "not available"},   {-128, "cancelled"},
+    {paramErr, "parameter error"}, {-30007, "parameter error"}, {kErrParm, "parameter error"},
 };
 
 } // namespace

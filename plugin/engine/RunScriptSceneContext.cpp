@@ -8,10 +8,10 @@
 #include <rapidjson/document.h>
 
 #include "model/values/RapidJsonBridge.h"
+#include "plugin/engine/RunReport.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
-#include "plugin/engine/RunReport.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/MissingAnswers.h"
 #include "plugin/model/StartModel.h"
