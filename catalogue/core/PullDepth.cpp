@@ -78,7 +78,7 @@ void rethrowRefusedPull()
 {
     try {
         throw;
-    } catch (const PullTooDeep&) {
+    } catch (const PullRefused&) {
         throw;
     } catch (...) {
     }

@@ -17,10 +17,18 @@ constexpr int kMaxPullDepth = 2000;
 // work (a host command, a file or text service) and for unwinding.
 constexpr std::size_t kPullStackReserve = 512 * 1024;
 
-class PullTooDeep : public std::runtime_error
+// A pull that is refused: the value it asked for is not computed, and the
+// node that asked must not run on what it would otherwise read instead.
+class PullRefused : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+class PullTooDeep : public PullRefused
+{
+public:
+    using PullRefused::PullRefused;
 };
 
 class PullDepthGuard
@@ -54,7 +62,7 @@ private:
 };
 
 // Called inside a catch block of a node's execution: rethrows the exception
-// being handled when it is a refused pull, so that it ends the run with its
-// text instead of being turned into the node's error code; does nothing for
-// any other exception.
+// being handled when it is a refused pull (PullRefused), so that it ends the
+// run with its text instead of being turned into the node's error code; does
+// nothing for any other exception.
 void rethrowRefusedPull();

@@ -257,6 +257,7 @@ void MainWindow::startCommandServer()
     connect(m_nodeNotices, &NodeNoticeRelay::latest, this, &MainWindow::onNewNodeExecStarted);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptStarted, this, &MainWindow::onScriptStarted);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::scriptFinished, this, &MainWindow::onScriptFinished);
+    connect(m_commandServer, &PhotoshopPluginCommandsProcessor::runReportLine, this, &MainWindow::onRunReportLine);
     connect(m_commandServer, &PhotoshopPluginCommandsProcessor::serverFailed, this,
             &MainWindow::onCommandServerFailed);
     m_commandServer->start(QThread::InheritPriority);

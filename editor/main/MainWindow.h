@@ -124,6 +124,9 @@ public slots:
     void onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
     void onNewNodeExecStarted(quint32 scriptID, const QString& nodeCaption);
     void onScriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
+    // A line of the plug-in's report on the run: a node that failed, or why
+    // the run ended early (PhotoshopPluginCommandsProcessor::ReportKind).
+    void onRunReportLine(const QString& line, int kind);
     void onStopScriptExecution();
     void onLibraryNodeModified();
     void onShowOutputWindow(bool checked);
@@ -346,4 +349,8 @@ private:
     };
     bool m_waitingForStart = false;
     std::optional<PendingFinish> m_pendingFinish;
+    // What the plug-in reported of the current run: whether nodes failed,
+    // and why the run ended early (empty while it did not).
+    bool m_runNodesFailed = false;
+    QString m_runEndReason;
 };

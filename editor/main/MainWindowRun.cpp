@@ -12,6 +12,7 @@
 #include "files/library/LibraryCollection.h"
 #include "link/core/ActionStartRequester.h"
 #include "link/core/LinkDiagnostics.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
 #include "link/core/UserInputBlocker.h"
 #include "link/curve/LinkPorts.h"
@@ -105,6 +106,20 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         setActionReadProblem(path, QString());
     m_currentActionPath = path;
 
+    // Nodes the editor could not make the plug-in cannot make either: the
+    // run is refused here, in the words the plug-in would use.
+    if (!context->unknownNodes().isEmpty()) {
+        QStringList named;
+        for (const QString& type : context->unknownNodes())
+            named << QLatin1Char('"') + type + QLatin1Char('"');
+        const QString reason = tr("The action \"%1\" is not run: it holds nodes the plug-in cannot make: %2.")
+                                   .arg(path, named.join(QStringLiteral(", ")));
+        qWarning().noquote() << reason;
+        emit BrindlewickLogger::instance()->newSystemMessage(reason.toHtmlEscaped() + QStringLiteral("<br>"));
+        showMessage(QMessageBox::Warning, tr("Brindlewick"), reason.toHtmlEscaped());
+        return;
+    }
+
     // Without the command server the plug-in could run the action but never
     // report back: the progress form would wait for nothing.
     if (!m_commandServerProblem.isEmpty()) {
@@ -192,6 +207,8 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     });
     m_waitingForStart = true;
     m_pendingFinish.reset();
+    m_runNodesFailed = false;
+    m_runEndReason.clear();
     waitTimer.start(m_session.timeout(kWaitDialogDelayMs));
     requester->start(QThread::InheritPriority);
     loop.exec();
@@ -285,10 +302,21 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
         return;
     const QString name = (scriptTitle.isEmpty() ? scriptFileName : scriptTitle).toHtmlEscaped();
     BrindlewickLogger* log = BrindlewickLogger::instance();
+    // A run the plug-in ended early did not finish, whatever else it did; a
+    // cancel is the user's own end.
+    const bool endedEarly = !m_scriptCanceled && !m_runEndReason.isEmpty();
     if (m_scriptCanceled) {
         qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
                           << ")] canceled.";
         emit log->newSystemMessage(tr("Action [%1] canceled.<br>").arg(name));
+    } else if (endedEarly) {
+        qWarning().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" ("
+                             << qUtf8Printable(scriptFileName) << ")] did not finish: " << qUtf8Printable(m_runEndReason);
+        emit log->newSystemMessage(tr("Action [%1] did not finish.<br>").arg(name));
+    } else if (m_runNodesFailed) {
+        qWarning().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" ("
+                             << qUtf8Printable(scriptFileName) << ")] finished, but some of its nodes failed.";
+        emit log->newSystemMessage(tr("Action [%1] finished, but some of its nodes failed.<br>").arg(name));
     } else {
         qInfo().nospace() << "Action [\"" << qUtf8Printable(scriptTitle) << "\" (" << qUtf8Printable(scriptFileName)
                           << ")] finished.";
@@ -301,12 +329,37 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
         m_nodeNotices->discard();
     closeProgressForm();
     if (!m_startedByShortcut) {
-        QMessageBox box(QMessageBox::Information, QString(),
-                        m_scriptCanceled ? tr("Action execution canceled.") : tr("Action execution finished!"),
-                        QMessageBox::Ok, this);
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::Information;
+        if (m_scriptCanceled) {
+            text = tr("Action execution canceled.");
+        } else if (endedEarly) {
+            icon = QMessageBox::Warning;
+            text = tr("Action execution did not finish: %1").arg(m_runEndReason.toHtmlEscaped());
+            if (m_runNodesFailed)
+                text += tr("<br>Some nodes failed before that: the Output Window names them.");
+        } else if (m_runNodesFailed) {
+            icon = QMessageBox::Warning;
+            text = tr("Action execution finished, but some nodes failed: the Output Window names them.");
+        } else {
+            text = tr("Action execution finished!");
+        }
+        QMessageBox box(icon, QString(), text, QMessageBox::Ok, this);
         ModalDialogRunner::exec(box);
     }
     m_scriptRunning = false;
+}
+
+void MainWindow::onRunReportLine(const QString& line, int kind)
+{
+    // Lines of an earlier run still on their way would be told with this one:
+    // only lines while a run is awaited or goes count.
+    if (!m_scriptRunning && !m_waitingForStart)
+        return;
+    if (kind == PhotoshopPluginCommandsProcessor::FailedNodeLine)
+        m_runNodesFailed = true;
+    else if (kind == PhotoshopPluginCommandsProcessor::RunEndedLine && m_runEndReason.isEmpty())
+        m_runEndReason = line;
 }
 
 void MainWindow::closeProgressForm()

@@ -33,6 +33,7 @@ void RunScriptSceneContext::reset()
     m_outConnections.clear();
     m_inConnections.clear();
     m_nodeSet.clear();
+    m_unknownNodes.clear();
     m_customNodes.clear();
     clearVariables(false);
     clearInputs(false);
@@ -99,6 +100,7 @@ bool RunScriptSceneContext::loadFromFile(const QString& path)
         return false;
     }
     computeNodeSet(m_startNodeId);
+    m_unknownNodes = file->unknownNodes();
     m_caption = file->name;
     linkAndAttach();
     m_lastModified = QFileInfo(path).lastModified();

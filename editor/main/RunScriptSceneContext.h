@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -58,6 +59,10 @@ public:
     // The nodes connected to the Start node, directly or through others, by
     // connections followed in either direction (the Start node included).
     const QSet<QtNodes::NodeId>& nodeSet() const { return m_nodeSet; }
+    // The node records of the file no node could be made of (their type
+    // names): the plug-in cannot make them either, so such an action is not
+    // played.
+    const QStringList& unknownNodes() const { return m_unknownNodes; }
 
 private:
     void reset();
@@ -79,5 +84,6 @@ private:
     ConnectionsMap m_outConnections;
     ConnectionsMap m_inConnections;
     QSet<QtNodes::NodeId> m_nodeSet;
+    QStringList m_unknownNodes;
     std::shared_ptr<bool> m_cancelFlag;
 };

@@ -88,9 +88,11 @@ void PhotoshopPluginCommandsProcessor::registerHostCommands()
                    [this](auto&, auto& reply) { reply.appendFlag(m_services.librariesModified()); });
     m_commands.add(kOutputLine, [this](auto& request, auto& reply) {
         QString line;
-        bool writeTime;
-        request.readText(line).readFlag(writeTime);
-        m_services.writeOutputLine(line, writeTime);
+        std::uint8_t writeTime;
+        request.readText(line).readByte(writeTime);
+        m_services.writeOutputLine(line, writeTime != 0);
+        if (writeTime == FailedNodeLine || writeTime == RunEndedLine)
+            emit runReportLine(line, writeTime);
         reply.appendInt32(kDone);
     });
 }

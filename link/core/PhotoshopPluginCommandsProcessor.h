@@ -18,6 +18,14 @@ class PhotoshopPluginCommandsProcessor : public QThread
     Q_OBJECT
 
 public:
+    // The write-time bytes of the report lines: a node that failed (or how
+    // many did), and why a run ended early. 1 is an ordinary line.
+    enum ReportKind
+    {
+        FailedNodeLine = 2,
+        RunEndedLine = 3,
+    };
+
     PhotoshopPluginCommandsProcessor(EditorCommandServices& services, QObject* parent,
                                      LinkSession& session = zmqContext());
     // Stops the loop and waits for it: the thread never outlives the object
@@ -32,6 +40,10 @@ signals:
     void scriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
     void scriptFinished(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle);
     void newNodeStarted(quint32 scriptID, const QString& nodeCaption);
+    // An output line of the run's own report (besides going to the output
+    // window): the plug-in marks it by its write-time byte, which stays
+    // non-zero, so the line is shown with its time as any other.
+    void runReportLine(const QString& line, int kind);
     // The server could not start (the port is taken, the link is refused):
     // the message is for the user.
     void serverFailed(const QString& message);

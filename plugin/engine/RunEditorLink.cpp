@@ -39,7 +39,9 @@ template<typename Exchange> void notice(Exchange exchange)
     RunLinkState* run = currentRunLinkState();
     if (run && run->editorSilent())
         return;
-    if (!guarded(exchange) && run)
+    // An exchange given up because the run was stopped says nothing about
+    // the editor: the run's finished notice is still owed.
+    if (!guarded(exchange) && run && !run->stopped())
         run->markEditorSilent();
 }
 
@@ -73,6 +75,7 @@ public:
     }
     void scriptFinished(std::int32_t number, const std::u16string& path, const std::u16string& name) override
     {
+        const WholeWait whole;
         notice([&] { return notifyScriptFinished(number, path, name); });
     }
     void nodeStarted(std::int32_t number, const std::u16string& caption) override
@@ -82,6 +85,11 @@ public:
     void outputLine(const std::string& line) override
     {
         notice([&] { return requestEditorWriteOutput(toUtf16(line), true); });
+    }
+    void reportLine(const std::string& line, Report kind) override
+    {
+        const std::uint8_t lineKind = kind == Report::FailedNode ? kFailedNodeLine : kRunEndedLine;
+        notice([&] { return requestEditorWriteReport(toUtf16(line), lineKind); });
     }
 };
 

@@ -24,12 +24,33 @@ public:
                                 const std::u16string& actionName) = 0;
     virtual void nodeStarted(std::int32_t scriptNumber, const std::u16string& caption) = 0;
     virtual void outputLine(const std::string& line) = 0;
+    // A line of the run's own report: a node that failed (or the count of
+    // those that did), or why the run did not finish. The editor shows it as
+    // an output line and tells the user about it when the run ends.
+    enum class Report
+    {
+        FailedNode,
+        RunEnded,
+    };
+    virtual void reportLine(const std::string& line, Report kind)
+    {
+        (void)kind;
+        outputLine(line);
+    }
 };
+
+// The output line's write-time byte of a report line: still non-zero (the
+// line is shown with its time), and telling the editor what the line is.
+// 1 is an ordinary line.
+constexpr std::uint8_t kFailedNodeLine = 2;
+constexpr std::uint8_t kRunEndedLine = 3;
 
 // Over the editor link. A failing exchange (no link, a terminated context)
 // is written to the error stream and the run goes on. Inside a run (a
 // RunLinkScope on the thread) every one of these is a notice: after one went
-// unanswered, the run's later ones are not sent.
+// unanswered, the run's later ones are not sent; one given up because the
+// run was stopped does not count, and the finished notice waits its whole
+// time-out, also for a stopped run.
 std::unique_ptr<RunEditorLink> makeLinkedEditor();
 
 } // namespace plugin

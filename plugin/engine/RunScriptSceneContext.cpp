@@ -8,10 +8,12 @@
 #include <rapidjson/document.h>
 
 #include "model/values/RapidJsonBridge.h"
+#include "plugin/engine/RunReport.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
+#include "plugin/model/MissingAnswers.h"
 #include "plugin/model/StartModel.h"
 #include "plugin/model/TypesRegistry.h"
 #include "plugin/model/custom/CustomNodeCycles.h"
@@ -142,8 +144,8 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
                                    "\" contains itself, through its own graph or its libraries: \"" + filePath +
                                    "\" is not run.";
         std::cerr << reason << std::endl;
-        if (failureReported)
-            failureReported(reason);
+        if (reportLine)
+            reportLine(reason, RunEditorLink::Report::RunEnded);
         clear();
         return false;
     }
@@ -232,6 +234,11 @@ bool RunScriptSceneContext::runWithParameters(const std::string& text)
     executeFlag = false;
     m_lastRunBegan = false;
     m_lastRunFailed = false;
+    m_failedNodes = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_reportMutex);
+        m_pendingReport.clear();
+    }
     m_linkState = currentRunLinkState();
     if (!loaded)
         return false;
@@ -270,23 +277,69 @@ void RunScriptSceneContext::runPreparedScript()
     // A needed answer that was missing while the next node was chosen ended
     // the run with no node to name.
     if (m_linkState && !m_lastRunFailed) {
-        if (const std::optional<std::string> missing = m_linkState->unanswered())
-            reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: " + *missing + ".");
+        if (const std::optional<std::string> missing = m_linkState->unanswered()) {
+            const std::string asking = m_linkState->unansweredNode();
+            reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: " +
+                          (asking.empty() ? *missing : asking + " failed: " + *missing) + ".");
+        }
     }
-    if (scriptFinished)
-        scriptFinished();
+    if (m_failedNodes > kNamedFailedNodes)
+        queueReport(moreFailedNodesLine(m_failedNodes), RunEditorLink::Report::FailedNode);
+    {
+        // A stopped run still owes the editor its report and its end.
+        const WholeWait whole;
+        flushReport();
+        if (scriptFinished)
+            scriptFinished();
+    }
 }
 
 void RunScriptSceneContext::reportFailure(const std::string& line)
 {
     if (m_lastRunFailed.exchange(true))
         return;
-    if (failureReported)
-        failureReported(line);
+    queueReport(line, RunEditorLink::Report::RunEnded);
 }
 
-bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr)
+void RunScriptSceneContext::queueReport(std::string line, RunEditorLink::Report kind)
 {
+    std::lock_guard<std::mutex> lock(m_reportMutex);
+    m_pendingReport.emplace_back(std::move(line), kind);
+}
+
+void RunScriptSceneContext::flushReport()
+{
+    std::vector<std::pair<std::string, RunEditorLink::Report>> lines;
+    {
+        std::lock_guard<std::mutex> lock(m_reportMutex);
+        lines.swap(m_pendingReport);
+    }
+    for (const auto& [line, kind] : lines) {
+        std::cerr << line << std::endl;
+        if (reportLine)
+            reportLine(line, kind);
+    }
+}
+
+std::string RunScriptSceneContext::failureOf(BaseNodeDataModel& node, const std::string& what) const
+{
+    const std::optional<std::string> missing = m_linkState ? m_linkState->unanswered() : std::nullopt;
+    if (!missing)
+        return nodeLabel(node) + " failed: " + what;
+    const std::string asking = m_linkState->unansweredNode();
+    return (asking.empty() ? nodeLabel(node) : asking) + " failed: " + *missing + ".";
+}
+
+bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result)
+{
+    const bool missing = m_linkState && m_linkState->unanswered();
+    // A failing node does not end the run, but it is told; one whose failure
+    // is a missing answer ends it below, with that as its reason.
+    if (result != noErr && !missing) {
+        const unsigned long long failed = ++m_failedNodes;
+        if (failed <= kNamedFailedNodes)
+            queueReport(failedNodeLine(nodeLabel(node), result), RunEditorLink::Report::FailedNode);
+    }
     if (!m_linkState)
         return true;
     // A stop that came before the run had its own stop flag.
@@ -294,17 +347,16 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr)
         stop();
         return false;
     }
-    const std::optional<std::string> missing = m_linkState->unanswered();
     if (!missing)
         return true;
-    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
-                  "\" failed: " + *missing + ".");
+    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: " + failureOf(node, std::string()));
     stop();
     return false;
 }
 
 void RunScriptSceneContext::nodeStarting(BaseNodeDataModel& node, int)
 {
+    flushReport();
     // The Start node's successor is announced by scriptStarted.
     if (m_firstNodePending) {
         m_firstNodePending = false;
@@ -317,11 +369,13 @@ void RunScriptSceneContext::nodeStarting(BaseNodeDataModel& node, int)
 void RunScriptSceneContext::nodeFailed(BaseNodeDataModel& node, const std::string& what)
 {
     BaseSceneContext::nodeFailed(node, what);
-    // A missing answer is the cause, also when a node above the asking one
+    // An answer given up at a cancel left the node nothing to run on: the
+    // run ends as stopped, not as failed.
+    if (m_linkState && !m_linkState->unanswered() && m_linkState->abandonedAtStop())
+        return;
+    // A missing answer is the cause, also when a node below the asking one
     // gave its own reason.
-    const std::optional<std::string> missing = m_linkState ? m_linkState->unanswered() : std::nullopt;
-    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: \"" + toUtf8(node.caption()) +
-                  "\" failed: " + (missing ? *missing + "." : what));
+    reportFailure("The run of \"" + toUtf8(scriptPath) + "\" ended: " + failureOf(node, what));
 }
 
 } // namespace plugin

@@ -8,10 +8,13 @@
 //
 // Around a run the context tells its owner what happens: scriptStarted once
 // before the first node, newNodeExecStarted before each further node, and
-// scriptFinished once at the end; failureReported with a line for the user
-// when the run ends with an error: a node's execute threw, or the editor did
+// scriptFinished once at the end. reportLine gives the run's report on the
+// run's thread, before the next node starts and at the end before
+// scriptFinished: a line for each node whose result was not 0 (the run goes
+// on; the first ones are named, the rest counted), and the line that says
+// why the run ended with an error: a node's execute threw, or the editor did
 // not answer a request whose answer the run needed (the run's RunLinkScope
-// records it; the node that was running is named).
+// records it with the node that asked).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/engine/RunEditorLink.h"
 #include "plugin/files/actions/BaseNodesFile.h"
 #include "plugin/link/RunLinkState.h"
 #include "plugin/model/BaseSceneContext.h"
@@ -50,8 +54,10 @@ public:
     bool lastRunBegan() const { return m_lastRunBegan; }
     // Whether the last run ended with an error: a node's execute threw, or
     // the editor did not answer a request whose answer the run needed. The
-    // failure was reported through failureReported.
+    // failure was reported through reportLine.
     bool lastRunFailed() const { return m_lastRunFailed; }
+    // How many nodes of the last run reported a result other than 0.
+    unsigned long long lastRunFailedNodes() const { return m_failedNodes; }
 
     // The file's last write time as loaded (0 when not loaded).
     static std::int64_t fileTime(const std::u16string& path);
@@ -77,7 +83,7 @@ public:
     std::function<void()> scriptStarted;
     std::function<bool(const std::u16string& caption)> newNodeExecStarted;
     std::function<void()> scriptFinished;
-    std::function<void(const std::string& line)> failureReported;
+    std::function<void(const std::string& line, RunEditorLink::Report kind)> reportLine;
 
     // Held for a whole load or run: one thread at a time uses a context.
     std::mutex& useMutex() { return m_useMutex; }
@@ -95,10 +101,20 @@ private:
 
     // Says the run's failure once (the first one reported).
     void reportFailure(const std::string& line);
+    // A line of the report, given out by the run's thread (a node may
+    // report on another).
+    void queueReport(std::string line, RunEditorLink::Report kind);
+    void flushReport();
+    // What a failure of node says: the node that asked for a missing
+    // answer where there is one, else node itself with what.
+    std::string failureOf(BaseNodeDataModel& node, const std::string& what) const;
 
     bool m_lastRunBegan = false;
     bool m_firstNodePending = false;
     std::atomic<bool> m_lastRunFailed{false};
+    std::atomic<unsigned long long> m_failedNodes{0};
+    std::mutex m_reportMutex;
+    std::vector<std::pair<std::string, RunEditorLink::Report>> m_pendingReport;
     // The link state of the run's thread, taken when the run begins: nodes
     // may report on another thread.
     RunLinkState* m_linkState = nullptr;

@@ -5,6 +5,7 @@
 #include "catalogue/actionsets/plugin/PluginActionSets.h"
 #include "catalogue/presets/plugin/PluginPhotoshopLists.h"
 #include "photoshop/core/PlayEvents.h"
+#include "plugin/engine/ActionFileProblems.h"
 #include "plugin/engine/LinkedEditorClipboard.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
 #include "plugin/files/bytes/Utf16Text.h"
@@ -58,19 +59,25 @@ void ScriptEngine::installCallbacks(RunScriptSceneContext& context)
         m_editor->nodeStarted(self->scriptNumber, caption);
         return true;
     };
-    context.failureReported = [this](const std::string& line) {
-        std::cerr << line << std::endl;
-        m_editor->outputLine(line);
+    context.reportLine = [this](const std::string& line, RunEditorLink::Report kind) {
+        m_editor->reportLine(line, kind);
     };
 }
 
 void ScriptEngine::endWithoutRun(bool answeredStarted, std::int32_t number, const std::u16string& path,
                                  const std::u16string& actionName, const std::string& reason)
 {
-    std::cerr << reason << std::endl;
+    if (!reason.empty())
+        std::cerr << reason << std::endl;
     if (!answeredStarted)
         return;
-    m_editor->outputLine(reason);
+    // The editor ends a run on the finished notice of the run it was told
+    // of: a run that never began is told as one that began and ended at
+    // once, with its reason between. A run stopped on its way owes these too.
+    const WholeWait whole;
+    m_editor->scriptStarted(number, path, actionName);
+    if (!reason.empty())
+        m_editor->reportLine(reason, RunEditorLink::Report::RunEnded);
     m_editor->scriptFinished(number, path, actionName);
 }
 
@@ -86,6 +93,12 @@ std::string namedNodes(const std::vector<std::pair<std::uint32_t, std::string>>&
     if (nodes.size() > kNamed)
         text += " and " + std::to_string(nodes.size() - kNamed) + " more";
     return text;
+}
+
+// "Failed to load script from: <path>: <reason>".
+std::string loadFailure(const std::u16string& path, const std::string& reason)
+{
+    return "Failed to load script from: " + toUtf8(path) + ": " + reason;
 }
 
 } // namespace
@@ -115,12 +128,20 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
     bool cached = false;
     {
         std::lock_guard<std::mutex> lock(m_tablesMutex);
-        checkLibraries();
         releasePreviousRun();
+        // What a look at the file shows is said before the editor is asked
+        // anything (a missing editor costs its time-out).
         if (path.empty()) {
             endWithoutRun(answeredStarted, 0, path, {}, "File path is empty.");
             return kRunFailed;
         }
+        if (const std::string problem = actionFileProblemAtFirstLook(path); !problem.empty()) {
+            const auto found = m_loadedScripts.find(path);
+            const std::int32_t number = found != m_loadedScripts.end() ? found->second->scriptNumber : ++m_scriptCounter;
+            endWithoutRun(answeredStarted, number, path, {}, loadFailure(path, problem));
+            return kRunFailed;
+        }
+        checkLibraries();
         const auto found = m_loadedScripts.find(path);
         if (found != m_loadedScripts.end()) {
             context = found->second;
@@ -139,7 +160,7 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
         if (!cached) {
             if (!context->loadScript(path)) {
                 endWithoutRun(answeredStarted, context->scriptNumber, path, {},
-                              "Failed to load script from: " + toUtf8(path));
+                              loadFailure(path, actionFileProblemAfterLoad(path)));
                 return kRunFailed;
             }
             std::lock_guard<std::mutex> lock(m_tablesMutex);
@@ -147,7 +168,12 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
         } else if (RunScriptSceneContext::fileTime(path) != context->lastWriteTime) {
             // A failed reload leaves the context cleared, so the next run
             // tries again.
-            context->loadScript(path);
+            if (!context->loadScript(path)) {
+                endWithoutRun(answeredStarted, context->scriptNumber, path, {},
+                              "Failed to execute script: " + toUtf8(path) + ": " +
+                                  actionFileProblemAfterLoad(path));
+                return kRunFailed;
+            }
         }
         // (Without a Start node it cannot run at all, which is said below.)
         if (context->startNode && !context->unmadeNodes.empty()) {
@@ -166,8 +192,7 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
         }
         if (link.stopRequested()) {
             // Stopped on its way: nothing ran.
-            if (answeredStarted)
-                m_editor->scriptFinished(context->scriptNumber, path, context->actionName);
+            endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName, std::string());
             return kRunStopped;
         }
         const bool ran = context->runWithParameters(parameters);

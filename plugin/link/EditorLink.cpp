@@ -1,6 +1,14 @@
 #include "plugin/link/EditorLink.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -16,6 +24,9 @@ constexpr int kLingerMilliseconds = 2000;
 constexpr int kReceiveTimeoutMilliseconds = 5000;
 // How often a run's wait for the editor looks whether the run was stopped.
 constexpr int kStopPollMilliseconds = 100;
+// How long the look for a listening editor may take: on the loopback a
+// refusal and an acceptance both come at once.
+constexpr int kListenProbeMilliseconds = 200;
 
 // The receive time-out of the current socket, as scaled for tests.
 int s_receiveTimeout = kReceiveTimeoutMilliseconds;
@@ -32,13 +43,39 @@ bool replyArrives(zmq::socket_t& socket, const RunLinkState* run, bool& stopped)
         zmq::pollitem_t item{socket.handle(), 0, ZMQ_POLLIN, 0};
         if (zmq::poll(&item, 1, std::chrono::milliseconds(std::min<long>(left.count(), kStopPollMilliseconds))) > 0)
             return true;
-        if (run->stopped()) {
+        if (!WholeWait::active() && run->stopped()) {
             stopped = true;
             return false;
         }
     }
 }
 } // namespace
+
+bool editorRefusesConnections(int port)
+{
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int error = 0;
+    if (connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        error = errno;
+        if (error == EINPROGRESS) {
+            pollfd watched{probe, POLLOUT, 0};
+            error = 0;
+            if (poll(&watched, 1, kListenProbeMilliseconds) == 1) {
+                socklen_t size = sizeof error;
+                if (getsockopt(probe, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+                    error = 0;
+            }
+        }
+    }
+    close(probe);
+    return error == ECONNREFUSED;
+}
 
 void connectEditorService()
 {
@@ -119,6 +156,13 @@ namespace {
 std::optional<ByteArray> exchangeUnderLock(const ByteArray& request)
 {
     std::lock_guard lock(editorLinkMutex);
+    // ZeroMQ connects lazily and would queue the request for an editor that
+    // is not there, waiting out the whole time-out; a port nobody listens on
+    // is known at once. (A socket made earlier reached a listening editor.)
+    // (A link the keys refuse says so below, editor or not.)
+    if (!editorSocket && runnerContext && runnerContext->canLink() &&
+        editorRefusesConnections(kCommandServerPort + runnerContext->portOffset()))
+        return std::nullopt;
     connectEditorService();
     zmq::message_t message(request.data(), request.size());
     if (!sendToEditor(message)) {

@@ -36,14 +36,20 @@ std::optional<std::size_t> sendToEditor(zmq::message_t& message);
 // With editorLinkMutex held. Nothing within the time-out drops the socket
 // and gives nothing; any other failure drops the socket and raises. Inside a
 // run (a RunLinkScope on the thread) the wait also ends, the same way, within
-// a tenth of a second of the run's stop.
+// a tenth of a second of the run's stop, unless a WholeWait lives.
 std::optional<std::size_t> receiveFromEditor(zmq::message_t& message);
 
 // With editorLinkMutex held: closes and forgets the socket.
 void closeEditorSocket();
 
+// Whether a connection to the loopback port is refused now (no editor
+// listens there). False when it is accepted, or when the look itself fails
+// or takes too long: such an editor gets its whole time-out.
+bool editorRefusesConnections(int port);
+
 // One whole exchange under the mutex: connect, send the request, receive.
-// Gives the reply's bytes, or nothing when no reply came; inside a run, a
+// Gives the reply's bytes, or nothing when no reply came (at once when no
+// editor listens on the command port); inside a run, a
 // request whose answer the run needs (a NeededAnswer on the thread) raises
 // EditorDidNotAnswer instead, once the mutex is free.
 std::optional<ByteArray> exchangeWithEditor(const ByteArray& request);

@@ -74,7 +74,12 @@ bool requestEditorLibraries()
 
 bool requestEditorWriteOutput(const std::u16string& message, bool writeTime)
 {
-    return int32FlagReply(ask(EditorRequestWriter(kWriteOutput).text(message).boolean(writeTime)));
+    return requestEditorWriteReport(message, writeTime ? 1 : 0);
+}
+
+bool requestEditorWriteReport(const std::u16string& message, std::uint8_t kind)
+{
+    return int32FlagReply(ask(EditorRequestWriter(kWriteOutput).text(message).byte(kind)));
 }
 
 bool requestEditorClipboardHasFileList()
@@ -231,8 +236,17 @@ bool requestEditorFileRename(const std::u16string& source, const std::u16string&
 std::u16string requestEditorUniqueFileName(const std::u16string& path,
                                            const std::optional<std::u16string>& extension)
 {
+    return requestEditorUniqueFileNameAnswer(path, extension).value_or(std::u16string());
+}
+
+std::optional<std::u16string> requestEditorUniqueFileNameAnswer(const std::u16string& path,
+                                                                const std::optional<std::u16string>& extension)
+{
     const std::u16string sent = extension && !extension->empty() ? *extension : kDefaultExtension;
-    return textReplyOfFourBytes(ask(EditorRequestWriter(kUniqueFileName).text(path).text(sent)));
+    const std::optional<ByteArray> reply = ask(EditorRequestWriter(kUniqueFileName).text(path).text(sent));
+    if (!reply)
+        return std::nullopt;
+    return textReplyOfFourBytes(reply);
 }
 
 std::u16string requestEditorFileInfo(const std::u16string& path, std::int32_t kind)

@@ -16,6 +16,9 @@ extern std::vector<std::u16string> libraryFileNames;
 
 bool requestEditorLibraries();
 bool requestEditorWriteOutput(const std::u16string& message, bool writeTime);
+// The same line with another non-zero write-time byte, which tells the editor
+// what kind of line of the run's report it is (the time is shown).
+bool requestEditorWriteReport(const std::u16string& message, std::uint8_t kind);
 
 // Clipboard requests turn a ZeroMQ failure into std::runtime_error
 // ("ZeroMQ error: " and its text) after writing it to the error stream.
@@ -55,6 +58,10 @@ bool requestEditorFileRename(const std::u16string& source, const std::u16string&
 // An absent or empty extension is sent as "tmp".
 std::u16string requestEditorUniqueFileName(const std::u16string& path,
                                            const std::optional<std::u16string>& extension = std::nullopt);
+// The same request; nothing when no editor answered (an answer may still be
+// the empty text).
+std::optional<std::u16string> requestEditorUniqueFileNameAnswer(
+    const std::u16string& path, const std::optional<std::u16string>& extension = std::nullopt);
 std::u16string requestEditorFileInfo(const std::u16string& path, std::int32_t kind);
 std::u16string requestEditorFolderFromPath(const std::u16string& path, std::int32_t index);
 std::int32_t requestEditorFolderCount(const std::u16string& path);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "plugin/link/EditorServiceRequests.h"
+#include "plugin/link/LocalFileNames.h"
 #include "plugin/link/RunLinkState.h"
 
 namespace {
@@ -101,8 +102,13 @@ bool EditorFileService::moveFile(const std::u16string& source, const std::u16str
 
 std::u16string EditorFileService::uniqueFileName(const std::u16string& path, const std::u16string& extension)
 {
-    const NeededAnswer needed("unique file name");
-    return requestEditorUniqueFileName(path, extension);
+    // A new name needs none of the editor's text semantics: without an
+    // answer the plug-in makes it itself by the same rule, so that a save
+    // over a file (which keeps the file under such a name) works without an
+    // editor too.
+    if (std::optional<std::u16string> answered = requestEditorUniqueFileNameAnswer(path, extension))
+        return *answered;
+    return makeUniqueFilePath(path, extension);
 }
 
 std::u16string EditorFileService::fileInformation(const std::u16string& path, std::int32_t kind)
@@ -196,7 +202,9 @@ bool EditorOutputService::writeLine(const std::u16string& message, bool writeTim
     if (run && run->editorSilent())
         return false;
     const bool taken = requestEditorWriteOutput(message, writeTime);
-    if (!taken && run)
+    // A line given up because the run was stopped says nothing about the
+    // editor, which the run still owes its finished notice.
+    if (!taken && run && !run->stopped())
         run->markEditorSilent();
     return taken;
 }

@@ -8,7 +8,9 @@
 // Inside a run (a RunLinkScope on the thread) the text, file and clipboard
 // answers are needed: one that does not come raises EditorDidNotAnswer and
 // ends the run with an error naming the request, rather than letting the run
-// go on with a default that looks like an answer. An output line is a notice:
+// go on with a default that looks like an answer (a unique file name, which
+// needs no text semantics, the plug-in then makes itself by the editor's
+// rule). An output line is a notice:
 // once the run's editor fell silent, lines go unsent and the run goes on.
 #include "catalogue/values/services/ValueNodeServices.h"
 

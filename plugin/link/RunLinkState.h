@@ -8,7 +8,8 @@
 //   used) and says so once; the next run tries again;
 // - the first request whose answer the run needed and did not get: such a
 //   request raises EditorDidNotAnswer, and the run ends with an error that
-//   names it, instead of going on with a default that looks like an answer.
+//   names it and the node that asked, instead of going on with a default
+//   that looks like an answer.
 //
 // A run opens a RunLinkScope on its thread for its whole length; outside a
 // run there is no state, and every request gives its stated default.
@@ -40,17 +41,26 @@ public:
     void markEditorSilent();
 
     // The first unanswered request whose answer the run needed, as a text
-    // for the user; later ones are not kept.
-    void recordUnanswered(const std::string& what);
+    // for the user; later ones are not kept. node names the node that
+    // asked ("Caption" (node 3)), empty when none was at work.
+    void recordUnanswered(const std::string& what, const std::string& node = {});
     std::optional<std::string> unanswered() const;
+    // The node of the first unanswered request; empty when none was known.
+    std::string unansweredNode() const;
+    // A request whose answer the run needed was given up because the run was
+    // stopped: no failure, but nothing may act on its missing answer.
+    void markAbandonedAtStop() { m_abandonedAtStop = true; }
+    bool abandonedAtStop() const { return m_abandonedAtStop.load(); }
 
 private:
     std::function<bool()> m_stopped;
     std::atomic<bool> m_stopRequested{false};
     std::atomic<bool> m_editorSilent{false};
     std::atomic<bool> m_hasUnanswered{false};
+    std::atomic<bool> m_abandonedAtStop{false};
     mutable std::mutex m_mutex;
     std::optional<std::string> m_unanswered;
+    std::string m_unansweredNode;
 };
 
 // Makes a state the calling thread's run state while it lives (scopes nest:
@@ -95,8 +105,26 @@ private:
     const char* m_outer;
 };
 
+// While it lives, exchanges on this thread wait out their whole time-out
+// even when the thread's run was stopped: what a stopped run still owes the
+// editor (its last lines, its finished notice) is not given up at the stop.
+class WholeWait
+{
+public:
+    WholeWait();
+    ~WholeWait();
+    WholeWait(const WholeWait&) = delete;
+    WholeWait& operator=(const WholeWait&) = delete;
+
+    static bool active();
+
+private:
+    bool m_outer;
+};
+
 // Called by the link when an exchange got no answer (stopped: the run was
 // stopped while it waited): inside a run, a needed answer raises
-// EditorDidNotAnswer, and is recorded as the run's failure unless the run
-// was stopped.
+// EditorDidNotAnswer, and is recorded as the run's failure, with the node at
+// work on the thread, unless the run was stopped. Either way the answer is
+// counted missing on the thread, so no node reads a value computed without it.
 void noAnswerFromEditor(bool stopped);

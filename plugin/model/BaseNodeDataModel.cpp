@@ -4,6 +4,7 @@
 
 #include "catalogue/core/PullDepth.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/MissingAnswers.h"
 #include "plugin/model/NodeValueConversion.h"
 #include "plugin/model/TypesRegistry.h"
 
@@ -261,10 +262,23 @@ bool BaseNodeDataModel::pullThroughLink(PortLink& link,
     ValueHolder computed;
     NodeOutputCacheLifetime computedLifetime = KeepUntilReset;
     {
-        const PullDepthGuard guard([&source] {
-            return "\"" + toUtf8(source->caption()) + "\" (node " + std::to_string(source->id()) + ")";
-        });
-        if (!source->computeOutput(link.port, computed, computedLifetime))
+        const PullDepthGuard guard([&source] { return nodeLabel(*source); });
+        const NodeAtWork working(*source);
+        const std::uint64_t missingBefore = answersMissing();
+        bool computedOne = false;
+        try {
+            computedOne = source->computeOutput(link.port, computed, computedLifetime);
+        } catch (...) {
+            if (answersMissing() == missingBefore)
+                throw;
+            computedOne = false;
+        }
+        // An answer the compute needed did not come: whatever it gave (or
+        // the input's own value, were the pull to fail) is no value to act on.
+        if (answersMissing() != missingBefore)
+            throw AnswerMissing("The value of " + nodeLabel(*source) +
+                                " is not computed: it needed an answer that did not come.");
+        if (!computedOne)
             return false;
     }
     link.cache = computed;

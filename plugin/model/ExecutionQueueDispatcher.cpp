@@ -10,6 +10,7 @@
 
 #include "photoshop/core/SuiteAccess.h"
 #include "plugin/files/bytes/Utf16Text.h"
+#include "plugin/model/MissingAnswers.h"
 
 namespace plugin {
 
@@ -118,6 +119,7 @@ void ExecutionQueueDispatcher::State::runOne(const std::shared_ptr<State>& self,
     }
     try {
         context.nodeStarting(*node, port);
+        const NodeAtWork working(*node);
         node->execute(port, flag);
     } catch (const std::exception& error) {
         failed(number, *node, error.what());

@@ -288,8 +288,9 @@ TEST_F(EndToEndTest, ANewEditorCanStopARunThatAKilledEditorLeftGoing)
     EXPECT_TRUE(editor->quit());
 }
 
-// An action holding a node type the plug-in cannot make is not run as if it
-// were whole: the output window names the node.
+// An action holding a node type that cannot be made is not run as if it
+// were whole: the editor, which could not make it either, refuses Play at
+// once and names the type.
 TEST_F(EndToEndTest, AnActionWithANodeThePluginCannotMakeSaysWhichNode)
 {
     startBoth();
@@ -304,11 +305,67 @@ TEST_F(EndToEndTest, AnActionWithANodeThePluginCannotMakeSaysWhichNode)
     file.write(text);
     file.close();
     play(path);
-    ASSERT_FALSE(editor->waitFor("finished ").isEmpty()) << editor->lines().join('\n').toStdString();
-    const QStringList lines = editor->lines().filter(QRegularExpression("^line "));
-    ASSERT_EQ(lines.size(), 1) << editor->lines().join('\n').toStdString();
-    EXPECT_TRUE(lines[0].contains("cannot make") && lines[0].contains("NoSuchCommand")) << lines[0].toStdString();
-    EXPECT_TRUE(editor->lines().filter(QRegularExpression("^node ")).isEmpty());
+    const QString box = editor->waitFor("box ");
+    EXPECT_TRUE(box.contains("is not run") && box.contains("cannot make") && box.contains("\"NoSuchCommand\""))
+        << box.toStdString();
+    EXPECT_GE(editor->lines().indexOf(QRegularExpression("^notice .*is not run.*\"NoSuchCommand\".*")), 0)
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->lines().filter(QRegularExpression("^(started|form-open|node) ")).isEmpty())
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+    EXPECT_EQ(playedEvents().count("'move'"), 0);
+}
+
+// The second of three commands fails: its line names it with its error, the
+// third still plays, and the end message says that nodes failed and where
+// they are named.
+TEST_F(EndToEndTest, AFailingCommandIsToldAndTheRestOfTheRunStillPlays)
+{
+    startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster", "layers": [
+        {"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"]}]})")});
+    const QString action =
+        writeCommandChainAction(user.path("failing.bwf"), "Failing",
+                                {{"SetLayerOpacityByName", {{"name", QStringLiteral("A")}, {"opacity", 50.0}}},
+                                 {"SetLayerOpacityByName", {{"name", QStringLiteral("Nobody")}, {"opacity", 60.0}}},
+                                 {"SetLayerOpacityByName", {{"name", QStringLiteral("A")}, {"opacity", 70.0}}}});
+    play(action);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter(QRegularExpression("^line ")),
+              QStringList{"line \"Set Layer Opacity By Name\" (node 3) failed: error -30001 (not available)."})
+        << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "),
+              QStringList{"box Action execution finished, but some nodes failed: the Output Window names them."});
+    EXPECT_GE(indexOf("notice Action [Failing] finished, but some of its nodes failed."), 0)
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+    const QString events = playedEvents();
+    // The failing one was played and refused; the third played after it.
+    EXPECT_EQ(events.count(QRegularExpression("'setd' dialog \\d asynchronous result 0")), 2) << events.toStdString();
+    EXPECT_LT(events.indexOf("Nobody"), events.lastIndexOf("70")) << events.toStdString();
+}
+
+// A node type the editor makes and the plug-in does not (one the editor
+// alone has): the plug-in refuses the run, and the editor still ends it:
+// the form closes and the message says why.
+TEST_F(EndToEndTest, ARunThePluginRefusesEndsInTheEditorWithItsReason)
+{
+    startBoth();
+    const QString path = writeCommandChainAction(user.path("refused.bwf"), "Refused",
+                                                 {{"WriteToOutput", {{"message", "never"}}},
+                                                  {"SetIntegerVariable", {}}});
+    play(path);
+    ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    const QStringList boxes = editor->lines().filter("box ");
+    ASSERT_EQ(boxes.size(), 1) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(boxes[0].startsWith("box Action execution did not finish: The action \"" + path +
+                                    "\" is not run: it holds nodes the plug-in cannot make: \"SetIntegerVariable\""))
+        << boxes[0].toStdString();
+    EXPECT_GE(indexOf("notice Action [Refused] did not finish."), 0) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->lines().filter("line never").isEmpty());
+    // The run is over: a new one starts.
+    editor->send("play " + path);
+    EXPECT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
 }
 
 } // namespace

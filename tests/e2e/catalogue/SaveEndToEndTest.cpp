@@ -2,7 +2,7 @@
 // over an existing file, whose backup name the plug-in asks the editor for,
 // then Save back to the file the document now has. And Save To PNG replayed
 // by pshost alone: a new file saves; over an existing file, with no editor to
-// name the backup, the save stops and the file stays as it was.
+// name the backup, the plug-in names it itself and the save replaces the file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -49,7 +49,7 @@ TEST_F(EndToEndTest, SaveToPngReplacesTheFileThenSaveWritesItAgain)
     EXPECT_EQ(QDir(user.path("out")).entryList(QDir::Files), QStringList{"poster.png"});
 }
 
-TEST_F(EndToEndTest, AReplayedSaveToPngWritesANewFileAndKeepsAnExistingOneWithoutTheEditor)
+TEST_F(EndToEndTest, AReplayedSaveToPngWritesANewFileAndReplacesAnExistingOneWithoutTheEditor)
 {
     ASSERT_TRUE(QDir().mkpath(user.path("out")));
     const QString target = user.path("out/poster.png");
@@ -80,9 +80,10 @@ TEST_F(EndToEndTest, AReplayedSaveToPngWritesANewFileAndKeepsAnExistingOneWithou
         ASSERT_TRUE(original.open(QIODevice::WriteOnly));
         original.write("original");
     }
-    const auto [stopped, kept] = replay("existing.log");
-    EXPECT_NE(stopped, 0) << kept.toStdString();
-    EXPECT_LT(kept.indexOf("'save'"), 0) << kept.toStdString();
-    EXPECT_EQ(contentOf(target), QByteArray("original"));
+    const auto [replaced, played] = replay("existing.log");
+    EXPECT_EQ(replaced, 0) << played.toStdString();
+    EXPECT_GE(played.indexOf("'save' dialog 2"), 0) << played.toStdString();
+    EXPECT_EQ(contentOf(target), QByteArray("pshost saved Poster as 'PNGF'\n"));
+    // The backup the file was kept under while the save ran is gone.
     EXPECT_EQ(QDir(user.path("out")).entryList(QDir::Files), QStringList{"poster.png"});
 }

@@ -9,6 +9,7 @@
 #include "editor/main/ProgressForm.h"
 #include "files/library/LibrariesConfig.h"
 #include "link/core/ActionStartRequester.h"
+#include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
 #include "link/core/ServerStatusThread.h"
 #include "link/curve/LinkPorts.h"
@@ -208,6 +209,79 @@ TEST_F(PlayActionTest, ARunFromStartRequestToFinishedNotice)
                                     "Action [Make Frame] finished.<br>"}));
     // The form went without asking the plug-in to stop.
     EXPECT_TRUE(cancel->requests().empty());
+}
+
+// What the plug-in reported of a run decides the words at its end: nodes
+// that failed, or why the run ended early (which a cancel does not change).
+TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
+{
+    constexpr std::uint8_t kFailed = PhotoshopPluginCommandsProcessor::FailedNodeLine;
+    constexpr std::uint8_t kEnded = PhotoshopPluginCommandsProcessor::RunEndedLine;
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<std::uint8_t, QString>> lines;
+        QString box;
+        QString notice;
+    } cases[] = {
+        {"a whole run", {{1, "a line of the action"}}, "Action execution finished!", "Action [Make Frame] finished.<br>"},
+        {"nodes failed",
+         {{kFailed, "\"Make\" (node 2) failed: error -30011 (no document open)."}, {1, "on"}},
+         "Action execution finished, but some nodes failed: the Output Window names them.",
+         "Action [Make Frame] finished, but some of its nodes failed.<br>"},
+        {"ended early",
+         {{kEnded, "The run of \"x.bwf\" ended: \"Is Digit\" (node 3) failed: no answer."}},
+         "Action execution did not finish: The run of &quot;x.bwf&quot; ended: &quot;Is Digit&quot; (node 3) failed: "
+         "no answer.",
+         "Action [Make Frame] did not finish.<br>"},
+        {"both",
+         {{kFailed, "\"Make\" (node 2) failed: error 'BWer'."}, {kEnded, "Not run."}, {kEnded, "Said once."}},
+         "Action execution did not finish: Not run.<br>Some nodes failed before that: the Output Window names them.",
+         "Action [Make Frame] did not finish.<br>"},
+    };
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    std::int32_t id = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boxes boxes;
+        window->playAction(actionPath, QString(), false);
+        notify([&] { return client->scriptStarted(++id, actionPath, "Make Frame"); });
+        for (const auto& [kind, line] : c.lines)
+            notify([&, kind = kind, line = line] { return client->reportLine(line, kind); });
+        notify([&] { return client->scriptFinished(id, actionPath, "Make Frame"); });
+        EXPECT_EQ(boxes.texts, QStringList{c.box});
+        EXPECT_EQ(notices.last(), c.notice);
+        EXPECT_FALSE(window->scriptRunning());
+        EXPECT_EQ(window->progressForm(), nullptr);
+    }
+    // What one run reported is not told at the next.
+    Boxes boxes;
+    window->playAction(actionPath, QString(), false);
+    notify([&] { return client->scriptStarted(++id, actionPath, "Make Frame"); });
+    notify([&] { return client->scriptFinished(id, actionPath, "Make Frame"); });
+    EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
+}
+
+// Nodes the editor cannot make: Play is refused at once, in the plug-in's
+// words, and nothing is sent.
+TEST_F(PlayActionTest, AnActionWithNodesThatCannotBeMadeIsRefusedAtOnce)
+{
+    Boxes boxes;
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    const QString unknown = writeAction("unknown.bwf", R"({"info": {"name": "Unknown"}, "parameters": [],
+        "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"}, {"id": 2, "name": "NoSuchNodeType"}],
+        "connections": []}})");
+    window->playAction(unknown, QString(), true);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_EQ(boxes.texts[0], "The action &quot;" + unknown +
+                                  "&quot; is not run: it holds nodes the plug-in cannot make: &quot;NoSuchNodeType&quot;.");
+    EXPECT_EQ(notices.last(), boxes.texts[0] + "<br>");
+    EXPECT_TRUE(start->requests().empty());
+    EXPECT_FALSE(window->scriptRunning());
 }
 
 TEST_F(PlayActionTest, ClosingTheProgressFormCancelsTheRun)

@@ -256,7 +256,12 @@ std::optional<QByteArray> FakeEditorClient::scriptFinished(std::int32_t id, cons
 
 std::optional<QByteArray> FakeEditorClient::outputLine(const QString& line, bool writeTime)
 {
-    return ask(PeerRequest(kOutputLine).text(line).byte(writeTime ? 1 : 0));
+    return reportLine(line, writeTime ? 1 : 0);
+}
+
+std::optional<QByteArray> FakeEditorClient::reportLine(const QString& line, std::uint8_t kind)
+{
+    return ask(PeerRequest(kOutputLine).text(line).byte(kind));
 }
 
 } // namespace linktest

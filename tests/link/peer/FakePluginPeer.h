@@ -93,6 +93,8 @@ public:
     std::optional<QByteArray> nodeStarted(std::int32_t id, const QString& caption);
     std::optional<QByteArray> scriptFinished(std::int32_t id, const QString& file, const QString& title);
     std::optional<QByteArray> outputLine(const QString& line, bool writeTime);
+    // An output line whose write-time byte is kind (a line of the run's report).
+    std::optional<QByteArray> reportLine(const QString& line, std::uint8_t kind);
 
 private:
     void connectSocket();

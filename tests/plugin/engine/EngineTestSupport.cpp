@@ -221,6 +221,7 @@ std::string temporaryFolder()
 
 bool RecordingEditor::librariesModified()
 {
+    ++libraryQuestions;
     return modified.load();
 }
 
@@ -247,6 +248,21 @@ void RecordingEditor::nodeStarted(std::int32_t number, const std::u16string& cap
 void RecordingEditor::outputLine(const std::string& line)
 {
     record("line " + line);
+}
+
+void RecordingEditor::reportLine(const std::string& line, Report kind)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reports.push_back((kind == Report::FailedNode ? "failed " : "ended ") + line);
+    }
+    outputLine(line);
+}
+
+std::vector<std::string> RecordingEditor::reports()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reports;
 }
 
 void RecordingEditor::record(std::string line)

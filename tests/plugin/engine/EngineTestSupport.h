@@ -83,17 +83,24 @@ public:
     void scriptFinished(std::int32_t number, const std::u16string& path, const std::u16string& name) override;
     void nodeStarted(std::int32_t number, const std::u16string& caption) override;
     void outputLine(const std::string& line) override;
+    // Recorded as an output line too.
+    void reportLine(const std::string& line, Report kind) override;
 
     std::vector<std::string> events();
     // Notices only ("started", "node", "finished" lines).
     std::vector<std::string> notices();
+    // The report lines, as "failed <line>" or "ended <line>".
+    std::vector<std::string> reports();
     std::atomic<bool> modified{false};
     std::atomic<int> libraryLoads{0};
+    // How often the runner asked whether the libraries changed.
+    std::atomic<int> libraryQuestions{0};
 
 private:
     void record(std::string line);
     std::mutex m_mutex;
     std::vector<std::string> m_events;
+    std::vector<std::string> m_reports;
 };
 
 } // namespace plugin::test

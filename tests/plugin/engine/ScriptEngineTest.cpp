@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "catalogue/core/PullDepth.h"
+#include "plugin/engine/RunReport.h"
 #include "plugin/model/flow/GetValueNodeModel.h"
 #include "tests/plugin/engine/EngineTestFixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(EngineTest, ANodeThatThrowsEndsTheRunAndTheEditorHearsWhy)
     const Lines events = editor->events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], "started 1 Test action");
-    EXPECT_NE(events[1].find("\"Test Throw\" failed: broken node"), std::string::npos) << events[1];
+    EXPECT_NE(events[1].find("\"Test Throw\" (node 1) failed: broken node"), std::string::npos) << events[1];
     EXPECT_EQ(events[2], "finished 1 Test action");
 }
 
@@ -174,7 +175,7 @@ TEST_F(EngineTest, AChainOfValueNodesRunsUpToThePullDepthAndEndsTheRunPastIt)
         EXPECT_TRUE(playedCounts().empty());
         ASSERT_EQ(events.size(), 3u) << testing::PrintToString(events);
         EXPECT_EQ(events[0], started);
-        EXPECT_NE(events[1].find("\"Test Play\" failed: The value of \"Clamp Integer\" (node "),
+        EXPECT_NE(events[1].find("\"Test Play\" (node 1) failed: The value of \"Clamp Integer\" (node "),
                   std::string::npos)
             << events[1];
         EXPECT_NE(events[1].find("is not computed"), std::string::npos) << events[1];
@@ -323,23 +324,47 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
     }
     std::ofstream(folder + "/garbage.bwb") << "not an action";
     std::ofstream(folder + "/empty.bwf");
+    std::ofstream(folder + "/damaged.bwf") << "{ \"info\": ";
+    std::ofstream(folder + "/text.bwf") << "plain words";
+    std::string cut;
+    {
+        ActionBuilder whole;
+        whole.playChain({1, 2});
+        const std::string path = whole.save(folder + "/whole.bwb");
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        cut = folder + "/cut.bwb";
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
 
+    // Each with what the user reads and whether it is known before the
+    // editor is asked anything.
     const struct
     {
         const char* name;
         std::string path;
         std::string message;
+        bool beforeAnyWait;
     } cases[] = {
-        {"empty path", "", "File path is empty."},
-        {"missing file", folder + "/missing.bwf", "Failed to load script from: " + folder + "/missing.bwf"},
-        {"empty file", folder + "/empty.bwf", "Failed to load script from: " + folder + "/empty.bwf"},
-        {"not an action", folder + "/garbage.bwb", "Failed to load script from: " + folder + "/garbage.bwb"},
-        {"no Start node", withoutStart, "Failed to execute script: " + withoutStart},
-        {"Start leads nowhere", lonelyStart, "leads to no node"},
+        {"empty path", "", "File path is empty.", true},
+        {"missing file", folder + "/missing.bwf",
+         "Failed to load script from: " + folder + "/missing.bwf: No such file", true},
+        {"empty file", folder + "/empty.bwf", "Failed to load script from: " + folder + "/empty.bwf: the file is empty",
+         true},
+        {"not an action", folder + "/garbage.bwb",
+         "Failed to load script from: " + folder + "/garbage.bwb: not a binary action file", true},
+        {"text", folder + "/text.bwf", "Failed to load script from: " + folder + "/text.bwf: not a JSON document at offset 0",
+         true},
+        {"damaged JSON", folder + "/damaged.bwf",
+         "Failed to load script from: " + folder + "/damaged.bwf: not a JSON document at offset 10", false},
+        {"binary cut short", cut, "Failed to load script from: " + cut + ": the binary form ends early", false},
+        {"no Start node", withoutStart, "Failed to execute script: " + withoutStart, false},
+        {"Start leads nowhere", lonelyStart, "leads to no node", false},
     };
     for (const bool answeredStarted : {false, true}) {
         for (const auto& c : cases) {
             const std::size_t before = editor->events().size();
+            const int questionsBefore = editor->libraryQuestions;
             testing::internal::CaptureStderr();
             run(c.path, {}, answeredStarted);
             const std::string errors = testing::internal::GetCapturedStderr();
@@ -348,15 +373,70 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
             if (std::string(c.name) != "Start leads nowhere") {
                 EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
             }
+            EXPECT_EQ(editor->libraryQuestions == questionsBefore, c.beforeAnyWait) << c.name;
             if (!answeredStarted) {
                 EXPECT_TRUE(added.empty()) << c.name << ": " << testing::PrintToString(added);
                 continue;
             }
-            ASSERT_EQ(added.size(), 2u) << c.name << ": " << testing::PrintToString(added);
-            EXPECT_NE(added[0].find(c.message), std::string::npos) << c.name << ": " << added[0];
-            EXPECT_EQ(added[1].rfind("finished ", 0), 0u) << c.name;
+            // Told as a run that began and ended at once, with why between,
+            // so that the editor ends the run it was told of.
+            ASSERT_EQ(added.size(), 3u) << c.name << ": " << testing::PrintToString(added);
+            EXPECT_EQ(added[0].rfind("started ", 0), 0u) << c.name;
+            EXPECT_NE(added[1].find(c.message), std::string::npos) << c.name << ": " << added[1];
+            EXPECT_EQ(added[2].rfind("finished ", 0), 0u) << c.name;
+            EXPECT_EQ(added[0].substr(8, added[0].find(' ', 8) - 8), added[2].substr(9, added[2].find(' ', 9) - 9))
+                << c.name << ": the same run number";
+            EXPECT_EQ(editor->reports().back(), "ended " + added[1].substr(5)) << c.name;
         }
     }
+}
+
+// A command that reports an error does not end the run, but the run says so:
+// a line naming the node and its error, for the first ones, then a count.
+TEST_F(EngineTest, AFailingCommandIsToldAndTheRunGoesOn)
+{
+    host->injectFault(HostFault::onEvent(HostCall::EventExecution, kTestPlayEvent, -30011, 2));
+    ActionBuilder action;
+    action.playChain({1, 2, 3});
+    run(action.save(folder + "/three.bwf"));
+    EXPECT_EQ(editor->reports(), Lines{"failed \"Test Play\" (node 2) failed: error -30011 (no document open)."});
+    // The third still played, and the run ended as a whole run.
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 2, 3}));
+    const Lines events = editor->events();
+    ASSERT_EQ(events.size(), 5u) << testing::PrintToString(events);
+    EXPECT_EQ(events[2], "line \"Test Play\" (node 2) failed: error -30011 (no document open).");
+    EXPECT_EQ(events[3], "node 1 Test Play") << "the line is told before the next node starts";
+    EXPECT_EQ(events[4], "finished 1 Test action");
+    EXPECT_FALSE(engine->loadedScript(toUtf16(folder + "/three.bwf"))->lastRunFailed());
+
+    host->clearFaults();
+    HostFault every = HostFault::onEvent(HostCall::EventExecution, kTestPlayEvent, kErrBWer);
+    every.repeat = true;
+    host->injectFault(every);
+    ActionBuilder many;
+    many.playChain(std::vector<std::int32_t>(25, 7));
+    run(many.save(folder + "/many.bwf"));
+    const Lines reports = editor->reports();
+    ASSERT_EQ(reports.size(), 1u + kNamedFailedNodes + 1u) << testing::PrintToString(reports);
+    EXPECT_EQ(reports[1], "failed \"Test Play\" (node 1) failed: error 'BWer'.");
+    EXPECT_EQ(reports[kNamedFailedNodes], "failed \"Test Play\" (node 20) failed: error 'BWer'.");
+    EXPECT_EQ(reports.back(), "failed ... and 5 more nodes failed (25 in all).");
+    EXPECT_EQ(playedCounts().size(), 28u);
+}
+
+TEST(RunReportTest, AResultIsToldByItsCodeWithItsMeaningWhereKnown)
+{
+    const struct
+    {
+        OSErr result;
+        const char* text;
+    } cases[] = {
+        {-30011, "-30011 (no document open)"}, {-30001, "-30001 (not available)"}, {-128, "-128 (cancelled)"},
+        {paramErr, "-50 (parameter error)"},  {kErrParm, "'Parm' (parameter error)"}, {kErrBWer, "'BWer'"},
+        {kErrNotImplemented, "'!IMP'"},        {-25, "-25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resultText(c.result), c.text) << c.result;
 }
 
 TEST_F(EngineTest, LibrariesAreReadAtTheFirstRunAndAfterEveryChange)

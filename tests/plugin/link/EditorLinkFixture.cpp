@@ -87,6 +87,10 @@ void PluginLinkTest::startCommandServer(const std::function<void(PhotoshopPlugin
     if (connect)
         connect(*server);
     server->start();
+    // A port nobody listens on yet is an absent editor to the plug-in: the
+    // test's requests wait until the server has bound it.
+    for (int i = 0; i < 250 && editorRefusesConnections(kCommandServerPort + offset); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 void PluginLinkTest::startScriptedEditor()

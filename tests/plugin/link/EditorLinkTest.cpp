@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
+#include "link/curve/LinkPorts.h"
+#include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/link/EditorServiceRequests.h"
+#include "plugin/link/LocalFileNames.h"
 #include "plugin/link/RunNotifications.h"
 #include "tests/plugin/link/EditorLinkFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using plugin::toUtf16;
+using plugin::toUtf8;
 
 TEST_F(PluginLinkTest, NotificationsReachTheEditorsSignals)
 {
@@ -67,8 +75,22 @@ TEST_F(PluginLinkTest, NotificationsAreTrueOnlyForANonZeroInt32)
     EXPECT_EQ(scripted->requests().back(), hexBytes("02000000 09000000 00000000"));
 }
 
-TEST_F(PluginLinkTest, AMissingEditorCostsOneTimeOutAndTheNextCallReconnects)
+// No editor listening: the refused connection is the answer, and no socket
+// is made that would wait for it. An editor that listens and stays silent
+// costs each exchange its time-out; the next call reconnects either way.
+TEST_F(PluginLinkTest, AMissingEditorIsKnownAtOnceASilentOneCostsItsTimeOutAndTheNextCallReconnects)
 {
+    const int port = kCommandServerPort + offset;
+    EXPECT_TRUE(editorRefusesConnections(port));
+    EXPECT_FALSE(notifyScriptStarted(1, u"a", u"b"));
+    EXPECT_EQ(requestEditorFolderCount(u"a/b"), -1);
+    {
+        std::lock_guard lock(editorLinkMutex);
+        EXPECT_FALSE(editorSocket) << "nothing was made for an editor that is not there";
+    }
+
+    startScriptedEditor();
+    EXPECT_FALSE(editorRefusesConnections(port));
     const auto before = std::chrono::steady_clock::now();
     EXPECT_FALSE(notifyScriptStarted(1, u"a", u"b"));
     EXPECT_EQ(requestEditorFolderCount(u"a/b"), -1);
@@ -79,9 +101,77 @@ TEST_F(PluginLinkTest, AMissingEditorCostsOneTimeOutAndTheNextCallReconnects)
         std::lock_guard lock(editorLinkMutex);
         EXPECT_FALSE(editorSocket) << "a socket that missed its reply is dropped";
     }
+    EXPECT_EQ(scripted->requests().size(), 2u);
+    scripted.reset();
+
     startCommandServer();
     EXPECT_EQ(requestEditorFolderCount(u"a/b"), 2);
     EXPECT_TRUE(notifyScriptStarted(1, u"a", u"b"));
+}
+
+// The run's report lines go to the output window as any line, with their
+// time, and tell the editor's run which kind they are; a line of an action
+// is no report line.
+TEST_F(PluginLinkTest, ReportLinesReachTheOutputWindowAndSayWhatTheyAre)
+{
+    std::mutex mutex;
+    std::vector<QString> reports;
+    startCommandServer([&](PhotoshopPluginCommandsProcessor& editor) {
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::runReportLine, &editor,
+            [&](const QString& line, int kind) {
+                std::lock_guard lock(mutex);
+                reports.push_back(QString("%1 %2").arg(kind).arg(line));
+            },
+            Qt::DirectConnection);
+    });
+    EXPECT_TRUE(requestEditorWriteReport(u"\"Make\" (node 2) failed: error -30011 (no document open).", 2));
+    EXPECT_TRUE(requestEditorWriteReport(u"The run ended.", 3));
+    EXPECT_TRUE(requestEditorWriteOutput(u"hello", true));
+    EXPECT_TRUE(requestEditorWriteOutput(u"plain", false));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(reports, (std::vector<QString>{"2 \"Make\" (node 2) failed: error -30011 (no document open).",
+                                                 "3 The run ended."}));
+    }
+    const std::vector<RecordingServices::Line> lines = services.lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].text, "The run ended.");
+    EXPECT_TRUE(lines[0].writeTime && lines[1].writeTime && lines[2].writeTime);
+    EXPECT_FALSE(lines[3].writeTime);
+}
+
+// Without an answer the plug-in names a new file itself, by the editor's
+// rule: 32 hexadecimal digits and the extension, in the folder of the path.
+TEST(LocalFileNamesTest, AUniqueNameLiesInThePathsFolderAndNamesNothingYet)
+{
+    const std::string folder = std::filesystem::temp_directory_path().string() + "/bw-unique-" +
+                               std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::u16string inFolder = toUtf16(folder);
+    const struct
+    {
+        std::u16string path;
+        std::u16string extension;
+        const char* suffix;
+    } cases[] = {
+        {inFolder + u"/poster.png", u"", ".tmp"},
+        {inFolder + u"/", u"bak", ".bak"},
+        {inFolder + u"/sub/../poster.png", u"tmp", ".tmp"},
+    };
+    for (const auto& c : cases) {
+        const std::string made = toUtf8(makeUniqueFilePath(c.path, c.extension));
+        const std::filesystem::path name(made);
+        EXPECT_EQ(name.parent_path(), std::filesystem::path(folder)) << made;
+        EXPECT_EQ(name.extension().string(), c.suffix) << made;
+        const std::string stem = name.stem().string();
+        EXPECT_EQ(stem.size(), 32u) << made;
+        EXPECT_EQ(stem.find_first_not_of("0123456789abcdef"), std::string::npos) << made;
+        EXPECT_FALSE(std::filesystem::exists(name)) << made;
+    }
+    EXPECT_NE(makeUniqueFilePath(inFolder + u"/a", u""), makeUniqueFilePath(inFolder + u"/a", u""));
+    EXPECT_EQ(makeUniqueFilePath(u"", u""), u"");
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(PluginLinkTest, ALateReplyIsNeverTakenForTheNextOne)

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "catalogue/core/PullDepth.h"
@@ -165,10 +166,17 @@ bool waitUntilServing(LinkSession& session)
 class FakeEditor
 {
 public:
-    // delay: how long each answer takes (an editor that is there but slow).
-    explicit FakeEditor(LinkSession& session, std::chrono::milliseconds delay = 0ms)
+    // delay: how long each answer takes (an editor that is there but slow);
+    // firstLineHold: how long the answer to the first output line takes (an
+    // editor busy for a moment); replies: answers of some codes in place of
+    // the usual ones.
+    explicit FakeEditor(LinkSession& session, std::chrono::milliseconds delay = 0ms,
+                        std::chrono::milliseconds firstLineHold = 0ms,
+                        std::map<std::int32_t, std::string> replies = {})
         : m_socket(session.makeServerSocket(zmq::socket_type::rep))
         , m_delay(delay)
+        , m_firstLineHold(firstLineHold)
+        , m_replies(std::move(replies))
     {
         m_socket.set(zmq::sockopt::rcvtimeo, 50);
         m_socket.set(zmq::sockopt::linger, 0);
@@ -250,8 +258,14 @@ private:
                 m_requests.push_back(describe(bytes));
             }
             std::this_thread::sleep_for(m_delay);
+            if (code == 258 && !m_heldLine) {
+                m_heldLine = true;
+                std::this_thread::sleep_for(m_firstLineHold);
+            }
             std::string reply;
-            if (code == 257)
+            if (const auto own = m_replies.find(code); own != m_replies.end())
+                reply = own->second;
+            else if (code == 257)
                 reply = std::string(1, '\0');
             else if (code == 256)
                 reply = int32Bytes(0) + std::string(2, '\0');
@@ -263,6 +277,9 @@ private:
 
     zmq::socket_t m_socket;
     std::chrono::milliseconds m_delay;
+    std::chrono::milliseconds m_firstLineHold;
+    bool m_heldLine = false;
+    std::map<std::int32_t, std::string> m_replies;
     std::mutex m_mutex;
     std::vector<std::string> m_requests;
     std::atomic<bool> m_stop{false};
@@ -506,15 +523,18 @@ TEST(PsHost, AStartRequestRunsTheActionAndEveryStartedRunEndsWithItsNotice)
     EXPECT_EQ(run, (std::vector<std::string>{"257", "256", "0 1 " + action + " Loop", "2 1 For Loop",
                                              "2 1 For Loop", "1 1 " + action + " Loop"}));
 
-    // A file that does not load: the reason, then the notice the editor's
-    // progress window closes on.
+    // A file that does not load: told as a run that began and ended at once
+    // with the reason between, the notice the editor's progress window
+    // closes on last; the reason is known before the editor is asked
+    // anything.
     EXPECT_EQ(ask(*session, kStartRequestPort, startRequest("/nowhere/a.bwf")),
               std::optional<std::string>("started"));
     ASSERT_TRUE(editor.waitFor("1 2", 10s)) << testing::PrintToString(editor.requests());
     const std::vector<std::string> failed = editor.requests();
     const std::vector<std::string> tail(failed.begin() + static_cast<std::ptrdiff_t>(run.size()),
                                         failed.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"257", "258 Failed to load script from: /nowhere/a.bwf",
+    EXPECT_EQ(tail, (std::vector<std::string>{"0 2 /nowhere/a.bwf ",
+                                              "258 Failed to load script from: /nowhere/a.bwf: No such file",
                                               "1 2 /nowhere/a.bwf "}));
     host.signal(SIGTERM);
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
@@ -535,7 +555,8 @@ TEST(PsHost, ADeepChainOfValueNodesEndsTheRunWithItsErrorAndNeverCrashesTheHost)
     const std::string folder = linktest::makeTemporaryFolder();
     const std::string deep = writeValueChainAction(folder + "/deep.bwb", 20000);
     const std::string limit = writeValueChainAction(folder + "/limit.bwb", kRunningChain);
-    const std::string refused = "258 The run of \"" + deep + "\" ended: \"For Loop\" failed: The value of \"Clamp Integer\"";
+    const std::string refused =
+        "258 The run of \"" + deep + "\" ended: \"For Loop\" (node 1) failed: The value of \"Clamp Integer\"";
     {
         PsHost host(offset, {"--serve"});
         ASSERT_TRUE(waitUntilServing(*session)) << host.err();
@@ -873,9 +894,40 @@ std::string writeFileBranchAction(const std::string& path)
     return action.save(path);
 }
 
+// Start -> Select Slice whose "add to selection" comes from Character Is
+// Digit: the command would play on the test's false without its answer.
+std::string writeSliceByDigitAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Slice";
+    action.add(1, "SelectSlice");
+    action.add(2, "CharIsDigit");
+    action.setInput(2, "char", std::u16string(u"7"));
+    action.link(0, "start", 1, "sequence");
+    action.link(2, "result", 1, "add_to_sel");
+    return action.save(path);
+}
+
+// Start -> For Loop up to the clipboard's file count, arranging the layers.
+std::string writeClipboardLoopAction(const std::string& path)
+{
+    plugin::test::ActionBuilder action;
+    action.name = u"Clipboard";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.setInput(1, "last_index", std::int32_t(3));
+    action.add(2, "GetClipboardFileListCount");
+    action.add(3, "ArrangeSelectedLayers");
+    action.link(0, "start", 1, "sequence");
+    action.link(2, "count", 1, "last_index");
+    action.link(1, "loop_body", 3, "sequence");
+    return action.save(path);
+}
+
 // A delegated node whose answer the run needs fails the run without an
-// editor, naming what was not answered; a line for the output window needs
-// no answer and the run goes on.
+// editor, naming the node that asked and what was not answered; the node
+// that would read its value does not run. A line for the output window
+// needs no answer and the run goes on.
 TEST(PsHost, WithoutAnEditorANodeThatNeedsItsAnswerFailsTheRun)
 {
     const std::string folder = linktest::makeTemporaryFolder();
@@ -892,9 +944,16 @@ TEST(PsHost, WithoutAnEditorANodeThatNeedsItsAnswerFailsTheRun)
         std::string said;
     } cases[] = {
         {writeCaseLineAction(folder + "/case.bwf"), 1,
-         "\"Write To Output\" failed: no editor answered the change case request, and the run needs its answer"},
+         "ended: \"Change String Case\" (node 2) failed: no editor answered the change case request, and the run "
+         "needs its answer."},
         {writeFileBranchAction(folder + "/branch.bwf"), 1,
-         "\"Branch\" failed: no editor answered the file exists request, and the run needs its answer"},
+         "ended: \"File Exists\" (node 2) failed: no editor answered the file exists request, and the run needs "
+         "its answer."},
+        {writeSliceByDigitAction(folder + "/slice.bwf"), 1,
+         "ended: \"Character Is Digit\" (node 2) failed: no editor answered the character class request"},
+        {writeClipboardLoopAction(folder + "/clipboard.bwf"), 1,
+         "ended: \"Get Clipboard File List Count\" (node 2) failed: no editor answered the clipboard file count "
+         "request"},
         {lineOnly.save(folder + "/line.bwf"), 0, "No editor answers"},
     };
     const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "5");
@@ -904,8 +963,10 @@ TEST(PsHost, WithoutAnEditorANodeThatNeedsItsAnswerFailsTheRun)
                     {"--fixture", fixture, "--log", folder + "/plays.log", "--play", c.file});
         EXPECT_EQ(host.waitForExit(10s), c.status) << host.err();
         EXPECT_NE(host.err().find(c.said), std::string::npos) << host.err();
-        // Nothing after the failing node ran.
-        EXPECT_EQ(readFile(folder + "/plays.log").find("'move'"), std::string::npos);
+        // Neither the node that read the missing value nor any after it ran.
+        const std::string log = readFile(folder + "/plays.log");
+        EXPECT_EQ(log.find("'move'"), std::string::npos) << log;
+        EXPECT_EQ(log.find("'slct'"), std::string::npos) << log;
     }
 }
 
@@ -927,6 +988,69 @@ TEST(PsHost, ASlowEditorsAnswerIsWaitedFor)
     EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
 }
 
+// A cancel that comes while the editor holds its answer to an output line:
+// the run stops, the held exchange is given up without taking the editor for
+// silent, and the finished notice still reaches it on a fresh connection.
+TEST(PsHost, ACancelWhileTheEditorHoldsItsAnswerStillEndsTheRunWithItsNotice)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 1500ms);
+    const std::string folder = linktest::makeTemporaryFolder();
+    plugin::test::ActionBuilder action;
+    action.name = u"Lines";
+    action.add(1, "ForLoop");
+    action.setInput(1, "first_index", std::int32_t(1));
+    action.setInput(1, "last_index", std::int32_t(100000000));
+    action.add(2, "WriteToOutput");
+    action.setInput(2, "message", std::u16string(u"pass"));
+    action.link(0, "start", 1, "sequence");
+    action.link(1, "loop_body", 2, "sequence");
+    const std::string path = action.save(folder + "/lines.bwf");
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(path)), std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("258 pass", 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
+    EXPECT_TRUE(editor.waitFor("1 1 " + path, 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    std::vector<std::string> codes;
+    for (const std::string& request : editor.requests())
+        codes.push_back(request.substr(0, request.find(' ')));
+    EXPECT_EQ(codes, (std::vector<std::string>{"257", "256", "0", "2", "258", "1"}));
+    EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
+// An editor that answers the backup name request with no name: the save
+// plays nothing, keeps the file, and the node's error is told; the run goes
+// on to its end.
+TEST(PsHost, ASaveOverAFileWithoutABackupNameKeepsTheFileAndFailsWithItsCode)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 0ms, {{776, int32Bytes(0)}});
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    const std::string target = folder + "/poster.png";
+    writeText(target, "original");
+    plugin::test::ActionBuilder action;
+    action.name = u"Save";
+    action.add(1, "SaveToPNG");
+    action.setInput(1, "file_name", std::u16string(target.begin(), target.end()));
+    action.setInput(1, "overwrite", true);
+    action.link(0, "start", 1, "sequence");
+    const std::string path = action.save(folder + "/save.bwf");
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
+    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    EXPECT_TRUE(editor.waitFor("776", 1s)) << testing::PrintToString(editor.requests());
+    EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer'."), std::string::npos) << host.err();
+    EXPECT_EQ(readFile(folder + "/plays.log").find("'save'"), std::string::npos);
+    EXPECT_EQ(readFile(target), "original");
+    EXPECT_TRUE(editor.waitFor("258 \"Save To PNG\" (node 1) failed", 1s)) << testing::PrintToString(editor.requests());
+}
+
 // pshost's normal shut-down says nothing, however soon after its start-up it
 // comes; a port another program holds is named with the reason.
 TEST(PsHost, ANormalShutDownIsQuietAndABusyPortIsNamed)
@@ -943,11 +1067,13 @@ TEST(PsHost, ANormalShutDownIsQuietAndABusyPortIsNamed)
         squatter = std::make_unique<PortSquatter>(kCancelPort + offset);
     }
     ASSERT_TRUE(squatter->listening());
-    // A step that waits a moment for an absent editor, so the servers reach
-    // their binds before the shut-down.
+    // A step that waits a moment for an editor that listens and never
+    // answers, so the servers reach their binds before the shut-down.
+    const PortSquatter silentEditor(kCommandServerPort + offset);
+    ASSERT_TRUE(silentEditor.listening());
     const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "10");
-    PsHost host(offset, {"--play", linktest::makeTemporaryFolder() + "/missing.bwf"});
-    EXPECT_EQ(host.waitForExit(10s), 1) << host.err();
+    PsHost host(offset, {"--play", writeLoopAction(linktest::makeTemporaryFolder() + "/loop.bwf", 1)});
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
     EXPECT_NE(host.err().find("Cancel thread bind failed: Address already in use (port " +
                               std::to_string(kCancelPort + offset) + ")"),
               std::string::npos)

@@ -1,0 +1,137 @@
+#include "plugin/engine/ActionFileProblems.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "model/values/RapidJsonBridge.h"
+#include "plugin/engine/RunScriptSceneContext.h"
+#include "plugin/files/actions/BaseNodesFile.h"
+#include "plugin/files/bytes/Utf16Text.h"
+
+namespace fs = std::filesystem;
+
+namespace plugin {
+
+namespace {
+
+constexpr char kBinaryMagic[] = "BWB";
+constexpr std::size_t kBinaryHeaderSize = 7; // the magic and the format version
+
+// The first bytes of the file (up to count), or the reason it cannot be read.
+bool readStart(const std::string& path, std::size_t count, std::string& start, std::string& problem)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(fs::u8path(path), error);
+    if (status.type() == fs::file_type::not_found) {
+        problem = "No such file";
+        return false;
+    }
+    if (error) {
+        problem = error.message();
+        return false;
+    }
+    if (status.type() == fs::file_type::directory) {
+        problem = "it is a folder, not a file";
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    start.assign(count, '\0');
+    file.read(start.data(), static_cast<std::streamsize>(count));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+    if (start.empty()) {
+        problem = "the file is empty";
+        return false;
+    }
+    return true;
+}
+
+std::string jsonParseProblem(const rapidjson::ParseResult& result)
+{
+    return "not a JSON document at offset " + std::to_string(result.Offset()) + ": " +
+           rapidjson::GetParseError_En(result.Code());
+}
+
+std::string binaryStartProblem(const std::string& start)
+{
+    if (start.compare(0, 3, kBinaryMagic, std::min<std::size_t>(start.size(), 3)) != 0)
+        return "not a binary action file";
+    if (start.size() < kBinaryHeaderSize)
+        return "the binary form ends early";
+    std::uint32_t version = 0;
+    for (int i = 3; i >= 0; --i)
+        version = (version << 8) | static_cast<unsigned char>(start[3 + static_cast<std::size_t>(i)]);
+    if (version > kCurrentFormatVersion)
+        return "its binary form has version " + std::to_string(version) + ", newer than this plug-in reads";
+    return {};
+}
+
+// A JSON text's first significant character, past a byte-order mark and
+// white space; 0 when there is none in start.
+char firstSignificant(const std::string& start)
+{
+    std::size_t at = start.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < start.size() && std::strchr(" \t\r\n", start[at]))
+        ++at;
+    return at < start.size() ? start[at] : '\0';
+}
+
+std::string wholeFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+std::string actionFileProblemAtFirstLook(const std::u16string& path)
+{
+    const std::string filePath = toUtf8(path);
+    std::string start;
+    std::string problem;
+    if (!readStart(filePath, 64, start, problem))
+        return problem;
+    if (isBinaryActionPath(path))
+        return binaryStartProblem(start);
+    // A text that does not open an object is refused by the parse at once:
+    // its reason costs nothing to find.
+    const char first = firstSignificant(start);
+    if (first != '{' && first != '\0') {
+        const std::string text = wholeFile(filePath);
+        rapidjson::Document document;
+        const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
+        return parsed.IsError() ? jsonParseProblem(parsed) : "the JSON document is not an object";
+    }
+    return {};
+}
+
+std::string actionFileProblemAfterLoad(const std::u16string& path)
+{
+    if (std::string problem = actionFileProblemAtFirstLook(path); !problem.empty())
+        return problem;
+    if (isBinaryActionPath(path))
+        return "the binary form ends early or is damaged";
+    const std::string text = wholeFile(toUtf8(path));
+    rapidjson::Document document;
+    const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
+    if (parsed.IsError())
+        return jsonParseProblem(parsed);
+    if (!document.IsObject())
+        return "the JSON document is not an object";
+    const auto graph = document.FindMember("algorithm");
+    if (graph == document.MemberEnd() || !graph->value.IsObject())
+        return "it holds no action graph";
+    return "its graph cannot be read by this plug-in";
+}
+
+} // namespace plugin

@@ -1,0 +1,23 @@
+#pragma once
+// The words of a run's report: how a node's result is told (its
+// four-character code or number, with what it means where the code is a
+// known one) and the line of a node whose result was not 0.
+#include <string>
+
+#include "platform/photoshop/OSErr.h"
+
+namespace plugin {
+
+// "-30011 (no document open)", "'BWer'", "-25".
+std::string resultText(OSErr result);
+
+// "\"Make\" (node 3) failed: error -30011 (no document open)."
+std::string failedNodeLine(const std::string& nodeLabel, OSErr result);
+
+// How many failing nodes a run names; the others are counted.
+constexpr unsigned kNamedFailedNodes = 20;
+
+// "... and 5 more nodes failed (25 in all)."
+std::string moreFailedNodesLine(unsigned long long failed);
+
+} // namespace plugin
