@@ -63,6 +63,9 @@ public:
     virtual std::string portName(PortType kind, PortIndex index) const;
     // -1 when the kind has no port of that id.
     virtual std::int32_t portIndex(PortType kind, const std::string& id) const;
+    // Input ports before the first declared parameter (the sequence input of
+    // sequence models); getInputValue of sequence models counts past it.
+    virtual unsigned firstParameterInput() const { return 0; }
     // Whether the port is the check-status input of a node with a checked
     // value: an Integer input named "checkStatus" that has no port data; a
     // connection into it is the checked-value link (connectInput), so the
@@ -222,9 +225,6 @@ protected:
         explicit CloneKey() = default;
     };
 
-    // Input ports before the first declared parameter (the sequence input of
-    // sequence models); getInputValue of sequence models counts past it.
-    virtual unsigned firstParameterInput() const { return 0; }
     // A value pulled through input index's link: an Integer into a List
     // input is a position among its items, clamped to them, and becomes that
     // item's value; any other value is left as it is.

@@ -68,7 +68,7 @@ std::vector<OSErr> runLinkedInPlugin(const std::string& identifier, const std::v
                                      const NodeValue& value)
 {
     const plugin::NodeModelPtr plugin = plugin::modelFromDescription(described(identifier))->clone();
-    const unsigned first = plugin->portCount(plugin::PortType::In) - static_cast<unsigned>(plugin->inputCount());
+    const unsigned first = plugin->firstParameterInput();
     for (int i = 0; i < plugin->inputCount(); ++i) {
         const plugin::PortDataPtr data = plugin->inputPortData(static_cast<plugin::PortIndex>(first + i));
         if (!data || !data->settings()->hasDefaultValue())
