@@ -223,6 +223,10 @@ TEST(ListInputs, LinkedPositionsAcrossTheCatalogueSelectTheNamedItem)
         {"TransformCrrLayer", "center_pos", -1, "'Qcs0'"},
         {"TransformCrrLayer", "interpolation", 8, "\"bicubicAutomatic\""},
         {"SetTextLayerParagraphOptionsByIndex", "alignment", 5, "'Rght'"},
+        {"EditFill", "contents", 12, "'Wht '"},
+        {"EditFill", "contents", -3, "'FrgC'"},
+        {"ImageTrim", "based_on", 7, "\"bottomRightPixelColor\""},
+        {"ImageAdjustmentsPhotoFilter", "filter", 21, "'Grn ' doub 194"},
     };
     const std::string fixture = R"({"documents": [{"name": "Poster", "layers": [{"name": "Background",
         "background": true}, {"name": "S", "smartObject": {"width": 64, "height": 48, "resolution": 72},
