@@ -1,5 +1,6 @@
 #include "catalogue/core/ParameterDeclaration.h"
 
+#include <algorithm>
 #include <utility>
 
 NeutralValueType valueTypeOfParameter(NeutralParameterType type)
@@ -31,6 +32,17 @@ NeutralValueType valueTypeOfParameter(NeutralParameterType type)
     return NeutralValueType::Sequence;
 }
 
+namespace {
+
+// The value of the option at a position: the given value, or the position
+// where the values list is shorter.
+std::int32_t optionValue(const std::vector<std::int32_t>& values, std::size_t option)
+{
+    return option < values.size() ? values[option] : static_cast<std::int32_t>(option);
+}
+
+} // namespace
+
 bool ListEntry::operator==(const ListEntry& other) const
 {
     return isDefault == other.isDefault && isSeparator == other.isSeparator && intValue == other.intValue &&
@@ -51,15 +63,30 @@ std::vector<ListEntry> ParameterDeclaration::listEntries() const
             entries.push_back(ListEntry{false, true, 0, std::string()});
             ++nextSeparator;
         } else {
-            const std::int32_t value =
-                option < listValues.size() ? listValues[option] : static_cast<std::int32_t>(option);
-            entries.push_back(ListEntry{static_cast<std::int32_t>(option) == listDefaultOption, false, value,
-                                        listCaptions[option]});
+            entries.push_back(ListEntry{static_cast<std::int32_t>(option) == listDefaultOption, false,
+                                        optionValue(listValues, option), listCaptions[option]});
             ++option;
         }
         ++row;
     }
     return entries;
+}
+
+std::vector<std::int32_t> ParameterDeclaration::listItemValues() const
+{
+    std::vector<std::int32_t> values;
+    values.reserve(listCaptions.size());
+    for (std::size_t option = 0; option < listCaptions.size(); ++option)
+        values.push_back(optionValue(listValues, option));
+    return values;
+}
+
+std::int32_t listItemValueAt(const std::vector<std::int32_t>& itemValues, std::int32_t position)
+{
+    if (itemValues.empty())
+        return -1;
+    const std::int32_t last = static_cast<std::int32_t>(itemValues.size()) - 1;
+    return itemValues[static_cast<std::size_t>(std::clamp(position, std::int32_t(0), last))];
 }
 
 NodeValue ParameterDeclaration::defaultValue() const
@@ -81,7 +108,7 @@ NodeValue ParameterDeclaration::defaultValue() const
             listDefaultOption >= 0 && static_cast<std::size_t>(listDefaultOption) < count
                 ? static_cast<std::size_t>(listDefaultOption)
                 : count - 1;
-        return option < listValues.size() ? listValues[option] : static_cast<std::int32_t>(option);
+        return optionValue(listValues, option);
     }
     case NeutralParameterType::Decimal:
         return decimalDefault;

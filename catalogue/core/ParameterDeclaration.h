@@ -88,6 +88,9 @@ struct ParameterDeclaration
     // separator row past the last caption is dropped; separators never follow
     // the last entry.
     std::vector<ListEntry> listEntries() const;
+    // The values of a List input's entries by option position (separators
+    // take no position): what a linked position selects.
+    std::vector<std::int32_t> listItemValues() const;
 
     // The constant an unconnected input of this declaration starts with: the
     // type's default (for a List input the value of the default entry, or of
@@ -95,6 +98,11 @@ struct ParameterDeclaration
     // Sequence inputs have no neutral constant (std::monostate).
     NodeValue defaultValue() const;
 };
+
+// The value of the entry at an option position of a list whose entries have
+// these values: the position clamped to the entries, -1 for a list without
+// entries. Both programs read an Integer linked into a List input so.
+std::int32_t listItemValueAt(const std::vector<std::int32_t>& itemValues, std::int32_t position);
 
 // The parts of a ";;"-separated filter text, empty parts dropped.
 std::vector<std::string> splitFileFilters(const std::string& filters);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/PullDepth.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/MissingAnswers.h"
@@ -13,6 +14,9 @@ namespace plugin {
 namespace {
 
 const PortDataPtr kNoPortData;
+
+// The editor's name of the input that decides a command's dialog.
+constexpr char kCheckStatusPortId[] = "checkStatus";
 
 } // namespace
 
@@ -69,7 +73,7 @@ unsigned BaseNodeDataModel::portCount(PortType kind) const
 {
     switch (kind) {
     case PortType::In:
-        return inputPortCount();
+        return inputPortCount() + (m_hasCheckedValue ? 1u : 0u);
     case PortType::Out:
         return outputCount();
     }
@@ -132,12 +136,16 @@ void BaseNodeDataModel::createPortData()
 
 std::int32_t BaseNodeDataModel::portValueType(PortType kind, PortIndex index) const
 {
+    if (isCheckedValuePort(kind, index))
+        return static_cast<std::int32_t>(NodePortType::Integer);
     const PortSettingsPtr settings = portSettings(kind, index);
     return settings ? settings->typeId() : kNoPortTypeId;
 }
 
 std::string BaseNodeDataModel::portName(PortType kind, PortIndex index) const
 {
+    if (isCheckedValuePort(kind, index))
+        return kCheckStatusPortId;
     const PortSettingsPtr settings = portSettings(kind, index);
     return settings ? settings->id() : std::string();
 }
@@ -146,7 +154,15 @@ std::int32_t BaseNodeDataModel::portIndex(PortType kind, const std::string& id) 
 {
     const PortNameIndex* names =
         kind == PortType::In ? &m_inputNames : (kind == PortType::Out ? &m_outputNames : nullptr);
-    return names ? names->find(id) : -1;
+    const std::int32_t found = names ? names->find(id) : -1;
+    if (found < 0 && m_hasCheckedValue && kind == PortType::In && id == kCheckStatusPortId)
+        return static_cast<std::int32_t>(inputPortCount());
+    return found;
+}
+
+bool BaseNodeDataModel::isCheckedValuePort(PortType kind, PortIndex index) const
+{
+    return m_hasCheckedValue && kind == PortType::In && index == inputPortCount();
 }
 
 void BaseNodeDataModel::prefetchPortLookups() const
@@ -178,6 +194,8 @@ void BaseNodeDataModel::setSceneContext(BaseSceneContext*) {}
 
 bool BaseNodeDataModel::connectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
 {
+    if (isCheckedValuePort(PortType::In, inPort))
+        return connectCheckedValue(source, sourcePort);
     if (!source || sourcePort >= source->portCount(PortType::Out) || inPort >= inputPortCount() ||
         inPort >= m_inputLinks.size())
         return false;
@@ -188,6 +206,12 @@ bool BaseNodeDataModel::connectInput(const NodeModelPtr& source, PortIndex sourc
 
 bool BaseNodeDataModel::disconnectInput(const NodeModelPtr& source, PortIndex sourcePort, PortIndex inPort)
 {
+    if (isCheckedValuePort(PortType::In, inPort)) {
+        if (!source || sourcePort >= source->portCount(PortType::Out))
+            return false;
+        m_stepOfSource.erase(source.get());
+        return disconnectCheckedValue();
+    }
     if (!source || sourcePort >= source->portCount(PortType::Out) || inPort >= inputPortCount() ||
         inPort >= m_inputLinks.size())
         return false;
@@ -294,8 +318,12 @@ bool BaseNodeDataModel::getInputValue(PortIndex index, ValueHolder& value, NodeO
     if (index >= inputPortCount() || index >= m_inputLinks.size())
         return false;
     PortLink& link = m_inputLinks[index];
-    if (link.isLinked())
-        return pullThroughLink(link, m_stepOfSource, value, lifetime);
+    if (link.isLinked()) {
+        if (!pullThroughLink(link, m_stepOfSource, value, lifetime))
+            return false;
+        selectLinkedListItem(index, value);
+        return true;
+    }
     if (!link.cache.has_value()) {
         const PortDataPtr& data = inputPortData(index);
         if (!data)
@@ -306,6 +334,17 @@ bool BaseNodeDataModel::getInputValue(PortIndex index, ValueHolder& value, NodeO
     value = link.cache;
     lifetime = KeepUntilReset;
     return true;
+}
+
+void BaseNodeDataModel::selectLinkedListItem(PortIndex index, ValueHolder& value) const
+{
+    if (index >= m_inputs.size())
+        return;
+    const ListItemValues& items = m_inputs[index]->listItemValues();
+    if (!items)
+        return;
+    if (auto* position = std::any_cast<std::int32_t>(&value))
+        *position = listItemValueAt(*items, *position);
 }
 
 bool BaseNodeDataModel::getInputValueChecked(PortIndex index, ValueHolder& value,
@@ -332,18 +371,22 @@ void BaseNodeDataModel::invalidateInputCaches()
 {
     for (PortLink& link : m_inputLinks)
         link.lifetime = RecomputeAlways;
+    if (m_seldomUsed)
+        m_seldomUsed->checkedValueLink.lifetime = RecomputeAlways;
 }
 
 std::int32_t BaseNodeDataModel::checkedValue()
 {
     if (!m_seldomUsed || !m_seldomUsed->checkedValueLink.isLinked())
         return m_checkedValue;
+    // As the editor reads its check-status input: the linked Integer, else
+    // (no value pulled) the node's own check box.
     ValueHolder value;
     NodeOutputCacheLifetime lifetime = KeepUntilReset;
-    if (!pullThroughLink(m_seldomUsed->checkedValueLink, m_stepOfSource, value, lifetime) ||
-        !value.has_value())
-        return 0;
-    return std::any_cast<std::int32_t>(value);
+    if (!pullThroughLink(m_seldomUsed->checkedValueLink, m_stepOfSource, value, lifetime))
+        return m_checkedValue;
+    const auto* linked = std::any_cast<std::int32_t>(&value);
+    return linked ? *linked : m_checkedValue;
 }
 
 // ---- execution ----
@@ -370,7 +413,7 @@ std::string BaseNodeDataModel::captionText() const
 
 int BaseNodeDataModel::inputCount() const
 {
-    const unsigned ports = portCount(PortType::In);
+    const unsigned ports = portCount(PortType::In) - (m_hasCheckedValue ? 1u : 0u);
     return ports > firstParameterInput() ? static_cast<int>(ports - firstParameterInput()) : 0;
 }
 

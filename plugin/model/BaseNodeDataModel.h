@@ -8,7 +8,9 @@
 // Values are pulled: reading an input asks the linked upstream node's
 // computeOutput, under the lifetime the upstream node reported with the
 // value (NodeOutputCacheLifetime). An unlinked input's own value is read
-// once and kept for the life of the model.
+// once and kept for the life of the model. An Integer linked into a List
+// input is read as the position of one of its items and gives that item's
+// value; a List input's own value is the item's value as the file holds it.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -49,6 +51,8 @@ public:
     void addPort(PortType kind, const PortSettingsPtr& settings);
     // Room for count more ports of kind, so that adding them moves nothing.
     void reservePorts(PortType kind, std::size_t count);
+    // A node with a checked value counts one input more: the check-status
+    // input ("checkStatus"), the port past its regular inputs.
     virtual unsigned portCount(PortType kind) const;
     virtual PortSettingsPtr portSettings(PortType kind, PortIndex index) const;
     void removePorts(PortType kind, int first, int count);
@@ -59,6 +63,14 @@ public:
     virtual std::string portName(PortType kind, PortIndex index) const;
     // -1 when the kind has no port of that id.
     virtual std::int32_t portIndex(PortType kind, const std::string& id) const;
+    // Input ports before the first declared parameter (the sequence input of
+    // sequence models); getInputValue of sequence models counts past it.
+    virtual unsigned firstParameterInput() const { return 0; }
+    // Whether the port is the check-status input of a node with a checked
+    // value: an Integer input named "checkStatus" that has no port data; a
+    // connection into it is the checked-value link (connectInput), so the
+    // linked value decides the dialog.
+    bool isCheckedValuePort(PortType kind, PortIndex index) const;
     const PortDataPtr& inputPortData(PortIndex index) const;
     // Asks the processor early for what finding a port by id and its value
     // type read of this node: its own tables and the members of the class
@@ -108,8 +120,8 @@ public:
     bool isInputPortChecked(PortIndex index) const;
     virtual bool computeOutput(PortIndex port, ValueHolder& value, NodeOutputCacheLifetime& lifetime);
     virtual void invalidateInputCaches();
-    // The stored checked value, or the one pulled through the checked-value
-    // link when there is one.
+    // The Integer pulled through the checked-value link when there is one
+    // and it gives one, else the stored checked value.
     std::int32_t checkedValue();
     bool hasCheckedValue() const { return m_hasCheckedValue; }
     void setCheckedValue(std::int32_t value) { m_checkedValue = value; }
@@ -213,9 +225,10 @@ protected:
         explicit CloneKey() = default;
     };
 
-    // Input ports before the first declared parameter (the sequence input of
-    // sequence models); getInputValue of sequence models counts past it.
-    virtual unsigned firstParameterInput() const { return 0; }
+    // A value pulled through input index's link: an Integer into a List
+    // input is a position among its items, clamped to them, and becomes that
+    // item's value; any other value is left as it is.
+    void selectLinkedListItem(PortIndex index, ValueHolder& value) const;
     // Pulls through a link as getInputValue does for linked inputs.
     bool pullThroughLink(PortLink& link, std::map<const BaseNodeDataModel*, std::int32_t>& steps,
                          ValueHolder& value, NodeOutputCacheLifetime& lifetime);

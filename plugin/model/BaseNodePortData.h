@@ -65,6 +65,11 @@ public:
     // none (or no settings).
     const rapidjson::Value* findJsonValue(const rapidjson::Value& object) const;
 
+protected:
+    // The settings without a count of their own, for the typed classes'
+    // construction.
+    const BaseNodePortSettings* settingsObject() const { return m_settings.get(); }
+
 private:
     PortSettingsPtr m_settings;
     bool m_checked = false;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "catalogue/core/ParameterSettingsKeys.h"
+#include "catalogue/core/TypeIds.h"
 
 #include "plugin/model/JsonMembers.h"
 #include "plugin/model/TypesRegistry.h"
@@ -10,6 +11,9 @@
 namespace plugin {
 
 namespace {
+
+// The parameter type of the editor's List records.
+constexpr std::int32_t kListFileType = static_cast<std::int32_t>(NeutralParameterType::List);
 
 void appendMember(rapidjson::Value& object, const char* name, rapidjson::Value value, JsonAllocator& allocator)
 {
@@ -92,6 +96,8 @@ bool BaseNodePortSettings::loadFromJson(const rapidjson::Value& value)
     }
     if (hasDefaultValue())
         loadDefaultFromJson(fileType, value);
+    if (fileType == kListFileType)
+        m_listItems = listItemValuesFromJson(value);
     m_id.assign(id->GetString(), id->GetStringLength());
     m_checkable = checkable;
     m_checked = checked;
@@ -134,6 +140,8 @@ bool BaseNodePortSettings::loadFromBinData(ByteArrayReader& reader, std::int32_t
         m_id = std::move(id);
         m_checkable = checkable;
         m_checked = checked;
+        if (fileType == kListFileType)
+            m_listItems = listItemValuesFromBinData(reader);
         if (hasDefaultValue())
             loadDefaultFromBinData(fileType, reader, version);
         return true;

@@ -16,6 +16,7 @@
 
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "plugin/files/bytes/ByteWriter.h"
+#include "plugin/model/ListItemValues.h"
 #include "plugin/model/NodeModelTypes.h"
 
 namespace plugin {
@@ -61,6 +62,13 @@ public:
     // without a message.
     bool loadFromBinData(ByteArrayReader& reader, std::int32_t& fileType, std::uint32_t version);
 
+    // A List input's item values by position; null for any other input.
+    // Settings made from a List declaration or read from a List record
+    // (file type 4) carry them, and an Integer linked into the input is a
+    // position among them.
+    const ListItemValues& listItemValues() const { return m_listItems; }
+    void setListItemValues(ListItemValues values) { m_listItems = std::move(values); }
+
     // Same type, id, checkable and checked; defaults are not compared.
     bool equals(const BaseNodePortSettings& other) const;
 
@@ -69,6 +77,7 @@ public:
 
 private:
     std::string m_id;
+    ListItemValues m_listItems;
     bool m_checkable = false;
     bool m_checked = false;
 };

@@ -26,8 +26,6 @@ public:
     int nextNodeInPort() const override { return m_nextInPort; }
     int sequenceInputCount() const override { return 1; }
     int sequenceOutputCount() const override { return 1; }
-
-protected:
     unsigned firstParameterInput() const override { return 1; }
 
 private:

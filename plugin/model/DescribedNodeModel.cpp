@@ -143,6 +143,9 @@ PortSettingsPtr settingsFromDeclaration(const ParameterDeclaration& declaration)
     settings->setChecked(declaration.checked);
     if (settings->hasDefaultValue())
         settings->setDefaultValue(settingsDefaultFromNeutral(declaration.defaultValue()));
+    if (declaration.type == NeutralParameterType::List)
+        settings->setListItemValues(
+            std::make_shared<const std::vector<std::int32_t>>(declaration.listItemValues()));
     return settings;
 }
 

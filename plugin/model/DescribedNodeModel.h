@@ -18,7 +18,8 @@
 namespace plugin {
 
 // Settings of the declaration's value type with its key, check flags and
-// default (List: the default entry's value).
+// default (List: the default entry's value, and the entries' values by
+// position).
 PortSettingsPtr settingsFromDeclaration(const ParameterDeclaration& declaration);
 
 // The prototype of a node type; throws std::invalid_argument with the fault

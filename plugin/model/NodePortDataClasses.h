@@ -1,12 +1,19 @@
 #pragma once
 // The typed port data: one template over the value traits, and the classes
-// by name. A value starts as the type's zero value, never as the settings'
-// default.
+// by name. A value starts as the default of the settings it is made from (a
+// node input whose record lacks its key holds its declared default, as the
+// editor's node does), or as the type's zero value for settings of another
+// class.
+#include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "model/values/GuardedCall.h"
+#include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/BaseNodePortData.h"
+#include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/PortValueTraits.h"
 
 namespace plugin {
@@ -24,7 +31,7 @@ public:
 
     explicit TypedNodePortData(PortSettingsPtr settings)
         : BaseNodePortData(std::move(settings))
-        , m_value(Traits::zeroValue())
+        , m_value(startValue(settingsObject()))
     {}
 
     std::int32_t typeId() const override { return static_cast<std::int32_t>(Traits::type); }
@@ -121,6 +128,25 @@ private:
     template<class Operation> bool guarded(const char* operation, Operation&& run) const
     {
         return guardedCall(Traits::dataClass, operation, run);
+    }
+
+    // The default of settings of this type's own class (a String default,
+    // UTF-8, in UTF-16; one that does not convert gives the zero value).
+    static Value startValue(const BaseNodePortSettings* settings)
+    {
+        using Settings = TypedNodePortSettings<Traits>;
+        if (!settings || typeid(*settings) != typeid(Settings))
+            return Traits::zeroValue();
+        const typename Traits::Default& given = static_cast<const Settings&>(*settings).typedDefault();
+        if constexpr (std::is_same<typename Traits::Default, Value>::value) {
+            return given;
+        } else {
+            try {
+                return toUtf16(given);
+            } catch (const std::exception&) {
+                return Traits::zeroValue();
+            }
+        }
     }
 
     Value m_value;

@@ -1,7 +1,7 @@
 // What every filter node type shares, through both programs' node models:
 // the descriptions against the families' fixtures, the fallbacks that a read
-// of another value type leaves, the list positions the editor clamps and the
-// plug-in passes on, the dialog input, and the editor without a host.
+// of another value type leaves, the list positions both programs clamp, the
+// dialog input, and the editor without a host.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -68,7 +68,7 @@ std::vector<OSErr> runLinkedInPlugin(const std::string& identifier, const std::v
                                      const NodeValue& value)
 {
     const plugin::NodeModelPtr plugin = plugin::modelFromDescription(described(identifier))->clone();
-    const unsigned first = plugin->portCount(plugin::PortType::In) - static_cast<unsigned>(plugin->inputCount());
+    const unsigned first = plugin->firstParameterInput();
     for (int i = 0; i < plugin->inputCount(); ++i) {
         const plugin::PortDataPtr data = plugin->inputPortData(static_cast<plugin::PortIndex>(first + i));
         if (!data || !data->settings()->hasDefaultValue())
@@ -193,10 +193,9 @@ TEST(FilterNodes, ListsThatReadNothingPlayTheirFallbacksNotTheirDefaults)
     }
 }
 
-// The editor reads a linked List input as the position of an item, clamped
-// to the list; the plug-in passes the plain integer on, and the builder's
-// table takes its fallback for a value it does not know.
-TEST(FilterNodes, ALinkedListValueIsClampedInTheEditorAndPlainInThePlugIn)
+// A linked List input is the position of an item, clamped to the list, in
+// both programs: the plug-in plays what the editor plays.
+TEST(FilterNodes, ALinkedListValueIsAnItemPositionInBothPrograms)
 {
     struct Case
     {
@@ -205,8 +204,7 @@ TEST(FilterNodes, ALinkedListValueIsClampedInTheEditorAndPlainInThePlugIn)
         int input;
         std::int32_t linked;
         PlayedEvent event;
-        std::string editor;
-        std::string plugin;
+        std::string descriptor;
     };
     const std::string radial = "'Amnt' long 10\n";
     const std::string centre = "'Cntr' Objc 'Pnt '\n  'Hrzn' doub 0.5\n  'Vrtc' doub 0.5\n";
@@ -226,38 +224,34 @@ TEST(FilterNodes, ALinkedListValueIsClampedInTheEditorAndPlainInThePlugIn)
     const std::string halftone = "'GEfk' enum 'GEft' 'HlfS'\n'HlSz' long 1\n'Cntr' long 5\n'ScrT' enum 'ScrT' ";
     const Case cases[] = {
         {"FiltersBlurRadialBlur", "quality", 2, 7, "RdlB"_code,
-         radial + "'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Bst '\n" + centre,
-         radial + "'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Gd  '\n" + centre},
+         radial + "'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Bst '\n" + centre},
         {"FiltersBlurRadialBlur", "blur_method", 1, 5, "RdlB"_code,
-         radial + "'BlrM' enum 'BlrM' 'Zm  '\n'BlrQ' enum 'BlrQ' 'Gd  '\n" + centre,
-         radial + "'BlrM' enum 'BlrM' 'Spn '\n'BlrQ' enum 'BlrQ' 'Gd  '\n" + centre},
-        {"FiltersPixelateMezzotint", "type", 0, 12, "Mztn"_code, "'MztT' enum 'MztT' 'LngS'\n",
-         "'MztT' enum 'MztT' 'FnDt'\n"},
-        {"FiltersPixelateMezzotint", "type", 0, -1, "Mztn"_code, "'MztT' enum 'MztT' 'FnDt'\n",
-         "'MztT' enum 'MztT' 'FnDt'\n"},
-        {"FiltersDistortSpherize", "size", 1, -3, "Sphr"_code, "'Amnt' long 100\n'SphM' enum 'SphM' 'Nrml'\n",
+         radial + "'BlrM' enum 'BlrM' 'Zm  '\n'BlrQ' enum 'BlrQ' 'Gd  '\n" + centre},
+        {"FiltersPixelateMezzotint", "type", 0, 12, "Mztn"_code, "'MztT' enum 'MztT' 'LngS'\n"},
+        {"FiltersPixelateMezzotint", "type", 0, -1, "Mztn"_code, "'MztT' enum 'MztT' 'FnDt'\n"},
+        {"FiltersDistortSpherize", "size", 1, -3, "Sphr"_code,
          "'Amnt' long 100\n'SphM' enum 'SphM' 'Nrml'\n"},
-        {"FiltersStylizeTiles", "fill", 2, 7, "Tls "_code, "'TlNm' long 10\n'TlOf' long 10\n'FlCl' enum 'FlCl' 'FlSm'\n",
-         "'TlNm' long 10\n'TlOf' long 10\n'FlCl' enum 'FlCl' 'FlBc'\n"},
-        {"FiltersSharpenSmartSharpen", "remove", 3, 5, "smartSharpen", sharpen + "'blur' enum \"blurType\" 'MtnB'\n'Angl' long 0\n" + tones,
-         sharpen + "'blur' enum \"blurType\" \"lensBlur\"\n" + tones},
-        {"FiltersSharpenSmartSharpen", "remove", 3, -1, "smartSharpen", sharpen + "'blur' enum \"blurType\" 'GsnB'\n" + tones,
-         sharpen + "'blur' enum \"blurType\" \"lensBlur\"\n" + tones},        {"FiltersGalleryArtisticPaintDaubs", "type", 2, 9, "GEfc"_code, daubs + "'BrSp'\n", daubs + "'BrSm'\n"},
-        {"FiltersGalleryArtisticPaintDaubs", "type", 2, -3, "GEfc"_code, daubs + "'BrSm'\n", daubs + "'BrSm'\n"},
-        {"FiltersGalleryArtisticRoughPastels", "light", 6, 12, "GEfc"_code, pastels + "'LDBR'\n" + invert,
-         pastels + "'LDBt'\n" + invert},
-        {"FiltersGalleryArtisticUnderpainting", "light", 6, 12, "GEfc"_code, underpainting + "'LDBR'\n" + invert,
-         underpainting + "'LDTp'\n" + invert},
-        {"FiltersGallerySketchHalftonePattern", "type", 2, 5, "GEfc"_code, halftone + "'ScrL'\n", halftone + "'ScrD'\n"},
+        {"FiltersStylizeTiles", "fill", 2, 7, "Tls "_code,
+         "'TlNm' long 10\n'TlOf' long 10\n'FlCl' enum 'FlCl' 'FlSm'\n"},
+        {"FiltersSharpenSmartSharpen", "remove", 3, 5, "smartSharpen",
+         sharpen + "'blur' enum \"blurType\" 'MtnB'\n'Angl' long 0\n" + tones},
+        {"FiltersSharpenSmartSharpen", "remove", 3, -1, "smartSharpen",
+         sharpen + "'blur' enum \"blurType\" 'GsnB'\n" + tones},
+        {"FiltersGalleryArtisticPaintDaubs", "type", 2, 9, "GEfc"_code, daubs + "'BrSp'\n"},
+        {"FiltersGalleryArtisticPaintDaubs", "type", 2, -3, "GEfc"_code, daubs + "'BrSm'\n"},
+        {"FiltersGalleryArtisticRoughPastels", "light", 6, 12, "GEfc"_code, pastels + "'LDBR'\n" + invert},
+        {"FiltersGalleryArtisticUnderpainting", "light", 6, 12, "GEfc"_code,
+         underpainting + "'LDBR'\n" + invert},
+        {"FiltersGallerySketchHalftonePattern", "type", 2, 5, "GEfc"_code, halftone + "'ScrL'\n"},
     };
     AsynchronousHost session;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.identifier) + " " + c.key + " " + std::to_string(c.linked));
         EXPECT_EQ(runLinkedInEditor(c.identifier, {c.key}, c.linked), std::vector<OSErr>{noErr});
         const DescriptorEventID event = c.event.code ? c.event.code : session.host().stringId(c.event.stringId);
-        EXPECT_EQ(session.takePlayed(event, kDialogSilent), c.editor);
+        EXPECT_EQ(session.takePlayed(event, kDialogSilent), c.descriptor);
         EXPECT_EQ(runLinkedInPlugin(c.identifier, {c.input}, c.linked), std::vector<OSErr>{noErr});
-        EXPECT_EQ(session.takePlayed(event, kDialogSilent), c.plugin);
+        EXPECT_EQ(session.takePlayed(event, kDialogSilent), c.descriptor);
     }
 }
 

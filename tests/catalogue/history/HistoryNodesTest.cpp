@@ -385,16 +385,17 @@ TEST(HistoryCommands, NewGuideCountsOneMoreAndUndoMovesTheCurrentState)
     EXPECT_EQ(history.current, 5u);
 }
 
-// List values outside their items, linked in the plug-in where they are not
-// clamped: any depth is RGB at 8 bits, any background the background colour,
-// any pixel aspect ratio square; any colour type but 0 the background colour.
-TEST(HistoryCommands, LinkedListValuesOutsideTheItemsFallBack)
+// List values outside their items, as a file may hold them (a stored value
+// goes on as it is; a linked one is held to the items): any depth is RGB at
+// 8 bits, any background the background colour, any pixel aspect ratio
+// square; any colour type but 0 the background colour.
+TEST(HistoryCommands, StoredListValuesOutsideTheItemsFallBack)
 {
     const struct
     {
         const char* identifier;
         int port;
-        std::int32_t linked;
+        std::int32_t stored;
         DescriptorEventID event;
         std::string descriptor;
     } cases[] = {
@@ -407,13 +408,12 @@ TEST(HistoryCommands, LinkedListValuesOutsideTheItemsFallBack)
     };
     const std::vector<NodeDescription> types = historyNodeTypes();
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.identifier) + " " + std::to_string(c.linked));
+        SCOPED_TRACE(std::string(c.identifier) + " " + std::to_string(c.stored));
         AsynchronousHost session;
         load(session.host());
-        NeutralNodeDouble source(describeTestSourceNode(I(c.linked)));
         NeutralNodeDouble node(takeDescribed(types, c.identifier));
         node.setSide(NodeSide::Plugin);
-        node.linkInput(c.port, source, 0);
+        ASSERT_TRUE(node.setConstant(c.port, I(c.stored)));
         node.execute(false);
         EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
         EXPECT_EQ(session.takePlayed(c.event, kDialogSilent), c.descriptor);

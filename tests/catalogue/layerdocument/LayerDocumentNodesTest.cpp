@@ -128,7 +128,7 @@ TEST(LayerDocumentNodes, AnAlignValueIsAClampedPositionInTheEditorAndThePlainInt
 
         // The plug-in's node as a loaded file gives it the value.
         const plugin::NodeModelPtr plugin = plugin::modelFromDescription(described("AlignSelectedLayers"))->clone();
-        const unsigned first = plugin->portCount(plugin::PortType::In) - static_cast<unsigned>(plugin->inputCount());
+        const unsigned first = plugin->firstParameterInput();
         plugin->inputPortData(static_cast<plugin::PortIndex>(first))->setValue(plugin::holderFromNeutral(c.linked));
         std::vector<OSErr> reports;
         plugin->setExecutedHandler([&reports](plugin::BaseNodeDataModel&, OSErr e) { reports.push_back(e); });

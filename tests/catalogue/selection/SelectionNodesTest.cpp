@@ -77,8 +77,8 @@ TEST(SelectionNodes, LayerSelectorsPlayTheirEventInBothPrograms)
 }
 
 // A linked negative index or ID is sent as 0. A linked selection type is a
-// clamped position in the editor (7: the last item, Continuous Selection)
-// and the plain number in the plug-in (7: no modifier).
+// clamped position in both programs (7: the last item, Continuous
+// Selection).
 TEST(SelectionNodes, LinkedIndexesAndSelectionTypes)
 {
     AsynchronousHost session;
@@ -97,10 +97,9 @@ TEST(SelectionNodes, LinkedIndexesAndSelectionTypes)
         EXPECT_EQ(select.reports(), std::vector<OSErr>{noErr});
         EXPECT_EQ(played(), std::string("'null' obj \n  'Lyr ' index 0\n") + kMadeInvisible);
     }
-    const std::pair<NodeSide, const char*> sides[] = {
-        {NodeSide::Editor, "\"selectionModifier\" enum \"selectionModifierType\" \"addToSelectionContinuous\"\n"},
-        {NodeSide::Plugin, ""}};
-    for (const auto& [side, modifier] : sides) {
+    const char* const modifier =
+        "\"selectionModifier\" enum \"selectionModifierType\" \"addToSelectionContinuous\"\n";
+    for (const NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
         NeutralNodeDouble source(describeTestSourceNode(std::int32_t(7)));
         NeutralNodeDouble select(described("SelectLayerByName"));
         select.setSide(side);
@@ -311,14 +310,15 @@ TEST(SelectionNodes, LinkedValuesOutsideTheRangesReachTheBuilders)
         EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
         EXPECT_EQ(session.takePlayed(c.event, kDialogSilent), c.descriptor);
     }
-    // A list value outside the items, in the plug-in where it is not clamped:
-    // Selection Type 7 makes a new selection, family 9 reds, interpolation 9
-    // and center position 12 the defaults of their tables.
+    // A list value outside the items, as a file may hold it (a stored value
+    // goes on as it is; a linked one is held to the items): Selection Type 7
+    // makes a new selection, family 9 reds, interpolation 9 and center
+    // position 12 the defaults of their tables.
     struct ListCase
     {
         const char* identifier;
         int port;
-        std::int32_t linked;
+        std::int32_t stored;
         PlayedEvent event;
         std::string descriptor;
     };
@@ -339,10 +339,9 @@ TEST(SelectionNodes, LinkedValuesOutsideTheRangesReachTheBuilders)
         AsynchronousHost session;
         std::string error;
         ASSERT_TRUE(loadHostFixture(session.host(), kDocuments, error)) << error;
-        NeutralNodeDouble source(describeTestSourceNode(c.linked));
         NeutralNodeDouble node(described(c.identifier));
         node.setSide(NodeSide::Plugin);
-        node.linkInput(c.port, source, 0);
+        ASSERT_TRUE(node.setConstant(c.port, NodeValue(c.stored)));
         node.execute(false);
         EXPECT_EQ(node.reports(), std::vector<OSErr>{noErr});
         const DescriptorEventID event = c.event.code ? c.event.code : session.host().stringId(c.event.stringId);

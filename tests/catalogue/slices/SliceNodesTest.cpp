@@ -275,24 +275,21 @@ TEST(SliceCommands, AnEmptyLayerNameIsSentAndTheRefusalReported)
     EXPECT_EQ(session.takePlayed(kEventMake, kDialogSilent), layerSlice("name \"\""));
 }
 
-// The editor reads a linked List input as the position of an option, held
-// to the list; the plug-in reads the plain integer, so a value that is no
-// item takes the builder's fallback there (the front, the left edges, the
-// top edges).
-TEST(SliceCommands, ALinkedListValueIsAHeldPositionInTheEditorAndThePlainIntegerInThePlugIn)
+// Both programs read a linked List input as the position of an option, held
+// to the list.
+TEST(SliceCommands, ALinkedListValueIsAHeldPositionInBothPrograms)
 {
     struct Case
     {
         const char* identifier;
         std::int32_t linked;
-        std::string editor;
-        std::string plugin;
+        std::string played;
     };
     const Case cases[] = {
-        {"ChangeSliceOrder", 7, moved("Back"), moved("Frnt")},
-        {"AlignSlices", 9, using_("AdBt"), using_("AdLf")},
-        {"DistributeSlices", 9, using_("AdHr"), using_("AdTp")},
-        {"DistributeSlices", -2, using_("AdTp"), using_("AdTp")},
+        {"ChangeSliceOrder", 7, moved("Back")},
+        {"AlignSlices", 9, using_("AdBt")},
+        {"DistributeSlices", 9, using_("AdHr")},
+        {"DistributeSlices", -2, using_("AdTp")},
     };
     AsynchronousHost session;
     load(session.host());
@@ -308,8 +305,7 @@ TEST(SliceCommands, ALinkedListValueIsAHeldPositionInTheEditorAndThePlainInteger
             const auto event = std::string(c.identifier) == "ChangeSliceOrder" ? kEventMove
                                : std::string(c.identifier) == "AlignSlices"    ? kEventAlign
                                                                                : kEventDistribute;
-            EXPECT_EQ(session.takePlayed(event, kDialogSilent),
-                      side == NodeSide::Editor ? c.editor : c.plugin);
+            EXPECT_EQ(session.takePlayed(event, kDialogSilent), c.played);
         }
     }
 }

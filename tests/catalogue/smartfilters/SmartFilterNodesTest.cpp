@@ -176,10 +176,9 @@ TEST_F(SmartFilterQueries, ACommandChangesWhatItsQueryReads)
                           {"GetFilterMaskEnabledByName", {{"name", S("S")}}, {{"enabled", B(false)}}}});
 }
 
-// A linked index of -5 acts as -1 (the current layer). The editor reads a
+// A linked index of -5 acts as -1 (the current layer). Both programs read a
 // linked list value as the item at that position, clamped (9 is Hide
-// Selection, -2 Reveal All); the plug-in hands the number on, which the
-// builder takes as Reveal All unless it is 1 to 3.
+// Selection, -2 Reveal All).
 TEST_F(SmartFilterQueries, LinkedValuesReachTheBuilders)
 {
     for (const NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
@@ -196,8 +195,9 @@ TEST_F(SmartFilterQueries, LinkedValuesReachTheBuilders)
         NodeSide side;
         std::int32_t linked;
         const char* fill;
-    } fills[] = {{NodeSide::Editor, 9, "'HdSl'"},  {NodeSide::Editor, -2, "'RvlA'"}, {NodeSide::Editor, 1, "'HdAl'"},
-                 {NodeSide::Plugin, 9, "'RvlA'"},  {NodeSide::Plugin, -2, "'RvlA'"}, {NodeSide::Plugin, 3, "'HdSl'"}};
+    } fills[] = {{NodeSide::Editor, 9, "'HdSl'"},  {NodeSide::Editor, -2, "'RvlA'"},
+                 {NodeSide::Editor, 1, "'HdAl'"},  {NodeSide::Plugin, 9, "'HdSl'"},
+                 {NodeSide::Plugin, -2, "'RvlA'"}, {NodeSide::Plugin, 3, "'HdSl'"}};
     {
         for (const auto& f : fills) {
             const NodeSide side = f.side;

@@ -21,26 +21,6 @@ NeutralNodeDouble::NeutralNodeDouble(NodeDescription description, int operandCou
     }
 }
 
-namespace {
-// The editor takes a linked Integer as the position of a List input's
-// option, clamped to the options, and yields that option's value (-1 without
-// options); the plug-in takes it as it is.
-std::int32_t editorListValue(const ParameterDeclaration& declaration, std::int32_t position)
-{
-    std::vector<std::int32_t> values;
-    for (const ListEntry& entry : declaration.listEntries()) {
-        if (!entry.isSeparator) {
-            values.push_back(entry.intValue);
-        }
-    }
-    if (values.empty()) {
-        return -1;
-    }
-    const auto last = static_cast<std::int32_t>(values.size()) - 1;
-    return values[static_cast<std::size_t>(std::clamp(position, 0, last))];
-}
-} // namespace
-
 bool NeutralNodeDouble::readInput(int index, NodeValue& value)
 {
     if (!validInput(index)) {
@@ -55,8 +35,10 @@ bool NeutralNodeDouble::readInput(int index, NodeValue& value)
     if (valueTypeOf(read) != wanted) {
         return false;
     }
-    if (input.source && input.declaration.type == NeutralParameterType::List && side_ == NodeSide::Editor) {
-        read = editorListValue(input.declaration, std::get<std::int32_t>(read));
+    // Both programs take a linked Integer as the position of a List input's
+    // item, clamped to the items, and yield that item's value.
+    if (input.source && input.declaration.type == NeutralParameterType::List) {
+        read = listItemValueAt(input.declaration.listItemValues(), std::get<std::int32_t>(read));
     }
     value = std::move(read);
     return true;

@@ -36,9 +36,8 @@ public:
     void setChecked(int input, bool checked);
     void setDialogValue(int value) { dialogValue_ = value; }
     void setSide(NodeSide side) { side_ = side; }
-    // A linked List input reads as the editor reads it on side Editor (the
-    // linked Integer is the clamped position of an option), as it is on
-    // side Plugin.
+    // A linked List input reads as both programs read it: the linked
+    // Integer is the clamped position of an item.
     void linkInput(int input, NeutralNodeDouble& source, int sourceOutput);
 
     // The value of output index as a downstream read sees it: std::monostate

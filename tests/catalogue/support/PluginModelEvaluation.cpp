@@ -15,7 +15,7 @@ NodeValue evaluateInPluginModel(const NodeDescription& description, const std::v
         variadic->resizeOperands(std::max<std::size_t>(operands, static_cast<std::size_t>(
                                                                      description.operands.minimumCount)));
     }
-    const unsigned first = node->portCount(plugin::PortType::In) - static_cast<unsigned>(node->inputCount());
+    const unsigned first = node->firstParameterInput();
     const auto portData = [&](std::size_t input) -> plugin::PortDataPtr {
         const auto port = static_cast<plugin::PortIndex>(first + input);
         if (auto variadic = std::dynamic_pointer_cast<plugin::VariableParamsCountNodeModel>(node);

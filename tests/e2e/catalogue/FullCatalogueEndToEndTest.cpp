@@ -133,6 +133,9 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         {"ExtractNumberFromString", {{"source", QStringLiteral("Frame 12")}}},
         line, // 38: the number it found
         {"SaveToPNG", {{"file_name", png}, {"size_mode", 0}}},
+        // 40: its colour mark and 41: its dialog come from the links below.
+        {"SetLayerColorMarkByIndex", {{"index", -1}, {"color", 0}}},
+        {"FiltersDistortTwirl", {{"angle", 30}}},
     };
     const auto number = [](const QString& prefix) {
         return QVector<std::pair<QString, QVariant>>{{"prefix", prefix}};
@@ -169,6 +172,10 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         {"GetAnimationFramesCount", {}, "count", 24, "number", true},
         {"IntegerToString", number("number "), "result", 38, "message"}, // feed 26
         {"", {}, "num", 26, "number", true, 37},
+        // A linked 9 past the colour list's last position picks its last item;
+        // a linked 1 shows the Twirl dialog its own check box leaves off.
+        {"ClampInteger", {{"value", 9}}, "result", 40, "color"},
+        {"ClampInteger", {{"value", 1}}, "result", 41, "checkStatus"},
     };
     const QString action = writeCommandChainAction(user.path("catalogue.bwf"), "Catalogue", chain, feeds);
     play(action);
@@ -229,6 +236,10 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
             {"ConvertToFrameAnimation", "\"convertTimeline\"", {}},
             {"NewFrame", "'Dplc'", {"\"animationFrameClass\" enumerated 'Ordn' 'Trgt'"}},
             {"SaveToPNG", "'save'", {"'As  ' Objc 'PNGF'", "'In  ' alis \"" + png + "\""}},
+            {"SetLayerColorMarkByIndex",
+             "'setd'",
+             {"'Lyr ' enumerated 'Ordn' 'Trgt'", "'Clr ' enum 'Clr ' 'Gry '"}},
+            {"FiltersDistortTwirl", "'Twrl' dialog 1", {"'Angl' long 30"}},
         });
     EXPECT_EQ(log.count(QStringLiteral(" result ")), log.count(QStringLiteral(" result 0\n")))
         << log.toStdString();

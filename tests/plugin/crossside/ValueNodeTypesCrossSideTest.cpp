@@ -66,7 +66,7 @@ TEST(ValueNodeTypesCrossSide, BothModelsMakeTheSameNodeTypes)
         EXPECT_EQ(editor->captionText(), pluginNode->captionText());
         ASSERT_EQ(editor->inputCount(), pluginNode->inputCount());
         ASSERT_EQ(editor->declaredOutputCount(), pluginNode->declaredOutputCount());
-        const int firstInput = static_cast<int>(pluginNode->portCount(plugin::PortType::In)) - pluginNode->inputCount();
+        const int firstInput = static_cast<int>(pluginNode->firstParameterInput());
         for (int i = 0; i < editor->inputCount(); ++i) {
             EXPECT_EQ(editor->inPortName(i).toStdString(),
                       pluginNode->portName(plugin::PortType::In, static_cast<plugin::PortIndex>(firstInput + i)))

@@ -281,13 +281,14 @@ TEST(DescribedNodeTest, NeutralCallbacksRunOnThePluginModel)
     const NodeModelPtr node = prototype->clone();
     EXPECT_EQ(std::any_cast<std::int32_t>(node->inputPortData(0)->settings()->defaultValue()), 2);
 
-    // Port data start at zero; an upstream value arrives through the link.
+    // Port data start at the declared default (a = 2); an upstream value
+    // arrives through the link.
     CountingSource source(KeepForStep);
     ASSERT_TRUE(link(source.node, 0, node, 1));
     ValueHolder value;
     NodeOutputCacheLifetime lifetime = KeepUntilReset;
     ASSERT_TRUE(node->computeOutput(0, value, lifetime));
-    EXPECT_EQ(std::any_cast<std::int32_t>(value), 101);
+    EXPECT_EQ(std::any_cast<std::int32_t>(value), 103);
     EXPECT_EQ(lifetime, KeepForStep);
     EXPECT_FALSE(node->computeOutput(1, value, lifetime));
 }

@@ -77,7 +77,7 @@ TEST(Comparison, DecimalEqualityIsFuzzyInTheEditorAndAbsoluteInThePlugin)
         });
 }
 
-TEST(Comparison, ALinkedOperatorIsClampedOnlyInTheEditor)
+TEST(Comparison, ALinkedOperatorIsClampedInBothPrograms)
 {
     const std::vector<NodeDescription> types = comparisonNodeTypes();
     NeutralNodeDouble source(describeTestSourceNode(I(9)));
@@ -87,9 +87,16 @@ TEST(Comparison, ALinkedOperatorIsClampedOnlyInTheEditor)
         compare.setConstant(0, I(5));
         compare.setConstant(2, I(4));
         compare.linkInput(1, source, 0);
-        // The editor takes 9 as the last item (">"); the plug-in as no item (equality).
-        EXPECT_EQ(compare.output(0), B(side == NodeSide::Editor)) << (side == NodeSide::Editor);
+        // Both take 9 as the last item (">").
+        EXPECT_EQ(compare.output(0), B(true)) << (side == NodeSide::Editor);
     }
+    // A stored 9, as a file may hold it, is no item: equality.
+    NeutralNodeDouble stored(describedType(types, "CompareIntegers"));
+    stored.setSide(NodeSide::Plugin);
+    stored.setConstant(0, I(5));
+    stored.setConstant(1, I(9));
+    stored.setConstant(2, I(4));
+    EXPECT_EQ(stored.output(0), B(false));
 }
 
 } // namespace comparisonNodesTest

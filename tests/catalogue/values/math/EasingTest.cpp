@@ -39,7 +39,9 @@ TEST(Easing, MapsTheEasedValueIntoTheOutRange)
                          });
 }
 
-TEST(Easing, ALinkedTypeAboveTheListIsTheLastCurveOnlyInTheEditor)
+// A linked Type above the list is its last curve in both programs; a stored
+// one, as a file may hold it, is no curve and eases linearly in the plug-in.
+TEST(Easing, ALinkedTypeAboveTheListIsTheLastCurveInBothPrograms)
 {
     const std::vector<NodeDescription> types = easingNodeTypes();
     NeutralNodeDouble source(describeTestSourceNode(I(50)));
@@ -51,9 +53,17 @@ TEST(Easing, ALinkedTypeAboveTheListIsTheLastCurveOnlyInTheEditor)
         node.setConstant(1, D(0.25));
         results[side == NodeSide::Editor ? 0 : 1] = node.output(0);
     }
-    EXPECT_EQ(results[0], D(easingValue(static_cast<int>(EasingType::OutInBounce), 0.25)));
-    EXPECT_EQ(results[1], D(0.25));
-    EXPECT_NE(results[0], results[1]);
+    const double bounce = easingValue(static_cast<int>(EasingType::OutInBounce), 0.25);
+    EXPECT_EQ(results[0], D(bounce));
+    ASSERT_TRUE(std::holds_alternative<double>(results[1]));
+    EXPECT_NEAR(std::get<double>(results[1]), bounce, 1e-12);
+    EXPECT_NE(bounce, 0.25);
+
+    NeutralNodeDouble stored(describedType(types, "Easing"));
+    stored.setSide(NodeSide::Plugin);
+    stored.setConstant(0, I(50));
+    stored.setConstant(1, D(0.25));
+    EXPECT_EQ(stored.output(0), D(0.25));
 }
 
 TEST(Easing, TheTypeListHasTheCurvesInFamilies)

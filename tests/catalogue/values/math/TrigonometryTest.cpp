@@ -87,16 +87,16 @@ TEST(Trigonometry, EachSideConvertsDegreesWithItsOwnConstants)
     EXPECT_GT(differing, 20);
 }
 
-TEST(Trigonometry, ALinkedUnitsValueIsClampedOnlyInTheEditor)
+// Both programs read a linked Units value as a position clamped to the list.
+TEST(Trigonometry, ALinkedUnitsValueIsClampedInBothPrograms)
 {
     const std::vector<NodeDescription> types = trigonometricNodeTypes();
     const NodeDescription& sin = describedType(types, "Sin");
     const struct
     {
         std::int32_t linked;
-        bool editorDegrees;
-        bool pluginDegrees;
-    } cases[] = {{5, true, true}, {1, true, true}, {0, false, false}, {-3, false, true}};
+        bool degrees;
+    } cases[] = {{5, true}, {1, true}, {0, false}, {-3, false}};
     for (const auto& c : cases) {
         NeutralNodeDouble source(describeTestSourceNode(I(c.linked)));
         for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
@@ -104,8 +104,7 @@ TEST(Trigonometry, ALinkedUnitsValueIsClampedOnlyInTheEditor)
             node.setSide(side);
             node.setConstant(0, D(90.0));
             node.linkInput(1, source, 0);
-            const bool degrees = side == NodeSide::Editor ? c.editorDegrees : c.pluginDegrees;
-            const double expected = degrees ? 1.0 : std::sin(90.0);
+            const double expected = c.degrees ? 1.0 : std::sin(90.0);
             EXPECT_EQ(node.output(0), D(expected)) << c.linked;
         }
     }
