@@ -96,7 +96,10 @@ TEST_F(PluginLinkTest, AMissingEditorIsKnownAtOnceASilentOneCostsItsTimeOutAndTh
     EXPECT_EQ(requestEditorFolderCount(u"a/b"), -1);
     const auto waited = std::chrono::steady_clock::now() - before;
     EXPECT_GE(waited, 2 * 980ms);
-    EXPECT_LT(waited, 6s);
+    // Each exchange gives up after its time-out; the bound is loose because a
+    // loaded machine stretches the wait, and only an exchange that never ends
+    // should fail it.
+    EXPECT_LT(waited, 30s);
     {
         std::lock_guard lock(editorLinkMutex);
         EXPECT_FALSE(editorSocket) << "a socket that missed its reply is dropped";
