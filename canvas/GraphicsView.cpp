@@ -34,6 +34,9 @@ constexpr double CoarseGridStep = 150.0;
 // least distance from its top-left corner (pixels).
 constexpr int MinimapCornerGap = 10;
 constexpr int MinimapEdgeGap = 1;
+// A paint looks up its items when it shows less than this share (its
+// inverse) of the scene's rectangle; otherwise Qt walks every item.
+constexpr double LookupShare = 16;
 
 QPen gridPen(const QColor& color)
 {
@@ -228,9 +231,18 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     // times what a rectangle's lookup does. So the items are looked up over
     // the region's bounding rectangle, and only those that reach the region
     // are drawn; the painter is clipped to the region whatever is drawn.
-    setOptimizationFlag(QGraphicsView::IndirectPainting, true);
+    //
+    // A paint that shows a good share of the scene (a sixteenth of its
+    // rectangle or more) draws many of its items anyway: there Qt's own walk
+    // costs less than the items looked up and then sorted by their stacking.
+    // (Qt reads the scene's rectangle for the lookup as well.)
     const QRegion& region = event->region();
-    if (region.rectCount() <= 1) {
+    const QRectF exposed = mapToScene(region.boundingRect().adjusted(-1, -1, 1, 1)).boundingRect();
+    const QRectF whole = scene() ? scene()->sceneRect() : QRectF();
+    const bool walk = !scene() || exposed.contains(whole) ||
+                      exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
+    setOptimizationFlag(QGraphicsView::IndirectPainting, !walk);
+    if (walk || region.rectCount() <= 1) {
         QGraphicsView::paintEvent(event);
         return;
     }
@@ -294,7 +306,7 @@ void GraphicsView::drawGrid(QPainter* painter, double step, const QRectF& expose
     // Qt strokes a scaled pen thinner than a device pixel as a line of one
     // pixel; such lines are drawn as lines.
     const double scale = std::abs(painter->worldTransform().m11());
-    if (pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() * scale <= 1.0) {
+    if (pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() * scale < 1.0) {
         for (int i = left; i <= right; ++i)
             painter->drawLine(QLineF(i * step, top * step, i * step, bottom * step));
         for (int i = top; i <= bottom; ++i)
