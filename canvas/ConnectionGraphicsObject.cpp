@@ -5,6 +5,7 @@
 #include "canvas/ConnectionPainter.h"
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 #include "canvas/NodeGraphicsObject.h"
+#include "canvas/NodePainter.h"
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
@@ -394,7 +395,16 @@ QRectF ConnectionGraphicsObject::boundingRect() const
     const qreal d = StyleSet::connectionStyle().pointDiameter();
     // Waypoints are kept in scene coordinates, so only a connection with
     // waypoints has bounds that follow its placement.
-    const QTransform transform = m_waypoints.isEmpty() ? QTransform() : sceneTransform();
+    if (m_waypoints.isEmpty()) {
+        if (!m_boundsValid || d != m_boundsDiameter || !m_boundsTransform.isIdentity()) {
+            m_bounds = computedBounds();
+            m_boundsDiameter = d;
+            m_boundsTransform = QTransform();
+            m_boundsValid = true;
+        }
+        return m_bounds;
+    }
+    const QTransform transform = sceneTransform();
     if (!m_boundsValid || d != m_boundsDiameter || transform != m_boundsTransform) {
         m_bounds = computedBounds();
         m_boundsDiameter = d;
@@ -426,7 +436,9 @@ void ConnectionGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphi
 {
     if (!scene())
         return;
-    painter->setClipRect(option->exposedRect);
+    // From afar the plain line stays inside the bounds.
+    if (!lowDetail(painter))
+        painter->setClipRect(option->exposedRect);
     paintConnection(painter, *this);
 }
 

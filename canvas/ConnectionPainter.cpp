@@ -257,8 +257,45 @@ void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObje
         painter->drawEllipse(p, r, r);
 }
 
+namespace {
+
+// A connection seen from afar: a plain line of one device pixel in its colour
+// (the selected colour when selected) from its out end through its waypoints
+// to its in end, without antialiasing, halo or dashes.
+void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
+{
+    const ConnectionStyle& style = StyleSet::connectionStyle();
+    QColor color = item.isSelected() ? style.selectedColor() : style.normalColor();
+    if (style.useDataDefinedColors()) {
+        const QColor typeColor = connectionDataType(item).color;
+        color = item.isSelected() ? typeColor.darker(200) : typeColor;
+    }
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const QList<QPointF> waypoints = item.localWaypoints();
+    if (waypoints.isEmpty()) {
+        painter->drawLine(QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In)));
+    } else {
+        QPolygonF line;
+        line.reserve(waypoints.size() + 2);
+        line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
+        painter->drawPolyline(line);
+    }
+    painter->setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+} // namespace
+
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item)
 {
+    if (lowDetail(painter) && !item.isConstruction() && !item.pressed()) {
+        paintPlainConnection(painter, item);
+        return;
+    }
     if (item.pressed()) {
         paintConnectionPath(painter, item, item.bentPath());
         return;

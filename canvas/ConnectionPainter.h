@@ -11,7 +11,9 @@ namespace QtNodes {
 class ConnectionGraphicsObject;
 
 // Paints the item: the bent path while pressed, the dashed construction line,
-// or halo and line; then the end circles, unless seen from afar.
+// or halo and line; then the end circles. Seen from afar (low detail) a
+// model connection is a plain line of one pixel in its colour through its
+// waypoints, without halo, dashes or end circles.
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.

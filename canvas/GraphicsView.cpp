@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 namespace QtNodes {
 
@@ -32,6 +34,9 @@ constexpr double CoarseGridStep = 150.0;
 // least distance from its top-left corner (pixels).
 constexpr int MinimapCornerGap = 10;
 constexpr int MinimapEdgeGap = 1;
+// A paint looks up its items when it shows less than this share (its
+// inverse) of the scene's rectangle; otherwise Qt walks every item.
+constexpr double LookupShare = 16;
 
 QPen gridPen(const QColor& color)
 {
@@ -208,24 +213,119 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
     painter->setPen(gridPen(m_fineGridColor));
-    drawGrid(painter, FineGridStep);
+    drawGrid(painter, FineGridStep, rect);
     painter->setPen(gridPen(m_coarseGridColor));
-    drawGrid(painter, CoarseGridStep);
+    drawGrid(painter, CoarseGridStep, rect);
 }
 
-void GraphicsView::drawGrid(QPainter* painter, double step)
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    // The items to draw are looked up by their bounds first and only those
+    // are drawn (Qt's indirect painting), instead of Qt walking every item
+    // of the scene to cull it: the scene keeps no index, and the walk costs a
+    // large graph a good part of every frame, however little is repainted.
+    //
+    // Qt looks up the items of a region of several rectangles (a pan's
+    // uncovered strip and the places of the minimap, a node and its new
+    // connection) along a path, which costs each item of the scene several
+    // times what a rectangle's lookup does. So the items are looked up over
+    // the region's bounding rectangle, and only those that reach the region
+    // are drawn; the painter is clipped to the region whatever is drawn.
+    //
+    // A paint that shows a good share of the scene (a sixteenth of its
+    // rectangle or more) draws many of its items anyway: there Qt's own walk
+    // costs less than the items looked up and then sorted by their stacking.
+    // (Qt reads the scene's rectangle for the lookup as well.)
+    const QRegion& region = event->region();
+    const QRectF exposed = mapToScene(region.boundingRect().adjusted(-1, -1, 1, 1)).boundingRect();
+    const QRectF whole = scene() ? scene()->sceneRect() : QRectF();
+    const bool walk = !scene() || exposed.contains(whole) ||
+                      exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
+    setOptimizationFlag(QGraphicsView::IndirectPainting, !walk);
+    if (walk || region.rectCount() <= 1) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    m_paintedRegion = region;
+    QPaintEvent bounded(region.boundingRect());
+    QGraphicsView::paintEvent(&bounded);
+    m_paintedRegion = QRegion();
+}
+
+void GraphicsView::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
+                             const QStyleOptionGraphicsItem options[])
+{
+    // The scene draws each top-level item found with everything on it, in
+    // the order they first come. The items come stacked, but for a paint
+    // that shows the whole scene: then they come in the order they were
+    // added, and a stable sort by z stacks them as Qt does (equal z in the
+    // order added). Of a paint of several rectangles only the items that
+    // reach one of them are drawn.
+    const QTransform toView = viewportTransform();
+    std::vector<QGraphicsItem*> tops;
+    tops.reserve(std::size_t(numItems));
+    std::unordered_set<QGraphicsItem*> seen;
+    seen.reserve(std::size_t(numItems));
+    for (int i = 0; i < numItems; ++i) {
+        if (!m_paintedRegion.isEmpty()) {
+            // Widened as Qt widens an item's painted area for antialiasing.
+            const QRect area =
+                items[i]->deviceTransform(toView).mapRect(items[i]->boundingRect()).toAlignedRect();
+            if (!m_paintedRegion.intersects(area.adjusted(-2, -2, 2, 2)))
+                continue;
+        }
+        QGraphicsItem* top = items[i]->topLevelItem();
+        if (seen.insert(top).second)
+            tops.push_back(top);
+    }
+    std::stable_sort(tops.begin(), tops.end(),
+                     [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    // The scene's drawing reads no options (each subtree makes its own); the
+    // array is passed along as given, at least as long as the list.
+    QGraphicsView::drawItems(painter, int(tops.size()), tops.data(), options);
+}
+
+void GraphicsView::drawGrid(QPainter* painter, double step, const QRectF& exposed)
 {
     const QRect window = rect();
     const QPointF tl = mapToScene(window.topLeft());
     const QPointF br = mapToScene(window.bottomRight());
-    const int left = static_cast<int>(std::floor(tl.x() / step - 0.5));
-    const int right = static_cast<int>(std::floor(br.x() / step + 1.0));
-    const int top = static_cast<int>(std::floor(tl.y() / step - 0.5));
-    const int bottom = static_cast<int>(std::floor(br.y() / step + 1.0));
+    int left = static_cast<int>(std::floor(tl.x() / step - 0.5));
+    int right = static_cast<int>(std::floor(br.x() / step + 1.0));
+    int top = static_cast<int>(std::floor(tl.y() / step - 0.5));
+    int bottom = static_cast<int>(std::floor(br.y() / step + 1.0));
+    if (!exposed.isNull()) {
+        // The lines over the window that can reach the exposed part, each
+        // still reaching a step past it: the pixels inside are the same.
+        left = std::max(left, static_cast<int>(std::floor(exposed.left() / step)) - 1);
+        right = std::min(right, static_cast<int>(std::ceil(exposed.right() / step)) + 1);
+        top = std::max(top, static_cast<int>(std::floor(exposed.top() / step)) - 1);
+        bottom = std::min(bottom, static_cast<int>(std::ceil(exposed.bottom() / step)) + 1);
+    }
+    const QPen pen = painter->pen();
+    // Qt strokes a scaled pen thinner than a device pixel as a line of one
+    // pixel; such lines are drawn as lines.
+    const double scale = std::abs(painter->worldTransform().m11());
+    if (pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() * scale < 1.0) {
+        for (int i = left; i <= right; ++i)
+            painter->drawLine(QLineF(i * step, top * step, i * step, bottom * step));
+        for (int i = top; i <= bottom; ++i)
+            painter->drawLine(QLineF(left * step, i * step, right * step, i * step));
+        return;
+    }
+    // A solid line of a scaled pen covers the rectangle of the pen's width
+    // around it (its square caps reach half the width past its ends); filled
+    // as that rectangle it costs a fraction of a stroke.
+    const double half = pen.widthF() / 2;
+    const QBrush brush = pen.brush();
     for (int i = left; i <= right; ++i)
-        painter->drawLine(QLineF(i * step, top * step, i * step, bottom * step));
+        painter->fillRect(QRectF(QPointF(i * step - half, top * step - half),
+                                 QPointF(i * step + half, bottom * step + half)),
+                          brush);
     for (int i = top; i <= bottom; ++i)
-        painter->drawLine(QLineF(left * step, i * step, right * step, i * step));
+        painter->fillRect(QRectF(QPointF(left * step - half, i * step - half),
+                                 QPointF(right * step + half, i * step + half)),
+                          brush);
 }
 
 void GraphicsView::deleteSelectedObjects()

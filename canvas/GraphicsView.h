@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
+#include <QtGui/QRegion>
 #include <QtWidgets/QGraphicsView>
 
 class QAction;
@@ -54,8 +55,9 @@ public:
 
     void hideRevealedComment();
     void placeMinimap();
-    // Grid lines every step scene units over the visible part of the scene.
-    void drawGrid(QPainter* painter, double step);
+    // Grid lines every step scene units over the visible part of the scene;
+    // with an exposed scene rectangle, only those that reach it.
+    void drawGrid(QPainter* painter, double step, const QRectF& exposed = QRectF());
 
 signals:
     // The new zoom in percent (125 for 125 %).
@@ -73,6 +75,9 @@ public slots:
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,6 +92,9 @@ protected:
 
 private:
     void repaintMinimap();
+    // The scene rectangle under the view widget (its frame included), which
+    // the view's own zoom and pan keep as its scene rectangle.
+    QRectF shownSceneRect() const;
     NodeGraphicsObject* nodeItemAt(QPointF scenePos) const;
 
     BasicGraphicsScene* m_scene = nullptr;
@@ -106,6 +114,9 @@ private:
     QPointF m_panStart;
     bool m_fitSceneOnShow = true;
     QTimer m_revealTimer;
+    // While a paint of several rectangles runs: those rectangles, which the
+    // items found over their bounding rectangle must reach to be drawn.
+    QRegion m_paintedRegion;
     QPointer<CommentGraphicsObject> m_revealedComment;
 };
 

@@ -15,6 +15,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QtNodes {
@@ -29,6 +30,11 @@ constexpr int PanMoveCount = 3;
 constexpr double ZoomOutGrowth = 0.2;
 
 } // namespace
+
+QRectF GraphicsView::shownSceneRect() const
+{
+    return QRectF(mapToScene(QPoint(0, 0)), mapToScene(QPoint(width(), height())));
+}
 
 NodeGraphicsObject* GraphicsView::nodeItemAt(QPointF scenePos) const
 {
@@ -133,7 +139,20 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
             viewport()->setCursor(Qt::SizeAllCursor);
             m_cursorChanged = true;
         }
-        // Keep the scene point grabbed at the press under the mouse.
+        // Keep the scene point grabbed at the press under the mouse. That
+        // holds only while the scene rectangle is about what the view shows:
+        // a larger one (the scene's own, which a view fitted on show keeps)
+        // would take the move up in its scroll range, and the view would not
+        // move. So it becomes what the viewport shows first, a pixel wider
+        // and higher: with no room at all Qt would align it anew and repaint
+        // the whole view at every move instead of moving its pixels, and a
+        // pixel of room is the most the pointer can lag behind.
+        const double pixel = 1 / std::max(std::abs(transform().m11()), 1e-9);
+        const QRectF shown = mapToScene(viewport()->rect()).boundingRect().adjusted(0, 0, pixel, pixel);
+        const double halfPixel = pixel / 2;
+        if (std::abs(sceneRect().width() - shown.width()) > halfPixel ||
+            std::abs(sceneRect().height() - shown.height()) > halfPixel)
+            setSceneRect(shown);
         setSceneRect(sceneRect().translated(m_panStart - p));
         repaintMinimap();
     }
@@ -203,7 +222,7 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
     } else {
         scaleUp();
     }
-    setSceneRect(QRectF(mapToScene(QPoint(0, 0)), mapToScene(QPoint(width(), height()))));
+    setSceneRect(shownSceneRect());
     repaintMinimap();
 }
 

@@ -61,6 +61,10 @@ NavigationMinimap::NavigationMinimap(QGraphicsView* view, QWidget* parent)
     setAttribute(Qt::WA_MouseTracking, true);
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
+    // The panel paints every one of its pixels, so that repainting it leaves
+    // the view beneath alone: with a large graph the view's repaint would
+    // cost far more than the panel's.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     resize(220, 160);
     m_structuralTimer.setSingleShot(true);
     m_structuralTimer.setInterval(StructuralDelayMs);
@@ -388,6 +392,16 @@ void NavigationMinimap::paintEvent(QPaintEvent*)
 {
     const MinimapStyle& style = StyleSet::minimapStyle();
     QPainter painter(this);
+    // The corners outside the rounded outline in the view's background, as
+    // the view would paint them there but for its grid and items (a view
+    // without a background brush shows its viewport's).
+    QBrush corners(style.BackgroundColor);
+    if (m_view) {
+        corners = m_view->backgroundBrush();
+        if (corners.style() == Qt::NoBrush && m_view->viewport())
+            corners = m_view->viewport()->palette().brush(m_view->viewport()->backgroundRole());
+    }
+    painter.fillRect(rect(), corners);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPainterPath frame;
     frame.addRoundedRect(QRectF(rect()), 4, 4);

@@ -102,7 +102,10 @@ void NodeGraphicsObject::reportPlacement()
 
 void NodeGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {
-    painter->setClipRect(option->exposedRect);
+    // From afar the outline stays inside the bounds and the view clips to
+    // what it repaints: a clip per node would cost more than it saves.
+    if (!lowDetail(painter))
+        painter->setClipRect(option->exposedRect);
     paintNode(painter, *this);
 }
 

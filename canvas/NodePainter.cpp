@@ -9,6 +9,7 @@
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QLineF>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -102,6 +103,27 @@ bool lowDetail(const QPainter* painter)
 {
     return QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < LowDetailLevel;
 }
+
+bool textReadable(const QPainter* painter)
+{
+    const double lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    return QFontMetricsF(painter->font()).height() * lod >= MinimumReadableTextHeight;
+}
+
+namespace {
+
+// The background of the body rows, without what the rows show.
+void paintBodyRows(QPainter* painter, NodeGraphicsObject& node)
+{
+    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
+    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
+        for (bool right : {false, true})
+            for (const QRectF& row : node.bodyItemRows(right))
+                painter->fillRect(row, list->backgroundColor());
+    }
+}
+
+} // namespace
 
 void paintNode(QPainter* painter, NodeGraphicsObject& node)
 {
@@ -197,12 +219,7 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
             painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), color);
         }
     }
-    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
-    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
-        for (bool right : {false, true})
-            for (const QRectF& row : node.bodyItemRows(right))
-                painter->fillRect(row, list->backgroundColor());
-    }
+    paintBodyRows(painter, node);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
@@ -234,16 +251,19 @@ void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node)
                            image);
     }
 
-    painter->setPen(style.FontColor);
     // The caption is drawn from its kept layout; one wider than its rectangle
-    // is drawn clipped to it, as a text drawn in a rectangle is.
-    const QString caption = model.nodeData(id, NodeRole::Caption).toString();
-    const QRect textRect = node.captionTextRect();
-    LaidOutText& layout = node.captionLayout();
-    if (laidOutSize(painter, caption, layout).width() > textRect.width())
-        painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
-    else
-        drawTextLine(painter, textRect, caption, Qt::AlignHCenter, layout);
+    // is drawn clipped to it, as a text drawn in a rectangle is. Too small
+    // to read, it is left out.
+    if (textReadable(painter)) {
+        painter->setPen(style.FontColor);
+        const QString caption = model.nodeData(id, NodeRole::Caption).toString();
+        const QRect textRect = node.captionTextRect();
+        LaidOutText& layout = node.captionLayout();
+        if (laidOutSize(painter, caption, layout).width() > textRect.width())
+            painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        else
+            drawTextLine(painter, textRect, caption, Qt::AlignHCenter, layout);
+    }
 
     // The shaded header beside the caption tab and along the button strip.
     painter->setPen(QPen(kind.shadow, 1));

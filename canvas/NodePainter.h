@@ -26,10 +26,15 @@ NodeKindColors nodeKindColors(const AbstractGraphModel& model, const NodeStyle& 
 // instead (paintNodeOutline), and a connection without its end points.
 constexpr double LowDetailLevel = 0.19;
 bool lowDetail(const QPainter* painter);
+// A node's caption whose line would come out lower than this many device
+// pixels is left out: nobody can read it, and laying it out and drawing it
+// cost much of a node's painting.
+constexpr double MinimumReadableTextHeight = 6;
+bool textReadable(const QPainter* painter);
 
 // The whole painting sequence of a node: font adoption, frame, caption, port
 // circles, connected ports, body items, resizable mark; at low detail the
-// outline.
+// outline. A caption too small to read is left out.
 void paintNode(QPainter* painter, NodeGraphicsObject& node);
 // The node as seen from afar: the frame as a plain rectangle in the node's
 // colours, the caption row's shading with the check box, the port marks as

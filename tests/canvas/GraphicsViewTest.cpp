@@ -39,6 +39,23 @@ protected:
         QContextMenuEvent event(QContextMenuEvent::Mouse, local, view->viewport()->mapToGlobal(local));
         QApplication::sendEvent(view->viewport(), &event);
     }
+    // A right-button drag from the view pixel through the pixels, each of
+    // which must then lie over the scene point first pressed.
+    void panKeepsTheGrabbedPoint(QPoint pressPixel, const QList<QPoint>& pixels)
+    {
+        const QPointF grabbed = view->mapToScene(pressPixel);
+        driver->press(grabbed, Qt::RightButton);
+        QWidget* viewport = view->viewport();
+        for (const QPoint& p : pixels) {
+            QMouseEvent event(QEvent::MouseMove, QPointF(p), QPointF(p), viewport->mapToGlobal(QPointF(p)),
+                              Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+            const QPointF under = view->mapToScene(p);
+            EXPECT_NEAR(under.x(), grabbed.x(), 1.0) << p.x();
+            EXPECT_NEAR(under.y(), grabbed.y(), 1.0) << p.y();
+        }
+        driver->release(view->mapToScene(pixels.back()), Qt::RightButton);
+    }
     void wheel(QPointF scenePos, int delta)
     {
         const QPointF local = view->mapFromScene(scenePos);
@@ -149,21 +166,28 @@ TEST_F(CanvasGraphicsView, RightDragPansAndSuppressesTheMenu)
 TEST_F(CanvasGraphicsView, PanKeepsThePressedScenePointUnderTheMouse)
 {
     show();
-    const QPoint pressPixel(400, 300);
-    const QPointF grabbed = view->mapToScene(pressPixel);
-    driver->press(grabbed, Qt::RightButton);
     // Moves are given in scene coordinates of the unpanned view: pixels.
-    const QPoint pixels[] = {{390, 290}, {350, 280}, {300, 200}, {420, 330}};
-    for (const QPoint& p : pixels) {
-        QWidget* viewport = view->viewport();
-        QMouseEvent event(QEvent::MouseMove, QPointF(p), QPointF(p), viewport->mapToGlobal(QPointF(p)),
-                          Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-        const QPointF under = view->mapToScene(p);
-        EXPECT_NEAR(under.x(), grabbed.x(), 1.0) << p.x();
-        EXPECT_NEAR(under.y(), grabbed.y(), 1.0) << p.y();
-    }
-    driver->release(view->mapToScene(QPoint(420, 330)), Qt::RightButton);
+    panKeepsTheGrabbedPoint(QPoint(400, 300), {{390, 290}, {350, 280}, {300, 200}, {420, 330}});
+}
+
+// A view fitted on show keeps the scene's own rectangle, far larger than
+// what it shows once zoomed in: a right drag still moves the view with the
+// pointer.
+TEST_F(CanvasGraphicsView, PanMovesAViewWhoseSceneRectangleIsLargerThanItShows)
+{
+    for (int i = 0; i < 40; ++i)
+        model.addNodeAt("Relay", QPointF((i % 10) * 400.0, (i / 10) * 300.0));
+    scene = makeScene();
+    view = std::make_unique<GraphicsView>(scene.get());
+    view->resize(800, 600);
+    view->show();
+    canvastest::flushPosted();
+    view->setZoomPercent(100);
+    view->centerOn(QPointF(1800, 600));
+    ASSERT_GT(view->sceneRect().width(), 2 * view->viewport()->width());
+    driver = std::make_unique<canvastest::ViewDriver>(*view);
+
+    panKeepsTheGrabbedPoint(QPoint(300, 250), {{250, 240}, {100, 200}, {500, 400}});
 }
 
 TEST_F(CanvasGraphicsView, RightClickWithoutPanOpensTheEmptySpaceMenu)
@@ -438,6 +462,86 @@ TEST_F(CanvasGraphicsView, PanUnderTheMinimapMovesPixelsAndLeavesNoTrace)
         EXPECT_EQ(afterPan, repainted) << dx;
     }
     EXPECT_TRUE(minimap->isVisible());
+}
+
+// The view draws only what a paint reaches, looked up by bounds: a paint of
+// several separate rectangles leaves the same pixels as a whole repaint, and
+// a paint that shows the whole scene stacks the nodes over the connections
+// made after them.
+TEST_F(CanvasGraphicsView, PartialPaintsMatchAWholeRepaintAndKeepTheStacking)
+{
+    QList<NodeId> ids;
+    for (int i = 0; i < 12; ++i)
+        ids.append(model.addNodeAt("Relay", QPointF((i % 4) * 280.0 + 20, (i / 4) * 260.0 + 20)));
+    for (int i = 1; i < 12; ++i)
+        model.addConnection({ids[i - 1], 0, ids[i], 0});
+    show();
+    view->findChild<NavigationMinimap*>()->hide();
+    canvastest::flushPosted();
+    QWidget* window = view->window();
+    const auto shown = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+
+    // Connected in ports show the node's filled mark, not the connection's end.
+    const QImage first = shown();
+    const QPoint inPort = view->mapFromScene(port(ids[5], PortType::In, 0));
+    EXPECT_EQ(first.pixelColor(inPort).rgb(), StyleSet::nodeStyle().FilledConnectionPointColor.rgb());
+
+    // A node moved far along its row and another one selected across the
+    // view: one frame repaints their old and new places, apart from each
+    // other, and leaves what a whole repaint does.
+    model.setNodeData(ids[1], NodeRole::Position, QPointF(1000, 600));
+    node(ids[10])->setSelected(true);
+    canvastest::flushPosted();
+    const QImage afterFrame = shown();
+    view->viewport()->repaint();
+    const QImage repainted = shown();
+    ASSERT_FALSE(afterFrame.isNull());
+    EXPECT_EQ(afterFrame, repainted);
+    EXPECT_NE(afterFrame, first);
+}
+
+// The background grid, filled as rectangles, covers the pixels its lines
+// would have: stroked with the same pen over the same picture they change
+// nothing visible, at the zooms the view steps through.
+TEST_F(CanvasGraphicsView, GridFillsThePixelsItsLinesWouldStroke)
+{
+    show();
+    for (double zoom : {200.0, 100.0, 67.0, 33.0, 10.0}) {
+        view->setZoomPercent(zoom);
+        view->setSceneRect(0, 0, 1200 * 100 / zoom, 900 * 100 / zoom);
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        QImage filled(view->viewport()->size(), QImage::Format_RGB32);
+        filled.fill(Qt::black);
+        QImage stroked = filled;
+        const QPen pen(QBrush(Qt::white), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        {
+            QPainter painter(&filled);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(view->viewportTransform());
+            painter.setPen(pen);
+            view->drawGrid(&painter, 15, shown);
+        }
+        {
+            QPainter painter(&stroked);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(view->viewportTransform());
+            painter.setPen(pen);
+            for (double x = std::floor(shown.left() / 15) * 15; x <= shown.right() + 15; x += 15)
+                painter.drawLine(QLineF(x, shown.top() - 30, x, shown.bottom() + 30));
+            for (double y = std::floor(shown.top() / 15) * 15; y <= shown.bottom() + 15; y += 15)
+                painter.drawLine(QLineF(shown.left() - 30, y, shown.right() + 30, y));
+        }
+        double difference = 0;
+        int largest = 0;
+        for (int y = 0; y < filled.height(); ++y)
+            for (int x = 0; x < filled.width(); ++x) {
+                const int d = std::abs(qGray(filled.pixel(x, y)) - qGray(stroked.pixel(x, y)));
+                difference += d;
+                largest = std::max(largest, d);
+            }
+        EXPECT_LT(difference / (filled.width() * filled.height()), 1.0) << zoom;
+        EXPECT_LE(largest, 32) << zoom;
+    }
 }
 
 } // namespace

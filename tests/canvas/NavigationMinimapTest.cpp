@@ -5,6 +5,7 @@
 #include "canvas/NodeStyle.h"
 #include "canvas/StyleSet.h"
 
+#include "tests/canvas/support/PaintedArea.h"
 #include "tests/canvas/support/TestGraphModel.h"
 #include "tests/canvas/support/ViewSetup.h"
 #include "tests/canvas/support/ZoomStepView.h"
@@ -251,6 +252,29 @@ TEST_F(Minimap, ScrollingKeepsThePicture)
     view->horizontalScrollBar()->setValue(200);
     EXPECT_TRUE(minimap->structureValid());
     EXPECT_FALSE(minimap->structuralTimer().isActive());
+}
+
+// The panel paints all of its pixels: repainting it (a change of the graph,
+// a selection, the viewport rectangle moving) leaves the view beneath alone,
+// however large the graph the view would have to repaint.
+TEST_F(Minimap, RepaintingThePanelLeavesTheViewBeneathAlone)
+{
+    model.addNodeAt("Relay", QPointF(40, 60));
+    canvastest::flushPosted();
+    EXPECT_TRUE(minimap->testAttribute(Qt::WA_OpaquePaintEvent));
+    canvastest::PaintedArea viewport(view->viewport());
+    canvastest::PaintedArea panel(minimap);
+    model.addNodeAt("Relay", QPointF(200, 160));
+    minimap->onStructuralTimer();
+    canvastest::flushPosted();
+    minimap->update();
+    canvastest::flushPosted();
+    EXPECT_GT(panel.pixels, 0);
+    // Only the new node's place in the view, which lies beside the panel.
+    const QRect nodeArea = view->mapFromScene(scene->nodeGraphicsObjects().back()->sceneBoundingRect())
+                               .boundingRect()
+                               .adjusted(-4, -4, 4, 4);
+    EXPECT_LE(viewport.pixels, double(nodeArea.width()) * nodeArea.height());
 }
 
 TEST_F(Minimap, PictureColoursNodesByKindAndOverlaysTheSelection)

@@ -401,6 +401,46 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (a.width() * a.height());
 }
 
+// A caption whose line would come out too low to read is left out; the
+// caption tab keeps its shading and frame. Near enough the text shows.
+TEST_F(CanvasNodePaint, CaptionTooSmallToReadIsLeftOut)
+{
+    TestGraphModel model;
+    const NodeId relay = model.addNodeAt("Relay", QPointF(0, 0));
+    BasicGraphicsScene scene(model);
+    NodeGraphicsObject& node = *scene.nodeGraphicsObject(relay);
+    const QColor text = StyleSet::nodeStyle().FontColor;
+    struct Case
+    {
+        double zoom;
+        bool readable;
+    };
+    for (const Case k : {Case{1.0, true}, Case{0.5, true}, Case{0.33, false}, Case{0.25, false}}) {
+        const QImage image = renderAtZoom(node, k.zoom, false);
+        const QPointF origin = node.boundingRect().topLeft();
+        const QRect textArea = QRectF((QRectF(node.captionTextRect()).topLeft() - origin) * k.zoom,
+                                      QSizeF(node.captionTextRect().size()) * k.zoom)
+                                   .toAlignedRect()
+                                   .intersected(image.rect());
+        int textPixels = 0;
+        for (int y = textArea.top(); y <= textArea.bottom(); ++y)
+            for (int x = textArea.left(); x <= textArea.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                if (std::abs(p.red() - text.red()) + std::abs(p.green() - text.green()) +
+                        std::abs(p.blue() - text.blue()) <
+                    60)
+                    ++textPixels;
+            }
+        if (k.readable)
+            EXPECT_GT(textPixels, 0) << k.zoom;
+        else
+            EXPECT_EQ(textPixels, 0) << k.zoom;
+        QPainter probe(const_cast<QImage*>(&image));
+        probe.scale(k.zoom, k.zoom);
+        EXPECT_EQ(textReadable(&probe), k.readable) << k.zoom;
+    }
+}
+
 // Under a 20 % zoom a node is drawn as its outline, which looks as the full
 // drawing does at that size: texts, images and port marks were a blur of a
 // pixel or less. Its body items are not asked to paint, their rows keep their
