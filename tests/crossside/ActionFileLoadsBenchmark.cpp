@@ -358,7 +358,7 @@ void WindowShow(benchmark::State& state, const QByteArray& bytes, const char* su
     // Made, shown once and hidden again before the clock runs: the main
     // window keeps one action editor and shows it for every edit.
     const auto hiddenWindow = [&] {
-        auto window = std::make_unique<BrindlewickEditor>(nullptr, Action, true, nullptr, nullptr);
+        auto window = std::make_unique<BrindlewickEditor>(nullptr, ::Action, true, nullptr, nullptr);
         window->setPrompts(prompts);
         window->resize(windowSizeForView(*window));
         window->show();
