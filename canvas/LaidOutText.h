@@ -6,20 +6,23 @@
 #include <QtGui/QFont>
 #include <QtGui/QStaticText>
 
+#include <optional>
+
 class QPainter;
 
 namespace QtNodes {
 
 // A single-line text kept laid out between paints: node captions and body
 // rows paint the same texts over and over, and laying a text out again for
-// every paint is what costs.
+// every paint is what costs. The layout is made by the first paint: a large
+// graph holds thousands of captions and rows that are never shown.
 struct LaidOutText
 {
     QString text;
     QFont font;
     // The font's line height (ascent plus descent).
     qreal lineHeight = 0;
-    QStaticText layout;
+    std::optional<QStaticText> layout;
 };
 
 // The size of a text laid out on one line in the painter's font, made again

@@ -3,10 +3,29 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
+#include <mutex>
+
 namespace QtNodes {
 
+namespace {
+
+// A copy of the style set's node style, the same copy as long as the set's
+// style stays the same. Nodes may be made on any thread.
+std::shared_ptr<const NodeStyle> currentNodeStyle()
+{
+    static std::mutex mutex;
+    static std::shared_ptr<const NodeStyle> last;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const NodeStyle& current = StyleSet::nodeStyle();
+    if (!last || !last->sameAs(current))
+        last = std::make_shared<const NodeStyle>(current);
+    return last;
+}
+
+} // namespace
+
 NodeDelegateModel::NodeDelegateModel()
-    : m_nodeStyle(StyleSet::nodeStyle())
+    : m_nodeStyle(currentNodeStyle())
 {}
 
 NodeDelegateModel::~NodeDelegateModel()

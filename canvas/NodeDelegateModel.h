@@ -62,7 +62,7 @@ public:
     const NodeId& nodeId() const { return m_nodeId; }
     void setNodeId(NodeId nodeId) { m_nodeId = nodeId; }
 
-    const NodeStyle& nodeStyle() const { return m_nodeStyle; }
+    const NodeStyle& nodeStyle() const { return *m_nodeStyle; }
 
 public slots:
     virtual void inputConnectionCreated(QtNodes::ConnectionId connectionId);
@@ -77,9 +77,12 @@ signals:
 protected:
     int m_checkValue = 0;
     bool m_checkDisabled = false;
-    NodeStyle m_nodeStyle;
 
 private:
+    // The style set's node style as it was when the node was made; nodes made
+    // while it stays the same share one copy (a style is 30 fields, and a
+    // large graph holds tens of thousands of nodes).
+    std::shared_ptr<const NodeStyle> m_nodeStyle;
     NodeId m_nodeId = InvalidNodeId;
     // Made by the first widgetsList().
     mutable QSharedPointer<NodeWidgetsList> m_widgetsList;

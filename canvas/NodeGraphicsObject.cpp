@@ -23,11 +23,22 @@ namespace QtNodes {
 
 namespace {
 
+// The bold form of the default font, one for every node while the default
+// font stays the same: each bold copy made anew holds a font description of
+// its own. Nodes are made on the GUI thread.
 QFont boldDefaultFont()
 {
-    QFont font;
-    font.setWeight(QFont::Bold);
-    return font;
+    static QFont plain;
+    static QFont bold;
+    static bool made = false;
+    const QFont current;
+    if (!made || !(current == plain)) {
+        plain = current;
+        bold = current;
+        bold.setWeight(QFont::Bold);
+        made = true;
+    }
+    return bold;
 }
 
 // Room in the process-wide pixmap cache, in kilobytes, for the nodes' device

@@ -9,6 +9,7 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLineF>
 
 #include <algorithm>
@@ -67,12 +68,37 @@ QSharedPointer<NodeWidgetsList> NodeGraphicsObject::widgetsList() const
     return m_graphModel.nodeData(m_nodeId, NodeRole::WidgetsList).value<QSharedPointer<NodeWidgetsList>>();
 }
 
+namespace {
+
+// The bounds of captions in one font, kept per text: the nodes of a type
+// share their caption, and a large graph lays out thousands of nodes at once.
+// Kept for the last font asked for (nodes share one caption font) and up to
+// a number of texts; items are made and laid out on the GUI thread.
+QRect captionBounds(const QFontMetrics& metrics, const QString& text)
+{
+    static constexpr qsizetype MostKept = 4096;
+    static QFontMetrics keptFor{QFont()};
+    static QHash<QString, QRect> kept;
+    if (!(metrics == keptFor) || kept.size() >= MostKept) {
+        keptFor = metrics;
+        kept.clear();
+    }
+    const auto found = kept.constFind(text);
+    if (found != kept.constEnd())
+        return *found;
+    const QRect bounds = metrics.boundingRect(text);
+    kept.insert(text, bounds);
+    return bounds;
+}
+
+} // namespace
+
 void NodeGraphicsObject::measureCaption() const
 {
     const QString text = m_graphModel.nodeData(m_nodeId, NodeRole::Caption).toString();
     if (m_captionMeasured && text == m_captionText)
         return;
-    const QRect bounds = m_boldMetrics.boundingRect(text);
+    const QRect bounds = captionBounds(m_boldMetrics, text);
     m_captionText = text;
     m_captionWidth = bounds.width();
     m_captionHeight = std::max(bounds.height(), MinCaptionTextHeight) + buttonStripHeight();

@@ -77,6 +77,17 @@ void NodeStyle::loadJson(const QJsonDocument& document)
     DefaultWidgetHeight = obj.value(WidgetHeightKey).toInt();
 }
 
+bool NodeStyle::sameAs(const NodeStyle& other) const
+{
+    for (const auto& c : kNodeColors)
+        if (this->*c.field != other.*c.field)
+            return false;
+    for (const auto& f : kNodeFloats)
+        if (this->*f.field != other.*f.field)
+            return false;
+    return DefaultWidgetHeight == other.DefaultWidgetHeight;
+}
+
 QJsonDocument NodeStyle::toJson() const
 {
     QJsonObject obj;

@@ -25,6 +25,8 @@ public:
 
     void loadJson(const QJsonDocument& document) override;
     QJsonDocument toJson() const override;
+    // Whether every one of the 30 fields holds the same value.
+    bool sameAs(const NodeStyle& other) const;
 
     QColor GradientColor0;
     QColor GradientColor1;

@@ -352,13 +352,13 @@ void BrindlewickEditor::openAction(const QString& path)
     }
     if (loaded) {
         // Such a node is shown so it can be taken out, but the action is not
-        // saved while it holds it.
-        NodesMap nodes;
-        PositionsMap positions;
-        SizesMap sizes;
-        ConnectionsMap connections;
-        m_graphModel->exportGraphTables(nodes, positions, sizes, connections);
-        if (const QString cycle = selfReachingCustomNode(nodes, m_registry->customNodes()); !cycle.isEmpty())
+        // saved while it holds it. Only custom nodes can contain themselves:
+        // the other nodes of a large action are not copied into a table.
+        NodesMap customNodes;
+        for (const NodeId id : m_graphModel->allNodeIds())
+            if (const auto model = m_graphModel->nodeModel(id); model && model->isCustomNode())
+                customNodes.insert(id, model);
+        if (const QString cycle = selfReachingCustomNode(customNodes, m_registry->customNodes()); !cycle.isEmpty())
             m_prompts->showError(
                 this, tr("The file %1 holds a custom node that contains itself.").arg(QDir::toNativeSeparators(path)),
                 tr("%1\nTake it out before saving the action.").arg(selfReachingCustomNodeText(cycle)));

@@ -92,4 +92,24 @@ TEST(CanvasNodeDelegateModel, CopiesTheNodeStyleOfTheSetWhenBuilt)
     StyleSet::setNodeStyle(saved);
 }
 
+// Nodes made while the set's style stays the same share one copy of it; a
+// change of the set gives the nodes made afterwards a copy of their own and
+// leaves the earlier nodes' copy as it was.
+TEST(CanvasNodeDelegateModel, NodesMadeUnderTheSameStyleShareOneCopy)
+{
+    const NodeStyle saved = StyleSet::nodeStyle();
+    MinimalModel first;
+    MinimalModel second;
+    EXPECT_EQ(&first.nodeStyle(), &second.nodeStyle());
+    StyleSet::nodeStyle().ConnectionPointDiameter += 1.0f;
+    MinimalModel third;
+    EXPECT_NE(&third.nodeStyle(), &first.nodeStyle());
+    EXPECT_EQ(third.nodeStyle().ConnectionPointDiameter, saved.ConnectionPointDiameter + 1.0f);
+    EXPECT_EQ(first.nodeStyle().ConnectionPointDiameter, saved.ConnectionPointDiameter);
+    StyleSet::setNodeStyle(saved);
+    MinimalModel fourth;
+    EXPECT_TRUE(fourth.nodeStyle().sameAs(first.nodeStyle()));
+    EXPECT_FALSE(fourth.nodeStyle().sameAs(third.nodeStyle()));
+}
+
 } // namespace

@@ -15,12 +15,21 @@
 // editor window does before it shows the graph: the document's load without
 // its graph, then the window's graph model filled from the file with the
 // nodes' widgets (no scene is attached; the window's scene adds its items to
-// the same model afterwards). Run by hand in a Release or RelWithDebInfo build:
+// the same model afterwards). EditorWindowShowBwf and EditorWindowShowBwb time
+// what a user waits for: a real action editor window (hidden, as the main
+// window keeps it between edits) opens the file, is shown and centred at a
+// 1600x1000 view, and paints its first frame; every table the open makes and
+// drops on the way is freed inside the timed part, and only the window with
+// its document, which the user goes on editing, is closed outside it. Run by
+// hand in a Release or RelWithDebInfo build:
 //   build-rel/tests/crossside/action_file_loads_benchmark
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -35,7 +44,10 @@
 
 #include <rapidjson/document.h>
 
+#include "canvas/GraphicsView.h"
 #include "editor/graph/BrindlewickGraphModel.h"
+#include "editor/window/BrindlewickEditor.h"
+#include "editor/window/DocumentPrompts.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/BaseNodeDataModel.h"
@@ -150,25 +162,37 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
-template<class Body> void measure(benchmark::State& state, const Action& made, Body body)
+// What prepare makes for an iteration is made and handed to body outside
+// the timed part.
+template<class Prepare, class Body>
+void measurePrepared(benchmark::State& state, const Action& made, Prepare prepare, Body body)
 {
     Clock::duration timed{};
     long faults = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto prepared = prepare();
+        state.ResumeTiming();
         const long faultsBefore = minorFaults();
         const Clock::time_point begin = Clock::now();
-        auto kept = body();
+        auto kept = body(prepared);
         timed += Clock::now() - begin;
         faults += minorFaults() - faultsBefore;
         state.PauseTiming();
         benchmark::DoNotOptimize(kept);
         kept = {};
+        prepared = {};
         state.ResumeTiming();
     }
     const double seconds = std::chrono::duration<double>(timed).count();
     state.counters["x_parse"] = seconds / double(state.iterations()) / made.parseSeconds;
     state.counters["us_per_node"] = seconds / double(state.iterations()) * 1e6 / double(state.range(0));
     state.counters["faults_per_node"] = double(faults) / double(state.iterations()) / double(state.range(0));
+}
+
+template<class Body> void measure(benchmark::State& state, const Action& made, Body body)
+{
+    measurePrepared(state, made, [] { return 0; }, [&](int) { return body(); });
 }
 
 void ParseBwfRapidJson(benchmark::State& state)
@@ -293,6 +317,79 @@ void EditorWindowOpenBwb(benchmark::State& state)
             [&] { return WindowOpen<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
 }
 
+// Answers nothing and remembers whether the window reported a fault.
+class SilentPrompts : public DocumentPrompts
+{
+public:
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    Choice askToSave(QWidget*, const QString&, const QString&, bool) override { return Choice::Discard; }
+    void showError(QWidget*, const QString& text, const QString&) override { errors << text; }
+
+    QStringList errors;
+};
+
+// The window's size that gives its view 1600x1000 with the docks it opens with.
+QSize windowSizeForView(BrindlewickEditor& window)
+{
+    static QSize size;
+    if (size.isEmpty()) {
+        window.resize(1900, 1300);
+        window.show();
+        QCoreApplication::processEvents();
+        size = window.size() + (QSize(1600, 1000) - window.view()->viewport()->size());
+        window.hide();
+    }
+    return size;
+}
+
+void WindowShow(benchmark::State& state, const QByteArray& bytes, const char* suffix)
+{
+    const Action& made = action(int(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.") + QLatin1String(suffix));
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            state.SkipWithError("the action file could not be written");
+            return;
+        }
+    }
+    const auto prompts = std::make_shared<SilentPrompts>();
+    // Made, shown once and hidden again before the clock runs: the main
+    // window keeps one action editor and shows it for every edit.
+    const auto hiddenWindow = [&] {
+        auto window = std::make_unique<BrindlewickEditor>(nullptr, ::Action, true, nullptr, nullptr);
+        window->setPrompts(prompts);
+        window->resize(windowSizeForView(*window));
+        window->show();
+        QCoreApplication::processEvents();
+        window->hide();
+        QCoreApplication::processEvents();
+        return window;
+    };
+    measurePrepared(state, made, hiddenWindow, [&](std::unique_ptr<BrindlewickEditor>& window) {
+        window->openAction(path);
+        window->show();
+        window->centerView();
+        QCoreApplication::processEvents();
+        window->view()->viewport()->repaint();
+        if (!prompts->errors.isEmpty() ||
+            window->graphModel().allNodeIds().size() != std::size_t(made.nodes.size()))
+            state.SkipWithError("the window did not open the action whole");
+        return std::move(window);
+    });
+}
+
+void EditorWindowShowBwf(benchmark::State& state)
+{
+    WindowShow(state, action(int(state.range(0))).bwf, "bwf");
+}
+
+void EditorWindowShowBwb(benchmark::State& state)
+{
+    WindowShow(state, action(int(state.range(0))).bwb, "bwb");
+}
+
 void EditorSaveBwf(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
@@ -375,6 +472,8 @@ BENCHMARK(EditorLoadBwf)->Apply(sizes);
 BENCHMARK(EditorLoadBwb)->Apply(sizes);
 BENCHMARK(EditorWindowOpenBwf)->Apply(sizes);
 BENCHMARK(EditorWindowOpenBwb)->Apply(sizes);
+BENCHMARK(EditorWindowShowBwf)->Apply(sizes);
+BENCHMARK(EditorWindowShowBwb)->Apply(sizes);
 BENCHMARK(EditorSaveBwf)->Apply(sizes);
 BENCHMARK(EditorSaveBwb)->Apply(sizes);
 BENCHMARK(PluginLoadBwf)->Apply(sizes);
@@ -400,6 +499,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The windows' settings go to a folder of this run.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     BrindlewickRegistry::instance();
     plugin::BrindlewickRegistry::instance();
     benchmark::Initialize(&argc, argv);

@@ -13,17 +13,98 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <mutex>
+
 namespace bodyitems {
+
+namespace {
+
+// Measures of texts in the application's default font, kept per text: the
+// rows of one node type show the same captions and sample texts in every
+// node, and a large action lays out thousands of them. What is kept is
+// dropped when the default font changes, and all of it once it holds many
+// texts (rows also measure the values they show, which may all differ).
+class DefaultFontMeasures
+{
+public:
+    static DefaultFontMeasures& instance()
+    {
+        static DefaultFontMeasures measures;
+        return measures;
+    }
+
+    QRect bounds(const QString& text)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        followFont();
+        const auto kept = m_bounds.constFind(text);
+        if (kept != m_bounds.constEnd())
+            return *kept;
+        makeRoom(m_bounds);
+        const QRect r = QFontMetrics(m_font).boundingRect(text);
+        m_bounds.insert(text, r);
+        return r;
+    }
+
+    // Elided in the default font; metrics of another font are not kept.
+    QString elided(const QString& text, int width, const QFontMetrics& metrics)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        followFont();
+        if (!(metrics == m_metrics))
+            return metrics.elidedText(text, Qt::ElideRight, width);
+        const QPair<QString, int> key(text, width);
+        const auto kept = m_elided.constFind(key);
+        if (kept != m_elided.constEnd())
+            return *kept;
+        makeRoom(m_elided);
+        const QString shown = metrics.elidedText(text, Qt::ElideRight, width);
+        m_elided.insert(key, shown);
+        return shown;
+    }
+
+private:
+    static constexpr qsizetype kMostKept = 4096;
+
+    DefaultFontMeasures()
+        : m_metrics(m_font)
+    {}
+
+    void followFont()
+    {
+        const QFont current;
+        if (current == m_font && current.resolveMask() == m_font.resolveMask())
+            return;
+        m_font = current;
+        m_metrics = QFontMetrics(m_font);
+        m_bounds.clear();
+        m_elided.clear();
+    }
+
+    template<class Table> static void makeRoom(Table& table)
+    {
+        if (table.size() >= kMostKept)
+            table.clear();
+    }
+
+    std::mutex m_mutex;
+    QFont m_font;
+    QFontMetrics m_metrics;
+    QHash<QString, QRect> m_bounds;
+    QHash<QPair<QString, int>, QString> m_elided;
+};
+
+} // namespace
 
 int textExtent(const QString& text)
 {
-    const QRect r = QFontMetrics(QFont()).boundingRect(text);
+    const QRect r = DefaultFontMeasures::instance().bounds(text);
     return r.right() - r.left();
 }
 
 int textVerticalExtent(const QString& text)
 {
-    const QRect r = QFontMetrics(QFont()).boundingRect(text);
+    const QRect r = DefaultFontMeasures::instance().bounds(text);
     return r.bottom() - r.top();
 }
 
@@ -186,7 +267,7 @@ QStyle* fusionStyle()
 
 QString elided(const QString& text, int width, const QFontMetrics& metrics)
 {
-    return metrics.elidedText(text, Qt::ElideRight, width);
+    return DefaultFontMeasures::instance().elided(text, width, metrics);
 }
 
 } // namespace bodyitems

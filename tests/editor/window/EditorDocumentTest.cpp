@@ -34,6 +34,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QPainter>
+#include <QImage>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -720,6 +722,65 @@ QStringList graphRecords(const BrindlewickGraphModel& model)
 // The window reads an action's graph from the document's own parse; what it
 // shows is the graph Qt's tree of the same file gives, and the open leaves
 // nothing to undo.
+// The nodes of a large action share what they have alike (style, fonts, text
+// measures) and lay their texts out when first painted: a node far from the
+// Start node, scrolled into view, is painted exactly as the same node of an
+// action that holds nothing else, and shows the value its file gave it.
+TEST_F(EditorDocument, AFarNodeOfALargeActionIsPaintedAsTheSameNodeAlone)
+{
+    const QPointF farPlace(39 * 400.0, 9 * 300.0);
+    auto writeAction = [&](const QString& file, int count) {
+        auto window = makeWindow();
+        window->newDocument();
+        BrindlewickGraphModel& model = window->graphModel();
+        for (int i = 0; i < count; ++i) {
+            const NodeId id = model.addNode(QStringLiteral("AddIntegers"), true,
+                                            QtNodes::AbstractGraphModel::RegularNode, QString());
+            ASSERT_NE(id, QtNodes::InvalidNodeId);
+            const QPointF at = i + 1 == count ? farPlace : QPointF((i % 40) * 400.0, (i / 40) * 300.0);
+            model.setNodeData(id, QtNodes::NodeRole::Position, at);
+            if (i + 1 == count)
+                model.nodeModel(id)->parameter(0)->setValueFromVariant(QVariant(4321));
+        }
+        ASSERT_TRUE(window->saveToFile(file));
+    };
+    writeAction(path("large.bwf"), 400);
+    writeAction(path("alone.bwf"), 1);
+    auto picture = [&](const QString& file) {
+        auto window = makeWindow();
+        window->openAction(file);
+        EXPECT_TRUE(prompts->errors.isEmpty()) << prompts->errors.join(';').toStdString();
+        window->resize(1200, 800);
+        window->show();
+        window->centerView(farPlace);
+        QCoreApplication::processEvents();
+        QtNodes::NodeGraphicsObject* far = nullptr;
+        for (NodeId id : window->graphModel().allNodeIds())
+            if (window->graphModel().nodeData(id, QtNodes::NodeRole::Position).toPointF() == farPlace)
+                far = window->scene()->nodeGraphicsObject(id);
+        EXPECT_TRUE(far);
+        if (!far)
+            return QImage();
+        window->view()->viewport()->repaint();
+        const QRectF area = far->sceneBoundingRect();
+        QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        window->scene()->render(&painter, QRectF(QPointF(), area.size()), area);
+        painter.end();
+        EXPECT_EQ(far->bodyItemRows(false).size(), 3);
+        EXPECT_EQ(far->bodyItemRows(true).size(), 1);
+        int shown = 0;
+        EXPECT_TRUE(window->graphModel().nodeModel(far->nodeId())->parameter(0)->getValue(shown));
+        EXPECT_EQ(shown, 4321);
+        return image;
+    };
+    const QImage alone = picture(path("alone.bwf"));
+    const QImage large = picture(path("large.bwf"));
+    ASSERT_FALSE(alone.isNull());
+    EXPECT_TRUE(large == alone) << "the far node of the large action is painted differently";
+}
+
 TEST_F(EditorDocument, AnOpenedActionIsTheGraphQtsTreeOfTheFileGives)
 {
     struct Case

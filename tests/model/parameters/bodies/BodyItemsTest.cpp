@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QSpinBox>
@@ -103,6 +104,33 @@ TEST(BodyRowMeasures, TextExtentIsOneLessThanTheBoundingWidthAndMinusOneForNothi
 {
     EXPECT_EQ(bodyitems::textExtent(QString()), -1);
     EXPECT_EQ(bodyitems::textExtent("W..."), QFontMetrics(QFont()).boundingRect("W...").width() - 1);
+}
+
+// The measures are kept per text; each answer is the one of the font that is
+// the default when it is asked, also after the default font changed, and an
+// elided text in another font is that font's.
+TEST(BodyRowMeasures, KeptMeasuresFollowTheDefaultFont)
+{
+    const QFont saved = QGuiApplication::font();
+    const QStringList texts{QStringLiteral("Count:"), QStringLiteral("W..."), QStringLiteral("1234567890")};
+    QFont large = saved;
+    large.setPointSize(saved.pointSize() > 0 ? saved.pointSize() * 3 : 30);
+    for (const QFont& font : {saved, large, saved}) {
+        QGuiApplication::setFont(font);
+        const QFontMetrics metrics{QFont()};
+        for (const QString& text : texts) {
+            SCOPED_TRACE((text + QStringLiteral(" at ") + QFont().toString()).toStdString());
+            for (int twice = 0; twice < 2; ++twice) {
+                const QRect r = metrics.boundingRect(text);
+                EXPECT_EQ(bodyitems::textExtent(text), r.right() - r.left());
+                EXPECT_EQ(bodyitems::textVerticalExtent(text), r.bottom() - r.top());
+                EXPECT_EQ(bodyitems::elided(text, 30, metrics), metrics.elidedText(text, Qt::ElideRight, 30));
+            }
+        }
+    }
+    const QFontMetrics other{large};
+    EXPECT_EQ(bodyitems::elided(texts[2], 30, other), other.elidedText(texts[2], Qt::ElideRight, 30));
+    QGuiApplication::setFont(saved);
 }
 
 TEST(BodyRowMeasures, ABooleanRowIsAtLeast14High)
