@@ -43,9 +43,15 @@ for t in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   kept=()
   [ -d "$root/tests/data/fuzz/$t" ] && kept=("$root/tests/data/fuzz/$t")
+  options=()
+  case "$t" in
+    # Each run of a chain touches so much code that the entropic schedule's
+    # bookkeeping would take more time than the runs themselves.
+    catalogue_chain) options+=(-entropic=0) ;;
+  esac
   echo "== $t (${seconds}s)"
   if ! "$bin/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
-      -artifact_prefix="$findings/" "$corpus" "$seeds/$t" "${kept[@]}" 2>"$build/fuzz-$t.log"; then
+      "${options[@]}" -artifact_prefix="$findings/" "$corpus" "$seeds/$t" "${kept[@]}" 2>"$build/fuzz-$t.log"; then
     tail -n 30 "$build/fuzz-$t.log"
     failed+=("$t")
   fi

@@ -179,8 +179,8 @@ NodeDescription describePattern(const char* identifier, const char* caption, Pat
 
 void Execute_SetShapeStrokeOptionsNode(CatalogueNode& node, bool)
 {
-    StrokeOptions options;
-    StrokeOptionFlags flags;
+    ShapeStrokeOptions options;
+    ShapeStrokeOptionFlags flags;
     readIfTicked(node, Width, options.width, flags.width);
     readIfTicked(node, LineAlign, options.alignment, flags.alignment);
     readIfTicked(node, Caps, options.caps, flags.caps);

@@ -14,6 +14,10 @@ OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayO
            std::int32_t seed, NodeInterface* node)
 {
     const ActionControlSuite* control = GetActionControlSuite();
+    // The play's result is given back with the descriptor suite: taken now,
+    // so that no completion holds a result it cannot free. Without the suite
+    // nothing is played.
+    GetActionDescriptorSuite();
     if (playAsynchronously) {
         std::int32_t requestId = seed;
         const OSErr e =

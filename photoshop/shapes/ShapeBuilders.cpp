@@ -215,7 +215,7 @@ DescriptorKey joinOf(std::int32_t corner)
 // The dash set of a style: dashed 4, 2; dotted 0, 2; custom the flagged
 // slots clamped to 0..320 (the others 0) up to the last one that is not 0;
 // solid and any other style none.
-std::vector<double> dashSetOf(const StrokeOptions& o, const StrokeOptionFlags& flags)
+std::vector<double> dashSetOf(const ShapeStrokeOptions& o, const ShapeStrokeOptionFlags& flags)
 {
     if (o.dashStyle == 1)
         return {4, 2};
@@ -290,7 +290,7 @@ OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, const PatternFi
     return setPattern(true, pattern, flags, node);
 }
 
-OSErr PsSetShapeStrokeOptions(const StrokeOptions& o, const StrokeOptionFlags& flags, NodeInterface* node)
+OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& o, const ShapeStrokeOptionFlags& flags, NodeInterface* node)
 {
     return playShapeStyle(node, [&](DescriptorWriter& style) {
         style.putObject(kIdStrokeStyle, kIdStrokeStyle, [&](DescriptorWriter& s) {

@@ -68,7 +68,7 @@ OSErr PsSetShapeStrokePattern(const PatternFillOptions& pattern, const PatternFi
 // butt, 1 round, 2 square; corners 0 miter, 1 round, 2 bevel; dash style 0
 // solid, 1 dashed, 2 dotted, 3 custom (dashes: dash 1, gap 1, dash 2, gap 2,
 // dash 3, gap 3).
-struct StrokeOptions
+struct ShapeStrokeOptions
 {
     double width = 1.0;
     std::int32_t alignment = 1;
@@ -78,7 +78,7 @@ struct StrokeOptions
     double dashes[6] = {};
 };
 
-struct StrokeOptionFlags
+struct ShapeStrokeOptionFlags
 {
     bool width = false;
     bool alignment = false;
@@ -89,7 +89,8 @@ struct StrokeOptionFlags
 };
 
 // Always plays, and always switches the stroke on.
-OSErr PsSetShapeStrokeOptions(const StrokeOptions& options, const StrokeOptionFlags& flags, NodeInterface* node);
+OSErr PsSetShapeStrokeOptions(const ShapeStrokeOptions& options, const ShapeStrokeOptionFlags& flags,
+                              NodeInterface* node);
 
 // The flagged edges replace those of the current shape (read first unless
 // all four are flagged), clamped: left and top to -32000..32000, width and

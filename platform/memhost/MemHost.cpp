@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 
+#include "platform/memhost/DocumentCommands.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
@@ -385,6 +386,10 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;
+    // A command on a document, with none open: refused before any handler,
+    // whether the host models the command or only records it.
+    if (!m_documents.active() && needsOpenDocument(*this, event, descriptor))
+        return kHostErrNoDocument;
     OSErr e = kHostEventPassedOn;
     if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
         target && target->reference && !target->reference->elements.empty()) {

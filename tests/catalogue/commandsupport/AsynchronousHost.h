@@ -9,7 +9,9 @@
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostDescriptorText.h"
+#include "platform/memhost/HostFixture.h"
 #include "platform/memhost/MemHost.h"
+#include "tests/platform/memhost/PlainDocumentFixture.h"
 
 class AsynchronousHost
 {
@@ -30,6 +32,12 @@ public:
         playAsynchronously = false;
     }
     MemHost& host() { return *m_host; }
+    // A plain document, for the commands the host refuses while none is open.
+    void openPlainDocument()
+    {
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*m_host, kPlainDocumentFixture, error)) << error;
+    }
 
     // The one play recorded since the last call, as descriptor text, after
     // checking its event and dialog option.

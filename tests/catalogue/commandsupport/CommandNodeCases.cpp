@@ -26,6 +26,7 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/platform/memhost/PlainDocumentFixture.h"
 
 namespace commandNodeCases {
 namespace {
@@ -168,6 +169,7 @@ void loadFixture(MemHost& host, const std::string& fixture)
     EXPECT_TRUE(loadHostFixture(host, fixture, error)) << error;
 }
 
+
 } // namespace
 } // namespace commandNodeCases
 
@@ -274,24 +276,23 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
         if (description.hasCheckStatus)
             node->setCheckValue(c.dialog);
 
-        // With a prepared host (the case's own fixture, else the table's)
-        // each program plays against a host of its own, as a command may
-        // change what the next play needs.
-        const bool prepared = !c.fixture.empty() || prepare;
+        // Each program plays against a host of its own, prepared with the
+        // case's own fixture, else the table's, else a plain document: a
+        // command may change what the next play needs.
         std::optional<AsynchronousHost> session;
-        const auto freshSession = [&](bool first) -> AsynchronousHost& {
-            if (first || prepared) {
-                session.emplace();
-                if (!c.fixture.empty())
-                    loadFixture(session->host(), c.fixture);
-                else if (prepare)
-                    prepare(session->host());
-            }
+        const auto freshSession = [&]() -> AsynchronousHost& {
+            session.emplace();
+            if (!c.fixture.empty())
+                loadFixture(session->host(), c.fixture);
+            else if (prepare)
+                prepare(session->host());
+            else
+                loadFixture(session->host(), kPlainDocumentFixture);
             return *session;
         };
         {
             SCOPED_TRACE("editor");
-            AsynchronousHost& host = freshSession(true);
+            AsynchronousHost& host = freshSession();
             expectOnePlay(host, runEditorNode(*node), c);
         }
         const QJsonObject saved = node->save();
@@ -299,13 +300,13 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
             SCOPED_TRACE("editor, reloaded from what it saved");
             const auto reloaded = prototype->clone(false);
             EXPECT_TRUE(reloaded->load(saved));
-            AsynchronousHost& host = freshSession(false);
+            AsynchronousHost& host = freshSession();
             expectOnePlay(host, runEditorNode(*reloaded), c);
         }
         {
             SCOPED_TRACE("plug-in, loaded from what the editor saved");
             // The host is made before the node runs on it.
-            AsynchronousHost& host = freshSession(false);
+            AsynchronousHost& host = freshSession();
             expectOnePlay(host, runPluginNode(description, saved, c.ticked, c.unticked), c);
         }
     }

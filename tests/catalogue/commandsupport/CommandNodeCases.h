@@ -49,7 +49,8 @@ struct CommandNodeCase
     // Keys of checkable inputs whose use-value box the case ticks.
     std::vector<std::string> ticked = {};
     // The document fixture (platform/memhost/HostFixture.h) each of the three
-    // runs starts from on a host of its own; empty, the table's.
+    // runs starts from on a host of its own; empty, the table's, and without
+    // that one plain document with a selected layer above its background.
     std::string fixture = {};
     // Keys of checkable inputs (ticked at first) whose box the case clears.
     std::vector<std::string> unticked = {};

@@ -133,6 +133,7 @@ TEST(FilterNodes, ADecimalLinkedToAnIntegerKeepsTheFallbackInTheEditorAndFailsIn
         {"FiltersPixelateMosaic", {"cell_size"}, {0}, "Msc "_code, "'ClSz' UntF '#Pxl' 8\n"},
     };
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
         DescriptorEventID event = 0;
@@ -151,6 +152,7 @@ TEST(FilterNodes, ADecimalLinkedToAnIntegerKeepsTheFallbackInTheEditorAndFailsIn
 TEST(FilterNodes, InputsThatReadNothingPlayTheFallbacks)
 {
     AsynchronousHost session;
+    session.openPlainDocument();
     EXPECT_EQ(runLinkedInEditor("FiltersBlurLensBlur",
                                 {"source", "distance", "invert", "shape", "radius", "curvature", "rotation",
                                  "brightness", "threshold", "amount", "distribution", "mono"},
@@ -186,6 +188,7 @@ TEST(FilterNodes, ListsThatReadNothingPlayTheirFallbacksNotTheirDefaults)
         {"FiltersOtherOffset", "undef_area", "Ofst"_code, "'Hrzn' long 0\n'Vrtc' long 0\n'Fl  ' enum 'FlMd' 'Bckg'\n"},
     };
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
         EXPECT_EQ(runLinkedInEditor(c.identifier, {c.key}, 1.5), std::vector<OSErr>{noErr});
@@ -245,6 +248,7 @@ TEST(FilterNodes, ALinkedListValueIsAnItemPositionInBothPrograms)
         {"FiltersGallerySketchHalftonePattern", "type", 2, 5, "GEfc"_code, halftone + "'ScrL'\n"},
     };
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.identifier) + " " + c.key + " " + std::to_string(c.linked));
         EXPECT_EQ(runLinkedInEditor(c.identifier, {c.key}, c.linked), std::vector<OSErr>{noErr});
@@ -282,6 +286,7 @@ TEST(FilterNodes, GalleryReadsThatYieldNothingPlayTheirFallbacks)
          "'GEfk' enum 'GEft' 'GraP'\n'StrL' long 40\n'LgDr' long 50\n'SDir' enum 'StrD' 'SDRD'\n"},
     };
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
         EXPECT_EQ(runLinkedInEditor(c.identifier, c.keys, c.linked), std::vector<OSErr>{noErr});
@@ -294,6 +299,7 @@ TEST(FilterNodes, GalleryReadsThatYieldNothingPlayTheirFallbacks)
 TEST(FilterNodes, AnIntegerLinkedToTheDialogInputDecidesTheDialog)
 {
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const std::int32_t dialog : {3, 0}) {
         auto twirl = editorNode("FiltersDistortTwirl");
         twirl->setCheckValue(dialog == 0 ? 1 : 0);

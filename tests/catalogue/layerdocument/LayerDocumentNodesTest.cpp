@@ -116,6 +116,7 @@ TEST(LayerDocumentNodes, AnAlignValueIsAClampedPositionInTheEditorAndThePlainInt
     };
     const Case cases[] = {{7, "AdRg", "AdTp"}, {-1, "AdTp", "AdTp"}, {1, "AdCV", "AdCV"}};
     AsynchronousHost session;
+    session.openPlainDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.linked);
         auto align = editorNode("AlignSelectedLayers");
@@ -143,6 +144,7 @@ TEST(LayerDocumentNodes, AnAlignValueIsAClampedPositionInTheEditorAndThePlainInt
 TEST(LayerDocumentNodes, AnIntegerLinkedToTheDialogInputShowsTheDialog)
 {
     AsynchronousHost session;
+    session.openPlainDocument();
     auto canvas = editorNode("CanvasSize");
     auto source = prototypeFromDescription(describeTestSourceNode(std::int32_t(3)))->clone(false);
     RunContextDouble::connectNodes(source, source->firstDeclaredOutput(), canvas, 0);
@@ -156,6 +158,7 @@ TEST(LayerDocumentNodes, CanvasSizeInputsThatCannotBeReadTakeTheCallbacksFallbac
     // callback's fallbacks apply (colour type White, unlike the list's
     // default Background).
     AsynchronousHost session;
+    session.openPlainDocument();
     NeutralNodeDouble text(describeTestSourceNode(std::string("not a number")));
     NeutralNodeDouble canvas(described("CanvasSize"));
     for (int i = 0; i < canvas.inputCount(); ++i) {

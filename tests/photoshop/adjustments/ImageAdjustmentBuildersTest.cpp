@@ -23,6 +23,7 @@ template<class Options, class Fill> std::function<OSErr(NodeInterface*)> options
 
 TEST_F(HostTest, ImageAdjustmentBuildersPlayTheirEventOnTheActiveLayer)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         // Levels with no set flag: the custom kind and an empty list; the
         // options' default showDialog (2) shows the dialog.

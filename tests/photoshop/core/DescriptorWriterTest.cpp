@@ -183,6 +183,7 @@ TEST_F(HostTest, PlayWrittenReportsAFailedWriteOnceAndPlaysNothing)
 
 TEST_F(HostTest, PlayWrittenPlaysWhatWasWrittenAndTheNodeHearsThePlayOnce)
 {
+    openPlainDocument();
     RecordingNode node;
     EXPECT_EQ(
         PlayWritten("trim", kDialogDisplay, &node, [](DescriptorWriter& w) { w.putBoolean(kKeyTop, true); }),

@@ -13,7 +13,9 @@
 #include "catalogue/core/NodeInterface.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
+#include "platform/memhost/HostFixture.h"
 #include "platform/memhost/MemHost.h"
+#include "tests/platform/memhost/PlainDocumentFixture.h"
 
 class RecordingNode : public NodeInterface
 {
@@ -77,6 +79,12 @@ protected:
         pluginRef = nullptr;
         playAsynchronously = false;
         host.reset();
+    }
+    // A plain document, for the commands the host refuses while none is open.
+    void openPlainDocument()
+    {
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(*host, kPlainDocumentFixture, error)) << error;
     }
     // Objects the core made and did not free; call after every owner is gone.
     void expectNoLeaks() const

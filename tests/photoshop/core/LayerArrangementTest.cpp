@@ -22,6 +22,7 @@ std::string moved(const char* ordinal)
 
 TEST_F(HostTest, AlignSelectedLayersByEdgesAndCentres)
 {
+    openPlainDocument();
     const std::string values[] = {aligned("AdTp"), aligned("AdCV"), aligned("AdBt"),
                                   aligned("AdLf"), aligned("AdCH"), aligned("AdRg")};
     const BuilderCase cases[] = {
@@ -48,6 +49,7 @@ TEST_F(HostTest, AlignSelectedLayersByEdgesAndCentres)
 
 TEST_F(HostTest, ArrangeSelectedLayersMovesOrReverses)
 {
+    openPlainDocument();
     const std::string values[] = {moved("Frnt"), moved("Nxt "), moved("Prvs"), moved("Back")};
     const BuilderCase cases[] = {
         {"bring to front", [](NodeInterface* n) { return PsArrangeSelectedLayers(0, n); }, kEventMove,

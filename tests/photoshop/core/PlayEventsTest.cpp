@@ -109,6 +109,17 @@ TEST_F(HostTest, ACompletionErrorReachesTheNode)
     expectNoLeaks();
 }
 
+TEST_F(HostTest, WithoutTheSuiteToFreeItsResultNothingIsPlayed)
+{
+    playAsynchronously = true;
+    host->setAsyncMode(AsyncMode::Immediate);
+    host->failAcquire(kActionDescriptorSuiteName, kActionDescriptorSuiteVersion, OSErr(-23));
+    RecordingNode node;
+    EXPECT_EQ(thrownCode([&] { PlayEventWithoutDescriptor(kEventMake, 0, &node); }), OSErr(-23));
+    EXPECT_TRUE(host->plays().empty());
+    expectNoLeaks();
+}
+
 TEST_F(HostTest, PlayByStringIdConvertsTheEventOrReportsTheConversionError)
 {
     RecordingNode node;

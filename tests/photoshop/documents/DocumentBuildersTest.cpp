@@ -72,6 +72,7 @@ TEST_F(HostTest, OpenAndCloseChangeTheHostsDocuments)
 
 TEST_F(HostTest, ImageSizeWritesResolutionOrSizeAndTheResampleMethod)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"a resolution drops the width",
          [](NodeInterface* n) { return PsResizeImage(false, 500, 0, 72, 0, 0, n); }, kEventImageSize,
@@ -129,6 +130,7 @@ TEST_F(HostTest, ImageSizeWithNothingToDoReportsSuccessAndPlaysNothing)
 
 TEST_F(HostTest, CanvasSizeAnchorsAndExtensionColours)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"relative, anchor and colour type out of range fall back to centre and background",
          [](NodeInterface* n) { return PsResizeCanvas(true, -10, 20, true, 12, 7, Color(1, 2, 3), n); },

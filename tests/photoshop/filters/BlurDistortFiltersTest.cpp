@@ -11,6 +11,7 @@ namespace blurDistortFiltersTest {
 
 TEST_F(HostTest, BlurBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"box blur by text id, half a pixel", [](NodeInterface* n) { return PsApplyBoxBlur(0, 0.5, n); }, "boxblur",
          kDialogSilent, "'Rds ' UntF '#Pxl' 0.5\n"},
@@ -80,6 +81,7 @@ TEST_F(HostTest, BlurBuildersWriteTheirKeysInOrder)
 
 TEST_F(HostTest, DistortBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"displace: stretch, wrap around, the map as an alias",
          [](NodeInterface* n) { return PsApplyDisplace(0, 10, -999, 0, 0, "/work/maps/wave.psd", n); }, "Dspl"_code,

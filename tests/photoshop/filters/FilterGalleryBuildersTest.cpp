@@ -14,6 +14,7 @@ namespace filterGalleryBuildersTest {
 // value included) under its key.
 TEST_F(HostTest, EffectsOfIntegersPutEachUnderItsKeyInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"ColoredPencil", [](NodeInterface* n) { return PsApplyFilterGalleryColoredPencil(1, 4, 8, 25, n); }, "GEfc"_code,
          kDialogDisplay, "'GEfk' enum 'GEft' 'ClrP'\n'Pncl' long 4\n'StrP' long 8\n'PprB' long 25\n"},
@@ -90,6 +91,7 @@ TEST_F(HostTest, EffectsOfIntegersPutEachUnderItsKeyInOrder)
 
 TEST_F(HostTest, EffectsWithListsAndColoursMapThemThroughTheirTables)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"neon glow: the colour as floats, no alpha",
          [](NodeInterface* n) { return PsApplyFilterGalleryNeonGlow(0, -24, 15, Color(RgbaChannels{255, 128, 0, 10}), n); },
@@ -152,6 +154,7 @@ TEST_F(HostTest, EffectsWithListsAndColoursMapThemThroughTheirTables)
 
 TEST_F(HostTest, TextureEffectsPutTheTextureOptionsInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"rough pastels canvas; light -1 falls back to bottom",
          [](NodeInterface* n) { return PsApplyFilterGalleryRoughPastels(0, 6, 4, 2, "/ignored.psd", 100, 20, -1, false, n); },

@@ -22,6 +22,7 @@ const char kZeroChannels[] =
 
 TEST_F(HostTest, NoiseBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"add noise: 400 percent unclamped, uniform",
          [](NodeInterface* n) { return PsApplyAddNoise(0, 400, 0, false, 12, n); }, "AdNs"_code, kDialogSilent,
@@ -43,6 +44,7 @@ TEST_F(HostTest, NoiseBuildersWriteTheirKeysInOrder)
 
 TEST_F(HostTest, ReduceNoiseSendsTheCompositeAndEachColourChannelInOrder)
 {
+    openPlainDocument();
     const struct
     {
         const char* name;
@@ -78,6 +80,7 @@ TEST_F(HostTest, ReduceNoiseSendsTheCompositeAndEachColourChannelInOrder)
 
 TEST_F(HostTest, PixelateAndRenderBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"color halftone as integers, angle limits unchanged",
          [](NodeInterface* n) { return PsApplyColorHalftone(0, 8, -360, 360, 90, 45, n); }, "ClrH"_code,

@@ -23,6 +23,7 @@ OSErr smartSharpen(std::int32_t remove, NodeInterface* n)
 
 TEST_F(HostTest, SharpenBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"smart sharpen removing a lens blur: no angle",
          [](NodeInterface* n) { return smartSharpen(1, n); }, "smartSharpen", kDialogSilent,
@@ -44,6 +45,7 @@ TEST_F(HostTest, SharpenBuildersWriteTheirKeysInOrder)
 
 TEST_F(HostTest, StylizeAndVideoBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"diffuse normal", [](NodeInterface* n) { return PsApplyDiffuse(0, 0, 2147483647, n); }, "Dfs "_code,
          kDialogSilent, "'Md  ' enum 'DfsM' 'Nrml'\n'FlRs' long 2147483647\n"},
@@ -109,6 +111,7 @@ TEST_F(HostTest, StylizeAndVideoBuildersWriteTheirKeysInOrder)
 
 TEST_F(HostTest, OtherBuildersWriteTheirKeysInOrder)
 {
+    openPlainDocument();
     const BuilderCase cases[] = {
         {"high pass", [](NodeInterface* n) { return PsApplyHighPass(0, 0.1, n); }, "HghP"_code, kDialogSilent,
          "'Rds ' UntF '#Pxl' 0.1\n"},

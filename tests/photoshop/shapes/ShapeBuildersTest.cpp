@@ -178,8 +178,8 @@ TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
     host->setAsyncMode(AsyncMode::Immediate);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StrokeOptions o;
-        StrokeOptionFlags f;
+        ShapeStrokeOptions o;
+        ShapeStrokeOptionFlags f;
         o.dashStyle = c.style;
         f.dashStyle = true;
         for (const auto& [slot, value] : c.dashes) {
@@ -196,14 +196,14 @@ TEST_F(ShapeBuilderTest, StrokeOptionsAndTheirDashSets)
     }
     playAsynchronously = false;
 
-    StrokeOptions o;
+    ShapeStrokeOptions o;
     o.width = 10000;
     o.alignment = 5;
     o.caps = -1;
     o.corners = 3;
-    StrokeOptionFlags f;
+    ShapeStrokeOptionFlags f;
     f.width = f.alignment = f.caps = f.corners = true;
-    StrokeOptions rounded;
+    ShapeStrokeOptions rounded;
     rounded.alignment = 2;
     rounded.caps = 1;
     rounded.corners = 2;
