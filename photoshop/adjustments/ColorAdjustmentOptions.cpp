@@ -234,12 +234,12 @@ void PhotoFilterAdjustmentOptions::writeAdjustment(DescriptorWriter& event) cons
 
 void PhotoFilterAdjustmentOptions::writeCreate(DescriptorWriter& with) const
 {
-    with.putObject(kKeyType, "photoFilter", [&](DescriptorWriter& w) { writeAdjustment(w); });
+    with.putObject(kKeyType, kIdPhotoFilter, [&](DescriptorWriter& w) { writeAdjustment(w); });
 }
 
 void PhotoFilterAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 {
-    event.putObject(kKeyTo, "photoFilter", [&](DescriptorWriter& w) {
+    event.putObject(kKeyTo, kIdPhotoFilter, [&](DescriptorWriter& w) {
         if (filterTypeSet && filterType != 0)
             w.putRgbColor(kKeyColor, filterColor());
         else if (customColorSet)

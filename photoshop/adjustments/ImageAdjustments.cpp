@@ -54,7 +54,7 @@ OSErr PsApplyBlackAndWhite(BlackAndWhiteAdjustmentOptions& options, NodeInterfac
 
 OSErr PsApplyPhotoFilter(PhotoFilterAdjustmentOptions& options, NodeInterface* node)
 {
-    return applyOptions("photoFilter", options, node);
+    return applyOptions(kIdPhotoFilter, options, node);
 }
 
 OSErr PsApplyChannelMixer(ChannelMixerAdjustmentOptions& options, NodeInterface* node)
@@ -126,7 +126,7 @@ OSErr PsApplyShadowsHighlights(std::int32_t dialog, double shadowsAmount, double
                                std::int32_t midtoneContrast, double blackClip, double whiteClip,
                                NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("adaptCorrect", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdAdaptCorrect, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putObject(kKeyShadowsMode, "adaptCorrectTones", [&](DescriptorWriter& tones) {
             tones.putUnitFloat(kKeyAmount, kUnitPercent, shadowsAmount);
             tones.putUnitFloat(kKeyWidth, kUnitPercent, shadowsTone);
@@ -149,7 +149,7 @@ OSErr PsApplyMatchColor(std::int32_t dialog, bool ignoreSelection, std::int32_t 
                         bool useSelectionInSource, bool useSelectionInTarget, std::int32_t sourceDocumentId,
                         std::int32_t sourceLayerId, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("matchColor", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdMatchColor, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         if (!ignoreSelection)
             w.putBoolean(kKeySelection, true);
         w.putInteger(kKeyLightness, luminance);

@@ -121,7 +121,7 @@ OSErr PsTweenAnimationFrames(bool dialog, std::int32_t tweenWith, std::int32_t f
 
 OSErr PsMatchLayerAcrossFrames(bool dialog, bool position, bool visibility, bool style, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("animationMatchLayer", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdAnimationMatchLayer, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putBoolean("animationMatchLayerPosition", position);
         w.putBoolean("animationMatchLayerVisibility", visibility);
         w.putBoolean("animationMatchLayerStyle", style);

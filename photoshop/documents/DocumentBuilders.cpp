@@ -261,7 +261,7 @@ OSErr PsCrop(NodeInterface* node)
 OSErr PsTrim(bool dialog, std::int32_t basedOn, bool top, bool bottom, bool left, bool right,
              NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("trim", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdTrim, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putEnumerated("trimBasedOn", "trimBasedOn", trimBaseOf(basedOn));
         w.putBoolean(kKeyTop, top);
         w.putBoolean(kKeyBottom, bottom);

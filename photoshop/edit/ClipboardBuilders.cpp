@@ -16,7 +16,7 @@ PIDialogPlayOptions dialogOption(bool dialog)
 
 OSErr PsMaskAllObjects(bool sampleAllLayers, bool hardEdge, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("autoMaskGenerate", kDialogSilent, node,
+    return PlayWritten<BuilderGuard::Whole>(kIdAutoMaskGenerate, kDialogSilent, node,
                                             [&](DescriptorWriter& w) {
                                                 w.putBoolean("sampleAllLayers", sampleAllLayers);
                                                 w.putBoolean("hardEdge", hardEdge);
@@ -26,7 +26,7 @@ OSErr PsMaskAllObjects(bool sampleAllLayers, bool hardEdge, NodeInterface* node)
 OSErr PsDecontaminateColors(bool dialog, std::int32_t amount, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        "decontaminate", dialogOption(dialog), node,
+        kIdDecontaminate, dialogOption(dialog), node,
         [&](DescriptorWriter& w) { w.putUnitFloat("weight", kUnitPercent, amount); });
 }
 

@@ -166,7 +166,7 @@ OSErr PsContentAwareFill(bool dialog, std::int32_t samplingRegion, bool sampleAl
                          std::int32_t output, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        "cafWorkspace", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        kIdCafWorkspace, dialogOption(dialog), node, [&](DescriptorWriter& w) {
             putCaf(w, "cafSamplingRegion", samplingRegionOf(samplingRegion));
             w.putBoolean("cafSampleAllLayers", sampleAllLayers);
             putCaf(w, "cafColorAdaptationLevel", colorAdaptationOf(colorAdaptation));

@@ -15,7 +15,7 @@ DescriptorKey undefinedAreasOf(std::int32_t undefinedAreas)
 
 OSErr PsApplyBoxBlur(int dialog, double radius, NodeInterface* node)
 {
-    return PlayFilter("boxblur", dialog, node,
+    return PlayFilter(kIdBoxBlur, dialog, node,
                       [&](DescriptorWriter& w) { w.putUnitFloat("Rds "_code, kUnitPixels, radius); });
 }
 
@@ -81,7 +81,7 @@ OSErr PsApplyRadialBlur(int dialog, std::int32_t amount, std::int32_t method, st
 
 OSErr PsApplyShapeBlur(int dialog, double radius, const std::string& shapeName, NodeInterface* node)
 {
-    return PlayFilter("shapeBlur", dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kIdShapeBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
         w.putObject("customShape", "customShape",
                     [&](DescriptorWriter& shape) { shape.putString(kKeyName, shapeName); });
@@ -104,7 +104,7 @@ OSErr PsApplySmartBlur(int dialog, double radius, double threshold, std::int32_t
 
 OSErr PsApplySurfaceBlur(int dialog, double radius, std::int32_t threshold, NodeInterface* node)
 {
-    return PlayFilter("surfaceBlur", dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kIdSurfaceBlur, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("Rds "_code, kUnitPixels, radius);
         w.putInteger("Thsh"_code, threshold);
     });

@@ -61,7 +61,7 @@ OSErr PsApplyReduceNoise(int dialog, std::int32_t strength, std::int32_t preserv
                          std::int32_t greenStrength, std::int32_t greenPreserveDetails,
                          std::int32_t blueStrength, std::int32_t bluePreserveDetails, NodeInterface* node)
 {
-    return PlayFilter("denoise", dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kIdDenoise, dialog, node, [&](DescriptorWriter& w) {
         w.putUnitFloat("ClNs"_code, kUnitPercent, reduceColorNoise);
         w.putUnitFloat("Shrp"_code, kUnitPercent, sharpenDetails);
         w.putBoolean("removeJPEGArtifact", removeJpegArtifact);

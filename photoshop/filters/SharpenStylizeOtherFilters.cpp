@@ -34,7 +34,7 @@ OSErr PsApplySmartSharpen(int dialog, double amount, double radius, double noise
                           double shadowTonalWidth, std::int32_t shadowRadius, double highlightFadeAmount,
                           double highlightTonalWidth, std::int32_t highlightRadius, NodeInterface* node)
 {
-    return PlayFilter("smartSharpen", dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kIdSmartSharpen, dialog, node, [&](DescriptorWriter& w) {
         w.putEnumerated("presetKind", "presetKindType", "presetKindCustom");
         w.putBoolean("useLegacy", false);
         w.putUnitFloat("Amnt"_code, kUnitPercent, amount);
@@ -98,7 +98,7 @@ OSErr PsApplyExtrude(int dialog, std::int32_t type, std::int32_t size, std::int3
 OSErr PsApplyOilPaint(int dialog, double stylization, double cleanliness, double scale, double bristleDetail,
                       bool lighting, std::int32_t angle, double shine, NodeInterface* node)
 {
-    return PlayFilter("oilPaint", dialog, node, [&](DescriptorWriter& w) {
+    return PlayFilter(kIdOilPaint, dialog, node, [&](DescriptorWriter& w) {
         w.putFloat("stylization", stylization);
         w.putFloat("cleanliness", cleanliness);
         w.putFloat("brushScale", scale);

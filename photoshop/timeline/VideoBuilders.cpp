@@ -93,7 +93,7 @@ OSErr PsReplaceFootage(bool dialog, const std::string& filePath, NodeInterface* 
 
 OSErr PsInterpretFootage(bool dialog, const FootageInterpretation& o, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("interpretFootage", dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdInterpretFootage, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyVersion, 1);
         if (o.alphaMode == 1) {
             w.putEnumerated("interpretAlpha", "alphaInterpretation", "straight");
@@ -131,10 +131,10 @@ OSErr PsMakeVideoGroup(bool dialog, const std::string& name, double opacityPerce
                        std::int32_t colorLabel, bool fromSelectedLayers, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
-        w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID("sceneSection"); });
+        w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdSceneSection); });
         if (fromSelectedLayers)
             w.putReference(kKeyFrom, LayerTarget::current());
-        w.putObject(kKeyUsing, "sceneSection", [&](DescriptorWriter& group) {
+        w.putObject(kKeyUsing, kIdSceneSection, [&](DescriptorWriter& group) {
             group.putUnitFloat(kKeyOpacity, kUnitPercent, opacityPercent);
             group.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(colorLabel));
             group.putEnumerated(kKeyMode, kEnumTypeBlendMode,
@@ -148,7 +148,7 @@ OSErr PsMakeVideoGroup(bool dialog, const std::string& name, double opacityPerce
 OSErr PsAddTimelineTransition(std::int32_t kind, const Color& color, std::int32_t placement, std::int32_t frame,
                               std::int32_t seconds, std::int32_t minutes, std::int32_t hours, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>("addTimelineTransition", kDialogSilent, node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdAddTimelineTransition, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putObject(kKeyUsing, transitionClassOf(kind), [&](DescriptorWriter& transition) {
             if (kind == 4) {
                 transition.putObject(kKeyColor, kClassRgbColor, [&](DescriptorWriter& rgb) {

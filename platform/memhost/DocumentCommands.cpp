@@ -105,19 +105,19 @@ constexpr DescriptorEventID kDocumentEventCodes[] = {
 // The same by text id.
 const char* const kDocumentEventIds[] = {
     // Adjustments, filters and masks.
-    "adaptCorrect",
-    "matchColor",
-    "photoFilter",
-    "boxblur",
-    "shapeBlur",
-    "surfaceBlur",
-    "smartSharpen",
-    "denoise",
-    "oilPaint",
-    "decontaminate",
-    "autoMaskGenerate",
-    "cafWorkspace",
-    "trim",
+    kIdAdaptCorrect,
+    kIdMatchColor,
+    kIdPhotoFilter,
+    kIdBoxBlur,
+    kIdShapeBlur,
+    kIdSurfaceBlur,
+    kIdSmartSharpen,
+    kIdDenoise,
+    kIdOilPaint,
+    kIdDecontaminate,
+    kIdAutoMaskGenerate,
+    kIdCafWorkspace,
+    kIdTrim,
     // Smart objects.
     "newPlacedLayer",
     "placedLayerConvertToEmbedded",
@@ -129,7 +129,7 @@ const char* const kDocumentEventIds[] = {
     "placedLayerUpdateAllModified",
     "imageStackConvertSmartObject",
     // Video layers, the timeline and frame animation.
-    "addTimelineTransition",
+    kIdAddTimelineTransition,
     "deleteAudioClips",
     "duplicateAudioClips",
     "deleteFrame",
@@ -139,17 +139,17 @@ const char* const kDocumentEventIds[] = {
     "restoreFrame",
     "restoreAllFrames",
     "hideAlteredVideo",
-    "interpretFootage",
+    kIdInterpretFootage,
     "splitVideoLayer",
     "nextKeyframe",
     "previousKeyframe",
     "animationFramesToLayers",
-    "animationMatchLayer",
+    kIdAnimationMatchLayer,
 };
 
 // Elements only a document holds, as the first element of a 'null' target.
 constexpr DescriptorClassID kDocumentClassCodes[] = {kClassLayer, kClassChannel, kClassPath};
-const char* const kDocumentClassIds[] = {"sceneSection"};
+const char* const kDocumentClassIds[] = {kIdSceneSection};
 
 // The text-id prefixes of the menu commands of the panels that show the
 // active document (its timeline, its frames).

@@ -893,6 +893,26 @@ constexpr DescriptorKeyID kKeyActionFile = fourCharCode("File");
 constexpr DescriptorKeyID kKeyActionParameters = fourCharCode("prmS");
 constexpr DescriptorKeyID kKeyYellows = fourCharCode("Yllw"); // Black & White's yellows
 
+// Events of document commands that both the builders play and the in-memory
+// host refuses while no document is open, and the video group class.
+inline constexpr char kIdAdaptCorrect[] = "adaptCorrect";
+inline constexpr char kIdAddTimelineTransition[] = "addTimelineTransition";
+inline constexpr char kIdAnimationMatchLayer[] = "animationMatchLayer";
+inline constexpr char kIdAutoMaskGenerate[] = "autoMaskGenerate";
+inline constexpr char kIdBoxBlur[] = "boxblur";
+inline constexpr char kIdCafWorkspace[] = "cafWorkspace";
+inline constexpr char kIdDecontaminate[] = "decontaminate";
+inline constexpr char kIdDenoise[] = "denoise";
+inline constexpr char kIdInterpretFootage[] = "interpretFootage";
+inline constexpr char kIdMatchColor[] = "matchColor";
+inline constexpr char kIdOilPaint[] = "oilPaint";
+inline constexpr char kIdPhotoFilter[] = "photoFilter";
+inline constexpr char kIdSceneSection[] = "sceneSection";
+inline constexpr char kIdShapeBlur[] = "shapeBlur";
+inline constexpr char kIdSmartSharpen[] = "smartSharpen";
+inline constexpr char kIdSurfaceBlur[] = "surfaceBlur";
+inline constexpr char kIdTrim[] = "trim";
+
 // A plug-in's property list: the vendors, the property keys and the kind of
 // plug-in.
 constexpr std::uint32_t kPropertyVendorPhotoshop = fourCharCode("8BIM");
