@@ -18,6 +18,7 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/SourceNodes.h"
+#include "tests/catalogue/inputs/PluginDescriptions.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
@@ -26,14 +27,7 @@ namespace listInputsTest {
 const std::string kDocument = R"({"documents": [{"name": "Poster", "layers": [{"name": "Background",
     "background": true}, {"name": "A"}, {"name": "B"}], "selected": ["A"]}]})";
 
-const NodeDescription& described(const std::string& identifier)
-{
-    static const DescribedCatalogue catalogue(CatalogueProgram::Plugin);
-    const NodeDescription* description = catalogue.find(identifier);
-    if (!description)
-        throw std::invalid_argument("no node type " + identifier);
-    return *description;
-}
+using catalogueInputsTest::described;
 
 const ParameterDeclaration& declared(const NodeDescription& description, const std::string& key)
 {

@@ -13,20 +13,14 @@
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
+#include "tests/catalogue/inputs/PluginDescriptions.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 #include <rapidjson/document.h>
 
 namespace missingKeysTest {
 
-const NodeDescription& described(const std::string& identifier)
-{
-    static const DescribedCatalogue catalogue(CatalogueProgram::Plugin);
-    const NodeDescription* description = catalogue.find(identifier);
-    if (!description)
-        throw std::invalid_argument("no node type " + identifier);
-    return *description;
-}
+using catalogueInputsTest::described;
 
 // Each declared input as a node reads it (Search and Sequence inputs hold no
 // value and are left out).
