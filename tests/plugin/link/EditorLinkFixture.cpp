@@ -2,6 +2,10 @@
 
 #include "link/curve/LinkPorts.h"
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 ScriptedEditor::ScriptedEditor(LinkSession& session)
     : m_session(session)
     , m_socket(session.makeServerSocket(zmq::socket_type::rep))
@@ -16,6 +20,13 @@ ScriptedEditor::~ScriptedEditor()
 {
     m_stop = true;
     m_thread.join();
+    // ZeroMQ lets go of the listening port on its own I/O thread after the
+    // close; a test that binds the same port next waits for it here (bounded),
+    // or its bind fails on a loaded machine.
+    const int port = kCommandServerPort + m_session.portOffset();
+    std::string reason;
+    for (int i = 0; i < 500 && !loopbackPortFree(port, reason); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 void ScriptedEditor::answer(ByteArray reply)
