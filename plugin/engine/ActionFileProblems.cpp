@@ -13,6 +13,7 @@
 #include "model/values/RapidJsonBridge.h"
 #include "plugin/engine/RunScriptSceneContext.h"
 #include "plugin/files/actions/BaseNodesFile.h"
+#include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +22,6 @@ namespace plugin {
 
 namespace {
 
-constexpr char kBinaryMagic[] = "BWB";
 constexpr std::size_t kBinaryHeaderSize = 7; // the magic and the format version
 
 // The first bytes of the file (up to count), or the reason it cannot be read.
@@ -64,7 +64,7 @@ std::string jsonParseProblem(const rapidjson::ParseResult& result)
 
 std::string binaryStartProblem(const std::string& start)
 {
-    if (start.compare(0, 3, kBinaryMagic, std::min<std::size_t>(start.size(), 3)) != 0)
+    if (start.compare(0, 3, BinaryNodesFile::kFileMagic, std::min<std::size_t>(start.size(), 3)) != 0)
         return "not a binary action file";
     if (start.size() < kBinaryHeaderSize)
         return "the binary form ends early";

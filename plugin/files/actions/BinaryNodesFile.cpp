@@ -14,7 +14,6 @@ namespace plugin {
 
 namespace {
 
-constexpr char kFileMagic[] = "BWB";
 constexpr char kGraphMagic[] = "ALG0";
 constexpr std::uint32_t kSizedLibraryNodesVersion = 220;
 constexpr std::uint32_t kSizeFlagVersion = 240;

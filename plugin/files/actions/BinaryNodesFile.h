@@ -12,6 +12,8 @@ class BinaryNodesFile : public BaseNodesFile
 {
 public:
     // Limits of what the reader accepts.
+    // The three bytes a binary action file begins with, before its version.
+    static constexpr char kFileMagic[] = "BWB";
     static constexpr std::uint32_t kMaxParameters = 1024;
     static constexpr std::uint32_t kMaxRecordSize = 104857600;
     static constexpr std::uint32_t kMaxNodes = 1048575;
