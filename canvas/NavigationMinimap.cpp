@@ -51,6 +51,27 @@ bool sameBounds(const QRectF& a, const QRectF& b)
            qFuzzyCompare(a.width() + 1, b.width() + 1) && qFuzzyCompare(a.height() + 1, b.height() + 1);
 }
 
+// Takes a key's value out of an array kept beside the array of its keys and
+// the index of each key's place; the last value takes the freed place.
+template <typename Value, typename Key, typename Index>
+std::optional<Value> takeOut(std::vector<Value>& values, std::vector<Key>& keys, Index& index, const Key& key)
+{
+    auto it = index.find(key);
+    if (it == index.end())
+        return std::nullopt;
+    const std::size_t place = it->second;
+    const Value value = values[place];
+    index.erase(it);
+    if (place + 1 != values.size()) {
+        values[place] = values.back();
+        keys[place] = keys.back();
+        index[keys[place]] = place;
+    }
+    values.pop_back();
+    keys.pop_back();
+    return value;
+}
+
 } // namespace
 
 NavigationMinimap::NavigationMinimap(QGraphicsView* view, QWidget* parent)
@@ -319,7 +340,7 @@ QRectF NavigationMinimap::mappingBounds()
         return sceneBounds();
     if (!m_nodeContentValid) {
         m_nodeContent = QRectF();
-        for (const auto& [id, mark] : m_nodeMarks)
+        for (const NodeMark& mark : m_nodeMarks)
             m_nodeContent = m_nodeContent.united(mark.rect);
         m_nodeContentValid = true;
     }
@@ -332,9 +353,28 @@ QRectF NavigationMinimap::mappingBounds()
 
 void NavigationMinimap::addNodeMark(NodeId nodeId, const NodeMark& mark)
 {
-    m_nodeMarks.emplace(nodeId, mark);
+    // A node that has a mark keeps its place, so its marks are drawn in the
+    // same order before and after a move.
+    const auto [place, added] = m_nodeMarkIndex.emplace(nodeId, m_nodeMarks.size());
+    if (added) {
+        m_nodeMarks.push_back(mark);
+        m_nodeMarkIds.push_back(nodeId);
+    } else {
+        m_nodeMarks[place->second] = mark;
+    }
     if (m_nodeContentValid)
         m_nodeContent = m_nodeContent.united(mark.rect);
+}
+
+const NavigationMinimap::NodeMark* NavigationMinimap::findNodeMark(NodeId nodeId) const
+{
+    auto it = m_nodeMarkIndex.find(nodeId);
+    return it == m_nodeMarkIndex.end() ? nullptr : &m_nodeMarks[it->second];
+}
+
+std::optional<NavigationMinimap::NodeMark> NavigationMinimap::removeNodeMark(NodeId nodeId)
+{
+    return takeOut(m_nodeMarks, m_nodeMarkIds, m_nodeMarkIndex, nodeId);
 }
 
 void NavigationMinimap::forgetNodeContent(const QRectF& rect)
@@ -551,6 +591,8 @@ NavigationMinimap::CommentMark NavigationMinimap::commentMark(CommentId commentI
 void NavigationMinimap::collectMarks()
 {
     m_nodeMarks.clear();
+    m_nodeMarkIds.clear();
+    m_nodeMarkIndex.clear();
     m_lines.clear();
     m_lineIds.clear();
     m_lineIndex.clear();
@@ -566,6 +608,8 @@ void NavigationMinimap::collectMarks()
     const AbstractGraphModel& model = m_scene->graphModel();
     const std::vector<NodeGraphicsObject*> nodes = m_scene->nodeGraphicsObjects();
     m_nodeMarks.reserve(nodes.size());
+    m_nodeMarkIds.reserve(nodes.size());
+    m_nodeMarkIndex.reserve(nodes.size());
     for (NodeGraphicsObject* node : nodes)
         addNodeMark(node->nodeId(), nodeMark(node->nodeId(), node->sceneBoundingRect()));
     // One line per connection from its out end, between the centres of its
@@ -575,9 +619,8 @@ void NavigationMinimap::collectMarks()
         for (const ConnectionId& c : model.allConnectionIds(node->nodeId())) {
             if (c.outNodeId != node->nodeId())
                 continue;
-            auto to = m_nodeMarks.find(c.inNodeId);
-            if (to != m_nodeMarks.end())
-                addLine(c, QLineF(from, to->second.rect.center()));
+            if (const NodeMark* to = findNodeMark(c.inNodeId))
+                addLine(c, QLineF(from, to->rect.center()));
         }
     }
     for (CommentId id : model.allCommentIds())
@@ -601,22 +644,8 @@ void NavigationMinimap::addLine(const ConnectionId& connectionId, const QLineF& 
 
 std::optional<QLineF> NavigationMinimap::removeLine(const ConnectionId& connectionId)
 {
-    auto it = m_lineIndex.find(connectionId);
-    if (it == m_lineIndex.end())
-        return std::nullopt;
-    const std::size_t place = it->second;
-    const QLineF line = m_lines[place];
-    m_lineIndex.erase(it);
-    // The last line takes the freed place; lines of one colour look the same
-    // whatever order they are drawn in.
-    if (place + 1 != m_lines.size()) {
-        m_lines[place] = m_lines.back();
-        m_lineIds[place] = m_lineIds.back();
-        m_lineIndex[m_lineIds[place]] = place;
-    }
-    m_lines.pop_back();
-    m_lineIds.pop_back();
-    return line;
+    // Lines of one colour look the same whatever order they are drawn in.
+    return takeOut(m_lines, m_lineIds, m_lineIndex, connectionId);
 }
 
 std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges()
@@ -630,13 +659,14 @@ std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges
     }
     const AbstractGraphModel& model = m_scene->graphModel();
     for (NodeId id : m_pendingNodes) {
-        auto old = m_nodeMarks.find(id);
-        if (old != m_nodeMarks.end()) {
-            changed.push_back({old->second.rect, true});
-            forgetNodeContent(old->second.rect);
-            m_nodeMarks.erase(old);
+        NodeGraphicsObject* node = m_scene->nodeGraphicsObject(id);
+        if (const NodeMark* old = findNodeMark(id)) {
+            changed.push_back({old->rect, true});
+            forgetNodeContent(old->rect);
+            if (!node)
+                removeNodeMark(id);
         }
-        if (NodeGraphicsObject* node = m_scene->nodeGraphicsObject(id)) {
+        if (node) {
             const NodeMark mark = nodeMark(id, node->sceneBoundingRect());
             changed.push_back({mark.rect, true});
             addNodeMark(id, mark);
@@ -650,10 +680,10 @@ std::vector<NavigationMinimap::DirtyMark> NavigationMinimap::applyPendingChanges
     for (const ConnectionId& c : m_pendingConnections) {
         if (const std::optional<QLineF> old = removeLine(c))
             changed.push_back({lineBounds(*old), false});
-        auto from = m_nodeMarks.find(c.outNodeId);
-        auto to = m_nodeMarks.find(c.inNodeId);
-        if (from != m_nodeMarks.end() && to != m_nodeMarks.end() && model.connectionExists(c)) {
-            const QLineF line(from->second.rect.center(), to->second.rect.center());
+        const NodeMark* from = findNodeMark(c.outNodeId);
+        const NodeMark* to = findNodeMark(c.inNodeId);
+        if (from && to && model.connectionExists(c)) {
+            const QLineF line(from->rect.center(), to->rect.center());
             changed.push_back({lineBounds(line), false});
             addLine(c, line);
         }
@@ -759,7 +789,7 @@ void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
     painter.setPen(Qt::NoPen);
     updateMapping();
     const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
-    for (const auto& [id, mark] : m_nodeMarks) {
+    for (const NodeMark& mark : m_nodeMarks) {
         if (!reaches(mark.rect, scope))
             continue;
         const QRectF& r = mark.rect;

@@ -168,6 +168,10 @@ private:
     // while they are current.
     QRectF mappingBounds();
     void addNodeMark(NodeId nodeId, const NodeMark& mark);
+    // The node's mark, or none.
+    const NodeMark* findNodeMark(NodeId nodeId) const;
+    // Takes the node's mark out; none when it has no mark.
+    std::optional<NodeMark> removeNodeMark(NodeId nodeId);
     void addLine(const ConnectionId& connectionId, const QLineF& line);
     // Takes the connection's line out; none when it has no line.
     std::optional<QLineF> removeLine(const ConnectionId& connectionId);
@@ -207,7 +211,12 @@ private:
     QTimer m_structuralTimer;
     // The marks of the picture and the changes not yet drawn.
     bool m_marksValid = false;
-    std::unordered_map<NodeId, NodeMark, SequentialIdHash> m_nodeMarks;
+    // The node marks in one array that a partial repaint scans whole, in
+    // memory order whatever the order of the nodes' making, with the node of
+    // each and each node's place.
+    std::vector<NodeMark> m_nodeMarks;
+    std::vector<NodeId> m_nodeMarkIds;
+    std::unordered_map<NodeId, std::size_t, SequentialIdHash> m_nodeMarkIndex;
     // The lines in one array that a partial repaint scans whole, with the
     // connection of each and each connection's place.
     std::vector<QLineF> m_lines;
