@@ -16,6 +16,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -24,6 +25,9 @@ using namespace graphblock;
 using QtNodes::NodeId;
 using QtNodes::PortIndex;
 using QtNodes::PortType;
+
+// The fewest bytes a stored connection group takes.
+constexpr qint64 kMinGroupBytes = 12;
 
 // A node model's block, read within its frame. A block the model refuses,
 // or whose reading throws inside the frame, is refused; the frame says where
@@ -165,10 +169,17 @@ private:
         return true;
     }
 
-    std::shared_ptr<BaseNodeDataModel> createPlainModel(const QString& typeName, bool custom) const
+    std::shared_ptr<BaseNodeDataModel> createPlainModel(const QString& typeName, bool custom)
     {
-        if (!custom)
-            return m_registry->createNode(m_withWidgets, typeName, false);
+        if (!custom) {
+            // The records of a type share its name's text: the prototype is
+            // looked up once per run of records of one type.
+            if (!typeName.isSharedWith(m_lastTypeName)) {
+                m_lastTypeName = typeName;
+                m_lastPrototype = m_registry->prototypeOf(typeName);
+            }
+            return m_lastPrototype ? m_lastPrototype->clone(m_withWidgets) : nullptr;
+        }
         const QSharedPointer<CustomNodeInfo> definition = m_customNodes.value(typeName);
         if (definition)
             return m_registry->createCustomNodeModel(m_withWidgets, definition);
@@ -215,6 +226,9 @@ private:
         m_in.readUInt32(groups);
         if (groups > BinaryNodesFileNew::kMaxGroupCount)
             return fail(reason, QStringLiteral("Too many connection groups: %1").arg(groups));
+        // Room for the groups at once, though never for more than the bytes
+        // left could hold (an id, a name's size and a target count each).
+        m_content->groups.reserve(qsizetype(std::min<qint64>(groups, m_in.bytesLeft() / kMinGroupBytes)));
         for (quint32 g = 0; g < groups; ++g) {
             StoredGroup group;
             m_in.readUInt32(group.outId);
@@ -299,6 +313,10 @@ private:
     quint32 m_version = BinaryNodesFileNew::kUnmarkedGraphVersion;
     bool m_positionsFlag = false;
     bool m_sizesFlag = false;
+    // The type of the last plain record and its prototype (an empty name
+    // shares no text, so it is looked up each time).
+    QString m_lastTypeName;
+    BaseNodeDataModel* m_lastPrototype = nullptr;
 };
 
 void appendPlacement(QByteArray& out, NodeId id, bool withPositions, bool withSizes,

@@ -58,9 +58,16 @@ public:
         return m_inOrder && m_entries.size() == std::size_t(nodes.size());
     }
 
-    // The model under id; null when none.
+    // The model under id; null when none. Ids are most often numbered
+    // without gaps from the first: then the entry of an id stands at its
+    // distance from the first, and no search is needed.
     BaseNodeDataModel* node(QtNodes::NodeId id) const
     {
+        if (!m_entries.empty() && id >= m_entries.front().first) {
+            const std::size_t offset = std::size_t(id - m_entries.front().first);
+            if (offset < m_entries.size() && m_entries[offset].first == id)
+                return m_entries[offset].second;
+        }
         const auto at =
             std::lower_bound(m_entries.begin(), m_entries.end(), id,
                              [](const Entry& entry, QtNodes::NodeId key) { return entry.first < key; });

@@ -440,11 +440,15 @@ std::shared_ptr<BaseNodeDataModel> VariableParamsCountNodeModel::clone(bool with
 
 void VariableParamsCountNodeModel::nameOperand(int position)
 {
-    const QSharedPointer<BaseNodeParameterSettings> definition = m_operands.unrelayedAt(position)->settings();
-    definition->index = fixedCount() + position;
-    definition->id = m_callbacks->portName(this, position);
-    definition->caption = m_callbacks->caption(this, position);
-    definition->tooltip = m_callbacks->tooltip(this, position);
+    nameOperand(*m_operands.unrelayedAt(position)->settings(), position);
+}
+
+void VariableParamsCountNodeModel::nameOperand(BaseNodeParameterSettings& definition, int position)
+{
+    definition.index = fixedCount() + position;
+    definition.id = m_callbacks->portName(this, position);
+    definition.caption = m_callbacks->caption(this, position);
+    definition.tooltip = m_callbacks->tooltip(this, position);
 }
 
 void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
@@ -457,12 +461,15 @@ void VariableParamsCountNodeModel::addOperand(int index, bool withWidget)
     if (m_operandsShareDataType && !m_operandDataType) {
         m_operandDataType = op->dataType();
     }
-    for (int position = index; position <= count; ++position) {
+    // The new operand takes the names of its position, and those after it
+    // the names of theirs.
+    nameOperand(*definition, index);
+    for (int position = index + 1; position <= count; ++position) {
         nameOperand(position);
     }
     // Port names are positional: the new last position gets its name, which
     // the last operand's definition now has.
-    addInPortName(m_operands.unrelayedAt(count)->settings()->id);
+    addInPortName(index == count ? definition->id : m_operands.unrelayedAt(count)->settings()->id);
     if (withWidget) {
         insertParameterRow(fixedCount() + index, op);
         if (const QSharedPointer<BaseNodeWidgetItem> row = op->bodyItem()) {

@@ -113,6 +113,7 @@ private:
     // Gives operand definition `position` the index, key, caption and tool
     // tip of that position.
     void nameOperand(int position);
+    void nameOperand(BaseNodeParameterSettings& definition, int position);
     QSharedPointer<BaseNodeParameter> fixedParameterOfEntry(const QString& key) const;
     int templateValueType() const;
     // The operands a stored count asks for: at least one, at most what the

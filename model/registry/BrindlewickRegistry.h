@@ -82,6 +82,11 @@ public:
     // takes the tables over as they are.
     void registerDescribed(DescribedTypes types);
     std::shared_ptr<BaseNodeDataModel> createNode(bool withWidget, const QString& id, bool custom) const;
+    // The prototype createNode clones for a registered (not custom) id; null
+    // when the id is not registered. For readers that make many nodes of a
+    // few types and look each type up once; the prototype is only to be
+    // cloned, never changed.
+    BaseNodeDataModel* prototypeOf(const QString& id) const { return prototype(id); }
     const QString& caption(const QString& id) const;
     const QSet<QString>& categories() const { return m_categories; }
     const QMap<QString, QString>& nodeCategories() const { return m_nodeCategories; }

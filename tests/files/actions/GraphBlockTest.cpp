@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "files/actions/BinaryNodesFileNew.h"
+#include "files/actions/GraphTables.h"
 #include "files/actions/JsonNodesFile.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/registry/BrindlewickRegistry.h"
@@ -242,6 +243,13 @@ TEST_F(GraphBlockTest, SkippedRecordsDoNotDisturbTheOthers)
          {4, 5},
          5,
          {}},
+        {"records of a type around unknown ones each make their own type",
+         {plainRecord(1, "TestValue", valueBlock(10)), plainRecord(2, "NoSuchType", valueBlock(20)),
+          plainRecord(3, "TestValue", valueBlock(30)), plainRecord(4, "NoSuchType", valueBlock(40)),
+          plainRecord(5, "NoSuchType", valueBlock(50)), plainRecord(6, "TestValue", valueBlock(60))},
+         {1, 3, 6},
+         6,
+         {"NoSuchType", "NoSuchType", "NoSuchType"}},
     };
     for (const Case& c : cases) {
         BinaryNodesFileNew file;
@@ -400,6 +408,32 @@ TEST_F(GraphBlockTest, LimitsAndTruncationFailWithoutReportingAnything)
         EXPECT_TRUE(got.order.isEmpty()) << bytes.size();
         EXPECT_FALSE(file.errorString().isEmpty()) << bytes.size();
     }
+}
+
+// The node index answers every id of its table and nothing else, whether the
+// ids run without gaps from the first or not, and whether it was made from a
+// table or grown while filing.
+TEST(GraphNodeIndex, FindsTheNodesOfTablesWithAndWithoutGaps)
+{
+    const QList<QList<QtNodes::NodeId>> idLists{{0, 1, 2, 3}, {3, 4, 5, 9, 10}, {7}, {1, 2, 40, 41, 42}};
+    for (const QList<QtNodes::NodeId>& ids : idLists) {
+        NodesMap nodes;
+        NodesMap grownNodes;
+        GraphNodeIndex grown;
+        for (QtNodes::NodeId id : ids) {
+            const auto model = std::make_shared<TestValueNode>();
+            nodes.insert(id, model);
+            grown.fileNode(grownNodes, id, model);
+        }
+        ASSERT_TRUE(grown.indexes(grownNodes)) << ids.first();
+        const GraphNodeIndex made(nodes);
+        for (QtNodes::NodeId id = 0; id <= 45; ++id) {
+            EXPECT_EQ(made.node(id), nodes.value(id).get()) << ids.first() << " " << id;
+            EXPECT_EQ(grown.node(id), grownNodes.value(id).get()) << ids.first() << " " << id;
+        }
+        EXPECT_EQ(made.node(QtNodes::InvalidNodeId), nullptr);
+    }
+    EXPECT_EQ(GraphNodeIndex().node(0), nullptr);
 }
 
 // The connection tables' target sets: each end once, walked in ascending
