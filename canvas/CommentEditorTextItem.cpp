@@ -1,5 +1,7 @@
 #include "canvas/CommentEditorTextItem.h"
 
+#include "canvas/BasicGraphicsScene.h"
+
 #include <QtGui/QPainterPath>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ CommentEditorTextItem::CommentEditorTextItem(QGraphicsItem* parent)
 void CommentEditorTextItem::setMinimumHeight(double height)
 {
     prepareGeometryChange();
+    BasicGraphicsScene::noteBoundsChanged(this);
     m_minimumHeight = height;
 }
 

@@ -37,6 +37,10 @@ constexpr int MinimapEdgeGap = 1;
 // A paint looks up its items when it shows less than this share (its
 // inverse) of the scene's rectangle; otherwise Qt walks every item.
 constexpr double LookupShare = 16;
+// Device pixels around each rectangle of a paint in which the scene's grid
+// looks for items: Qt widens an item's painted area by 2 for antialiasing,
+// and a paint's rectangle by 1 when it looks items up itself.
+constexpr int GridLookupMargin = 3;
 
 QPen gridPen(const QColor& color)
 {
@@ -118,7 +122,11 @@ GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    setCacheMode(QGraphicsView::CacheBackground);
+    // No cached background: most paints draw the items of a small region
+    // found in the scene's grid, and draw the background there themselves;
+    // the grid and its fill cost less than scrolling a picture of the whole
+    // viewport on every pan step.
+    setCacheMode(QGraphicsView::CacheNone);
 
     m_minimap = new NavigationMinimap(this, this);
     m_minimap->setScene(m_scene);
@@ -221,35 +229,94 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
     // The items to draw are looked up by their bounds first and only those
-    // are drawn (Qt's indirect painting), instead of Qt walking every item
-    // of the scene to cull it: the scene keeps no index, and the walk costs a
-    // large graph a good part of every frame, however little is repainted.
+    // are drawn, instead of Qt walking every item of the scene to cull it:
+    // the walk costs a large graph a good part of every frame, however
+    // little is repainted. They are looked up in the scene's grid of items,
+    // for each rectangle of the paint (a pan's uncovered strip and the
+    // places of the minimap, a node and its new connection).
     //
-    // Qt looks up the items of a region of several rectangles (a pan's
-    // uncovered strip and the places of the minimap, a node and its new
-    // connection) along a path, which costs each item of the scene several
-    // times what a rectangle's lookup does. So the items are looked up over
-    // the region's bounding rectangle, and only those that reach the region
-    // are drawn; the painter is clipped to the region whatever is drawn.
+    // Where the grid cannot serve (see paintFromGrid), Qt looks the items
+    // up itself (its indirect painting), asking every item for its bounds.
+    // Qt looks up the items of a region of several rectangles along a path,
+    // which costs each item several times what a rectangle's lookup does, so
+    // there the items are looked up over the region's bounding rectangle, and
+    // only those that reach the region are drawn; the painter is clipped to
+    // the region whatever is drawn.
     //
-    // A paint that shows a good share of the scene (a sixteenth of its
-    // rectangle or more) draws many of its items anyway: there Qt's own walk
-    // costs less than the items looked up and then sorted by their stacking.
-    // (Qt reads the scene's rectangle for the lookup as well.)
+    // A paint that shows the whole scene, or (where Qt looks up) a good share
+    // of it (a sixteenth of its rectangle or more), draws many of its items
+    // anyway: there Qt's own walk costs less than the items looked up and
+    // then sorted by their stacking. (Qt reads the scene's rectangle for the
+    // lookup as well.)
     const QRegion& region = event->region();
     const QRectF exposed = mapToScene(region.boundingRect().adjusted(-1, -1, 1, 1)).boundingRect();
     const QRectF whole = scene() ? scene()->sceneRect() : QRectF();
-    const bool walk = !scene() || exposed.contains(whole) ||
-                      exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
+    const bool everything = !scene() || exposed.contains(whole);
+    if (!everything && paintFromGrid(region))
+        return;
+    const bool walk =
+        everything || exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
     setOptimizationFlag(QGraphicsView::IndirectPainting, !walk);
     if (walk || region.rectCount() <= 1) {
-        QGraphicsView::paintEvent(event);
+        paintThroughQt(event);
         return;
     }
     m_paintedRegion = region;
     QPaintEvent bounded(region.boundingRect());
-    QGraphicsView::paintEvent(&bounded);
+    paintThroughQt(&bounded);
     m_paintedRegion = QRegion();
+}
+
+void GraphicsView::paintThroughQt(QPaintEvent* event)
+{
+    m_cullingRegion = event->region();
+    QGraphicsView::paintEvent(event);
+}
+
+bool GraphicsView::paintFromGrid(const QRegion& region)
+{
+    // The scene's grid holds only the items of a scene of ours; a rubber
+    // band is drawn by Qt's own paint.
+    if (!m_scene || scene() != m_scene || !rubberBandRect().isNull())
+        return false;
+    // Qt's drawing of items (which also notes where each item was painted,
+    // to repaint that place when the item moves or goes) skips the items
+    // outside the region of Qt's last own paint. Where that region does not
+    // cover this one, Qt paints the whole viewport once, clipped to this
+    // region as every paint is; later paints then draw inside it.
+    if (!(region - m_cullingRegion).isEmpty()) {
+        setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        QPaintEvent whole(viewport()->rect());
+        paintThroughQt(&whole);
+        return true;
+    }
+
+    QPainter painter(viewport());
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(renderHints(), true);
+    const QTransform toView = viewportTransform();
+    if (isTransformed())
+        painter.setWorldTransform(toView);
+    const QRectF exposed = mapToScene(region.boundingRect()).boundingRect();
+    painter.save();
+    drawBackground(&painter, exposed);
+    painter.restore();
+
+    std::vector<QRectF> rects;
+    rects.reserve(std::size_t(region.rectCount()));
+    for (const QRect& r : region)
+        rects.push_back(mapToScene(r.adjusted(-GridLookupMargin, -GridLookupMargin, GridLookupMargin,
+                                              GridLookupMargin))
+                            .boundingRect());
+    std::vector<QGraphicsItem*> items = m_scene->itemGrid().itemsIn(rects);
+    if (m_itemOptions.size() < items.size())
+        m_itemOptions.resize(items.size());
+    // Called with no items as well: the scene's drawing also polishes new
+    // items and ends a pending full update.
+    QGraphicsView::drawItems(&painter, int(items.size()), items.data(), m_itemOptions.data());
+    painter.setWorldTransform(toView);
+    drawForeground(&painter, exposed);
+    return true;
 }
 
 void GraphicsView::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
