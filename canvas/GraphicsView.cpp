@@ -9,6 +9,7 @@
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -122,10 +123,9 @@ GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    // No cached background: most paints draw the items of a small region
-    // found in the scene's grid, and draw the background there themselves;
-    // the grid and its fill cost less than scrolling a picture of the whole
-    // viewport on every pan step.
+    // The view keeps its own picture of the background (see drawBackground):
+    // Qt's would be scrolled with the viewport on every pan step, and the
+    // paints that draw the items found in the scene's grid cannot reach it.
     setCacheMode(QGraphicsView::CacheNone);
 
     m_minimap = new NavigationMinimap(this, this);
@@ -214,10 +214,56 @@ void GraphicsView::applyStyle()
     m_fineGridColor = style.FineGridColor;
     m_coarseGridColor = style.CoarseGridColor;
     resetCachedContent();
+    m_backgroundDrawn = QRegion();
     viewport()->update();
 }
 
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Painted into the viewport, the background comes from a picture of it
+    // kept as long as the view's transform stays: repainting items over it
+    // (a far zoom's dense grid most of all) then costs a copy of its pixels.
+    // The picture is drawn where a paint needs it and not yet drawn, so a
+    // pan step, which changes the transform, draws only what it uncovers.
+    if (painter->device() != viewport()) {
+        paintBackground(painter, rect);
+        return;
+    }
+    const QTransform toView = viewportTransform();
+    const double ratio = viewport()->devicePixelRatioF();
+    const QSize size = viewport()->size() * ratio;
+    if (m_background.size() != size || m_background.devicePixelRatio() != ratio) {
+        m_background = QPixmap(size);
+        m_background.setDevicePixelRatio(ratio);
+        m_backgroundDrawn = QRegion();
+    }
+    if (toView != m_backgroundTransform) {
+        m_backgroundTransform = toView;
+        m_backgroundDrawn = QRegion();
+    }
+    QRegion needed = m_backgroundNeeded.isEmpty() ? QRegion(toView.mapRect(rect).toAlignedRect())
+                                                  : m_backgroundNeeded;
+    needed &= viewport()->rect();
+    const QRegion missing = needed - m_backgroundDrawn;
+    if (!missing.isEmpty()) {
+        QPainter picture(&m_background);
+        picture.setRenderHints(painter->renderHints());
+        picture.setClipRegion(missing);
+        picture.setCompositionMode(QPainter::CompositionMode_Source);
+        picture.fillRect(missing.boundingRect(), Qt::transparent);
+        picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        picture.setWorldTransform(toView);
+        paintBackground(&picture, mapToScene(missing.boundingRect()).boundingRect());
+        m_backgroundDrawn += missing;
+    }
+    painter->save();
+    painter->resetTransform();
+    for (const QRect& r : needed)
+        painter->drawPixmap(r, m_background, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    painter->restore();
+}
+
+void GraphicsView::paintBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
     painter->setPen(gridPen(m_fineGridColor));
@@ -249,6 +295,8 @@ void GraphicsView::paintEvent(QPaintEvent* event)
     // then sorted by their stacking. (Qt reads the scene's rectangle for the
     // lookup as well.)
     const QRegion& region = event->region();
+    m_backgroundNeeded = region;
+    const auto noLongerNeeded = qScopeGuard([this] { m_backgroundNeeded = QRegion(); });
     const QRectF exposed = mapToScene(region.boundingRect().adjusted(-1, -1, 1, 1)).boundingRect();
     const QRectF whole = scene() ? scene()->sceneRect() : QRectF();
     const bool everything = !scene() || exposed.contains(whole);

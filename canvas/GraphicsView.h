@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
+#include <QtGui/QPixmap>
 #include <QtGui/QRegion>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -95,6 +96,8 @@ protected:
 
 private:
     void repaintMinimap();
+    // The background fill and its grid over the scene rectangle.
+    void paintBackground(QPainter* painter, const QRectF& rect);
     // Paints the region with the items the scene's grid finds for it; false
     // where Qt's own paint must run instead.
     bool paintFromGrid(const QRegion& region);
@@ -129,6 +132,13 @@ private:
     // The region of Qt's last own paint: Qt's drawing of items culls them by
     // it, so the paints that draw the items found in the grid stay inside it.
     QRegion m_cullingRegion;
+    // The background as the viewport showed it under m_backgroundTransform,
+    // valid where m_backgroundDrawn says; m_backgroundNeeded is the region
+    // of the paint that runs.
+    QPixmap m_background;
+    QTransform m_backgroundTransform;
+    QRegion m_backgroundDrawn;
+    QRegion m_backgroundNeeded;
     // Passed along with the items drawn (the scene's drawing reads none).
     std::vector<QStyleOptionGraphicsItem> m_itemOptions;
     QPointer<CommentGraphicsObject> m_revealedComment;

@@ -95,8 +95,9 @@ void SceneItemGrid::unfile(Entry& entry)
         m_wide.erase(std::find(m_wide.begin(), m_wide.end(), &entry));
         return;
     }
-    for (int x = entry.cells.left(); x <= entry.cells.right(); ++x) {
-        for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y) {
+    const QRect cells = cellsOf(entry.bounds);
+    for (int x = cells.left(); x <= cells.right(); ++x) {
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
             auto cell = m_cells.find(cellKey(x, y));
             if (cell == m_cells.end())
                 continue;
@@ -114,18 +115,17 @@ void SceneItemGrid::unfile(Entry& entry)
 
 void SceneItemGrid::file(Entry& entry)
 {
-    entry.bounds = measure(*entry.item);
-    entry.cells = cellsOf(entry.bounds);
-    const double columns = double(entry.cells.right()) - entry.cells.left() + 1;
-    const double rows = double(entry.cells.bottom()) - entry.cells.top() + 1;
+    const QRect cells = cellsOf(entry.bounds);
+    const double columns = double(cells.right()) - cells.left() + 1;
+    const double rows = double(cells.bottom()) - cells.top() + 1;
     entry.wide = columns * rows > WideCellCount;
     entry.filed = true;
     if (entry.wide) {
         m_wide.push_back(&entry);
         return;
     }
-    for (int x = entry.cells.left(); x <= entry.cells.right(); ++x)
-        for (int y = entry.cells.top(); y <= entry.cells.bottom(); ++y)
+    for (int x = cells.left(); x <= cells.right(); ++x)
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
             m_cells[cellKey(x, y)].push_back(&entry);
 }
 
@@ -140,11 +140,12 @@ void SceneItemGrid::refile()
         const QRectF bounds = measure(*entry.item);
         if (entry.filed && bounds == entry.bounds)
             continue;
-        if (entry.filed && !entry.wide && cellsOf(bounds) == entry.cells) {
+        if (entry.filed && !entry.wide && cellsOf(bounds) == cellsOf(entry.bounds)) {
             entry.bounds = bounds;
             continue;
         }
         unfile(entry);
+        entry.bounds = bounds;
         file(entry);
     }
     m_changed.clear();

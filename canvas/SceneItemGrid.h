@@ -49,9 +49,8 @@ private:
     {
         QGraphicsItem* item = nullptr;
         std::uint64_t order = 0;
+        // Filed in the cells these bounds reach (or in the wide list).
         QRectF bounds;
-        // The cells the item is listed in (inclusive), when it is not wide.
-        QRect cells;
         bool filed = false;
         bool wide = false;
         bool changed = true;

@@ -86,7 +86,8 @@ protected:
 // The grid of top-level items follows the scene through the changes a user
 // makes, and the view that paints from it shows what a fresh view shows:
 // nodes moved into and out of sight, resized, added and deleted, a drag of
-// several selected nodes, a comment moved, and a pan that brings the rest in.
+// several selected nodes, a comment moved, a pan that brings the rest in,
+// and a zoom step.
 TEST_F(SceneItemGridView, PaintsFromTheGridShowWhatAFreshViewShows)
 {
     QList<NodeId> ids;
@@ -134,6 +135,10 @@ TEST_F(SceneItemGridView, PaintsFromTheGridShowWhatAFreshViewShows)
     }
     driver->release(view->mapToScene(QPoint(500, 500)), Qt::RightButton);
     expectShownRight("panned");
+
+    // The background's picture is drawn anew for another zoom.
+    view->setZoomPercent(75);
+    expectShownRight("zoomed out");
 }
 
 // Looked up directly: each item once, stacked by z and then in the order
