@@ -43,6 +43,22 @@ constexpr double LookupShare = 16;
 // and a paint's rectangle by 1 when it looks items up itself.
 constexpr int GridLookupMargin = 3;
 
+// The size in device pixels (at most MaxTileRepeats coarse steps) after
+// which the background repeats under the transform, or an empty size where
+// it does not repeat in whole pixels.
+constexpr int MaxTileRepeats = 4;
+
+int repeatPixels(double scale)
+{
+    for (int k = 1; k <= MaxTileRepeats; ++k) {
+        const double pixels = k * CoarseGridStep * scale;
+        const double whole = std::round(pixels);
+        if (whole >= 1 && std::abs(pixels - whole) < 1e-9)
+            return int(whole);
+    }
+    return 0;
+}
+
 QPen gridPen(const QColor& color)
 {
     return QPen(QBrush(color), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -214,36 +230,70 @@ void GraphicsView::applyStyle()
     m_fineGridColor = style.FineGridColor;
     m_coarseGridColor = style.CoarseGridColor;
     resetCachedContent();
+    m_backgroundTile = QPixmap();
     m_backgroundDrawn = QRegion();
     viewport()->update();
 }
 
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    // Painted into the viewport, the background comes from a picture of it
-    // kept as long as the view's transform stays: repainting items over it
-    // (a far zoom's dense grid most of all) then costs a copy of its pixels.
-    // The picture is drawn where a paint needs it and not yet drawn, so a
-    // pan step, which changes the transform, draws only what it uncovers.
+    // Painted into the viewport, the background is copied from a picture of
+    // it, so that repainting items over it (a far zoom's dense grid most of
+    // all) costs a copy of its pixels. Where the grid repeats in whole pixels
+    // (the zoom steps, a pan by whole pixels) the picture is one tile that
+    // repeats; elsewhere (a zoom fitted to the scene) it covers the viewport
+    // and is kept while the transform stays, made by the second paint under
+    // a transform and drawn where a paint needs it.
     if (painter->device() != viewport()) {
         paintBackground(painter, rect);
         return;
     }
     const QTransform toView = viewportTransform();
+    QRegion needed = m_backgroundNeeded.isEmpty() ? QRegion(toView.mapRect(rect).toAlignedRect())
+                                                  : m_backgroundNeeded;
+    needed &= viewport()->rect();
+    if (needed.isEmpty())
+        return;
     const double ratio = viewport()->devicePixelRatioF();
+    const QSize tile(repeatPixels(toView.m11()), repeatPixels(toView.m22()));
+    if (ratio == 1.0 && toView.type() <= QTransform::TxScale && backgroundBrush().style() == Qt::SolidPattern &&
+        !tile.isEmpty() && tile.width() <= viewport()->width() && tile.height() <= viewport()->height()) {
+        m_background = QPixmap();
+        const QTransform reduced(toView.m11(), 0, 0, toView.m22(), std::fmod(toView.dx(), tile.width()),
+                                 std::fmod(toView.dy(), tile.height()));
+        if (m_backgroundTile.isNull() || m_backgroundTile.size() != tile || reduced != m_tileTransform) {
+            m_tileTransform = reduced;
+            m_backgroundTile = QPixmap(tile);
+            QPainter picture(&m_backgroundTile);
+            picture.setRenderHints(painter->renderHints());
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.fillRect(QRect(QPoint(), tile), Qt::transparent);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            picture.setWorldTransform(toView);
+            paintBackground(&picture, mapToScene(QRect(QPoint(), tile)).boundingRect());
+        }
+        painter->save();
+        painter->resetTransform();
+        for (const QRect& r : needed)
+            painter->drawTiledPixmap(r, m_backgroundTile, QPointF(r.x() % tile.width(), r.y() % tile.height()));
+        painter->restore();
+        return;
+    }
+    m_backgroundTile = QPixmap();
     const QSize size = viewport()->size() * ratio;
+    if (toView != m_backgroundTransform) {
+        // The first paint under a transform (a pan step) draws directly.
+        m_backgroundTransform = toView;
+        m_backgroundDrawn = QRegion();
+        m_background = QPixmap();
+        paintBackground(painter, rect);
+        return;
+    }
     if (m_background.size() != size || m_background.devicePixelRatio() != ratio) {
         m_background = QPixmap(size);
         m_background.setDevicePixelRatio(ratio);
         m_backgroundDrawn = QRegion();
     }
-    if (toView != m_backgroundTransform) {
-        m_backgroundTransform = toView;
-        m_backgroundDrawn = QRegion();
-    }
-    QRegion needed = m_backgroundNeeded.isEmpty() ? QRegion(toView.mapRect(rect).toAlignedRect())
-                                                  : m_backgroundNeeded;
-    needed &= viewport()->rect();
     const QRegion missing = needed - m_backgroundDrawn;
     if (!missing.isEmpty()) {
         QPainter picture(&m_background);

@@ -132,12 +132,16 @@ private:
     // The region of Qt's last own paint: Qt's drawing of items culls them by
     // it, so the paints that draw the items found in the grid stay inside it.
     QRegion m_cullingRegion;
-    // The background as the viewport showed it under m_backgroundTransform,
-    // valid where m_backgroundDrawn says; m_backgroundNeeded is the region
-    // of the paint that runs.
+    // Where the background repeats in whole pixels: one tile of it, as drawn
+    // under m_tileTransform (its translation reduced to the tile's size).
+    QPixmap m_backgroundTile;
+    QTransform m_tileTransform;
+    // Elsewhere: the background as the viewport showed it under
+    // m_backgroundTransform, valid where m_backgroundDrawn says.
     QPixmap m_background;
     QTransform m_backgroundTransform;
     QRegion m_backgroundDrawn;
+    // The region of the paint that runs.
     QRegion m_backgroundNeeded;
     // Passed along with the items drawn (the scene's drawing reads none).
     std::vector<QStyleOptionGraphicsItem> m_itemOptions;

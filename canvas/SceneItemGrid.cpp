@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace QtNodes {
 
@@ -24,6 +25,18 @@ int cellCoordinate(double value, double cellSize)
     if (!(c < CellLimit))
         return int(CellLimit);
     return int(c);
+}
+
+float floatAtMost(double value)
+{
+    const float f = float(value);
+    return double(f) > value ? std::nextafter(f, -std::numeric_limits<float>::infinity()) : f;
+}
+
+float floatAtLeast(double value)
+{
+    const float f = float(value);
+    return double(f) < value ? std::nextafter(f, std::numeric_limits<float>::infinity()) : f;
 }
 
 // Inclusive, so that an item without width or height (a straight line) is
@@ -60,49 +73,72 @@ QRect SceneItemGrid::cellsOf(const QRectF& bounds) const
 
 void SceneItemGrid::add(QGraphicsItem* item)
 {
-    Entry& entry = m_entries[item];
-    if (entry.item)
+    if (m_slotOf.count(item) != 0)
         return;
+    std::uint32_t slot = 0;
+    if (m_freeSlots.empty()) {
+        slot = std::uint32_t(m_slots.size());
+        m_slots.emplace_back();
+    } else {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_slots[slot] = Entry();
+    }
+    m_slotOf.emplace(item, slot);
+    Entry& entry = m_slots[slot];
     entry.item = item;
     entry.order = m_nextOrder++;
-    m_changed.push_back(item);
+    m_changed.push_back(slot);
 }
 
 void SceneItemGrid::remove(const QGraphicsItem* item)
 {
-    auto it = m_entries.find(item);
-    if (it == m_entries.end())
+    auto it = m_slotOf.find(item);
+    if (it == m_slotOf.end())
         return;
-    unfile(it->second);
-    m_entries.erase(it);
+    const std::uint32_t slot = it->second;
+    m_slotOf.erase(it);
+    unfile(slot);
+    m_slots[slot] = Entry();
+    m_slots[slot].changed = false;
+    m_freeSlots.push_back(slot);
+    if (m_slotOf.empty()) {
+        // Nothing left: give the memory of a large scene back.
+        m_slots = {};
+        m_freeSlots = {};
+        m_changed = {};
+        m_cells = {};
+        m_wide = {};
+    }
 }
 
 void SceneItemGrid::markChanged(const QGraphicsItem* item)
 {
-    auto it = m_entries.find(item);
-    if (it == m_entries.end() || it->second.changed)
+    auto it = m_slotOf.find(item);
+    if (it == m_slotOf.end() || m_slots[it->second].changed)
         return;
-    it->second.changed = true;
-    m_changed.push_back(item);
+    m_slots[it->second].changed = true;
+    m_changed.push_back(it->second);
 }
 
-void SceneItemGrid::unfile(Entry& entry)
+void SceneItemGrid::unfile(std::uint32_t slot)
 {
+    Entry& entry = m_slots[slot];
     if (!entry.filed)
         return;
     entry.filed = false;
     if (entry.wide) {
-        m_wide.erase(std::find(m_wide.begin(), m_wide.end(), &entry));
+        m_wide.erase(std::find(m_wide.begin(), m_wide.end(), slot));
         return;
     }
-    const QRect cells = cellsOf(entry.bounds);
+    const QRect cells = cellsOf(entry.bounds());
     for (int x = cells.left(); x <= cells.right(); ++x) {
         for (int y = cells.top(); y <= cells.bottom(); ++y) {
             auto cell = m_cells.find(cellKey(x, y));
             if (cell == m_cells.end())
                 continue;
-            std::vector<Entry*>& list = cell->second;
-            auto at = std::find(list.begin(), list.end(), &entry);
+            std::vector<std::uint32_t>& list = cell->second;
+            auto at = std::find(list.begin(), list.end(), slot);
             if (at != list.end()) {
                 *at = list.back();
                 list.pop_back();
@@ -113,40 +149,48 @@ void SceneItemGrid::unfile(Entry& entry)
     }
 }
 
-void SceneItemGrid::file(Entry& entry)
+void SceneItemGrid::file(std::uint32_t slot)
 {
-    const QRect cells = cellsOf(entry.bounds);
+    Entry& entry = m_slots[slot];
+    const QRect cells = cellsOf(entry.bounds());
     const double columns = double(cells.right()) - cells.left() + 1;
     const double rows = double(cells.bottom()) - cells.top() + 1;
     entry.wide = columns * rows > WideCellCount;
     entry.filed = true;
     if (entry.wide) {
-        m_wide.push_back(&entry);
+        m_wide.push_back(slot);
         return;
     }
     for (int x = cells.left(); x <= cells.right(); ++x)
         for (int y = cells.top(); y <= cells.bottom(); ++y)
-            m_cells[cellKey(x, y)].push_back(&entry);
+            m_cells[cellKey(x, y)].push_back(slot);
 }
 
 void SceneItemGrid::refile()
 {
-    for (const QGraphicsItem* item : m_changed) {
-        auto it = m_entries.find(item);
-        if (it == m_entries.end() || !it->second.changed)
+    for (const std::uint32_t slot : m_changed) {
+        Entry& entry = m_slots[slot];
+        if (!entry.changed || !entry.item)
             continue;
-        Entry& entry = it->second;
         entry.changed = false;
-        const QRectF bounds = measure(*entry.item);
-        if (entry.filed && bounds == entry.bounds)
+        const QRectF measured = measure(*entry.item);
+        Entry rounded;
+        rounded.left = floatAtMost(measured.left());
+        rounded.top = floatAtMost(measured.top());
+        rounded.right = floatAtLeast(measured.right());
+        rounded.bottom = floatAtLeast(measured.bottom());
+        const QRectF bounds = rounded.bounds();
+        if (entry.filed && bounds == entry.bounds())
             continue;
-        if (entry.filed && !entry.wide && cellsOf(bounds) == cellsOf(entry.bounds)) {
-            entry.bounds = bounds;
-            continue;
-        }
-        unfile(entry);
-        entry.bounds = bounds;
-        file(entry);
+        const bool sameCells = entry.filed && !entry.wide && cellsOf(bounds) == cellsOf(entry.bounds());
+        if (!sameCells)
+            unfile(slot);
+        entry.left = rounded.left;
+        entry.top = rounded.top;
+        entry.right = rounded.right;
+        entry.bottom = rounded.bottom;
+        if (!sameCells)
+            file(slot);
     }
     m_changed.clear();
 }
@@ -156,15 +200,15 @@ std::vector<QGraphicsItem*> SceneItemGrid::itemsIn(const std::vector<QRectF>& re
     refile();
     if (++m_visit == 0) {
         // The visit counter wrapped: no entry may carry the new mark.
-        for (auto& entry : m_entries)
-            entry.second.visit = 0;
+        for (Entry& entry : m_slots)
+            entry.visit = 0;
         m_visit = 1;
     }
-    std::vector<Entry*> found;
-    const auto take = [&](Entry* entry, const QRectF& rect) {
-        if (entry->visit != m_visit && reaches(entry->bounds, rect)) {
-            entry->visit = m_visit;
-            found.push_back(entry);
+    std::vector<const Entry*> found;
+    const auto take = [&](Entry& entry, const QRectF& rect) {
+        if (entry.visit != m_visit && entry.filed && reaches(entry.bounds(), rect)) {
+            entry.visit = m_visit;
+            found.push_back(&entry);
         }
     };
     // A lookup over more cells than there are items (a very small scale)
@@ -175,9 +219,9 @@ std::vector<QGraphicsItem*> SceneItemGrid::itemsIn(const std::vector<QRectF>& re
         cellCount += (double(cells.right()) - cells.left() + 1) * (double(cells.bottom()) - cells.top() + 1);
     }
     for (const QRectF& rect : rects) {
-        if (cellCount > double(m_entries.size())) {
-            for (auto& entry : m_entries)
-                take(&entry.second, rect);
+        if (cellCount > double(m_slotOf.size())) {
+            for (Entry& entry : m_slots)
+                take(entry, rect);
             continue;
         }
         const QRect cells = cellsOf(rect);
@@ -186,12 +230,12 @@ std::vector<QGraphicsItem*> SceneItemGrid::itemsIn(const std::vector<QRectF>& re
                 auto cell = m_cells.find(cellKey(x, y));
                 if (cell == m_cells.end())
                     continue;
-                for (Entry* entry : cell->second)
-                    take(entry, rect);
+                for (const std::uint32_t slot : cell->second)
+                    take(m_slots[slot], rect);
             }
         }
-        for (Entry* entry : m_wide)
-            take(entry, rect);
+        for (const std::uint32_t slot : m_wide)
+            take(m_slots[slot], rect);
     }
     std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) {
         const double za = a->item->zValue();
@@ -208,8 +252,8 @@ std::vector<QGraphicsItem*> SceneItemGrid::itemsIn(const std::vector<QRectF>& re
 QRectF SceneItemGrid::filedBounds(const QGraphicsItem* item)
 {
     refile();
-    auto it = m_entries.find(item);
-    return it == m_entries.end() ? QRectF() : it->second.bounds;
+    auto it = m_slotOf.find(item);
+    return it == m_slotOf.end() ? QRectF() : m_slots[it->second].bounds();
 }
 
 } // namespace QtNodes

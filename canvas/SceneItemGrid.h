@@ -35,8 +35,8 @@ public:
     void remove(const QGraphicsItem* item);
     // The item's bounds, or those of something on it, may have changed.
     void markChanged(const QGraphicsItem* item);
-    bool contains(const QGraphicsItem* item) const { return m_entries.count(item) != 0; }
-    std::size_t size() const { return m_entries.size(); }
+    bool contains(const QGraphicsItem* item) const { return m_slotOf.count(item) != 0; }
+    std::size_t size() const { return m_slotOf.size(); }
 
     // The items whose bounds reach one of the scene rectangles, each once,
     // stacked as the scene draws them: by z, then in the order added.
@@ -45,30 +45,39 @@ public:
     QRectF filedBounds(const QGraphicsItem* item);
 
 private:
+    // Kept small: a large scene has tens of thousands of items. The bounds
+    // are rounded outwards to floats.
     struct Entry
     {
         QGraphicsItem* item = nullptr;
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
         std::uint64_t order = 0;
-        // Filed in the cells these bounds reach (or in the wide list).
-        QRectF bounds;
+        std::uint32_t visit = 0;
         bool filed = false;
         bool wide = false;
         bool changed = true;
-        std::uint32_t visit = 0;
+
+        QRectF bounds() const { return QRectF(QPointF(left, top), QPointF(right, bottom)); }
     };
 
     void refile();
-    void unfile(Entry& entry);
-    void file(Entry& entry);
+    void unfile(std::uint32_t slot);
+    void file(std::uint32_t slot);
     QRect cellsOf(const QRectF& bounds) const;
     static std::uint64_t cellKey(int x, int y);
 
     double m_cellSize;
-    std::unordered_map<const QGraphicsItem*, Entry> m_entries;
-    std::unordered_map<std::uint64_t, std::vector<Entry*>> m_cells;
-    std::vector<Entry*> m_wide;
-    // Items reported changed since the last lookup (possibly gone since).
-    std::vector<const QGraphicsItem*> m_changed;
+    // Entries by slot; the slots of forgotten items are used again.
+    std::vector<Entry> m_slots;
+    std::vector<std::uint32_t> m_freeSlots;
+    std::unordered_map<const QGraphicsItem*, std::uint32_t> m_slotOf;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    std::vector<std::uint32_t> m_wide;
+    // Slots reported changed since the last lookup.
+    std::vector<std::uint32_t> m_changed;
     std::uint64_t m_nextOrder = 0;
     std::uint32_t m_visit = 0;
 };

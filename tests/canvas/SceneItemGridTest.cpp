@@ -10,6 +10,9 @@
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace QtNodes;
 
 namespace {
@@ -58,10 +61,26 @@ protected:
         return fresh.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // The largest difference of a colour channel between two pictures.
+    static int largestDifference(const QImage& a, const QImage& b)
+    {
+        int largest = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            }
+        return largest;
+    }
+
     // After each change: every top-level item is filed under the bounds it
     // has now, the grid holds no other, and the frames that followed left
-    // what a fresh view paints.
-    void expectShownRight(const char* step)
+    // what a fresh view paints. At a zoom whose grid lines fall between
+    // pixels, lines drawn over other stretches may differ in the last level
+    // of their antialiasing; a picture out of place differs by far more.
+    void expectShownRight(const char* step, int tolerance = 0)
     {
         canvastest::flushPosted();
         SceneItemGrid& grid = scene->itemGrid();
@@ -71,13 +90,23 @@ protected:
                 continue;
             ++topLevel;
             EXPECT_TRUE(grid.contains(item)) << step;
-            EXPECT_EQ(grid.filedBounds(item), reachOf(*item)) << step;
+            // Filed as floats, rounded outwards.
+            const QRectF filed = grid.filedBounds(item);
+            const QRectF reach = reachOf(*item);
+            EXPECT_TRUE(filed.left() <= reach.left() && filed.top() <= reach.top() &&
+                        filed.right() >= reach.right() && filed.bottom() >= reach.bottom())
+                << step;
+            EXPECT_NEAR(filed.left(), reach.left(), 1e-3) << step;
+            EXPECT_NEAR(filed.top(), reach.top(), 1e-3) << step;
+            EXPECT_NEAR(filed.right(), reach.right(), 1e-3) << step;
+            EXPECT_NEAR(filed.bottom(), reach.bottom(), 1e-3) << step;
         }
         EXPECT_EQ(grid.size(), topLevel) << step;
         const QImage shown = onScreen();
         const QImage fresh = freshPicture();
         ASSERT_FALSE(shown.isNull()) << step;
-        EXPECT_TRUE(shown == fresh) << step;
+        ASSERT_EQ(shown.size(), fresh.size()) << step;
+        EXPECT_LE(largestDifference(shown, fresh), tolerance) << step;
     }
 
     QRectF m_sceneRect;
@@ -136,9 +165,15 @@ TEST_F(SceneItemGridView, PaintsFromTheGridShowWhatAFreshViewShows)
     driver->release(view->mapToScene(QPoint(500, 500)), Qt::RightButton);
     expectShownRight("panned");
 
-    // The background's picture is drawn anew for another zoom.
+    // The background's picture is drawn anew for another zoom; at a zoom
+    // whose grid does not repeat in whole pixels it is one of the viewport,
+    // which the frames after the first draw into.
     view->setZoomPercent(75);
     expectShownRight("zoomed out");
+    view->setZoomPercent(61.3);
+    expectShownRight("zoomed to no step", 2);
+    model.setNodeData(ids[20], NodeRole::Position, QPointF(400, 420));
+    expectShownRight("moved at no step", 2);
 }
 
 // Looked up directly: each item once, stacked by z and then in the order
