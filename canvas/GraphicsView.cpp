@@ -47,6 +47,17 @@ constexpr int GridLookupMargin = 3;
 // which the background repeats under the transform, or an empty size where
 // it does not repeat in whole pixels.
 constexpr int MaxTileRepeats = 4;
+// A tile is made at least this many pixels wide and high (whole repeats,
+// within the viewport): filling with a tiny tile costs many small copies.
+constexpr int LeastTilePixels = 256;
+
+int tilePixels(int repeat, int viewportPixels)
+{
+    if (repeat <= 0 || repeat > viewportPixels)
+        return 0;
+    const int repeats = std::min((LeastTilePixels + repeat - 1) / repeat, viewportPixels / repeat);
+    return repeat * repeats;
+}
 
 int repeatPixels(double scale)
 {
@@ -255,9 +266,10 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
     if (needed.isEmpty())
         return;
     const double ratio = viewport()->devicePixelRatioF();
-    const QSize tile(repeatPixels(toView.m11()), repeatPixels(toView.m22()));
+    const QSize tile(tilePixels(repeatPixels(toView.m11()), viewport()->width()),
+                     tilePixels(repeatPixels(toView.m22()), viewport()->height()));
     if (ratio == 1.0 && toView.type() <= QTransform::TxScale && backgroundBrush().style() == Qt::SolidPattern &&
-        !tile.isEmpty() && tile.width() <= viewport()->width() && tile.height() <= viewport()->height()) {
+        !tile.isEmpty()) {
         m_background = QPixmap();
         const QTransform reduced(toView.m11(), 0, 0, toView.m22(), std::fmod(toView.dx(), tile.width()),
                                  std::fmod(toView.dy(), tile.height()));
