@@ -1,3 +1,4 @@
+#include "canvas/CommentEditorTextItem.h"
 #include "canvas/CommentGraphicsObject.h"
 #include "canvas/NavigationMinimap.h"
 #include "canvas/SceneItemGrid.h"
@@ -82,6 +83,16 @@ protected:
     // of their antialiasing; a picture out of place differs by far more.
     void expectShownRight(const char* step, int tolerance = 0)
     {
+        expectFiledRight(step);
+        const QImage shown = onScreen();
+        const QImage fresh = freshPicture();
+        ASSERT_FALSE(shown.isNull()) << step;
+        ASSERT_EQ(shown.size(), fresh.size()) << step;
+        EXPECT_LE(largestDifference(shown, fresh), tolerance) << step;
+    }
+
+    void expectFiledRight(const char* step)
+    {
         canvastest::flushPosted();
         SceneItemGrid& grid = scene->itemGrid();
         std::size_t topLevel = 0;
@@ -102,11 +113,6 @@ protected:
             EXPECT_NEAR(filed.bottom(), reach.bottom(), 1e-3) << step;
         }
         EXPECT_EQ(grid.size(), topLevel) << step;
-        const QImage shown = onScreen();
-        const QImage fresh = freshPicture();
-        ASSERT_FALSE(shown.isNull()) << step;
-        ASSERT_EQ(shown.size(), fresh.size()) << step;
-        EXPECT_LE(largestDifference(shown, fresh), tolerance) << step;
     }
 
     QRectF m_sceneRect;
@@ -152,6 +158,21 @@ TEST_F(SceneItemGridView, PaintsFromTheGridShowWhatAFreshViewShows)
 
     model.setCommentRect(comment, QRectF(700, 100, 360, 220));
     expectShownRight("comment moved");
+
+    // The comment's text editor, made on it, and its text grown past the
+    // comment's bottom: the comment is filed with the editor's reach. (Not
+    // compared with a fresh view, which shows no editor or cursor.)
+    CommentGraphicsObject* note = scene->commentGraphicsObject(comment);
+    note->startTextEditing();
+    ASSERT_NE(note->editor(), nullptr);
+    expectFiledRight("comment edited");
+    note->editor()->setPlainText(QStringLiteral("line\n").repeated(30));
+    ASSERT_GT(note->mapRectToScene(note->childrenBoundingRect()).bottom(), note->sceneBoundingRect().bottom());
+    expectFiledRight("comment text grown");
+    note->editor()->setPlainText(QString());
+    note->commitEditing();
+    ASSERT_EQ(note->editor(), nullptr);
+    expectShownRight("comment edited and left");
 
     // A right-button drag brings the far columns and rows in.
     const QPointF grabbed = view->mapToScene(QPoint(1000, 850));
