@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QShowEvent>
@@ -68,6 +69,16 @@ int repeatPixels(double scale)
             return int(whole);
     }
     return 0;
+}
+
+// The hints a painter starts with, which the background is drawn with.
+QPainter::RenderHints defaultRenderHints()
+{
+    static const QPainter::RenderHints hints = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        return QPainter(&image).renderHints();
+    }();
+    return hints;
 }
 
 QPen gridPen(const QColor& color)
@@ -254,7 +265,10 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
     // (the zoom steps, a pan by whole pixels) the picture is one tile that
     // repeats; elsewhere (a zoom fitted to the scene) it covers the viewport
     // and is kept while the transform stays, made by the second paint under
-    // a transform and drawn where a paint needs it.
+    // a transform and drawn where a paint needs it. Either picture is drawn
+    // with a painter's default hints (no antialiasing, the grid's lines stay
+    // crisp), as the background always was, and so is a background drawn
+    // directly.
     if (painter->device() != viewport()) {
         paintBackground(painter, rect);
         return;
@@ -277,7 +291,6 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
             m_tileTransform = reduced;
             m_backgroundTile = QPixmap(tile);
             QPainter picture(&m_backgroundTile);
-            picture.setRenderHints(painter->renderHints());
             picture.setCompositionMode(QPainter::CompositionMode_Source);
             picture.fillRect(QRect(QPoint(), tile), Qt::transparent);
             picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -298,7 +311,11 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
         m_backgroundTransform = toView;
         m_backgroundDrawn = QRegion();
         m_background = QPixmap();
+        painter->save();
+        painter->setRenderHints(painter->renderHints(), false);
+        painter->setRenderHints(defaultRenderHints());
         paintBackground(painter, rect);
+        painter->restore();
         return;
     }
     if (m_background.size() != size || m_background.devicePixelRatio() != ratio) {
@@ -309,7 +326,6 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
     const QRegion missing = needed - m_backgroundDrawn;
     if (!missing.isEmpty()) {
         QPainter picture(&m_background);
-        picture.setRenderHints(painter->renderHints());
         picture.setClipRegion(missing);
         picture.setCompositionMode(QPainter::CompositionMode_Source);
         picture.fillRect(missing.boundingRect(), Qt::transparent);
