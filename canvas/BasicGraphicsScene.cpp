@@ -19,6 +19,7 @@ namespace {
 // they leave the scene at once but are deleted by the event loop.
 void deleteConstructionItem(ConnectionGraphicsObject* item)
 {
+    BasicGraphicsScene::forgetItem(item);
     if (item->scene())
         item->scene()->removeItem(item);
     item->deleteLater();
@@ -31,9 +32,11 @@ BasicGraphicsScene::BasicGraphicsScene(AbstractGraphModel& model, QObject* paren
     , m_model(model)
 {
     // No BSP tree: the view keeps the scene's rectangle at its own size, so a
-    // tree would hold every item beyond it in a few border leaves. Qt then
-    // asks every item for its bounds on each frame, which the items answer
-    // from caches. Items still announce a change of their bounds
+    // tree would hold every item beyond it in a few border leaves. The scene
+    // files its top-level items in a grid of its own instead (itemGrid),
+    // which the view looks a paint's items up in; where Qt looks items up
+    // itself it asks every item for its bounds, which the items answer from
+    // caches. Items still announce a change of their bounds
     // (prepareGeometryChange) before making it.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(&m_model, &AbstractGraphModel::modelFullyUpdated, this, &BasicGraphicsScene::onModelFullyUpdated);
@@ -67,6 +70,20 @@ BasicGraphicsScene::~BasicGraphicsScene()
     m_connectionItems.clear();
     m_nodeItems.clear();
     m_startList.clear();
+}
+
+// --- where the top-level items reach ---------------------------------------------
+
+void BasicGraphicsScene::forgetItem(QGraphicsItem* item)
+{
+    if (auto* s = qobject_cast<BasicGraphicsScene*>(item->scene()))
+        s->m_itemGrid.remove(item);
+}
+
+void BasicGraphicsScene::noteBoundsChanged(QGraphicsItem* item)
+{
+    if (auto* s = qobject_cast<BasicGraphicsScene*>(item->scene()))
+        s->m_itemGrid.markChanged(item->topLevelItem());
 }
 
 // --- building ------------------------------------------------------------------

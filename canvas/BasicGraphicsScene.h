@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/AbstractGraphModel.h"
+#include "canvas/SceneItemGrid.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -99,6 +100,18 @@ public:
     void deleteSelectedWaypoints();
     void deleteNodeByUser(NodeId nodeId);
 
+    // --- where the top-level items reach --------------------------------------
+    // Every top-level item of the scene is one of its node, connection or
+    // comment items, or a comment's preview; each is filed here when added
+    // and forgotten when it leaves, and reports when its bounds may change,
+    // so that a view finds the items a paint reaches without asking them all.
+    SceneItemGrid& itemGrid() { return m_itemGrid; }
+    void fileItem(QGraphicsItem* item) { m_itemGrid.add(item); }
+    // The item (or the top-level item it is part of) leaves the grid, and
+    // changed bounds: both for an item in a scene of this kind, else nothing.
+    static void forgetItem(QGraphicsItem* item);
+    static void noteBoundsChanged(QGraphicsItem* item);
+
     // --- hooks of the application's scene -------------------------------------
     virtual void showSceneContextMenu(QPointF scenePos, QPoint globalPos);
     virtual bool showConstructionDropMenu(QPointF scenePos, QPoint screenPos,
@@ -157,6 +170,8 @@ private:
     void reportStartListDeleted();
     void reportSwap(const ConnectionSelectionList& created, const ConnectionSelectionList& replaced);
 
+    // Declared first: it outlives every item the members below own.
+    SceneItemGrid m_itemGrid;
     ConnectionSelectionList m_startList;
     std::unordered_set<NodeGraphicsObject*> m_reactingNodes;
     AbstractGraphModel& m_model;

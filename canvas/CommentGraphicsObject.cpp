@@ -68,14 +68,22 @@ CommentGraphicsObject::CommentGraphicsObject(BasicGraphicsScene& scene, CommentI
     setAcceptHoverEvents(true);
     setZValue(CommentZ);
     scene.addItem(this);
+    scene.fileItem(this);
     m_document.setDefaultFont(QApplication::font());
     m_previewTimer.setSingleShot(true);
     connect(&m_previewTimer, &QTimer::timeout, this, &CommentGraphicsObject::showPreview);
     updateFromModel();
 }
 
+void CommentGraphicsObject::prepareGeometryChange()
+{
+    QGraphicsObject::prepareGeometryChange();
+    BasicGraphicsScene::noteBoundsChanged(this);
+}
+
 CommentGraphicsObject::~CommentGraphicsObject()
 {
+    BasicGraphicsScene::forgetItem(this);
     m_previewTimer.stop();
     m_preview.reset();
     if (m_toolbar)
@@ -447,7 +455,8 @@ void CommentGraphicsObject::showPreview()
     m_preview = std::make_unique<CommentPreviewItem>(m_rect, m_color, m_title, m_html, QSizeF(width, height),
                                                      header.height());
     m_preview->setZValue(CommentPreviewZ);
-    scene()->addItem(m_preview.get());
+    m_scene.addItem(m_preview.get());
+    m_scene.fileItem(m_preview.get());
     m_preview->setPos(m_rect.topLeft());
 }
 

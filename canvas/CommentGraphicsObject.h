@@ -121,6 +121,9 @@ public slots:
     void showPreview();
 
 protected:
+    // Qt's announcement of a change of bounds, passed on to the scene's grid
+    // of items as well.
+    void prepareGeometryChange();
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;

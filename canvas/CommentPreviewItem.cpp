@@ -1,5 +1,6 @@
 #include "canvas/CommentPreviewItem.h"
 
+#include "canvas/BasicGraphicsScene.h"
 #include "canvas/StyleSet.h"
 
 #include <QtGui/QAbstractTextDocumentLayout>
@@ -8,6 +9,11 @@
 #include <QtWidgets/QApplication>
 
 namespace QtNodes {
+
+CommentPreviewItem::~CommentPreviewItem()
+{
+    BasicGraphicsScene::forgetItem(this);
+}
 
 CommentPreviewItem::CommentPreviewItem(const QRectF& rect, const QColor& color, const QString& title,
                                        const QString& html, QSizeF size, double headerHeight)

@@ -16,6 +16,7 @@ class CommentPreviewItem : public QGraphicsItem
 public:
     CommentPreviewItem(const QRectF& rect, const QColor& color, const QString& title, const QString& html,
                        QSizeF size, double headerHeight);
+    ~CommentPreviewItem() override;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

@@ -88,6 +88,7 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
     , m_state(*this)
 {
     scene.addItem(this);
+    scene.fileItem(this);
     setFlag(QGraphicsItem::ItemIsFocusable, true);
     setZValue(SelectedConnectionZ);
     if (construction) {
@@ -119,8 +120,15 @@ ConnectionGraphicsObject::ConnectionGraphicsObject(BasicGraphicsScene& scene, Co
 
 ConnectionGraphicsObject::~ConnectionGraphicsObject()
 {
+    BasicGraphicsScene::forgetItem(this);
     if (m_relay)
         m_relay->remove(m_connectionId, this);
+}
+
+void ConnectionGraphicsObject::prepareGeometryChange()
+{
+    QGraphicsObject::prepareGeometryChange();
+    BasicGraphicsScene::noteBoundsChanged(this);
 }
 
 BasicGraphicsScene* ConnectionGraphicsObject::graphicsScene() const

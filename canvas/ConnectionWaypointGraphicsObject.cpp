@@ -1,6 +1,7 @@
 #include "canvas/ConnectionWaypointGraphicsObject.h"
 
 #include "canvas/AbstractGraphModel.h"
+#include "canvas/BasicGraphicsScene.h"
 #include "canvas/ConnectionGraphicsObject.h"
 #include "canvas/ConnectionPainter.h"
 #include "canvas/StyleSet.h"
@@ -81,6 +82,8 @@ void ConnectionWaypointGraphicsObject::paint(QPainter* painter, const QStyleOpti
 
 QVariant ConnectionWaypointGraphicsObject::itemChange(GraphicsItemChange change, const QVariant& value)
 {
+    if (change == ItemPositionHasChanged)
+        BasicGraphicsScene::noteBoundsChanged(this);
     if (change == ItemPositionHasChanged && !m_silent && scene()) {
         m_connection.graphModel().moveConnectionWaypoint(m_connection.connectionId(), m_index,
                                                          m_connection.mapToScene(pos()));

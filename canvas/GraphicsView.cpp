@@ -9,7 +9,9 @@
 #include "canvas/StyleSet.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QShowEvent>
@@ -37,6 +39,47 @@ constexpr int MinimapEdgeGap = 1;
 // A paint looks up its items when it shows less than this share (its
 // inverse) of the scene's rectangle; otherwise Qt walks every item.
 constexpr double LookupShare = 16;
+// Device pixels around each rectangle of a paint in which the scene's grid
+// looks for items: Qt widens an item's painted area by 2 for antialiasing,
+// and a paint's rectangle by 1 when it looks items up itself.
+constexpr int GridLookupMargin = 3;
+
+// The size in device pixels (at most MaxTileRepeats coarse steps) after
+// which the background repeats under the transform, or an empty size where
+// it does not repeat in whole pixels.
+constexpr int MaxTileRepeats = 4;
+// A tile is made at least this many pixels wide and high (whole repeats,
+// within the viewport): filling with a tiny tile costs many small copies.
+constexpr int LeastTilePixels = 256;
+
+int tilePixels(int repeat, int viewportPixels)
+{
+    if (repeat <= 0 || repeat > viewportPixels)
+        return 0;
+    const int repeats = std::min((LeastTilePixels + repeat - 1) / repeat, viewportPixels / repeat);
+    return repeat * repeats;
+}
+
+int repeatPixels(double scale)
+{
+    for (int k = 1; k <= MaxTileRepeats; ++k) {
+        const double pixels = k * CoarseGridStep * scale;
+        const double whole = std::round(pixels);
+        if (whole >= 1 && std::abs(pixels - whole) < 1e-9)
+            return int(whole);
+    }
+    return 0;
+}
+
+// The hints a painter starts with, which the background is drawn with.
+QPainter::RenderHints defaultRenderHints()
+{
+    static const QPainter::RenderHints hints = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        return QPainter(&image).renderHints();
+    }();
+    return hints;
+}
 
 QPen gridPen(const QColor& color)
 {
@@ -118,7 +161,10 @@ GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    setCacheMode(QGraphicsView::CacheBackground);
+    // The view keeps its own picture of the background (see drawBackground):
+    // Qt's would be scrolled with the viewport on every pan step, and the
+    // paints that draw the items found in the scene's grid cannot reach it.
+    setCacheMode(QGraphicsView::CacheNone);
 
     m_minimap = new NavigationMinimap(this, this);
     m_minimap->setScene(m_scene);
@@ -206,10 +252,96 @@ void GraphicsView::applyStyle()
     m_fineGridColor = style.FineGridColor;
     m_coarseGridColor = style.CoarseGridColor;
     resetCachedContent();
+    m_backgroundTile = QPixmap();
+    m_backgroundDrawn = QRegion();
     viewport()->update();
 }
 
 void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // Painted into the viewport, the background is copied from a picture of
+    // it, so that repainting items over it (a far zoom's dense grid most of
+    // all) costs a copy of its pixels. Where the grid repeats in whole pixels
+    // (the zoom steps, a pan by whole pixels) the picture is one tile that
+    // repeats; elsewhere (a zoom fitted to the scene) it covers the viewport
+    // and is kept while the transform stays, made by the second paint under
+    // a transform and drawn where a paint needs it. Either picture is drawn
+    // with a painter's default hints (no antialiasing, the grid's lines stay
+    // crisp), as the background always was, and so is a background drawn
+    // directly.
+    if (painter->device() != viewport()) {
+        paintBackground(painter, rect);
+        return;
+    }
+    const QTransform toView = viewportTransform();
+    QRegion needed = m_backgroundNeeded.isEmpty() ? QRegion(toView.mapRect(rect).toAlignedRect())
+                                                  : m_backgroundNeeded;
+    needed &= viewport()->rect();
+    if (needed.isEmpty())
+        return;
+    const double ratio = viewport()->devicePixelRatioF();
+    const QSize tile(tilePixels(repeatPixels(toView.m11()), viewport()->width()),
+                     tilePixels(repeatPixels(toView.m22()), viewport()->height()));
+    if (ratio == 1.0 && toView.type() <= QTransform::TxScale && backgroundBrush().style() == Qt::SolidPattern &&
+        !tile.isEmpty()) {
+        m_background = QPixmap();
+        const QTransform reduced(toView.m11(), 0, 0, toView.m22(), std::fmod(toView.dx(), tile.width()),
+                                 std::fmod(toView.dy(), tile.height()));
+        if (m_backgroundTile.isNull() || m_backgroundTile.size() != tile || reduced != m_tileTransform) {
+            m_tileTransform = reduced;
+            m_backgroundTile = QPixmap(tile);
+            QPainter picture(&m_backgroundTile);
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.fillRect(QRect(QPoint(), tile), Qt::transparent);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            picture.setWorldTransform(toView);
+            paintBackground(&picture, mapToScene(QRect(QPoint(), tile)).boundingRect());
+        }
+        painter->save();
+        painter->resetTransform();
+        for (const QRect& r : needed)
+            painter->drawTiledPixmap(r, m_backgroundTile, QPointF(r.x() % tile.width(), r.y() % tile.height()));
+        painter->restore();
+        return;
+    }
+    m_backgroundTile = QPixmap();
+    const QSize size = viewport()->size() * ratio;
+    if (toView != m_backgroundTransform) {
+        // The first paint under a transform (a pan step) draws directly.
+        m_backgroundTransform = toView;
+        m_backgroundDrawn = QRegion();
+        m_background = QPixmap();
+        painter->save();
+        painter->setRenderHints(painter->renderHints(), false);
+        painter->setRenderHints(defaultRenderHints());
+        paintBackground(painter, rect);
+        painter->restore();
+        return;
+    }
+    if (m_background.size() != size || m_background.devicePixelRatio() != ratio) {
+        m_background = QPixmap(size);
+        m_background.setDevicePixelRatio(ratio);
+        m_backgroundDrawn = QRegion();
+    }
+    const QRegion missing = needed - m_backgroundDrawn;
+    if (!missing.isEmpty()) {
+        QPainter picture(&m_background);
+        picture.setClipRegion(missing);
+        picture.setCompositionMode(QPainter::CompositionMode_Source);
+        picture.fillRect(missing.boundingRect(), Qt::transparent);
+        picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        picture.setWorldTransform(toView);
+        paintBackground(&picture, mapToScene(missing.boundingRect()).boundingRect());
+        m_backgroundDrawn += missing;
+    }
+    painter->save();
+    painter->resetTransform();
+    for (const QRect& r : needed)
+        painter->drawPixmap(r, m_background, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    painter->restore();
+}
+
+void GraphicsView::paintBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
     painter->setPen(gridPen(m_fineGridColor));
@@ -221,35 +353,96 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
     // The items to draw are looked up by their bounds first and only those
-    // are drawn (Qt's indirect painting), instead of Qt walking every item
-    // of the scene to cull it: the scene keeps no index, and the walk costs a
-    // large graph a good part of every frame, however little is repainted.
+    // are drawn, instead of Qt walking every item of the scene to cull it:
+    // the walk costs a large graph a good part of every frame, however
+    // little is repainted. They are looked up in the scene's grid of items,
+    // for each rectangle of the paint (a pan's uncovered strip and the
+    // places of the minimap, a node and its new connection).
     //
-    // Qt looks up the items of a region of several rectangles (a pan's
-    // uncovered strip and the places of the minimap, a node and its new
-    // connection) along a path, which costs each item of the scene several
-    // times what a rectangle's lookup does. So the items are looked up over
-    // the region's bounding rectangle, and only those that reach the region
-    // are drawn; the painter is clipped to the region whatever is drawn.
+    // Where the grid cannot serve (see paintFromGrid), Qt looks the items
+    // up itself (its indirect painting), asking every item for its bounds.
+    // Qt looks up the items of a region of several rectangles along a path,
+    // which costs each item several times what a rectangle's lookup does, so
+    // there the items are looked up over the region's bounding rectangle, and
+    // only those that reach the region are drawn; the painter is clipped to
+    // the region whatever is drawn.
     //
-    // A paint that shows a good share of the scene (a sixteenth of its
-    // rectangle or more) draws many of its items anyway: there Qt's own walk
-    // costs less than the items looked up and then sorted by their stacking.
-    // (Qt reads the scene's rectangle for the lookup as well.)
+    // A paint that shows the whole scene, or (where Qt looks up) a good share
+    // of it (a sixteenth of its rectangle or more), draws many of its items
+    // anyway: there Qt's own walk costs less than the items looked up and
+    // then sorted by their stacking. (Qt reads the scene's rectangle for the
+    // lookup as well.)
     const QRegion& region = event->region();
+    m_backgroundNeeded = region;
+    const auto noLongerNeeded = qScopeGuard([this] { m_backgroundNeeded = QRegion(); });
     const QRectF exposed = mapToScene(region.boundingRect().adjusted(-1, -1, 1, 1)).boundingRect();
     const QRectF whole = scene() ? scene()->sceneRect() : QRectF();
-    const bool walk = !scene() || exposed.contains(whole) ||
-                      exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
+    const bool everything = !scene() || exposed.contains(whole);
+    if (!everything && paintFromGrid(region))
+        return;
+    const bool walk =
+        everything || exposed.width() * exposed.height() * LookupShare >= whole.width() * whole.height();
     setOptimizationFlag(QGraphicsView::IndirectPainting, !walk);
     if (walk || region.rectCount() <= 1) {
-        QGraphicsView::paintEvent(event);
+        paintThroughQt(event);
         return;
     }
     m_paintedRegion = region;
     QPaintEvent bounded(region.boundingRect());
-    QGraphicsView::paintEvent(&bounded);
+    paintThroughQt(&bounded);
     m_paintedRegion = QRegion();
+}
+
+void GraphicsView::paintThroughQt(QPaintEvent* event)
+{
+    m_cullingRegion = event->region();
+    QGraphicsView::paintEvent(event);
+}
+
+bool GraphicsView::paintFromGrid(const QRegion& region)
+{
+    // The scene's grid holds only the items of a scene of ours; a rubber
+    // band is drawn by Qt's own paint.
+    if (!m_scene || scene() != m_scene || !rubberBandRect().isNull())
+        return false;
+    // Qt's drawing of items (which also notes where each item was painted,
+    // to repaint that place when the item moves or goes) skips the items
+    // outside the region of Qt's last own paint. Where that region does not
+    // cover this one, Qt paints the whole viewport once, clipped to this
+    // region as every paint is; later paints then draw inside it.
+    if (!(region - m_cullingRegion).isEmpty()) {
+        setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        QPaintEvent whole(viewport()->rect());
+        paintThroughQt(&whole);
+        return true;
+    }
+
+    QPainter painter(viewport());
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(renderHints(), true);
+    const QTransform toView = viewportTransform();
+    if (isTransformed())
+        painter.setWorldTransform(toView);
+    const QRectF exposed = mapToScene(region.boundingRect()).boundingRect();
+    painter.save();
+    drawBackground(&painter, exposed);
+    painter.restore();
+
+    std::vector<QRectF> rects;
+    rects.reserve(std::size_t(region.rectCount()));
+    for (const QRect& r : region)
+        rects.push_back(mapToScene(r.adjusted(-GridLookupMargin, -GridLookupMargin, GridLookupMargin,
+                                              GridLookupMargin))
+                            .boundingRect());
+    std::vector<QGraphicsItem*> items = m_scene->itemGrid().itemsIn(rects);
+    if (m_itemOptions.size() < items.size())
+        m_itemOptions.resize(items.size());
+    // Called with no items as well: the scene's drawing also polishes new
+    // items and ends a pending full update.
+    QGraphicsView::drawItems(&painter, int(items.size()), items.data(), m_itemOptions.data());
+    painter.setWorldTransform(toView);
+    drawForeground(&painter, exposed);
+    return true;
 }
 
 void GraphicsView::drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],

@@ -7,8 +7,12 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QCursor>
+#include <QtGui/QPixmap>
 #include <QtGui/QRegion>
 #include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+
+#include <vector>
 
 class QAction;
 
@@ -92,6 +96,14 @@ protected:
 
 private:
     void repaintMinimap();
+    // The background fill and its grid over the scene rectangle.
+    void paintBackground(QPainter* painter, const QRectF& rect);
+    // Paints the region with the items the scene's grid finds for it; false
+    // where Qt's own paint must run instead.
+    bool paintFromGrid(const QRegion& region);
+    // Qt's paint of the event, which also sets the region that Qt's drawing
+    // of items culls them by.
+    void paintThroughQt(QPaintEvent* event);
     // The scene rectangle under the view widget (its frame included), which
     // the view's own zoom and pan keep as its scene rectangle.
     QRectF shownSceneRect() const;
@@ -117,6 +129,22 @@ private:
     // While a paint of several rectangles runs: those rectangles, which the
     // items found over their bounding rectangle must reach to be drawn.
     QRegion m_paintedRegion;
+    // The region of Qt's last own paint: Qt's drawing of items culls them by
+    // it, so the paints that draw the items found in the grid stay inside it.
+    QRegion m_cullingRegion;
+    // Where the background repeats in whole pixels: one tile of it, as drawn
+    // under m_tileTransform (its translation reduced to the tile's size).
+    QPixmap m_backgroundTile;
+    QTransform m_tileTransform;
+    // Elsewhere: the background as the viewport showed it under
+    // m_backgroundTransform, valid where m_backgroundDrawn says.
+    QPixmap m_background;
+    QTransform m_backgroundTransform;
+    QRegion m_backgroundDrawn;
+    // The region of the paint that runs.
+    QRegion m_backgroundNeeded;
+    // Passed along with the items drawn (the scene's drawing reads none).
+    std::vector<QStyleOptionGraphicsItem> m_itemOptions;
     QPointer<CommentGraphicsObject> m_revealedComment;
 };
 

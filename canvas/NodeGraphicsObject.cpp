@@ -68,6 +68,7 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
     , m_boldMetrics(boldDefaultFont())
 {
     scene.addItem(this);
+    scene.fileItem(this);
     setFlag(ItemDoesntPropagateOpacityToChildren, true);
     setFlag(ItemIsFocusable, true);
     setFlag(ItemIsMovable, true);
@@ -84,6 +85,7 @@ NodeGraphicsObject::NodeGraphicsObject(BasicGraphicsScene& scene, NodeId nodeId)
 
 NodeGraphicsObject::~NodeGraphicsObject()
 {
+    BasicGraphicsScene::forgetItem(this);
     // A focused item that is destroyed loses its focus inside QGraphicsItem's
     // destructor, after its device cache is gone; the repaint that the focus
     // change asks for then makes a cache that nothing frees.
@@ -93,6 +95,12 @@ NodeGraphicsObject::~NodeGraphicsObject()
     clearInsertionCandidate();
 }
 
+void NodeGraphicsObject::prepareGeometryChange()
+{
+    QGraphicsObject::prepareGeometryChange();
+    BasicGraphicsScene::noteBoundsChanged(this);
+}
+
 BasicGraphicsScene* NodeGraphicsObject::graphicsScene() const
 {
     return qobject_cast<BasicGraphicsScene*>(scene());
@@ -100,8 +108,10 @@ BasicGraphicsScene* NodeGraphicsObject::graphicsScene() const
 
 QVariant NodeGraphicsObject::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemScenePositionHasChanged)
+    if (change == ItemScenePositionHasChanged) {
+        BasicGraphicsScene::noteBoundsChanged(this);
         reportPlacement();
+    }
     return QGraphicsObject::itemChange(change, value);
 }
 

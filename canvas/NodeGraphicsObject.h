@@ -140,6 +140,9 @@ public:
     const std::map<QWidget*, QGraphicsProxyWidget*>& editorProxies() const { return m_editorProxies; }
 
 protected:
+    // Qt's announcement of a change of bounds, passed on to the scene's grid
+    // of items as well.
+    void prepareGeometryChange();
     // A move of the item, by the model or with others of a selection dragged
     // along, is told to the scene's listeners (nodeMoved).
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
