@@ -2,6 +2,7 @@
 
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/CommentGraphicsObject.h"
+#include "canvas/FarViewPainter.h"
 #include "canvas/GraphicsViewStyle.h"
 #include "canvas/NavigationMinimap.h"
 #include "canvas/NodeGraphicsObject.h"
@@ -110,6 +111,7 @@ private:
 
 GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(parent)
+    , m_farPainter(std::make_unique<FarViewPainter>(*this))
 {
     setScene(scene);
     setDragMode(QGraphicsView::RubberBandDrag);
@@ -137,6 +139,7 @@ void GraphicsView::setScene(BasicGraphicsScene* scene)
 {
     if (m_scene)
         disconnect(m_scene, nullptr, this, nullptr);
+    m_farPainter->sceneChanging();
     m_scene = scene;
     QGraphicsView::setScene(scene);
     if (!m_clearSelectionAction) {
@@ -206,6 +209,7 @@ void GraphicsView::applyStyle()
     m_fineGridColor = style.FineGridColor;
     m_coarseGridColor = style.CoarseGridColor;
     resetCachedContent();
+    m_farPainter->invalidateBackground();
     viewport()->update();
 }
 
@@ -220,6 +224,8 @@ void GraphicsView::drawBackground(QPainter* painter, const QRectF& rect)
 
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
+    if (m_farPainter->paint(event))
+        return;
     // The items to draw are looked up by their bounds first and only those
     // are drawn (Qt's indirect painting), instead of Qt walking every item
     // of the scene to cull it: the scene keeps no index, and the walk costs a

@@ -10,12 +10,15 @@
 #include <QtGui/QRegion>
 #include <QtWidgets/QGraphicsView>
 
+#include <memory>
+
 class QAction;
 
 namespace QtNodes {
 
 class BasicGraphicsScene;
 class CommentGraphicsObject;
+class FarViewPainter;
 class NavigationMinimap;
 class NodeGraphicsObject;
 
@@ -74,6 +77,9 @@ public slots:
                                  QtNodes::PortIndex fromPortIndex);
 
 protected:
+    // Seen from afar, the view paints itself (FarViewPainter) with these.
+    friend class FarViewPainter;
+
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
     void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
@@ -118,6 +124,7 @@ private:
     // items found over their bounding rectangle must reach to be drawn.
     QRegion m_paintedRegion;
     QPointer<CommentGraphicsObject> m_revealedComment;
+    std::unique_ptr<FarViewPainter> m_farPainter;
 };
 
 } // namespace QtNodes

@@ -180,9 +180,16 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     const double d = diameter(model);
     const QSize s = node.nodeSize();
 
-    painter->setPen(QPen(QBrush(boundary), style.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(kind.background);
-    painter->drawRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d));
+    // The node's rectangle in its background, then the pen's band around its
+    // edge as four rectangles: the pixels of a stroked rectangle (square
+    // caps, bevelled joins) at a fraction of what stroking costs.
+    const QRectF frame(-d, -d, s.width() + 2 * d, s.height() + 2 * d);
+    const double p = style.PenWidth / 2;
+    painter->fillRect(frame, kind.background);
+    painter->fillRect(QRectF(frame.left() - p, frame.top() - p, frame.width() + 2 * p, 2 * p), boundary);
+    painter->fillRect(QRectF(frame.left() - p, frame.bottom() - p, frame.width() + 2 * p, 2 * p), boundary);
+    painter->fillRect(QRectF(frame.left() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
+    painter->fillRect(QRectF(frame.right() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
 
     painter->setPen(Qt::NoPen);
     if (model.nodeData(id, NodeRole::CaptionVisible).toBool()) {
