@@ -25,9 +25,10 @@ class GraphicsView;
 // bounds or is removed. From afar a paint shows much of a large graph, so
 // that walk and those tables are most of its cost and of the memory of the
 // items. Here the view's background, the items that reach the exposed region
-// (looked up and stacked as Qt does, each drawn with everything on it by the
-// scene) and its foreground and rubber band are painted into the viewport,
-// with no record of where.
+// (looked up and stacked as Qt does; a node or connection with nothing on it
+// drawn by its own paint, anything else with everything on it by the scene)
+// and its foreground and rubber band are painted into the viewport, with no
+// record of where.
 //
 // So that nothing drawn this way is left behind, the scene reports its
 // repaints to the view by scene rectangles while the view is far: Qt then
