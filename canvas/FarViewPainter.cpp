@@ -175,20 +175,23 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
     const QList<QGraphicsItem*> found =
         scene.items(exposed, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, toView);
     const bool several = region.rectCount() > 1;
-    std::vector<QGraphicsItem*> tops;
+    // Each top-level item with its bounds, asked once: null bounds where the
+    // item found was one of its children.
+    std::vector<std::pair<QGraphicsItem*, QRectF>> tops;
     tops.reserve(std::size_t(found.size()));
     std::unordered_set<QGraphicsItem*> seen;
     seen.reserve(std::size_t(found.size()));
     for (QGraphicsItem* item : found) {
+        const QRectF bounds = item->boundingRect();
         if (several) {
-            const QRect area = item->deviceTransform(toView).mapRect(item->boundingRect()).toAlignedRect();
+            const QRect area = item->deviceTransform(toView).mapRect(bounds).toAlignedRect();
             if (!region.intersects(
                     area.adjusted(-AntialiasingMargin, -AntialiasingMargin, AntialiasingMargin, AntialiasingMargin)))
                 continue;
         }
         QGraphicsItem* top = item->topLevelItem();
         if (seen.insert(top).second)
-            tops.push_back(top);
+            tops.emplace_back(top, top == item ? bounds : QRectF());
     }
     // Nodes and connections with nothing on them are drawn here, straight
     // under their place in the view; everything else by the scene, in runs
@@ -201,7 +204,7 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         scene.drawItemsUnrecorded(&painter, run);
         run.clear();
     };
-    for (QGraphicsItem* item : tops) {
+    for (const auto& [item, known] : tops) {
         if (!drawnHere(*item)) {
             run.push_back(item);
             continue;
@@ -210,10 +213,11 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         const double opacity = item->opacity();
         if (opacity <= 0)
             continue;
+        const QRectF bounds = known.isNull() ? item->boundingRect() : known;
         painter.setOpacity(opacity);
         painter.setWorldTransform(item->sceneTransform() * toView);
-        option.rect = item->boundingRect().toAlignedRect();
-        option.exposedRect = item->boundingRect();
+        option.rect = bounds.toAlignedRect();
+        option.exposedRect = bounds;
         item->paint(&painter, &option, nullptr);
     }
     drawRun();
