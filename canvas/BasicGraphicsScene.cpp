@@ -106,6 +106,18 @@ void BasicGraphicsScene::createCommentItem(CommentId commentId)
     m_commentItems[commentId] = std::make_unique<CommentGraphicsObject>(*this, commentId);
 }
 
+void BasicGraphicsScene::notePaintedView(QPainter* painter, QWidget* viewport)
+{
+    // Drawing no items for the view does just that.
+    drawItems(painter, 0, nullptr, nullptr, viewport);
+}
+
+void BasicGraphicsScene::drawItemsUnrecorded(QPainter* painter, std::vector<QGraphicsItem*>& items)
+{
+    // Each item makes its own style options: the scene reads none.
+    drawItems(painter, int(items.size()), items.data(), nullptr, nullptr);
+}
+
 void BasicGraphicsScene::populateFromModel()
 {
     // Component by component, breadth first along output connections; every

@@ -53,6 +53,14 @@ public:
     void setNodeSize(NodeId nodeId, QSize size, bool force);
     void setNodeChecked(NodeId nodeId, int value);
     void updateNodeGeometry(NodeId nodeId);
+    // Takes a paint of the view's viewport that draws its items itself as a
+    // view's paint: until a view paints, the scene takes any item's change as
+    // covered by a repaint of everything and reports none.
+    void notePaintedView(QPainter* painter, QWidget* viewport);
+    // Draws top-level items with everything on them under the painter's
+    // transform, as a view's paint does, but for no view: Qt keeps no record
+    // of where they were drawn.
+    void drawItemsUnrecorded(QPainter* painter, std::vector<QGraphicsItem*>& items);
 
     QPointF snapPoint(QPointF point) const;
     void setSnapToGrid(bool on) { m_snapToGrid = on; }

@@ -2,6 +2,7 @@
 
 #include "canvas/BasicGraphicsScene.h"
 #include "canvas/CommentGraphicsObject.h"
+#include "canvas/FarViewPainter.h"
 #include "canvas/GraphicsViewStyle.h"
 #include "canvas/NavigationMinimap.h"
 #include "canvas/NodeGraphicsObject.h"
@@ -153,6 +154,7 @@ private:
 
 GraphicsView::GraphicsView(BasicGraphicsScene* scene, QWidget* parent)
     : QGraphicsView(parent)
+    , m_farPainter(std::make_unique<FarViewPainter>(*this))
 {
     setScene(scene);
     setDragMode(QGraphicsView::RubberBandDrag);
@@ -183,6 +185,7 @@ void GraphicsView::setScene(BasicGraphicsScene* scene)
 {
     if (m_scene)
         disconnect(m_scene, nullptr, this, nullptr);
+    m_farPainter->sceneChanging();
     m_scene = scene;
     QGraphicsView::setScene(scene);
     if (!m_clearSelectionAction) {
@@ -352,6 +355,8 @@ void GraphicsView::paintBackground(QPainter* painter, const QRectF& rect)
 
 void GraphicsView::paintEvent(QPaintEvent* event)
 {
+    if (m_farPainter->paint(event))
+        return;
     // The items to draw are looked up by their bounds first and only those
     // are drawn, instead of Qt walking every item of the scene to cull it:
     // the walk costs a large graph a good part of every frame, however

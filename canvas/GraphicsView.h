@@ -14,12 +14,15 @@
 
 #include <vector>
 
+#include <memory>
+
 class QAction;
 
 namespace QtNodes {
 
 class BasicGraphicsScene;
 class CommentGraphicsObject;
+class FarViewPainter;
 class NavigationMinimap;
 class NodeGraphicsObject;
 
@@ -78,6 +81,9 @@ public slots:
                                  QtNodes::PortIndex fromPortIndex);
 
 protected:
+    // Seen from afar, the view paints itself (FarViewPainter) with these.
+    friend class FarViewPainter;
+
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void paintEvent(QPaintEvent* event) override;
     void drawItems(QPainter* painter, int numItems, QGraphicsItem* items[],
@@ -146,6 +152,7 @@ private:
     // Passed along with the items drawn (the scene's drawing reads none).
     std::vector<QStyleOptionGraphicsItem> m_itemOptions;
     QPointer<CommentGraphicsObject> m_revealedComment;
+    std::unique_ptr<FarViewPainter> m_farPainter;
 };
 
 } // namespace QtNodes

@@ -46,6 +46,20 @@ public:
     const NodeItemState& nodeState() const { return m_state; }
 
     // --- geometry (node coordinates) -------------------------------------------
+    // What the node's geometry follows from, read from the model once; the
+    // getters that take it answer as their plain forms do, for painting that
+    // asks several of them at once.
+    struct Measures
+    {
+        double diameter;
+        QSize size;
+        bool checkable;
+        bool captionVisible;
+        // Both 0 when the caption is hidden.
+        int captionHeight;
+        int captionTextWidth;
+    };
+    Measures measures() const;
     int captionHeight() const;
     int captionTextWidth() const;
     // Side of the caption check box; its margins are CheckBoxLeftMargin on the
@@ -59,10 +73,12 @@ public:
     static QRect checkBoxMargins() { return QRect(CheckBoxLeftMargin, 0, CheckBoxMarginsWidth, 0); }
     static int buttonStripHeight() { return ButtonStripHeight; }
     QRectF checkBoxRect() const;
+    QRectF checkBoxRect(const Measures& m) const;
     QPointF portPosition(PortType portType, PortIndex portIndex) const;
     // The positions of every port of one side in index order, as portPosition
     // gives them, with the node's measures read once.
     QList<QPointF> portPositions(PortType portType) const;
+    QList<QPointF> portPositions(PortType portType, const Measures& m) const;
     QPointF mappedPortPosition(PortType portType, PortIndex portIndex, const QTransform& transform) const;
     QPointF portPositionOrOrigin(PortType portType, int portIndex) const;
     int portAt(PortType portType, QPointF scenePoint, const QTransform& sceneTransform) const;
@@ -77,6 +93,7 @@ public:
     QRect resizableMarkRect() const;
     // Caption content rectangle R (a tab centred in the frame).
     QRect captionContentRect() const;
+    QRect captionContentRect(const Measures& m) const;
     QRect captionTextRect() const;
     // The caption text as last laid out for painting.
     LaidOutText& captionLayout() { return m_captionLayout; }
@@ -85,6 +102,7 @@ public:
     bool nodeMenuHit(QPointF point) const;
     // Rows of the body items, left column first (painting rectangles).
     QList<QRectF> bodyItemRows(bool rightColumn) const;
+    QList<QRectF> bodyItemRows(bool rightColumn, const NodeWidgetsList& list, const Measures& m) const;
     int fontHeight() const { return m_fontHeight; }
     double portDiameter() const;
     QSharedPointer<NodeWidgetsList> widgetsList() const;
@@ -92,7 +110,10 @@ public:
     QRectF boundingRect() const override;
     void layoutNode();
     void recalculateSize(bool force);
+    // Lays the node out anew for a painter font other than the last one; the
+    // first form also gives the node's size.
     QSize adoptPainterFont(const QFont& font);
+    void followPainterFont(const QFont& font);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void paintBodyItems(QPainter* painter);
 
@@ -169,6 +190,7 @@ private:
         QPointF at(PortIndex portIndex) const;
     };
     PortColumn portColumn(PortType portType) const;
+    PortColumn portColumn(PortType portType, const Measures& m) const;
 
     struct SizeNeeds
     {

@@ -121,12 +121,32 @@ int NodeGraphicsObject::captionTextWidth() const
     return m_captionWidth;
 }
 
+NodeGraphicsObject::Measures NodeGraphicsObject::measures() const
+{
+    Measures m{portDiameter(),
+               nodeSize(),
+               m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool(),
+               m_graphModel.nodeData(m_nodeId, NodeRole::CaptionVisible).toBool(),
+               0,
+               0};
+    if (m.captionVisible) {
+        measureCaption();
+        m.captionHeight = m_captionHeight;
+        m.captionTextWidth = m_captionWidth;
+    }
+    return m;
+}
+
 QRectF NodeGraphicsObject::checkBoxRect() const
 {
-    const double d = portDiameter();
-    const QSize s = nodeSize();
-    const double capH = captionHeight();
-    return QRectF((s.width() - captionTextWidth() - CheckBox - NodeGraphicsObject::CheckBoxMarginsWidth) *
+    return checkBoxRect(measures());
+}
+
+QRectF NodeGraphicsObject::checkBoxRect(const Measures& m) const
+{
+    const double d = m.diameter;
+    const double capH = m.captionHeight;
+    return QRectF((m.size.width() - m.captionTextWidth - CheckBox - NodeGraphicsObject::CheckBoxMarginsWidth) *
                           0.5 -
                       d + NodeGraphicsObject::CheckBoxLeftMargin,
                   (capH - CheckBox - Strip) * 0.5 + Strip - d, CheckBox, CheckBox);
@@ -139,6 +159,13 @@ NodeGraphicsObject::PortColumn NodeGraphicsObject::portColumn(PortType portType)
                       double(m_fontHeight + PortRowPadding),
                       portType == PortType::In &&
                           m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool()};
+}
+
+NodeGraphicsObject::PortColumn NodeGraphicsObject::portColumn(PortType portType, const Measures& m) const
+{
+    return PortColumn{portType == PortType::In ? -m.diameter : m.size.width() + m.diameter, m.diameter,
+                      double(m.captionHeight), double(m_fontHeight + PortRowPadding),
+                      portType == PortType::In && m.checkable};
 }
 
 QPointF NodeGraphicsObject::PortColumn::at(PortIndex portIndex) const
@@ -162,12 +189,19 @@ QPointF NodeGraphicsObject::portPosition(PortType portType, PortIndex portIndex)
 
 QList<QPointF> NodeGraphicsObject::portPositions(PortType portType) const
 {
+    if (portType == PortType::None)
+        return {};
+    return portPositions(portType, measures());
+}
+
+QList<QPointF> NodeGraphicsObject::portPositions(PortType portType, const Measures& m) const
+{
     QList<QPointF> positions;
     if (portType == PortType::None)
         return positions;
     const NodeRole role = portType == PortType::In ? NodeRole::NumberOfInPorts : NodeRole::NumberOfOutPorts;
     const unsigned count = m_graphModel.nodeData(m_nodeId, role).toUInt();
-    const PortColumn column = portColumn(portType);
+    const PortColumn column = portColumn(portType, m);
     positions.reserve(qsizetype(count));
     for (PortIndex k = 0; k < count; ++k)
         positions.append(column.at(k));
@@ -217,15 +251,21 @@ int NodeGraphicsObject::captionButtonAt(QPointF point) const
 
 QList<QRectF> NodeGraphicsObject::bodyItemRows(bool rightColumn) const
 {
-    QList<QRectF> rows;
     const QSharedPointer<NodeWidgetsList> list = widgetsList();
     if (!list)
-        return rows;
-    const double left = list->leftColumnWidth();
+        return {};
+    return bodyItemRows(rightColumn, *list, measures());
+}
+
+QList<QRectF> NodeGraphicsObject::bodyItemRows(bool rightColumn, const NodeWidgetsList& list,
+                                               const Measures& m) const
+{
+    QList<QRectF> rows;
+    const double left = list.leftColumnWidth();
     const double x = rightColumn ? left + RightColumnGap : LeftColumnX;
-    const double width = rightColumn ? list->outputPreferredWidth() : left;
-    double y = captionHeight() + BodyTopGap;
-    for (const auto& item : rightColumn ? list->outputItems() : list->items()) {
+    const double width = rightColumn ? list.outputPreferredWidth() : left;
+    double y = m.captionHeight + BodyTopGap;
+    for (const auto& item : rightColumn ? list.outputItems() : list.items()) {
         rows.append(QRectF(x, y, width, item->height()));
         y += item->height() + BodyRowGap;
     }
@@ -291,11 +331,15 @@ QRect NodeGraphicsObject::resizableMarkRect() const
 
 QRect NodeGraphicsObject::captionContentRect() const
 {
-    const double d = portDiameter();
-    const double w = nodeSize().width();
-    const bool checkable = m_graphModel.nodeData(m_nodeId, NodeRole::NodeCheckable).toBool();
-    const double cw = (checkable ? CheckBoxWithMargins : 0) + captionTextWidth();
-    return QRect(int((w - cw) * 0.5 - d), int(Strip - d), int(cw + 2 * d), captionHeight() - Strip);
+    return captionContentRect(measures());
+}
+
+QRect NodeGraphicsObject::captionContentRect(const Measures& m) const
+{
+    const double d = m.diameter;
+    const double w = m.size.width();
+    const double cw = (m.checkable ? CheckBoxWithMargins : 0) + m.captionTextWidth;
+    return QRect(int((w - cw) * 0.5 - d), int(Strip - d), int(cw + 2 * d), m.captionHeight - Strip);
 }
 
 QRect NodeGraphicsObject::captionTextRect() const
@@ -440,9 +484,15 @@ void NodeGraphicsObject::recalculateSize(bool force)
 
 QSize NodeGraphicsObject::adoptPainterFont(const QFont& font)
 {
+    followPainterFont(font);
+    return nodeSize();
+}
+
+void NodeGraphicsObject::followPainterFont(const QFont& font)
+{
     const QFontMetrics metrics(font);
     if (metrics == m_normalMetrics)
-        return nodeSize();
+        return;
     QFont bold(font);
     bold.setWeight(QFont::Bold);
     m_normalMetrics = metrics;
@@ -450,7 +500,6 @@ QSize NodeGraphicsObject::adoptPainterFont(const QFont& font)
     m_captionMeasured = false;
     m_captionText.clear();
     recalculateSize(false);
-    return nodeSize();
 }
 
 } // namespace QtNodes

@@ -113,12 +113,12 @@ bool textReadable(const QPainter* painter)
 namespace {
 
 // The background of the body rows, without what the rows show.
-void paintBodyRows(QPainter* painter, NodeGraphicsObject& node)
+void paintBodyRows(QPainter* painter, const NodeGraphicsObject& node, const NodeGraphicsObject::Measures& m)
 {
     const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
     if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
         for (bool right : {false, true})
-            for (const QRectF& row : node.bodyItemRows(right))
+            for (const QRectF& row : node.bodyItemRows(right, *list, m))
                 painter->fillRect(row, list->backgroundColor());
     }
 }
@@ -127,7 +127,7 @@ void paintBodyRows(QPainter* painter, NodeGraphicsObject& node)
 
 void paintNode(QPainter* painter, NodeGraphicsObject& node)
 {
-    node.adoptPainterFont(painter->font());
+    node.followPainterFont(painter->font());
     if (lowDetail(painter)) {
         paintNodeOutline(painter, node);
         return;
@@ -177,27 +177,36 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     const NodeKindColors kind = nodeKindColors(model, style, id);
     const bool permanent = !model.nodeUserModifiable(id);
     const QColor boundary = node.isSelected() && !permanent ? style.SelectedNodeBoundaryColor : kind.boundary;
-    const double d = diameter(model);
-    const QSize s = node.nodeSize();
+    // Each measure is read from the model once for all that is drawn.
+    const NodeGraphicsObject::Measures m = node.measures();
+    const double d = m.diameter;
+    const QSize s = m.size;
 
-    painter->setPen(QPen(QBrush(boundary), style.PenWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(kind.background);
-    painter->drawRect(QRectF(-d, -d, s.width() + 2 * d, s.height() + 2 * d));
+    // The node's rectangle in its background, then the pen's band around its
+    // edge as four rectangles: the pixels of a stroked rectangle (square
+    // caps, bevelled joins) at a fraction of what stroking costs.
+    const QRectF frame(-d, -d, s.width() + 2 * d, s.height() + 2 * d);
+    const double p = style.PenWidth / 2;
+    painter->fillRect(frame, kind.background);
+    painter->fillRect(QRectF(frame.left() - p, frame.top() - p, frame.width() + 2 * p, 2 * p), boundary);
+    painter->fillRect(QRectF(frame.left() - p, frame.bottom() - p, frame.width() + 2 * p, 2 * p), boundary);
+    painter->fillRect(QRectF(frame.left() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
+    painter->fillRect(QRectF(frame.right() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
 
     painter->setPen(Qt::NoPen);
-    if (model.nodeData(id, NodeRole::CaptionVisible).toBool()) {
+    if (m.captionVisible) {
         // The shading of the button strip and beside the caption tab, and
         // the check box, which tells a checked node from an unchecked one.
-        const QRect r = node.captionContentRect();
+        const QRect r = node.captionContentRect(m);
         const double w = s.width();
         painter->setBrush(kind.shadow);
         painter->drawRect(QRectF(1 - d, 1 - d, w + 2 * d - 2, r.top() - (1 - d)));
         painter->drawRect(QRect(int(1 - d), r.top(), int(r.left() + d - 1), r.height()));
         painter->drawRect(QRect(r.right(), r.top(), int(w - r.right() + d - 1), r.height()));
-        if (model.nodeData(id, NodeRole::NodeCheckable).toBool()) {
+        if (m.checkable) {
             const bool checked = model.nodeData(id, NodeRole::NodeChecked).toInt() != 0;
             const bool disabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
-            painter->drawImage(node.checkBoxRect(), NodeImages::checkBox(checked, false, disabled));
+            painter->drawImage(node.checkBoxRect(m), NodeImages::checkBox(checked, false, disabled));
         }
     }
     // Port marks as squares in their colours, the connected ones filled.
@@ -209,7 +218,7 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     const double r = PortMarkFraction * d;
     const bool dataColors = StyleSet::connectionStyle().useDataDefinedColors();
     for (PortType side : {PortType::Out, PortType::In}) {
-        const QList<QPointF> positions = node.portPositions(side);
+        const QList<QPointF> positions = node.portPositions(side, m);
         for (PortIndex k = 0; k < PortIndex(positions.size()); ++k) {
             QColor color = model.portConnected(id, side, k) ? style.FilledConnectionPointColor
                                                             : style.ConnectionPointColor;
@@ -219,7 +228,7 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
             painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), color);
         }
     }
-    paintBodyRows(painter, node);
+    paintBodyRows(painter, node, m);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
