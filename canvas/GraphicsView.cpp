@@ -414,9 +414,12 @@ bool GraphicsView::paintFromGrid(const QRegion& region)
     // to repaint that place when the item moves or goes) skips the items
     // outside the region of Qt's last own paint. Where that region does not
     // cover this one, Qt paints the whole viewport once, clipped to this
-    // region as every paint is; later paints then draw inside it.
+    // region as every paint is; later paints then draw inside it. Qt looks
+    // the items of that paint up first (its indirect painting): its walk
+    // would give every item of the scene, seen or not, its table of where
+    // it was painted (over a kilobyte an item).
     if (!(region - m_cullingRegion).isEmpty()) {
-        setOptimizationFlag(QGraphicsView::IndirectPainting, false);
+        setOptimizationFlag(QGraphicsView::IndirectPainting, true);
         QPaintEvent whole(viewport()->rect());
         paintThroughQt(&whole);
         return true;
