@@ -12,9 +12,8 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
-#include <vector>
-
 #include <memory>
+#include <vector>
 
 class QAction;
 
