@@ -15,6 +15,7 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QScreen>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
@@ -205,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(AtATenthAndFitted, CanvasFarViewEdits, ::testing::Bool(
 // The items drawn from afar are the pixels Qt's own painting of them gives
 // (a plain view of the same scene under the same transform), stacked alike:
 // the overlapping node over the one it was added after, a selected connection
-// with its waypoint marks, the comment under its row.
+// with its waypoint marks, the comment under its row, and a node with an item
+// on it (drawn by the scene) among nodes drawn straight.
 TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
 {
     GraphicsViewStyle& style = StyleSet::graphicsViewStyle();
@@ -222,6 +224,8 @@ TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
         model.setConnectionWaypoints(bent, {QPointF(2000, 100), QPointF(2600, 900)});
         item(bent)->setSelected(true);
         ASSERT_FALSE(item(bent)->childItems().isEmpty());
+        auto* mark = new QGraphicsRectItem(QRectF(10, 10, 60, 40), node(ids[20]));
+        mark->setBrush(QColor(240, 200, 0));
         canvastest::flushPosted();
 
         QGraphicsView plain(scene.get());
