@@ -282,10 +282,12 @@ void BasicGraphicsScene::releaseActiveComment(CommentGraphicsObject* item)
     }
 }
 
-void BasicGraphicsScene::repaintNode(NodeId nodeId)
+void BasicGraphicsScene::repaintNodePorts(NodeId nodeId)
 {
-    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId))
+    if (NodeGraphicsObject* node = nodeGraphicsObject(nodeId)) {
+        node->forgetFarOutline();
         node->update();
+    }
 }
 
 // --- reactions to the model ----------------------------------------------------
@@ -309,15 +311,15 @@ void BasicGraphicsScene::onConnectionDeleted(ConnectionId connectionId)
             break;
         }
     }
-    repaintNode(connectionId.outNodeId);
-    repaintNode(connectionId.inNodeId);
+    repaintNodePorts(connectionId.outNodeId);
+    repaintNodePorts(connectionId.inNodeId);
 }
 
 void BasicGraphicsScene::onConnectionCreated(ConnectionId connectionId)
 {
     createConnectionItem(connectionId);
-    repaintNode(connectionId.outNodeId);
-    repaintNode(connectionId.inNodeId);
+    repaintNodePorts(connectionId.outNodeId);
+    repaintNodePorts(connectionId.inNodeId);
 }
 
 void BasicGraphicsScene::onConnectionUpdated(ConnectionId oldConnectionId, ConnectionId newConnectionId)
@@ -329,6 +331,9 @@ void BasicGraphicsScene::onConnectionUpdated(ConnectionId oldConnectionId, Conne
     m_connectionItems.erase(it);
     item->setConnectionId(newConnectionId);
     m_connectionItems[newConnectionId] = std::move(item);
+    for (const NodeId node : {oldConnectionId.outNodeId, oldConnectionId.inNodeId, newConnectionId.outNodeId,
+                              newConnectionId.inNodeId})
+        repaintNodePorts(node);
 }
 
 void BasicGraphicsScene::onNodeDeleted(NodeId nodeId)
@@ -378,12 +383,15 @@ void BasicGraphicsScene::onPortsAboutToBeDeleted(NodeId, PortType, const std::un
 
 void BasicGraphicsScene::onPortsDeleted(NodeId nodeId, PortType, const std::unordered_set<PortIndex>&)
 {
-    repaintNode(nodeId);
+    repaintNodePorts(nodeId);
 }
 
 void BasicGraphicsScene::onPortsAboutToBeInserted(NodeId, PortType, const std::unordered_set<PortIndex>&) {}
 
-void BasicGraphicsScene::onPortsInserted(NodeId, PortType, const std::unordered_set<PortIndex>&) {}
+void BasicGraphicsScene::onPortsInserted(NodeId nodeId, PortType, const std::unordered_set<PortIndex>&)
+{
+    repaintNodePorts(nodeId);
+}
 
 // --- hooks ---------------------------------------------------------------------
 

@@ -174,7 +174,9 @@ private:
     void createNodeItem(NodeId nodeId);
     void createConnectionItem(ConnectionId connectionId);
     void createCommentItem(CommentId commentId);
-    void repaintNode(NodeId nodeId);
+    // What the node's ports show may have changed (a connection made, gone
+    // or moved, ports added or removed): its far outline is made again.
+    void repaintNodePorts(NodeId nodeId);
     void reportStartListDeleted();
     void reportSwap(const ConnectionSelectionList& created, const ConnectionSelectionList& replaced);
 

@@ -262,15 +262,19 @@ namespace {
 // A connection seen from afar: a plain line of one device pixel in its colour
 // (the selected colour when selected) from its out end through its waypoints
 // to its in end, without antialiasing, halo or dashes.
-void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
+QColor plainConnectionColor(const ConnectionGraphicsObject& item)
 {
     const ConnectionStyle& style = StyleSet::connectionStyle();
-    QColor color = item.isSelected() ? style.selectedColor() : style.normalColor();
     if (style.useDataDefinedColors()) {
         const QColor typeColor = connectionDataType(item).color;
-        color = item.isSelected() ? typeColor.darker(200) : typeColor;
+        return item.isSelected() ? typeColor.darker(200) : typeColor;
     }
-    QPen pen(color, 1);
+    return item.isSelected() ? style.selectedColor() : style.normalColor();
+}
+
+void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
+{
+    QPen pen(plainConnectionColor(item), 1);
     pen.setCosmetic(true);
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -289,6 +293,15 @@ void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& ite
 }
 
 } // namespace
+
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color)
+{
+    if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty())
+        return false;
+    line = QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In));
+    color = plainConnectionColor(item);
+    return true;
+}
 
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item)
 {

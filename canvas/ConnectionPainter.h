@@ -2,6 +2,8 @@
 
 #include "canvas/NodeDataType.h"
 
+#include <QtCore/QLineF>
+#include <QtGui/QColor>
 #include <QtGui/QPainterPath>
 
 class QPainter;
@@ -15,6 +17,10 @@ class ConnectionGraphicsObject;
 // model connection is a plain line of one pixel in its colour through its
 // waypoints, without halo, dashes or end circles.
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
+// Seen from afar, a model connection without waypoints that is neither
+// pressed nor being made is one straight line of one device pixel: its ends
+// in item coordinates and its colour. False for any other connection.
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color);
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.
 void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item, const QPainterPath& path);

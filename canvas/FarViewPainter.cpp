@@ -1,6 +1,8 @@
 #include "canvas/FarViewPainter.h"
 
 #include "canvas/BasicGraphicsScene.h"
+#include "canvas/ConnectionGraphicsObject.h"
+#include "canvas/ConnectionPainter.h"
 #include "canvas/GraphicsItemTypes.h"
 #include "canvas/GraphicsView.h"
 #include "canvas/NodePainter.h"
@@ -14,15 +16,16 @@
 #include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QStyleOptionRubberBand>
 
-#include <unordered_set>
 #include <vector>
 
 namespace QtNodes {
 
 namespace {
 
-// How far Qt widens an item's area in the view for antialiased edges.
-constexpr int AntialiasingMargin = 2;
+// Device pixels around each rectangle of a paint in which items are looked
+// up: Qt widens an item's area in the view by 2 for antialiased edges, and
+// the area of a paint's own lookup by 1.
+constexpr int LookupMargin = 3;
 
 // An item whose far drawing is its own paint alone: a node or connection
 // placed by a move only, with no items on it and nothing Qt draws around it.
@@ -112,46 +115,52 @@ void FarViewPainter::paintBackground(QPainter& painter, const QRegion& region, c
 void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const QTransform& toView)
 {
     BasicGraphicsScene& scene = *m_view.graphicsScene();
-    // Qt's lookup over the region's bounds comes in stacking order, children
-    // after their parents; each top-level item found is drawn once with
-    // everything on it. Of a region of several rectangles only what reaches
-    // one of them.
-    const QRect bounds = region.boundingRect();
-    const QRectF exposed = m_view.mapToScene(bounds.adjusted(-1, -1, 1, 1)).boundingRect();
-    const QList<QGraphicsItem*> found =
-        scene.items(exposed, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder, toView);
-    const bool several = region.rectCount() > 1;
-    // Each top-level item with its bounds, asked once: null bounds where the
-    // item found was one of its children.
-    std::vector<std::pair<QGraphicsItem*, QRectF>> tops;
-    tops.reserve(std::size_t(found.size()));
-    std::unordered_set<QGraphicsItem*> seen;
-    seen.reserve(std::size_t(found.size()));
-    for (QGraphicsItem* item : found) {
-        const QRectF bounds = item->boundingRect();
-        if (several) {
-            const QRect area = item->deviceTransform(toView).mapRect(bounds).toAlignedRect();
-            if (!region.intersects(
-                    area.adjusted(-AntialiasingMargin, -AntialiasingMargin, AntialiasingMargin, AntialiasingMargin)))
-                continue;
-        }
-        QGraphicsItem* top = item->topLevelItem();
-        if (seen.insert(top).second)
-            tops.emplace_back(top, top == item ? bounds : QRectF());
-    }
+    // The scene's grid finds the top-level items that reach each rectangle
+    // of the region (widened as Qt widens an item's area for antialiased
+    // edges, and by the pixel Qt widens a paint's lookup by), each once and
+    // stacked as the scene stacks them; each is drawn with everything on it.
+    std::vector<QRectF> rects;
+    rects.reserve(std::size_t(region.rectCount()));
+    for (const QRect& r : region)
+        rects.push_back(m_view.mapToScene(r.adjusted(-LookupMargin, -LookupMargin, LookupMargin, LookupMargin))
+                            .boundingRect());
+    const std::vector<QGraphicsItem*> tops = scene.itemGrid().itemsIn(rects);
     // Nodes and connections with nothing on them are drawn here, straight
     // under their place in the view; everything else by the scene, in runs
-    // that keep the stacking.
+    // that keep the stacking. Plain lines of one colour that follow each
+    // other in the stacking go to the painter together: opaque lines of one
+    // colour show the same pixels in any order.
     QStyleOptionGraphicsItem option;
     std::vector<QGraphicsItem*> run;
     const auto drawRun = [&] {
         if (run.empty())
             return;
+        // The scene places what it draws under the painter's transform.
+        painter.setOpacity(1);
+        painter.setWorldTransform(toView);
         scene.drawItemsUnrecorded(&painter, run);
         run.clear();
     };
-    for (const auto& [item, known] : tops) {
+    std::vector<QLineF> lines;
+    QColor lineColor;
+    const auto drawLines = [&] {
+        if (lines.empty())
+            return;
+        QPen pen(lineColor, 1);
+        pen.setCosmetic(true);
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setOpacity(1);
+        painter.setWorldTransform(QTransform());
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLines(lines.data(), int(lines.size()));
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        lines.clear();
+    };
+    for (QGraphicsItem* item : tops) {
         if (!drawnHere(*item)) {
+            drawLines();
             run.push_back(item);
             continue;
         }
@@ -159,13 +168,28 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         const double opacity = item->opacity();
         if (opacity <= 0)
             continue;
-        const QRectF bounds = known.isNull() ? item->boundingRect() : known;
+        const QTransform toDevice = item->sceneTransform() * toView;
+        QLineF line;
+        QColor color;
+        if (item->type() == ConnectionItemType && opacity >= 1 &&
+            plainConnectionLine(*static_cast<ConnectionGraphicsObject*>(item), line, color) &&
+            color.alpha() == 255) {
+            if (!lines.empty() && color != lineColor)
+                drawLines();
+            lineColor = color;
+            // Mapped as the painter maps a line under the item's transform.
+            lines.emplace_back(toDevice.map(line.p1()), toDevice.map(line.p2()));
+            continue;
+        }
+        drawLines();
+        const QRectF bounds = item->boundingRect();
         painter.setOpacity(opacity);
-        painter.setWorldTransform(item->sceneTransform() * toView);
+        painter.setWorldTransform(toDevice);
         option.rect = bounds.toAlignedRect();
         option.exposedRect = bounds;
         item->paint(&painter, &option, nullptr);
     }
+    drawLines();
     drawRun();
     painter.setOpacity(1);
     painter.setWorldTransform(toView);

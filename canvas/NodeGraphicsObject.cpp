@@ -97,6 +97,7 @@ NodeGraphicsObject::~NodeGraphicsObject()
 
 void NodeGraphicsObject::prepareGeometryChange()
 {
+    forgetFarOutline();
     QGraphicsObject::prepareGeometryChange();
     BasicGraphicsScene::noteBoundsChanged(this);
 }
@@ -128,6 +129,21 @@ void NodeGraphicsObject::paint(QPainter* painter, const QStyleOptionGraphicsItem
     if (!lowDetail(painter))
         painter->setClipRect(option->exposedRect);
     paintNode(painter, *this);
+}
+
+const NodeFarOutline& NodeGraphicsObject::farOutline()
+{
+    const std::uint32_t generation = farOutlineStyleGeneration(m_graphModel.nodeStyle());
+    if (!m_farOutline || m_farOutline->styleGeneration != generation) {
+        m_farOutline = std::make_unique<NodeFarOutline>(makeNodeFarOutline(*this));
+        m_farOutline->styleGeneration = generation;
+    }
+    return *m_farOutline;
+}
+
+void NodeGraphicsObject::forgetFarOutline()
+{
+    m_farOutline.reset();
 }
 
 void NodeGraphicsObject::paintBodyItems(QPainter* painter)
@@ -166,6 +182,7 @@ void NodeGraphicsObject::resizeTo(QSize size, bool force)
 void NodeGraphicsObject::setChecked(int value)
 {
     m_graphModel.setNodeData(m_nodeId, NodeRole::NodeChecked, value);
+    forgetFarOutline();
     update(checkBoxRect());
 }
 
@@ -293,6 +310,7 @@ bool NodeGraphicsObject::releaseCaption()
             }
             for (NodeGraphicsObject* node : targets) {
                 m_graphModel.setNodeData(node->nodeId(), NodeRole::NodeChecked, newValue);
+                node->forgetFarOutline();
                 node->m_state.setCheckBoxPressed(false);
                 node->update();
             }

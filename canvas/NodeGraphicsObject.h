@@ -14,6 +14,7 @@
 #include <QtWidgets/QGraphicsObject>
 
 #include <map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -26,6 +27,7 @@ class AbstractNodeWidgetItem;
 class BasicGraphicsScene;
 class ConnectionGraphicsObject;
 class NodeWidgetsList;
+struct NodeFarOutline;
 
 // The item of one node: shows the node (geometry and painting are computed from
 // the model on every call, except the bounds Qt asks for on every frame, which
@@ -116,6 +118,13 @@ public:
     void followPainterFont(const QFont& font);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void paintBodyItems(QPainter* painter);
+    // The node as drawn from afar, made on the first far paint and kept until
+    // forgetFarOutline, or until the styles it follows change.
+    const NodeFarOutline& farOutline();
+    // Something the far outline follows from (the node's measures, caption,
+    // check state, ports and what is connected to them, its body rows)
+    // changed or may have.
+    void forgetFarOutline();
 
     // --- entry points of the view ----------------------------------------------
     bool pressCaption(QPointF point);
@@ -250,6 +259,7 @@ private:
     // diameter they were computed with (negative until the first layout).
     QRectF m_bounds;
     double m_boundsDiameter = -1;
+    std::unique_ptr<NodeFarOutline> m_farOutline;
 };
 
 } // namespace QtNodes

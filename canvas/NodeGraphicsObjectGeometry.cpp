@@ -499,6 +499,7 @@ void NodeGraphicsObject::followPainterFont(const QFont& font)
     m_boldMetrics = QFontMetrics(bold);
     m_captionMeasured = false;
     m_captionText.clear();
+    forgetFarOutline();
     recalculateSize(false);
 }
 

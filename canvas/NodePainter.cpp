@@ -110,20 +110,6 @@ bool textReadable(const QPainter* painter)
     return QFontMetricsF(painter->font()).height() * lod >= MinimumReadableTextHeight;
 }
 
-namespace {
-
-// The background of the body rows, without what the rows show.
-void paintBodyRows(QPainter* painter, const NodeGraphicsObject& node, const NodeGraphicsObject::Measures& m)
-{
-    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
-    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
-        for (bool right : {false, true})
-            for (const QRectF& row : node.bodyItemRows(right, *list, m))
-                painter->fillRect(row, list->backgroundColor());
-    }
-}
-
-} // namespace
 
 void paintNode(QPainter* painter, NodeGraphicsObject& node)
 {
@@ -169,53 +155,78 @@ void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node)
     }
 }
 
-void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
+std::uint32_t farOutlineStyleGeneration(const NodeStyle& style)
+{
+    // The styles as the last call saw them: compared field by field, which
+    // costs a paint of thousands of nodes little (one style, read often).
+    struct Seen
+    {
+        const NodeStyle* style = nullptr;
+        QColor colors[14];
+        float penWidth = 0;
+        float diameter = 0;
+        bool dataColors = false;
+
+        bool operator==(const Seen& other) const
+        {
+            if (style != other.style || penWidth != other.penWidth || diameter != other.diameter ||
+                dataColors != other.dataColors)
+                return false;
+            for (int i = 0; i < 14; ++i)
+                if (colors[i] != other.colors[i])
+                    return false;
+            return true;
+        }
+    };
+    static Seen seen;
+    static std::uint32_t generation = 1;
+    const Seen now{&style,
+                   {style.NormalNodeBoundaryColor, style.NormalNodeBackgroundColor,
+                    style.NormalNodeBackgroundShadowColor, style.LibraryNodeBounadryColor,
+                    style.LibraryNodeBackgroundColor, style.LibraryNodeBackgroundShadowColor,
+                    style.CustomNodeBounadryColor, style.CustomNodeBackgroundColor,
+                    style.CustomNodeBackgroundShadowColor, style.PermanentNodeBounadryColor,
+                    style.PermanentNodeBackgroundColor, style.PermanentNodeBackgroundShadowColor,
+                    style.ConnectionPointColor, style.FilledConnectionPointColor},
+                   style.PenWidth,
+                   style.ConnectionPointDiameter,
+                   StyleSet::connectionStyle().useDataDefinedColors()};
+    if (!(now == seen)) {
+        seen = now;
+        ++generation;
+    }
+    return generation;
+}
+
+NodeFarOutline makeNodeFarOutline(const NodeGraphicsObject& node)
 {
     const AbstractGraphModel& model = node.graphModel();
     const NodeStyle& style = model.nodeStyle();
     const NodeId id = node.nodeId();
     const NodeKindColors kind = nodeKindColors(model, style, id);
-    const bool permanent = !model.nodeUserModifiable(id);
-    const QColor boundary = node.isSelected() && !permanent ? style.SelectedNodeBoundaryColor : kind.boundary;
     // Each measure is read from the model once for all that is drawn.
     const NodeGraphicsObject::Measures m = node.measures();
-    const double d = m.diameter;
-    const QSize s = m.size;
 
-    // The node's rectangle in its background, then the pen's band around its
-    // edge as four rectangles: the pixels of a stroked rectangle (square
-    // caps, bevelled joins) at a fraction of what stroking costs.
-    const QRectF frame(-d, -d, s.width() + 2 * d, s.height() + 2 * d);
-    const double p = style.PenWidth / 2;
-    painter->fillRect(frame, kind.background);
-    painter->fillRect(QRectF(frame.left() - p, frame.top() - p, frame.width() + 2 * p, 2 * p), boundary);
-    painter->fillRect(QRectF(frame.left() - p, frame.bottom() - p, frame.width() + 2 * p, 2 * p), boundary);
-    painter->fillRect(QRectF(frame.left() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
-    painter->fillRect(QRectF(frame.right() - p, frame.top() + p, 2 * p, frame.height() - 2 * p), boundary);
-
-    painter->setPen(Qt::NoPen);
+    NodeFarOutline o;
+    o.diameter = m.diameter;
+    o.width = m.size.width();
+    o.height = m.size.height();
+    o.halfPen = style.PenWidth / 2;
+    o.background = kind.background;
+    o.boundary = kind.boundary;
+    o.shadow = kind.shadow;
+    o.permanent = !model.nodeUserModifiable(id);
+    o.captionVisible = m.captionVisible;
     if (m.captionVisible) {
-        // The shading of the button strip and beside the caption tab, and
-        // the check box, which tells a checked node from an unchecked one.
-        const QRect r = node.captionContentRect(m);
-        const double w = s.width();
-        painter->setBrush(kind.shadow);
-        painter->drawRect(QRectF(1 - d, 1 - d, w + 2 * d - 2, r.top() - (1 - d)));
-        painter->drawRect(QRect(int(1 - d), r.top(), int(r.left() + d - 1), r.height()));
-        painter->drawRect(QRect(r.right(), r.top(), int(w - r.right() + d - 1), r.height()));
+        o.caption = node.captionContentRect(m);
+        o.checkable = m.checkable;
         if (m.checkable) {
-            const bool checked = model.nodeData(id, NodeRole::NodeChecked).toInt() != 0;
-            const bool disabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
-            painter->drawImage(node.checkBoxRect(m), NodeImages::checkBox(checked, false, disabled));
+            o.checked = model.nodeData(id, NodeRole::NodeChecked).toInt() != 0;
+            o.checkDisabled = model.nodeData(id, NodeRole::NodeCheckDisabled).toBool();
+            o.checkBox = node.checkBoxRect(m);
         }
     }
-    // Port marks as squares in their colours, the connected ones filled.
-    // They and the body rows are a pixel or two from this far and are filled
-    // in whole pixels: antialiased edges would cost much of a frame of the
-    // whole graph and show nothing more.
-    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    const double r = PortMarkFraction * d;
+    o.portRadius = PortMarkFraction * m.diameter;
     const bool dataColors = StyleSet::connectionStyle().useDataDefinedColors();
     for (PortType side : {PortType::Out, PortType::In}) {
         const QList<QPointF> positions = node.portPositions(side, m);
@@ -224,11 +235,67 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
                                                             : style.ConnectionPointColor;
             if (dataColors)
                 color = model.portData(id, side, k, PortRole::DataType).value<NodeDataType>().color;
-            const QPointF c = positions[k];
-            painter->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), color);
+            o.ports.push_back({positions[k], color});
         }
     }
-    paintBodyRows(painter, node, m);
+    const QSharedPointer<NodeWidgetsList> list = node.widgetsList();
+    if (list && (list->itemCount() > 0 || list->outputItemCount() > 0)) {
+        for (bool right : {false, true})
+            for (const QRectF& row : node.bodyItemRows(right, *list, m))
+                o.bodyRows.push_back(row);
+        o.bodyRowColor = list->backgroundColor();
+    }
+    return o;
+}
+
+void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
+{
+    const NodeFarOutline& o = node.farOutline();
+    const double d = o.diameter;
+    const double w = o.width;
+    const QColor& boundary =
+        node.isSelected() && !o.permanent ? node.graphModel().nodeStyle().SelectedNodeBoundaryColor : o.boundary;
+
+    // The node's rectangle in its background, then the pen's band around its
+    // edge as four rectangles: the pixels of a stroked rectangle (square
+    // caps, bevelled joins) at a fraction of what stroking costs. The
+    // rectangles of one colour go to the painter at once (a rectangle drawn
+    // with no pen is the pixels of the same rectangle filled).
+    const QRectF frame(-d, -d, w + 2 * d, o.height + 2 * d);
+    const double p = o.halfPen;
+    const QRectF bands[] = {
+        QRectF(frame.left() - p, frame.top() - p, frame.width() + 2 * p, 2 * p),
+        QRectF(frame.left() - p, frame.bottom() - p, frame.width() + 2 * p, 2 * p),
+        QRectF(frame.left() - p, frame.top() + p, 2 * p, frame.height() - 2 * p),
+        QRectF(frame.right() - p, frame.top() + p, 2 * p, frame.height() - 2 * p)};
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(o.background);
+    painter->drawRect(frame);
+    painter->setBrush(boundary);
+    painter->drawRects(bands, 4);
+    if (o.captionVisible) {
+        // The shading of the button strip and beside the caption tab, and
+        // the check box, which tells a checked node from an unchecked one.
+        const QRect& r = o.caption;
+        const QRectF shading[] = {QRectF(1 - d, 1 - d, w + 2 * d - 2, r.top() - (1 - d)),
+                                  QRect(int(1 - d), r.top(), int(r.left() + d - 1), r.height()),
+                                  QRect(r.right(), r.top(), int(w - r.right() + d - 1), r.height())};
+        painter->setBrush(o.shadow);
+        painter->drawRects(shading, 3);
+        if (o.checkable)
+            painter->drawImage(o.checkBox, NodeImages::checkBox(o.checked, false, o.checkDisabled));
+    }
+    // Port marks as squares in their colours, the connected ones filled.
+    // They and the body rows are a pixel or two from this far and are filled
+    // in whole pixels: antialiased edges would cost much of a frame of the
+    // whole graph and show nothing more.
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const double r = o.portRadius;
+    for (const NodeFarOutline::Port& port : o.ports)
+        painter->fillRect(QRectF(port.centre.x() - r, port.centre.y() - r, 2 * r, 2 * r), port.color);
+    for (const QRectF& row : o.bodyRows)
+        painter->fillRect(row, o.bodyRowColor);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 

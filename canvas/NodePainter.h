@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QtCore/QPointF>
+#include <QtCore/QRect>
+#include <QtCore/QRectF>
 #include <QtGui/QColor>
+
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -41,6 +47,47 @@ void paintNode(QPainter* painter, NodeGraphicsObject& node);
 // squares in their colours and the body rows' background; no texts, caption
 // buttons, menu button, grip or body items.
 void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node);
+
+// What a node's outline is drawn from, read from the model once and kept on
+// the node's item (NodeGraphicsObject::farOutline) until something it follows
+// from changes: a paint of the whole graph from afar then reads nothing of the
+// model, whose entries for thousands of nodes are far apart in memory. The
+// frame's boundary colour follows the item's selection at paint time.
+struct NodeFarOutline
+{
+    struct Port
+    {
+        QPointF centre;
+        QColor color;
+    };
+
+    double diameter = 0;
+    double width = 0;
+    double height = 0;
+    double halfPen = 0;
+    QColor background;
+    QColor boundary;
+    QColor shadow;
+    bool permanent = false;
+    bool captionVisible = false;
+    bool checkable = false;
+    bool checked = false;
+    bool checkDisabled = false;
+    // The caption's content rectangle and the check box in it.
+    QRect caption;
+    QRectF checkBox;
+    double portRadius = 0;
+    std::vector<Port> ports;
+    std::vector<QRectF> bodyRows;
+    QColor bodyRowColor;
+    // The generation of the styles it was made under (farOutlineStyleGeneration).
+    std::uint32_t styleGeneration = 0;
+};
+// A number that changes whenever what an outline takes from the styles (the
+// node kinds' colours, the pen width, the port diameter and colours, whether
+// ports show their data types' colours) differs from the last call's.
+std::uint32_t farOutlineStyleGeneration(const NodeStyle& style);
+NodeFarOutline makeNodeFarOutline(const NodeGraphicsObject& node);
 void paintNodeFrame(QPainter* painter, NodeGraphicsObject& node);
 void paintNodeCaption(QPainter* painter, NodeGraphicsObject& node);
 void paintConnectionPoints(QPainter* painter, NodeGraphicsObject& node);

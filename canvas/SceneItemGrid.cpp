@@ -237,15 +237,25 @@ std::vector<QGraphicsItem*> SceneItemGrid::itemsIn(const std::vector<QRectF>& re
         for (const std::uint32_t slot : m_wide)
             take(m_slots[slot], rect);
     }
-    std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) {
-        const double za = a->item->zValue();
-        const double zb = b->item->zValue();
-        return za < zb || (za == zb && a->order < b->order);
+    // Each item's z is read once: the items lie far apart in memory, and a
+    // sort would read it at every comparison.
+    struct Stacked
+    {
+        double z;
+        std::uint64_t order;
+        QGraphicsItem* item;
+    };
+    std::vector<Stacked> stacked;
+    stacked.reserve(found.size());
+    for (const Entry* entry : found)
+        stacked.push_back({entry->item->zValue(), entry->order, entry->item});
+    std::sort(stacked.begin(), stacked.end(), [](const Stacked& a, const Stacked& b) {
+        return a.z < b.z || (a.z == b.z && a.order < b.order);
     });
     std::vector<QGraphicsItem*> items;
-    items.reserve(found.size());
-    for (const Entry* entry : found)
-        items.push_back(entry->item);
+    items.reserve(stacked.size());
+    for (const Stacked& entry : stacked)
+        items.push_back(entry.item);
     return items;
 }
 

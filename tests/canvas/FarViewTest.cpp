@@ -1,15 +1,21 @@
 // Seen from afar the view paints its items itself, with no record kept of
-// where each one was drawn: what it leaves on screen after each kind of edit
-// must be what a whole repaint draws, and what it draws must be what Qt's own
-// painting of the same items draws.
+// where each one was drawn, and each node from the outline kept on its item:
+// what it leaves on screen after each kind of edit must be what a whole
+// repaint with every outline made anew draws, and what it draws must be what
+// Qt's own painting of the same items draws.
 #include "canvas/GraphicsViewStyle.h"
 #include "canvas/NavigationMinimap.h"
+#include "canvas/NodeDelegateModel.h"
+#include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
 #include "tests/canvas/ConnectionTestFixture.h"
+#include "tests/canvas/support/FixedWidgetItem.h"
 #include "tests/canvas/support/ViewSetup.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QScreen>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
 
 #include <functional>
@@ -24,7 +30,7 @@ class CanvasFarView : public canvastest::CanvasViewFixture
 protected:
     // Rows of connected nodes over a scene much larger than the view, two of
     // them overlapping (the later one on top), a library node, a sizable one
-    // and a comment under a row.
+    // with a body row, a checkable one and a comment under a row.
     void buildGraph()
     {
         for (int i = 0; i < 40; ++i) {
@@ -34,6 +40,10 @@ protected:
         }
         model.addNodeAt("Relay", QPointF(300 + 90, 400 + 50));
         sizable = model.addNodeAt("Sizable", QPointF(5000, 7000));
+        model.delegateModel(sizable)->widgetsList()->appendItem(
+            QSharedPointer<canvastest::FixedWidgetItem>::create(40, 60, 60, 80));
+        model.delegateModel(sizable)->widgetsList()->setBackgroundColor(QColor(20, 90, 160));
+        checkable = model.addNodeAt("Pass", QPointF(7000, 5500));
         model.markLibrary(ids[9]);
         comment = model.addComment(CommentData{QRectF(200, 1800, 4000, 700), QColor(), "Notes", QString()});
     }
@@ -61,14 +71,18 @@ protected:
         return window->screen()->grabWindow(window->winId()).toImage();
     }
 
+    // The view repainted whole, every node's far outline made anew.
     QImage repainted()
     {
+        for (NodeGraphicsObject* item : scene->nodeGraphicsObjects())
+            item->forgetFarOutline();
         view->viewport()->repaint();
         return shown();
     }
 
     QList<NodeId> ids;
     NodeId sizable = InvalidNodeId;
+    NodeId checkable = InvalidNodeId;
     CommentId comment = InvalidCommentId;
 };
 
@@ -88,6 +102,8 @@ class CanvasFarViewEdits : public CanvasFarView, public ::testing::WithParamInte
 TEST_P(CanvasFarViewEdits, LeaveWhatAWholeRepaintDraws)
 {
     const bool fitted = GetParam();
+    const NodeStyle savedStyle = StyleSet::nodeStyle();
+    const auto restoreStyle = qScopeGuard([&] { StyleSet::nodeStyle() = savedStyle; });
     {
         buildGraph();
         showFromAfar(fitted);
@@ -97,6 +113,25 @@ TEST_P(CanvasFarViewEdits, LeaveWhatAWholeRepaintDraws)
             {"node moved back", [&] { model.setNodeData(ids[10], NodeRole::Position, QPointF(3100, 1900)); }},
             {"node dragged", [&] { driver->drag(body(ids[20]), body(ids[20]) + QPointF(900, 700)); }},
             {"node resized", [&] { scene->setNodeSize(sizable, node(sizable)->nodeSize() * 3, true); }},
+            {"node checked", [&] { scene->setNodeChecked(checkable, 1); }},
+            {"check box clicked",
+             [&] {
+                 ASSERT_TRUE(node(checkable)->pressCaption(node(checkable)->checkBoxRect().center()));
+                 ASSERT_TRUE(node(checkable)->releaseCaption());
+             }},
+            {"body rows changed",
+             [&] {
+                 model.delegateModel(sizable)->widgetsList()->setBackgroundColor(QColor(200, 60, 20));
+                 emit model.nodeUpdated(sizable);
+             }},
+            {"connection moved to another port",
+             [&] { model.moveConnection({ids[15], 0, ids[16], 0}, {ids[15], 0, ids[16], 1}); }},
+            {"view font changed",
+             [&] {
+                 QFont font = view->font();
+                 font.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+                 view->setFont(font);
+             }},
             {"comment moved and resized",
              [&] { model.setCommentRect(comment, QRectF(3000, 5000, 2500, 1200)); }},
             {"waypoints added to a connection",
@@ -143,6 +178,11 @@ TEST_P(CanvasFarViewEdits, LeaveWhatAWholeRepaintDraws)
             {"zoomed out again", [&] { view->setZoomPercent(10); }},
             {"node moved from afar again",
              [&] { model.setNodeData(ids[12], NodeRole::Position, QPointF(7000, 8000)); }},
+            {"node style changed",
+             [&] {
+                 StyleSet::nodeStyle().NormalNodeBackgroundColor = QColor(150, 30, 30);
+                 scene->update();
+             }},
         };
         for (const Edit& edit : edits) {
             // At a fitted zoom's arbitrary scale a pixel filled without
@@ -166,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(AtATenthAndFitted, CanvasFarViewEdits, ::testing::Bool(
 // The items drawn from afar are the pixels Qt's own painting of them gives
 // (a plain view of the same scene under the same transform), stacked alike:
 // the overlapping node over the one it was added after, a selected connection
-// with its waypoint marks, the comment under its row.
+// with its waypoint marks, the comment under its row, and a node with an item
+// on it (drawn by the scene) among nodes drawn straight.
 TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
 {
     GraphicsViewStyle& style = StyleSet::graphicsViewStyle();
@@ -183,6 +224,8 @@ TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
         model.setConnectionWaypoints(bent, {QPointF(2000, 100), QPointF(2600, 900)});
         item(bent)->setSelected(true);
         ASSERT_FALSE(item(bent)->childItems().isEmpty());
+        auto* mark = new QGraphicsRectItem(QRectF(10, 10, 60, 40), node(ids[20]));
+        mark->setBrush(QColor(240, 200, 0));
         canvastest::flushPosted();
 
         QGraphicsView plain(scene.get());

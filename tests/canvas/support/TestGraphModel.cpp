@@ -6,6 +6,7 @@
 #include "canvas/NodeWidgetsList.h"
 
 #include <QtCore/QQueue>
+#include <QtCore/QSignalBlocker>
 
 namespace canvastest {
 
@@ -107,6 +108,16 @@ NodeId TestGraphModel::addNodeAt(const QString& type, QPointF position)
         setNodeData(id, NodeRole::Position, position);
     }
     return id;
+}
+
+void TestGraphModel::moveConnection(ConnectionId from, ConnectionId to)
+{
+    {
+        const QSignalBlocker quiet(this);
+        DataFlowGraphModel::deleteConnection(from);
+        DataFlowGraphModel::addConnection(to);
+    }
+    emit connectionUpdated(from, to);
 }
 
 } // namespace canvastest

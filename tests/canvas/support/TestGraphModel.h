@@ -53,6 +53,9 @@ public:
 
     // Adds a node of the type at the position (Position role) and returns its id.
     QtNodes::NodeId addNodeAt(const QString& type, QPointF position);
+    // Moves a connection to other ports as a model that renumbers its ports
+    // does: its tables changed first, then one connectionUpdated.
+    void moveConnection(QtNodes::ConnectionId from, QtNodes::ConnectionId to);
 
 private:
     QtNodes::NodeIdSet m_linked;
