@@ -7,6 +7,7 @@
 #include "tests/canvas/support/ViewSetup.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtGui/QScreen>
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
@@ -42,6 +43,11 @@ protected:
     // scene, whose paint Qt looks the items up for.
     QImage freshPicture() const
     {
+        // Qt keeps a node's cached picture per viewport address and never
+        // forgets a destroyed viewport's; a fresh view made at the address of
+        // an earlier step's would show that step's node. Emptying the pixmap
+        // cache makes the fresh view draw every node anew.
+        QPixmapCache::clear();
         GraphicsView fresh(scene.get());
         fresh.setFitSceneOnShow(false);
         fresh.minimap()->hide();
