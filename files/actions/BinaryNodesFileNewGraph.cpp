@@ -169,14 +169,24 @@ private:
         return true;
     }
 
+    // The records of a type share its name's text: what depends on the
+    // name alone is looked up once per run of records of one type.
+    void noteTypeName(const QString& typeName)
+    {
+        if (typeName.isSharedWith(m_lastTypeName))
+            return;
+        m_lastTypeName = typeName;
+        m_lastPrototype = nullptr;
+        m_lastPrototypeFound = false;
+        m_lastTypeSpecial = m_specialNames.contains(typeName);
+    }
+
     std::shared_ptr<BaseNodeDataModel> createPlainModel(const QString& typeName, bool custom)
     {
         if (!custom) {
-            // The records of a type share its name's text: the prototype is
-            // looked up once per run of records of one type.
-            if (!typeName.isSharedWith(m_lastTypeName)) {
-                m_lastTypeName = typeName;
+            if (!m_lastPrototypeFound) {
                 m_lastPrototype = m_registry->prototypeOf(typeName);
+                m_lastPrototypeFound = true;
             }
             return m_lastPrototype ? m_lastPrototype->clone(m_withWidgets) : nullptr;
         }
@@ -203,6 +213,7 @@ private:
             if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                 return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
             noteId(id);
+            noteTypeName(typeName);
             BinaryStreamReader block = m_in.takeReader(blockSize);
             std::shared_ptr<BaseNodeDataModel> model;
             if (!hasId(m_content->nodes, id))
@@ -213,7 +224,7 @@ private:
                 readPlacement(id, false);
                 continue;
             }
-            if (m_specialNames.contains(typeName))
+            if (m_lastTypeSpecial)
                 m_content->specialNodes.insert(typeName, qMakePair(id, model));
             placeModel(id, model, block);
         }
@@ -313,9 +324,12 @@ private:
     quint32 m_version = BinaryNodesFileNew::kUnmarkedGraphVersion;
     bool m_positionsFlag = false;
     bool m_sizesFlag = false;
-    // The type of the last plain record and its prototype (an empty name
-    // shares no text, so it is looked up each time).
+    // The type of the last plain record, whether it is one of the special
+    // names, and its prototype once looked up (an empty name shares no text,
+    // so it is looked up each time).
     QString m_lastTypeName;
+    bool m_lastTypeSpecial = false;
+    bool m_lastPrototypeFound = false;
     BaseNodeDataModel* m_lastPrototype = nullptr;
 };
 

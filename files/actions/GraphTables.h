@@ -58,20 +58,31 @@ public:
         return m_inOrder && m_entries.size() == std::size_t(nodes.size());
     }
 
-    // The model under id; null when none. Ids are most often numbered
-    // without gaps from the first: then the entry of an id stands at its
-    // distance from the first, and no search is needed.
-    BaseNodeDataModel* node(QtNodes::NodeId id) const
+    // The number of indexed nodes; each has a place in 0 .. size() - 1.
+    std::size_t size() const { return m_entries.size(); }
+    // The place of id in the index; kNoPlace when it is not there. Ids are
+    // most often numbered without gaps from the first: then the entry of an
+    // id stands at its distance from the first, and no search is needed.
+    static constexpr std::size_t kNoPlace = std::size_t(-1);
+    std::size_t placeOf(QtNodes::NodeId id) const
     {
         if (!m_entries.empty() && id >= m_entries.front().first) {
             const std::size_t offset = std::size_t(id - m_entries.front().first);
             if (offset < m_entries.size() && m_entries[offset].first == id)
-                return m_entries[offset].second;
+                return offset;
         }
         const auto at =
             std::lower_bound(m_entries.begin(), m_entries.end(), id,
                              [](const Entry& entry, QtNodes::NodeId key) { return entry.first < key; });
-        return at != m_entries.end() && at->first == id ? at->second : nullptr;
+        return at != m_entries.end() && at->first == id ? std::size_t(at - m_entries.begin()) : kNoPlace;
+    }
+    // The model at a place placeOf answered.
+    BaseNodeDataModel* at(std::size_t place) const { return m_entries[place].second; }
+    // The model under id; null when none.
+    BaseNodeDataModel* node(QtNodes::NodeId id) const
+    {
+        const std::size_t place = placeOf(id);
+        return place == kNoPlace ? nullptr : m_entries[place].second;
     }
 
 private:
