@@ -28,6 +28,51 @@ template<class Map> bool hasId(const Map& map, QtNodes::NodeId id)
     return !map.isEmpty() && !(std::prev(map.cend()).key() < id) && map.contains(id);
 }
 
+// Values for a table, filed under their ids as fileUnder does. While the
+// ids come in ascending order, as every writer writes them, the values are
+// gathered and put into the table in one run by flush: a large graph's
+// table is then made in one tight walk, not one entry between each two
+// nodes' own allocations. An id out of order flushes what was gathered and
+// is filed at once.
+template<class Map> class GatheredFiling
+{
+public:
+    using Value = typename Map::mapped_type;
+
+    explicit GatheredFiling(Map& map)
+        : m_map(map)
+    {}
+    ~GatheredFiling() { flush(); }
+    GatheredFiling(const GatheredFiling&) = delete;
+    GatheredFiling& operator=(const GatheredFiling&) = delete;
+
+    void reserve(std::size_t count) { m_gathered.reserve(count); }
+
+    void file(QtNodes::NodeId id, const Value& value)
+    {
+        const bool ascending = m_gathered.empty() ? m_map.isEmpty() || std::prev(m_map.cend()).key() < id
+                                                  : m_gathered.back().first < id;
+        if (ascending) {
+            m_gathered.emplace_back(id, value);
+            return;
+        }
+        flush();
+        fileUnder(m_map, id, value);
+    }
+
+    // Puts what was gathered into the table.
+    void flush()
+    {
+        for (const auto& [id, value] : m_gathered)
+            m_map.insert(m_map.cend(), id, value);
+        m_gathered.clear();
+    }
+
+private:
+    Map& m_map;
+    std::vector<std::pair<QtNodes::NodeId, Value>> m_gathered;
+};
+
 // The nodes of a table by id, as the table is when the index is made.
 class GraphNodeIndex
 {

@@ -270,6 +270,27 @@ TEST_F(GraphBlockTest, SkippedRecordsDoNotDisturbTheOthers)
     EXPECT_TRUE(got.positions.contains(5));
 }
 
+TEST_F(GraphBlockTest, PlacementsOfRecordsInAnyOrderGoUnderTheirIds)
+{
+    // Ascending runs broken by lower ids and a repeated id (the first record
+    // of an id keeps its placement).
+    const QList<std::pair<quint32, QPointF>> records{{5, {50, 5}}, {6, {60, 6}}, {2, {20, 2}}, {9, {90, 9}},
+                                                     {2, {-1, -1}}, {7, {70, 7}}, {1, {10, 1}}, {11, {110, 11}}};
+    QList<QByteArray> encoded;
+    for (const auto& [id, position] : records)
+        encoded.append(plainRecord(id, "TestValue", valueBlock(qint32(id)), position));
+    BinaryNodesFileNew file;
+    GraphReceiver got(file);
+    ASSERT_TRUE(load(file, blockWithPlainRecords(encoded)));
+    const PositionsMap positions{{1, {10, 1}}, {2, {20, 2}}, {5, {50, 5}}, {6, {60, 6}},
+                                 {7, {70, 7}}, {9, {90, 9}}, {11, {110, 11}}};
+    EXPECT_EQ(got.positions, positions);
+    EXPECT_EQ(got.sizes.keys(), positions.keys());
+    EXPECT_EQ(got.sizes.value(9), QSize(10, 20));
+    EXPECT_EQ(got.nodes.keys(), positions.keys());
+    EXPECT_EQ(valueOf(got.nodes, 2), 2);
+}
+
 TEST_F(GraphBlockTest, SpecialNamesReportTheNodesOfThoseTypes)
 {
     BinaryNodesFileNew file;
