@@ -75,6 +75,8 @@ public:
             m_sizes = nullptr;
             if (!nodesRead)
                 return false;
+            positions.flush();
+            sizes.flush();
         }
         if (!readConnections(reason))
             return false;

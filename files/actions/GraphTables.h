@@ -33,7 +33,7 @@ template<class Map> bool hasId(const Map& map, QtNodes::NodeId id)
 // gathered and put into the table in one run by flush: a large graph's
 // table is then made in one tight walk, not one entry between each two
 // nodes' own allocations. An id out of order flushes what was gathered and
-// is filed at once.
+// is filed at once. What is not flushed is dropped with this.
 template<class Map> class GatheredFiling
 {
 public:
@@ -42,9 +42,6 @@ public:
     explicit GatheredFiling(Map& map)
         : m_map(map)
     {}
-    ~GatheredFiling() { flush(); }
-    GatheredFiling(const GatheredFiling&) = delete;
-    GatheredFiling& operator=(const GatheredFiling&) = delete;
 
     void reserve(std::size_t count) { m_gathered.reserve(count); }
 
