@@ -28,6 +28,9 @@ using QtNodes::PortType;
 
 // The fewest bytes a stored connection group takes.
 constexpr qint64 kMinGroupBytes = 12;
+// The fewest bytes a plain node record takes (an id, a name's size, the
+// custom flag and the block's size).
+constexpr qint64 kMinPlainRecordBytes = 13;
 
 // A node model's block, read within its frame. A block the model refuses,
 // or whose reading throws inside the frame, is refused; the frame says where
@@ -62,7 +65,20 @@ public:
     {
         m_content = &content;
         readHeader();
-        if (!readLibraryNodes(reason) || !readPlainNodes(reason) || !readConnections(reason))
+        {
+            GatheredFiling<PositionsMap> positions(content.positions);
+            GatheredFiling<SizesMap> sizes(content.sizes);
+            m_positions = &positions;
+            m_sizes = &sizes;
+            const bool nodesRead = readLibraryNodes(reason) && readPlainNodes(reason);
+            m_positions = nullptr;
+            m_sizes = nullptr;
+            if (!nodesRead)
+                return false;
+            positions.flush();
+            sizes.flush();
+        }
+        if (!readConnections(reason))
             return false;
         if (m_version >= BinaryNodesFileNew::kWaypointsVersion && !readWaypoints(reason))
             return false;
@@ -100,13 +116,13 @@ private:
             QPointF position;
             m_in.readPointF(position);
             if (keep && m_withPositions)
-                fileUnder(m_content->positions, id, position);
+                m_positions->file(id, position);
         }
         if (m_sizesFlag) {
             QSize size;
             m_in.readSize(size);
             if (keep && m_withSizes)
-                fileUnder(m_content->sizes, id, size);
+                m_sizes->file(id, size);
         }
     }
 
@@ -169,14 +185,24 @@ private:
         return true;
     }
 
+    // The records of a type share its name's text: what depends on the
+    // name alone is looked up once per run of records of one type.
+    void noteTypeName(const QString& typeName)
+    {
+        if (typeName.isSharedWith(m_lastTypeName))
+            return;
+        m_lastTypeName = typeName;
+        m_lastPrototype = nullptr;
+        m_lastPrototypeFound = false;
+        m_lastTypeSpecial = m_specialNames.contains(typeName);
+    }
+
     std::shared_ptr<BaseNodeDataModel> createPlainModel(const QString& typeName, bool custom)
     {
         if (!custom) {
-            // The records of a type share its name's text: the prototype is
-            // looked up once per run of records of one type.
-            if (!typeName.isSharedWith(m_lastTypeName)) {
-                m_lastTypeName = typeName;
+            if (!m_lastPrototypeFound) {
                 m_lastPrototype = m_registry->prototypeOf(typeName);
+                m_lastPrototypeFound = true;
             }
             return m_lastPrototype ? m_lastPrototype->clone(m_withWidgets) : nullptr;
         }
@@ -192,6 +218,13 @@ private:
         m_in.readUInt32(count);
         if (count >= BinaryNodesFileNew::kMaxNodeCount)
             return fail(reason, QStringLiteral("Too many nodes: %1").arg(count));
+        // Room for the placements at once, though never for more records
+        // than the bytes left could hold.
+        const std::size_t room = std::size_t(std::min<qint64>(count, m_in.bytesLeft() / kMinPlainRecordBytes));
+        if (m_positionsFlag && m_withPositions)
+            m_positions->reserve(room);
+        if (m_sizesFlag && m_withSizes)
+            m_sizes->reserve(room);
         for (quint32 i = 0; i < count; ++i) {
             quint32 id = 0;
             m_in.readUInt32(id);
@@ -203,6 +236,7 @@ private:
             if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                 return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
             noteId(id);
+            noteTypeName(typeName);
             BinaryStreamReader block = m_in.takeReader(blockSize);
             std::shared_ptr<BaseNodeDataModel> model;
             if (!hasId(m_content->nodes, id))
@@ -213,7 +247,7 @@ private:
                 readPlacement(id, false);
                 continue;
             }
-            if (m_specialNames.contains(typeName))
+            if (m_lastTypeSpecial)
                 m_content->specialNodes.insert(typeName, qMakePair(id, model));
             placeModel(id, model, block);
         }
@@ -310,12 +344,18 @@ private:
     const QSet<QString>& m_specialNames;
     std::shared_ptr<BrindlewickRegistry> m_registry;
     GraphContent* m_content = nullptr;
+    // Where the placements go while the node records are read.
+    GatheredFiling<PositionsMap>* m_positions = nullptr;
+    GatheredFiling<SizesMap>* m_sizes = nullptr;
     quint32 m_version = BinaryNodesFileNew::kUnmarkedGraphVersion;
     bool m_positionsFlag = false;
     bool m_sizesFlag = false;
-    // The type of the last plain record and its prototype (an empty name
-    // shares no text, so it is looked up each time).
+    // The type of the last plain record, whether it is one of the special
+    // names, and its prototype once looked up (an empty name shares no text,
+    // so it is looked up each time).
     QString m_lastTypeName;
+    bool m_lastTypeSpecial = false;
+    bool m_lastPrototypeFound = false;
     BaseNodeDataModel* m_lastPrototype = nullptr;
 };
 

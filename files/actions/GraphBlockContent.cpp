@@ -2,6 +2,10 @@
 
 #include "model/nodes/BaseNodeDataModel.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace graphblock {
 
 namespace {
@@ -9,29 +13,80 @@ namespace {
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-// The port index of a named port of an indexed node; -1 when the node or the
-// port is not there.
-int portIndex(BaseNodeDataModel* node, const QString& portName, PortType side)
+// The port indexes of named ports of the indexed nodes. Each node keeps the
+// last name asked of each of its sides with the answer: the ends of a
+// waypoint entry are those of a connection resolved just before, and in a
+// large graph asking a node again costs a fetch of its cold memory. The
+// names asked must stay in place while this is in use.
+class PortResolver
 {
-    if (!node)
-        return -1;
-    return side == PortType::Out ? node->outPortIndex(portName) : node->inPortIndex(portName);
-}
+public:
+    explicit PortResolver(const GraphNodeIndex& index)
+        : m_index(index)
+        , m_asked(index.size())
+    {}
 
-} // namespace
+    // The index of the named port of the node under id on side; -1 when the
+    // node or the port is not there. node is set to the model (null when
+    // none).
+    // Starts fetching the memory of the node under id, which is asked for
+    // soon.
+    void prefetch(NodeId id) const
+    {
+        const std::size_t place = m_index.placeOf(id);
+        if (place == GraphNodeIndex::kNoPlace)
+            return;
+        const char* bytes = reinterpret_cast<const char*>(m_index.at(place));
+        for (std::size_t offset = 0; offset < sizeof(BaseNodeDataModel); offset += 64)
+            __builtin_prefetch(bytes + offset);
+    }
 
-void resolveConnections(GraphContent& content, const GraphNodeIndex& index)
+    int port(NodeId id, const QString& name, PortType side, BaseNodeDataModel*& node)
+    {
+        const std::size_t place = m_index.placeOf(id);
+        node = place == GraphNodeIndex::kNoPlace ? nullptr : m_index.at(place);
+        if (!node)
+            return -1;
+        Asked& asked = m_asked[place][side == PortType::Out ? 0 : 1];
+        if (asked.name && *asked.name == name)
+            return asked.port;
+        asked.name = &name;
+        asked.port = side == PortType::Out ? node->outPortIndex(name) : node->inPortIndex(name);
+        return asked.port;
+    }
+
+private:
+    struct Asked
+    {
+        const QString* name = nullptr;
+        int port = -1;
+    };
+
+    const GraphNodeIndex& m_index;
+    std::vector<std::array<Asked, 2>> m_asked;
+};
+
+void resolveConnections(GraphContent& content, PortResolver& ports)
 {
     GraphConnections connections;
-    for (const StoredGroup& group : content.groups) {
-        BaseNodeDataModel* source = index.node(group.outId);
-        const int outPort = portIndex(source, group.outName, PortType::Out);
+    constexpr qsizetype kAhead = 4;
+    const qsizetype count = content.groups.size();
+    for (qsizetype g = 0; g < count; ++g) {
+        if (g + kAhead < count) {
+            const StoredGroup& later = content.groups.at(g + kAhead);
+            ports.prefetch(later.outId);
+            for (const auto& target : later.targets)
+                ports.prefetch(target.first);
+        }
+        const StoredGroup& group = content.groups.at(g);
+        BaseNodeDataModel* source = nullptr;
+        const int outPort = ports.port(group.outId, group.outName, PortType::Out, source);
         if (outPort < 0)
             continue;
         const QString outType = source->dataType(PortType::Out, PortIndex(outPort)).id;
         for (const auto& target : group.targets) {
-            BaseNodeDataModel* sink = index.node(target.first);
-            const int inPort = portIndex(sink, target.second, PortType::In);
+            BaseNodeDataModel* sink = nullptr;
+            const int inPort = ports.port(target.first, target.second, PortType::In, sink);
             if (inPort < 0 || sink->dataType(PortType::In, PortIndex(inPort)).id != outType)
                 continue;
             connections.connect(PortRef(group.outId, PortIndex(outPort)),
@@ -41,16 +96,31 @@ void resolveConnections(GraphContent& content, const GraphNodeIndex& index)
     connections.file(content.outConnections, content.inConnections);
 }
 
-void resolveWaypoints(GraphContent& content, const GraphNodeIndex& index)
+// Keeps the stored waypoint entries whose nodes and ports resolve.
+void resolveWaypoints(GraphContent& content, PortResolver& ports)
 {
-    for (const StoredWaypoints& stored : content.storedWaypoints) {
-        const int outPort = portIndex(index.node(stored.outId), stored.outName, PortType::Out);
-        const int inPort = portIndex(index.node(stored.inId), stored.inName, PortType::In);
-        if (outPort < 0 || inPort < 0)
+    content.waypoints.reserve(content.storedWaypoints.size());
+    for (StoredWaypoints& stored : content.storedWaypoints) {
+        BaseNodeDataModel* node = nullptr;
+        const int outPort = ports.port(stored.outId, stored.outName, PortType::Out, node);
+        if (outPort < 0)
             continue;
-        content.waypoints.append(
-            WaypointsEntry{stored.outId, PortIndex(outPort), stored.inId, PortIndex(inPort), stored.points});
+        const int inPort = ports.port(stored.inId, stored.inName, PortType::In, node);
+        if (inPort < 0)
+            continue;
+        content.waypoints.append(WaypointsEntry{stored.outId, PortIndex(outPort), stored.inId, PortIndex(inPort),
+                                                std::move(stored.points)});
     }
+}
+
+} // namespace
+
+void resolvePorts(GraphContent& content, const GraphNodeIndex& index, bool withWaypoints)
+{
+    PortResolver ports(index);
+    resolveConnections(content, ports);
+    if (withWaypoints)
+        resolveWaypoints(content, ports);
 }
 
 void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId)
@@ -63,22 +133,16 @@ void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool
 {
     file.setUnknownNodes(content.unknownNodes);
     // The receivers may have completed the table: it is indexed as they left
-    // it, and again for the waypoints should the table change in between
-    // (the kept copy holds the indexed models).
+    // it. The connections and the waypoints are resolved against that table
+    // before either is reported, as the JSON form reads both in one walk.
     const GraphNodeIndex& index = announceNodes(content.nodes, content.filedIndex, [&] {
         emit file.nodesLoaded(content.nodes, content.positions, content.sizes, content.specialNodes,
                               content.maxNodeId);
     });
-    const NodesMap indexed = content.nodes;
-    resolveConnections(content, index);
+    resolvePorts(content, index, withWaypoints);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
-    if (withWaypoints) {
-        if (content.nodes.isSharedWith(indexed))
-            resolveWaypoints(content, index);
-        else
-            resolveWaypoints(content, GraphNodeIndex(content.nodes));
+    if (withWaypoints)
         emit file.waypointsLoaded(content.waypoints);
-    }
     if (withComments)
         emit file.commentsLoaded(content.comments);
 }

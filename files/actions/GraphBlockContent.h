@@ -61,10 +61,9 @@ void noteUnknownNode(GraphContent& content, const QString& typeName, const QStri
 
 // Resolves the stored connections against the node table (indexed as it is
 // now): unknown nodes and ports, and ports of different data types, are
-// dropped.
-void resolveConnections(GraphContent& content, const GraphNodeIndex& index);
-// Keeps the stored waypoint entries whose nodes and ports resolve.
-void resolveWaypoints(GraphContent& content, const GraphNodeIndex& index);
+// dropped. With withWaypoints, also keeps the stored waypoint entries whose
+// nodes and ports resolve (their points are moved out of the stored ones).
+void resolvePorts(GraphContent& content, const GraphNodeIndex& index, bool withWaypoints);
 
 // Reports a whole read graph on file: nodesLoaded, then, with the names
 // resolved against the node table, connectionsLoaded, and waypointsLoaded and

@@ -28,6 +28,48 @@ template<class Map> bool hasId(const Map& map, QtNodes::NodeId id)
     return !map.isEmpty() && !(std::prev(map.cend()).key() < id) && map.contains(id);
 }
 
+// Values for a table, filed under their ids as fileUnder does. While the
+// ids come in ascending order, as every writer writes them, the values are
+// gathered and put into the table in one run by flush: a large graph's
+// table is then made in one tight walk, not one entry between each two
+// nodes' own allocations. An id out of order flushes what was gathered and
+// is filed at once. What is not flushed is dropped with this.
+template<class Map> class GatheredFiling
+{
+public:
+    using Value = typename Map::mapped_type;
+
+    explicit GatheredFiling(Map& map)
+        : m_map(map)
+    {}
+
+    void reserve(std::size_t count) { m_gathered.reserve(count); }
+
+    void file(QtNodes::NodeId id, const Value& value)
+    {
+        const bool ascending = m_gathered.empty() ? m_map.isEmpty() || std::prev(m_map.cend()).key() < id
+                                                  : m_gathered.back().first < id;
+        if (ascending) {
+            m_gathered.emplace_back(id, value);
+            return;
+        }
+        flush();
+        fileUnder(m_map, id, value);
+    }
+
+    // Puts what was gathered into the table.
+    void flush()
+    {
+        for (const auto& [id, value] : m_gathered)
+            m_map.insert(m_map.cend(), id, value);
+        m_gathered.clear();
+    }
+
+private:
+    Map& m_map;
+    std::vector<std::pair<QtNodes::NodeId, Value>> m_gathered;
+};
+
 // The nodes of a table by id, as the table is when the index is made.
 class GraphNodeIndex
 {
@@ -58,20 +100,31 @@ public:
         return m_inOrder && m_entries.size() == std::size_t(nodes.size());
     }
 
-    // The model under id; null when none. Ids are most often numbered
-    // without gaps from the first: then the entry of an id stands at its
-    // distance from the first, and no search is needed.
-    BaseNodeDataModel* node(QtNodes::NodeId id) const
+    // The number of indexed nodes; each has a place in 0 .. size() - 1.
+    std::size_t size() const { return m_entries.size(); }
+    // The place of id in the index; kNoPlace when it is not there. Ids are
+    // most often numbered without gaps from the first: then the entry of an
+    // id stands at its distance from the first, and no search is needed.
+    static constexpr std::size_t kNoPlace = std::size_t(-1);
+    std::size_t placeOf(QtNodes::NodeId id) const
     {
         if (!m_entries.empty() && id >= m_entries.front().first) {
             const std::size_t offset = std::size_t(id - m_entries.front().first);
             if (offset < m_entries.size() && m_entries[offset].first == id)
-                return m_entries[offset].second;
+                return offset;
         }
         const auto at =
             std::lower_bound(m_entries.begin(), m_entries.end(), id,
                              [](const Entry& entry, QtNodes::NodeId key) { return entry.first < key; });
-        return at != m_entries.end() && at->first == id ? at->second : nullptr;
+        return at != m_entries.end() && at->first == id ? std::size_t(at - m_entries.begin()) : kNoPlace;
+    }
+    // The model at a place placeOf answered.
+    BaseNodeDataModel* at(std::size_t place) const { return m_entries[place].second; }
+    // The model under id; null when none.
+    BaseNodeDataModel* node(QtNodes::NodeId id) const
+    {
+        const std::size_t place = placeOf(id);
+        return place == kNoPlace ? nullptr : m_entries[place].second;
     }
 
 private:

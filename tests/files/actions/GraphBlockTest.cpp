@@ -270,6 +270,27 @@ TEST_F(GraphBlockTest, SkippedRecordsDoNotDisturbTheOthers)
     EXPECT_TRUE(got.positions.contains(5));
 }
 
+TEST_F(GraphBlockTest, PlacementsOfRecordsInAnyOrderGoUnderTheirIds)
+{
+    // Ascending runs broken by lower ids and a repeated id (the first record
+    // of an id keeps its placement).
+    const QList<std::pair<quint32, QPointF>> records{{5, {50, 5}}, {6, {60, 6}}, {2, {20, 2}}, {9, {90, 9}},
+                                                     {2, {-1, -1}}, {7, {70, 7}}, {1, {10, 1}}, {11, {110, 11}}};
+    QList<QByteArray> encoded;
+    for (const auto& [id, position] : records)
+        encoded.append(plainRecord(id, "TestValue", valueBlock(qint32(id)), position));
+    BinaryNodesFileNew file;
+    GraphReceiver got(file);
+    ASSERT_TRUE(load(file, blockWithPlainRecords(encoded)));
+    const PositionsMap positions{{1, {10, 1}}, {2, {20, 2}}, {5, {50, 5}}, {6, {60, 6}},
+                                 {7, {70, 7}}, {9, {90, 9}}, {11, {110, 11}}};
+    EXPECT_EQ(got.positions, positions);
+    EXPECT_EQ(got.sizes.keys(), positions.keys());
+    EXPECT_EQ(got.sizes.value(9), QSize(10, 20));
+    EXPECT_EQ(got.nodes.keys(), positions.keys());
+    EXPECT_EQ(valueOf(got.nodes, 2), 2);
+}
+
 TEST_F(GraphBlockTest, SpecialNamesReportTheNodesOfThoseTypes)
 {
     BinaryNodesFileNew file;
@@ -309,6 +330,63 @@ TEST_F(GraphBlockTest, ConnectionsThatDoNotResolveAreDropped)
     GraphReceiver got(file);
     ASSERT_TRUE(load(file, nodes + groups));
     EXPECT_EQ(got.outConnections, (ConnectionsMap{{PortRef(3, 0), {PortRef(7, 0)}}}));
+}
+
+TEST_F(GraphBlockTest, WaypointsResolveByTheirOwnPortNames)
+{
+    // Nodes 3 and 7; node 3 feeds 7 "in" (kept) and "ratio" (dropped: a
+    // Decimal input from an Integer output), and 3 "half" feeds 7 "ratio"
+    // (kept). The waypoint entries name the ends in another order than the
+    // connections and also name what is not there.
+    QByteArray bytes = blockWithPlainRecords(
+        {plainRecord(3, "TestValue", valueBlock(1)), plainRecord(7, "TestValue", valueBlock(2))});
+    bytes.chop(12);
+    struct End
+    {
+        quint32 id;
+        const char* port;
+    };
+    const auto appendEnd = [&bytes](const End& end) {
+        binary::appendUInt32(bytes, end.id);
+        binary::appendString(bytes, std::string(end.port));
+    };
+    binary::appendUInt32(bytes, 2);
+    appendEnd({3, "out"});
+    binary::appendUInt32(bytes, 2);
+    appendEnd({7, "in"});
+    appendEnd({7, "ratio"});
+    appendEnd({3, "half"});
+    binary::appendUInt32(bytes, 1);
+    appendEnd({7, "ratio"});
+    const std::pair<End, End> entries[] = {
+        {{3, "out"}, {7, "in"}},      // kept: 0 -> 0
+        {{3, "half"}, {7, "in"}},     // kept though not connected: 1 -> 0
+        {{3, "out"}, {7, "ratio"}},   // kept though its connection was dropped: 0 -> 1
+        {{3, "half"}, {7, "ratio"}},  // kept: 1 -> 1
+        {{3, "out"}, {7, "nowhere"}}, // an unknown input: dropped
+        {{3, "nowhere"}, {7, "in"}},  // an unknown output: dropped
+        {{42, "out"}, {7, "in"}},     // an unknown node: dropped
+        {{7, "out"}, {3, "ratio"}},   // kept: 0 -> 1 the other way round
+    };
+    binary::appendUInt32(bytes, quint32(std::size(entries)));
+    for (const auto& [from, to] : entries) {
+        appendEnd(from);
+        appendEnd(to);
+        binary::appendUInt32(bytes, 1);
+        binary::appendPointF(bytes, QPointF(from.id, to.id));
+    }
+    binary::appendUInt32(bytes, 0);
+    BinaryNodesFileNew file;
+    GraphReceiver got(file);
+    ASSERT_TRUE(load(file, bytes)) << file.errorString().toStdString();
+    EXPECT_EQ(got.outConnections,
+              (ConnectionsMap{{PortRef(3, 0), {PortRef(7, 0)}}, {PortRef(3, 1), {PortRef(7, 1)}}}));
+    EXPECT_EQ(got.waypoints, (WaypointsList{{3, 0, 7, 0, {QPointF(3, 7)}},
+                                            {3, 1, 7, 0, {QPointF(3, 7)}},
+                                            {3, 0, 7, 1, {QPointF(3, 7)}},
+                                            {3, 1, 7, 1, {QPointF(3, 7)}},
+                                            {7, 0, 3, 1, {QPointF(7, 3)}}}));
+    EXPECT_EQ(got.order, (QStringList{"nodes", "connections", "waypoints", "comments"}));
 }
 
 TEST_F(GraphBlockTest, ConnectionsResolveAgainstTheTableTheReceiversLeave)
