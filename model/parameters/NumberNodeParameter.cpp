@@ -1,5 +1,7 @@
 #include "model/parameters/NumberNodeParameter.h"
 
+#include "model/parameters/DecimalNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/parameters/NumberNodeParameterSettings.h"
 #include "model/parameters/items/DecimalNodeWidgetItem.h"
 #include "model/parameters/items/IntegerNodeWidgetItem.h"
@@ -10,12 +12,15 @@
 #include <QLabel>
 
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 
 namespace {
 template<typename T> struct NumberTypes;
 
 template<> struct NumberTypes<std::int32_t>
 {
+    using Settings = IntegerNodeParameterSettings;
     using PortData = IntegerNodePortData;
     using NodeData = IntegerNodeData;
     using Item = IntegerNodeWidgetItem;
@@ -29,6 +34,7 @@ template<> struct NumberTypes<std::int32_t>
 
 template<> struct NumberTypes<double>
 {
+    using Settings = DecimalNodeParameterSettings;
     using PortData = DecimalNodePortData;
     using NodeData = DecimalNodeData;
     using Item = DecimalNodeWidgetItem;
@@ -44,8 +50,14 @@ template<> struct NumberTypes<double>
 
 // The default of number settings; settings of another type throw before any
 // holder is made, so that they leave nothing behind.
+// Settings of the type's own class, as nearly all are, are known by their
+// class alone, without the walk of the class tree a cast to the number
+// settings takes.
 template<typename T> T defaultOf(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    using Own = typename NumberTypes<T>::Settings;
+    if (settings && typeid(*settings) == typeid(Own))
+        return static_cast<const Own&>(*settings).defaultValue;
     return settingsRefAs<NumberNodeParameterSettings<T>>(settings).defaultValue;
 }
 
@@ -55,6 +67,22 @@ template<typename T> QSharedPointer<BaseNodePortData> numberHolder(T value)
 {
     auto holder = QSharedPointer<typename NumberTypes<T>::PortData>::create();
     holder->assign(value);
+    return holder;
+}
+// A holder of value that parameters made on this thread share as their
+// previous value until their first change (ValueNodeParameter): the nodes
+// of a type start from the same default, and each would otherwise make a
+// holder of its own that nothing writes before the node is edited. The
+// last default asked for is kept; a value of other bits (another default,
+// or -0.0 for 0.0) gets a holder of its own.
+template<typename T> QSharedPointer<BaseNodePortData> sharedDefaultHolder(T value)
+{
+    thread_local T kept{};
+    thread_local QSharedPointer<BaseNodePortData> holder;
+    if (!holder || std::memcmp(&kept, &value, sizeof(T)) != 0) {
+        holder = numberHolder(value);
+        kept = value;
+    }
     return holder;
 }
 } // namespace
@@ -70,7 +98,7 @@ NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
                                             QSharedPointer<BaseNodeParameterSettings> settings,
                                             T defaultValue)
     : ValueNodeParameter(creationFlag, std::move(settings), numberHolder(defaultValue),
-                         numberHolder(defaultValue))
+                         sharedDefaultHolder(defaultValue), true)
 {}
 
 template<typename T> T NumberNodeParameter<T>::currentValue() const
