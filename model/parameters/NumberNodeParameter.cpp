@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <typeinfo>
@@ -69,21 +70,32 @@ template<typename T> QSharedPointer<BaseNodePortData> numberHolder(T value)
     holder->assign(value);
     return holder;
 }
+
 // A holder of value that parameters made on this thread share as their
 // previous value until their first change (ValueNodeParameter): the nodes
-// of a type start from the same default, and each would otherwise make a
+// of a type start from the same defaults, and each would otherwise make a
 // holder of its own that nothing writes before the node is edited. The
-// last default asked for is kept; a value of other bits (another default,
-// or -0.0 for 0.0) gets a holder of its own.
+// last few defaults asked for are kept (a node's inputs may have several);
+// a value of other bits (another default, or -0.0 for 0.0) takes the place
+// of the oldest.
 template<typename T> QSharedPointer<BaseNodePortData> sharedDefaultHolder(T value)
 {
-    thread_local T kept{};
-    thread_local QSharedPointer<BaseNodePortData> holder;
-    if (!holder || std::memcmp(&kept, &value, sizeof(T)) != 0) {
-        holder = numberHolder(value);
-        kept = value;
-    }
-    return holder;
+    struct Kept
+    {
+        T value{};
+        QSharedPointer<BaseNodePortData> holder;
+    };
+    constexpr int kKept = 4;
+    thread_local std::array<Kept, kKept> kept;
+    thread_local int oldest = 0;
+    for (const Kept& entry : kept)
+        if (entry.holder && std::memcmp(&entry.value, &value, sizeof(T)) == 0)
+            return entry.holder;
+    Kept& entry = kept[oldest];
+    oldest = (oldest + 1) % kKept;
+    entry.value = value;
+    entry.holder = numberHolder(value);
+    return entry.holder;
 }
 } // namespace
 

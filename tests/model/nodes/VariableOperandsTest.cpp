@@ -451,6 +451,24 @@ TEST(VariableOperandsPrototype, AnEditOfANodeReachesNeitherItsPrototypeNorAnothe
         EXPECT_EQ(nodeState(*before), made) << c.name << ": a node made before";
         EXPECT_EQ(nodeState(*make()), made) << c.name << ": a node made afterwards";
     }
+
+    // Inputs that start from the same default keep their own previous
+    // values, in one node and across nodes.
+    const auto prototype = prototypeFromDescription(d);
+    const auto previousState = [](BaseNodeParameter& input) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        input.savePreviousState(out);
+        return bytes;
+    };
+    const auto first = std::dynamic_pointer_cast<Node>(prototype->clone(false));
+    const auto second = std::dynamic_pointer_cast<Node>(prototype->clone(false));
+    const QByteArray fresh = previousState(*first->operand(0));
+    first->operand(1)->setValue<std::int32_t>(12);
+    first->operand(1)->notifyPropertyChanged(first->fixedCount() + 1);
+    EXPECT_NE(previousState(*first->operand(1)), fresh);
+    EXPECT_EQ(previousState(*first->operand(0)), fresh) << "another input of the edited node";
+    EXPECT_EQ(previousState(*second->operand(1)), fresh) << "the same input of another node";
 }
 
 } // namespace
