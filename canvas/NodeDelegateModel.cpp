@@ -3,11 +3,30 @@
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
 
+#include <QtGui/QColor>
+
+#include <cstring>
 #include <mutex>
+#include <type_traits>
 
 namespace QtNodes {
 
 namespace {
+
+static_assert(std::is_trivially_copyable_v<QColor>, "a colour's bytes are all of its value");
+
+// Whether the fields of two styles, the first colour to the widget height,
+// hold the same bytes: then each field holds the same value. Most nodes are
+// made under a style that has not changed since the last node, and this
+// answers for them with one comparison of memory instead of one call per
+// colour. Bytes that differ (a colour's padding, say) leave the answer to
+// sameAs.
+bool sameFieldBytes(const NodeStyle& a, const NodeStyle& b)
+{
+    const auto* first = reinterpret_cast<const unsigned char*>(&a.GradientColor0);
+    const auto* end = reinterpret_cast<const unsigned char*>(&a.DefaultWidgetHeight + 1);
+    return std::memcmp(first, &b.GradientColor0, static_cast<std::size_t>(end - first)) == 0;
+}
 
 // A copy of the style set's node style, the same copy as long as the set's
 // style stays the same. Nodes may be made on any thread.
@@ -17,7 +36,7 @@ std::shared_ptr<const NodeStyle> currentNodeStyle()
     static std::shared_ptr<const NodeStyle> last;
     const std::lock_guard<std::mutex> lock(mutex);
     const NodeStyle& current = StyleSet::nodeStyle();
-    if (!last || !last->sameAs(current))
+    if (!last || (!sameFieldBytes(*last, current) && !last->sameAs(current)))
         last = std::make_shared<const NodeStyle>(current);
     return last;
 }

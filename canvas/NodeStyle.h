@@ -28,6 +28,8 @@ public:
     // Whether every one of the 30 fields holds the same value.
     bool sameAs(const NodeStyle& other) const;
 
+    // The fields stay in one run from GradientColor0 to DefaultWidgetHeight
+    // (a new node compares that run of bytes with the last node's style).
     QColor GradientColor0;
     QColor GradientColor1;
     QColor GradientColor2;

@@ -58,7 +58,7 @@ QHBoxLayout* ActionNodeParameter::createRowWidgets()
     m_picker->fillActionsTree();
     m_picker->selectAction(currentAction());
     m_updating = false;
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     connect(m_picker, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ActionNodeParameter::onValueIndexChanged);
 
@@ -111,7 +111,7 @@ bool ActionNodeParameter::loadFromJson(const QJsonObject& in)
 {
     if (!BaseNodeParameter::loadFromJson(in))
         return false;
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     return true;
 }
 

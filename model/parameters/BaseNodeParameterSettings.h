@@ -99,12 +99,17 @@ protected:
         copy->copyFrom(self);
         return copy;
     }
-    // The `sharedClone` of such a type: the same copy, made with its share count.
+    // The `sharedClone` of such a type: the same copy, made with its share
+    // count. Only for a class whose members are the common fields and its
+    // type fields: its copy constructor then copies what copyFrom copies, in
+    // one pass instead of a walk of the field table (operands are made from
+    // their template this way, two or more to a node), and removable, which
+    // copyFrom leaves alone, starts unset as in a new object.
     template<class Derived>
     static QSharedPointer<BaseNodeParameterSettings> sharedCloneAs(const Derived& self)
     {
-        auto copy = QSharedPointer<Derived>::create();
-        copy->copyFrom(self);
+        auto copy = QSharedPointer<Derived>::create(self);
+        copy->removable = false;
         return copy;
     }
 

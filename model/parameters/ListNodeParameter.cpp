@@ -132,7 +132,7 @@ QHBoxLayout* ListNodeParameter::createRowWidgets()
 
 void ListNodeParameter::onValueIndexChanged(int index)
 {
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     setOptionIndex(typedSettings()->rowToOption(index));
 }
 
@@ -182,7 +182,7 @@ bool ListNodeParameter::loadFromJson(const QJsonObject& in)
         }
         refreshValueWidgets();
     }
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     return true;
 }
 

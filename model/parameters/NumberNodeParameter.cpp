@@ -1,5 +1,7 @@
 #include "model/parameters/NumberNodeParameter.h"
 
+#include "model/parameters/DecimalNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/parameters/NumberNodeParameterSettings.h"
 #include "model/parameters/items/DecimalNodeWidgetItem.h"
 #include "model/parameters/items/IntegerNodeWidgetItem.h"
@@ -9,13 +11,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <typeinfo>
 
 namespace {
 template<typename T> struct NumberTypes;
 
 template<> struct NumberTypes<std::int32_t>
 {
+    using Settings = IntegerNodeParameterSettings;
     using PortData = IntegerNodePortData;
     using NodeData = IntegerNodeData;
     using Item = IntegerNodeWidgetItem;
@@ -29,6 +35,7 @@ template<> struct NumberTypes<std::int32_t>
 
 template<> struct NumberTypes<double>
 {
+    using Settings = DecimalNodeParameterSettings;
     using PortData = DecimalNodePortData;
     using NodeData = DecimalNodeData;
     using Item = DecimalNodeWidgetItem;
@@ -44,8 +51,14 @@ template<> struct NumberTypes<double>
 
 // The default of number settings; settings of another type throw before any
 // holder is made, so that they leave nothing behind.
+// Settings of the type's own class, as nearly all are, are known by their
+// class alone, without the walk of the class tree a cast to the number
+// settings takes.
 template<typename T> T defaultOf(const QSharedPointer<BaseNodeParameterSettings>& settings)
 {
+    using Own = typename NumberTypes<T>::Settings;
+    if (settings && typeid(*settings) == typeid(Own))
+        return static_cast<const Own&>(*settings).defaultValue;
     return settingsRefAs<NumberNodeParameterSettings<T>>(settings).defaultValue;
 }
 
@@ -56,6 +69,33 @@ template<typename T> QSharedPointer<BaseNodePortData> numberHolder(T value)
     auto holder = QSharedPointer<typename NumberTypes<T>::PortData>::create();
     holder->assign(value);
     return holder;
+}
+
+// A holder of value that parameters made on this thread share as their
+// previous value until their first change (ValueNodeParameter): the nodes
+// of a type start from the same defaults, and each would otherwise make a
+// holder of its own that nothing writes before the node is edited. The
+// last few defaults asked for are kept (a node's inputs may have several);
+// a value of other bits (another default, or -0.0 for 0.0) takes the place
+// of the oldest.
+template<typename T> QSharedPointer<BaseNodePortData> sharedDefaultHolder(T value)
+{
+    struct Kept
+    {
+        T value{};
+        QSharedPointer<BaseNodePortData> holder;
+    };
+    constexpr int kKept = 4;
+    thread_local std::array<Kept, kKept> kept;
+    thread_local int oldest = 0;
+    for (const Kept& entry : kept)
+        if (entry.holder && std::memcmp(&entry.value, &value, sizeof(T)) == 0)
+            return entry.holder;
+    Kept& entry = kept[oldest];
+    oldest = (oldest + 1) % kKept;
+    entry.value = value;
+    entry.holder = numberHolder(value);
+    return entry.holder;
 }
 } // namespace
 
@@ -70,7 +110,7 @@ NumberNodeParameter<T>::NumberNodeParameter(bool creationFlag,
                                             QSharedPointer<BaseNodeParameterSettings> settings,
                                             T defaultValue)
     : ValueNodeParameter(creationFlag, std::move(settings), numberHolder(defaultValue),
-                         numberHolder(defaultValue))
+                         sharedDefaultHolder(defaultValue), true)
 {}
 
 template<typename T> T NumberNodeParameter<T>::currentValue() const

@@ -3,6 +3,7 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
 #include "model/types/BaseNodePortData.h"
+#include "model/types/TypesRegistry.h"
 #include "model/widgets/FocusCheckBox.h"
 
 #include <QHBoxLayout>
@@ -18,18 +19,29 @@ ValueNodeParameter::ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNod
 
 ValueNodeParameter::ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
                                        QSharedPointer<BaseNodePortData> value,
-                                       QSharedPointer<BaseNodePortData> previousValue)
+                                       QSharedPointer<BaseNodePortData> previousValue, bool previousShared)
     : BaseNodeParameter(creationFlag, std::move(settings))
     , m_previousValue(std::move(previousValue))
+    , m_previousShared(previousShared)
 {
     m_value = std::move(value);
 }
 
 ValueNodeParameter::~ValueNodeParameter() = default;
 
+void ValueNodeParameter::keepValueAsPrevious()
+{
+    if (m_previousShared) {
+        // The shared holder stays as the other parameters see it.
+        m_previousValue.reset(TypesRegistry::instance()->createPortData(m_previousValue->typeId()));
+        m_previousShared = false;
+    }
+    m_previousValue->copyValueFrom(*m_value);
+}
+
 void ValueNodeParameter::notifyPropertyChanged(int index)
 {
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     BaseNodeParameter::notifyPropertyChanged(index);
 }
 
@@ -65,7 +77,7 @@ void ValueNodeParameter::onUserValueChanged(QtNodes::AbstractNodeWidgetItem*)
 {
     if (!m_bodyItem)
         return;
-    m_previousValue->copyValueFrom(*m_value);
+    keepValueAsPrevious();
     takeItemValue();
     previousUseValue = useValue;
     emit nodePropertyChanged(m_settings->index);

@@ -21,10 +21,14 @@ public:
     ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
                        BaseNodePortData* value, BaseNodePortData* previousValue);
     // The same with both holders already shared (made with their share
-    // count in one allocation); they must not be the same holder.
+    // count in one allocation); they must not be the same holder. With
+    // previousShared the previous-value holder may be held by other
+    // parameters too (the default of their type, which many nodes start
+    // from): it is only read until the parameter's first change, which
+    // gives the parameter a holder of its own.
     ValueNodeParameter(bool creationFlag, QSharedPointer<BaseNodeParameterSettings> settings,
-                       QSharedPointer<BaseNodePortData> value,
-                       QSharedPointer<BaseNodePortData> previousValue);
+                       QSharedPointer<BaseNodePortData> value, QSharedPointer<BaseNodePortData> previousValue,
+                       bool previousShared = false);
     ~ValueNodeParameter() override;
 
     void notifyPropertyChanged(int index) override;
@@ -32,7 +36,8 @@ public:
     void setValueEnabled(bool on) override;
     QSharedPointer<BaseNodeWidgetItem> bodyItem() override;
 
-    QSharedPointer<BaseNodePortData> previousValue() const { return m_previousValue; }
+    // The value before the last change (the type's default before any).
+    QSharedPointer<const BaseNodePortData> previousValue() const { return m_previousValue; }
 
 public slots:
     // The user changed the value in the node body.
@@ -50,8 +55,14 @@ protected:
     // row starts with its value disabled unless the settings are checked
     // and the input is unlinked.
     QHBoxLayout* assembleRow(QLabel* label, QWidget* valueWidget);
+    // The previous value becomes the current one (before a change, and
+    // after a load that starts the undo history anew).
+    void keepValueAsPrevious();
 
-    QSharedPointer<BaseNodePortData> m_previousValue;
     QPointer<QLabel> m_rowLabel;
     QPointer<QWidget> m_valueWidget;
+
+private:
+    QSharedPointer<BaseNodePortData> m_previousValue;
+    bool m_previousShared = false;
 };

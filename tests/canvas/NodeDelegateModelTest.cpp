@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace QtNodes;
 
 namespace {
@@ -110,6 +112,44 @@ TEST(CanvasNodeDelegateModel, NodesMadeUnderTheSameStyleShareOneCopy)
     MinimalModel fourth;
     EXPECT_TRUE(fourth.nodeStyle().sameAs(first.nodeStyle()));
     EXPECT_FALSE(fourth.nodeStyle().sameAs(third.nodeStyle()));
+}
+
+// Any one field of the set's style changed, the first and last colour, a
+// size and the last field among them, gives the next node a copy with it;
+// the same style set again keeps the shared copy.
+TEST(CanvasNodeDelegateModel, AChangeOfAnyFieldGivesNewNodesTheirOwnCopy)
+{
+    const NodeStyle saved = StyleSet::nodeStyle();
+    const struct
+    {
+        const char* name;
+        std::function<void(NodeStyle&)> change;
+        std::function<bool(const NodeStyle&)> changed;
+    } fields[] = {
+        {"GradientColor0", [](NodeStyle& s) { s.GradientColor0 = QColor(9, 8, 7); },
+         [](const NodeStyle& s) { return s.GradientColor0 == QColor(9, 8, 7); }},
+        {"ErrorColor", [](NodeStyle& s) { s.ErrorColor = QColor(1, 2, 3, 4); },
+         [](const NodeStyle& s) { return s.ErrorColor == QColor(1, 2, 3, 4); }},
+        {"Opacity", [](NodeStyle& s) { s.Opacity += 0.25f; },
+         [&](const NodeStyle& s) { return s.Opacity == saved.Opacity + 0.25f; }},
+        {"DefaultWidgetHeight", [](NodeStyle& s) { s.DefaultWidgetHeight += 3; },
+         [&](const NodeStyle& s) { return s.DefaultWidgetHeight == saved.DefaultWidgetHeight + 3; }},
+    };
+    for (const auto& field : fields) {
+        MinimalModel before;
+        field.change(StyleSet::nodeStyle());
+        MinimalModel after;
+        EXPECT_NE(&after.nodeStyle(), &before.nodeStyle()) << field.name;
+        EXPECT_TRUE(field.changed(after.nodeStyle())) << field.name;
+        EXPECT_FALSE(field.changed(before.nodeStyle())) << field.name;
+        StyleSet::setNodeStyle(saved);
+    }
+    MinimalModel first;
+    StyleSet::setNodeStyle(saved);
+    MinimalModel second;
+    EXPECT_TRUE(second.nodeStyle().sameAs(first.nodeStyle()));
+    EXPECT_EQ(&second.nodeStyle(), &first.nodeStyle());
+    StyleSet::setNodeStyle(saved);
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 
 #include <rapidjson/document.h>
 
+#include <functional>
+
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/VariableParamsCountNodeModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
+#include "model/parameters/IntegerNodeParameterSettings.h"
 #include "tests/catalogue/support/TestNodeTypes.h"
 #include "tests/model/nodes/support/ChangeRecorder.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
@@ -367,6 +370,105 @@ TEST(VariableOperandsPrototype, AParsedRecordLoadsAsItsQtConversion)
     const auto retemplated = makeNode();
     retemplated->setDynamicParameterSettings(settingsFromDeclaration(integerInput(0, "", "").byDefault(3)));
     EXPECT_FALSE(retemplated->loadParsedRecord(parsed).has_value());
+}
+
+// What a node shows of itself: its file form, and per input the whole
+// definition (removable too), the state before the last change, the state
+// now, and the input names.
+QByteArray nodeState(VariableParamsCountNodeModel& node)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << QJsonDocument(node.save()).toJson(QJsonDocument::Compact);
+    for (int i = 0; i < node.inputCount(); ++i) {
+        const QSharedPointer<BaseNodeParameter> input = node.parameter(i);
+        input->settings()->saveToStream(out, SettingsPart::All);
+        out << input->settings()->removable;
+        input->savePreviousState(out);
+        input->saveToStream(out);
+    }
+    out << portNames(node);
+    return bytes;
+}
+
+// Nodes of a type are made from its prototype and share what they can with
+// it; whatever one node's edit changes stays that node's own: neither its
+// prototype (a node made afterwards) nor a node made before sees it.
+TEST(VariableOperandsPrototype, AnEditOfANodeReachesNeitherItsPrototypeNorAnotherNode)
+{
+    ensureParameterTypes();
+    NodeDescription d = describeTestSumIntegersNode();
+    d.addParameter(integerInput(0, "Start:", "start").byDefault(5).range(-10, 10));
+    using Node = VariableParamsCountNodeModel;
+    const auto integerDefinition = [](Node& node, int operand) -> IntegerNodeParameterSettings& {
+        return settingsRefAs<IntegerNodeParameterSettings>(node.operand(operand)->settings());
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(Node&)> edit;
+    } edits[] = {
+        {"an operand's value", [](Node& n) { n.operand(0)->setValue<std::int32_t>(77); }},
+        {"an operand's use-value flag", [](Node& n) { n.operand(1)->useValue = !n.operand(1)->useValue; }},
+        {"an operand's state before its change",
+         [](Node& n) {
+             n.operand(1)->setValue<std::int32_t>(12);
+             n.operand(1)->notifyPropertyChanged(n.fixedCount() + 1);
+         }},
+        {"an operand's default and range",
+         [&](Node& n) {
+             integerDefinition(n, 0).defaultValue = 9;
+             integerDefinition(n, 0).minimum = -3;
+             integerDefinition(n, 1).units = QStringLiteral("px");
+         }},
+        {"an operand's caption, key and tool tip",
+         [](Node& n) {
+             n.operand(1)->settings()->caption = QStringLiteral("Edited:");
+             n.operand(1)->settings()->id = QStringLiteral("edited");
+             n.operand(0)->settings()->tooltip = QStringLiteral("tip");
+         }},
+        {"an operand's remove button", [](Node& n) { n.operand(0)->settings()->removable = false; }},
+        {"an operand added before the others", [](Node& n) { n.addOperand(0, false); }},
+        {"an operand removed", [](Node& n) { n.removeOperand(0); }},
+        {"the fixed input's value", [](Node& n) { n.parameter(0)->setValue<std::int32_t>(-4); }},
+        {"a record read",
+         [](Node& n) {
+             EXPECT_TRUE(n.load(QJsonDocument::fromJson(R"({"parameters": {"start": {"value": 3}},
+                 "dyn_parameters": {"op1": {"value": 1}, "op2": {"value": 2}, "op3": {"value": 3}},
+                 "dyn_count": 3})")
+                                    .object()));
+         }},
+    };
+    for (const auto& c : edits) {
+        const auto prototype = prototypeFromDescription(d);
+        const auto make = [&] { return std::dynamic_pointer_cast<Node>(prototype->clone(false)); };
+        const auto before = make();
+        const QByteArray made = nodeState(*before);
+        const auto edited = make();
+        ASSERT_EQ(nodeState(*edited), made) << c.name;
+        c.edit(*edited);
+        EXPECT_NE(nodeState(*edited), made) << c.name << ": the edit shows in the edited node";
+        EXPECT_EQ(nodeState(*before), made) << c.name << ": a node made before";
+        EXPECT_EQ(nodeState(*make()), made) << c.name << ": a node made afterwards";
+    }
+
+    // Inputs that start from the same default keep their own previous
+    // values, in one node and across nodes.
+    const auto prototype = prototypeFromDescription(d);
+    const auto previousState = [](BaseNodeParameter& input) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        input.savePreviousState(out);
+        return bytes;
+    };
+    const auto first = std::dynamic_pointer_cast<Node>(prototype->clone(false));
+    const auto second = std::dynamic_pointer_cast<Node>(prototype->clone(false));
+    const QByteArray fresh = previousState(*first->operand(0));
+    first->operand(1)->setValue<std::int32_t>(12);
+    first->operand(1)->notifyPropertyChanged(first->fixedCount() + 1);
+    EXPECT_NE(previousState(*first->operand(1)), fresh);
+    EXPECT_EQ(previousState(*first->operand(0)), fresh) << "another input of the edited node";
+    EXPECT_EQ(previousState(*second->operand(1)), fresh) << "the same input of another node";
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
+#include "model/parameters/DecimalNodeParameterSettings.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
+#include "model/parameters/StringNodeParameterSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -379,6 +381,52 @@ TEST(SettingsClone, KeepsClassAndFields)
         EXPECT_EQ(copy->type(), original->type()) << type.name;
         EXPECT_EQ(typeid(*copy), typeid(*original)) << type.name;
         EXPECT_TRUE(copy->equals(*original)) << type.name;
+    }
+}
+
+// The shared copy that operands are made with: every field of the original
+// but removable, the same class, and a copy of its own (an edit of either
+// side leaves the other as it was).
+TEST(SettingsClone, SharedCopyIsEqualIndependentAndNotRemovable)
+{
+    const SettingsType types[] = {
+        kTypes[1],
+        kTypes[2],
+        {"Decimal", [] { return new DecimalNodeParameterSettings(); },
+         [] {
+             return new DecimalNodeParameterSettings(5, "Size:", "size", 2.5, "tip", -1.25, 1e6, 0.5, " px",
+                                                     "Automatic", true, true);
+         }},
+        {"String", [] { return new StringNodeParameterSettings(); },
+         [] {
+             auto* s = new StringNodeParameterSettings(6, "Code:", "code", "line \u00e9", "tip", true, false);
+             s->textType = 1;
+             return s;
+         }},
+    };
+    for (const SettingsType& type : types) {
+        SettingsPtr original(type.makeFilled());
+        original->removable = true;
+        const QSharedPointer<BaseNodeParameterSettings> copy = original->sharedClone();
+        ASSERT_TRUE(copy) << type.name;
+        EXPECT_EQ(typeid(*copy), typeid(*original)) << type.name;
+        EXPECT_TRUE(copy->equals(*original)) << type.name;
+        EXPECT_EQ(copy->index, original->index) << type.name;
+        EXPECT_FALSE(copy->removable) << type.name;
+        const SettingsPtr plain(original->clone());
+        EXPECT_TRUE(copy->equals(*plain)) << type.name;
+
+        const SettingsPtr blank(type.makeDefault());
+        copy->copyFrom(*blank);
+        copy->caption = QStringLiteral("edited");
+        const SettingsPtr filled(type.makeFilled());
+        EXPECT_TRUE(original->equals(*filled)) << type.name << ": the copy's edit reached the original";
+        EXPECT_FALSE(copy->equals(*filled)) << type.name;
+
+        const QSharedPointer<BaseNodeParameterSettings> second = filled->sharedClone();
+        filled->copyFrom(*blank);
+        filled->id.append(QStringLiteral("x"));
+        EXPECT_TRUE(second->equals(*original)) << type.name << ": the original's edit reached the copy";
     }
 }
 
