@@ -259,9 +259,8 @@ void paintConstructionConnection(QPainter* painter, const ConnectionGraphicsObje
 
 namespace {
 
-// A connection seen from afar: a plain line of one device pixel in its colour
-// (the selected colour when selected) from its out end through its waypoints
-// to its in end, without antialiasing, halo or dashes.
+// The colour of a connection seen from afar: its own, or the selected colour
+// when selected.
 QColor plainConnectionColor(const ConnectionGraphicsObject& item)
 {
     const ConnectionStyle& style = StyleSet::connectionStyle();
@@ -272,6 +271,9 @@ QColor plainConnectionColor(const ConnectionGraphicsObject& item)
     return item.isSelected() ? style.selectedColor() : style.normalColor();
 }
 
+// A connection seen from afar: a plain line of one device pixel in its colour
+// from its out end through its waypoints to its in end, without
+// antialiasing, halo or dashes.
 void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
 {
     QPen pen(plainConnectionColor(item), 1);

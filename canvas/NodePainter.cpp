@@ -110,7 +110,6 @@ bool textReadable(const QPainter* painter)
     return QFontMetricsF(painter->font()).height() * lod >= MinimumReadableTextHeight;
 }
 
-
 void paintNode(QPainter* painter, NodeGraphicsObject& node)
 {
     node.followPainterFont(painter->font());
@@ -161,7 +160,6 @@ std::uint32_t farOutlineStyleGeneration(const NodeStyle& style)
     // costs a paint of thousands of nodes little (one style, read often).
     struct Seen
     {
-        const NodeStyle* style = nullptr;
         QColor colors[14];
         float penWidth = 0;
         float diameter = 0;
@@ -169,8 +167,7 @@ std::uint32_t farOutlineStyleGeneration(const NodeStyle& style)
 
         bool operator==(const Seen& other) const
         {
-            if (style != other.style || penWidth != other.penWidth || diameter != other.diameter ||
-                dataColors != other.dataColors)
+            if (penWidth != other.penWidth || diameter != other.diameter || dataColors != other.dataColors)
                 return false;
             for (int i = 0; i < 14; ++i)
                 if (colors[i] != other.colors[i])
@@ -180,8 +177,7 @@ std::uint32_t farOutlineStyleGeneration(const NodeStyle& style)
     };
     static Seen seen;
     static std::uint32_t generation = 1;
-    const Seen now{&style,
-                   {style.NormalNodeBoundaryColor, style.NormalNodeBackgroundColor,
+    const Seen now{{style.NormalNodeBoundaryColor, style.NormalNodeBackgroundColor,
                     style.NormalNodeBackgroundShadowColor, style.LibraryNodeBounadryColor,
                     style.LibraryNodeBackgroundColor, style.LibraryNodeBackgroundShadowColor,
                     style.CustomNodeBounadryColor, style.CustomNodeBackgroundColor,

@@ -26,9 +26,6 @@ public:
         , m_asked(index.size())
     {}
 
-    // The index of the named port of the node under id on side; -1 when the
-    // node or the port is not there. node is set to the model (null when
-    // none).
     // Starts fetching the memory of the node under id, which is asked for
     // soon.
     void prefetch(NodeId id) const
@@ -41,6 +38,9 @@ public:
             __builtin_prefetch(bytes + offset);
     }
 
+    // The index of the named port of the node under id on side; -1 when the
+    // node or the port is not there. node is set to the model (null when
+    // none).
     int port(NodeId id, const QString& name, PortType side, BaseNodeDataModel*& node)
     {
         const std::size_t place = m_index.placeOf(id);
