@@ -76,7 +76,14 @@ QString MainWindow::readActionCaption(const QString& fileName) const
 
 void MainWindow::writeActionCaption(const QString& fileName, const QString& caption)
 {
-    ActionCaptionCodec::writeCaption(fileName, caption);
+    QString reason;
+    if (ActionCaptionCodec::writeCaption(fileName, caption, &reason) || reason.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(fileName);
+    qWarning("The caption could not be written into %s: %s", qPrintable(path), qPrintable(reason));
+    showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                tr("The new caption could not be written into %1 (%2). The file keeps its old caption.")
+                    .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
 }
 
 QModelIndex MainWindow::currentActionsCategory() const

@@ -3,26 +3,23 @@
 // and the active document takes the path as its file unless it saved a copy.
 #include "platform/memhost/HostSaving.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostErrors.h"
+#include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
 
-// Writes content at path; false when the file cannot be made. A cloud alias
-// names no file of this machine and is only recorded.
+// Saves content at path whole; false, the old file kept, when it cannot be
+// saved. A cloud alias names no file of this machine and is only recorded.
 bool writeFile(const HostValue& file, const std::string& content)
 {
     if (file.cloudAlias)
         return true;
-    std::ofstream out(std::filesystem::u8path(utf16ToUtf8(file.text)), std::ios::binary | std::ios::trunc);
-    out << content;
-    return static_cast<bool>(out);
+    std::string reason;
+    return saveWholeFile(utf16ToUtf8(file.text), content, reason);
 }
 
 OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor&)

@@ -3,8 +3,8 @@
 // image-stack renderers, and "rasterizeLayer" / "rasterizeAll", which make a
 // layer a plain pixel layer. A smart object layer has the layerKind 5 and
 // its "smartObject" object ('Lnkd', 'Lnk ', "linkMissing", "linkChanged").
-#include <fstream>
 
+#include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/LayerStructureEvents.h"
@@ -59,9 +59,10 @@ void linkTo(MemHost& host, HostLayer& layer, const std::u16string& path)
 
 OSErr writeContents(const HostLayer& layer, const std::u16string& path)
 {
-    std::ofstream out(utf16ToUtf8(path), std::ios::binary);
-    out << "smart object contents of " << utf16ToUtf8(layer.name) << "\n";
-    return out ? noErr : kHostErrBadParameter;
+    std::string reason;
+    return saveWholeFile(utf16ToUtf8(path), "smart object contents of " + utf16ToUtf8(layer.name) + "\n", reason)
+               ? noErr
+               : kHostErrBadParameter;
 }
 
 // Played with no descriptor, a file command asks for its file in the

@@ -16,6 +16,8 @@
 #include "model/registry/BrindlewickRegistry.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -452,6 +454,29 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
     EXPECT_EQ(readAll(path("inside.bwb")), inside);
     EXPECT_FALSE(QFile::exists(path("fromDamaged.bwb")));
 }
+
+class ExportRefusedSave : public ExportTest, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(ExportRefusedSave, KeepsTheOldTargetAndSaysWhy)
+{
+    QByteArray action = sampleAction();
+    if (action.size() < GetParam().minimumBytes)
+        action.replace("Two blurs", QByteArray(GetParam().minimumBytes, 'd'));
+    const QString source = writeTestFile(m_dir, "sample.bwf", action);
+    const QByteArray old("an older export");
+    const QString target = writeTestFile(m_dir, "out.bwf", old);
+    ActionExport exported;
+    QString error;
+    ASSERT_TRUE(exported.load(source, error)) << error.toStdString();
+    EXPECT_FALSE(underFileSizeLimit(GetParam().limit, [&] { return exported.save(target, error); }));
+    EXPECT_EQ(error.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(folderEntries(m_dir.path()), (QStringList{"out.bwf", "sample.bwf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExportRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 TEST_F(ExportTest, ALibraryNodeNoLongerInstalledStaysALibraryNodeAndIsNamed)
 {

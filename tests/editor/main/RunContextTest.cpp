@@ -12,6 +12,8 @@
 #include "model/parameters/BaseNodeParameter.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -238,5 +240,27 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";
 }
+
+class CaptionRefusedSave : public RunContextTest, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(CaptionRefusedSave, KeepsTheFileWithItsOldCaptionAndSaysWhy)
+{
+    installActionFileCaptions();
+    const QString path = write("named.bwf", action("Stored caption", kCount));
+    const QByteArray old = fileBytes(path);
+    const QString caption(std::max(1, GetParam().minimumBytes - int(old.size())), QLatin1Char('c'));
+    QString reason;
+    const bool written =
+        underFileSizeLimit(GetParam().limit, [&] { return ActionCaptionCodec::writeCaption(path, caption, &reason); });
+    ActionCaptionCodec::uninstall();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(folderEntries(m_dir.path()), QStringList{"named.bwf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptionRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 } // namespace
