@@ -159,8 +159,10 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     }
 
     qInfo() << "Action [" << m_currentActionCaption << " (" << path << ")] started.";
-    if (m_libraries && m_libraries->needsSave() && !m_libraries->saveLibraries())
-        qWarning() << "The modified libraries could not all be saved before the action started.";
+    QString libraryProblems;
+    if (m_libraries && m_libraries->needsSave() && !m_libraries->saveLibraries(&libraryProblems))
+        qWarning().noquote() << "The modified libraries could not all be saved before the action started:"
+                             << libraryProblems;
 
     const QByteArray message =
         ActionStartRequester::makeStartRequest(path, context->parametersText(), m_groupPhotoshopActions);
