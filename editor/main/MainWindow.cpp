@@ -8,6 +8,7 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
+#include "editor/main/ConfigFolderLock.h"
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     : QMainWindow(nullptr)
     , m_configPath(configPath.isEmpty() ? ActionsConfig::defaultPath() : configPath)
     , m_session(session)
+    , m_configLock(std::make_unique<ConfigFolderLock>(m_configPath))
 {
     startCommandServer();
     setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
@@ -187,6 +189,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // The node libraries, which the plug-in reads itself: it asks for their
     // list (256) and whether they changed (257).
     m_libraries = std::make_unique<LibraryCollection>();
+    m_libraries->setReadOnly(configReadOnly());
     // The window loads the libraries into its list.
     m_librariesWindow = new LibrariesWindow(this, *m_libraries);
     holdPolishUntilShown(m_librariesWindow);
@@ -219,6 +222,21 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this,
             [this] { saveActionsConfig(m_categoriesView->currentIndex().row()); });
+
+    if (configReadOnly()) {
+        const QString text = m_configLock->refusal();
+        qWarning("%s", qPrintable(text));
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text.toHtmlEscaped(), QMessageBox::Ok,
+                                    this);
+        box->setObjectName(QStringLiteral("configInUseBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+bool MainWindow::configReadOnly() const
+{
+    return !m_configLock->held();
 }
 
 MainWindow::~MainWindow()
@@ -438,7 +456,8 @@ void MainWindow::loadActionsConfig(int& selected)
 
 bool MainWindow::saveActionsConfig(int selected)
 {
-    if (!m_model)
+    // The user was told at start that this window saves nothing.
+    if (!m_model || configReadOnly())
         return false;
     QString reason;
     const bool saved = ActionsConfig::save(m_configPath, *m_model->root(), selected, &reason);

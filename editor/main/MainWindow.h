@@ -21,6 +21,7 @@ class AboutDialog;
 class ActionSceneContext;
 class BrindlewickEditor;
 class GuiCommandServices;
+class ConfigFolderLock;
 class LibraryCollection;
 class PhotoshopPluginCommandsProcessor;
 class ProgressForm;
@@ -67,6 +68,8 @@ public:
     QMenu* menuNamed(const QString& title) const;
     QSplitter* splitter() const { return m_splitter; }
     const QString& configPath() const { return m_configPath; }
+    // Another editor keeps the configuration folder: nothing is saved there.
+    bool configReadOnly() const;
     qint64 nextId() const { return m_nextId; }
     int actionOnDoubleClick() const;
     bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
@@ -323,6 +326,9 @@ private:
     GuiCommandServices* m_commandServices = nullptr;
     QString m_commandServerProblem;
     std::unique_ptr<LibraryCollection> m_libraries;
+    // Taken before the configuration is read: without it this window writes
+    // neither "actions.config" nor the libraries.
+    std::unique_ptr<ConfigFolderLock> m_configLock;
     QMap<QString, std::shared_ptr<RunScriptSceneContext>> m_runContexts;
     QString m_currentActionCaption;
     QString m_currentActionPath;

@@ -10,14 +10,18 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
+#include "editor/main/ConfigFolderLock.h"
+#include "files/library/LibraryCollection.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +34,7 @@
 #include <memory>
 
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/RefusedSaves.h"
 
 namespace {
 
@@ -242,6 +247,68 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
     window.onCategoryAdd();
     waitForSave();
     EXPECT_EQ(boxes().size(), 1);
+}
+
+// Two editors with one home on two displays, each importing 30 actions: the
+// second finds the folder kept by the first, says so and saves nothing, so
+// that the first one's actions are what the file lists after both quit, in
+// either order.
+TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
+{
+    const auto importThirty = [&](MainWindow& window, const QString& prefix) {
+        QStringList files;
+        for (int i = 0; i < 30; ++i) {
+            files << m_dir.filePath(QStringLiteral("%1-%2.bwf").arg(prefix).arg(i));
+            QFile file(files.last());
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        EXPECT_TRUE(window.importActionFiles(files));
+    };
+    const auto listedFiles = [&] {
+        QStringList files;
+        const ActionsConfig::Loaded loaded = ActionsConfig::load(configPath());
+        for (const ActionTreeItem* category : loaded.root->categories())
+            for (const ActionTreeItem* action : category->actions())
+                files << QFileInfo(action->fileName()).fileName();
+        return files;
+    };
+    const auto inUseBoxes = [](const MainWindow& window) {
+        return window.findChildren<QMessageBox*>(QStringLiteral("configInUseBox"));
+    };
+    for (const bool firstQuitsFirst : {true, false}) {
+        SCOPED_TRACE(firstQuitsFirst ? "the first quits first" : "the second quits first");
+        QFile::remove(configPath());
+        auto first = std::make_unique<MainWindow>(configPath());
+        auto second = std::make_unique<MainWindow>(configPath());
+        EXPECT_FALSE(first->configReadOnly());
+        EXPECT_TRUE(inUseBoxes(*first).isEmpty());
+        ASSERT_TRUE(second->configReadOnly());
+        ASSERT_EQ(inUseBoxes(*second).size(), 1);
+        EXPECT_TRUE(inUseBoxes(*second)[0]->text().contains(
+            QStringLiteral("Another Brindlewick (process %1").arg(QCoreApplication::applicationPid())))
+            << inUseBoxes(*second)[0]->text().toStdString();
+        EXPECT_TRUE(second->libraries()->readOnly());
+
+        importThirty(*first, QStringLiteral("first"));
+        importThirty(*second, QStringLiteral("second"));
+        if (firstQuitsFirst) {
+            first.reset();
+            const QByteArray written = fileBytes(configPath());
+            second.reset();
+            EXPECT_EQ(fileBytes(configPath()), written);
+        } else {
+            second.reset();
+            first.reset();
+        }
+        const QStringList files = listedFiles();
+        ASSERT_EQ(files.size(), 30);
+        EXPECT_TRUE(files.filter(QStringLiteral("second-")).isEmpty());
+        EXPECT_FALSE(QFile::exists(ConfigFolderLock::lockPathFor(configPath())));
+    }
+    // Once both have quit, the next editor keeps the folder again.
+    MainWindow next(configPath());
+    EXPECT_FALSE(next.configReadOnly());
+    EXPECT_TRUE(inUseBoxes(next).isEmpty());
 }
 
 TEST_F(MainWindowTest, RemovingSelectedActionsLeavesTheOthers)
