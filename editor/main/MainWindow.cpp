@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -703,12 +704,19 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
-    if (m_scriptRunning)
+    // Only a run still waiting for its finished notice was cut short; the
+    // window is closing, so no box holds it open.
+    if (m_finishAwaited)
         endRunWithoutNotice(tr("Photoshop closed while the action [%1] was running: the action may not have "
                                "finished.")
-                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
-                                                                       : m_currentActionCaption)
-                                         .toHtmlEscaped()));
+                                .arg(currentActionName().toHtmlEscaped()),
+                            false);
+    // The boxes and prompts open now (the end box of a run, say) wait for
+    // answers that no longer matter: they go with the window, which stays
+    // open only for an action editor that asks to save its changes.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible() && dialog->isModal())
+            dialog->done(QDialog::Rejected);
     close();
 }
 

@@ -230,9 +230,12 @@ private:
     // Closes the progress form without a cancel request.
     void closeProgressForm();
     // A run whose plug-in stopped answering (it crashed, was killed or hangs)
-    // before its finished notice: the form closes and the user is told.
+    // before its finished notice: the form closes and the user is told, in a
+    // box unless the window is closing anyway.
     void checkRunningLink();
-    void endRunWithoutNotice(const QString& reason);
+    void endRunWithoutNotice(const QString& reason, bool showBox = true);
+    // The current action as the user knows it: its caption, or its file name.
+    QString currentActionName() const;
 
     enum class MoveAnswer
     {
@@ -328,6 +331,10 @@ private:
     QString m_currentActionPath;
     quint32 m_currentScriptId = 0;
     bool m_scriptRunning = false;
+    // From "started" until the run's finished notice came (or the run was
+    // ended without it). m_scriptRunning stays set a little longer, while
+    // the end box is open.
+    bool m_finishAwaited = false;
     bool m_scriptCanceled = false;
     bool m_startedByShortcut = false;
     QPointer<ProgressForm> m_progressForm;
