@@ -711,12 +711,16 @@ void MainWindow::onPluginClosed()
                                "finished.")
                                 .arg(currentActionName().toHtmlEscaped()),
                             false);
-    // The boxes and prompts open now (the end box of a run, say) wait for
-    // answers that no longer matter: they go with the window, which stays
-    // open only for an action editor that asks to save its changes.
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(top); dialog && dialog->isVisible() && dialog->isModal())
+    // This window's boxes and prompts open now (the end box of a run, say)
+    // wait for answers that no longer matter: they go with the window, which
+    // stays open only for an action editor that asks to save its changes (a
+    // dialog of that editor, with a value half edited, stays too).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (dialog && dialog->isVisible() && dialog->isModal() && dialog->parentWidget() &&
+            dialog->parentWidget()->window() == this)
             dialog->done(QDialog::Rejected);
+    }
     close();
 }
 
