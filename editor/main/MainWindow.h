@@ -355,6 +355,10 @@ private:
         QString title;
     };
     bool m_waitingForStart = false;
+    // The run this wait starts was told started: a finished notice during the
+    // wait without it is an earlier run's (the plug-in numbers the runs of
+    // one file alike), one that ended late.
+    bool m_startedDuringWait = false;
     std::optional<PendingFinish> m_pendingFinish;
     // What the plug-in reported of the current run: whether nodes failed,
     // and why the run ended early (empty while it did not).

@@ -206,6 +206,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         }
     });
     m_waitingForStart = true;
+    m_startedDuringWait = false;
     m_pendingFinish.reset();
     m_runNodesFailed = false;
     m_runEndReason.clear();
@@ -271,6 +272,8 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
 void MainWindow::onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
 {
     m_currentScriptId = scriptID;
+    if (m_waitingForStart)
+        m_startedDuringWait = true;
     BrindlewickLogger* log = BrindlewickLogger::instance();
     emit log->markAllLogOutdated();
     if (scriptTitle.isEmpty())
@@ -294,7 +297,8 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
     if (scriptID != m_currentScriptId)
         return;
     if (m_waitingForStart) {
-        m_pendingFinish = PendingFinish{scriptID, scriptFileName, scriptTitle};
+        if (m_startedDuringWait)
+            m_pendingFinish = PendingFinish{scriptID, scriptFileName, scriptTitle};
         return;
     }
     // A notice for a run already ended here (its plug-in fell silent, then

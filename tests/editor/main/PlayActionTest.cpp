@@ -477,6 +477,33 @@ TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
     EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
 }
 
+// An earlier run of the same action (which the plug-in numbers alike) that
+// this editor stopped waiting for, and that Play found still going, ends just
+// before the next start: its late finished notice does not end the new run.
+TEST_F(PlayActionTest, ALateFinishedNoticeOfAnEarlierRunDoesNotEndTheNextRun)
+{
+    Boxes boxes;
+    connectPlugin();
+    openWindow();
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort, [this](const QByteArray&) {
+        FakeEditorClient late(*pluginSession);
+        late.scriptFinished(9, actionPath, "Make Frame");
+        return std::optional<QByteArray>("started");
+    });
+    window->playAction(actionPath, QString(), true);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->scriptRunning());
+    EXPECT_NE(window->progressForm(), nullptr);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+
+    // The new run's own notices end it.
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    notify([&] { return client->scriptFinished(9, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(boxes.texts.join('|').toStdString(), "Action execution finished!");
+}
+
 TEST_F(PlayActionTest, ShortcutRunsPlayTheirActionEndWithoutABoxAndAreIgnoredDuringARun)
 {
     Boxes boxes;
