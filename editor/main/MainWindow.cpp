@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -722,12 +723,23 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
-    if (m_scriptRunning)
+    // Only a run still waiting for its finished notice was cut short; the
+    // window is closing, so no box holds it open.
+    if (m_finishAwaited)
         endRunWithoutNotice(tr("Photoshop closed while the action [%1] was running: the action may not have "
                                "finished.")
-                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
-                                                                       : m_currentActionCaption)
-                                         .toHtmlEscaped()));
+                                .arg(currentActionName().toHtmlEscaped()),
+                            false);
+    // This window's boxes and prompts open now (the end box of a run, say)
+    // wait for answers that no longer matter: they go with the window, which
+    // stays open only for an action editor that asks to save its changes (a
+    // dialog of that editor, with a value half edited, stays too).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (dialog && dialog->isVisible() && dialog->isModal() && dialog->parentWidget() &&
+            dialog->parentWidget()->window() == this)
+            dialog->done(QDialog::Rejected);
+    }
     close();
 }
 

@@ -233,9 +233,12 @@ private:
     // Closes the progress form without a cancel request.
     void closeProgressForm();
     // A run whose plug-in stopped answering (it crashed, was killed or hangs)
-    // before its finished notice: the form closes and the user is told.
+    // before its finished notice: the form closes and the user is told, in a
+    // box unless the window is closing anyway.
     void checkRunningLink();
-    void endRunWithoutNotice(const QString& reason);
+    void endRunWithoutNotice(const QString& reason, bool showBox = true);
+    // The current action as the user knows it: its caption, or its file name.
+    QString currentActionName() const;
 
     enum class MoveAnswer
     {
@@ -334,6 +337,10 @@ private:
     QString m_currentActionPath;
     quint32 m_currentScriptId = 0;
     bool m_scriptRunning = false;
+    // From "started" until the run's finished notice came (or the run was
+    // ended without it). m_scriptRunning stays set a little longer, while
+    // the end box is open.
+    bool m_finishAwaited = false;
     bool m_scriptCanceled = false;
     bool m_startedByShortcut = false;
     QPointer<ProgressForm> m_progressForm;
@@ -354,6 +361,10 @@ private:
         QString title;
     };
     bool m_waitingForStart = false;
+    // The run this wait starts was told started: a finished notice during the
+    // wait without it is an earlier run's (the plug-in numbers the runs of
+    // one file alike), one that ended late.
+    bool m_startedDuringWait = false;
     std::optional<PendingFinish> m_pendingFinish;
     // What the plug-in reported of the current run: whether nodes failed,
     // and why the run ended early (empty while it did not).

@@ -111,6 +111,13 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
         m_startingRuns.insert(&link);
+        // The stop that came between the "started" answer and this moment
+        // is this run's.
+        if (answeredStarted && m_announced) {
+            m_announced = false;
+            if (m_announcedStopped)
+                link.requestStop();
+        }
     }
     struct Leave
     {
@@ -228,12 +235,26 @@ void ScriptEngine::releasePreviousRun()
     }
 }
 
+void ScriptEngine::announceRun()
+{
+    std::lock_guard<std::mutex> lock(m_currentRunMutex);
+    m_announced = true;
+    m_announcedStopped = false;
+}
+
+void ScriptEngine::stopStartingRuns()
+{
+    for (RunLinkState* starting : m_startingRuns)
+        starting->requestStop();
+    if (m_announced)
+        m_announcedStopped = true;
+}
+
 void ScriptEngine::releaseCurrentScene()
 {
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
-        for (RunLinkState* starting : m_startingRuns)
-            starting->requestStop();
+        stopStartingRuns();
     }
     releasePreviousRun();
 }
@@ -244,8 +265,7 @@ void ScriptEngine::cancelCurrentScene()
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
         run = m_currentRun;
-        for (RunLinkState* starting : m_startingRuns)
-            starting->requestStop();
+        stopStartingRuns();
         if (m_currentLink)
             m_currentLink->requestStop();
     }

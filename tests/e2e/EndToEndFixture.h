@@ -17,7 +17,7 @@ class EndToEndTest : public testing::Test
 protected:
     // pshost first (it makes the link keys), then the editor, linked. More
     // arguments of pshost (a document fixture) come after the default ones.
-    void startBoth(const QStringList& hostArguments = {})
+    void startBoth(const QStringList& hostArguments = {}, const QProcessEnvironment& editorEnvironment = {})
     {
         pshost = std::make_unique<PsHostProcess>(
             user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
@@ -25,7 +25,7 @@ protected:
         // The key file is made once; the editor must read it, not race it.
         for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
             QThread::msleep(20);
-        editor = std::make_unique<DrivenEditor>(user);
+        editor = std::make_unique<DrivenEditor>(user, editorEnvironment);
         ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
         ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
     }

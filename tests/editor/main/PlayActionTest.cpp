@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -388,12 +389,23 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         publisher->stop(closing);
         ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
         EXPECT_EQ(window->progressForm(), nullptr);
-        ASSERT_EQ(boxes.texts.size(), 1);
-        EXPECT_TRUE(boxes.texts[0].contains("Make Frame")) << boxes.texts[0].toStdString();
+        // Silence is told in a box; a plug-in that closes closes the window,
+        // and no box holds it open.
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_TRUE(notices.last().contains("Make Frame") &&
+                    notices.last().contains(closing ? "Photoshop closed" : "stopped answering"))
+            << notices.last().toStdString();
+        if (closing) {
+            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+        } else {
+            ASSERT_EQ(boxes.texts.size(), 1);
+            EXPECT_EQ(boxes.texts[0], notices.last().chopped(4));
+        }
         EXPECT_TRUE(cancel->requests().empty());
         if (closing) {
             EXPECT_FALSE(window->isVisible());
         }
+        notices.clear();
 
         window.reset();
         client.reset();
@@ -404,6 +416,47 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         publisher.reset();
         PluginLinkState.store(kPluginLinkClosed);
     }
+}
+
+// The plug-in closes while the user still reads the box at the end of a run
+// that finished: the run is not told as one that ended without its notice,
+// and the window closes, the box with it.
+TEST_F(PlayActionTest, ThePluginClosingWhileTheEndBoxIsOpenClosesTheWindowAndTellsNoInterruption)
+{
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
+                     &MainWindow::onPluginClosed, Qt::QueuedConnection);
+    QStringList boxes;
+    bool endBoxWasOpen = false;
+    // The end box is really shown and waits for the user, who does not
+    // answer it; every later box is answered at once.
+    const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box)
+            boxes << box->text();
+        if (!box || box->text() != "Action execution finished!" || endBoxWasOpen)
+            return int(QDialog::Accepted);
+        endBoxWasOpen = true;
+        publisher->stop(true);
+        // Ends the wait if nothing else does: the test then fails below.
+        QTimer::singleShot(15000, box, [box] { box->done(QMessageBox::Cancel); });
+        return dialog.exec();
+    });
+    window->playAction(actionPath, QString(), true);
+    ASSERT_TRUE(window->scriptRunning());
+    notify([&] { return client->scriptStarted(3, actionPath, "Make Frame"); });
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(client->scriptFinished(3, actionPath, "Make Frame").has_value());
+    EXPECT_TRUE(waitUntil([&] { return endBoxWasOpen && !window->scriptRunning(); }, 20000));
+    EXPECT_LT(waited.elapsed(), 10000) << "the end box kept the window open";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.join('|').toStdString(), "Action execution finished!");
+    for (const QString& notice : notices)
+        EXPECT_FALSE(notice.contains("while the action")) << notice.toStdString();
+    EXPECT_EQ(notices.last().toStdString(), "Action [Make Frame] finished.<br>");
 }
 
 TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
@@ -422,6 +475,33 @@ TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
     EXPECT_TRUE(waitUntil([&] { return !window->scriptRunning(); }));
     EXPECT_EQ(window->progressForm(), nullptr);
     EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
+}
+
+// An earlier run of the same action (which the plug-in numbers alike) that
+// this editor stopped waiting for, and that Play found still going, ends just
+// before the next start: its late finished notice does not end the new run.
+TEST_F(PlayActionTest, ALateFinishedNoticeOfAnEarlierRunDoesNotEndTheNextRun)
+{
+    Boxes boxes;
+    connectPlugin();
+    openWindow();
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort, [this](const QByteArray&) {
+        FakeEditorClient late(*pluginSession);
+        late.scriptFinished(9, actionPath, "Make Frame");
+        return std::optional<QByteArray>("started");
+    });
+    window->playAction(actionPath, QString(), true);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->scriptRunning());
+    EXPECT_NE(window->progressForm(), nullptr);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+
+    // The new run's own notices end it.
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    notify([&] { return client->scriptFinished(9, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(boxes.texts.join('|').toStdString(), "Action execution finished!");
 }
 
 TEST_F(PlayActionTest, ShortcutRunsPlayTheirActionEndWithoutABoxAndAreIgnoredDuringARun)

@@ -112,6 +112,55 @@ TEST_F(EngineTest, StopWhileACommandPlaysLetsItCompleteThenRunsNoFurtherNode)
     EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
 }
 
+// The editor is told "started" before the run begins on its own thread: a
+// stop or cancel in between is the announced run's, and is not lost; one
+// that came before the announcement, or a run the editor was not told of,
+// is not stopped by it.
+TEST_F(EngineTest, AStopBetweenTheStartedAnswerAndTheRunStopsThatRun)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.playChain({1, 2});
+    const std::string path = action.save(folder + "/announced.bwf");
+    const struct
+    {
+        const char* name;
+        bool stopBeforeAnnouncing;
+        bool announce;
+        bool stopAfterAnnouncing;
+        bool cancel; // cancel rather than release
+        bool answeredStarted;
+        bool plays;
+    } cases[] = {
+        {"cancel after the announcement", false, true, true, true, true, false},
+        {"release after the announcement", false, true, true, false, true, false},
+        {"announced, not stopped", false, true, false, true, true, true},
+        {"stopped before the announcement", true, true, false, true, true, true},
+        {"stopped, nothing announced", true, false, false, true, true, true},
+        {"announced, but a run not told of", false, true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->clearPlays();
+        const std::size_t heard = editor->notices().size();
+        const auto stop = [&] { c.cancel ? engine->cancelCurrentScene() : engine->releaseCurrentScene(); };
+        if (c.stopBeforeAnnouncing)
+            stop();
+        if (c.announce)
+            engine->announceRun();
+        if (c.stopAfterAnnouncing)
+            stop();
+        const std::int32_t result = engine->runScript(toUtf16(path), {}, c.answeredStarted);
+        EXPECT_EQ(result, c.plays ? 0 : kRunStopped);
+        EXPECT_EQ(playedCounts(), c.plays ? (std::vector<std::int32_t>{1, 2}) : std::vector<std::int32_t>{});
+        // The editor hears the run begin and end, also when nothing played.
+        const Lines notices = editor->notices();
+        ASSERT_GE(notices.size(), heard + 2);
+        EXPECT_EQ(notices[heard].rfind("started ", 0), 0u) << notices[heard];
+        EXPECT_EQ(notices.back().rfind("finished ", 0), 0u) << notices.back();
+    }
+}
+
 TEST_F(EngineTest, ANodeThatThrowsEndsTheRunAndTheEditorHearsWhy)
 {
     host->setAsyncMode(AsyncMode::Immediate);

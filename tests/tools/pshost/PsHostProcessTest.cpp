@@ -167,15 +167,16 @@ class FakeEditor
 {
 public:
     // delay: how long each answer takes (an editor that is there but slow);
-    // firstLineHold: how long the answer to the first output line takes (an
-    // editor busy for a moment); replies: answers of some codes in place of
-    // the usual ones.
+    // firstLineHold: how long the answer to the first output line (or the
+    // first request of heldCode) takes (an editor busy for a moment); replies:
+    // answers of some codes in place of the usual ones.
     explicit FakeEditor(LinkSession& session, std::chrono::milliseconds delay = 0ms,
                         std::chrono::milliseconds firstLineHold = 0ms,
-                        std::map<std::int32_t, std::string> replies = {})
+                        std::map<std::int32_t, std::string> replies = {}, std::int32_t heldCode = 258)
         : m_socket(session.makeServerSocket(zmq::socket_type::rep))
         , m_delay(delay)
         , m_firstLineHold(firstLineHold)
+        , m_heldCode(heldCode)
         , m_replies(std::move(replies))
     {
         m_socket.set(zmq::sockopt::rcvtimeo, 50);
@@ -258,9 +259,11 @@ private:
                 m_requests.push_back(describe(bytes));
             }
             std::this_thread::sleep_for(m_delay);
-            if (code == 258 && !m_heldLine) {
+            if (code == m_heldCode && !m_heldLine) {
                 m_heldLine = true;
-                std::this_thread::sleep_for(m_firstLineHold);
+                // The test's end ends the hold too.
+                for (const auto end = Clock::now() + m_firstLineHold; Clock::now() < end && !m_stop;)
+                    std::this_thread::sleep_for(10ms);
             }
             std::string reply;
             if (const auto own = m_replies.find(code); own != m_replies.end())
@@ -278,6 +281,7 @@ private:
     zmq::socket_t m_socket;
     std::chrono::milliseconds m_delay;
     std::chrono::milliseconds m_firstLineHold;
+    std::int32_t m_heldCode;
     bool m_heldLine = false;
     std::map<std::int32_t, std::string> m_replies;
     std::mutex m_mutex;
@@ -1105,6 +1109,28 @@ TEST(PsHost, TheCommandPortAnswersWhileARunGoes)
     EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
     host.signal(SIGTERM);
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
+}
+
+// A stop while a cancelled run's finished notice waits for an editor that
+// holds its answer: the wait ends at once and pshost exits promptly.
+TEST(PsHost, AStopEndsAPendingFinishedNoticeAtOnce)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 60s, {}, 1);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/long.bwf", 100000000);
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("2 1 For Loop", 10s)) << host.err();
+    EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
+    ASSERT_TRUE(editor.waitFor("1 1 " + action, 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    const auto stopped = Clock::now();
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    EXPECT_LT(Clock::now() - stopped, 3s);
+    EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
 }
 
 // A run whose editor does not answer tells it nothing more; the next run
