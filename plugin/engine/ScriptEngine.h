@@ -36,6 +36,7 @@ public:
     std::int32_t executeRunner(PIActionDescriptor descriptor, bool answeredStarted) override;
     void releaseCurrentScene() override;
     void cancelCurrentScene() override;
+    unsigned long long failedNodesOfLastRun() const override;
 
     // ExecuteRunner with the descriptor already read. The run keeps a
     // RunLinkScope on this thread: once the editor leaves a notice
