@@ -97,7 +97,8 @@ QString playNumbered(const QString& events, int number)
 // A contour or pattern chosen by position, stored or linked from an Integer
 // node, is the image editor's preset at that position (from 0, clamped to
 // the list pshost holds): the action was written by an editor that knew no
-// presets, so its lists have no items.
+// presets, so its lists have no items. The effects' contours and patterns
+// and a new fill layer's pattern, each way.
 TEST_F(EndToEndTest, AContourOrPatternPositionPlaysTheImageEditorsPresetThere)
 {
     startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster", "layers": [
@@ -111,20 +112,25 @@ TEST_F(EndToEndTest, AContourOrPatternPositionPlaysTheImageEditorsPresetThere)
          {"SetDropShadowEffectByName", {{"layer_name", a}, {"index", 1}}, {"contour"}},
          {"SetDropShadowEffectByName", {{"layer_name", a}, {"index", 2}}, {"contour"}},
          {"SetSatinEffectByName", {{"layer_name", a}, {"contour", 3}}, {"contour"}},
-         {"SetPatternOverlayEffectByName", {{"layer_name", a}}, {"pattern"}}},
+         {"SetPatternOverlayEffectByName", {{"layer_name", a}}, {"pattern"}},
+         {"SetStrokeEffectByName", {{"layer_name", a}, {"pattern", 1}}, {"pattern"}},
+         {"NewPatternFillLayer", {}}},
         {{"AbsInteger", {{"x", 99}}, "result", 1, "contour"},
          {"AbsInteger", {{"x", 1}}, "result", 2, "contour"},
-         {"AbsInteger", {{"x", 2}}, "result", 4, "pattern"}}));
+         {"AbsInteger", {{"x", 2}}, "result", 4, "pattern"},
+         {"AbsInteger", {{"x", 99}}, "result", 6, "pattern"}}));
     const struct
     {
         int play;
         const char* name;
     } expected[] = {
-        {1, "Gaussian"}, {2, "Half Round"}, {3, "Cone"}, {4, "Cone - Inverted"}, {5, "Tiles"},
+        {1, "Gaussian"}, {2, "Half Round"}, {3, "Cone"}, {4, "Cone - Inverted"}, {5, "Tiles"}, {6, "Clouds"},
+        {7, "Tiles"},
     };
     for (const auto& e : expected) {
         const QString played = playNumbered(events, e.play);
-        EXPECT_TRUE(played.contains(QStringLiteral(" 'setd' "))) << events.toStdString();
+        EXPECT_TRUE(played.contains(e.play < 7 ? QStringLiteral(" 'setd' ") : QStringLiteral(" 'Mk  ' ")))
+            << events.toStdString();
         EXPECT_TRUE(played.contains(QStringLiteral("TEXT \"%1\"\n").arg(e.name)))
             << e.play << " " << e.name << "\n" << events.toStdString();
     }
