@@ -25,7 +25,7 @@ const char* const kHelp =
     "Without --serve, pshost starts the plug-in, replays the step when one is given,\n"
     "shuts the plug-in down and exits. The exit status is 0 when the step ran to its\n"
     "end and none of its nodes failed; 1 when it could not run, failed, was stopped\n"
-    "by the editor, or any of its nodes failed (each one named on the standard error).\n"
+    "by the editor, or any of its nodes failed (each named on the standard error).\n"
     "SIGTERM or SIGINT stop a replayed step (status 128 + the signal).\n"
     "With --serve it ends cleanly on SIGTERM or SIGINT: shut-down selector, the\n"
     "plug-in's threads joined, no port left open. The plug-in is a path, taken\n"

@@ -1216,7 +1216,9 @@ TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
         {static_cast<std::int32_t>(fourCharCode("!IMP")), "'!IMP'"},
         {kHostErrNoDocument, std::to_string(kHostErrNoDocument)},
         {7, "7"},
-        {0x50617200, "1348563456"},
+        // Three characters and a zero byte are no code.
+        {static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u),
+         std::to_string(static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u))},
     };
     for (const auto& c : cases)
         EXPECT_EQ(stepResultText(c.result), c.text) << c.result;
