@@ -234,14 +234,18 @@ bool usesHistoryState(const HostDescriptor* d)
     return e && (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot);
 }
 
-// Whether the play is one of the history's own, which adds no state.
+// Whether the play is one of the history's own, or changes no document
+// (a Get, closing a document, choosing the active one), and so adds no
+// state.
 bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
 {
-    if (event == kEventGet)
+    if (event == kEventGet || event == kEventClose)
         return true;
     const ReferenceElement* e = firstTarget(d);
     if (!e)
         return false;
+    if (event == kEventSelect && e->desiredClass == kClassDocument)
+        return true;
     if (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot)
         return true;
     if (event == kEventClear && e->form == kFormProperty && e->property == kKeyHistoryStates)

@@ -9,7 +9,8 @@
 // state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
 // 'HstB' (the history brush source), 'CrnH' (the current state) and 'Cnt '
 // (the length of the list). Every event the host plays and accepts, other
-// than the history's own, adds a state named after the event after the
+// than the history's own, a Get, closing a document and choosing the active
+// one, adds a state to the active document named after the event after the
 // current one (the states after it go, as the panel drops them), except the
 // event that made the document, which is its first state; 'slct'
 // makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current state,

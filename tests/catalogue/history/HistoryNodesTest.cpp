@@ -362,7 +362,8 @@ TEST(HistoryGetters, WithoutAGivenHistoryADocumentHasItsOpenStateAndNoGuides)
 // A document made by Create Document has a history as the image editor's
 // do: "New", a state for each command played on it, snapshots before them;
 // Undo, Redo, Select History State By Name, Clear History and New Document
-// From Current State work on it, in both programs.
+// From Current State work on it, in both programs; closing a document adds
+// no state to the one left active.
 TEST(HistoryCommands, ADocumentMadeByCreateDocumentHasAHistoryTheCommandsWorkOn)
 {
     const std::vector<NodeDescription> types = historyNodeTypes();
@@ -401,6 +402,9 @@ TEST(HistoryCommands, ADocumentMadeByCreateDocumentHasAHistoryTheCommandsWorkOn)
         run("NewDocumentFromCurrentState");
         expectStates(1, 0, "Mk");
         EXPECT_EQ(session.host().documents().documents().size(), 2u);
+        // Closing it adds no state to the document that is active again.
+        run("CloseDocument");
+        expectStates(2, 1, "Mk");
     }
 }
 
