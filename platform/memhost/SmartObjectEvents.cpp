@@ -7,12 +7,12 @@
 #include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
 
-constexpr std::int32_t kPixelLayerKind = 1;
 constexpr std::int32_t kSmartObjectLayerKind = 5;
 
 bool isSmartObject(MemHost& host, const HostLayer& layer)
@@ -144,7 +144,7 @@ void rasterize(MemHost& host, HostLayer& layer, DescriptorEnumID part)
         layer.extra.erase(host.stringId(kIdVectorMaskLinked));
         return;
     }
-    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kPixelLayerKind));
+    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindPixels));
     layer.extra.erase(host.stringId(kIdSmartObject));
     layer.extra.erase(host.stringId(kIdSmartObjectMore));
     layer.extra.erase(kKeyText);

@@ -17,6 +17,14 @@
 
 namespace plugin {
 
+namespace {
+
+// Per thread: a run started from the editor's link on its own thread does
+// not change what a replayed step on the image editor's thread reads.
+thread_local unsigned long long t_failedNodesOfLastRun = 0;
+
+} // namespace
+
 ScriptEngine::ScriptEngine(std::unique_ptr<RunEditorLink> editor)
     : m_editor(std::move(editor))
 {}
@@ -106,6 +114,7 @@ std::string loadFailure(const std::u16string& path, const std::string& reason)
 std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::string& parameters,
                                      bool answeredStarted)
 {
+    t_failedNodesOfLastRun = 0;
     RunLinkState link;
     const RunLinkScope scope(link);
     {
@@ -203,6 +212,7 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
             return kRunStopped;
         }
         const bool ran = context->runWithParameters(parameters);
+        t_failedNodesOfLastRun = context->lastRunFailedNodes();
         finishedSent = context->lastRunBegan();
         if (!ran) {
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
@@ -222,6 +232,11 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
                           "The run of \"" + toUtf8(path) + "\" failed: " + error.what());
         throw;
     }
+}
+
+unsigned long long ScriptEngine::failedNodesOfLastRun() const
+{
+    return t_failedNodesOfLastRun;
 }
 
 void ScriptEngine::releasePreviousRun()

@@ -37,6 +37,7 @@ public:
     void announceRun() override;
     void releaseCurrentScene() override;
     void cancelCurrentScene() override;
+    unsigned long long failedNodesOfLastRun() const override;
 
     // ExecuteRunner with the descriptor already read. The run keeps a
     // RunLinkScope on this thread: once the editor leaves a notice

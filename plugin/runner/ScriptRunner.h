@@ -34,6 +34,10 @@ public:
     virtual void releaseCurrentScene() = 0;
     // The current run stops before its next node; it stays current.
     virtual void cancelCurrentScene() = 0;
+    // How many nodes failed (reported a result other than 0, which does not
+    // end a run) in the last run executeRunner made on the calling thread;
+    // 0 before any.
+    virtual unsigned long long failedNodesOfLastRun() const { return 0; }
 };
 
 // The installed runner; never null.

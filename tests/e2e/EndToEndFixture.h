@@ -63,6 +63,20 @@ protected:
         return playedEvents();
     }
 
+    // Plays the action to its end as playToEnd does, but gives the text of
+    // the editor's output window, read before it quits; pshost goes on.
+    QString playToEndForOutput(const QString& action)
+    {
+        play(action);
+        EXPECT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
+        EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
+            << editor->lines().join('\n').toStdString();
+        editor->send("output");
+        const QString output = editor->waitFor("output-window ");
+        EXPECT_TRUE(editor->quit());
+        return output;
+    }
+
     // Stops pshost, so that its log is complete, and gives the events it played.
     QString playedEvents()
     {

@@ -174,9 +174,9 @@ TEST_F(LayerKindTests, TheThreeFormsNameTheSameLayer)
                          });
 }
 
-// A layer without the kind number answers a plain "no" when named by number
-// (its read succeeds without the key) and fails by name; the clipping flag
-// fails in every form. Adjustments that cannot be read, an empty name and a
+// A layer the fixture gives no kind number is a pixel layer, as the image
+// editor answers it: normal in every form; the clipping flag it lacks fails
+// in every form. Adjustments that cannot be read, an empty name and a
 // missing layer fail. A failed read is false in the editor and no value in
 // the plug-in.
 TEST_F(LayerKindTests, LayersThatLackWhatATestReadsAnswerFalse)
@@ -188,10 +188,10 @@ TEST_F(LayerKindTests, LayersThatLackWhatATestReadsAnswerFalse)
     const std::vector<std::pair<std::string, NodeValue>> none = {{"result", kNoValue}};
     expectQueryNodeCases(getterNodeTypes(),
                          {
-                             {"IsLayerNormalByID", {{"id", I(bareId)}}, no},
-                             {"IsLayerNormalByIndex", {{"index", I(bareIndex)}}, no},
+                             {"IsLayerNormalByID", {{"id", I(bareId)}}, {{"result", B(true)}}},
+                             {"IsLayerNormalByIndex", {{"index", I(bareIndex)}}, {{"result", B(true)}}},
                              {"IsLayerArtboardByID", {{"id", I(bareId)}}, no},
-                             {"IsLayerNormalByName", {{"name", S("Bare")}}, no, none},
+                             {"IsLayerNormalByName", {{"name", S("Bare")}}, {{"result", B(true)}}},
                              {"IsLayerArtboardByName", {{"name", S("Bare")}}, no, none},
                              {"IsLayerClippingMaskByID", {{"id", I(bareId)}}, no, none},
                              {"IsLayerBackgroundByName", {{"name", S("Bare")}}, no},

@@ -25,6 +25,8 @@
 #include "link/curve/LinkPorts.h"
 #include "tests/link/support/LinkTestSupport.h"
 #include "tests/plugin/engine/EngineTestSupport.h"
+#include "platform/memhost/HostErrors.h"
+#include "tools/pshost/StepOutcome.h"
 
 extern char** environ;
 
@@ -1047,7 +1049,8 @@ TEST(PsHost, ASaveOverAFileWithoutABackupNameKeepsTheFileAndFailsWithItsCode)
     action.link(0, "start", 1, "sequence");
     const std::string path = action.save(folder + "/save.bwf");
     PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
-    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    // The run went to its end with a node failed: no success.
+    EXPECT_EQ(host.waitForExit(20s), 1) << host.err();
     EXPECT_TRUE(editor.waitFor("776", 1s)) << testing::PrintToString(editor.requests());
     EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer'."), std::string::npos) << host.err();
     EXPECT_EQ(readFile(folder + "/plays.log").find("'save'"), std::string::npos);
@@ -1167,3 +1170,88 @@ TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
 }
 
 } // namespace
+
+// pshost --play ends as its help says: 0 for a whole run, 1 when nodes
+// failed (the run goes on past them and "Do It" answers 0), when the step is
+// refused and when the editor stops it; each but the whole run says so, a
+// four-character code as its characters with what it means.
+TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    writeText(folder + "/damaged.bwf", "{ \"info\": ");
+    const struct
+    {
+        const char* name;
+        std::string file;
+        bool document;
+        bool stopFromTheEditor;
+        int status;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"whole run", writeArrangeAction(folder + "/whole.bwf"), true, false, 0, {}},
+        {"nodes failed", writeArrangeAction(folder + "/nodes.bwf"), false, false, 1,
+         {"(node 2) failed: error " + std::to_string(kHostErrNoDocument) + " (no document open).",
+          "pshost: the replayed step " + folder + "/nodes.bwf went to its end, but 2 of its nodes failed"}},
+        {"refused", folder + "/damaged.bwf", true, false, 1,
+         {"pshost: the replayed step " + folder + "/damaged.bwf failed: result 'Parm' (the plug-in could not run "
+          "it, or its run ended with an error)"}},
+        {"stopped by the editor", writeLoopAction(folder + "/long.bwf", 100000000), true, true, 1,
+         {"pshost: the replayed step " + folder + "/long.bwf was stopped before its end: result -128 (stopped)"}},
+    };
+    const std::string fixture = writeLayersFixture(folder);
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int offset = linktest::freePortOffset();
+        std::vector<std::string> arguments = {"--log", folder + "/plays.log", "--play", c.file};
+        if (c.document)
+            arguments.insert(arguments.begin(), {"--fixture", fixture});
+        PsHost host(offset, arguments);
+        if (c.stopFromTheEditor) {
+            auto session = editorSession(offset);
+            const auto end = Clock::now() + 10s;
+            std::optional<std::string> answer;
+            while (!answer && Clock::now() < end)
+                answer = ask(*session, kCancelPort, "cancel", 200);
+            ASSERT_TRUE(answer) << host.err();
+        }
+        EXPECT_EQ(host.waitForExit(20s), c.status) << host.err();
+        const std::string err = host.err();
+        for (const std::string& line : c.said)
+            EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+        if (c.said.empty())
+            EXPECT_EQ(err.find("pshost: the replayed step"), std::string::npos) << err;
+        EXPECT_EQ(err.find("1348563565"), std::string::npos) << err;
+    }
+}
+
+// A "Do It" result reads as its four characters where all four are, with
+// what it means where pshost knows it; other numbers read as they are.
+TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
+{
+    const struct
+    {
+        std::int32_t result;
+        std::string text;
+    } cases[] = {
+        {0, "0"},
+        {static_cast<std::int32_t>(fourCharCode("Parm")),
+         "'Parm' (the plug-in could not run it, or its run ended with an error)"},
+        {-128, "-128 (stopped)"},
+        {static_cast<std::int32_t>(fourCharCode("BWer")), "'BWer'"},
+        {static_cast<std::int32_t>(fourCharCode("!IMP")), "'!IMP'"},
+        {kHostErrNoDocument, std::to_string(kHostErrNoDocument)},
+        {7, "7"},
+        // Three characters and a zero byte are no code.
+        {static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u),
+         std::to_string(static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stepResultText(c.result), c.text) << c.result;
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 0).status, 0);
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 0).line, "");
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 1).line, "pshost: the replayed step a.bwf went to its end, but 1 of its nodes failed (named above)");
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 1).status, 1);
+    EXPECT_EQ(stepOutcome("a.bwf", -128, 0).status, 1);
+    EXPECT_EQ(stepOutcome("a.bwf", 7, 0).line, "pshost: the replayed step a.bwf failed: result 7");
+}
