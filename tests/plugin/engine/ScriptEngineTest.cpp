@@ -353,10 +353,15 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
          true},
         {"not an action", folder + "/garbage.bwb",
          "Failed to load script from: " + folder + "/garbage.bwb: not a binary action file", true},
-        {"text", folder + "/text.bwf", "Failed to load script from: " + folder + "/text.bwf: not a JSON document at offset 0",
+        {"text", folder + "/text.bwf",
+         "Failed to load script from: " + folder +
+             "/text.bwf: not a JSON document at offset 0 (bytes counted from 0): Invalid value.",
          true},
+        // In the editor's words too (its run context test reads the same bytes).
         {"damaged JSON", folder + "/damaged.bwf",
-         "Failed to load script from: " + folder + "/damaged.bwf: not a JSON document at offset 10", false},
+         "Failed to load script from: " + folder +
+             "/damaged.bwf: not a JSON document at offset 10 (bytes counted from 0): Invalid value.",
+         false},
         {"binary cut short", cut, "Failed to load script from: " + cut + ": the binary form ends early", false},
         {"no Start node", withoutStart, "Failed to execute script: " + withoutStart, false},
         {"Start leads nowhere", lonelyStart, "leads to no node", false},
