@@ -5,11 +5,18 @@
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
+void TellFailureReason(NodeInterface* node, const std::string& reason)
+{
+    if (reason.empty())
+        return;
+    if (auto* sink = dynamic_cast<FailureReasonSink*>(node))
+        sink->reportFailureReason(reason);
+}
+
 void ReportToNode(NodeInterface* node, OSErr result, const std::string& reason)
 {
-    if (result != noErr && !reason.empty())
-        if (auto* sink = dynamic_cast<FailureReasonSink*>(node))
-            sink->reportFailureReason(reason);
+    if (result != noErr)
+        TellFailureReason(node, reason);
     ReportToNode(node, result);
 }
 

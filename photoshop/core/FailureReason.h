@@ -11,6 +11,10 @@
 // reasons.
 void ReportToNode(NodeInterface* node, OSErr result, const std::string& reason);
 
+// Tells the node why the failing result it hears next failed, where the node
+// tells reasons; for a step whose outcome reaches the node by another road.
+void TellFailureReason(NodeInterface* node, const std::string& reason);
+
 // The image editor's words for a failed play: the text under 'Msge' in the
 // result it handed back with the error; empty when it sent none (or the
 // result is null). Never throws.

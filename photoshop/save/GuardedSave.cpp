@@ -5,7 +5,6 @@
 #include <system_error>
 #include <utility>
 
-#include "catalogue/core/FailureReasonSink.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PlayEvents.h"
@@ -160,9 +159,8 @@ OSErr AfterSaveProcessCommandInfo::execute(AsyncPlayCompletion completion, void*
         // Only a path that cannot be made throws; the backup then stays where it is.
     }
     // The queue's completion reports the outcome to the node: its reason goes first.
-    if (outcome != noErr && !reason.empty())
-        if (auto* sink = dynamic_cast<FailureReasonSink*>(node))
-            sink->reportFailureReason(reason);
+    if (outcome != noErr)
+        TellFailureReason(node, reason);
     completion(0, outcome, nullptr, callerData, 0, nullptr);
     return noErr;
 }

@@ -36,8 +36,9 @@ struct MemHost::Access::Control : MemHost::Access
                 h.m_plays[index].result = e;
                 h.m_plays[index].executed = true;
                 if (e) {
-                    if (result && failureText(answer))
-                        *result = newDesc(h, std::move(*failureText(answer)));
+                    // A failed play hands back only its reason, where its handler gave one.
+                    if (std::optional<HostDescriptor> reason = failureText(answer); result && reason)
+                        *result = newDesc(h, std::move(*reason));
                     return e;
                 }
                 if (result)
