@@ -13,6 +13,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -97,6 +98,7 @@ void LibrariesWindow::reportUnreadableLibraries()
                                "them from the list only if they are gone for good.")
                                 .arg(QDir::toNativeSeparators(m_libraries.folder() + QStringLiteral("libs.cfg"))
                                          .toHtmlEscaped()));
+    showTextsAsHtml(*box);
     QPushButton* keep = box->addButton(tr("Keep Listed"), QMessageBox::AcceptRole);
     QPushButton* remove = box->addButton(tr("Remove from List"), QMessageBox::DestructiveRole);
     box->setDefaultButton(keep);
@@ -335,6 +337,7 @@ bool LibrariesWindow::confirmRemoval(const QString& text, const QString& dontAsk
         return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setInformativeText(tr("This operation cannot be undone."));
+    showTextsAsPlain(box);
     box.setDefaultButton(QMessageBox::No);
     box.setCheckBox(new QCheckBox(tr("Do not ask again"), &box));
     const bool yes = runQuestion(box) == QMessageBox::Yes;
@@ -634,6 +637,7 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
                                   "existing library with the new one, add it as a duplicate, merge it by "
                                   "skipping identical nodes, or merge it with the replacement of identical "
                                   "nodes."));
+        showTextsAsPlain(box);
         QList<QPushButton*> buttons;
         buttons << box.addButton(tr("Skip"), QMessageBox::RejectRole);
         buttons << box.addButton(tr("Replace"), QMessageBox::AcceptRole);

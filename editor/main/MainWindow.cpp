@@ -27,6 +27,7 @@
 #include "model/editors/DarkStyleSheet.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,6 +295,7 @@ void MainWindow::onCommandServerFailed(const QString& message)
                                    "run.")
                                     .arg(message.toHtmlEscaped()),
                                 QMessageBox::Ok, this);
+    showTextsAsHtml(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -450,6 +452,7 @@ void MainWindow::loadActionsConfig(int& selected)
                       .arg(QDir::toNativeSeparators(m_configPath), QDir::toNativeSeparators(loaded.damagedCopy));
         qWarning("%s", qPrintable(text));
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text, QMessageBox::Ok, this);
+        showTextsAsPlain(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
@@ -476,6 +479,7 @@ bool MainWindow::saveActionsConfig(int selected)
                "be lost when the program ends unless the folder becomes writable.")
                 .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
             QMessageBox::Ok, this);
+        showTextsAsHtml(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }

@@ -4,6 +4,7 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -106,6 +107,7 @@ MainWindow::MoveAnswer MainWindow::askToMove(const ActionTreeItem* existing, int
                                  : (QMessageBox::Yes | QMessageBox::No),
                     this);
     box.setInformativeText(tr("Do you want to move it to the current category?"));
+    showTextsAsPlain(box);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = ModalDialogRunner::exec(box);
     if (answer == QMessageBox::YesToAll)

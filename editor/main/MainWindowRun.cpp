@@ -17,6 +17,7 @@
 #include "link/core/UserInputBlocker.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -51,6 +52,7 @@ ProgressForm* MainWindow::progressForm() const
 void MainWindow::showMessage(int icon, const QString& title, const QString& text)
 {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
+    showTextsAsHtml(box);
     ModalDialogRunner::exec(box);
 }
 
@@ -250,6 +252,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
                         tr("Another action is still running in Photoshop (perhaps started by an editor that has "
                            "been closed), so this one cannot start.<br>Stop the running action?"),
                         QMessageBox::Yes | QMessageBox::No, this);
+        showTextsAsHtml(box);
         box.setDefaultButton(QMessageBox::No);
         if (ModalDialogRunner::exec(box) == QMessageBox::Yes) {
             sendCancelRequest();
@@ -353,6 +356,7 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
             text = tr("Action execution finished!");
         }
         QMessageBox box(icon, QString(), text, QMessageBox::Ok, this);
+        showTextsAsHtml(box);
         ModalDialogRunner::exec(box);
     }
     m_scriptRunning = false;

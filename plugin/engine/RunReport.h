@@ -8,11 +8,15 @@
 
 namespace plugin {
 
-// "-30011 (no document open)", "'BWer'", "-25".
+// "-30011 (no document open)", "'BWer' (the command could not be carried
+// out)", "-25".
 std::string resultText(OSErr result);
 
-// "\"Make\" (node 3) failed: error -30011 (no document open)."
-std::string failedNodeLine(const std::string& nodeLabel, OSErr result);
+// "\"Make\" (node 3) failed: error -30011 (no document open)." With a
+// reason (the image editor's own text, or what the builder found), the
+// reason follows the code: "\"Save To PNG\" (node 2) failed: error -30050
+// (the file could not be saved): the folder \"/a\" does not exist."
+std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std::string& reason = {});
 
 // How many failing nodes a run names; the others are counted.
 constexpr unsigned kNamedFailedNodes = 20;

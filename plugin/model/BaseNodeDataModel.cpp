@@ -1,6 +1,7 @@
 #include "plugin/model/BaseNodeDataModel.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/PullDepth.h"
@@ -396,6 +397,13 @@ bool BaseNodeDataModel::execute(int inPort, bool)
     m_entryPort = inPort;
     nodeExecuted(noErr);
     return true;
+}
+
+std::string BaseNodeDataModel::takeFailureReason()
+{
+    if (!m_seldomUsed)
+        return {};
+    return std::exchange(m_seldomUsed->failureReason, std::string());
 }
 
 void BaseNodeDataModel::nodeExecuted(OSErr result)

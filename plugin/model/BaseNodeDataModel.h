@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "catalogue/core/CatalogueNode.h"
+#include "catalogue/core/FailureReasonSink.h"
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/InlineVector.h"
@@ -39,7 +40,9 @@ using PortLinks = InlineVector<PortLink, 1>;
 // Installed by the run engine before each execution; called by nodeExecuted.
 using ExecutedHandler = std::function<void(BaseNodeDataModel& node, OSErr result)>;
 
-class BaseNodeDataModel : public CatalogueNode, public std::enable_shared_from_this<BaseNodeDataModel>
+class BaseNodeDataModel : public CatalogueNode,
+                          public FailureReasonSink,
+                          public std::enable_shared_from_this<BaseNodeDataModel>
 {
 public:
     explicit BaseNodeDataModel(bool hasCheckedValue);
@@ -214,6 +217,10 @@ public:
     void withholdOutput() override { m_outputWithheld = true; }
     void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
     void reportExecuted(OSErr result) override { nodeExecuted(result); }
+    void reportFailureReason(const std::string& reason) override { seldomUsed().failureReason = reason; }
+    // The reason told with the node's last failing result, handed over once
+    // (empty when none was told).
+    std::string takeFailureReason();
     std::int32_t requestId() const override { return m_requestId.load(); }
     void setRequestId(std::int32_t id) override { m_requestId.store(id); }
 
@@ -257,11 +264,13 @@ protected:
 private:
     // What few nodes use, made when first needed, so that the many others
     // are the smaller: the item texts of the parameter records that held one
-    // (by input id) and the link of the checked value.
+    // (by input id), the link of the checked value and the reason of a
+    // failed command.
     struct SeldomUsed
     {
         std::map<std::string, std::string> itemTexts;
         PortLink checkedValueLink;
+        std::string failureReason;
     };
     SeldomUsed& seldomUsed();
     // The item text kept for an input; null when none.

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
 #include "tests/support/RefusedSaves.h"
 
@@ -175,20 +176,28 @@ TEST_F(MainWindowTest, AChangeIsSavedShortlyAfterwardsWithoutClosing)
 
 TEST_F(MainWindowTest, DamagedConfigIsReportedAndKept)
 {
+    // In a folder whose name holds quotes, markup and letters beyond ASCII:
+    // the box shows the paths as they are.
+    const QString folder = m_dir.filePath(shown::oddName());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString config = folder + QStringLiteral("/actions.config");
     {
-        QFile file(configPath());
+        QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{ \"categories\": [");
     }
-    MainWindow window(configPath());
+    MainWindow window(config);
     const QList<QMessageBox*> boxes = actionsListBoxes(window);
     ASSERT_EQ(boxes.size(), 1);
     QMessageBox* box = boxes.first();
-    EXPECT_TRUE(box->text().contains(QStringLiteral("could not be read")));
     EXPECT_EQ(window.actionsModel()->rowCount(), 1);
-    const QStringList copies = QDir(m_dir.path()).entryList({QStringLiteral("actions.config.damaged-*")});
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("actions.config.damaged-*")});
     ASSERT_EQ(copies.size(), 1);
-    QFile copy(m_dir.filePath(copies.first()));
+    EXPECT_EQ(shown::boxText(*box), "The actions list (" + QDir::toNativeSeparators(config) +
+                                        ") could not be read. A copy of it was kept as " +
+                                        QDir::toNativeSeparators(folder + "/" + copies.first()) +
+                                        "; only what could be read is shown.");
+    QFile copy(folder + "/" + copies.first());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("{ \"categories\": ["));
 }
@@ -197,7 +206,9 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
 {
     // The configuration folder cannot be made: a file stands in its place
     // (as a read-only folder does for a user; root writes through those).
-    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    // Its name holds quotes, markup and letters beyond ASCII: the box shows
+    // the path as it is.
+    const QString blocked = m_dir.filePath(shown::oddName());
     {
         QFile file(blocked);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -207,7 +218,7 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
     const auto boxes = [&] {
         QStringList texts;
         for (QMessageBox* box : actionsListBoxes(window))
-            texts << box->text();
+            texts << shown::boxText(*box);
         return texts;
     };
     EXPECT_TRUE(boxes().isEmpty());

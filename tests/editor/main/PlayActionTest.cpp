@@ -20,6 +20,7 @@
 #include "tests/link/support/LinkTestSupport.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -148,13 +151,17 @@ protected:
     std::unique_ptr<FakeEditorClient> client;
 };
 
-// Records every box the window shows and closes it with OK.
+// Records every box the window shows, as written and as the user reads it,
+// and closes it with OK.
 struct Boxes
 {
     QStringList texts;
+    QStringList shown;
     ScopedModalDialogRunner runner{[this](QDialog& dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             texts << box->text();
+            shown << shown::boxText(*box);
+        }
         return int(QDialog::Accepted);
     }};
 };
@@ -224,21 +231,27 @@ TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
         std::vector<std::pair<std::uint8_t, QString>> lines;
         QString box;
         QString notice;
+        QString shown; // what the user reads in the box
     } cases[] = {
-        {"a whole run", {{1, "a line of the action"}}, "Action execution finished!", "Action [Make Frame] finished.<br>"},
+        {"a whole run", {{1, "a line of the action"}}, "Action execution finished!", "Action [Make Frame] finished.<br>",
+         "Action execution finished!"},
         {"nodes failed",
          {{kFailed, "\"Make\" (node 2) failed: error -30011 (no document open)."}, {1, "on"}},
          "Action execution finished, but some nodes failed: the Output Window names them.",
-         "Action [Make Frame] finished, but some of its nodes failed.<br>"},
+         "Action [Make Frame] finished, but some of its nodes failed.<br>",
+         "Action execution finished, but some nodes failed: the Output Window names them."},
         {"ended early",
-         {{kEnded, "The run of \"x.bwf\" ended: \"Is Digit\" (node 3) failed: no answer."}},
-         "Action execution did not finish: The run of &quot;x.bwf&quot; ended: &quot;Is Digit&quot; (node 3) failed: "
-         "no answer.",
-         "Action [Make Frame] did not finish.<br>"},
+         {{kEnded, "The run of \"x <1> & Größe.bwf\" ended: \"Is Digit\" (node 3) failed: no answer."}},
+         "Action execution did not finish: The run of &quot;x &lt;1&gt; &amp; Größe.bwf&quot; ended: &quot;Is "
+         "Digit&quot; (node 3) failed: no answer.",
+         "Action [Make Frame] did not finish.<br>",
+         "Action execution did not finish: The run of \"x <1> & Größe.bwf\" ended: \"Is Digit\" (node 3) failed: no "
+         "answer."},
         {"both",
          {{kFailed, "\"Make\" (node 2) failed: error 'BWer'."}, {kEnded, "Not run."}, {kEnded, "Said once."}},
          "Action execution did not finish: Not run.<br>Some nodes failed before that: the Output Window names them.",
-         "Action [Make Frame] did not finish.<br>"},
+         "Action [Make Frame] did not finish.<br>",
+         "Action execution did not finish: Not run.\nSome nodes failed before that: the Output Window names them."},
     };
     connectPlugin();
     answerStart("started");
@@ -253,6 +266,7 @@ TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
             notify([&, kind = kind, line = line] { return client->reportLine(line, kind); });
         notify([&] { return client->scriptFinished(id, actionPath, "Make Frame"); });
         EXPECT_EQ(boxes.texts, QStringList{c.box});
+        EXPECT_EQ(boxes.shown, QStringList{c.shown});
         EXPECT_EQ(notices.last(), c.notice);
         EXPECT_FALSE(window->scriptRunning());
         EXPECT_EQ(window->progressForm(), nullptr);
@@ -273,14 +287,17 @@ TEST_F(PlayActionTest, AnActionWithNodesThatCannotBeMadeIsRefusedAtOnce)
     connectPlugin();
     answerStart("started");
     openWindow();
-    const QString unknown = writeAction("unknown.bwf", R"({"info": {"name": "Unknown"}, "parameters": [],
-        "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"}, {"id": 2, "name": "NoSuchNodeType"}],
-        "connections": []}})");
+    // The file's and the node type's names hold quotes, markup and letters
+    // beyond ASCII: the box shows them as they are.
+    const QString unknown = writeAction(shown::oddName() + ".bwf", R"({"info": {"name": "Unknown"}, "parameters": [],
+        "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"},
+        {"id": 2, "name": "No<Such>&\"Typé\""}], "connections": []}})");
     window->playAction(unknown, QString(), true);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(boxes.texts[0], "The action &quot;" + unknown +
-                                  "&quot; is not run: it holds nodes the plug-in cannot make: &quot;NoSuchNodeType&quot;.");
-    EXPECT_EQ(notices.last(), boxes.texts[0] + "<br>");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    const QString reason = "The action \"" + unknown +
+                           "\" is not run: it holds nodes the plug-in cannot make: \"No<Such>&\"Typé\"\".";
+    EXPECT_EQ(boxes.shown[0], reason);
+    EXPECT_EQ(notices.last(), reason.toHtmlEscaped() + "<br>");
     EXPECT_TRUE(start->requests().empty());
     EXPECT_FALSE(window->scriptRunning());
 }
@@ -362,10 +379,13 @@ TEST_F(PlayActionTest, ADamagedActionFileIsRefusedWithAMessage)
     connectPlugin();
     answerStart("started");
     openWindow();
-    const QString damaged = writeAction("damaged.bwf", "{ not an action");
+    const QString damaged = writeAction(shown::oddName() + ".bwf", "{ not an action");
     window->playAction(damaged, QString(), true);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].contains("damaged.bwf")) << boxes.texts[0].toStdString();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0], "The action file " + shown::oddName() +
+                                  ".bwf could not be loaded, so the action cannot be played.\nnot a JSON document at "
+                                  "offset 2 (bytes counted from 0): Missing a name for object member.")
+        << boxes.shown[0].toStdString();
     EXPECT_TRUE(start->requests().empty());
     EXPECT_EQ(window->runContextCount(), 0);
 }
@@ -381,8 +401,13 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         if (closing)
             QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
                              &MainWindow::onPluginClosed, Qt::QueuedConnection);
-        window->playAction(actionPath, QString(), true);
-        notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
+        // The action's name holds quotes, markup and letters beyond ASCII.
+        QJsonObject info{{"name", shown::oddName()}};
+        QJsonObject action = QJsonDocument::fromJson(kAction).object();
+        action.insert("info", info);
+        const QString odd = writeAction("odd.bwf", QJsonDocument(action).toJson());
+        window->playAction(odd, QString(), true);
+        notify([&] { return client->scriptStarted(5, odd, shown::oddName()); });
         ASSERT_NE(window->progressForm(), nullptr);
 
         // The plug-in dies without its finished notice.
@@ -390,16 +415,17 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
         EXPECT_EQ(window->progressForm(), nullptr);
         // Silence is told in a box; a plug-in that closes closes the window,
-        // and no box holds it open.
+        // and no box holds it open. Both name the action as it is called.
         ASSERT_FALSE(notices.isEmpty());
-        EXPECT_TRUE(notices.last().contains("Make Frame") &&
+        EXPECT_TRUE(notices.last().contains(shown::oddName()) &&
                     notices.last().contains(closing ? "Photoshop closed" : "stopped answering"))
             << notices.last().toStdString();
         if (closing) {
-            EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+            EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
         } else {
-            ASSERT_EQ(boxes.texts.size(), 1);
-            EXPECT_EQ(boxes.texts[0], notices.last().chopped(4));
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_TRUE(boxes.shown[0].contains("the action [" + shown::oddName() + "] was running"))
+                << boxes.shown[0].toStdString();
         }
         EXPECT_TRUE(cancel->requests().empty());
         if (closing) {

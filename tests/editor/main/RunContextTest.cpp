@@ -89,8 +89,13 @@ TEST_F(RunContextTest, FilesThatCannotRunAreRefusedAndLeaveTheContextReset)
         const char* reason; // a part of loadError()
     } cases[] = {
         {"missing file", "absent.bwf", QByteArray(), "cannot be opened"},
-        {"not JSON", "broken.bwf", "{ this is not", "Not a JSON document"},
-        {"cut in half", "half.bwf", whole.left(whole.size() / 2), "Not a JSON document"},
+        {"not JSON", "broken.bwf", "{ this is not", "not a JSON document at offset 2 (bytes counted from 0): "},
+        {"cut in half", "half.bwf", whole.left(whole.size() / 2), "not a JSON document at offset "},
+        // In the plug-in's words, counted as it counts (its run test reads
+        // the same bytes).
+        {"empty file", "empty.bwf", QByteArray(""), "the file is empty"},
+        {"damaged JSON", "damaged.bwf", "{ \"info\": ",
+         "not a JSON document at offset 10 (bytes counted from 0): Invalid value."},
         {"no Start node", "nostart.bwf", action("x", "", R"("algorithm": {"nodes": [{"id": 4, "name": "Branch"}]})"),
          "no Start node"},
         // A ".BWB" name is read as the binary form, whatever it holds.
@@ -235,7 +240,7 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
     EXPECT_EQ(ActionCaptionCodec::readProblem(path), QString());
     const QByteArray bytes = action("Cut", kCount);
     const QString cut = write("cut.bwf", bytes.left(bytes.size() - 10));
-    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("Not a JSON document"))
+    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("not a JSON document"))
         << ActionCaptionCodec::readProblem(cut).toStdString();
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";

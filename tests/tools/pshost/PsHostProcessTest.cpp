@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -1052,10 +1053,40 @@ TEST(PsHost, ASaveOverAFileWithoutABackupNameKeepsTheFileAndFailsWithItsCode)
     // The run went to its end with a node failed: no success.
     EXPECT_EQ(host.waitForExit(20s), 1) << host.err();
     EXPECT_TRUE(editor.waitFor("776", 1s)) << testing::PrintToString(editor.requests());
-    EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer'."), std::string::npos) << host.err();
+    EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer' (the command could not be carried out): "
+                              "nothing was saved: the file \"poster.png\" in the folder \"" +
+                              folder + "\" could not be kept aside, as no backup name was found."),
+              std::string::npos)
+        << host.err();
     EXPECT_EQ(readFile(folder + "/plays.log").find("'save'"), std::string::npos);
     EXPECT_EQ(readFile(target), "original");
     EXPECT_TRUE(editor.waitFor("258 \"Save To PNG\" (node 1) failed", 1s)) << testing::PrintToString(editor.requests());
+}
+
+// A save into a folder that is not there fails with a line that says so and
+// names the folder, on pshost's error stream and to the editor; the run goes
+// on to its end.
+TEST(PsHost, ASaveIntoAMissingFolderNamesTheFolderInItsFailureLine)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 0ms, {});
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    const std::string target = folder + "/gone/poster.png";
+    plugin::test::ActionBuilder action;
+    action.name = u"Save";
+    action.add(1, "SaveToPNG");
+    action.setInput(1, "file_name", std::u16string(target.begin(), target.end()));
+    action.link(0, "start", 1, "sequence");
+    const std::string path = action.save(folder + "/save.bwf");
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
+    host.waitForExit(20s);
+    const std::string line = "\"Save To PNG\" (node 1) failed: error -30050 (the file could not be saved): the "
+                             "folder \"" + folder + "/gone\" does not exist.";
+    EXPECT_NE(host.err().find(line), std::string::npos) << host.err();
+    EXPECT_TRUE(editor.waitFor("258 " + line, 1s)) << testing::PrintToString(editor.requests());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/gone"));
 }
 
 // pshost's normal shut-down says nothing, however soon after its start-up it
