@@ -415,9 +415,10 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
         EXPECT_EQ(window->progressForm(), nullptr);
         // Silence is told in a box; a plug-in that closes closes the window,
-        // and no box holds it open. Both name the action as it is called.
+        // and no box holds it open. Both name the action (the Output Window in
+        // its markup).
         ASSERT_FALSE(notices.isEmpty());
-        EXPECT_TRUE(notices.last().contains(shown::oddName()) &&
+        EXPECT_TRUE(notices.last().contains(shown::oddName().toHtmlEscaped()) &&
                     notices.last().contains(closing ? "Photoshop closed" : "stopped answering"))
             << notices.last().toStdString();
         if (closing) {
