@@ -467,6 +467,21 @@ void BaseNodeDataModel::execute(int entryPort, bool)
     reportExecuted(noErr);
 }
 
+void BaseNodeDataModel::run(int entryPort, bool flag)
+{
+    clearRefusal();
+    try {
+        execute(entryPort, flag);
+    } catch (const ValueRefused& refused) {
+        m_entryPort = entryPort;
+        noteRefusal(refused);
+        if (isLoop()) {
+            resetLoopState();
+        }
+        reportExecuted(refused.error());
+    }
+}
+
 void BaseNodeDataModel::reportExecuted(OSErr result)
 {
     emit nodeExecuted(this, result);
@@ -538,6 +553,12 @@ std::string BaseNodeDataModel::identifier() const
 std::string BaseNodeDataModel::captionText() const
 {
     return caption().toStdString();
+}
+
+std::string BaseNodeDataModel::nodeLabel() const
+{
+    const std::string caption = "\"" + captionText() + "\"";
+    return nodeId() == QtNodes::InvalidNodeId ? caption : caption + " (node " + std::to_string(nodeId()) + ")";
 }
 
 int BaseNodeDataModel::inputCount() const

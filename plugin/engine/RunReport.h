@@ -14,6 +14,11 @@ std::string resultText(OSErr result);
 // "\"Make\" (node 3) failed: error -30011 (no document open)."
 std::string failedNodeLine(const std::string& nodeLabel, OSErr result);
 
+// The line of a node that did not run because a query it needed a value
+// from failed: "\"Delete Layer By ID\" (node 4) did not run: \"Get Layer ID By
+// Name\" (node 3) failed: error -30001 (not available)."
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result);
+
 // How many failing nodes a run names; the others are counted.
 constexpr unsigned kNamedFailedNodes = 20;
 

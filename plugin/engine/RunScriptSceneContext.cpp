@@ -338,7 +338,9 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result
     if (result != noErr && !missing) {
         const unsigned long long failed = ++m_failedNodes;
         if (failed <= kNamedFailedNodes)
-            queueReport(failedNodeLine(nodeLabel(node), result), RunEditorLink::Report::FailedNode);
+            queueReport(node.refusedBy().empty() ? failedNodeLine(nodeLabel(node), result)
+                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result),
+                        RunEditorLink::Report::FailedNode);
     }
     if (!m_linkState)
         return true;

@@ -629,7 +629,9 @@ TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetter
 }
 
 // Without a host (the editor's own state) every getter gives a value of its
-// output's type (its fallback) and nothing escapes into the caller.
+// output's type (its fallback); the effect getters and switches, whose failed
+// query hands no value on, refuse it to a reader, and nothing else escapes
+// into the caller.
 TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
 {
     ReleaseCachedSuites();
@@ -641,7 +643,7 @@ TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             continue;
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
+            EXPECT_EQ(editorPullRefused(*node, output), d.identifier.find("Effect") != std::string::npos)
                 << d.identifier;
             EXPECT_EQ(node->declaredOutputValue(output).index(),
                       emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type).index())
