@@ -188,6 +188,13 @@ const std::vector<RefusalCase>& refusalCases()
          {"Start 0", "Branch -30001 refused by \"Get Layer Opacity By Name\" (node 5)"},
          {"\"Branch\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 5) failed: error -30001 (not "
           "available)."}},
+        {"a switch's index",
+         {{"IntegerSwitch", {}}, {kNewLayer, {}}},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {},
+         {"Start 0", "Switch by Integer -30001 refused by \"Get Layer Index By Name\" (node 4)"},
+         {"\"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 "
+          "(not available)."}},
         {"a loop's last index",
          {{"ForLoop", {{"first_index", 1}}}, {kNewLayer, {}}},
          {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "last_index"}},
@@ -196,12 +203,14 @@ const std::vector<RefusalCase>& refusalCases()
          {"\"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
           "available)."}},
         {"queries that succeed",
-         {{"DeleteLayerByID", {}}, {"Branch", {}}, {kNewLayer, {}}},
+         {{"DeleteLayerByID", {}}, {"Branch", {}}, {"IntegerSwitch", {}}, {kNewLayer, {}}},
          {{"GetLayerIDByName", {{"name", QStringLiteral("A")}}, "id", 0, "id"},
           {"CompareDecimals", {{"compare", 5}, {"b", 10.0}}, "result", 1, "condition"}, // a > 10
-          {"GetLayerOpacityByName", {{"name", QStringLiteral("B")}}, "opacity", 1, "a", true}},
+          {"GetLayerOpacityByName", {{"name", QStringLiteral("B")}}, "opacity", 1, "a", true},
+          // B's index, 1 once A is gone, matches no condition: Default.
+          {"GetLayerIndexByName", {{"name", QStringLiteral("B")}}, "index", 2, "index"}},
          {"Dlt ", "Mk  "},
-         {"Start 0", "Delete Layer By ID 0", "Branch 0", "New Layer 0"},
+         {"Start 0", "Delete Layer By ID 0", "Branch 0", "Switch by Integer 0", "New Layer 0"},
          {}},
     };
     return cases;

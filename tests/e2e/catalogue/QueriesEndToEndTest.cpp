@@ -1,7 +1,7 @@
 // Queries feeding commands and flow nodes, played by a real pshost: a value a
 // query could not get reaches no command (it plays nothing, its line names
-// the query and its error, and the run goes on), a Branch or a loop that
-// needs it ends its chain there, and a yes/no query whose host answered "no"
+// the query and its error, and the run goes on), a Branch, a switch or a
+// loop that needs it ends its chain there, and a yes/no query whose host answered "no"
 // gives that answer.
 #include <gtest/gtest.h>
 
@@ -79,6 +79,15 @@ const QVector<QueryRow>& rows()
          {"'Mk  '"},
          {"line \"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
           "available)."},
+         kFailedBox},
+        {"a missing layer's index into a switch",
+         kLayers,
+         {{"IntegerSwitch", {}}, newLayer},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {},
+         {"'Mk  '"},
+         {"line \"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error "
+          "-30001 (not available)."},
          kFailedBox},
         {"a found layer's ID into Delete Layer By ID",
          kLayers,
