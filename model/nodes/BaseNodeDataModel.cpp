@@ -467,6 +467,17 @@ void BaseNodeDataModel::execute(int entryPort, bool)
     reportExecuted(noErr);
 }
 
+void BaseNodeDataModel::noteRefusal(const ValueRefused& refused)
+{
+    m_refusedBy = std::make_unique<std::string>(refused.source());
+}
+
+const std::string& BaseNodeDataModel::refusedBy() const
+{
+    static const std::string none;
+    return m_refusedBy ? *m_refusedBy : none;
+}
+
 void BaseNodeDataModel::run(int entryPort, bool flag)
 {
     clearRefusal();

@@ -212,9 +212,9 @@ public:
     // until the node's next execution; empty when none. A command node
     // reports the query's error and plays nothing; a flow node also ends its
     // chain.
-    void noteRefusal(const ValueRefused& refused) { m_refusedBy = refused.source(); }
-    const std::string& refusedBy() const { return m_refusedBy; }
-    void clearRefusal() { m_refusedBy.clear(); }
+    void noteRefusal(const ValueRefused& refused);
+    const std::string& refusedBy() const;
+    void clearRefusal() { m_refusedBy.reset(); }
 
     // The output index of declared output 0 (1 after a "sequence" output).
     int firstDeclaredOutput() const;
@@ -292,7 +292,8 @@ protected:
 private:
     std::int32_t m_requestId = 0;
     OSErr m_refusedError = noErr;
-    std::string m_refusedBy;
+    // Made by the first refusal: few nodes ever meet one.
+    std::unique_ptr<std::string> m_refusedBy;
     std::shared_ptr<NodeResultObject> m_resultObject;
     std::vector<NodeValue> m_declaredOutputs;
     QString m_emptyPortName;
