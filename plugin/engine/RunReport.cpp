@@ -81,6 +81,11 @@ std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std
     return line;
 }
 
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result)
+{
+    return nodeLabel + " did not run: " + failedNodeLine(queryLabel, result);
+}
+
 std::string moreFailedNodesLine(unsigned long long failed)
 {
     const unsigned long long more = failed > kNamedFailedNodes ? failed - kNamedFailedNodes : 0;

@@ -18,6 +18,11 @@ std::string resultText(OSErr result);
 // (the file could not be saved): the folder \"/a\" does not exist."
 std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std::string& reason = {});
 
+// The line of a node that did not run because a query it needed a value
+// from failed: "\"Delete Layer By ID\" (node 4) did not run: \"Get Layer ID By
+// Name\" (node 3) failed: error -30001 (not available)."
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result);
+
 // How many failing nodes a run names; the others are counted.
 constexpr unsigned kNamedFailedNodes = 20;
 

@@ -339,7 +339,9 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result
         const unsigned long long failed = ++m_failedNodes;
         const std::string reason = node.takeFailureReason();
         if (failed <= kNamedFailedNodes)
-            queueReport(failedNodeLine(nodeLabel(node), result, reason), RunEditorLink::Report::FailedNode);
+            queueReport(node.refusedBy().empty() ? failedNodeLine(nodeLabel(node), result, reason)
+                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result),
+                        RunEditorLink::Report::FailedNode);
     }
     if (!m_linkState)
         return true;
