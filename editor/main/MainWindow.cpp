@@ -454,12 +454,13 @@ bool MainWindow::saveActionsConfig(int selected)
              outOfDescriptors ? " (the editor has no file descriptors left)" : "");
     if (!m_saveFailureShown) {
         m_saveFailureShown = true;
-        const QString cause =
-            outOfDescriptors
-                ? tr("The editor cannot open any more files just now: too many files and connections are open in "
-                     "it at once. The list is saved again with the next change.")
-                : tr("Changes to the categories and actions will be lost when the program ends unless the folder "
-                     "becomes writable.");
+        const QString outOfDescriptorsText =
+            tr("The editor cannot open any more files just now: too many files and connections are open in it at "
+               "once. The list is saved again with the next change.");
+        const QString folderText =
+            tr("Changes to the categories and actions will be lost when the program ends unless the folder becomes "
+               "writable.");
+        const QString cause = outOfDescriptors ? outOfDescriptorsText : folderText;
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"),
                                     tr("The actions list could not be saved to %1 (%2).<br>%3")
                                         .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), cause),

@@ -11,11 +11,11 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/Library.h"
 #include "files/library/LibraryCollection.h"
+#include "link/curve/LinkPorts.h"
+#include "platform/system/DescriptorLimit.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/EndToEndFixture.h"
 #include "tests/e2e/HalfOpenFlood.h"
-#include "link/curve/LinkPorts.h"
-#include "platform/system/DescriptorLimit.h"
 
 #include <QElapsedTimer>
 
@@ -215,13 +215,12 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
             QThread::msleep(50);
         return condition();
     };
-    ASSERT_TRUE(waitFor([&] { return flood.made(commandPort) > kSessionLimit && flood.made(startPort) > kSessionLimit; }))
-        << flood.made(commandPort) << " and " << flood.made(startPort) << " connections made";
+    const auto bothMade = [&] {
+        return flood.made(commandPort) > kSessionLimit && flood.made(startPort) > kSessionLimit;
+    };
+    ASSERT_TRUE(waitFor(bothMade)) << flood.made(commandPort) << " and " << flood.made(startPort)
+                                   << " connections made";
 
-    const double editorCpu = processCpuSeconds(editorPid);
-    const double hostCpu = processCpuSeconds(hostPid);
-    QElapsedTimer wall;
-    wall.start();
     constexpr int kPlays = 3;
     int played = 0;
     const auto playSome = [&] {
@@ -237,9 +236,30 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
                             << editor->state().toStdString();
     // The silent connections are dropped after the handshake time-out, well
     // before the 30 s a socket waits by default, and the flood opens new ones:
-    // the plays go on among those.
-    EXPECT_TRUE(waitFor([&] { return flood.dropped(commandPort) >= kPerPort && flood.dropped(startPort) >= kPerPort; }))
+    // the plays go on among those. Meanwhile the programs do nothing but bear
+    // the flood: what they spend on it is measured then.
+    const double editorCpu = processCpuSeconds(editorPid);
+    const double hostCpu = processCpuSeconds(hostPid);
+    QElapsedTimer wall;
+    wall.start();
+    // Until all of the first connections and two seconds' worth of the new
+    // ones have been dropped on each port.
+    const int commandDrops = std::max(kPerPort, flood.dropped(commandPort) + 400);
+    const int startDrops = std::max(kPerPort, flood.dropped(startPort) + 400);
+    const auto bothDropped = [&] {
+        return flood.dropped(commandPort) >= commandDrops && flood.dropped(startPort) >= startDrops;
+    };
+    EXPECT_TRUE(waitFor(bothDropped))
         << flood.dropped(commandPort) << " and " << flood.dropped(startPort) << " connections dropped";
+    // Processor time per second of the flood: a program that spins on a full
+    // descriptor table takes more than half a core.
+    const double seconds = std::max(1.0, wall.elapsed() / 1000.0);
+    const double editorShare = (processCpuSeconds(editorPid) - editorCpu) / seconds;
+    const double hostShare = (processCpuSeconds(hostPid) - hostCpu) / seconds;
+    std::printf("flood of %d and %d connections, %.1f s measured: editor %.0f %% of a core, pshost %.0f %%\n",
+                flood.made(commandPort), flood.made(startPort), seconds, editorShare * 100, hostShare * 100);
+    EXPECT_LT(editorShare, 0.5);
+    EXPECT_LT(hostShare, 0.5);
     ASSERT_TRUE(playSome()) << "play " << played << ": " << editor->lines().join('\n').toStdString() << "\n"
                             << editor->state().toStdString();
     EXPECT_EQ(editor->lines().filter("box "), QStringList(2 * kPlays, "box Action execution finished!"))
@@ -248,15 +268,6 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
     EXPECT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
     EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
 
-    // Processor time per second of the flood, plays included: a program that
-    // spins on a full descriptor table takes more than half a core.
-    const double seconds = std::max(1.0, wall.elapsed() / 1000.0);
-    const double editorShare = (processCpuSeconds(editorPid) - editorCpu) / seconds;
-    const double hostShare = (processCpuSeconds(hostPid) - hostCpu) / seconds;
-    std::printf("flood of %d and %d connections over %.1f s: editor %.0f %% of a core, pshost %.0f %%\n",
-                flood.made(commandPort), flood.made(startPort), seconds, editorShare * 100, hostShare * 100);
-    EXPECT_LT(editorShare, 0.5);
-    EXPECT_LT(hostShare, 0.5);
     flood.stop();
     EXPECT_TRUE(editor->quit());
     EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();

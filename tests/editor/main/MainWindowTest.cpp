@@ -261,7 +261,8 @@ TEST_F(MainWindowTest, AListSaveWithoutDescriptorsNamesThatCauseNotTheFolder)
     ASSERT_EQ(boxes.size(), 1);
     const QString text = boxes.first()->text();
     EXPECT_TRUE(text.contains(QStringLiteral("could not be saved"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("too many files and connections are open"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("too many files and connections are open")))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("folder"))) << text.toStdString();
     boxes.first()->close();
     // With descriptors again the next save goes through.
