@@ -211,7 +211,7 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
     const auto waitFor = [](const std::function<bool()>& condition) {
         QElapsedTimer timer;
         timer.start();
-        while (!condition() && timer.elapsed() < 20000)
+        while (!condition() && timer.elapsed() < 45000)
             QThread::msleep(50);
         return condition();
     };
@@ -234,10 +234,10 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
     };
     ASSERT_TRUE(playSome()) << "play " << played << ": " << editor->lines().join('\n').toStdString() << "\n"
                             << editor->state().toStdString();
-    // The silent connections are dropped after the handshake time-out, well
-    // before the 30 s a socket waits by default, and the flood opens new ones:
-    // the plays go on among those. Meanwhile the programs do nothing but bear
-    // the flood: what they spend on it is measured then.
+    // The silent connections are dropped after the handshake time-out (the
+    // link's tests hold it to its length) and the flood opens new ones: the
+    // plays go on among those. Meanwhile the programs do nothing but bear the
+    // flood: what they spend on it is measured then.
     const double editorCpu = processCpuSeconds(editorPid);
     const double hostCpu = processCpuSeconds(hostPid);
     QElapsedTimer wall;
