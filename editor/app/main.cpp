@@ -16,6 +16,7 @@
 #include "link/services/LocalValueServices.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "platform/hotkeys/HotkeyBackend.h"
+#include "platform/system/DescriptorLimit.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -35,6 +36,10 @@
 // the main window and, at exit, takes the process down in a fixed order.
 int main(int argc, char* argv[])
 {
+    // Before any thread: every local peer's connection to the command port
+    // costs a descriptor until the handshake gives up on it, and a table that
+    // runs out stops the program's file reads and threads.
+    raiseDescriptorLimit();
     QApplication app(argc, argv);
     QApplication::setStyle(RoundedMenuProxyStyle::createApplicationStyle());
     CustomToolTipManager::instance();

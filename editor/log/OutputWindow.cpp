@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QSettings>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
 #include <QToolBar>
@@ -51,9 +53,17 @@ OutputWindow::OutputWindow(QWidget* parent)
     m_clearAction->setToolTip(tr("Delete all messages"));
     m_textEdit = new QTextEdit(this);
     m_textEdit->setReadOnly(true);
+    // Nothing here is edited, so nothing is undone: an undo record of every
+    // appended line and greying would grow with each run for nothing.
+    m_textEdit->setUndoRedoEnabled(false);
     m_textEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_toolBar);
     layout->addWidget(m_textEdit);
+    // Text taken away before the greyed part's end (the log cleared) moves it.
+    connect(m_textEdit->document(), &QTextDocument::contentsChange, this, [this](int from, int removed, int) {
+        if (removed > 0 && from < m_outdatedEnd)
+            m_outdatedEnd = from;
+    });
 
     connect(m_clearAction, &QAction::triggered, this, qOverload<bool>(&OutputWindow::onClearLog));
     BrindlewickLogger* log = BrindlewickLogger::instance();
@@ -83,11 +93,19 @@ void OutputWindow::onNewSystemMessage(const QString& message)
 
 void OutputWindow::onMarkAllLogOutdated()
 {
+    // What was marked before is grey already: only the text since then gets
+    // the grey format, so that a mark costs what the last run wrote, not the
+    // whole log.
     QTextCursor cursor(m_textEdit->document());
-    cursor.select(QTextCursor::Document);
+    cursor.movePosition(QTextCursor::End);
+    const int end = cursor.position();
+    if (m_outdatedEnd >= end)
+        return;
+    cursor.setPosition(m_outdatedEnd, QTextCursor::KeepAnchor);
     QTextCharFormat grey;
     grey.setForeground(QColor(Qt::lightGray));
     cursor.setCharFormat(grey);
+    m_outdatedEnd = end;
 }
 
 void OutputWindow::onClearLog()

@@ -35,4 +35,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QTextEdit* m_textEdit = nullptr;
     QAction* m_clearAction = nullptr;
+    // The document position up to which the log is greyed: the text before it
+    // belongs to earlier runs.
+    int m_outdatedEnd = 0;
 };

@@ -28,6 +28,7 @@
 #include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "editor/widgets/MessageBoxText.h"
+#include "platform/system/DescriptorLimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -470,15 +471,23 @@ bool MainWindow::saveActionsConfig(int selected)
         return true;
     }
     const QString path = QDir::toNativeSeparators(m_configPath);
-    qWarning("The actions list could not be written to %s: %s", qPrintable(path), qPrintable(reason));
+    // A table of open descriptors that ran out is no fault of the folder.
+    const bool outOfDescriptors = descriptorsRunOut();
+    qWarning("The actions list could not be written to %s: %s%s", qPrintable(path), qPrintable(reason),
+             outOfDescriptors ? " (the editor has no file descriptors left)" : "");
     if (!m_saveFailureShown) {
         m_saveFailureShown = true;
-        auto* box = new QMessageBox(
-            QMessageBox::Warning, tr("Brindlewick"),
-            tr("The actions list could not be saved to %1 (%2).<br>Changes to the categories and actions will "
-               "be lost when the program ends unless the folder becomes writable.")
-                .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
-            QMessageBox::Ok, this);
+        const QString outOfDescriptorsText =
+            tr("The editor cannot open any more files just now: too many files and connections are open in it at "
+               "once. The list is saved again with the next change.");
+        const QString folderText =
+            tr("Changes to the categories and actions will be lost when the program ends unless the folder becomes "
+               "writable.");
+        const QString cause = outOfDescriptors ? outOfDescriptorsText : folderText;
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"),
+                                    tr("The actions list could not be saved to %1 (%2).<br>%3")
+                                        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), cause),
+                                    QMessageBox::Ok, this);
         showTextsAsHtml(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

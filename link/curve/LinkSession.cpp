@@ -12,6 +12,13 @@ namespace {
 constexpr int kIoThreads = 1;
 constexpr int kMaximumSockets = 1023;
 constexpr int kFullTime = 100; // percent
+// How long a server socket waits for a connection's handshake before it drops
+// the connection. Both peers are on this machine, so a legitimate handshake
+// takes milliseconds; the library's own 30 s would let any local process that
+// opens connections and says nothing fill the program's descriptor table.
+// Not scaled by the time percentage: shortened, a loaded machine could drop
+// a legitimate peer.
+constexpr int kHandshakeMilliseconds = 2000;
 
 int timePercentFromEnvironment()
 {
@@ -135,7 +142,13 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
     socket.set(zmq::sockopt::zap_domain, ZapAuthenticator::domain());
     socket.set(zmq::sockopt::curve_server, 1);
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
+    socket.set(zmq::sockopt::handshake_ivl, kHandshakeMilliseconds);
     return socket;
+}
+
+int LinkSession::handshakeTimeout()
+{
+    return kHandshakeMilliseconds;
 }
 
 zmq::socket_t LinkSession::makeClientSocket(zmq::socket_type type)

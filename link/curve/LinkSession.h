@@ -66,9 +66,11 @@ public:
 
     // Makes a socket of the context set up as this side's CURVE server or as a
     // client of the other side. Throws std::runtime_error when the session
-    // cannot link.
+    // cannot link. A server drops a connection whose handshake has not ended
+    // within handshakeTimeout() milliseconds.
     zmq::socket_t makeServerSocket(zmq::socket_type type);
     zmq::socket_t makeClientSocket(zmq::socket_type type);
+    static int handshakeTimeout();
 
     // Ends every blocking call on the context's sockets with ETERM; the
     // sockets must then be closed by their threads before the session goes.

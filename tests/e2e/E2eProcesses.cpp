@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
@@ -41,10 +43,26 @@ QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment
 
 } // namespace
 
+void E2eUser::prepare(QProcess& process, const QProcessEnvironment& extra) const
+{
+    process.setProcessEnvironment(withExtra(environment(), extra));
+    if (m_descriptorSoftLimit > 0) {
+        const rlim_t soft = static_cast<rlim_t>(m_descriptorSoftLimit);
+        // Runs in the child between fork and exec: only calls safe there.
+        process.setChildProcessModifier([soft] {
+            rlimit limits{};
+            if (getrlimit(RLIMIT_NOFILE, &limits) == 0 && soft <= limits.rlim_max) {
+                limits.rlim_cur = soft;
+                setrlimit(RLIMIT_NOFILE, &limits);
+            }
+        });
+    }
+}
+
 PsHostProcess::PsHostProcess(const E2eUser& user, const QStringList& arguments,
                              const QProcessEnvironment& extra)
 {
-    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
+    user.prepare(m_process, extra);
     m_process.start(QStringLiteral(BW_PSHOST_EXE), arguments);
     m_process.waitForStarted(5000);
 }
@@ -77,7 +95,7 @@ void PsHostProcess::kill()
 
 DrivenEditor::DrivenEditor(const E2eUser& user, const QProcessEnvironment& extra)
 {
-    m_process.setProcessEnvironment(withExtra(user.environment(), extra));
+    user.prepare(m_process, extra);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(BW_DRIVEN_EDITOR), QStringList());
     m_process.waitForStarted(5000);

@@ -16,10 +16,16 @@ public:
     QProcessEnvironment environment() const;
     QString path(const QString& name) const { return m_root.filePath(name); }
     int portOffset() const { return m_offset; }
+    // The soft limit of open descriptors the user's programs start with, as
+    // a login session sets it; 0 (the default) keeps the test's own.
+    void setDescriptorSoftLimit(int limit) { m_descriptorSoftLimit = limit; }
+    // Sets the process up to start as one of the user's programs.
+    void prepare(QProcess& process, const QProcessEnvironment& extra) const;
 
 private:
     QTemporaryDir m_root;
     int m_offset;
+    int m_descriptorSoftLimit = 0;
 };
 
 class PsHostProcess
@@ -59,6 +65,7 @@ public:
     bool waitForCount(const QString& prefix, int count, int timeoutMs = 10000);
     // Sends "link" until the link state is 1.
     bool waitUntilLinked(int timeoutMs = 10000);
+    qint64 processId() const { return m_process.processId(); }
     // Every line read so far, in order.
     const QStringList& lines() const { return m_lines; }
     // Asks it to quit; true when it ended within the time with status 0.

@@ -11,8 +11,19 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/Library.h"
 #include "files/library/LibraryCollection.h"
+#include "link/curve/LinkPorts.h"
+#include "platform/system/DescriptorLimit.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/EndToEndFixture.h"
+#include "tests/e2e/HalfOpenFlood.h"
+
+#include <QElapsedTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -163,6 +174,103 @@ TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
     const QStringList boxes = editor->lines().filter("box ");
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].contains("stopped answering") && boxes[0].contains("Killed")) << boxes[0].toStdString();
+}
+
+// A local process without the keys holds thousands of half-open connections
+// to the editor's command port and the plug-in's start port, in a session
+// whose programs start with the common soft limit of 1,024 descriptors. Both
+// programs start with their limit raised, drop the silent connections after
+// the short handshake time-out, play every action to its end meanwhile, and
+// spend little processor time on the flood.
+TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
+{
+    constexpr int kPerPort = 2000;
+    constexpr int kSessionLimit = 1024;
+    // The flood's own connections are the test's descriptors.
+    if (raiseDescriptorLimit() < 2 * kPerPort + 512)
+        GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
+    const DescriptorLimits own = processDescriptorLimits(getpid());
+    user.setDescriptorSoftLimit(kSessionLimit);
+    startBoth();
+    const QString action = writeLoopAction(user.path("flooded.bwf"), "Flooded", 1, 2);
+    editor->send("import " + action);
+    ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+
+    const long long editorPid = editor->processId();
+    const long long hostPid = pshost->process().processId();
+    for (const long long pid : {editorPid, hostPid}) {
+        const DescriptorLimits limits = processDescriptorLimits(pid);
+        EXPECT_EQ(limits.hard, own.hard) << pid;
+        EXPECT_EQ(limits.soft, limits.hard) << "the program kept the session's soft limit: " << pid;
+    }
+
+    const int commandPort = kCommandServerPort + user.portOffset();
+    const int startPort = kStartRequestPort + user.portOffset();
+    HalfOpenFlood flood({commandPort, startPort}, kPerPort, 200);
+    // More connections than the session's table holds have reached each.
+    const auto waitFor = [](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 45000)
+            QThread::msleep(50);
+        return condition();
+    };
+    const auto bothMade = [&] {
+        return flood.made(commandPort) > kSessionLimit && flood.made(startPort) > kSessionLimit;
+    };
+    ASSERT_TRUE(waitFor(bothMade)) << flood.made(commandPort) << " and " << flood.made(startPort)
+                                   << " connections made";
+
+    constexpr int kPlays = 3;
+    int played = 0;
+    const auto playSome = [&] {
+        for (int play = 0; play < kPlays; ++play) {
+            ++played;
+            editor->send("play " + action);
+            if (editor->waitFor("form-closed", 60000).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(playSome()) << "play " << played << ": " << editor->lines().join('\n').toStdString() << "\n"
+                            << editor->state().toStdString();
+    // The silent connections are dropped after the handshake time-out (the
+    // link's tests hold it to its length) and the flood opens new ones: the
+    // plays go on among those. Meanwhile the programs do nothing but bear the
+    // flood: what they spend on it is measured then.
+    const double editorCpu = processCpuSeconds(editorPid);
+    const double hostCpu = processCpuSeconds(hostPid);
+    QElapsedTimer wall;
+    wall.start();
+    // Until all of the first connections and two seconds' worth of the new
+    // ones have been dropped on each port.
+    const int commandDrops = std::max(kPerPort, flood.dropped(commandPort) + 400);
+    const int startDrops = std::max(kPerPort, flood.dropped(startPort) + 400);
+    const auto bothDropped = [&] {
+        return flood.dropped(commandPort) >= commandDrops && flood.dropped(startPort) >= startDrops;
+    };
+    EXPECT_TRUE(waitFor(bothDropped))
+        << flood.dropped(commandPort) << " and " << flood.dropped(startPort) << " connections dropped";
+    // Processor time per second of the flood: a program that spins on a full
+    // descriptor table takes more than half a core.
+    const double seconds = std::max(1.0, wall.elapsed() / 1000.0);
+    const double editorShare = (processCpuSeconds(editorPid) - editorCpu) / seconds;
+    const double hostShare = (processCpuSeconds(hostPid) - hostCpu) / seconds;
+    std::printf("flood of %d and %d connections, %.1f s measured: editor %.0f %% of a core, pshost %.0f %%\n",
+                flood.made(commandPort), flood.made(startPort), seconds, editorShare * 100, hostShare * 100);
+    EXPECT_LT(editorShare, 0.5);
+    EXPECT_LT(hostShare, 0.5);
+    ASSERT_TRUE(playSome()) << "play " << played << ": " << editor->lines().join('\n').toStdString() << "\n"
+                            << editor->state().toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList(2 * kPlays, "box Action execution finished!"))
+        << editor->lines().join('\n').toStdString();
+    // Both still answer: the editor its driver and the plug-in the link.
+    EXPECT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
+    EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+
+    flood.stop();
+    EXPECT_TRUE(editor->quit());
+    EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
 }
 
 TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)

@@ -16,6 +16,7 @@
 #include "platform/memhost/HostFixture.h"
 #include "link/curve/LinkPorts.h"
 #include "platform/memhost/MemHost.h"
+#include "platform/system/DescriptorLimit.h"
 #include "tools/pshost/PlayLog.h"
 #include "tools/pshost/PluginHost.h"
 #include "tools/pshost/PortCheck.h"
@@ -105,6 +106,10 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Before any thread: the plug-in's ports are served in this process, and
+    // every local peer's connection costs a descriptor until the handshake
+    // gives up on it.
+    raiseDescriptorLimit();
     PsHostOptions options;
     std::string error;
     if (!parsePsHostOptions(argc, argv, options, error)) {

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -64,6 +67,49 @@ TEST_F(OutputWindowTest, NoticesAreTealAndBoldUntilMarkedOutdated)
     window.onNewSystemMessage(QStringLiteral("next"));
     const int last = window.textEdit()->document()->blockCount() - 1;
     EXPECT_EQ(formatAt(window.textEdit(), last, 5).foreground().color(), QColor(0x18, 0xba, 0xa9));
+}
+
+// Run after run: a mark greys what came since the one before, never the
+// whole log again, and nothing of it is kept for undoing. After a clear the
+// next run's lines are greyed from the start.
+TEST_F(OutputWindowTest, AMarkGreysOnlyTheTextSinceTheLastOneAndKeepsNoUndo)
+{
+    OutputWindow window;
+    QTextDocument* document = window.textEdit()->document();
+    int changedFrom = -1;
+    QObject::connect(document, &QTextDocument::contentsChange, [&](int from, int, int) {
+        changedFrom = changedFrom < 0 ? from : std::min(changedFrom, from);
+    });
+    window.onNewSystemMessage(QStringLiteral("Starting action [One]..."));
+    window.onNewMessage(QStringLiteral("printed by one"), false);
+    window.onMarkAllLogOutdated();
+    const int firstRunEnd = document->characterCount() - 1;
+
+    window.onNewSystemMessage(QStringLiteral("Starting action [Two]..."));
+    window.onNewMessage(QStringLiteral("printed by two"), true);
+    changedFrom = -1;
+    window.onMarkAllLogOutdated();
+    EXPECT_GE(changedFrom, firstRunEnd) << "the second mark changed text of the first run again";
+    // A mark with nothing new changes nothing.
+    changedFrom = -1;
+    window.onMarkAllLogOutdated();
+    EXPECT_EQ(changedFrom, -1);
+    for (int block = 0; block < document->blockCount(); ++block) {
+        EXPECT_EQ(formatAt(window.textEdit(), block, 3).foreground().color(), QColor(Qt::lightGray)) << block;
+        EXPECT_NE(formatAt(window.textEdit(), block, 3).fontWeight(), QFont::Bold) << block;
+    }
+    EXPECT_FALSE(document->isUndoRedoEnabled());
+    EXPECT_EQ(document->availableUndoSteps(), 0);
+
+    window.clearAction()->trigger();
+    EXPECT_FALSE(document->isUndoRedoEnabled());
+    window.onNewSystemMessage(QStringLiteral("Starting action [Three]..."));
+    window.onMarkAllLogOutdated();
+    EXPECT_EQ(formatAt(window.textEdit(), 0, 3).foreground().color(), QColor(Qt::lightGray));
+    EXPECT_NE(formatAt(window.textEdit(), 0, 20).fontWeight(), QFont::Bold);
+    window.onNewSystemMessage(QStringLiteral("Starting action [Four]..."));
+    EXPECT_EQ(formatAt(window.textEdit(), 1, 20).foreground().color(), QColor(0x18, 0xba, 0xa9));
+    EXPECT_EQ(document->availableUndoSteps(), 0);
 }
 
 TEST_F(OutputWindowTest, ClearEmptiesTheLog)

@@ -35,6 +35,7 @@
 
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FullDescriptorTable.h"
 #include "tests/support/RefusedSaves.h"
 
 namespace {
@@ -320,6 +321,31 @@ TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
     MainWindow next(configPath());
     EXPECT_FALSE(next.configReadOnly());
     EXPECT_TRUE(inUseBoxes(next).isEmpty());
+}
+
+// A save that fails because the editor has no descriptor left says so; it
+// does not send the user to look at a folder that is fine.
+TEST_F(MainWindowTest, AListSaveWithoutDescriptorsNamesThatCauseNotTheFolder)
+{
+    MainWindow window(configPath());
+    bool saved = true;
+    {
+        FullDescriptorTable table;
+        ASSERT_TRUE(table.full());
+        saved = window.saveActionsConfig(0);
+    }
+    EXPECT_FALSE(saved);
+    const QList<QMessageBox*> boxes = actionsListBoxes(window);
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = boxes.first()->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("could not be saved"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("too many files and connections are open")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("folder"))) << text.toStdString();
+    boxes.first()->close();
+    // With descriptors again the next save goes through.
+    EXPECT_TRUE(window.saveActionsConfig(0));
+    EXPECT_TRUE(QFile::exists(configPath()));
 }
 
 TEST_F(MainWindowTest, RemovingSelectedActionsLeavesTheOthers)

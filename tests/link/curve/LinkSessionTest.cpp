@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -278,6 +279,65 @@ struct LoopbackSocket
         return connect(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
     }
 };
+
+// Connections that open and then say nothing, as a local process without the
+// keys may hold by the thousand: every server socket of the link drops them
+// once the handshake time-out has passed, long before the library's own 30 s,
+// and meanwhile answers a keyed peer.
+TEST_F(LinkSessionTest, ServersDropConnectionsThatNeverHandShake)
+{
+    constexpr int kSilent = 40;
+    // Generous beside the time-out, well short of the library's own.
+    constexpr auto kDeadline = std::chrono::seconds(15);
+    ASSERT_LT(LinkSession::handshakeTimeout() * 3, 15000);
+    struct Case
+    {
+        LinkSession* server;
+        zmq::socket_type type;
+        int port;
+    };
+    for (const Case& c : {Case{editor.get(), zmq::socket_type::rep, kCommandServerPort},
+                          Case{plugin.get(), zmq::socket_type::pub, kStatusPort}}) {
+        zmq::socket_t server = c.server->makeServerSocket(c.type);
+        server.bind(c.server->endpoint(c.port));
+        std::vector<LoopbackSocket> silent(kSilent);
+        for (LoopbackSocket& connection : silent)
+            ASSERT_TRUE(connection.connectTo(c.port + offset)) << c.port;
+        if (c.type == zmq::socket_type::rep) {
+            zmq::socket_t client = plugin->makeClientSocket(zmq::socket_type::req);
+            client.connect(plugin->endpoint(c.port));
+            EXPECT_EQ(exchange(server, client), "ping/pong");
+        }
+
+        // Read each until the server closes it; what the server says first
+        // (its greeting) is read and dropped.
+        int open = kSilent;
+        std::vector<bool> closed(kSilent, false);
+        const auto giveUp = std::chrono::steady_clock::now() + kDeadline;
+        while (open > 0 && std::chrono::steady_clock::now() < giveUp) {
+            std::vector<pollfd> waits;
+            std::vector<int> which;
+            for (int i = 0; i < kSilent; ++i)
+                if (!closed[i]) {
+                    waits.push_back(pollfd{silent[i].fd, POLLIN, 0});
+                    which.push_back(i);
+                }
+            if (poll(waits.data(), waits.size(), 200) <= 0)
+                continue;
+            for (std::size_t k = 0; k < waits.size(); ++k) {
+                if (!(waits[k].revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                char bytes[256];
+                if (recv(waits[k].fd, bytes, sizeof bytes, 0) <= 0) {
+                    closed[which[k]] = true;
+                    --open;
+                }
+            }
+        }
+        EXPECT_EQ(open, 0) << "port " << c.port << ": silent connections still held after "
+                           << kDeadline.count() << " s";
+    }
+}
 
 // A port is taken while another socket listens on it. A server that has just
 // stopped, having closed its connection first (which leaves that connection
