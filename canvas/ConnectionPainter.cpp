@@ -273,24 +273,29 @@ QColor plainConnectionColor(const ConnectionGraphicsObject& item)
 
 // A connection seen from afar: a plain line of one device pixel in its colour
 // from its out end through its waypoints to its in end, without
-// antialiasing, halo or dashes.
+// antialiasing or dashes. A selected one lies on its halo, as close up,
+// of SelectedFarHaloPixels device pixels.
 void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
 {
-    QPen pen(plainConnectionColor(item), 1);
-    pen.setCosmetic(true);
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     const QList<QPointF> waypoints = item.localWaypoints();
-    if (waypoints.isEmpty()) {
-        painter->drawLine(QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In)));
-    } else {
-        QPolygonF line;
-        line.reserve(waypoints.size() + 2);
-        line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
-        painter->drawPolyline(line);
-    }
+    QPolygonF line;
+    line.reserve(waypoints.size() + 2);
+    line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
+    const auto draw = [&](const QColor& color, int width) {
+        QPen pen(color, width);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        if (waypoints.isEmpty())
+            painter->drawLine(QLineF(line.first(), line.last()));
+        else
+            painter->drawPolyline(line);
+    };
+    if (item.isSelected())
+        draw(StyleSet::connectionStyle().selectedHaloColor(), SelectedFarHaloPixels);
+    draw(plainConnectionColor(item), 1);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
@@ -298,7 +303,7 @@ void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& ite
 
 bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color)
 {
-    if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty())
+    if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty() || item.isSelected())
         return false;
     line = QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In));
     color = plainConnectionColor(item);
