@@ -282,14 +282,16 @@ void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& ite
     painter->setBrush(Qt::NoBrush);
     const QList<QPointF> waypoints = item.localWaypoints();
     QPolygonF line;
-    line.reserve(waypoints.size() + 2);
-    line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
+    if (!waypoints.isEmpty()) {
+        line.reserve(waypoints.size() + 2);
+        line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
+    }
     const auto draw = [&](const QColor& color, int width) {
         QPen pen(color, width);
         pen.setCosmetic(true);
         painter->setPen(pen);
         if (waypoints.isEmpty())
-            painter->drawLine(QLineF(line.first(), line.last()));
+            painter->drawLine(QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In)));
         else
             painter->drawPolyline(line);
     };
@@ -301,12 +303,13 @@ void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& ite
 
 } // namespace
 
-bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color)
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color, QColor& halo)
 {
-    if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty() || item.isSelected())
+    if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty())
         return false;
     line = QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In));
     color = plainConnectionColor(item);
+    halo = item.isSelected() ? StyleSet::connectionStyle().selectedHaloColor() : QColor();
     return true;
 }
 

@@ -20,10 +20,11 @@ class ConnectionGraphicsObject;
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
 constexpr int SelectedFarHaloPixels = 3;
 // Seen from afar, a model connection without waypoints that is neither
-// pressed, nor being made, nor selected is one straight line of one device
-// pixel: its ends in item coordinates and its colour. False for any other
+// pressed nor being made is one straight line of one device pixel: its ends
+// in item coordinates and its colour, and for a selected one the colour of
+// the halo beneath it (invalid when not selected). False for any other
 // connection.
-bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color);
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color, QColor& halo);
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.
 void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item, const QPainterPath& path);

@@ -143,10 +143,8 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
     };
     std::vector<QLineF> lines;
     QColor lineColor;
-    const auto drawLines = [&] {
-        if (lines.empty())
-            return;
-        QPen pen(lineColor, 1);
+    const auto drawDeviceLines = [&](const QLineF* first, int count, const QColor& color, int width) {
+        QPen pen(color, width);
         pen.setCosmetic(true);
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -154,8 +152,13 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         painter.setWorldTransform(QTransform());
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawLines(lines.data(), int(lines.size()));
+        painter.drawLines(first, count);
         painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    };
+    const auto drawLines = [&] {
+        if (lines.empty())
+            return;
+        drawDeviceLines(lines.data(), int(lines.size()), lineColor, 1);
         lines.clear();
     };
     for (QGraphicsItem* item : tops) {
@@ -171,14 +174,24 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         const QTransform toDevice = item->sceneTransform() * toView;
         QLineF line;
         QColor color;
+        QColor halo;
         if (item->type() == ConnectionItemType && opacity >= 1 &&
-            plainConnectionLine(*static_cast<ConnectionGraphicsObject*>(item), line, color) &&
-            color.alpha() == 255) {
+            plainConnectionLine(*static_cast<ConnectionGraphicsObject*>(item), line, color, halo) &&
+            color.alpha() == 255 && (!halo.isValid() || halo.alpha() == 255)) {
+            // Mapped as the painter maps a line under the item's transform.
+            const QLineF device(toDevice.map(line.p1()), toDevice.map(line.p2()));
+            if (halo.isValid()) {
+                // A selected line on its halo: each pair in its place in
+                // the stacking.
+                drawLines();
+                drawDeviceLines(&device, 1, halo, SelectedFarHaloPixels);
+                drawDeviceLines(&device, 1, color, 1);
+                continue;
+            }
             if (!lines.empty() && color != lineColor)
                 drawLines();
             lineColor = color;
-            // Mapped as the painter maps a line under the item's transform.
-            lines.emplace_back(toDevice.map(line.p1()), toDevice.map(line.p2()));
+            lines.push_back(device);
             continue;
         }
         drawLines();

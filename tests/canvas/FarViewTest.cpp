@@ -287,8 +287,8 @@ TEST_F(CanvasFarView, ASelectionShowsInItsColoursFromAfar)
 
 // The items drawn from afar are the pixels Qt's own painting of them gives
 // (a plain view of the same scene under the same transform), stacked alike:
-// the overlapping node over the one it was added after, a selected connection
-// with its waypoint marks, the comment under its row, and a node with an item
+// the overlapping node over the one it was added after, selected connections
+// with and without waypoints (with its marks), the comment under its row, and a node with an item
 // on it (drawn by the scene) among nodes drawn straight.
 TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
 {
@@ -306,6 +306,8 @@ TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
         model.setConnectionWaypoints(bent, {QPointF(2000, 100), QPointF(2600, 900)});
         item(bent)->setSelected(true);
         ASSERT_FALSE(item(bent)->childItems().isEmpty());
+        // A straight selected one and its neighbour, drawn here as lines.
+        item({ids[5], 0, ids[6], 0})->setSelected(true);
         auto* mark = new QGraphicsRectItem(QRectF(10, 10, 60, 40), node(ids[20]));
         mark->setBrush(QColor(240, 200, 0));
         canvastest::flushPosted();
