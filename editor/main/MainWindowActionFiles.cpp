@@ -284,7 +284,8 @@ void MainWindow::onActionFileChecked(const QString& fileName, const QString& pro
     if (problem.isEmpty()) {
         // The quick check passes files that the full load still refuses (a
         // graph without a Start node, a damaged graph): a mark goes only when
-        // the full load agrees. Only marked files that changed come here.
+        // the full load agrees. Marked files are asked for only once they
+        // changed, so that load is rare.
         if (marked)
             setActionReadProblem(fileName, ActionCaptionCodec::readProblem(fileName));
         return;

@@ -98,14 +98,22 @@ QString writeListedActions(const QString& root)
     return last;
 }
 
-// Waits until the log names the file as one that cannot be read.
-bool waitForMark(const QString& logPath, const QString& fileName, int timeoutMs)
+// The log's size, where what a start writes begins (the same user's log
+// goes on from one start to the next).
+qint64 logSize(const QString& logPath)
+{
+    return QFile(logPath).size();
+}
+
+// Waits until the log, past the offset, names the file as one that cannot be
+// read.
+bool waitForMark(const QString& logPath, qint64 offset, const QString& fileName, int timeoutMs)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < timeoutMs) {
         QFile log(logPath);
-        if (log.open(QIODevice::ReadOnly)) {
+        if (log.open(QIODevice::ReadOnly) && log.seek(offset)) {
             const QByteArray text = log.readAll();
             if (text.contains(fileName.toUtf8()) && text.contains("cannot be read"))
                 return true;
@@ -142,6 +150,7 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, 
             minimal ? std::make_unique<EditorProcess>(root, QStringLiteral(BW_MINIMAL_WINDOW_PROGRAM),
                                                       QStringList{EditorProcess::serverPathIn(root)})
                     : std::make_unique<EditorProcess>(root);
+        const qint64 logStart = logSize(program->logFilePath());
         QElapsedTimer start;
         state.ResumeTiming();
         start.start();
@@ -152,7 +161,7 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, 
         state.PauseTiming();
         startsMs.push_back(elapsedMs);
         if (marks) {
-            marks = waitForMark(program->logFilePath(), lastListed, 10000);
+            marks = waitForMark(program->logFilePath(), logStart, lastListed, 10000);
             if (marks)
                 markedMs.push_back(start.nsecsElapsed() / 1e6);
         }
