@@ -16,6 +16,7 @@
 #include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QStyleOptionRubberBand>
 
+#include <initializer_list>
 #include <vector>
 
 namespace QtNodes {
@@ -143,22 +144,33 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
     };
     std::vector<QLineF> lines;
     QColor lineColor;
-    const auto drawDeviceLines = [&](const QLineF* first, int count, const QColor& color, int width) {
-        QPen pen(color, width);
-        pen.setCosmetic(true);
+    // Lines in device pixels, without antialiasing: runs of (lines, colour,
+    // width) drawn in order.
+    struct LineRun
+    {
+        const QLineF* first;
+        int count;
+        QColor color;
+        int width;
+    };
+    const auto drawDeviceLines = [&](std::initializer_list<LineRun> runs) {
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setOpacity(1);
         painter.setWorldTransform(QTransform());
-        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawLines(first, count);
+        for (const LineRun& run : runs) {
+            QPen pen(run.color, run.width);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawLines(run.first, run.count);
+        }
         painter.setRenderHint(QPainter::Antialiasing, antialiased);
     };
     const auto drawLines = [&] {
         if (lines.empty())
             return;
-        drawDeviceLines(lines.data(), int(lines.size()), lineColor, 1);
+        drawDeviceLines({{lines.data(), int(lines.size()), lineColor, 1}});
         lines.clear();
     };
     for (QGraphicsItem* item : tops) {
@@ -184,8 +196,7 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
                 // A selected line on its halo: each pair in its place in
                 // the stacking.
                 drawLines();
-                drawDeviceLines(&device, 1, halo, SelectedFarHaloPixels);
-                drawDeviceLines(&device, 1, color, 1);
+                drawDeviceLines({{&device, 1, halo, SelectedFarHaloPixels}, {&device, 1, color, 1}});
                 continue;
             }
             if (!lines.empty() && color != lineColor)
