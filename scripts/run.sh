@@ -23,10 +23,6 @@ if ! has_display; then
   exit 1
 fi
 
-"$root/scripts/install-deps.sh" "$@"
-TARGETS="Brindlewick BrindlewickPSPlugin pshost" "$root/scripts/build.sh" "$@"
-build="${BUILD_DIR:-$root/build}"
-
 # Qt warns at every start when the runtime folder is unset, missing, not the
 # user's own or open to others: give it a private one then.
 runtime="${XDG_RUNTIME_DIR:-}"
@@ -35,6 +31,19 @@ if [ -z "$runtime" ] || [ ! -d "$runtime" ] || [ ! -O "$runtime" ] || [ "$(stat 
   mkdir -p "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
 fi
+
+# An editor already running on this display is all this start needs: it
+# comes to the front, its one line says so, and nothing is built or started.
+# (The runtime folder above is where it listens.) A build from before the
+# editor knew the look would start a whole editor instead: the time limit
+# ends that one.
+build="${BUILD_DIR:-$root/build}"
+if [ -x "$build/bin/Brindlewick" ] && timeout 10 "$build/bin/Brindlewick" --raise-running 2>/dev/null; then
+  exit 0
+fi
+
+"$root/scripts/install-deps.sh" "$@"
+TARGETS="Brindlewick BrindlewickPSPlugin pshost" "$root/scripts/build.sh" "$@"
 
 # pshost plays the image editor: it serves the link until the editor exits.
 # Its messages go to a new file that takes the log's name once it serves, so

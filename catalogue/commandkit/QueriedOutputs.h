@@ -3,14 +3,16 @@
 // (nothing is kept between reads, in the plug-in not even within a step),
 // and the output holds the value read when the query returned 0, its port's
 // fallback otherwise. A query that throws (the editor has no suites, so its
-// suite getters throw 'Parm') counts as failed: nothing escapes the node.
+// suite getters throw 'Parm') counts as failed, but a refused pull of one of
+// the query's own inputs (a target from a query that failed) goes on to the
+// node that reads this one.
 #include "catalogue/core/CatalogueNode.h"
+#include "catalogue/core/PullDepth.h"
 #include "platform/photoshop/OSErr.h"
 
-// What the plug-in hands a consumer from a failed query: the fallback (its
-// success flag always true), or no value at all, so the consumer's input
-// keeps its own starting value (the flag true exactly when the query
-// succeeded). Each family says which.
+// What a failed query hands a consumer: the fallback, as a value like any
+// other, or no value at all: the query refuses the value (refuseOutput), so
+// the consumer does not run on it, in both programs. Each family says which.
 enum class FailedQuery
 {
     GivesFallback,
@@ -26,6 +28,8 @@ bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, Failed
     OSErr result = kErrBWer;
     try {
         result = query(value);
+    } catch (const PullRefused&) {
+        throw;
     } catch (...) {
         result = kErrBWer;
     }
@@ -34,7 +38,7 @@ bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, Failed
     }
     node.setOutput(output, NodeValue(value));
     if (result != noErr && failed == FailedQuery::GivesNoValue) {
-        node.withholdOutput();
+        node.refuseOutput(result);
     }
     return result == noErr;
 }

@@ -89,6 +89,11 @@ public:
     // the plug-in's value nodes can give no value; the editor's always give
     // one, so its models ignore this.
     virtual void withholdOutput() {}
+    // A query node's compute that could not get the value it exists to read
+    // (the query failed with error): its output holds the fallback, but a
+    // node that reads it is refused the value (ValueRefused, PullDepth.h)
+    // and does not run on it, in both programs.
+    virtual void refuseOutput(OSErr error) = 0;
     // A value node whose value can change between two reads of one step (the
     // clipboard's): the plug-in computes it again on every read instead of
     // keeping it for the step. The editor never keeps a value node's value.

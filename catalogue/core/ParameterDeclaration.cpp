@@ -83,8 +83,11 @@ std::vector<std::int32_t> ParameterDeclaration::listItemValues() const
 
 std::int32_t listItemValueAt(const std::vector<std::int32_t>& itemValues, std::int32_t position)
 {
+    // Without items of its own the list is one the running program fills
+    // (contours, patterns): the position is kept for the consumer, which
+    // clamps it to the list it fetches when it runs.
     if (itemValues.empty())
-        return -1;
+        return position;
     const std::int32_t last = static_cast<std::int32_t>(itemValues.size()) - 1;
     return itemValues[static_cast<std::size_t>(std::clamp(position, std::int32_t(0), last))];
 }

@@ -100,8 +100,11 @@ struct ParameterDeclaration
 };
 
 // The value of the entry at an option position of a list whose entries have
-// these values: the position clamped to the entries, -1 for a list without
-// entries. Both programs read an Integer linked into a List input so.
+// these values: the position clamped to the entries. A list without entries
+// is one whose items the running program fills (the image editor's contours
+// or patterns): the position itself, which its consumer clamps to the list
+// it fetches at play time. Both programs read an Integer linked into a List
+// input so.
 std::int32_t listItemValueAt(const std::vector<std::int32_t>& itemValues, std::int32_t position);
 
 // The parts of a ";;"-separated filter text, empty parts dropped.

@@ -1,5 +1,7 @@
 #include "catalogue/core/PullDepth.h"
 
+#include <utility>
+
 #if defined(__GLIBC__)
 #include <pthread.h>
 #endif
@@ -73,6 +75,13 @@ void PullDepthGuard::refuse(Refusal refusal, const std::string& nodeName)
                       " is not computed: the chain of value nodes it lies in is too deep for the stack of the "
                       "thread that runs it.");
 }
+
+ValueRefused::ValueRefused(std::string source, OSErr error)
+    : PullRefused("The value of " + source + " is not computed: its query failed with error " +
+                  std::to_string(error) + ".")
+    , m_source(std::move(source))
+    , m_error(error)
+{}
 
 void rethrowRefusedPull()
 {

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/photoshop/OSErr.h"
+
 constexpr int kMaxPullDepth = 2000;
 // What stays free below the deepest pull: room for the deepest node's own
 // work (a host command, a file or text service) and for unwinding.
@@ -29,6 +31,25 @@ class PullTooDeep : public PullRefused
 {
 public:
     using PullRefused::PullRefused;
+};
+
+// The value of a query node that could not get it (its callback reported
+// failure, CatalogueNode::refuseOutput): the pull is refused with the query
+// node's name and error. A command node that needs the value does not play
+// and fails with that error, the run going on as after any failing command;
+// a flow node that needs it ends its chain there; a value node between them
+// passes the refusal on (it lets the exception through).
+class ValueRefused : public PullRefused
+{
+public:
+    // source: the query node as the run's messages name it.
+    ValueRefused(std::string source, OSErr error);
+    const std::string& source() const { return m_source; }
+    OSErr error() const { return m_error; }
+
+private:
+    std::string m_source;
+    OSErr m_error;
 };
 
 class PullDepthGuard

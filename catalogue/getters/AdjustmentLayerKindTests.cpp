@@ -1,8 +1,10 @@
 // Whether one layer is an adjustment layer of one kind, in the three forms:
 // the class of element 0 of its 'Adjs' list decides, and later elements are
-// never looked at. Every read asks the image editor again; any failed step
-// (no layer, no 'Adjs', an empty list, an element that is no object, a text
-// id that does not convert) gives false, and in the plug-in no value at all.
+// never looked at. Every read asks the image editor again. A layer that
+// answers without 'Adjs', with an empty list or with an element 0 that is no
+// object is a plain "no"; a failed step (no layer, a text id that does not
+// convert) gives false, which a node that reads it is refused in both
+// programs.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"

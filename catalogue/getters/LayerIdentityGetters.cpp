@@ -1,15 +1,16 @@
 // How a layer is identified and where it sits: its ID, index, name and
 // parent ID in the forms the catalogue has, and of the current document the
 // number of layers and whether it has a background layer. Every read asks
-// the image editor again; a failed one gives the fallback, and in the plug-in
-// no value at all (the layer count alone always gives its value, 0 when the
-// query fails).
+// the image editor again; a failed one gives the fallback, and a node that
+// reads it does not run on it (the layer count alone always gives its value,
+// 0 when the query fails).
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerQueries.h"
+#include "platform/photoshop/DescriptorCodes.h"
 
 inline namespace layerIdentityFamily {
 
@@ -26,15 +27,23 @@ OSErr layersCount(const LayerTarget&, NodeValue& value)
     return result;
 }
 
-// True exactly when the image editor answers the background's Get; any
-// error, the one of a document without a background included, is false.
+// True when the image editor answers the background's Get. It refuses that
+// Get both for a document without a background and when no document is
+// open: a current document that answers has no background, a "no"; without
+// one the question has no answer.
 OSErr hasBackground(const LayerTarget&, NodeValue& value)
 {
     bool has = false;
     const OSErr result = PsHasBackgroundLayer(has);
-    if (result == noErr)
+    if (result == noErr) {
         value = has;
-    return result;
+        return noErr;
+    }
+    std::int32_t document = 0;
+    if (GetIntegerPropertyOfElement(LayerTarget::current(), kClassDocument, kKeyDocumentId, document) != noErr)
+        return result;
+    value = false;
+    return noErr;
 }
 
 const GetterRow kRows[] = {

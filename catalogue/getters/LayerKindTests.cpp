@@ -1,9 +1,10 @@
 // Whether one layer is of one kind, in the three forms: one of the twelve
 // "layerKind" numbers, or one of four flags (artboard, background, clipped
 // into a clipping mask, linked smart object). Every read asks the image
-// editor again. A failed read gives false, and in the plug-in no value at
-// all; a layer that answers without the kind number (named by index, by ID
-// or as the current layer) is a plain "no".
+// editor again. A failed read gives false, which a node that reads it is
+// refused in both programs; a layer that answers without the kind number
+// (named by index, by ID or as the current layer), or without a smart object,
+// is a plain "no".
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"

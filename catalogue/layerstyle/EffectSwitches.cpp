@@ -41,14 +41,21 @@ ParameterDeclaration effectIndexInput()
                  "copies. Index starts from 1.");
 }
 
-// The copy's Boolean under key: false when the copy lacks the key (a
-// success); a copy that is not found, or a read that fails, fails.
+// The copy's Boolean under key: false when the layer answered without that
+// copy (no effects, not that effect, not that copy) or the copy lacks the
+// key, each a success; a layer that does not answer, or a read that fails,
+// fails.
 OSErr readSwitch(CatalogueNode& node, Target target, DescriptorKey key, bool& value)
 {
     Auto_PIActionDescriptor copy(false);
-    if (!PsGetLayerEffectState(readTarget(node, target, Layer), node.inputOr(Effect, std::int32_t(0)),
-                               node.inputOr(EffectIndex, std::int32_t(1)), copy))
-        return kErrBWer;
+    bool found = false;
+    if (OSErr e = PsFindLayerEffectCopy(readTarget(node, target, Layer), node.inputOr(Effect, std::int32_t(0)),
+                                        node.inputOr(EffectIndex, std::int32_t(1)), copy, found))
+        return e;
+    if (!found) {
+        value = false;
+        return noErr;
+    }
     DescriptorKeyID id = 0;
     if (OSErr e = key.resolve(id))
         return e;

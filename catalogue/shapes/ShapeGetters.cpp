@@ -2,7 +2,8 @@
 // gradient or pattern), its bounds, and the live-shape settings of a line,
 // polygon, rectangle or triangle. Each pulled output asks the image editor
 // for its one value; a failed read, or a content of another kind, gives the
-// output's failure value (in the plug-in no value at all).
+// output's failure value, which a node that reads it is refused in both
+// programs.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"

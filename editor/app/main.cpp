@@ -40,12 +40,20 @@ int main(int argc, char* argv[])
     CustomToolTipManager::instance();
 
     SingleInstance instance;
-    switch (instance.claim()) {
-    case SingleInstance::Outcome::OtherInstanceRaised:
-        // A start that opens no window says why.
+    // A start that opens no window says why.
+    const auto sayRaised = [] {
         std::fprintf(stdout, "%s\n", qPrintable(SingleInstance::raisedNotice()));
         std::fflush(stdout);
         return 0;
+    };
+    // The start script's first look, before it builds or starts anything: an
+    // editor running on this display comes to the front and the line says
+    // so; without one the status is 1 and nothing was started.
+    if (QCoreApplication::arguments().contains(QStringLiteral("--raise-running")))
+        return instance.raiseRunning() ? sayRaised() : 1;
+    switch (instance.claim()) {
+    case SingleInstance::Outcome::OtherInstanceRaised:
+        return sayRaised();
     case SingleInstance::Outcome::ListenFailed:
         return -1;
     case SingleInstance::Outcome::Listening:

@@ -1,5 +1,6 @@
 #include "editor/docks/FavoritesFile.h"
 
+#include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace favoritesfile {
@@ -43,18 +43,20 @@ QStringList read(const QString& path)
     return parse(file.readAll());
 }
 
-bool write(const QString& path, const QStringList& favorites)
+bool write(const QString& path, const QStringList& favorites, QString* reason)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toJson(favorites);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString why;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        why = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    else if (saveFile(path, toJson(favorites), &why))
+        return true;
+    // The action editor closes after this; the log keeps the reason.
+    qWarning("The favourite nodes could not be saved to %s: %s", qPrintable(QDir::toNativeSeparators(path)),
+             qPrintable(why));
+    if (reason)
+        *reason = why;
+    return false;
 }
 
 } // namespace favoritesfile

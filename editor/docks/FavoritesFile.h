@@ -18,8 +18,8 @@ QByteArray toJson(const QStringList& favorites);
 
 // A missing or unreadable file gives no favourites.
 QStringList read(const QString& path);
-// Written whole or not at all (a temporary file renamed over the old one);
-// false when it could not be written, the old file then stays.
-bool write(const QString& path, const QStringList& favorites);
+// Written whole or not at all (saveFile); false when it could not be
+// written, the old file then stays, the log and reason (when given) say why.
+bool write(const QString& path, const QStringList& favorites, QString* reason = nullptr);
 
 } // namespace favoritesfile

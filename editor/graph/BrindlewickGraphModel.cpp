@@ -188,7 +188,13 @@ QVariant BrindlewickGraphModel::nodeData(NodeId nodeId, NodeRole role) const
     case NodeRole::WidgetsList:
         return QVariant::fromValue(model->widgetsList());
     case NodeRole::Tooltip:
-        return model->helpText();
+        // A run's output lines name a node by its caption and id: the tool
+        // tip says the same words, so that a line leads to its node.
+        return model->helpText() +
+               QStringLiteral("<hr color='#4272a8'><font color='#c8cdd8'>%1</font>")
+                   .arg(tr("The Output Window names it %1.")
+                            .arg(QStringLiteral("\"%1\" (node %2)").arg(model->caption()).arg(nodeId))
+                            .toHtmlEscaped());
     }
     return {};
 }

@@ -154,6 +154,12 @@ private:
     // dontAskKey; true for Yes.
     bool confirmRemoval(const QString& text, const QString& dontAskKey);
     int runQuestion(QMessageBox& box) const;
+    // Says once that "libs.cfg" was damaged, where its copy is and what is
+    // listed now.
+    void reportDamagedList();
+    // Logs the text and shows it in a warning box, named objectName, that
+    // does not block.
+    void showWarning(const QString& text, const char* objectName);
     void moveLibraryRow(int step);
     void moveNodeRow(int step);
     // The collection's list order becomes the list's.

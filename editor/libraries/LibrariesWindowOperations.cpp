@@ -13,6 +13,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "model/widgets/FocusLineEdit.h"
 #include "model/widgets/FocusTextEdit.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,23 @@ void LibrariesWindow::loadLibraries()
     updateLibraryButtons(librariesView->currentIndex());
     if (!m_libraries.unreadable.isEmpty())
         reportUnreadableLibraries();
+    if (m_libraries.damagedList.damaged)
+        reportDamagedList();
+}
+
+void LibrariesWindow::reportDamagedList()
+{
+    const LibraryCollection::DamagedList& damaged = m_libraries.damagedList;
+    const QString list = QDir::toNativeSeparators(m_libraries.folder() + QStringLiteral("libs.cfg"));
+    const QString kept = damaged.copy.isEmpty()
+                             ? tr("No copy of it could be kept.")
+                             : tr("A copy of it was kept as %1.").arg(QDir::toNativeSeparators(damaged.copy));
+    const QString text = tr("The list of libraries (%1) could not be read. %2 It lists again the %3 libraries "
+                            "that could be read from it and the %4 library files found in its folder.")
+                             .arg(list, kept)
+                             .arg(damaged.salvaged)
+                             .arg(damaged.found);
+    showWarning(text, "damagedLibrariesListBox");
 }
 
 void LibrariesWindow::reportUnreadableLibraries()
@@ -80,6 +98,7 @@ void LibrariesWindow::reportUnreadableLibraries()
                                "them from the list only if they are gone for good.")
                                 .arg(QDir::toNativeSeparators(m_libraries.folder() + QStringLiteral("libs.cfg"))
                                          .toHtmlEscaped()));
+    showTextsAsHtml(*box);
     QPushButton* keep = box->addButton(tr("Keep Listed"), QMessageBox::AcceptRole);
     QPushButton* remove = box->addButton(tr("Remove from List"), QMessageBox::DestructiveRole);
     box->setDefaultButton(keep);
@@ -107,8 +126,24 @@ void LibrariesWindow::syncRows()
 void LibrariesWindow::saveLibraries()
 {
     syncRows();
-    if (!m_libraries.saveLibraries())
-        qWarning() << "The libraries could not all be saved.";
+    QString problems;
+    if (!m_libraries.saveLibraries(&problems))
+        showWarning(tr("The libraries could not all be saved (%1). Each file that could not be written keeps what "
+                       "it held before.")
+                        .arg(problems),
+                    "librariesWriteFailedBox");
+}
+
+void LibrariesWindow::showWarning(const QString& text, const char* objectName)
+{
+    qWarning("%s", qPrintable(text));
+    // Shown without blocking: saves also run while the window closes and
+    // loads while the program starts.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Libraries"), text.toHtmlEscaped(), QMessageBox::Ok,
+                                parentWidget() ? parentWidget() : this);
+    box->setObjectName(QLatin1String(objectName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool LibrariesWindow::isLibraryOrderChanged() const
@@ -302,6 +337,7 @@ bool LibrariesWindow::confirmRemoval(const QString& text, const QString& dontAsk
         return true;
     QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, this);
     box.setInformativeText(tr("This operation cannot be undone."));
+    showTextsAsPlain(box);
     box.setDefaultButton(QMessageBox::No);
     box.setCheckBox(new QCheckBox(tr("Do not ask again"), &box));
     const bool yes = runQuestion(box) == QMessageBox::Yes;
@@ -601,6 +637,7 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
                                   "existing library with the new one, add it as a duplicate, merge it by "
                                   "skipping identical nodes, or merge it with the replacement of identical "
                                   "nodes."));
+        showTextsAsPlain(box);
         QList<QPushButton*> buttons;
         buttons << box.addButton(tr("Skip"), QMessageBox::RejectRole);
         buttons << box.addButton(tr("Replace"), QMessageBox::AcceptRole);
@@ -661,8 +698,11 @@ void LibrariesWindow::onContextMenuExportLibrary(bool /*checked*/)
     if (path.isEmpty())
         return;
     settings.setValue(kLastFileDirKey, QFileInfo(path).absolutePath());
-    if (!m_libraries.exportLibrary(id, name, path))
-        qWarning() << "Library" << name << "could not be exported to" << path;
+    QString reason;
+    if (!m_libraries.exportLibrary(id, name, path, &reason))
+        showWarning(
+            tr("The library %1 could not be exported to %2 (%3).").arg(name, QDir::toNativeSeparators(path), reason),
+            "librariesWriteFailedBox");
 }
 
 // --- closing ----------------------------------------------------------------------

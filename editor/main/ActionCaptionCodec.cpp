@@ -1,8 +1,9 @@
 #include "editor/main/ActionCaptionCodec.h"
 
+#include "files/stream/FileSaving.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 ActionCaptionCodec::ReadName& ActionCaptionCodec::reader()
 {
@@ -75,23 +76,19 @@ QString ActionCaptionCodec::readCaption(const QString& fileName)
     return caption.isEmpty() ? QFileInfo(fileName).fileName() : caption;
 }
 
-bool ActionCaptionCodec::writeCaption(const QString& fileName, const QString& caption)
+bool ActionCaptionCodec::writeCaption(const QString& fileName, const QString& caption, QString* reason)
 {
     if (!writer())
         return false;
     QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (reason)
+            *reason = source.errorString();
         return false;
+    }
     QByteArray bytes = source.readAll();
     source.close();
     if (!writer()(fileName, bytes, caption))
         return false;
-    QSaveFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return saveFile(fileName, bytes, reason);
 }

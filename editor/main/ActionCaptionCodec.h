@@ -35,9 +35,11 @@ public:
 
     // The stored caption, or the file's name with its extension.
     static QString readCaption(const QString& fileName);
-    // Rewrites the caption inside the file through a temporary file that
-    // replaces it only when complete: any failure leaves the file as it was.
-    static bool writeCaption(const QString& fileName, const QString& caption);
+    // Rewrites the caption inside the file with saveFile: any failure leaves
+    // the file as it was. reason (when given) says why the file could not be
+    // read or written; it stays empty when there is no writer or the bytes
+    // are no file of its kind.
+    static bool writeCaption(const QString& fileName, const QString& caption, QString* reason = nullptr);
     // Empty when the file reads, or without a check installed.
     static QString readProblem(const QString& fileName);
     // A copy of the quick check, for another thread to call; a check that

@@ -3,6 +3,7 @@
 #include "files/actions/ActionFiles.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/CustomGraphCollector.h"
+#include "files/stream/FileSaving.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
 #include "model/customnodes/run/CustomNodeModel.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QMap>
 #include <QPair>
-#include <QSaveFile>
 #include <QSet>
 #include <QUuid>
 
@@ -254,11 +254,7 @@ bool ActionExport::save(const QString& path, QString& error) const
         error = target->errorString();
         return false;
     }
-    QSaveFile device(path);
-    if (!device.open(actionFileOpenMode(path, QIODevice::WriteOnly)) || device.write(bytes) != bytes.size() ||
-        !device.commit()) {
-        error = device.errorString();
+    if (!saveFile(path, bytes, &error))
         return false;
-    }
     return true;
 }

@@ -1,10 +1,10 @@
 #include "editor/main/ActionsConfig.h"
 
 #include "editor/main/ActionTreeItem.h"
+#include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -44,8 +43,6 @@ qint64 idOf(const QJsonObject& object, const QString& key)
     return qint64(number);
 }
 
-// Keeps a copy of a file that could not be read, under a name no later save
-// touches.
 // A shortcut that names a key Qt does not know is no shortcut: such a key
 // reads as Key_unknown, which writes back as other text at every save.
 QKeySequence readShortcut(const QString& text)
@@ -56,13 +53,6 @@ QKeySequence readShortcut(const QString& text)
             return {};
     }
     return shortcut;
-}
-
-QString keepDamagedCopy(const QString& path)
-{
-    const QString copy = path + QStringLiteral(".damaged-") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    return QFile::copy(path, copy) ? copy : QString();
 }
 
 } // namespace
@@ -90,15 +80,19 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     QJsonObject top;
     if (file.exists()) {
         bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+        QByteArray bytes;
         if (ok) {
+            bytes = file.readAll();
             QJsonParseError error;
-            const QJsonDocument document = readJsonFileText(file.readAll(), &error);
+            const QJsonDocument document = readJsonFileText(bytes, &error);
             ok = error.error == QJsonParseError::NoError && document.isObject();
             top = document.object();
         }
         if (!ok) {
             loaded.damaged = true;
-            loaded.damagedCopy = keepDamagedCopy(path);
+            // An unreadable file has no bytes to keep.
+            if (file.isOpen())
+                loaded.damagedCopy = keepDamagedCopy(path, bytes);
         }
     }
 
@@ -182,24 +176,11 @@ QByteArray ActionsConfig::toJson(const ActionTreeItem& root, int selected)
 
 bool ActionsConfig::save(const QString& path, const ActionTreeItem& root, int selected, QString* reason)
 {
-    const auto fail = [reason](const QString& why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return fail(file.errorString());
-    const QByteArray bytes = toJson(root, selected);
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    if (!QDir().mkpath(folder)) {
+        if (reason)
+            *reason = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return false;
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return saveFile(path, toJson(root, selected), reason);
 }

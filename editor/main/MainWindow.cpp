@@ -8,6 +8,7 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
+#include "editor/main/ConfigFolderLock.h"
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -26,10 +27,12 @@
 #include "model/editors/DarkStyleSheet.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "model/registry/BrindlewickRegistry.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,6 +60,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     : QMainWindow(nullptr)
     , m_configPath(configPath.isEmpty() ? ActionsConfig::defaultPath() : configPath)
     , m_session(session)
+    , m_configLock(std::make_unique<ConfigFolderLock>(m_configPath))
 {
     startCommandServer();
     setWindowIcon(deferredIcon(QStringLiteral(":/Icons/Brindlewick.ico")));
@@ -187,6 +191,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     // The node libraries, which the plug-in reads itself: it asks for their
     // list (256) and whether they changed (257).
     m_libraries = std::make_unique<LibraryCollection>();
+    m_libraries->setReadOnly(configReadOnly());
     // The window loads the libraries into its list.
     m_librariesWindow = new LibrariesWindow(this, *m_libraries);
     holdPolishUntilShown(m_librariesWindow);
@@ -219,6 +224,21 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     m_saveTimer.setInterval(kSaveDelayMs);
     connect(&m_saveTimer, &QTimer::timeout, this,
             [this] { saveActionsConfig(m_categoriesView->currentIndex().row()); });
+
+    if (configReadOnly()) {
+        const QString text = m_configLock->refusal();
+        qWarning("%s", qPrintable(text));
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text.toHtmlEscaped(), QMessageBox::Ok,
+                                    this);
+        box->setObjectName(QStringLiteral("configInUseBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+}
+
+bool MainWindow::configReadOnly() const
+{
+    return !m_configLock->held();
 }
 
 MainWindow::~MainWindow()
@@ -275,6 +295,7 @@ void MainWindow::onCommandServerFailed(const QString& message)
                                    "run.")
                                     .arg(message.toHtmlEscaped()),
                                 QMessageBox::Ok, this);
+    showTextsAsHtml(*box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -431,6 +452,7 @@ void MainWindow::loadActionsConfig(int& selected)
                       .arg(QDir::toNativeSeparators(m_configPath), QDir::toNativeSeparators(loaded.damagedCopy));
         qWarning("%s", qPrintable(text));
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text, QMessageBox::Ok, this);
+        showTextsAsPlain(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
@@ -438,7 +460,8 @@ void MainWindow::loadActionsConfig(int& selected)
 
 bool MainWindow::saveActionsConfig(int selected)
 {
-    if (!m_model)
+    // The user was told at start that this window saves nothing.
+    if (!m_model || configReadOnly())
         return false;
     QString reason;
     const bool saved = ActionsConfig::save(m_configPath, *m_model->root(), selected, &reason);
@@ -456,6 +479,7 @@ bool MainWindow::saveActionsConfig(int selected)
                "be lost when the program ends unless the folder becomes writable.")
                 .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()),
             QMessageBox::Ok, this);
+        showTextsAsHtml(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
@@ -703,12 +727,23 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
-    if (m_scriptRunning)
+    // Only a run still waiting for its finished notice was cut short; the
+    // window is closing, so no box holds it open.
+    if (m_finishAwaited)
         endRunWithoutNotice(tr("Photoshop closed while the action [%1] was running: the action may not have "
                                "finished.")
-                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
-                                                                       : m_currentActionCaption)
-                                         .toHtmlEscaped()));
+                                .arg(currentActionName().toHtmlEscaped()),
+                            false);
+    // This window's boxes and prompts open now (the end box of a run, say)
+    // wait for answers that no longer matter: they go with the window, which
+    // stays open only for an action editor that asks to save its changes (a
+    // dialog of that editor, with a value half edited, stays too).
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(top);
+        if (dialog && dialog->isVisible() && dialog->isModal() && dialog->parentWidget() &&
+            dialog->parentWidget()->window() == this)
+            dialog->done(QDialog::Rejected);
+    }
     close();
 }
 

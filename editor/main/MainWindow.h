@@ -23,6 +23,7 @@ class ActionFilesReadCheck;
 class ActionSceneContext;
 class BrindlewickEditor;
 class GuiCommandServices;
+class ConfigFolderLock;
 class LibraryCollection;
 class PhotoshopPluginCommandsProcessor;
 class ProgressForm;
@@ -69,6 +70,8 @@ public:
     QMenu* menuNamed(const QString& title) const;
     QSplitter* splitter() const { return m_splitter; }
     const QString& configPath() const { return m_configPath; }
+    // Another editor keeps the configuration folder: nothing is saved there.
+    bool configReadOnly() const;
     qint64 nextId() const { return m_nextId; }
     int actionOnDoubleClick() const;
     bool groupPhotoshopActions() const { return m_groupPhotoshopActions; }
@@ -238,9 +241,12 @@ private:
     // Closes the progress form without a cancel request.
     void closeProgressForm();
     // A run whose plug-in stopped answering (it crashed, was killed or hangs)
-    // before its finished notice: the form closes and the user is told.
+    // before its finished notice: the form closes and the user is told, in a
+    // box unless the window is closing anyway.
     void checkRunningLink();
-    void endRunWithoutNotice(const QString& reason);
+    void endRunWithoutNotice(const QString& reason, bool showBox = true);
+    // The current action as the user knows it: its caption, or its file name.
+    QString currentActionName() const;
 
     enum class MoveAnswer
     {
@@ -343,11 +349,18 @@ private:
     GuiCommandServices* m_commandServices = nullptr;
     QString m_commandServerProblem;
     std::unique_ptr<LibraryCollection> m_libraries;
+    // Taken before the configuration is read: without it this window writes
+    // neither "actions.config" nor the libraries.
+    std::unique_ptr<ConfigFolderLock> m_configLock;
     QMap<QString, std::shared_ptr<RunScriptSceneContext>> m_runContexts;
     QString m_currentActionCaption;
     QString m_currentActionPath;
     quint32 m_currentScriptId = 0;
     bool m_scriptRunning = false;
+    // From "started" until the run's finished notice came (or the run was
+    // ended without it). m_scriptRunning stays set a little longer, while
+    // the end box is open.
+    bool m_finishAwaited = false;
     bool m_scriptCanceled = false;
     bool m_startedByShortcut = false;
     QPointer<ProgressForm> m_progressForm;
@@ -368,6 +381,10 @@ private:
         QString title;
     };
     bool m_waitingForStart = false;
+    // The run this wait starts was told started: a finished notice during the
+    // wait without it is an earlier run's (the plug-in numbers the runs of
+    // one file alike), one that ended late.
+    bool m_startedDuringWait = false;
     std::optional<PendingFinish> m_pendingFinish;
     // What the plug-in reported of the current run: whether nodes failed,
     // and why the run ended early (empty while it did not).

@@ -5,6 +5,7 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -80,7 +81,14 @@ QString MainWindow::readActionCaption(const QString& fileName) const
 
 void MainWindow::writeActionCaption(const QString& fileName, const QString& caption)
 {
-    ActionCaptionCodec::writeCaption(fileName, caption);
+    QString reason;
+    if (ActionCaptionCodec::writeCaption(fileName, caption, &reason) || reason.isEmpty())
+        return;
+    const QString path = QDir::toNativeSeparators(fileName);
+    qWarning("The caption could not be written into %s: %s", qPrintable(path), qPrintable(reason));
+    showMessage(QMessageBox::Warning, tr("Brindlewick"),
+                tr("The new caption could not be written into %1 (%2). The file keeps its old caption.")
+                    .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
 }
 
 QModelIndex MainWindow::currentActionsCategory() const
@@ -103,6 +111,7 @@ MainWindow::MoveAnswer MainWindow::askToMove(const ActionTreeItem* existing, int
                                  : (QMessageBox::Yes | QMessageBox::No),
                     this);
     box.setInformativeText(tr("Do you want to move it to the current category?"));
+    showTextsAsPlain(box);
     box.setDefaultButton(QMessageBox::Yes);
     const int answer = ModalDialogRunner::exec(box);
     if (answer == QMessageBox::YesToAll)

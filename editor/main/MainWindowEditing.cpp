@@ -9,6 +9,7 @@
 #include "editor/window/EditorMode.h"
 #include "model/actioncontext/ActionSceneContext.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QFileInfo>
 #include <QListView>
@@ -91,6 +92,7 @@ void MainWindow::onEditorClosed()
                             .arg(QFileInfo(path).fileName(), existing->parent() ? existing->parent()->caption() : QString()),
                         QMessageBox::Yes | QMessageBox::No, this);
         box.setInformativeText(tr("Do you want to move it to the current category?"));
+        showTextsAsPlain(box);
         box.setDefaultButton(QMessageBox::Yes);
         if (ModalDialogRunner::exec(box) != QMessageBox::Yes)
             return;

@@ -5,6 +5,7 @@
 #include "editor/main/ActionExport.h"
 #include "editor/main/ActionTreeModel.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -77,6 +78,7 @@ void MainWindow::onActionExport()
         question.setInformativeText(tr("Without integration, this action may not work properly if the computer "
                                        "running the action does not have libraries with the appropriate library "
                                        "nodes installed."));
+        showTextsAsPlain(question);
         question.setDefaultButton(QMessageBox::Yes);
         if (ModalDialogRunner::exec(question) == QMessageBox::Yes)
             missing = action.integrateLibraryNodes();

@@ -17,6 +17,7 @@
 #include "link/core/UserInputBlocker.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -51,6 +52,7 @@ ProgressForm* MainWindow::progressForm() const
 void MainWindow::showMessage(int icon, const QString& title, const QString& text)
 {
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok, this);
+    showTextsAsHtml(box);
     ModalDialogRunner::exec(box);
 }
 
@@ -159,8 +161,10 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     }
 
     qInfo() << "Action [" << m_currentActionCaption << " (" << path << ")] started.";
-    if (m_libraries && m_libraries->needsSave() && !m_libraries->saveLibraries())
-        qWarning() << "The modified libraries could not all be saved before the action started.";
+    QString libraryProblems;
+    if (m_libraries && m_libraries->needsSave() && !m_libraries->saveLibraries(&libraryProblems))
+        qWarning().noquote() << "The modified libraries could not all be saved before the action started:"
+                             << libraryProblems;
 
     const QByteArray message =
         ActionStartRequester::makeStartRequest(path, context->parametersText(), m_groupPhotoshopActions);
@@ -206,6 +210,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
         }
     });
     m_waitingForStart = true;
+    m_startedDuringWait = false;
     m_pendingFinish.reset();
     m_runNodesFailed = false;
     m_runEndReason.clear();
@@ -221,6 +226,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
 
     if (ok && ActionStartRequester::isStarted(reply)) {
         m_scriptRunning = true;
+        m_finishAwaited = true;
         m_scriptCanceled = false;
         {
             QMutexLocker lock(&m_progressFormMutex);
@@ -246,6 +252,7 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
                         tr("Another action is still running in Photoshop (perhaps started by an editor that has "
                            "been closed), so this one cannot start.<br>Stop the running action?"),
                         QMessageBox::Yes | QMessageBox::No, this);
+        showTextsAsHtml(box);
         box.setDefaultButton(QMessageBox::No);
         if (ModalDialogRunner::exec(box) == QMessageBox::Yes) {
             sendCancelRequest();
@@ -270,6 +277,8 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
 void MainWindow::onScriptStarted(quint32 scriptID, const QString& scriptFileName, const QString& scriptTitle)
 {
     m_currentScriptId = scriptID;
+    if (m_waitingForStart)
+        m_startedDuringWait = true;
     BrindlewickLogger* log = BrindlewickLogger::instance();
     emit log->markAllLogOutdated();
     if (scriptTitle.isEmpty())
@@ -293,13 +302,15 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
     if (scriptID != m_currentScriptId)
         return;
     if (m_waitingForStart) {
-        m_pendingFinish = PendingFinish{scriptID, scriptFileName, scriptTitle};
+        if (m_startedDuringWait)
+            m_pendingFinish = PendingFinish{scriptID, scriptFileName, scriptTitle};
         return;
     }
     // A notice for a run already ended here (its plug-in fell silent, then
     // spoke again) is not told twice.
-    if (!m_scriptRunning)
+    if (!m_finishAwaited)
         return;
+    m_finishAwaited = false;
     const QString name = (scriptTitle.isEmpty() ? scriptFileName : scriptTitle).toHtmlEscaped();
     BrindlewickLogger* log = BrindlewickLogger::instance();
     // A run the plug-in ended early did not finish, whatever else it did; a
@@ -345,6 +356,7 @@ void MainWindow::onScriptFinished(quint32 scriptID, const QString& scriptFileNam
             text = tr("Action execution finished!");
         }
         QMessageBox box(icon, QString(), text, QMessageBox::Ok, this);
+        showTextsAsHtml(box);
         ModalDialogRunner::exec(box);
     }
     m_scriptRunning = false;
@@ -402,27 +414,34 @@ void MainWindow::sendCancelRequest()
 
 void MainWindow::checkRunningLink()
 {
-    if (!m_scriptRunning) {
+    if (!m_finishAwaited) {
         m_runWatch.stop();
         return;
     }
-    if (PluginLinkState.load() != kPluginLinkConnected)
+    // A plug-in that announced its close (the state falls to closed only so)
+    // is left to onPluginClosed, which closes the window as well.
+    if (PluginLinkState.load() == kPluginLinkNotResponding)
         endRunWithoutNotice(tr("Photoshop stopped answering while the action [%1] was running: the action may not "
                                "have finished.")
-                                .arg((m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName()
-                                                                       : m_currentActionCaption)
-                                         .toHtmlEscaped()));
+                                .arg(currentActionName().toHtmlEscaped()));
 }
 
-void MainWindow::endRunWithoutNotice(const QString& reason)
+QString MainWindow::currentActionName() const
+{
+    return m_currentActionCaption.isEmpty() ? QFileInfo(m_currentActionPath).fileName() : m_currentActionCaption;
+}
+
+void MainWindow::endRunWithoutNotice(const QString& reason, bool showBox)
 {
     m_runWatch.stop();
     m_scriptRunning = false;
+    m_finishAwaited = false;
     qWarning() << "Action [" << m_currentActionCaption << " (" << m_currentActionPath
                << ")] ended without its finished notice: Photoshop stopped answering.";
     emit BrindlewickLogger::instance()->newSystemMessage(reason + QStringLiteral("<br>"));
     closeProgressForm();
-    showMessage(QMessageBox::Warning, tr("Brindlewick"), reason);
+    if (showBox)
+        showMessage(QMessageBox::Warning, tr("Brindlewick"), reason);
 }
 
 void MainWindow::onLibraryNodeModified()

@@ -9,6 +9,7 @@
 #include "editor/main/SetShortcutWidget.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "platform/hotkeys/GlobalHotkey.h"
+#include "editor/widgets/MessageBoxText.h"
 
 #include <QFileInfo>
 #include <QListView>
@@ -80,6 +81,7 @@ void MainWindow::onSetShortcutActionClicked(const ActionTreeItem* item)
         QMessageBox question(QMessageBox::Question, windowTitle(), tr("The keyboard shortcut has been modified."),
                              QMessageBox::Yes | QMessageBox::No, window);
         question.setInformativeText(tr("Do you want to save it?"));
+        showTextsAsPlain(question);
         question.setDefaultButton(QMessageBox::Yes);
         if (ModalDialogRunner::exec(question) == QMessageBox::Yes)
             window->onApply();

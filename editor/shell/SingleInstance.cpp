@@ -70,16 +70,22 @@ QString SingleInstance::raisedNotice()
     return tr("Brindlewick is already running on this display; its window was brought to the front.");
 }
 
-SingleInstance::Outcome SingleInstance::claim()
+bool SingleInstance::raiseRunning()
 {
     QLocalSocket probe;
     probe.connectToServer(m_serverName, QIODevice::ReadWrite);
-    if (probe.waitForConnected(kConnectTimeoutMs)) {
-        probe.write(kRaiseMessage);
-        probe.flush();
-        probe.waitForBytesWritten(kWriteTimeoutMs);
+    if (!probe.waitForConnected(kConnectTimeoutMs))
+        return false;
+    probe.write(kRaiseMessage);
+    probe.flush();
+    probe.waitForBytesWritten(kWriteTimeoutMs);
+    return true;
+}
+
+SingleInstance::Outcome SingleInstance::claim()
+{
+    if (raiseRunning())
         return Outcome::OtherInstanceRaised;
-    }
     // A crashed instance leaves its socket behind.
     QLocalServer::removeServer(m_serverName);
     if (!m_server.listen(m_serverName))

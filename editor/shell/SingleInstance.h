@@ -51,6 +51,9 @@ public:
     // Connects to a running instance (waiting up to 500 ms) and tells it to
     // raise; otherwise removes a stale server of the name and listens.
     Outcome claim();
+    // Only the first half of claim: true when a running instance was told to
+    // raise. Nothing listens afterwards, and a stale server stays.
+    bool raiseRunning();
     // The window that a "raise" brings to the front.
     void setWindow(QWidget* window);
     QLocalServer& server() { return m_server; }

@@ -21,6 +21,7 @@
 #include "files/actions/BinaryNodesFile.h"
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/JsonNodesFile.h"
+#include "files/stream/FileSaving.h"
 #include "model/actioncontext/ActionSceneContext.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
@@ -38,7 +39,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QToolButton>
 
@@ -489,12 +489,10 @@ bool BrindlewickEditor::saveToFile(const QString& path)
     }
     // Written beside the file and moved over it only when complete: a failed
     // write leaves the old file whole.
-    QSaveFile output(path);
-    if (!output.open(actionFileOpenMode(path, QIODevice::WriteOnly)) || output.write(bytes) != bytes.size() ||
-        !output.commit()) {
+    QString reason;
+    if (!saveFile(path, bytes, &reason)) {
         m_prompts->showError(this, tr("The file %1 cannot be written.").arg(QDir::toNativeSeparators(path)),
-                             output.errorString());
-        output.cancelWriting();
+                             reason);
         return false;
     }
     m_undoStack.setClean();

@@ -1,5 +1,8 @@
 #include "editor/window/DocumentPrompts.h"
 
+#include "model/editors/ModalDialogRunner.h"
+#include "editor/widgets/MessageBoxText.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -36,12 +39,13 @@ DocumentPrompts::Choice DialogDocumentPrompts::askToSave(QWidget* parent, const 
     box.setText(text);
     if (!informativeText.isEmpty())
         box.setInformativeText(informativeText);
+    showTextsAsPlain(box);
     QPushButton* save = box.addButton(QObject::tr("Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QObject::tr("Don't Save"), QMessageBox::DestructiveRole);
     box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     widen(box);
-    box.exec();
+    ModalDialogRunner::exec(box);
     if (box.clickedButton() == save)
         return Choice::Save;
     if (box.clickedButton() == discard)
@@ -55,7 +59,8 @@ void DialogDocumentPrompts::showError(QWidget* parent, const QString& text, cons
     box.setIcon(QMessageBox::Critical);
     box.setText(text);
     box.setInformativeText(informativeText);
+    showTextsAsPlain(box);
     box.addButton(QMessageBox::Ok);
     widen(box);
-    box.exec();
+    ModalDialogRunner::exec(box);
 }

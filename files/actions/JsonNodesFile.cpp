@@ -13,6 +13,7 @@
 
 #include <type_traits>
 
+#include "model/values/JsonTextProblem.h"
 #include "model/values/RapidJsonBridge.h"
 
 namespace {
@@ -57,12 +58,18 @@ bool JsonNodesFile::parseObject(const QByteArray& bytes, QJsonObject& object)
 {
     QJsonParseError error;
     const QJsonDocument document = readJsonFileText(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("Not a JSON document: %1 at offset %2")
-                        .arg(error.errorString())
-                        .arg(error.offset));
+    if (error.error != QJsonParseError::NoError) {
+        // Told in the plug-in's words, counted as it counts, so that a file
+        // reads the same wherever it fails; a text only Qt's parse refuses
+        // keeps Qt's reason.
+        const std::string problem = jsonTextProblem(bytes.constData(), std::size_t(bytes.size()));
+        return fail(!problem.empty() ? QString::fromStdString(problem)
+                                     : QStringLiteral("not a JSON document at offset %1 (bytes counted from 0): %2")
+                                           .arg(error.offset)
+                                           .arg(error.errorString()));
+    }
     if (!document.isObject())
-        return fail(QStringLiteral("The JSON document is not an object"));
+        return fail(QStringLiteral("the JSON document is not an object"));
     object = document.object();
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <atomic>
+#include <cctype>
 
 namespace {
 
@@ -60,19 +61,87 @@ bool readLibrariesConfig(const QString& folder, LibraryConfigEntries& entries)
     QFile file(folder + QStringLiteral("libs.cfg"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QJsonDocument document = readJsonFileText(file.readAll());
-    const QJsonValue list = document.object().value(kLibraries);
-    if (!document.isObject() || !list.isArray())
+    const LibrariesConfigText text = parseLibrariesConfig(file.readAll());
+    if (text.damaged)
         return false;
     g_librariesModified.store(false);
-    for (const QJsonValue element : list.toArray()) {
-        const QJsonObject object = element.toObject();
-        if (!element.isObject() || !object.contains(kFileName))
-            continue;
-        g_cache.append(qMakePair(object.value(kFileName).toString(), object.value(kCaption).toString()));
-    }
+    g_cache = text.entries;
     entries = g_cache;
     return !entries.isEmpty();
+}
+
+namespace {
+
+// The entry of one element, when it is an object naming a file.
+bool appendEntry(const QJsonValue& element, LibraryConfigEntries& entries)
+{
+    const QJsonObject object = element.toObject();
+    if (!element.isObject() || !object.contains(kFileName))
+        return false;
+    entries.append(qMakePair(object.value(kFileName).toString(), object.value(kCaption).toString()));
+    return true;
+}
+
+// The whole elements of the "Libraries" array of a text cut short or spoilt
+// after them: each "{...}" from the array's start that parses as an object,
+// up to the first that does not.
+LibraryConfigEntries salvageEntries(const QByteArray& bytes)
+{
+    LibraryConfigEntries entries;
+    const qsizetype key = bytes.indexOf("\"Libraries\"");
+    qsizetype at = key < 0 ? -1 : bytes.indexOf('[', key);
+    if (at < 0)
+        return entries;
+    const qsizetype size = bytes.size();
+    for (++at;;) {
+        while (at < size && (std::isspace(static_cast<unsigned char>(bytes[at])) || bytes[at] == ','))
+            ++at;
+        if (at >= size || bytes[at] != '{')
+            return entries;
+        qsizetype end = at;
+        int depth = 0;
+        bool inString = false;
+        for (; end < size; ++end) {
+            const char c = bytes[end];
+            if (inString) {
+                if (c == '\\')
+                    ++end;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                break;
+            }
+        }
+        if (end >= size)
+            return entries;
+        QJsonParseError error;
+        const QJsonDocument element = readJsonFileText(bytes.mid(at, end - at + 1), &error);
+        if (error.error != QJsonParseError::NoError || !element.isObject())
+            return entries;
+        appendEntry(element.object(), entries);
+        at = end + 1;
+    }
+}
+
+} // namespace
+
+LibrariesConfigText parseLibrariesConfig(const QByteArray& bytes)
+{
+    LibrariesConfigText text;
+    const QJsonDocument document = readJsonFileText(bytes);
+    const QJsonValue list = document.object().value(kLibraries);
+    if (!document.isObject() || !list.isArray()) {
+        text.damaged = true;
+        text.entries = salvageEntries(bytes);
+        return text;
+    }
+    for (const QJsonValue element : list.toArray())
+        appendEntry(element, text.entries);
+    return text;
 }
 
 QByteArray librariesConfigDocument(const LibraryConfigEntries& entries)

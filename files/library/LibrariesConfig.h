@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,6 +28,16 @@ bool readLibrariesConfig(const QString& folder, LibraryConfigEntries& entries);
 // start).
 bool librariesModified();
 void setLibrariesModified(bool modified);
+
+// What the text of a "libs.cfg" holds. A text that is not a JSON object with
+// a "Libraries" array (cut short, spoilt, empty) is damaged; its entries are
+// then the whole elements of the array that come before the damage.
+struct LibrariesConfigText
+{
+    LibraryConfigEntries entries;
+    bool damaged = false;
+};
+LibrariesConfigText parseLibrariesConfig(const QByteArray& bytes);
 
 // "libs.cfg" as the document saveLibraries writes.
 QByteArray librariesConfigDocument(const LibraryConfigEntries& entries);

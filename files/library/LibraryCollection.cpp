@@ -5,13 +5,13 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryFile.h"
 #include "files/stream/BinaryStreamReader.h"
+#include "files/stream/FileSaving.h"
 #include "model/registry/BrindlewickRegistry.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUuid>
 #include <QtDebug>
@@ -28,16 +28,14 @@ QString unnamedLibraryName(int& counter)
     return QStringLiteral("<Unnamed Library %1>").arg(counter++);
 }
 
-bool writeWhole(const QString& path, const QByteArray& bytes)
+// Adds one problem of a save to the text that reports them all.
+void addProblem(QString* problems, const QString& problem)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    if (!problems)
+        return;
+    if (!problems->isEmpty())
+        problems->append(QStringLiteral("; "));
+    problems->append(problem);
 }
 
 // A whole library file read into memory: header and nodes; false with the
@@ -86,9 +84,11 @@ void LibraryCollection::loadLibraries()
     savedOrder.clear();
     libraries.clear();
     unreadable.clear();
+    damagedList = {};
     BrindlewickRegistry::instance()->clearLibraries();
     LibraryConfigEntries entries;
-    readLibrariesConfig(m_folder, entries);
+    if (!readLibrariesConfig(m_folder, entries))
+        entries = readDamagedList();
     int unnamed = 1;
     for (const auto& entry : entries) {
         LibraryFileHeader header;
@@ -122,18 +122,73 @@ void LibraryCollection::loadLibraries()
         rows.append(library->id);
         addToRegistry(*library);
     }
+    // What could be read of a damaged list replaces it, so that it is said
+    // once; the damaged bytes are kept beside it.
+    if (damagedList.damaged && !m_readOnly)
+        saveAfterLoading(QStringLiteral("the list of libraries read from a damaged libs.cfg"));
     importAutoImportFolder();
+}
+
+LibraryConfigEntries LibraryCollection::readDamagedList()
+{
+    const QString path = m_folder + QStringLiteral("libs.cfg");
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    const LibrariesConfigText text = parseLibrariesConfig(bytes);
+    if (!text.damaged)
+        return text.entries;
+    damagedList.damaged = true;
+    damagedList.copy = keepDamagedCopy(path, bytes);
+    qWarning().noquote() << "The list of libraries" << path << "could not be read; a copy was kept as"
+                         << damagedList.copy;
+    LibraryConfigEntries entries = text.entries;
+    damagedList.salvaged = int(entries.size());
+    // The library files of the folder that the list no longer names, in the
+    // order of their names.
+    QStringList listed;
+    for (const auto& entry : entries)
+        listed << entry.first;
+    QStringList found = QDir(m_folder).entryList({QStringLiteral("*.bnl")}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : found) {
+        LibraryFileHeader header;
+        QList<QSharedPointer<CustomNodeInfo>> nodes;
+        QString reason;
+        if (listed.contains(name) ||
+            !readLibraryFile(
+                m_folder + name, header, nodes, [](const LibraryFileHeader& h) { return h.id; }, reason))
+            continue;
+        entries.append(qMakePair(name, QString()));
+        ++damagedList.found;
+    }
+    return entries;
+}
+
+bool LibraryCollection::saveAfterLoading(const QString& what)
+{
+    QString problems;
+    if (saveLibraries(&problems))
+        return true;
+    qWarning().noquote() << "The libraries could not be saved after loading" << what << ":" << problems;
+    return false;
 }
 
 void LibraryCollection::importAutoImportFolder()
 {
     const QString folder = m_folder + kAutoImportFolder;
-    if (!QDir(folder).exists())
+    if (m_readOnly || !QDir(folder).exists())
         return;
     int unnamed = 1;
+    bool imported = false;
     QDirIterator files(folder, {QStringLiteral("*.bnl")}, QDir::Files | QDir::Hidden | QDir::Readable);
     while (files.hasNext())
-        importLibraryFile(files.next(), unnamed, -1, int(ImportLibExistsAction::MergeReplace));
+        imported = importLibraryFile(files.next(), unnamed, -1, int(ImportLibExistsAction::MergeReplace)) || imported;
+    // The imported libraries are listed in "libs.cfg" before the folder
+    // goes, so that they stay when the program ends without another save.
+    // When that fails the folder stays, and the next start imports it again.
+    if (imported && !saveAfterLoading(folder))
+        return;
     QDir(folder).removeRecursively();
 }
 
@@ -167,10 +222,17 @@ bool LibraryCollection::needsSave() const
     return false;
 }
 
-bool LibraryCollection::saveLibraries()
+bool LibraryCollection::saveLibraries(QString* problems)
 {
-    if (!QDir().mkpath(m_folder))
+    if (m_readOnly) {
+        addProblem(problems, QStringLiteral("another Brindlewick keeps the folder %1, so nothing is saved here")
+                                 .arg(QDir::toNativeSeparators(m_folder)));
         return false;
+    }
+    if (!QDir().mkpath(m_folder)) {
+        addProblem(problems, QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(m_folder)));
+        return false;
+    }
     bool complete = true;
     LibraryConfigEntries entries;
     QStringList listed;
@@ -184,6 +246,7 @@ bool LibraryCollection::saveLibraries()
             fileName = newFileName();
         if (fileName.isEmpty()) {
             qWarning() << "No free file name for library" << library->name;
+            addProblem(problems, QStringLiteral("%1: no free file name").arg(library->name));
             complete = false;
             continue;
         }
@@ -194,11 +257,13 @@ bool LibraryCollection::saveLibraries()
             header.description = library->description;
             header.author = library->author;
             header.authorContacts = library->authorContacts;
-            if (writeWhole(m_folder + fileName, libraryfile::write(header, library->nodes))) {
+            QString reason;
+            if (saveFile(m_folder + fileName, libraryfile::write(header, library->nodes), &reason)) {
                 library->fileName = fileName;
                 library->modified = false;
             } else {
-                qWarning() << "Library file" << fileName << "could not be written";
+                qWarning().noquote() << "Library file" << fileName << "could not be written:" << reason;
+                addProblem(problems, QStringLiteral("%1 (%2): %3").arg(library->name, fileName, reason));
                 complete = false;
                 if (isNew)
                     continue;
@@ -214,8 +279,13 @@ bool LibraryCollection::saveLibraries()
         entries.insert(std::min<qsizetype>(entry.position + i, entries.size()),
                        qMakePair(entry.fileName, entry.caption));
     }
-    if (!writeWhole(m_folder + QStringLiteral("libs.cfg"), librariesConfigDocument(entries)))
+    QString reason;
+    if (!saveFile(m_folder + QStringLiteral("libs.cfg"), librariesConfigDocument(entries), &reason)) {
+        qWarning().noquote() << "The list of libraries could not be written to" << m_folder + QStringLiteral("libs.cfg")
+                             << ":" << reason;
+        addProblem(problems, QStringLiteral("libs.cfg: %1").arg(reason));
         return false;
+    }
     savedOrder = listed;
     return complete;
 }
@@ -251,9 +321,16 @@ bool LibraryCollection::convertOldLibrary(const QString& source, const QString& 
         qWarning().noquote() << "Library file" << source << "not imported:" << reason;
         return false;
     }
-    QSaveFile output(target);
-    return output.open(QIODevice::WriteOnly) && output.write(converted) == converted.size() &&
-           output.commit();
+    return saveImported(converted, target);
+}
+
+bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& target) const
+{
+    QString reason;
+    if (saveFile(target, bytes, &reason))
+        return true;
+    qWarning().noquote() << "Library file" << target << "could not be written:" << reason;
+    return false;
 }
 
 bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
@@ -269,8 +346,14 @@ bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCount
         // The old form is converted into the new file; the source stays.
         if (!convertOldLibrary(path, target))
             return false;
-    } else if (!QFile::copy(path, target)) {
-        return false;
+    } else {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly)) {
+            qWarning().noquote() << "Library file" << path << "not imported:" << source.errorString();
+            return false;
+        }
+        if (!saveImported(source.readAll(), target))
+            return false;
     }
 
     LibraryFileHeader header;
@@ -356,19 +439,22 @@ bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCount
     return true;
 }
 
-bool LibraryCollection::exportLibrary(const QString& libraryId, const QString& displayName,
-                                      const QString& path) const
+bool LibraryCollection::exportLibrary(const QString& libraryId, const QString& displayName, const QString& path,
+                                      QString* reason) const
 {
     const QSharedPointer<Library> library = libraries.value(libraryId);
-    if (!library)
+    if (!library) {
+        if (reason)
+            *reason = QStringLiteral("no such library");
         return false;
+    }
     LibraryFileHeader header;
     header.id = library->id;
     header.name = displayName;
     header.description = library->description;
     header.author = library->author;
     header.authorContacts = library->authorContacts;
-    return writeWhole(path, libraryfile::write(header, library->nodes));
+    return saveFile(path, libraryfile::write(header, library->nodes), reason);
 }
 
 QSharedPointer<Library> LibraryCollection::addNewLibrary(const QString& name)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "files/library/LibrariesConfig.h"
 #include "files/library/Library.h"
 
 // What to do with an imported library whose id is already listed.
@@ -31,7 +32,11 @@ enum class ImportLibExistsAction : int
 // the previous file. A listed library file that cannot be read (missing,
 // unreadable, damaged) is left out with its reason in `unreadable`, the others
 // load, and its entry stays in "libs.cfg" at its place until the user drops it
-// (forgetUnreadable): a file that comes back loads at the next start.
+// (forgetUnreadable): a file that comes back loads at the next start. A
+// "libs.cfg" that cannot be read as a list is kept beside it as a copy, and
+// what can be read takes its place (damagedList). Libraries that the
+// "AUTOIMPORT/" folder brings are listed in "libs.cfg" before the folder is
+// removed.
 class LibraryCollection
 {
 public:
@@ -43,6 +48,18 @@ public:
         QString reason;
         // How many listed libraries came before it in "libs.cfg".
         int position = 0;
+    };
+
+    // A "libs.cfg" that the last load found damaged (cut short, spoilt or
+    // empty): its bytes were kept as copy, and the libraries that could be
+    // read were listed anew, salvaged from the text or found in the folder.
+    struct DamagedList
+    {
+        bool damaged = false;
+        // Empty when the copy could not be written.
+        QString copy;
+        int salvaged = 0;
+        int found = 0;
     };
 
     // Asks which ImportLibExistsAction to take for an imported library whose
@@ -58,17 +75,25 @@ public:
     explicit LibraryCollection(const QString& folder = QString());
 
     void setExistsQuestion(ExistsQuestion question) { m_question = std::move(question); }
+    // A read-only collection (another editor keeps the folder) saves nothing
+    // and leaves the "AUTOIMPORT/" folder to that editor.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
     const QString& folder() const { return m_folder; }
 
     void loadLibraries();
     // Writes the modified libraries and "libs.cfg"; false when something could
-    // not be written (the libraries not written stay modified).
-    bool saveLibraries();
+    // not be written (the libraries not written stay modified, a file that
+    // could not be written keeps its old bytes), with each file's reason in
+    // problems when given.
+    bool saveLibraries(QString* problems = nullptr);
     // True when a library was added or merged. position < 0 appends. An old
     // library (".cnl") is converted into the new form on the way in.
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
-    // Writes the library's file to path under the given display name.
-    bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path) const;
+    // Writes the library's file to path under the given display name; false
+    // with the reason when it could not be written.
+    bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path,
+                       QString* reason = nullptr) const;
     // A new empty library under a fresh id, named (so marked modified, with no
     // file until the next save), listed last and registered.
     QSharedPointer<Library> addNewLibrary(const QString& name);
@@ -87,17 +112,29 @@ public:
     // The entries of "libs.cfg" that the last load could not read, in file
     // order; saves keep them listed.
     QList<UnreadableLibrary> unreadable;
+    // What the last load found of a damaged "libs.cfg".
+    DamagedList damagedList;
 
 private:
     QString newFileName() const;
     // Writes the old library file at source as a current file at target.
     bool convertOldLibrary(const QString& source, const QString& target) const;
+    // Saves the bytes of an imported library at target; false, logged with
+    // the reason, when they could not be written.
+    bool saveImported(const QByteArray& bytes, const QString& target) const;
     QString newLibraryId() const;
     int chooseExistsAction(int existsAction, const QString& importedName, const QString& path,
                            const QString& listedName) const;
     void addToRegistry(const Library& library) const;
     void importAutoImportFolder();
+    // The entries of a "libs.cfg" that could not be read as a list: what its
+    // text still holds, then the library files of the folder it does not
+    // name; damagedList says what was found.
+    LibraryConfigEntries readDamagedList();
+    // Saves while loading; false, logged with the reasons, when it fails.
+    bool saveAfterLoading(const QString& what);
 
     QString m_folder;
     ExistsQuestion m_question;
+    bool m_readOnly = false;
 };

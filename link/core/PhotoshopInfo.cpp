@@ -8,11 +8,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <stdexcept>
 
+#include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
 #include "link/core/CommandMessageReader.h"
 #include "link/core/LinkDiagnostics.h"
@@ -285,14 +285,9 @@ bool writeCachedPhotoshopInfo(const QString& path, const QString& key, const std
 
     // Written beside the file and renamed over it, so a crash or a full disk
     // never leaves half a cache in place of the last good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning() << "Could not open file for writing:" << path << file.errorString();
-        return false;
-    }
-    const QByteArray bytes = jsonFileText(QJsonDocument(document), QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "Failed to write JSON data to file:" << path << file.errorString();
+    QString reason;
+    if (!saveFile(path, jsonFileText(QJsonDocument(document), QJsonDocument::Indented), &reason)) {
+        qWarning() << "Failed to write JSON data to file:" << path << reason;
         return false;
     }
     return true;

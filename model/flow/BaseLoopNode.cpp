@@ -32,11 +32,17 @@ std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNode(int outPort) const
 
 std::weak_ptr<BaseNodeDataModel> BaseLoopNode::nextNodeToRun() const
 {
+    // A value a query could not get ends the loop's chain: neither its body
+    // nor what follows it.
+    if (!refusedBy().empty())
+        return {};
     return m_completed ? m_completedNode : m_nextNodeLink;
 }
 
 int BaseLoopNode::nextNodeInPort() const
 {
+    if (!refusedBy().empty())
+        return -1;
     return m_completed ? m_completedInPort : m_nextNodePort;
 }
 

@@ -23,7 +23,7 @@ public:
     QtNodes::ConnectionPolicy outPortConnectionPolicy(QtNodes::PortIndex index) const override;
     void resetLoopState() override;
     bool isLoop() const override { return true; }
-    bool isCompleted() const override { return m_completed; }
+    bool isCompleted() const override { return m_completed || !refusedBy().empty(); }
     int sequenceOutputCount() const override { return 2; }
     std::weak_ptr<BaseNodeDataModel> nextNode(int outPort) const override;
     std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override;

@@ -32,11 +32,16 @@ std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNode(int outPort) const
 
 std::weak_ptr<BaseNodeDataModel> BranchNodeModel::nextNodeToRun() const
 {
+    // A condition a query could not get ends the chain.
+    if (!refusedBy().empty())
+        return {};
     return m_condition ? m_nextNodeLink : m_falseNode;
 }
 
 int BranchNodeModel::nextNodeInPort() const
 {
+    if (!refusedBy().empty())
+        return -1;
     return m_condition ? m_nextNodePort : m_falseInPort;
 }
 

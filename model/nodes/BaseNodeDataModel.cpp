@@ -467,6 +467,32 @@ void BaseNodeDataModel::execute(int entryPort, bool)
     reportExecuted(noErr);
 }
 
+void BaseNodeDataModel::noteRefusal(const ValueRefused& refused)
+{
+    m_refusedBy = std::make_unique<std::string>(refused.source());
+}
+
+const std::string& BaseNodeDataModel::refusedBy() const
+{
+    static const std::string none;
+    return m_refusedBy ? *m_refusedBy : none;
+}
+
+void BaseNodeDataModel::run(int entryPort, bool flag)
+{
+    clearRefusal();
+    try {
+        execute(entryPort, flag);
+    } catch (const ValueRefused& refused) {
+        m_entryPort = entryPort;
+        noteRefusal(refused);
+        if (isLoop()) {
+            resetLoopState();
+        }
+        reportExecuted(refused.error());
+    }
+}
+
 void BaseNodeDataModel::reportExecuted(OSErr result)
 {
     emit nodeExecuted(this, result);
@@ -538,6 +564,12 @@ std::string BaseNodeDataModel::identifier() const
 std::string BaseNodeDataModel::captionText() const
 {
     return caption().toStdString();
+}
+
+std::string BaseNodeDataModel::nodeLabel() const
+{
+    const std::string caption = "\"" + captionText() + "\"";
+    return nodeId() == QtNodes::InvalidNodeId ? caption : caption + " (node " + std::to_string(nodeId()) + ")";
 }
 
 int BaseNodeDataModel::inputCount() const

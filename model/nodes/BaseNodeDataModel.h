@@ -21,6 +21,7 @@
 #include "canvas/NodeDelegateModel.h"
 #include "catalogue/core/CatalogueNode.h"
 #include "catalogue/core/InputDeclaration.h"
+#include "catalogue/core/PullDepth.h"
 // The parameters, settings and output settings the operations hand out.
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/nodes/PortNameTable.h"
@@ -145,6 +146,10 @@ public:
     virtual std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const;
     virtual int nextNodeInPort() const;
     virtual void execute(int entryPort, bool flag);
+    // What a run context calls: execute, where a value the node needs that a
+    // query could not get (ValueRefused) ends the execution with the query's
+    // error, noted on the node (refusedBy); a loop also starts afresh.
+    void run(int entryPort, bool flag);
     void reportExecuted(OSErr result) override;
     virtual void inputConnected(int inPort, std::shared_ptr<BaseNodeDataModel> source, int sourcePort);
     virtual void inputDisconnected(int inPort, std::shared_ptr<BaseNodeDataModel> source);
@@ -191,6 +196,25 @@ public:
     std::shared_ptr<NodeResultObject> resultObject() const override { return m_resultObject; }
     std::int32_t requestId() const override { return m_requestId; }
     void setRequestId(std::int32_t id) override { m_requestId = id; }
+    void refuseOutput(OSErr error) override { m_refusedError = error; }
+
+    // The node as a run's messages name it: "Caption" (node 3), or "Caption"
+    // for a node outside a graph.
+    std::string nodeLabel() const;
+    // The error of the query whose compute since the last reset refused its
+    // value (refuseOutput); noErr when none. The described value nodes reset
+    // it before each compute and, after one that refused, throw ValueRefused
+    // to the node that reads them.
+    OSErr outputRefusal() const { return m_refusedError; }
+    void resetOutputRefusal() { m_refusedError = noErr; }
+    // A value the node needed that a query could not get (a ValueRefused
+    // met while it executed): the query node as a run's messages name it,
+    // until the node's next execution; empty when none. A command node
+    // reports the query's error and plays nothing; a flow node also ends its
+    // chain.
+    void noteRefusal(const ValueRefused& refused);
+    const std::string& refusedBy() const;
+    void clearRefusal() { m_refusedBy.reset(); }
 
     // The output index of declared output 0 (1 after a "sequence" output).
     int firstDeclaredOutput() const;
@@ -267,6 +291,9 @@ protected:
 
 private:
     std::int32_t m_requestId = 0;
+    OSErr m_refusedError = noErr;
+    // Made by the first refusal: few nodes ever meet one.
+    std::unique_ptr<std::string> m_refusedBy;
     std::shared_ptr<NodeResultObject> m_resultObject;
     std::vector<NodeValue> m_declaredOutputs;
     QString m_emptyPortName;

@@ -21,15 +21,28 @@ QString text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// Runs the compute of one output; a query that could not get its value
+// refuses it to the node that reads it.
+void computeRefusing(const ComputeCallback& compute, BaseNodeDataModel& node, int output)
+{
+    if (!compute) {
+        return;
+    }
+    node.resetOutputRefusal();
+    compute(node, output);
+    if (const OSErr refusal = node.outputRefusal()) {
+        node.resetOutputRefusal();
+        throw ValueRefused(node.nodeLabel(), refusal);
+    }
+}
+
 // Pure nodes compute the asked output afresh on every read.
 NodeOutputCallback valueOutputCallback(ComputeCallback compute)
 {
     return [compute = std::move(compute)](BaseNodeDataModel* node, int port) {
         const int output = port - node->firstDeclaredOutput();
         node->resetDeclaredOutput(output);
-        if (compute) {
-            compute(*node, output);
-        }
+        computeRefusing(compute, *node, output);
         return nodeDataFromValue(node->declaredOutputValue(output));
     };
 }
@@ -40,18 +53,25 @@ NodeOutputCallback resultOutputCallback(ComputeCallback compute)
 {
     return [compute = std::move(compute)](BaseNodeDataModel* node, int port) {
         const int output = port - node->firstDeclaredOutput();
-        if (compute) {
-            compute(*node, output);
-        }
+        computeRefusing(compute, *node, output);
         return nodeDataFromValue(node->declaredOutputValue(output));
     };
 }
 
+// A command that needs a value a query could not get plays nothing and
+// reports the query's error.
 NodeExecuteCallback executeCallback(ExecuteCallback execute)
 {
     return [execute = std::move(execute)](BaseNodeDataModel* node, bool flag) {
-        if (execute) {
+        node->clearRefusal();
+        if (!execute) {
+            return;
+        }
+        try {
             execute(*node, flag);
+        } catch (const ValueRefused& refused) {
+            node->noteRefusal(refused);
+            node->reportExecuted(refused.error());
         }
     };
 }

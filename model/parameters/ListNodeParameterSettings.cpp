@@ -117,8 +117,10 @@ int ListNodeParameterSettings::rowToOption(int row) const
 std::int32_t ListNodeParameterSettings::valueOfOption(int option) const
 {
     const int n = int(m_itemValues.size());
+    // A list without options is filled by the running program: the option is
+    // a position in the list its consumer fetches when it runs.
     if (n == 0)
-        return -1;
+        return option;
     return m_itemValues[std::clamp(option, 0, n - 1)];
 }
 

@@ -49,7 +49,9 @@ public:
     // Option index of the row (the row less the separators before it).
     int rowToOption(int row) const;
     // The value a run reads for an option index: the option's value with the
-    // index limited to the options; -1 when there are none.
+    // index limited to the options; the index itself when there are none (a
+    // list the image editor fills, whose consumer clamps the position to the
+    // list it fetches when it runs).
     std::int32_t valueOfOption(int option) const;
     // The option index of the first default entry; the last option when none
     // is marked; -1 without options.

@@ -33,12 +33,17 @@ public:
     // does not fall back to Default.
     std::weak_ptr<BaseNodeDataModel> nextNodeToRun() const override
     {
+        // An Index a query could not get ends the chain.
+        if (!refusedBy().empty())
+            return {};
         const int p = matchingPosition();
         return p >= 0 ? m_conditions.at(p)->target : m_defaultNode;
     }
 
     int nextNodeInPort() const override
     {
+        if (!refusedBy().empty())
+            return -1;
         const int p = matchingPosition();
         return p >= 0 ? m_conditions.at(p)->targetInPort : m_defaultInPort;
     }

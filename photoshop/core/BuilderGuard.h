@@ -5,8 +5,12 @@
 // kErrBWer. The making of the owners before the guard and the play after it
 // are outside it, unless the builder's family guards it whole
 // (BuilderGuard::Whole, RunBuilder). PlayWritten (DescriptorWriter.h) is these
-// rules for a builder that plays one event with one descriptor.
+// rules for a builder that plays one event with one descriptor. A refused
+// pull of an input read inside a guard (PullRefused: a value a query could
+// not get) is no builder's fault: it goes on to the node's model unreported,
+// which reports it, and nothing is played.
 #include "catalogue/core/NodeInterface.h"
+#include "catalogue/core/PullDepth.h"
 
 // How far a builder's guard against exceptions reaches; a family's convention
 // names one (PlayWritten takes it as its template argument).
@@ -33,6 +37,8 @@ template<typename Fill> OSErr FillGuarded(NodeInterface* node, Fill fill)
     OSErr e = noErr;
     try {
         e = fill();
+    } catch (const PullRefused&) {
+        throw;
     } catch (...) {
         e = kErrBWer;
     }
@@ -48,6 +54,8 @@ template<typename Body> OSErr RunBuilder(NodeInterface* node, Body body)
 {
     try {
         return body();
+    } catch (const PullRefused&) {
+        throw;
     } catch (...) {
         ReportToNode(node, kErrBWer);
         return kErrBWer;

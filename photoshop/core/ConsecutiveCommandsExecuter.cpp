@@ -1,6 +1,7 @@
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 
@@ -101,8 +102,9 @@ void OnQueuedCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result,
     NodeInterface* node = q->m_node;
     if (error != noErr || q->isEmpty()) {
         delete q;
+        const std::string reason = error != noErr ? FailureTextOf(result) : std::string();
         FreeResultDescriptor(result);
-        ReportToNode(node, error);
+        ReportToNode(node, error, reason);
         return;
     }
     FreeResultDescriptor(result);

@@ -91,15 +91,24 @@ OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out)
     Auto_PIActionDescriptor result(false);
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e = getLayerProperty(target, kIdSmartObject, kTypeObject, MissingKey::Fails, result, key, found))
+    if (OSErr e =
+            getLayerProperty(target, kIdSmartObject, kTypeObject, MissingKey::LeavesAnswer, result, key, found))
         return e;
+    // A layer that answers without a smart object is none: a "no".
+    if (!found) {
+        out = false;
+        return noErr;
+    }
     DescriptorClassID objectClass = 0;
     Auto_PIActionDescriptor object(false);
     if (OSErr e = GetActionDescriptorSuite()->GetObject(result.get(), key, &objectClass, &object.handle))
         return e;
-    // The class must be the key's own id.
-    if (objectClass != key)
-        return kErrParm;
+    // The class must be the key's own id; an object of another class is no
+    // smart object.
+    if (objectClass != key) {
+        out = false;
+        return noErr;
+    }
     bool linked = false;
     if (OSErr e = GetActionDescriptorSuite()->GetBoolean(object.get(), kKeyLinked, &linked))
         return e;
@@ -112,17 +121,29 @@ OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjust
     Auto_PIActionDescriptor result(false);
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e = getLayerProperty(target, kKeyAdjustments, kTypeValueList, MissingKey::Fails, result, key, found))
+    if (OSErr e =
+            getLayerProperty(target, kKeyAdjustments, kTypeValueList, MissingKey::LeavesAnswer, result, key, found))
         return e;
+    // A layer that answers without adjustments, or with an empty list or a
+    // first element that is no adjustment object, is no adjustment layer of
+    // any class: a "no".
+    out = false;
+    if (!found)
+        return noErr;
     Auto_PIActionList adjustments(false);
     if (OSErr e = GetActionDescriptorSuite()->GetList(result.get(), key, &adjustments.handle))
         return e;
     const ActionListSuite* lists = GetActionListSuite();
+    std::uint32_t count = 0;
+    if (OSErr e = lists->GetCount(adjustments.get(), &count))
+        return e;
+    if (count == 0)
+        return noErr;
     DescriptorTypeID type = 0;
     if (OSErr e = lists->GetType(adjustments.get(), 0, &type))
         return e;
     if (type != kTypeObject)
-        return kErrParm;
+        return noErr;
     DescriptorClassID firstClass = 0;
     Auto_PIActionDescriptor first(false);
     if (OSErr e = lists->GetObject(adjustments.get(), 0, &firstClass, &first.handle))

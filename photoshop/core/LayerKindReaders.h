@@ -9,8 +9,10 @@
 // A property of another type than the one read is kErrParm. The layer kind
 // number and the background and artboard flags read a layer named by index,
 // by identifier or as the current layer leniently: a layer without the key
-// gives 0 and leaves the answer as it was. Every other read, and every read
-// of a layer named by name, gives kErrParm for a missing key.
+// gives 0 and leaves the answer as it was. The smart-object and adjustment
+// reads take a missing key, by any name, for the answer "no". Every other
+// read, and every read of a layer named by name, gives kErrParm for a
+// missing key.
 #include <cstdint>
 
 #include "photoshop/core/DescriptorKey.h"
@@ -32,13 +34,16 @@ enum class LayerFlag
 OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out);
 
 // True when the layer's "smartObject" is an object of class "smartObject"
-// whose 'Lnkd' is true; a layer without one is kErrParm.
+// whose 'Lnkd' is true. A layer that answers without one, or with an object
+// of another class, is no smart object: false and 0; a smart object without
+// 'Lnkd' gives the read's error.
 OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out);
 
 // Whether element 0 of the layer's 'Adjs' is an object of the class (a code,
-// or a text id converted after the adjustment was read). No 'Adjs', an empty
-// list or an element 0 that is no object is kErrParm; later elements are
-// never looked at.
+// or a text id converted after the adjustment was read). A layer that
+// answers without 'Adjs', with an empty list or with an element 0 that is no
+// object is no adjustment layer: false and 0. Later elements are never
+// looked at.
 OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjustmentClass, bool& out);
 
 // What the layer readers share (here and in the smart-filter readers).

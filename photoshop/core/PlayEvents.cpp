@@ -3,6 +3,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -30,7 +31,7 @@ OSErr play(DescriptorEventID event, PIActionDescriptor descriptor, PIDialogPlayO
     }
     PIActionDescriptor result = nullptr;
     const OSErr e = control->Play(&result, event, descriptor, kDialogSilent);
-    ReportToNode(node, e);
+    ReportToNode(node, e, e != noErr ? FailureTextOf(result) : std::string());
     FreeResultDescriptor(result);
     return e;
 }
@@ -78,6 +79,7 @@ OSErr RunMenuCommandByStringID(const char* stringID, NodeInterface* node)
 void OnCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t,
                      void*)
 {
-    ReportToNode(static_cast<NodeInterface*>(callerData), error);
+    ReportToNode(static_cast<NodeInterface*>(callerData), error,
+                 error != noErr ? FailureTextOf(result) : std::string());
     FreeResultDescriptor(result);
 }

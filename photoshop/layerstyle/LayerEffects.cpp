@@ -7,6 +7,7 @@
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/LayerKindReaders.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -124,44 +125,64 @@ OSErr PsSetLayerEffectEnabled(const LayerTarget& target, std::int32_t effect, st
     });
 }
 
-bool PsGetLayerEffectState(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
-                           Auto_PIActionDescriptor& copy)
+OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
+                            Auto_PIActionDescriptor& copy, bool& found)
 {
+    found = false;
+    // The layer's answer, whatever names it: a layer without effects has no
+    // copy of any.
+    Auto_PIActionDescriptor layer(false);
+    DescriptorKeyID effectsKey = 0;
+    bool hasEffects = false;
+    if (OSErr e = getLayerProperty(target, kKeyLayerEffects, kTypeObject, MissingKey::LeavesAnswer, layer,
+                                   effectsKey, hasEffects))
+        return e;
+    if (!hasEffects)
+        return noErr;
     Auto_PIActionDescriptor effects(false);
-    bool found = false;
-    if (GetLayerEffects(target, effects, found) != noErr || !found)
-        return false;
+    DescriptorClassID effectsClass = 0;
+    if (OSErr e = GetActionDescriptorSuite()->GetObject(layer.get(), effectsKey, &effectsClass, &effects.handle))
+        return e;
     EffectPlace place;
-    if (placeOf(effects, effect, place) != noErr)
-        return false;
+    if (OSErr e = placeOf(effects, effect, place))
+        return e;
     Auto_PIActionDescriptor object(false);
     DescriptorClassID type = 0;
     if (place.inList) {
         Auto_PIActionList list(false);
         std::uint32_t count = 0;
-        if (effects.getList(place.listKey, list.handle) != noErr ||
-            GetActionListSuite()->GetCount(list.get(), &count) != noErr)
-            return false;
+        if (OSErr e = effects.getList(place.listKey, list.handle))
+            return e;
+        if (OSErr e = GetActionListSuite()->GetCount(list.get(), &count))
+            return e;
         if (instance < 1 || static_cast<std::uint32_t>(instance) > count)
-            return false;
-        if (GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(instance - 1), &type,
-                                            &object.handle) != noErr)
-            return false;
+            return noErr;
+        if (OSErr e = GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(instance - 1), &type,
+                                                      &object.handle))
+            return e;
     } else {
         if (!hasKey(effects.get(), place.key) || instance != 1)
-            return false;
-        if (GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle) != noErr)
-            return false;
+            return noErr;
+        if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle))
+            return e;
     }
     if (type != place.effectClass)
-        return false;
+        return kErrBWer;
     // The owner lets go of what it held and takes the copy.
     if (copy.handle && copy.owns)
         GetActionDescriptorSuite()->Free(copy.handle);
     copy.handle = object.handle;
     copy.owns = true;
     object.owns = false;
-    return true;
+    found = true;
+    return noErr;
+}
+
+bool PsGetLayerEffectState(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
+                           Auto_PIActionDescriptor& copy)
+{
+    bool found = false;
+    return PsFindLayerEffectCopy(target, effect, instance, copy, found) == noErr && found;
 }
 
 OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std::uint32_t& count)

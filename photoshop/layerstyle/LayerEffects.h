@@ -31,6 +31,13 @@ OSErr GetLayerEffects(const LayerTarget& target, Auto_PIActionDescriptor& effect
 OSErr PsSetLayerEffectEnabled(const LayerTarget& target, std::int32_t effect, std::int32_t instance, bool enable,
                               NodeInterface* node);
 
+// Copy instance of the effect on the layer, as the layer answers: found, with
+// copy then owning its descriptor, or not found (0 and found false) when the
+// layer has no effects, not that effect or not that copy. A layer that does
+// not answer, an effect number outside the list or a copy of another class
+// than the effect's gives its error.
+OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
+                            Auto_PIActionDescriptor& copy, bool& found);
 // Whether copy instance of the effect exists on the layer (an object of the
 // effect's class); effect then owns the copy's descriptor.
 bool PsGetLayerEffectState(const LayerTarget& target, std::int32_t effect, std::int32_t instance,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "photoshop/core/BuilderGuard.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PlayEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -24,6 +25,15 @@ OSErr nodeErrorOf(const std::error_code& error)
 {
     const OSErr cut = osErrFromCode(static_cast<std::uint32_t>(error.value()));
     return cut != noErr ? cut : kErrBWer;
+}
+
+// "the file \"poster.png\" in the folder \"/work\"": how a reason names the
+// file a save is about, so that a user knows where to look.
+std::string fileInFolder(const std::string& path)
+{
+    const fs::path file = pathOf(path);
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    return "the file \"" + file.filename().u8string() + "\" in the folder \"" + folder.u8string() + "\"";
 }
 
 // Whether something is at path; a status read that fails for another reason
@@ -46,19 +56,28 @@ void restoreBackup(const std::string& target, const std::string& backup)
     fs::rename(pathOf(backup), pathOf(target), error);
 }
 
-// What the after-save step does, as the node's outcome.
-OSErr finishSave(const std::string& target, const std::string& backup)
+// What the after-save step does, as the node's outcome, with its reason
+// when it is not 0.
+OSErr finishSave(const std::string& target, const std::string& backup, std::string& reason)
 {
     std::error_code error;
     const bool produced = entryExists(pathOf(target), error);
-    if (error)
-        return nodeErrorOf(error); // the backup stays where it is: nothing is lost
+    if (error) {
+        // The backup stays where it is: nothing is lost.
+        reason = "the save cannot be checked: " + fileInFolder(target) + " cannot be looked at";
+        return nodeErrorOf(error);
+    }
     if (produced) {
         fs::remove(pathOf(backup), error);
+        if (error)
+            reason = "the saved file's backup \"" + pathOf(backup).u8string() + "\" could not be removed";
         return error ? nodeErrorOf(error) : noErr;
     }
     fs::rename(pathOf(backup), pathOf(target), error);
     // Restored or not, the save wrote nothing.
+    reason = "the save wrote no file: " + fileInFolder(target) +
+             (error ? " could not be put back from its backup \"" + pathOf(backup).u8string() + "\""
+                    : " was put back as it was");
     return error ? nodeErrorOf(error) : kErrBWer;
 }
 
@@ -130,14 +149,18 @@ AfterSaveProcessCommandInfo::AfterSaveProcessCommandInfo(std::string target, std
 {}
 
 OSErr AfterSaveProcessCommandInfo::execute(AsyncPlayCompletion completion, void* callerData, std::int32_t*,
-                                           NodeInterface*)
+                                           NodeInterface* node)
 {
     OSErr outcome = kErrBWer;
+    std::string reason;
     try {
-        outcome = finishSave(m_target, m_backup);
+        outcome = finishSave(m_target, m_backup, reason);
     } catch (...) {
         // Only a path that cannot be made throws; the backup then stays where it is.
     }
+    // The queue's completion reports the outcome to the node: its reason goes first.
+    if (outcome != noErr)
+        TellFailureReason(node, reason);
     completion(0, outcome, nullptr, callerData, 0, nullptr);
     return noErr;
 }
@@ -164,19 +187,22 @@ OSErr PlayGuardedSave(Auto_PIActionDescriptor& descriptor, PIDialogPlayOptions o
     std::error_code error;
     const bool exists = entryExists(pathOf(path), error);
     if (error) {
-        ReportToNode(node, kErrBWer);
+        ReportToNode(node, kErrBWer, "nothing was saved: " + fileInFolder(path) + " cannot be looked at (" +
+                                         error.message() + ")");
         return kErrBWer;
     }
     if (!exists || !overwrite)
         return PlayDescriptorEvent(kEventSave, descriptor, options, node);
     const std::string backup = backupName ? backupName(path) : std::string();
     if (!IsUsableBackupPath(path, backup)) {
-        ReportToNode(node, kErrBWer);
+        ReportToNode(node, kErrBWer,
+                     "nothing was saved: " + fileInFolder(path) + " could not be kept aside, as no backup name was found");
         return kErrBWer;
     }
     fs::rename(pathOf(path), pathOf(backup), error);
     if (error) {
-        ReportToNode(node, kErrBWer);
+        ReportToNode(node, kErrBWer, "nothing was saved: " + fileInFolder(path) + " could not be kept aside (" +
+                                         error.message() + ")");
         return kErrBWer;
     }
     std::shared_ptr<ConsecutiveCommandsExecuter> queue;

@@ -137,8 +137,9 @@ OSErr setVisibility(MemHost& host, const HostDescriptor* d, bool visible)
 }
 
 // 'setd' of layer properties: 'T   ' holds an object of class 'Lyr ' whose
-// keys replace the layer's values. Sets of other elements are accepted as
-// they are: the model does not track them.
+// keys replace the layer's values; an opacity or a blend mode for the
+// background layer is refused (kHostErrBadParameter). Sets of other elements
+// are accepted as they are: the model does not track them.
 OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const auto targets = targetsOf(d);
@@ -169,6 +170,12 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     std::vector<std::int32_t> ids;
     if (OSErr e = layersOf(host, r, doc, ids))
         return e;
+    // The background layer's opacity and blend mode are fixed: the image
+    // editor refuses the set, and no layer it names changes.
+    const bool opacityOrMode = to->object->find(kKeyOpacity) || to->object->find(kKeyMode);
+    for (std::int32_t id : ids)
+        if (opacityOrMode && doc->layerById(id)->background)
+            return kHostErrBadParameter;
     for (std::int32_t id : ids)
         applyLayerProperties(host, *doc->layerById(id), *to->object);
     return noErr;

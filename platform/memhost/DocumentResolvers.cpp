@@ -1,4 +1,5 @@
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -139,6 +140,13 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
     out.put(host.stringId(kIdParentLayerID), HostValue::integer32(layer->parentId));
     for (const auto& item : layer->extra.items)
         out.put(item.first, item.second);
+    // A layer whose kind nothing set is what it was made as: a pixel layer
+    // (the background too), or the start or end of a group.
+    const DescriptorKeyID kind = host.stringId(kIdLayerKind);
+    if (!out.find(kind))
+        out.put(kind, HostValue::integer32(layer->section == LayerSection::GroupStart ? kLayerKindGroupStart
+                                           : layer->section == LayerSection::GroupEnd ? kLayerKindGroupEnd
+                                                                                      : kLayerKindPixels));
     return noErr;
 }
 

@@ -147,6 +147,7 @@ HostDocument& HostDocumentModel::addDocument(const std::u16string& name, double 
     doc.widthPoints = widthPoints;
     doc.heightPoints = heightPoints;
     doc.resolution = resolution;
+    doc.history = HostHistory::startingWith(u"New", true);
     m_documents.push_back(doc);
     m_activeId = doc.id;
     return m_documents.back();
@@ -156,6 +157,7 @@ HostDocument& HostDocumentModel::open(const HostDocument& file)
 {
     HostDocument doc = file;
     doc.id = m_nextId++;
+    doc.history = HostHistory::startingWith(u"Open", true);
     m_documents.push_back(doc);
     m_activeId = doc.id;
     return m_documents.back();

@@ -110,7 +110,8 @@ struct HostDocument
     std::optional<HostAnimation> animation;
     // Component and alpha channels, the target channels and the layer masks.
     HostChannelModel channels;
-    // The History panel; none unless the fixture gives one (HostHistory.h).
+    // The History panel (HostHistory.h); every document made has one, a
+    // document built by hand none until it is given one.
     std::optional<HostHistory> history;
     // The ruler guides in the order they were made.
     std::vector<HostGuide> guides;
@@ -164,6 +165,8 @@ private:
 class HostDocumentModel
 {
 public:
+    // A new document, made active, whose history starts with "New" and
+    // awaits the event that made it (HostHistory::startingWith).
     HostDocument& addDocument(const std::u16string& name, double widthPoints = 504.0,
                               double heightPoints = 360.0, double resolution = 72.0);
     bool removeDocument(std::int32_t id);
@@ -177,7 +180,8 @@ public:
     void setActive(std::int32_t id) { m_activeId = id; }
     std::deque<HostDocument>& documents() { return m_documents; }
 
-    // Opens a copy of a file's document under a new ID and makes it active.
+    // Opens a copy of a file's document under a new ID and makes it active;
+    // its history starts with "Open" and awaits the event that opened it.
     HostDocument& open(const HostDocument& file);
     // The documents on the host's disk that 'Opn ' can open, by filePath.
     std::vector<HostDocument> files;

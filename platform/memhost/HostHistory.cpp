@@ -13,6 +13,14 @@ std::size_t HostHistory::snapshotCount() const
         std::count_if(states.begin(), states.end(), [](const HostHistoryState& s) { return s.snapshot; }));
 }
 
+HostHistory HostHistory::startingWith(const std::u16string& name, bool madeByAnEvent)
+{
+    HostHistory history;
+    history.record(name);
+    history.awaitsItsEvent = madeByAnEvent;
+    return history;
+}
+
 void HostHistory::record(const std::u16string& name)
 {
     const std::size_t keep = std::max(current + 1, snapshotCount());
@@ -213,9 +221,7 @@ OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, 
     made.id = id;
     made.name = name;
     made.filePath.reset();
-    HostHistory fresh;
-    fresh.record(name);
-    made.history = fresh;
+    made.history = HostHistory::startingWith(name, false);
     host.documents().setActive(id);
     return noErr;
 }
@@ -228,14 +234,18 @@ bool usesHistoryState(const HostDescriptor* d)
     return e && (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot);
 }
 
-// Whether the play is one of the history's own, which adds no state.
+// Whether the play is one of the history's own, or changes no document
+// (a Get, closing a document, choosing the active one), and so adds no
+// state.
 bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
 {
-    if (event == kEventGet)
+    if (event == kEventGet || event == kEventClose)
         return true;
     const ReferenceElement* e = firstTarget(d);
     if (!e)
         return false;
+    if (event == kEventSelect && e->desiredClass == kClassDocument)
+        return true;
     if (e->desiredClass == kClassHistoryState || e->desiredClass == kClassSnapshot)
         return true;
     if (event == kEventClear && e->form == kFormProperty && e->property == kKeyHistoryStates)
@@ -283,7 +293,12 @@ void registerHistory(MemHost& host)
     host.observeEvents([](MemHost& h, DescriptorEventID event, const HostDescriptor* d) {
         if (isHistoryEvent(event, d))
             return;
-        if (HostHistory* history = activeHistory(h))
+        HostHistory* history = activeHistory(h);
+        if (!history)
+            return;
+        if (history->awaitsItsEvent)
+            history->awaitsItsEvent = false;
+        else
             history->record(eventName(h, event));
     });
 }

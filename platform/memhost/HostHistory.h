@@ -9,14 +9,18 @@
 // state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
 // 'HstB' (the history brush source), 'CrnH' (the current state) and 'Cnt '
 // (the length of the list). Every event the host plays and accepts, other
-// than the history's own, adds a state named after the event after the
-// current one (the states after it go, as the panel drops them); 'slct'
+// than the history's own, a Get, closing a document and choosing the active
+// one, adds a state to the active document named after the event after the
+// current one (the states after it go, as the panel drops them), except the
+// event that made the document, which is its first state; 'slct'
 // makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current state,
 // 'Dlt ' 'CrnH' deletes the current state and those after it, 'Cler' of the
 // history states keeps the snapshots and the current state, 'setd' 'HstB'
 // moves the brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a
-// copy of the document named after the state. A document without history
-// (none given by its fixture) answers no 'HstS' and records nothing.
+// copy of the document named after the state. Every document has a
+// history: one made by a command starts with the state "New" ("Open" for
+// one opened from a file, "Duplicate" for a duplicate), one a fixture
+// describes with the history the fixture gives, else with "Open".
 //
 // Guides ('Gd  ' in the document, by index from 1 or by identifier) answer
 // 'Pstn' (pixels), 'Ornt', 'Idnt', 'ItmI' and 'Cnt '. 'Mk  ' 'Gd  ' adds one
@@ -44,6 +48,13 @@ struct HostHistory
     std::size_t current = 0;              // position in states
     std::size_t brushSource = 0;          // position in states
     std::int32_t nextId = 1;
+    // The document was made by the event being played, which is its first
+    // state already: the next event seen adds none.
+    bool awaitsItsEvent = false;
+
+    // A history of one state, the current one and the brush source; it
+    // awaits the event that made its document when madeByAnEvent.
+    static HostHistory startingWith(const std::u16string& name, bool madeByAnEvent);
 
     std::size_t snapshotCount() const;
     // Adds an automatic state after the current one, which it becomes.

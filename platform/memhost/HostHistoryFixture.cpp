@@ -92,6 +92,8 @@ bool readGuides(HostDocument& doc, const Json& guides, std::string& error)
 
 bool readHostHistory(MemHost&, HostDocument& doc, const rapidjson::Value& document, std::string& error)
 {
+    // A document open from the start was opened before anything is played.
+    doc.history = HostHistory::startingWith(u"Open", false);
     if (document.HasMember("history") && !readHistory(doc, document["history"], error))
         return false;
     return !document.HasMember("guides") || readGuides(doc, document["guides"], error);

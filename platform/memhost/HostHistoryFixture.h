@@ -7,7 +7,8 @@
 //   "guides": [{"position": 120, "vertical": true}, {"position": 40.5, "artboard": true}]
 //
 // The states follow the snapshots; "current" (a name) defaults to the last
-// state and "brushSource" to the first entry. Identifiers count from 1 in
+// state and "brushSource" to the first entry. A document without "history"
+// has the one state "Open". Identifiers count from 1 in
 // that order. A guide is horizontal unless "vertical", on the canvas unless
 // "artboard"; its position is in pixels.
 #include <rapidjson/document.h>
@@ -17,6 +18,6 @@
 class MemHost;
 struct HostDocument;
 
-// Gives the document the described history and guides where the members are
-// there. False, with a message, for a description that is not one.
+// Gives the document the described history (else the one state "Open") and
+// the guides where the members are there. False, with a message, for a description that is not one.
 bool readHostHistory(MemHost& host, HostDocument& doc, const rapidjson::Value& document, std::string& error);

@@ -8,8 +8,6 @@ namespace {
 
 using Json = rapidjson::Value;
 
-constexpr std::int32_t kKindGroupStart = 7;
-constexpr std::int32_t kKindGroupEnd = 13;
 
 // A member that must be a Boolean when it is there; null counts as absent.
 bool readFlag(const Json& object, const char* member, bool& out, bool& present, std::string& error)
@@ -116,7 +114,7 @@ void markGroupKinds(MemHost& host, HostDocument& document, std::int32_t groupId)
         const bool start = layer.id == groupId;
         if (!start && !(layer.section == LayerSection::GroupEnd && layer.parentId == groupId))
             continue;
-        layer.extra.put(key, HostValue::integer32(start ? kKindGroupStart : kKindGroupEnd));
+        layer.extra.put(key, HostValue::integer32(start ? kLayerKindGroupStart : kLayerKindGroupEnd));
         layer.extra.put(kKeyGroup, HostValue::boolValue(false));
         layer.extra.put(host.stringId(kIdArtboardEnabled), HostValue::boolValue(false));
     }

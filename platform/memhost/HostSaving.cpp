@@ -4,28 +4,54 @@
 #include "platform/memhost/HostSaving.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostFailureText.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
 
-// Writes content at path; false when the file cannot be made. A cloud alias
-// names no file of this machine and is only recorded.
-bool writeFile(const HostValue& file, const std::string& content)
+namespace fs = std::filesystem;
+
+// Why a file cannot be made at path, naming its folder, as the user reads it
+// after the save's error; the system's own reason closes it.
+std::string unwritableReason(const fs::path& path, const std::string& systemReason)
+{
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const std::string named = "\"" + folder.u8string() + "\"";
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (status.type() == fs::file_type::not_found)
+        return "the folder " + named + " does not exist";
+    if (!error && status.type() != fs::file_type::directory)
+        return named + " is not a folder";
+    std::string text = "the file \"" + path.filename().u8string() + "\" cannot be written in the folder " + named;
+    if (!systemReason.empty())
+        text += " (" + systemReason + ")";
+    return text;
+}
+
+// Saves content at path whole; false, the old file kept and the reason given,
+// when it cannot be saved. A cloud alias names no file of this machine and is
+// only recorded.
+bool writeFile(const HostValue& file, const std::string& content, std::string* reason = nullptr)
 {
     if (file.cloudAlias)
         return true;
-    std::ofstream out(std::filesystem::u8path(utf16ToUtf8(file.text)), std::ios::binary | std::ios::trunc);
-    out << content;
-    return static_cast<bool>(out);
+    const std::string path = utf16ToUtf8(file.text);
+    std::string systemReason;
+    if (saveWholeFile(path, content, systemReason))
+        return true;
+    if (reason)
+        *reason = unwritableReason(fs::u8path(path), systemReason);
+    return false;
 }
 
-OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor&)
+OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 {
     const HostValue* file = d ? d->find(kKeyIn) : nullptr;
     if (!file || file->type != kTypeAlias)
@@ -52,8 +78,10 @@ OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     case HostSaveOutcome::WriteNothing:
         break;
     case HostSaveOutcome::WriteFile:
-        if (!writeFile(*file, hostSavedFileContent(saved)))
+        if (std::string reason; !writeFile(*file, hostSavedFileContent(saved), &reason)) {
+            setFailureText(result, reason);
             return saving.failure;
+        }
         break;
     }
     if (!saved.copy) {

@@ -50,11 +50,10 @@
 
 #include <rapidjson/document.h>
 
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/MemHost.h"
 
 constexpr std::int32_t kLayerKindText = 3;
-// What a rasterized text layer becomes.
-constexpr std::int32_t kLayerKindPixels = 1;
 
 OSErr makeTextLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);
 OSErr setTextLayer(MemHost& host, const HostReference& reference, const HostDescriptor& descriptor);

@@ -1,8 +1,8 @@
 // The video events of the in-memory host (HostTimeline.h): video layers, the
 // timeline's comments and the layers' animated tracks.
 #include <algorithm>
-#include <fstream>
 
+#include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTimeline.h"
 #include "platform/memhost/MemHost.h"
@@ -68,9 +68,11 @@ OSErr exportComments(MemHost& host, const HostDescriptor* d)
     const HostValue* format = d ? d->find(fourCharCode("Fmt ")) : nullptr;
     if (!file || file->type != kTypeAlias || file->text.empty() || !format || format->type != kTypeEnumerated)
         return kHostErrBadParameter;
-    std::ofstream out(utf16ToUtf8(file->text), std::ios::binary | std::ios::trunc);
-    out << commentsText(*timeline, format->enumValue != host.stringId(kIdText));
-    return out.good() ? noErr : kHostErrBadParameter;
+    std::string reason;
+    return saveWholeFile(utf16ToUtf8(file->text), commentsText(*timeline, format->enumValue != host.stringId(kIdText)),
+                         reason)
+               ? noErr
+               : kHostErrBadParameter;
 }
 
 // "enable" / "disable": 'null' the "animationTrack" of the current layer.

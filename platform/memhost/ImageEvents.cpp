@@ -68,6 +68,7 @@ OSErr duplicateDocument(MemHost& host, const std::vector<HostReference>& targets
     made = copy;
     made.id = id;
     made.name = madeName;
+    made.history = HostHistory::startingWith(u"Duplicate", true);
     made.filePath.reset();
     made.dirty = false;
     if (merged && merged->boolean) {

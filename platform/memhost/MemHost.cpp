@@ -5,6 +5,7 @@
 
 #include "platform/memhost/DocumentCommands.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostFailureText.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
@@ -469,8 +470,10 @@ void MemHost::complete(Pending pending)
             record.result = error;
             record.executed = true;
         }
-        if (error == noErr) {
-            auto* d = new HostDescriptor(std::move(result));
+        // A failed play hands back only its reason, where its handler gave one.
+        std::optional<HostDescriptor> reason = error != noErr ? failureText(result) : std::nullopt;
+        if (error == noErr || reason) {
+            auto* d = new HostDescriptor(error == noErr ? std::move(result) : std::move(*reason));
             m_liveDescriptors.insert(d);
             resultHandle = reinterpret_cast<PIActionDescriptor>(d);
         }

@@ -3,6 +3,7 @@
 // finds the current host, locks it, counts the call and applies injected
 // faults before it touches anything, and checks every handle it is given
 // against the handles the host gave out.
+#include "platform/memhost/HostFailureText.h"
 #include "platform/memhost/MemHostAccess.h"
 
 struct MemHost::Access::Control : MemHost::Access
@@ -34,8 +35,12 @@ struct MemHost::Access::Control : MemHost::Access
                 h.m_playingOptions = 0;
                 h.m_plays[index].result = e;
                 h.m_plays[index].executed = true;
-                if (e)
+                if (e) {
+                    // A failed play hands back only its reason, where its handler gave one.
+                    if (std::optional<HostDescriptor> reason = failureText(answer); result && reason)
+                        *result = newDesc(h, std::move(*reason));
                     return e;
+                }
                 if (result)
                     *result = newDesc(h, std::move(answer));
                 return noErr;

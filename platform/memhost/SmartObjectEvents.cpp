@@ -3,16 +3,16 @@
 // image-stack renderers, and "rasterizeLayer" / "rasterizeAll", which make a
 // layer a plain pixel layer. A smart object layer has the layerKind 5 and
 // its "smartObject" object ('Lnkd', 'Lnk ', "linkMissing", "linkChanged").
-#include <fstream>
 
+#include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTextLayers.h"
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
 
-constexpr std::int32_t kPixelLayerKind = 1;
 constexpr std::int32_t kSmartObjectLayerKind = 5;
 
 bool isSmartObject(MemHost& host, const HostLayer& layer)
@@ -59,9 +59,10 @@ void linkTo(MemHost& host, HostLayer& layer, const std::u16string& path)
 
 OSErr writeContents(const HostLayer& layer, const std::u16string& path)
 {
-    std::ofstream out(utf16ToUtf8(path), std::ios::binary);
-    out << "smart object contents of " << utf16ToUtf8(layer.name) << "\n";
-    return out ? noErr : kHostErrBadParameter;
+    std::string reason;
+    return saveWholeFile(utf16ToUtf8(path), "smart object contents of " + utf16ToUtf8(layer.name) + "\n", reason)
+               ? noErr
+               : kHostErrBadParameter;
 }
 
 // Played with no descriptor, a file command asks for its file in the
@@ -143,7 +144,7 @@ void rasterize(MemHost& host, HostLayer& layer, DescriptorEnumID part)
         layer.extra.erase(host.stringId(kIdVectorMaskLinked));
         return;
     }
-    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kPixelLayerKind));
+    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindPixels));
     layer.extra.erase(host.stringId(kIdSmartObject));
     layer.extra.erase(host.stringId(kIdSmartObjectMore));
     layer.extra.erase(kKeyText);

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
+#include "model/values/JsonTextProblem.h"
 #include "model/values/RapidJsonBridge.h"
 #include "plugin/engine/RunScriptSceneContext.h"
 #include "plugin/files/actions/BaseNodesFile.h"
@@ -54,12 +54,6 @@ bool readStart(const std::string& path, std::size_t count, std::string& start, s
         return false;
     }
     return true;
-}
-
-std::string jsonParseProblem(const rapidjson::ParseResult& result)
-{
-    return "not a JSON document at offset " + std::to_string(result.Offset()) + ": " +
-           rapidjson::GetParseError_En(result.Code());
 }
 
 std::string binaryStartProblem(const std::string& start)
@@ -110,7 +104,7 @@ std::string actionFileProblemAtFirstLook(const std::u16string& path)
         const std::string text = wholeFile(filePath);
         rapidjson::Document document;
         const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
-        return parsed.IsError() ? jsonParseProblem(parsed) : "the JSON document is not an object";
+        return parsed.IsError() ? jsonParseProblem(parsed, text.size()) : "the JSON document is not an object";
     }
     return {};
 }
@@ -125,7 +119,7 @@ std::string actionFileProblemAfterLoad(const std::u16string& path)
     rapidjson::Document document;
     const rapidjson::ParseResult parsed = parseJsonText(document, text.data(), text.size());
     if (parsed.IsError())
-        return jsonParseProblem(parsed);
+        return jsonParseProblem(parsed, text.size());
     if (!document.IsObject())
         return "the JSON document is not an object";
     const auto graph = document.FindMember("algorithm");

@@ -16,19 +16,28 @@ namespace {
 
 constexpr std::int32_t kLibrariesModified = 257;
 
-// A failing exchange is said on the error stream and gives false; a
-// terminated context (the runner shuts down) is no error to say.
-template<typename Exchange> bool guarded(Exchange exchange)
+enum class Exchanged
+{
+    Answered,
+    Unanswered,
+    // The runner's context was terminated: it shuts down.
+    Ended,
+};
+
+// A failing exchange is said on the error stream and counts as unanswered;
+// a terminated context (the runner shuts down) is no error to say.
+template<typename Exchange> Exchanged guarded(Exchange exchange)
 {
     try {
-        return exchange();
+        return exchange() ? Exchanged::Answered : Exchanged::Unanswered;
     } catch (const zmq::error_t& error) {
-        if (error.num() != ETERM)
-            std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
+        if (error.num() == ETERM)
+            return Exchanged::Ended;
+        std::cerr << "ZeroMQ error: " << error.what() << " (errno: " << error.num() << ")" << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "Standard exception: " << error.what() << std::endl;
     }
-    return false;
+    return Exchanged::Unanswered;
 }
 
 // One exchange of the run that needs no answer: not made once the run's
@@ -39,9 +48,18 @@ template<typename Exchange> void notice(Exchange exchange)
     RunLinkState* run = currentRunLinkState();
     if (run && run->editorSilent())
         return;
+    const Exchanged exchanged = guarded(exchange);
+    if (!run || exchanged == Exchanged::Answered)
+        return;
+    // A shut-down runner tells no editor anything more, whoever listens: the
+    // run stops there, at its next node.
+    if (exchanged == Exchanged::Ended) {
+        run->requestStop();
+        return;
+    }
     // An exchange given up because the run was stopped says nothing about
     // the editor: the run's finished notice is still owed.
-    if (!guarded(exchange) && run && !run->stopped())
+    if (!run->stopped())
         run->markEditorSilent();
 }
 

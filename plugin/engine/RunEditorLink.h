@@ -45,12 +45,13 @@ public:
 constexpr std::uint8_t kFailedNodeLine = 2;
 constexpr std::uint8_t kRunEndedLine = 3;
 
-// Over the editor link. A failing exchange (no link, a terminated context)
-// is written to the error stream and the run goes on. Inside a run (a
-// RunLinkScope on the thread) every one of these is a notice: after one went
-// unanswered, the run's later ones are not sent; one given up because the
-// run was stopped does not count, and the finished notice waits its whole
-// time-out, also for a stopped run.
+// Over the editor link. A failing exchange (no link) is written to the error
+// stream and the run goes on. Inside a run (a RunLinkScope on the thread)
+// every one of these is a notice: after one went unanswered, the run's later
+// ones are not sent; one given up because the run was stopped does not
+// count, and the finished notice waits its whole time-out, also for a
+// stopped run. A terminated context (the runner shuts down) stops the run
+// instead, without a word.
 std::unique_ptr<RunEditorLink> makeLinkedEditor();
 
 } // namespace plugin

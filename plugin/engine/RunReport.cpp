@@ -1,6 +1,10 @@
 #include "plugin/engine/RunReport.h"
 
-#include <iterator>
+#include <system_error>
+
+#include "catalogue/values/files/FileNodeTypes.h"
+#include "platform/memhost/HostErrors.h"
+#include "platform/memhost/HostSaving.h"
 
 namespace plugin {
 
@@ -19,15 +23,34 @@ constexpr FourCharResult kFourCharResults[] = {
     {kErrNotImplemented, "'!IMP'"},
 };
 
-// What the image editor's own codes mean, where a user can act on it.
+// What the codes a node can report mean, in words a user can act on: the
+// image editor's own (those pshost gives, and the common ones of the
+// plug-in interface) and this system's.
 struct KnownResult
 {
     OSErr result;
     const char* meaning;
 };
 constexpr KnownResult kKnownResults[] = {
-    {-30011, "no document open"},  {-30001, "not available"},   {-128, "cancelled"},
-    {paramErr, "parameter error"}, {-30007, "parameter error"}, {kErrParm, "parameter error"},
+    {kHostErrNoDocument, "no document open"},
+    {kHostErrNoSuchElement, "not available"},
+    {kHostErrNoSuchKey, "the image editor has no such property"},
+    {kHostErrWrongType, "the image editor holds that property as another type"},
+    {kHostErrBadHandle, "the image editor was handed an object it does not know"},
+    {kHostErrUnknownId, "the image editor does not know that name"},
+    {kHostErrNoSuchSuite, "the image editor lacks a service the command needs"},
+    {kHostErrBadParameter, "parameter error"},
+    {kHostErrIndexRange, "no item at that position"},
+    {kHostErrBufferTooSmall, "a text too long for the image editor"},
+    {kHostErrNoSuchRequest, "the command was no longer pending"},
+    {kHostErrSaveFailed, "the file could not be saved"},
+    {kHostErrInjected, "a failure the image editor was told to give"},
+    {kHostErrUserCancelled, "cancelled"},
+    {paramErr, "parameter error"},
+    {kFolderNotCreated, "the folder could not be made"},
+    {kErrParm, "parameter error"},
+    {kErrBWer, "the command could not be carried out"},
+    {kErrNotImplemented, "an answer of a kind that is not read"},
 };
 
 } // namespace
@@ -41,12 +64,26 @@ std::string resultText(OSErr result)
     for (const KnownResult& known : kKnownResults)
         if (known.result == result)
             return text + " (" + known.meaning + ")";
+    // The image editor's codes are negative; a positive one is an operating
+    // system error that a file step of a builder met (its number as it is).
+    if (result > 0)
+        return text + " (" + std::generic_category().message(result) + ")";
     return text;
 }
 
-std::string failedNodeLine(const std::string& nodeLabel, OSErr result)
+std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std::string& reason)
 {
-    return nodeLabel + " failed: error " + resultText(result) + ".";
+    std::string line = nodeLabel + " failed: error " + resultText(result);
+    if (!reason.empty())
+        line += ": " + reason;
+    if (line.back() != '.')
+        line += '.';
+    return line;
+}
+
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result)
+{
+    return nodeLabel + " did not run: " + failedNodeLine(queryLabel, result);
 }
 
 std::string moreFailedNodesLine(unsigned long long failed)

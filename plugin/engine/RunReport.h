@@ -8,11 +8,20 @@
 
 namespace plugin {
 
-// "-30011 (no document open)", "'BWer'", "-25".
+// "-30011 (no document open)", "'BWer' (the command could not be carried
+// out)", "-25".
 std::string resultText(OSErr result);
 
-// "\"Make\" (node 3) failed: error -30011 (no document open)."
-std::string failedNodeLine(const std::string& nodeLabel, OSErr result);
+// "\"Make\" (node 3) failed: error -30011 (no document open)." With a
+// reason (the image editor's own text, or what the builder found), the
+// reason follows the code: "\"Save To PNG\" (node 2) failed: error -30050
+// (the file could not be saved): the folder \"/a\" does not exist."
+std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std::string& reason = {});
+
+// The line of a node that did not run because a query it needed a value
+// from failed: "\"Delete Layer By ID\" (node 4) did not run: \"Get Layer ID By
+// Name\" (node 3) failed: error -30001 (not available)."
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result);
 
 // How many failing nodes a run names; the others are counted.
 constexpr unsigned kNamedFailedNodes = 20;

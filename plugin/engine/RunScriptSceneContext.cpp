@@ -337,8 +337,11 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result
     // is a missing answer ends it below, with that as its reason.
     if (result != noErr && !missing) {
         const unsigned long long failed = ++m_failedNodes;
+        const std::string reason = node.takeFailureReason();
         if (failed <= kNamedFailedNodes)
-            queueReport(failedNodeLine(nodeLabel(node), result), RunEditorLink::Report::FailedNode);
+            queueReport(node.refusedBy().empty() ? failedNodeLine(nodeLabel(node), result, reason)
+                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result),
+                        RunEditorLink::Report::FailedNode);
     }
     if (!m_linkState)
         return true;

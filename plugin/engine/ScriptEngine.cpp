@@ -17,6 +17,14 @@
 
 namespace plugin {
 
+namespace {
+
+// Per thread: a run started from the editor's link on its own thread does
+// not change what a replayed step on the image editor's thread reads.
+thread_local unsigned long long t_failedNodesOfLastRun = 0;
+
+} // namespace
+
 ScriptEngine::ScriptEngine(std::unique_ptr<RunEditorLink> editor)
     : m_editor(std::move(editor))
 {}
@@ -106,11 +114,19 @@ std::string loadFailure(const std::u16string& path, const std::string& reason)
 std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::string& parameters,
                                      bool answeredStarted)
 {
+    t_failedNodesOfLastRun = 0;
     RunLinkState link;
     const RunLinkScope scope(link);
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
         m_startingRuns.insert(&link);
+        // The stop that came between the "started" answer and this moment
+        // is this run's.
+        if (answeredStarted && m_announced) {
+            m_announced = false;
+            if (m_announcedStopped)
+                link.requestStop();
+        }
     }
     struct Leave
     {
@@ -196,6 +212,7 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
             return kRunStopped;
         }
         const bool ran = context->runWithParameters(parameters);
+        t_failedNodesOfLastRun = context->lastRunFailedNodes();
         finishedSent = context->lastRunBegan();
         if (!ran) {
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
@@ -217,6 +234,11 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
     }
 }
 
+unsigned long long ScriptEngine::failedNodesOfLastRun() const
+{
+    return t_failedNodesOfLastRun;
+}
+
 void ScriptEngine::releasePreviousRun()
 {
     std::lock_guard<std::mutex> lock(m_currentRunMutex);
@@ -228,12 +250,26 @@ void ScriptEngine::releasePreviousRun()
     }
 }
 
+void ScriptEngine::announceRun()
+{
+    std::lock_guard<std::mutex> lock(m_currentRunMutex);
+    m_announced = true;
+    m_announcedStopped = false;
+}
+
+void ScriptEngine::stopStartingRuns()
+{
+    for (RunLinkState* starting : m_startingRuns)
+        starting->requestStop();
+    if (m_announced)
+        m_announcedStopped = true;
+}
+
 void ScriptEngine::releaseCurrentScene()
 {
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
-        for (RunLinkState* starting : m_startingRuns)
-            starting->requestStop();
+        stopStartingRuns();
     }
     releasePreviousRun();
 }
@@ -244,8 +280,7 @@ void ScriptEngine::cancelCurrentScene()
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
         run = m_currentRun;
-        for (RunLinkState* starting : m_startingRuns)
-            starting->requestStop();
+        stopStartingRuns();
         if (m_currentLink)
             m_currentLink->requestStop();
     }

@@ -34,8 +34,10 @@ public:
     explicit ScriptEngine(std::unique_ptr<RunEditorLink> editor = makeLinkedEditor());
 
     std::int32_t executeRunner(PIActionDescriptor descriptor, bool answeredStarted) override;
+    void announceRun() override;
     void releaseCurrentScene() override;
     void cancelCurrentScene() override;
+    unsigned long long failedNodesOfLastRun() const override;
 
     // ExecuteRunner with the descriptor already read. The run keeps a
     // RunLinkScope on this thread: once the editor leaves a notice
@@ -66,6 +68,9 @@ private:
 
     // Stops the current run only (a new run's own start).
     void releasePreviousRun();
+    // With m_currentRunMutex held: stops the runs on their way and the
+    // announced one.
+    void stopStartingRuns();
 
     std::mutex m_currentRunMutex;
     std::shared_ptr<RunScriptSceneContext> m_currentRun;
@@ -74,6 +79,10 @@ private:
     // flag of its own.
     std::set<RunLinkState*> m_startingRuns;
     RunLinkState* m_currentLink = nullptr;
+    // A run the editor was told "started" for and that has not begun yet,
+    // and whether a stop came for it meanwhile.
+    bool m_announced = false;
+    bool m_announcedStopped = false;
 };
 
 // Installs the script engine and the Photoshop information lists in the

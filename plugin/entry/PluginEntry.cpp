@@ -9,7 +9,9 @@
 //   in the plug-in opens a dialog on this platform);
 // - BrindlewickPluginAbiVersion, by which pshost recognises the library;
 // - BrindlewickCancelCurrentRun, by which pshost stops a replayed step when
-//   it is interrupted (the image editor's own stop of a playing action).
+//   it is interrupted (the image editor's own stop of a playing action);
+// - BrindlewickFailedNodesOfLastRun, by which pshost tells a replayed step
+//   whose nodes failed from a whole run ("Do It" answers both with 0).
 //
 // The image editor's message boxes of the entries' guards are lines on the
 // standard error stream here.
@@ -70,6 +72,17 @@ BW_PLUGIN_EXPORT void BrindlewickCancelCurrentRun()
         scriptRunner().cancelCurrentScene();
     } catch (...) {
         // Called from a signal watcher of the host: nothing may leave it.
+    }
+}
+
+// The nodes that failed in the last step "Do It" replayed on the calling
+// thread.
+BW_PLUGIN_EXPORT unsigned long long BrindlewickFailedNodesOfLastRun()
+{
+    try {
+        return scriptRunner().failedNodesOfLastRun();
+    } catch (...) {
+        return 0;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "plugin/model/BaseNodeDataModel.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "catalogue/core/ParameterDeclaration.h"
 #include "catalogue/core/PullDepth.h"
@@ -302,8 +303,12 @@ bool BaseNodeDataModel::pullThroughLink(PortLink& link,
         if (answersMissing() != missingBefore)
             throw AnswerMissing("The value of " + nodeLabel(*source) +
                                 " is not computed: it needed an answer that did not come.");
-        if (!computedOne)
+        if (!computedOne) {
+            // A query that could not get its value refuses it to its reader.
+            if (const OSErr refusal = source->outputRefusal())
+                throw ValueRefused(nodeLabel(*source), refusal);
             return false;
+        }
     }
     link.cache = computed;
     link.lifetime = computedLifetime;
@@ -396,6 +401,30 @@ bool BaseNodeDataModel::execute(int inPort, bool)
     m_entryPort = inPort;
     nodeExecuted(noErr);
     return true;
+}
+
+std::string BaseNodeDataModel::takeFailureReason()
+{
+    if (!m_seldomUsed)
+        return {};
+    return std::exchange(m_seldomUsed->failureReason, std::string());
+}
+
+void BaseNodeDataModel::noteRefusal(const ValueRefused& refused)
+{
+    seldomUsed().refusedBy = refused.source();
+}
+
+const std::string& BaseNodeDataModel::refusedBy() const
+{
+    static const std::string none;
+    return m_seldomUsed ? m_seldomUsed->refusedBy : none;
+}
+
+void BaseNodeDataModel::clearRefusal()
+{
+    if (m_seldomUsed)
+        m_seldomUsed->refusedBy.clear();
 }
 
 void BaseNodeDataModel::nodeExecuted(OSErr result)

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "catalogue/core/CatalogueNode.h"
+#include "catalogue/core/FailureReasonSink.h"
+#include "catalogue/core/PullDepth.h"
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/InlineVector.h"
@@ -39,7 +41,9 @@ using PortLinks = InlineVector<PortLink, 1>;
 // Installed by the run engine before each execution; called by nodeExecuted.
 using ExecutedHandler = std::function<void(BaseNodeDataModel& node, OSErr result)>;
 
-class BaseNodeDataModel : public CatalogueNode, public std::enable_shared_from_this<BaseNodeDataModel>
+class BaseNodeDataModel : public CatalogueNode,
+                          public FailureReasonSink,
+                          public std::enable_shared_from_this<BaseNodeDataModel>
 {
 public:
     explicit BaseNodeDataModel(bool hasCheckedValue);
@@ -167,6 +171,14 @@ public:
     virtual NodeModelPtr nextNodeAt(PortIndex) const { return nullptr; }
     virtual NodeModelPtr nextNode() const { return nullptr; }
     virtual int nextNodeInPort() const { return -1; }
+    // A value the node needed that a query could not get (a ValueRefused
+    // met while it executed): the query node as the run's messages name it,
+    // kept until clearRefusal (the run engine's, before each execution);
+    // empty when none. A command node reports the query's error; a flow node
+    // also ends its chain.
+    void noteRefusal(const ValueRefused& refused);
+    const std::string& refusedBy() const;
+    void clearRefusal();
 
     // ---- forms ----
     virtual bool loadFromJson(const rapidjson::Value& value, std::uint32_t version);
@@ -185,10 +197,14 @@ public:
     {
         m_readLifetime = KeepUntilReset;
         m_outputWithheld = false;
+        m_refusedError = noErr;
     }
     NodeOutputCacheLifetime readLifetime() const { return m_readLifetime; }
     // Whether the compute since the last reset gave no value.
     bool outputWithheld() const { return m_outputWithheld; }
+    // The error of the query that refused its value since the last reset
+    // (refuseOutput); noErr when none.
+    OSErr outputRefusal() const { return m_refusedError; }
     // Outputs before the first declared output (a sequence output).
     unsigned firstDeclaredOutput() const;
 
@@ -212,8 +228,17 @@ public:
     }
     std::shared_ptr<NodeResultObject> resultObject() const override { return m_resultObject; }
     void withholdOutput() override { m_outputWithheld = true; }
+    void refuseOutput(OSErr error) override
+    {
+        m_outputWithheld = true;
+        m_refusedError = error;
+    }
     void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
     void reportExecuted(OSErr result) override { nodeExecuted(result); }
+    void reportFailureReason(const std::string& reason) override { seldomUsed().failureReason = reason; }
+    // The reason told with the node's last failing result, handed over once
+    // (empty when none was told).
+    std::string takeFailureReason();
     std::int32_t requestId() const override { return m_requestId.load(); }
     void setRequestId(std::int32_t id) override { m_requestId.store(id); }
 
@@ -257,11 +282,14 @@ protected:
 private:
     // What few nodes use, made when first needed, so that the many others
     // are the smaller: the item texts of the parameter records that held one
-    // (by input id) and the link of the checked value.
+    // (by input id), the link of the checked value, the reason of a failed
+    // command and the query whose value the last execution was refused.
     struct SeldomUsed
     {
         std::map<std::string, std::string> itemTexts;
         PortLink checkedValueLink;
+        std::string failureReason;
+        std::string refusedBy;
     };
     SeldomUsed& seldomUsed();
     // The item text kept for an input; null when none.
@@ -279,6 +307,7 @@ private:
     std::atomic<std::int32_t> m_requestId{0};
     NodeOutputCacheLifetime m_readLifetime = KeepUntilReset;
     bool m_outputWithheld = false;
+    OSErr m_refusedError = noErr;
 };
 
 // Reads one port value block (uint32 size, then the value with its checked

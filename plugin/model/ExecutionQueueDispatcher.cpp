@@ -119,6 +119,7 @@ void ExecutionQueueDispatcher::State::runOne(const std::shared_ptr<State>& self,
     }
     try {
         context.nodeStarting(*node, port);
+        node->clearRefusal();
         const NodeAtWork working(*node);
         node->execute(port, flag);
     } catch (const std::exception& error) {

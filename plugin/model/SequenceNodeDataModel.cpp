@@ -29,6 +29,11 @@ bool SequenceNodeDataModel::runExecuteCallback(bool flag, OSErr failure)
             return true;
         }
         return m_type->executeCallback(*this, flag);
+    } catch (const ValueRefused& refused) {
+        // A value the command needs is not there: it plays nothing.
+        noteRefusal(refused);
+        nodeExecuted(refused.error());
+        return false;
     } catch (...) {
         rethrowRefusedPull();
         nodeExecuted(failure);

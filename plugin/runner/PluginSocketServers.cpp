@@ -190,6 +190,9 @@ void startScript(zmq::socket_t& socket, RunWorker& worker, const std::u16string&
     if (OSErr error = makeScriptDescriptor(utf16ToUtf8(path), parameters, descriptor))
         throw std::runtime_error("The start request's descriptor cannot be made (error " +
                                  std::to_string(error) + ").");
+    // The run begins on the worker's thread moments after the answer: a stop
+    // or cancel that comes first (a quick Cancel, a shut-down) is kept for it.
+    scriptRunner().announceRun();
     try {
         socket.send(zmq::buffer(kStarted), zmq::send_flags::none);
     } catch (...) {

@@ -26,10 +26,18 @@ public:
     // 0 when the run went to its end; kRunFailed when it could not run or
     // ended with an error, kRunStopped when it was stopped.
     virtual std::int32_t executeRunner(PIActionDescriptor descriptor, bool answeredStarted) = 0;
+    // The editor is about to be told "started" for a run that another thread
+    // begins: a stop or cancel from now on reaches that run (the next one
+    // with answeredStarted), also when it comes before the run has begun.
+    virtual void announceRun() {}
     // The current run stops before its next node and is no longer current.
     virtual void releaseCurrentScene() = 0;
     // The current run stops before its next node; it stays current.
     virtual void cancelCurrentScene() = 0;
+    // How many nodes failed (reported a result other than 0, which does not
+    // end a run) in the last run executeRunner made on the calling thread;
+    // 0 before any.
+    virtual unsigned long long failedNodesOfLastRun() const { return 0; }
 };
 
 // The installed runner; never null.

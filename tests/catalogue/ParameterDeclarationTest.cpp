@@ -89,6 +89,24 @@ TEST(ParameterDeclaration, ListEntriesFollowRowsAndOptions)
     }
 }
 
+// A linked position selects the value of an item, clamped to the items; a
+// list without items (one the image editor fills when the node runs) hands
+// the position on for its consumer to clamp to the list it fetches.
+TEST(ParameterDeclaration, ALinkedPositionIsClampedToTheItemsOrKeptWithoutThem)
+{
+    const struct
+    {
+        std::vector<std::int32_t> items;
+        std::int32_t position;
+        std::int32_t value;
+    } cases[] = {
+        {{5, 6, 8}, -3, 5}, {{5, 6, 8}, 1, 6}, {{5, 6, 8}, 2, 8}, {{5, 6, 8}, 99, 8},
+        {{}, -3, -3},       {{}, 0, 0},        {{}, 2, 2},        {{}, 99, 99},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listItemValueAt(c.items, c.position), c.value) << c.items.size() << " items, " << c.position;
+}
+
 TEST(ParameterDeclaration, ParameterTypesCarryTheirValueTypes)
 {
     const std::pair<NeutralParameterType, NeutralValueType> cases[] = {

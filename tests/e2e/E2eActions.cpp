@@ -153,7 +153,6 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         EXPECT_TRUE(node) << "no node type " << link.typeId.toStdString();
         if (!node)
             continue;
-        EXPECT_TRUE(node->isSequenceNode()) << link.typeId.toStdString() << " is not a command";
         for (const auto& [id, value] : link.inputs)
             setInputValue(*node, id, value);
         for (const QString& id : link.ticked)
@@ -162,9 +161,11 @@ QString writeCommandChainAction(const QString& path, const QString& caption, con
         nodes.insert(id, node);
         commandIds.push_back(id);
         // A command with a check status input has it before its sequence
-        // input, so the ports are found by name.
-        const int in = node->inPortIndex(QStringLiteral("sequence"));
-        EXPECT_GE(in, 0) << link.typeId.toStdString();
+        // input, so the ports are found by name (a switch names its own).
+        int in = node->inPortIndex(QStringLiteral("sequence"));
+        if (in < 0)
+            in = node->inPortIndex(QStringLiteral("seq_in"));
+        EXPECT_GE(in, 0) << link.typeId.toStdString() << " is not a command";
         connections.insert(PortRef(previous, previousOut), {PortRef(id, QtNodes::PortIndex(in))});
         previous = id;
         previousOut = QtNodes::PortIndex(std::max(0, node->outPortIndex(QStringLiteral("sequence"))));

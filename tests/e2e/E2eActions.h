@@ -36,7 +36,9 @@ struct ChainNode
 };
 
 // Start -> nodes[0] -> nodes[1] -> ..., each command on the sequence output
-// of the one before: an action that plays each command once, in order.
+// of the one before: an action that plays each command once, in order. A
+// flow node leads on from its first output (a Branch's True, a loop's body,
+// a switch's Default).
 QString writeCommandChainAction(const QString& path, const QString& caption, const QVector<ChainNode>& nodes);
 
 // A value node whose output feeds one input of a command of the chain: its

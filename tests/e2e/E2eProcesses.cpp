@@ -173,3 +173,16 @@ bool DrivenEditor::quit(int timeoutMs)
     return m_process.waitForFinished(timeoutMs) && m_process.exitStatus() == QProcess::NormalExit &&
            m_process.exitCode() == 0;
 }
+
+bool DrivenEditor::waitForExit(int timeoutMs)
+{
+    // What it still writes is kept for lines().
+    QElapsedTimer timer;
+    timer.start();
+    while (m_process.state() != QProcess::NotRunning && timer.elapsed() < timeoutMs)
+        readLine(50);
+    while (m_process.canReadLine())
+        readLine(0);
+    return m_process.state() == QProcess::NotRunning && m_process.exitStatus() == QProcess::NormalExit &&
+           m_process.exitCode() == 0;
+}

@@ -63,6 +63,9 @@ public:
     const QStringList& lines() const { return m_lines; }
     // Asks it to quit; true when it ended within the time with status 0.
     bool quit(int timeoutMs = 10000);
+    // Waits for it to end by itself; true when it ended within the time with
+    // status 0.
+    bool waitForExit(int timeoutMs = 10000);
     // Ends it as a crash would, without a word to anyone.
     void kill();
     // Whether it still runs, and the end of what it wrote to its error

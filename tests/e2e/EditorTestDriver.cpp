@@ -135,9 +135,16 @@ public:
         }
         connect(server, &PhotoshopPluginCommandsProcessor::serverFailed, this,
                 [](const QString& message) { emitEvent("server-problem " + message); });
-        ModalDialogRunner::setRunner([](QDialog& dialog) {
+        // A user who leaves the box at the end of a run open: it waits until
+        // something else closes it (at most a while).
+        const bool holdEndBox = qEnvironmentVariableIsSet("BRINDLEWICK_DRIVER_HOLD_END_BOX");
+        ModalDialogRunner::setRunner([holdEndBox](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 emitEvent("box " + plain(box->text()));
+                if (holdEndBox && box->text().startsWith(QLatin1String("Action execution finished"))) {
+                    QTimer::singleShot(30000, box, [box] { box->done(QMessageBox::Ok); });
+                    return box->exec();
+                }
                 // A question is answered yes, as the user who asked for it would.
                 if (box->standardButtons() & QMessageBox::Yes)
                     return int(QMessageBox::Yes);

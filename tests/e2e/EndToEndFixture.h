@@ -17,7 +17,7 @@ class EndToEndTest : public testing::Test
 protected:
     // pshost first (it makes the link keys), then the editor, linked. More
     // arguments of pshost (a document fixture) come after the default ones.
-    void startBoth(const QStringList& hostArguments = {})
+    void startBoth(const QStringList& hostArguments = {}, const QProcessEnvironment& editorEnvironment = {})
     {
         pshost = std::make_unique<PsHostProcess>(
             user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
@@ -25,7 +25,7 @@ protected:
         // The key file is made once; the editor must read it, not race it.
         for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
             QThread::msleep(20);
-        editor = std::make_unique<DrivenEditor>(user);
+        editor = std::make_unique<DrivenEditor>(user, editorEnvironment);
         ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
         ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
     }
@@ -61,6 +61,20 @@ protected:
             << editor->lines().join('\n').toStdString();
         EXPECT_TRUE(editor->quit());
         return playedEvents();
+    }
+
+    // Plays the action to its end as playToEnd does, but gives the text of
+    // the editor's output window, read before it quits; pshost goes on.
+    QString playToEndForOutput(const QString& action)
+    {
+        play(action);
+        EXPECT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
+        EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
+            << editor->lines().join('\n').toStdString();
+        editor->send("output");
+        const QString output = editor->waitFor("output-window ");
+        EXPECT_TRUE(editor->quit());
+        return output;
     }
 
     // Stops pshost, so that its log is complete, and gives the events it played.

@@ -288,6 +288,97 @@ TEST_F(EndToEndTest, ANewEditorCanStopARunThatAKilledEditorLeftGoing)
     EXPECT_TRUE(editor->quit());
 }
 
+// Stopping pshost closes the editor, also after an earlier run was
+// interrupted (its pshost killed and started again, or a run that a killed
+// editor left going stopped from this one's prompt) and while the user has
+// not yet answered the box at the end of the action played since then. That
+// action finished, and it is not told as one that ended without its notice.
+enum class Interruption
+{
+    PsHostKilledAndRestarted,
+    OrphanedRunStoppedFromThePrompt,
+};
+
+class StopAfterAnInterruptedRun : public EndToEndTest, public testing::WithParamInterface<Interruption>
+{
+protected:
+    void interrupt(Interruption kind)
+    {
+        const QString long_ = writeLoopAction(user.path("long.bwf"), "Long", 1, 100000000);
+        play(long_);
+        ASSERT_FALSE(editor->waitFor("node 1 ").isEmpty()) << editor->lines().join('\n').toStdString();
+        if (kind == Interruption::PsHostKilledAndRestarted) {
+            pshost->kill();
+            ASSERT_FALSE(editor->waitFor("form-closed", 15000).isEmpty()) << editor->lines().join('\n').toStdString();
+            pshost = std::make_unique<PsHostProcess>(user, QStringList{"--serve", "--log", user.path("events.log")});
+            ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();
+            return;
+        }
+        editor->kill();
+        editor = std::make_unique<DrivenEditor>(user, holdingEndBox());
+        ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
+        ASSERT_TRUE(editor->waitUntilLinked());
+    }
+
+    static QProcessEnvironment holdingEndBox()
+    {
+        QProcessEnvironment environment;
+        environment.insert("BRINDLEWICK_DRIVER_HOLD_END_BOX", "1");
+        return environment;
+    }
+
+    QString log()
+    {
+        QFile file(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        return QString::fromUtf8(file.readAll());
+    }
+};
+
+TEST_P(StopAfterAnInterruptedRun, ClosesTheEditorAndTellsTheFinishedRunAsFinished)
+{
+    startBoth({}, holdingEndBox());
+    interrupt(GetParam());
+    if (HasFatalFailure())
+        return;
+    const QString action = writeLoopAction(user.path("short.bwf"), "Short", 1, 2);
+    editor->send("import " + action);
+    ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+    // The orphan is offered to be stopped (the driver says yes); a stopped
+    // orphan ends within moments, and until then Play finds it running.
+    QString box;
+    bool offered = false;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        editor->send("play " + action);
+        box = editor->waitFor("box ", 15000);
+        if (!box.contains("still running"))
+            break;
+        offered = true;
+        EXPECT_TRUE(editor->waitFor("box ").contains("asked to stop"));
+    }
+    EXPECT_EQ(offered, GetParam() == Interruption::OrphanedRunStoppedFromThePrompt);
+    ASSERT_EQ(box, "box Action execution finished!") << editor->lines().join('\n').toStdString();
+    const int boxesBefore = int(editor->lines().filter("box ").size());
+
+    // The end box is still open.
+    pshost->stop();
+    EXPECT_TRUE(editor->waitForExit(15000)) << editor->state().toStdString();
+    EXPECT_EQ(int(editor->lines().filter("box ").size()), boxesBefore) << editor->lines().join('\n').toStdString();
+    const QString said = log();
+    const qsizetype sinceFinish = said.lastIndexOf("Short");
+    ASSERT_GE(sinceFinish, 0) << said.toStdString();
+    EXPECT_FALSE(said.mid(sinceFinish).contains("ended without its finished notice")) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, StopAfterAnInterruptedRun,
+                         testing::Values(Interruption::PsHostKilledAndRestarted,
+                                         Interruption::OrphanedRunStoppedFromThePrompt),
+                         [](const auto& info) {
+                             return info.param == Interruption::PsHostKilledAndRestarted
+                                        ? std::string("PsHostKilledAndRestarted")
+                                        : std::string("OrphanedRunStoppedFromThePrompt");
+                         });
+
 // An action holding a node type that cannot be made is not run as if it
 // were whole: the editor, which could not make it either, refuses Play at
 // once and names the type.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run.sh ends with the editor session's own exit status, whether its
 # pshost already ended or still serves when the session ends, and starts
-# pshost from the repository's fixture unless PSHOST_FIXTURE names another.
+# pshost from the repository's fixture unless PSHOST_FIXTURE names another;
+# with an editor already running on the display it prints that editor's one
+# line and starts nothing.
 # The script runs from a copy beside stand-ins for the dependency installer,
 # the build, the editor and pshost.
 set -uo pipefail
@@ -10,10 +12,20 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts" "$work/build/bin"
 cp "$run_sh" "$work/scripts/run.sh"
-printf '#!/usr/bin/env bash\nexit 0\n' > "$work/scripts/install-deps.sh"
-printf '#!/usr/bin/env bash\nexit 0\n' > "$work/scripts/build.sh"
-# The editor ends with the status the case asks for.
-printf '#!/usr/bin/env bash\nexit "${EDITOR_STATUS:-0}"\n' > "$work/build/bin/Brindlewick"
+printf '#!/usr/bin/env bash\necho install-deps ran\n' > "$work/scripts/install-deps.sh"
+printf '#!/usr/bin/env bash\necho build ran\n' > "$work/scripts/build.sh"
+# The editor ends with the status the case asks for. Asked whether one runs
+# already, it says so (and succeeds) only when the case has one running.
+cat > "$work/build/bin/Brindlewick" <<'EDITOR'
+#!/usr/bin/env bash
+if [ "${1:-}" = --raise-running ]; then
+  [ "${EDITOR_RUNNING:-0}" = 1 ] || exit 1
+  echo "Brindlewick is already running on this display; its window was brought to the front."
+  exit 0
+fi
+echo started > "$PSHOST_MARK.editor"
+exit "${EDITOR_STATUS:-0}"
+EDITOR
 # pshost either ends at once or serves until it is told to stop.
 cat > "$work/build/bin/pshost" <<'HOST'
 #!/usr/bin/env bash
@@ -69,6 +81,31 @@ expect_fixture() {
 }
 expect_fixture "the repository's starting state" "$work/tools/pshost/start.json"
 expect_fixture "a fixture of the user's" "$work/mine.json" PSHOST_FIXTURE="$work/mine.json"
+# A second start while an editor runs on the display: the running one's line
+# is all it prints, and nothing is installed, built or started.
+rm -f "$work/mark.arguments" "$work/mark.editor"
+status=0
+BUILD_DIR="$work/build" QT_QPA_PLATFORM=offscreen EDITOR_RUNNING=1 PSHOST_MARK="$work/mark" \
+  timeout 30 bash "$work/scripts/run.sh" > "$work/out" 2> "$work/err" || status=$?
+if [ "$status" != 0 ] || [ -s "$work/err" ] ||
+   [ "$(cat "$work/out")" != "Brindlewick is already running on this display; its window was brought to the front." ]; then
+  echo "FAIL: second start: status $status, printed:"
+  cat "$work/out" "$work/err"
+  failures=$((failures + 1))
+fi
+if [ -f "$work/mark.arguments" ] || [ -f "$work/mark.editor" ]; then
+  echo "FAIL: second start: it started pshost or another editor"
+  failures=$((failures + 1))
+fi
+# Without a running editor the look says nothing and the start goes on.
+rm -f "$work/mark.editor"
+BUILD_DIR="$work/build" QT_QPA_PLATFORM=offscreen PSHOST_MARK="$work/mark" \
+  timeout 30 bash "$work/scripts/run.sh" > "$work/out" 2> "$work/err" || true
+if [ ! -f "$work/mark.editor" ] || ! grep -q "build ran" "$work/out" || grep -q "already running" "$work/out"; then
+  echo "FAIL: first start: the editor was not started after the build, or the look spoke:"
+  cat "$work/out" "$work/err"
+  failures=$((failures + 1))
+fi
 if [ "$failures" = 0 ]; then
   echo "run.sh exit status: all cases pass"
 fi

@@ -42,6 +42,8 @@ bool PluginHost::load(const std::string& path, std::string& error)
     m_runner = reinterpret_cast<PIAutomationEntry>(dlsym(m_library, "AutoPluginRunner"));
     m_launcher = reinterpret_cast<PIAutomationEntry>(dlsym(m_library, "AutoPluginMain"));
     m_cancelRun = reinterpret_cast<void (*)()>(dlsym(m_library, "BrindlewickCancelCurrentRun"));
+    m_failedNodes =
+        reinterpret_cast<unsigned long long (*)()>(dlsym(m_library, "BrindlewickFailedNodesOfLastRun"));
     if (!m_runner || !m_launcher || !dlsym(m_library, "BrindlewickPluginAbiVersion")) {
         error = path + " is not a Brindlewick plug-in";
         return false;
@@ -61,6 +63,11 @@ bool PluginHost::cancelRun()
         return false;
     m_cancelRun();
     return true;
+}
+
+unsigned long long PluginHost::failedNodesOfLastStep() const
+{
+    return m_failedNodes ? m_failedNodes() : 0;
 }
 
 std::int32_t PluginHost::startUp()

@@ -31,6 +31,10 @@ public:
     // thread (the user interrupted a replayed step). False when the
     // plug-in has no way to be told.
     bool cancelRun();
+    // How many nodes failed in the step replayStep replayed last (a result
+    // other than 0 that did not end the run); 0 for a plug-in that cannot
+    // tell.
+    unsigned long long failedNodesOfLastStep() const;
 
 private:
     std::int32_t callRunner(const char* caller, const char* selector, PIActionParameters* parameters);
@@ -40,4 +44,5 @@ private:
     PIAutomationEntry m_runner = nullptr;
     PIAutomationEntry m_launcher = nullptr;
     void (*m_cancelRun)() = nullptr;
+    unsigned long long (*m_failedNodes)() = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "tools/pshost/PluginHost.h"
 #include "tools/pshost/PortCheck.h"
 #include "tools/pshost/PsHostOptions.h"
+#include "tools/pshost/StepOutcome.h"
 
 namespace {
 
@@ -181,12 +182,13 @@ int main(int argc, char* argv[])
             host.waitUntilIdle(5000);
             log.flush();
             log.line("do-it " + *options.playFile + " result " + std::to_string(played));
-            // A step that could not run or failed is no success.
-            if (played != 0) {
-                std::fprintf(stderr, "pshost: the replayed step %s failed (result %d)\n", options.playFile->c_str(),
-                             static_cast<int>(played));
-                status = 1;
-            }
+            // A step that could not run, failed, stopped or had nodes fail is
+            // no success.
+            const StepOutcome outcome = stepOutcome(*options.playFile, played, plugin.failedNodesOfLastStep());
+            if (!outcome.line.empty())
+                std::fprintf(stderr, "%s\n", outcome.line.c_str());
+            if (outcome.status != 0)
+                status = outcome.status;
         }
         if (interrupted)
             status = 128 + interrupted;

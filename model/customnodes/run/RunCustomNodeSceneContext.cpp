@@ -174,7 +174,7 @@ void RunCustomNodeSceneContext::runNode(const std::shared_ptr<BaseNodeDataModel>
                              : Qt::AutoConnection;
     connect(node.get(), &BaseNodeDataModel::nodeExecuted, this, &RunCustomNodeSceneContext::onNodeExecuted,
             type);
-    node->execute(port, m_executeFlag);
+    node->run(port, m_executeFlag);
 }
 
 void RunCustomNodeSceneContext::executeCustomNode(PortIndex entryPort, bool flag)

@@ -43,7 +43,11 @@ template<> struct NumberForm<double>
     using Editor = FocusDoubleSpinBox;
     static QString text(double value) { return QLocale().toString(value, 'g', 8); }
     static QString boxClass() { return QStringLiteral("QDoubleSpinBox"); }
-    static void setUp(FocusDoubleSpinBox& box) { box.setDecimals(8); }
+    static void setUp(FocusDoubleSpinBox& box)
+    {
+        box.setDecimals(8);
+        box.setTrailingZerosHidden(true);
+    }
     static double add(double value, double step, int direction, double low, double high)
     {
         return std::clamp(value + direction * step, low, high);

@@ -124,6 +124,12 @@ bool CustomNodeModel::execute(int inPort, bool flag)
             context->continueExecution(flag);
         }
         return true;
+    } catch (const ValueRefused& refused) {
+        // Its graph does not run on a value a query could not get.
+        resetInnerState();
+        noteRefusal(refused);
+        nodeExecuted(refused.error());
+        return false;
     } catch (const std::exception&) {
         resetInnerState();
         rethrowRefusedPull();

@@ -4,6 +4,7 @@
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
+#include "plugin/model/MissingAnswers.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -143,7 +144,13 @@ bool RunCustomNodeSceneContext::getOutputValue(PortIndex port, ValueHolder& valu
         if (!source)
             return false;
         source->setStep(stepCounter());
-        return source->computeOutput(link.port, value, lifetime);
+        if (source->computeOutput(link.port, value, lifetime))
+            return true;
+        // A query that could not get its value refuses it to the custom
+        // node's reader too.
+        if (const OSErr refusal = source->outputRefusal())
+            throw ValueRefused(nodeLabel(*source), refusal);
+        return false;
     }
     if (m_definition && port < m_definition->outputs.size() && m_definition->outputs[port]->value) {
         value = m_definition->outputs[port]->value->value();

@@ -24,11 +24,15 @@ void BaseLoopNode::addLoopEndOutput()
 
 NodeModelPtr BaseLoopNode::nextNode() const
 {
+    if (!refusedBy().empty())
+        return nullptr;
     return (m_completed ? m_completedNext : m_bodyNext).lock();
 }
 
 int BaseLoopNode::nextNodeInPort() const
 {
+    if (!refusedBy().empty())
+        return -1;
     return m_completed ? m_completedNextInPort : m_bodyNextInPort;
 }
 
@@ -71,6 +75,11 @@ bool BaseLoopNode::execute(int inPort, bool)
     OSErr result = noErr;
     try {
         result = loopStep();
+    } catch (const ValueRefused& refused) {
+        // The loop's chain ends here: neither its body nor what follows it.
+        resetLoopState();
+        noteRefusal(refused);
+        result = refused.error();
     } catch (...) {
         m_completed = true;
         m_breakRequested = true;

@@ -25,17 +25,22 @@ NodeModelPtr BranchNodeModel::clone() const
 bool BranchNodeModel::execute(int inPort, bool)
 {
     m_entryPort = inPort;
+    OSErr failure = paramErr;
     try {
         bool condition = m_conditionValue;
         NodeOutputCacheLifetime lifetime = KeepUntilReset;
         m_readFailed = !getTypedInput(0, condition, lifetime);
         if (!m_readFailed)
             m_conditionValue = condition;
+    } catch (const ValueRefused& refused) {
+        noteRefusal(refused);
+        m_readFailed = true;
+        failure = refused.error();
     } catch (...) {
         rethrowRefusedPull();
         m_readFailed = true;
     }
-    nodeExecuted(m_readFailed ? paramErr : noErr);
+    nodeExecuted(m_readFailed ? failure : noErr);
     return true;
 }
 

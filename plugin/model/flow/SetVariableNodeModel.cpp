@@ -83,6 +83,11 @@ bool SetVariableNodeModel::execute(int inPort, bool)
             if (getInputValue(0, value, lifetime))
                 m_sceneContext->setVariableValue(m_valueType, m_variableName, value);
         }
+    } catch (const ValueRefused& refused) {
+        // The variable keeps its value; the run goes on as after a failing command.
+        noteRefusal(refused);
+        nodeExecuted(refused.error());
+        return false;
     } catch (const std::exception&) {
         rethrowRefusedPull();
         nodeExecuted(kErrBWer);

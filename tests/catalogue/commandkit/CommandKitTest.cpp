@@ -220,6 +220,33 @@ TEST(CommandKitGetters, AQueriedOutputHoldsTheValueOrItsFallbackAndIsNeverKept)
         } else {
             EXPECT_EQ(out, NodeValue(c.expected));
         }
+        // A query that hands no value on refuses it with its error.
+        EXPECT_EQ(node.refusal(), c.withheld ? kErrBWer : noErr);
+    }
+}
+
+// A refused read of the query's own input (a target from a query that
+// failed) is no failure of this query: it goes on to the node that reads it,
+// whichever way the family hands on its failures.
+TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
+{
+    for (const FailedQuery failed : {FailedQuery::GivesFallback, FailedQuery::GivesNoValue}) {
+        NodeDescription d = describePureNode(
+            [failed](CatalogueNode& node, int output) {
+                setQueriedOutput(node, output, std::int32_t(-1), failed, [](std::int32_t&) -> OSErr {
+                    throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
+                });
+            },
+            "Probe", "Probe");
+        d.addOutput(NeutralValueType::Integer, "id", "ID");
+        NeutralNodeDouble node(d);
+        try {
+            node.output(0);
+            ADD_FAILURE() << "the refusal did not go on";
+        } catch (const ValueRefused& refused) {
+            EXPECT_EQ(refused.source(), "\"Get Layer ID By Name\" (node 3)");
+            EXPECT_EQ(refused.error(), -30001);
+        }
     }
 }
 

@@ -206,6 +206,22 @@ std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJ
     return runPluginNode(description, saved, {}, {});
 }
 
+bool editorPullRefused(BaseNodeDataModel& node, int output, std::string* source, OSErr* error)
+{
+    try {
+        node.outData(static_cast<QtNodes::PortIndex>(node.firstDeclaredOutput() + output));
+    } catch (const ValueRefused& refused) {
+        if (source)
+            *source = refused.source();
+        if (error)
+            *error = refused.error();
+        return true;
+    } catch (...) {
+        ADD_FAILURE() << node.identifier() << " output " << output << ": an exception escaped";
+    }
+    return false;
+}
+
 void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool outputsAreEmpty,
                              const std::vector<std::string>& succeedWithoutAHost)
 {
@@ -226,8 +242,9 @@ void expectNodesWithoutAHost(const std::vector<NodeDescription>& types, bool out
             continue;
         }
         for (std::size_t output = 0; output < d.outputs.size(); ++output) {
-            EXPECT_NO_THROW(
-                node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)));
+            // A query that could not get its value refuses it to its reader;
+            // nothing else escapes.
+            editorPullRefused(*node, static_cast<int>(output));
             if (outputsAreEmpty) {
                 EXPECT_EQ(describeValue(node->declaredOutputValue(static_cast<int>(output))),
                           describeValue(emptyValueOf(d.outputs[output].type)))
@@ -330,7 +347,9 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
                 ADD_FAILURE() << c.identifier << " has no output \"" << key << "\"";
                 continue;
             }
-            node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output));
+            OSErr refusal = noErr;
+            const bool editorRefused = editorPullRefused(*node, output, nullptr, &refusal);
+            EXPECT_EQ(editorRefused, refusal != noErr);
             EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(expected)) << "editor";
             NodeValue pluginExpected = expected;
             for (const auto& [pluginKey, value] : c.pluginOutputs) {
@@ -340,6 +359,8 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
             if (plugin) {
                 EXPECT_EQ(describeValue(pulledInPlugin(*plugin, output)), describeValue(pluginExpected))
                     << "plug-in";
+                // Both programs refuse a failed query's value, or neither.
+                EXPECT_EQ(editorRefused, plugin->outputRefusal() != noErr) << "refused in the editor";
             }
         }
     }

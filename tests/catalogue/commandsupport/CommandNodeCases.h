@@ -80,6 +80,13 @@ std::vector<OSErr> runPluginCommand(const NodeDescription& description, bool fla
 // the plug-in refuses to load is a test failure and reports nothing.
 std::vector<OSErr> runSavedInPlugin(const NodeDescription& description, const QJsonObject& saved);
 
+// Pulls declared output of the editor's node as a reader does: whether the
+// node refused the value (ValueRefused), and then the query node it named
+// and its error into source and error when given. Any other exception is a
+// test failure.
+bool editorPullRefused(BaseNodeDataModel& node, int output, std::string* source = nullptr,
+                       OSErr* error = nullptr);
+
 // The editor's nodes of types without a host (no suites): every command runs
 // once and reports exactly once, an error unless its identifier is in
 // succeedWithoutAHost (a command that asks nothing and plays nothing); every
@@ -97,9 +104,10 @@ std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
-// (by key) must give. The plug-in gives no value where a family's failed
-// query hands none on: pluginOutputs names those (std::monostate) or any other
-// value the plug-in gives differently.
+// (by key) must give. Where a family's failed query hands no value on, both
+// programs refuse it to a reader (the editor's node still holds the
+// fallback, the plug-in's pull gives no value): pluginOutputs names those
+// (std::monostate) or any other value the plug-in gives differently.
 struct QueryNodeCase
 {
     std::string identifier;

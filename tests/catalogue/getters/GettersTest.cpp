@@ -188,8 +188,51 @@ TEST_F(LayerGetters, ALockingObjectMissingAFlagMakesEveryLockTestFalse)
                          });
 }
 
-// Without a host (the editor's own state) every getter gives its fallback
-// and nothing escapes into the caller.
+// A yes/no query whose host answered gives its answer, a "no" included, as a
+// value; one whose host could not answer (no document, no such layer) is
+// refused to a reader. The lock tests give their fallback as a value in every
+// case.
+TEST(LayerYesNoQueries, AnAnsweredNoIsAValueAndNoAnswerIsRefused)
+{
+    const std::vector<std::pair<std::string, NodeValue>> refused = {{"has_back", kNoValue}};
+    {
+        SCOPED_TRACE("a document without a background");
+        AsynchronousHost session;
+        std::string error;
+        ASSERT_TRUE(loadHostFixture(session.host(), R"({"documents": [{"name": "Flat", "layers": [
+            {"name": "Only", "kind": 1, "visible": false}], "selected": ["Only"]}]})",
+                                    error))
+            << error;
+        expectQueryNodeCases(
+            getterNodeTypes(),
+            {
+                {"HasBackgroundLayer", {}, {{"has_back", B(false)}}},
+                {"GetLayerVisibleByName", {{"name", S("Only")}}, {{"visible", B(false)}}},
+                {"GetLayerVisibleByIndex", {{"index", I(1)}}, {{"visible", B(false)}}},
+                {"GetLayerVisibleByName", {{"name", S("Missing")}}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
+                {"IsLayerBackgroundByName", {{"name", S("Only")}}, {{"result", B(false)}}},
+                {"IsLayerBackgroundByName", {{"name", S("Missing")}}, {{"result", B(false)}}, {{"result", kNoValue}}},
+                {"IsLayerLockedAllByName", {{"name", S("Only")}}, {{"lock_all", B(false)}}},
+                {"IsLayerLockedAllByName", {{"name", S("Missing")}}, {{"lock_all", B(false)}}},
+            });
+    }
+    {
+        SCOPED_TRACE("no document");
+        AsynchronousHost session;
+        expectQueryNodeCases(getterNodeTypes(),
+                             {
+                                 {"HasBackgroundLayer", {}, {{"has_back", B(false)}}, refused},
+                                 {"GetLayerVisibleByIndex", {}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
+                                 {"IsLayerBackgroundByID", {}, {{"result", B(false)}}, {{"result", kNoValue}}},
+                                 {"IsLayerLockedAllByIndex", {}, {{"lock_all", B(false)}}},
+                                 {"GetLayersCount", {}, {{"count", I(0)}}},
+                             });
+    }
+}
+
+// Without a host (the editor's own state) every getter gives its fallback;
+// the families whose failed query hands no value on refuse it to a reader,
+// and nothing else escapes into the caller.
 TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
 {
     ReleaseCachedSuites();
@@ -210,12 +253,22 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             return false;
         return std::int32_t(-1);
     };
+    // The count, the bounds, the lock tests and Get Layer Info give their
+    // fallback as a value.
+    const auto refuses = [](const std::string& identifier, const std::string& key) {
+        return key != "count" && key != "left" && key != "top" && key != "right" && key != "bottom" &&
+               key != "width" && key != "height" && identifier.rfind("IsLayerLocked", 0) != 0 &&
+               identifier.rfind("GetLayerInfo", 0) != 0;
+    };
     for (const NodeDescription& d : getterNodeTypes()) {
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
-                << d.identifier;
+            std::string source;
+            EXPECT_EQ(editorPullRefused(*node, output, &source), refuses(d.identifier, key))
+                << d.identifier << " " << key;
+            if (!source.empty())
+                EXPECT_EQ(source, "\"" + d.caption + "\"") << d.identifier;
             EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(fallbackOf(key)))
                 << d.identifier << " " << key;
         }

@@ -3,7 +3,6 @@
 // both programs), the three forms on the same layers, and the reads that fail.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -99,12 +98,6 @@ std::vector<std::string> kindStems()
     return stems;
 }
 
-bool isAdjustmentStem(const std::string& stem)
-{
-    return std::any_of(std::begin(kAdjustments), std::end(kAdjustments),
-                       [&stem](const AdjustmentKind& a) { return stem == std::string("IsLayer") + a.stem; });
-}
-
 class LayerKindTests : public ::testing::Test
 {
 protected:
@@ -127,9 +120,9 @@ protected:
 };
 
 // Every layer of the table against every kind test by name: true exactly for
-// the layer's own kinds. The plug-in gives no value where the read itself
-// fails: the linked test of a layer without smart object, an adjustment test
-// of a layer without adjustments.
+// the layer's own kinds, and every "no" an answer in both programs, also the
+// linked test of a layer without smart object and an adjustment test of a
+// layer without adjustments: the layer answered.
 TEST_F(LayerKindTests, EveryLayerIsExactlyItsOwnKinds)
 {
     load();
@@ -138,14 +131,9 @@ TEST_F(LayerKindTests, EveryLayerIsExactlyItsOwnKinds)
     layers.push_back({"Group", "", {"IsLayerGroupStart"}});
     layers.push_back({"</Layer group>", "", {"IsLayerGroupEnd"}});
     for (const KindLayer& layer : layers) {
-        const bool smartObject = layer.members.find("smartObject") != std::string::npos;
-        const bool adjusted = layer.members.find("adjustments") != std::string::npos;
-        for (const std::string& stem : kindStems()) {
-            QueryNodeCase c{stem + "ByName", {{"name", S(layer.name)}}, {{"result", B(layer.kinds.count(stem) > 0)}}};
-            if ((stem == "IsLayerLinkedSmartObject" && !smartObject) || (isAdjustmentStem(stem) && !adjusted))
-                c.pluginOutputs = {{"result", kNoValue}};
-            cases.push_back(c);
-        }
+        for (const std::string& stem : kindStems())
+            cases.push_back(
+                {stem + "ByName", {{"name", S(layer.name)}}, {{"result", B(layer.kinds.count(stem) > 0)}}});
     }
     expectQueryNodeCases(getterNodeTypes(), cases);
 }
@@ -174,11 +162,12 @@ TEST_F(LayerKindTests, TheThreeFormsNameTheSameLayer)
                          });
 }
 
-// A layer without the kind number answers a plain "no" when named by number
-// (its read succeeds without the key) and fails by name; the clipping flag
-// fails in every form. Adjustments that cannot be read, an empty name and a
-// missing layer fail. A failed read is false in the editor and no value in
-// the plug-in.
+// A layer the fixture gives no kind number is a pixel layer, as the image
+// editor answers it: normal in every form; the clipping flag it lacks fails
+// in every form. Adjustments whose first element is no object, or an empty
+// list, are a "no" like a layer without adjustments. An empty name and a
+// missing layer fail. A failed read is false in the editor's node, and both
+// programs refuse it to a reader.
 TEST_F(LayerKindTests, LayersThatLackWhatATestReadsAnswerFalse)
 {
     load();
@@ -188,16 +177,20 @@ TEST_F(LayerKindTests, LayersThatLackWhatATestReadsAnswerFalse)
     const std::vector<std::pair<std::string, NodeValue>> none = {{"result", kNoValue}};
     expectQueryNodeCases(getterNodeTypes(),
                          {
-                             {"IsLayerNormalByID", {{"id", I(bareId)}}, no},
-                             {"IsLayerNormalByIndex", {{"index", I(bareIndex)}}, no},
+                             {"IsLayerNormalByID", {{"id", I(bareId)}}, {{"result", B(true)}}},
+                             {"IsLayerNormalByIndex", {{"index", I(bareIndex)}}, {{"result", B(true)}}},
                              {"IsLayerArtboardByID", {{"id", I(bareId)}}, no},
-                             {"IsLayerNormalByName", {{"name", S("Bare")}}, no, none},
+                             {"IsLayerNormalByName", {{"name", S("Bare")}}, {{"result", B(true)}}},
                              {"IsLayerArtboardByName", {{"name", S("Bare")}}, no, none},
                              {"IsLayerClippingMaskByID", {{"id", I(bareId)}}, no, none},
                              {"IsLayerBackgroundByName", {{"name", S("Bare")}}, no},
-                             {"IsLayerCurvesByID", {{"id", I(oddId)}}, no, none},
-                             {"IsLayerCurvesByIndex", {{"index", I(oddIndex)}}, no, none},
-                             {"IsLayerCurvesByName", {{"name", S("Emptied")}}, no, none},
+                             {"IsLayerCurvesByID", {{"id", I(oddId)}}, no},
+                             {"IsLayerCurvesByIndex", {{"index", I(oddIndex)}}, no},
+                             {"IsLayerCurvesByName", {{"name", S("Emptied")}}, no},
+                             {"IsLayerLinkedSmartObjectByName", {{"name", S("Bare")}}, no},
+                             {"IsLayerLinkedSmartObjectByID", {{"id", I(bareId)}}, no},
+                             {"IsLayerLinkedSmartObjectByName", {{"name", S("Nobody")}}, no, none},
+                             {"IsLayerCurvesByID", {{"id", I(999)}}, no, none},
                              {"IsLayerAdjustmentByName", {{"name", S("Odd")}}, {{"result", B(true)}}},
                              {"IsLayerTextByName", {{"name", S("")}}, no, none},
                              {"IsLayerTextByName", {{"name", S("Nobody")}}, no, none},
@@ -223,7 +216,7 @@ TEST_F(LayerKindTests, ATextIdThatDoesNotConvertIsFalse)
                          });
 }
 
-// No document: every test is false.
+// No document: every test has no answer, refused to a reader.
 TEST(LayerKindTestsWithoutDocument, EveryTestIsFalse)
 {
     AsynchronousHost session;

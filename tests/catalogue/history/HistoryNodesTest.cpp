@@ -346,15 +346,66 @@ TEST(HistoryGetters, ReadTheHistoryAndTheGuides)
         });
 }
 
-TEST(HistoryGetters, WithoutHistoryOrGuidesTheCountsAreZero)
+// A fixture document given no history was opened: its one state is "Open".
+TEST(HistoryGetters, WithoutAGivenHistoryADocumentHasItsOpenStateAndNoGuides)
 {
     AsynchronousHost session;
     load(session.host(), R"({"documents": [{"name": "Plain"}]})");
     expectQueryNodeCases(historyNodeTypes(), {
-                                                 {"GetHistoryStatesCount", {}, {{"count", I(0)}}},
+                                                 {"GetHistoryStatesCount", {}, {{"count", I(1)}}},
                                                  {"GetSnapshotsCount", {}, {{"count", I(0)}}},
+                                                 {"GetHistoryStateNameByIndex", {}, {{"name", S("Open")}}},
                                                  {"GetGuidesCount", {}, {{"count", I(0)}}},
                                              });
+}
+
+// A document made by Create Document has a history as the image editor's
+// do: "New", a state for each command played on it, snapshots before them;
+// Undo, Redo, Select History State By Name, Clear History and New Document
+// From Current State work on it, in both programs; closing a document adds
+// no state to the one left active.
+TEST(HistoryCommands, ADocumentMadeByCreateDocumentHasAHistoryTheCommandsWorkOn)
+{
+    const std::vector<NodeDescription> types = historyNodeTypes();
+    for (const bool plugin : {false, true}) {
+        SCOPED_TRACE(plugin ? "plug-in" : "editor");
+        AsynchronousHost session;
+        const auto run = [&](const char* identifier, std::vector<std::pair<std::string, NodeValue>> inputs = {}) {
+            SCOPED_TRACE(identifier);
+            EXPECT_EQ(runCommandWithInputs(takeDescribed(types, identifier), inputs, {}, plugin),
+                      std::vector<OSErr>{noErr});
+        };
+        const auto expectStates = [&](std::int32_t count, std::int32_t snapshots, const char* current) {
+            expectQueryNodeCases(types, {{"GetHistoryStatesCount", {}, {{"count", I(count)}}},
+                                         {"GetSnapshotsCount", {}, {{"count", I(snapshots)}}},
+                                         {"GetHistoryStateNameByIndex", {}, {{"name", S(current)}}}});
+        };
+        run("CreateDocument", {{"name", S("Made")}});
+        expectStates(1, 0, "New");
+        run("NewGuide");
+        run("NewGuide");
+        expectStates(3, 0, "Mk");
+        run("NewSnapshot", {{"name", S("Kept")}});
+        expectStates(4, 1, "Mk");
+        run("Undo", {{"count", I(2)}});
+        expectStates(4, 1, "New");
+        run("Redo");
+        expectStates(4, 1, "Mk");
+        expectQueryNodeCases(types, {{"GetHistoryStateIndexByName", {{"name", S("Kept")}}, {{"index", I(1)}}}});
+        run("SelectHistoryStateByName", {{"name", S("New")}});
+        expectStates(4, 1, "New");
+        // A command after an undone state drops the states after it.
+        run("NewGuide");
+        expectStates(3, 1, "Mk");
+        run("ClearHistory");
+        expectStates(2, 1, "Mk");
+        run("NewDocumentFromCurrentState");
+        expectStates(1, 0, "Mk");
+        EXPECT_EQ(session.host().documents().documents().size(), 2u);
+        // Closing it adds no state to the document that is active again.
+        run("CloseDocument");
+        expectStates(2, 1, "Mk");
+    }
 }
 
 // New Guide, then Get Guides Count counts one more; Undo moves the host's

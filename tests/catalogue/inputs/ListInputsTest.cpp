@@ -6,9 +6,13 @@
 
 #include <QJsonObject>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/presets/PhotoshopLists.h"
 #include "catalogue/registration/DescribedCatalogue.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
@@ -57,9 +61,9 @@ struct CommandRun
 };
 
 // The command with its list input linked to a source of position, in the
-// editor's node model.
+// editor's node model; ticked, a checkable input's box is ticked as well.
 CommandRun runInEditor(AsynchronousHost& session, const std::string& identifier, const std::string& key,
-                       std::int32_t position)
+                       std::int32_t position, bool ticked = false)
 {
     ensureApplication();
     ensureParameterTypes();
@@ -67,13 +71,15 @@ CommandRun runInEditor(AsynchronousHost& session, const std::string& identifier,
     auto source = prototypeFromDescription(describeTestSourceNode(position))->clone(false);
     RunContextDouble::connectNodes(source, source->firstDeclaredOutput(), node,
                                    node->inPortIndex(QString::fromStdString(key)));
+    if (ticked)
+        node->parameter(declared(described(identifier), key).index)->useValue = true;
     const std::vector<OSErr> reports = runEditorNode(*node);
     return {reports, takePlays(session.host())};
 }
 
 // The same in the plug-in's node model.
 CommandRun runInPlugin(AsynchronousHost& session, const std::string& identifier, const std::string& key,
-                       std::int32_t position)
+                       std::int32_t position, bool ticked = false)
 {
     const plugin::NodeModelPtr node = plugin::modelFromDescription(described(identifier))->clone();
     const plugin::NodeModelPtr source =
@@ -82,6 +88,8 @@ CommandRun runInPlugin(AsynchronousHost& session, const std::string& identifier,
     EXPECT_GE(port, 0);
     EXPECT_TRUE(
         node->connectInput(source, source->firstDeclaredOutput(), static_cast<plugin::PortIndex>(port)));
+    if (ticked && port >= 0 && node->inputPortData(static_cast<plugin::PortIndex>(port)))
+        node->inputPortData(static_cast<plugin::PortIndex>(port))->setChecked(true);
     std::vector<OSErr> reports;
     node->setExecutedHandler(
         [&reports](plugin::BaseNodeDataModel&, OSErr result) { reports.push_back(result); });
@@ -237,4 +245,98 @@ TEST(ListInputs, LinkedPositionsAcrossTheCatalogueSelectTheNamedItem)
         EXPECT_EQ(plugin.plays, editor.plays);
         EXPECT_NE(plugin.plays.find(c.played), std::string::npos) << plugin.plays;
     }
+}
+
+namespace listInputsTest {
+
+// The contour and pattern names the image editor gives when a command runs;
+// the node types were made while it gave none, so their lists have no items.
+class PlayTimePresets : public PhotoshopListsSource
+{
+public:
+    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds", "Tiles", "Wood", "Stone"}; }
+    std::vector<FontFamilyEntry> fonts() override { return {}; }
+};
+
+} // namespace listInputsTest
+
+// Every input whose items are the image editor's contours or patterns takes
+// a position in the list the image editor gives when the command runs,
+// clamped to it and counted from 0 as its stored value is: linked or stored,
+// in the editor as in the plug-in, the same play in all four. The selected
+// layer is a shape with a pattern fill and stroke, which every command of
+// the table can address as the current layer.
+TEST(ListInputs, APositionIntoAListTheImageEditorFillsNamesItsItemAtPlayTime)
+{
+    const auto presets = std::make_shared<PlayTimePresets>();
+    installPhotoshopLists(NodeSide::Editor, presets);
+    installPhotoshopLists(NodeSide::Plugin, presets);
+    const std::vector<std::string> contours = presets->contours();
+    const std::vector<std::string> patterns = presets->patterns();
+    struct Case
+    {
+        const char* identifier;
+        const char* key;
+        const std::vector<std::string>& names;
+    };
+    const Case cases[] = {
+        {"SetDropShadowEffectByIndex", "contour", contours},
+        {"SetInnerShadowEffectByIndex", "contour", contours},
+        {"SetOuterGlowEffectByID", "contour", contours},
+        {"SetInnerGlowEffectByIndex", "contour", contours},
+        {"SetBevelEffectByIndex", "contour", contours},
+        {"SetBevelContourEffectByIndex", "contour", contours},
+        {"SetSatinEffectByIndex", "contour", contours},
+        {"SetBevelTextureEffectByIndex", "pattern", patterns},
+        {"SetPatternOverlayEffectByIndex", "pattern", patterns},
+        {"SetStrokeEffectByID", "pattern", patterns},
+        {"NewPatternFillLayer", "pattern", patterns},
+        {"SetPatternFillLayerByIndex", "pattern", patterns},
+        {"SetShapeFillPattern", "pattern", patterns},
+        {"SetShapeStrokePattern", "pattern", patterns},
+    };
+    const std::string fixture = R"({"documents": [{"name": "Poster", "layers": [
+        {"name": "Background", "background": true},
+        {"name": "Fill", "fill": {"pattern": {"name": "Old"}}},
+        {"name": "Shape", "shape": {"type": "rectangle"}, "fill": {"pattern": {"name": "Old"}},
+         "stroke": {"content": {"pattern": {"name": "Old"}}, "enabled": true}}],
+        "selected": ["Shape"]}]})";
+    for (const Case& c : cases) {
+        const ParameterDeclaration& input = declared(described(c.identifier), c.key);
+        ASSERT_TRUE(input.listCaptions.empty()) << c.identifier;
+        const bool ticked = input.checkable;
+        for (const std::int32_t position : {-3, 2, 99}) {
+            const std::string name =
+                c.names[static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(c.names.size()) - 1))];
+            SCOPED_TRACE(std::string(c.identifier) + " " + c.key + " " + std::to_string(position) + " is " + name);
+            const auto run = [&](const char* how, const std::function<CommandRun(AsynchronousHost&)>& play) {
+                SCOPED_TRACE(how);
+                AsynchronousHost session;
+                std::string error;
+                EXPECT_TRUE(loadHostFixture(session.host(), fixture, error)) << error;
+                const CommandRun played = play(session);
+                EXPECT_EQ(played.reports, std::vector<OSErr>{noErr}) << played.plays;
+                EXPECT_NE(played.plays.find("TEXT \"" + name + "\"\n"), std::string::npos) << played.plays;
+                return played.plays;
+            };
+            const std::vector<std::string> tick = ticked ? std::vector<std::string>{c.key} : std::vector<std::string>{};
+            std::vector<std::string> plays;
+            for (const bool plugin : {false, true}) {
+                plays.push_back(run(plugin ? "linked, plug-in" : "linked, editor", [&](AsynchronousHost& session) {
+                    return plugin ? runInPlugin(session, c.identifier, c.key, position, ticked)
+                                  : runInEditor(session, c.identifier, c.key, position, ticked);
+                }));
+                plays.push_back(run(plugin ? "stored, plug-in" : "stored, editor", [&](AsynchronousHost& session) {
+                    const std::vector<OSErr> reports =
+                        runCommandWithInputs(described(c.identifier), {{c.key, I(position)}}, tick, plugin);
+                    return CommandRun{reports, takePlays(session.host())};
+                }));
+            }
+            for (const std::string& played : plays)
+                EXPECT_EQ(played, plays.front());
+        }
+    }
+    installPhotoshopLists(NodeSide::Editor, nullptr);
+    installPhotoshopLists(NodeSide::Plugin, nullptr);
 }

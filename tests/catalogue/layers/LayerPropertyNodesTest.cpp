@@ -163,6 +163,43 @@ TEST(LayerPropertyNodes, PropertySettersPlayOneSetOnTheirLayer)
         });
 }
 
+// The background layer's opacity and blend mode cannot change: the host
+// refuses the set as the image editor does, in both programs, and the
+// background keeps them; the same sets on another layer pass.
+TEST(LayerPropertyNodes, TheBackgroundsOpacityAndBlendModeAreRefused)
+{
+    const struct
+    {
+        const char* identifier;
+        std::vector<std::pair<std::string, NodeValue>> inputs;
+        OSErr result;
+    } cases[] = {
+        {"SetLayerOpacityByIndex", {{"index", I(0)}, {"opacity", D(40.0)}}, kHostErrBadParameter},
+        {"SetLayerOpacityByID", {{"id", I(1)}, {"opacity", D(40.0)}}, kHostErrBadParameter},
+        {"SetLayerOpacityByName", {{"name", S("Background")}, {"opacity", D(40.0)}}, kHostErrBadParameter},
+        {"SetLayerBlendModeByIndex", {{"index", I(0)}, {"mode", I(3)}}, kHostErrBadParameter},
+        {"SetLayerBlendModeByName", {{"name", S("Background")}, {"mode", I(3)}}, kHostErrBadParameter},
+        {"SetLayerOpacityByIndex", {{"index", I(1)}, {"opacity", D(40.0)}}, noErr},
+        {"SetLayerBlendModeByID", {{"id", I(2)}, {"mode", I(3)}}, noErr},
+    };
+    for (const auto& c : cases) {
+        for (const bool plugin : {false, true}) {
+            SCOPED_TRACE(std::string(c.identifier) + (plugin ? " in the plug-in" : " in the editor"));
+            AsynchronousHost session;
+            std::string error;
+            ASSERT_TRUE(loadHostFixture(session.host(), kLayers, error)) << error;
+            EXPECT_EQ(runCommandWithInputs(takeDescribed(layersNodeTypes(), c.identifier), c.inputs, {}, plugin),
+                      std::vector<OSErr>{c.result});
+            const HostDocument& doc = *session.host().documents().active();
+            const HostLayer& background = doc.layers.front();
+            EXPECT_EQ(background.opacity, 255);
+            EXPECT_EQ(background.blendMode.code, kEnumBlendNormal);
+            const bool changed = doc.layers[1].opacity != 255 || doc.layers[1].blendMode.code != kEnumBlendNormal;
+            EXPECT_EQ(changed, c.result == noErr);
+        }
+    }
+}
+
 TEST(LayerPropertyNodes, LockSettersSendTheirOwnLockAlone)
 {
     const std::string index2 = "'null' obj \n  'Lyr ' index 2\n";

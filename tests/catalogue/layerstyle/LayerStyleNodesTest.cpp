@@ -102,26 +102,47 @@ TEST_F(LayerStyleNodes, EffectSwitchesAndCounters)
              {{"enabled", B(false)}}},
             {"GetLayerEffectPresentByName", {{"name", S("Shadows")}, {"effect", I(9)}, {"effect_index", I(3)}},
              {{"present", B(false)}}},
-            // Copy 4 does not exist: the fallback, and no value in the plug-in.
+            // Copy 4 does not exist: the layer answered, so "no" is a value.
             {"GetLayerEffectEnabledByName", {{"name", S("Shadows")}, {"effect", I(9)}, {"effect_index", I(4)}},
-             {{"enabled", B(false)}}, {{"enabled", kNoValue}}},
+             {{"enabled", B(false)}}},
             // A single shadow is copy 1 alone; a satin has no copy 2.
             {"GetLayerEffectsCountByName", {{"name", S("Single")}, {"effect", I(9)}}, {{"count", I(1)}}},
             {"GetLayerEffectEnabledByName", {{"name", S("Single")}, {"effect", I(9)}}, {{"enabled", B(true)}}},
             {"GetLayerEffectPresentByName", {{"name", S("Single")}, {"effect", I(9)}, {"effect_index", I(2)}},
-             {{"present", B(false)}}, {{"present", kNoValue}}},
+             {{"present", B(false)}}},
             {"GetLayerEffectPresentByIndex", {{"index", I(3)}, {"effect", I(4)}}, {{"present", B(true)}}},
             {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(4)}, {"effect_index", I(2)}},
-             {{"enabled", B(false)}}, {{"enabled", kNoValue}}},
-            // An object of another class is not the effect; the count does not look.
+             {{"enabled", B(false)}}},
+            // An object of another class under the effect's key is no answer
+            // about the effect; the count does not look.
             {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"enabled", B(false)}},
              {{"enabled", kNoValue}}},
             {"GetLayerEffectsCountByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"count", I(1)}}},
-            // A layer without effects: 0 with a value; no such layer: no value.
+            // A layer without effects: 0 and "no" with a value, named by
+            // any form; no such layer: no value.
             {"GetLayerEffectsCountByIndex", {{"index", I(1)}, {"effect", I(9)}}, {{"count", I(0)}}},
-            {"GetLayerEffectPresentByIndex", {{"index", I(1)}}, {{"present", B(false)}}, {{"present", kNoValue}}},
+            {"GetLayerEffectPresentByIndex", {{"index", I(1)}}, {{"present", B(false)}}},
+            {"GetLayerEffectEnabledByName", {{"name", S("Plain")}, {"effect", I(9)}}, {{"enabled", B(false)}}},
             {"GetLayerEffectsCountByName", {{"name", S("Nobody")}}, {{"count", I(0)}}, {{"count", kNoValue}}},
+            {"GetLayerEffectPresentByName", {{"name", S("Nobody")}}, {{"present", B(false)}},
+             {{"present", kNoValue}}},
+            {"GetLayerEffectEnabledByID", {{"id", I(99)}}, {{"enabled", B(false)}}, {{"enabled", kNoValue}}},
         });
+}
+
+// No document: the switches have no answer, which both programs refuse to a
+// reader.
+TEST(LayerEffectSwitchesWithoutADocument, HaveNoAnswer)
+{
+    AsynchronousHost session;
+    expectQueryNodeCases(layerStyleNodeTypes(),
+                         {
+                             {"GetLayerEffectPresentByIndex", {}, {{"present", B(false)}}, {{"present", kNoValue}}},
+                             {"GetLayerEffectEnabledByName",
+                              {{"name", S("Plain")}},
+                              {{"enabled", B(false)}},
+                              {{"enabled", kNoValue}}},
+                         });
 }
 
 // Each getter output reads its one field from the addressed layer's effect
@@ -629,7 +650,9 @@ TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetter
 }
 
 // Without a host (the editor's own state) every getter gives a value of its
-// output's type (its fallback) and nothing escapes into the caller.
+// output's type (its fallback); the effect getters and switches, whose failed
+// query hands no value on, refuse it to a reader, and nothing else escapes
+// into the caller.
 TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
 {
     ReleaseCachedSuites();
@@ -641,7 +664,7 @@ TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             continue;
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
+            EXPECT_EQ(editorPullRefused(*node, output), d.identifier.find("Effect") != std::string::npos)
                 << d.identifier;
             EXPECT_EQ(node->declaredOutputValue(output).index(),
                       emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type).index())

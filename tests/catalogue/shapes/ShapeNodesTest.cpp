@@ -337,8 +337,9 @@ TEST(ShapesInTheEditor, WithoutAHostCommandsFailOnceAndOutputsGiveTheirFailureVa
             continue;
         }
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
-                << d.identifier;
+            // The shape getters' failed query hands no value on: they refuse
+            // it to a reader; the kind tests give their "no".
+            EXPECT_EQ(editorPullRefused(*node, output), d.identifier.rfind("GetShape", 0) == 0) << d.identifier;
             const NodeValue value = node->declaredOutputValue(output);
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
             if (key == "result" || key.rfind("is_", 0) == 0) {

@@ -94,6 +94,7 @@ NodeValue NeutralNodeDouble::output(int index)
         outputs_[index] = emptyValueOf(description_.outputs[index].type);
     }
     withheld_ = false;
+    refusal_ = noErr;
     everyRead_ = false;
     if (description_.compute) {
         description_.compute(*this, index);

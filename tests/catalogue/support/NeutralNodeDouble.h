@@ -26,6 +26,11 @@ public:
     void setResultObject(std::shared_ptr<NodeResultObject> result) override { result_ = std::move(result); }
     std::shared_ptr<NodeResultObject> resultObject() const override { return result_; }
     void withholdOutput() override { withheld_ = true; }
+    void refuseOutput(OSErr error) override
+    {
+        withheld_ = true;
+        refusal_ = error;
+    }
     void recomputeOnEveryRead() override { everyRead_ = true; }
     void reportExecuted(OSErr result) override { reports_.push_back(result); }
     std::int32_t requestId() const override { return requestId_; }
@@ -45,6 +50,9 @@ public:
     NodeValue output(int index);
     // Whether the last output read asked to be computed on every read.
     bool recomputedOnEveryRead() const { return everyRead_; }
+    // The error with which the last output read refused its value; noErr
+    // when it did not.
+    OSErr refusal() const { return refusal_; }
     void execute(bool flag);
     const std::vector<OSErr>& reports() const { return reports_; }
     const NodeDescription& description() const { return description_; }
@@ -69,6 +77,7 @@ private:
     std::int32_t requestId_ = 0;
     int dialogValue_ = 0;
     bool withheld_ = false;
+    OSErr refusal_ = noErr;
     bool everyRead_ = false;
     NodeSide side_ = NodeSide::Editor;
 };

@@ -3,6 +3,8 @@
 // link; the events pshost logged show what each node read and played.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/EndToEndFixture.h"
 
@@ -53,4 +55,43 @@ TEST_F(EndToEndTest, OpenSelectMarqueeAndImageSizeReadTheHostsState)
     const int duplicate = events.indexOf("'Dplc'");
     EXPECT_GT(duplicate, size) << events.toStdString();
     EXPECT_GT(events.indexOf("'Mrgd' bool true", duplicate), duplicate) << events.toStdString();
+}
+
+// A document made by Create Document has a history, as every document of the
+// image editor: a snapshot joins it, Undo and Redo step through it, a state
+// is selected by its name, it is counted and cleared, and a document is made
+// from its current state. A layer New Layer makes there is a normal layer.
+TEST_F(EndToEndTest, ADocumentMadeInTheRunHasAHistoryAndItsNewLayerIsNormal)
+{
+    startBoth({"--fixture", writeDocumentFixture(R"({"documents": []})")});
+    const ChainNode line = {"WriteToOutput", {{"write_time", false}}};
+    const QVector<ChainNode> chain = {
+        {"CreateDocument", {{"name", QStringLiteral("Made")}}},
+        {"NewLayer", {{"name", QStringLiteral("Fresh")}}},
+        {"ToggleAllLayerEffects", {{"enable", false}}}, // 2: Is Layer Normal By Name
+        {"ToggleAllLayerEffects", {{"enable", false}}}, // 3: Is Layer Normal By Index
+        {"NewSnapshot", {{"name", QStringLiteral("Kept")}}},
+        {"Undo", {}},
+        {"Redo", {}},
+        {"SelectHistoryStateByName", {{"name", QStringLiteral("New")}}},
+        line, // 8: the number of history states
+        {"ClearHistory", {}},
+        {"NewDocumentFromCurrentState", {}},
+    };
+    const QVector<ChainFeed> feeds = {
+        {"IsLayerNormalByName", {{"name", QStringLiteral("Fresh")}}, "result", 2, "enable"},
+        {"IsLayerNormalByIndex", {}, "result", 3, "enable"},
+        {"IntegerToString", {{"prefix", QStringLiteral("states ")}}, "result", 8, "message"}, // feed 2
+        {"GetHistoryStatesCount", {}, "count", 2, "number", true},
+    };
+    const QString output =
+        playToEndForOutput(writeCommandChainAction(user.path("history.bwf"), "History", chain, feeds));
+    const QString events = playedEvents();
+    // New, the layer, the two toggles, then the snapshot before them: five.
+    EXPECT_TRUE(output.contains("states 5")) << output.toStdString();
+    EXPECT_EQ(events.count("'Shw ' dialog"), 2) << events.toStdString();
+    EXPECT_EQ(events.count("'Hd  ' dialog"), 0) << events.toStdString();
+    for (const char* command : {"'Mk  '", "'slct'", "'Cler'"})
+        EXPECT_TRUE(events.contains(command)) << command << "\n" << events.toStdString();
+    EXPECT_FALSE(events.contains(QRegularExpression(" result -[0-9]"))) << events.toStdString();
 }

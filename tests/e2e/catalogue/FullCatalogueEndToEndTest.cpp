@@ -178,13 +178,7 @@ TEST_F(EndToEndTest, OneActionPlaysACommandOfEveryCatalogueFolderAndReadsTheFixt
         {"ClampInteger", {{"value", 1}}, "result", 41, "checkStatus"},
     };
     const QString action = writeCommandChainAction(user.path("catalogue.bwf"), "Catalogue", chain, feeds);
-    play(action);
-    ASSERT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
-    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
-        << editor->lines().join('\n').toStdString();
-    editor->send("output");
-    const QString output = editor->waitFor("output-window ");
-    EXPECT_TRUE(editor->quit());
+    const QString output = playToEndForOutput(action);
     QFile logFile(user.path("events.log"));
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString log = QString::fromUtf8(logFile.readAll());

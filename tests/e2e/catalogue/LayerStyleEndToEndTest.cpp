@@ -81,3 +81,60 @@ TEST_F(EndToEndTest, AdvancedBlendingOptionsReadBackWhatWasSet)
         EXPECT_TRUE(events.mid(at + head.size()).startsWith(expected[i])) << events.toStdString();
     }
 }
+
+// The text of the play numbered number in the log: its line and its
+// descriptor, up to the next play.
+QString playNumbered(const QString& events, int number)
+{
+    const QString head = QStringLiteral("play %1 ").arg(number);
+    const int at = events.indexOf(head);
+    if (at < 0)
+        return {};
+    const int next = events.indexOf(QStringLiteral("\nplay "), at);
+    return events.mid(at, next < 0 ? -1 : next + 1 - at);
+}
+
+// A contour or pattern chosen by position, stored or linked from an Integer
+// node, is the image editor's preset at that position (from 0, clamped to
+// the list pshost holds): the action was written by an editor that knew no
+// presets, so its lists have no items. The effects' contours and patterns
+// and a new fill layer's pattern, each way.
+TEST_F(EndToEndTest, AContourOrPatternPositionPlaysTheImageEditorsPresetThere)
+{
+    startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster", "layers": [
+        {"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"]}],
+        "presets": {"contours": ["Linear", "Cone", "Gaussian", "Cone - Inverted", "Half Round"],
+                    "patterns": ["Bubbles", "Clouds", "Tiles"]}})")});
+    const QString a = QStringLiteral("A");
+    const QString events = playToEnd(writeCommandChainAction(
+        user.path("presets.bwf"), "Presets",
+        {{"SetDropShadowEffectByName", {{"layer_name", a}, {"contour", 2}}, {"contour"}},
+         {"SetDropShadowEffectByName", {{"layer_name", a}, {"index", 1}}, {"contour"}},
+         {"SetDropShadowEffectByName", {{"layer_name", a}, {"index", 2}}, {"contour"}},
+         {"SetSatinEffectByName", {{"layer_name", a}, {"contour", 3}}, {"contour"}},
+         {"SetPatternOverlayEffectByName", {{"layer_name", a}}, {"pattern"}},
+         {"SetStrokeEffectByName", {{"layer_name", a}, {"pattern", 1}}, {"pattern"}},
+         {"NewPatternFillLayer", {}}},
+        {{"AbsInteger", {{"x", 99}}, "result", 1, "contour"},
+         {"AbsInteger", {{"x", 1}}, "result", 2, "contour"},
+         {"AbsInteger", {{"x", 2}}, "result", 4, "pattern"},
+         {"AbsInteger", {{"x", 99}}, "result", 6, "pattern"}}));
+    const struct
+    {
+        int play;
+        const char* name;
+    } expected[] = {
+        {1, "Gaussian"}, {2, "Half Round"}, {3, "Cone"}, {4, "Cone - Inverted"}, {5, "Tiles"}, {6, "Clouds"},
+        {7, "Tiles"},
+    };
+    for (const auto& e : expected) {
+        const QString played = playNumbered(events, e.play);
+        EXPECT_TRUE(played.contains(e.play < 7 ? QStringLiteral(" 'setd' ") : QStringLiteral(" 'Mk  ' ")))
+            << events.toStdString();
+        EXPECT_TRUE(played.contains(QStringLiteral("TEXT \"%1\"\n").arg(e.name)))
+            << e.play << " " << e.name << "\n" << events.toStdString();
+    }
+    // The shadows set before keep their contours; the first name is not played.
+    EXPECT_FALSE(events.contains("TEXT \"Linear\"")) << events.toStdString();
+    EXPECT_FALSE(events.contains("TEXT \"Bubbles\"")) << events.toStdString();
+}

@@ -4,6 +4,7 @@
 // and in order.
 #include <gtest/gtest.h>
 
+#include "platform/memhost/HostErrors.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/EndToEndFixture.h"
 
@@ -46,4 +47,28 @@ TEST_F(EndToEndTest, LayerCommandsPlayAGroupALayerInItAndItsDuplicate)
     EXPECT_GT(events.indexOf("\"copyLayerCSS\"", rasterize), rasterize) << events.toStdString();
     // Each of the eight was executed without error.
     EXPECT_EQ(events.count(" result 0\n"), 8) << events.toStdString();
+}
+
+// Set Layer Opacity and Set Layer Blend Mode on the background are refused,
+// as the image editor refuses them; the run goes on and says that nodes
+// failed, and the same commands on another layer pass.
+TEST_F(EndToEndTest, TheBackgroundsOpacityAndBlendModeAreRefused)
+{
+    startBoth({"--fixture", writeDocumentFixture(R"({"documents": [{"name": "Poster", "layers": [
+        {"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"]}]})")});
+    const QString background = QStringLiteral("Background");
+    play(writeCommandChainAction(user.path("background.bwf"), "Background",
+                                 {{"SetLayerOpacityByName", {{"name", background}, {"opacity", 40.0}}},
+                                  {"SetLayerBlendModeByName", {{"name", background}, {"mode", 3}}},
+                                  {"SetLayerOpacityByName", {{"name", QStringLiteral("A")}, {"opacity", 40.0}}}}));
+    ASSERT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "),
+              QStringList{"box Action execution finished, but some nodes failed: the Output Window names them."})
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editor->quit());
+    const QString events = playedEvents();
+    const QString refused = QStringLiteral(" 'setd' dialog 2 asynchronous result %1\n").arg(kHostErrBadParameter);
+    EXPECT_TRUE(events.contains("play 1" + refused)) << events.toStdString();
+    EXPECT_TRUE(events.contains("play 2" + refused)) << events.toStdString();
+    EXPECT_TRUE(events.contains("play 3 'setd' dialog 2 asynchronous result 0")) << events.toStdString();
 }

@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -98,6 +102,50 @@ TEST(EditorProgram, EachRunAppendsAStartAndACloseLine)
     EXPECT_TRUE(kClosed.match(lines[1]).hasMatch()) << lines[1].toStdString();
     EXPECT_TRUE(kStarted.match(lines[2]).hasMatch());
     EXPECT_TRUE(kClosed.match(lines[3]).hasMatch());
+}
+
+// A library file with no nodes, laid out as the library format gives it.
+QByteArray emptyLibrary(const QString& id, const QString& name)
+{
+    QByteArray bytes("BWLIB");
+    const auto appendUInt32 = [&](quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char(value >> (8 * i)));
+    };
+    appendUInt32(252);
+    for (const QString& text : {id, name, QString(), QString(), QString()}) {
+        appendUInt32(quint32(text.size()));
+        for (const QChar unit : text)
+            bytes.append(char(unit.unicode() & 0xff)).append(char(unit.unicode() >> 8));
+    }
+    return bytes.append(2, '\0');
+}
+
+TEST(EditorProgram, ALibraryFromTheAutoImportFolderIsListedAfterAStartAndQuit)
+{
+    QTemporaryDir root;
+    const QString libraries = root.path() + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick/Libraries/");
+    ASSERT_TRUE(QDir().mkpath(libraries + QStringLiteral("AUTOIMPORT")));
+    {
+        QFile file(libraries + QStringLiteral("AUTOIMPORT/delivered.bnl"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(emptyLibrary(QStringLiteral("id-delivered"), QStringLiteral("Delivered")));
+    }
+    EditorProcess editor(root.path());
+    ASSERT_TRUE(editor.start());
+    ASSERT_TRUE(editor.waitUntilShown(20000));
+    ASSERT_TRUE(editor.terminate(10000));
+    EXPECT_FALSE(QFileInfo::exists(libraries + QStringLiteral("AUTOIMPORT")));
+
+    QFile list(libraries + QStringLiteral("libs.cfg"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QJsonArray entries = QJsonDocument::fromJson(list.readAll()).object().value("Libraries").toArray();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].toObject().value("caption").toString(), QStringLiteral("Delivered"));
+    const QString fileName = entries[0].toObject().value("lib_file_name").toString();
+    QFile library(libraries + fileName);
+    ASSERT_TRUE(library.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    EXPECT_EQ(library.readAll(), emptyLibrary(QStringLiteral("id-delivered"), QStringLiteral("Delivered")));
 }
 
 TEST(EditorProgram, ServerThatCannotListenEndsWithMinusOne)

@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 #include "catalogue/core/NodeDescription.h"
 #include "editor/docks/FavoritesFile.h"
@@ -618,6 +620,29 @@ TEST_F(NodesListTest, ADraggedEntryDropsAsItsNodeOnTheGraphScene)
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(model->nodeModelsOfType("Branch").size(), 1U);
 }
+
+class FavoritesRefusedSave : public testing::TestWithParam<RefusedSave>
+{};
+
+TEST_P(FavoritesRefusedSave, KeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("favorites.config"));
+    ASSERT_TRUE(favoritesfile::write(path, {QStringLiteral("Branch"), QStringLiteral("ForLoop")}));
+    const QByteArray old = fileBytes(path);
+    QStringList favorites;
+    while (favoritesfile::toJson(favorites).size() < GetParam().minimumBytes)
+        for (int i = 0; i < 100; ++i)
+            favorites << QStringLiteral("LibraryNode-%1").arg(favorites.size());
+    QString reason;
+    EXPECT_FALSE(underFileSizeLimit(GetParam().limit, [&] { return favoritesfile::write(path, favorites, &reason); }));
+    EXPECT_EQ(reason.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"favorites.config"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FavoritesRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 TEST(FavoritesFile, WritesACompactArrayAtomicallyAndReadsOnlyStrings)
 {

@@ -127,8 +127,14 @@ TEST_F(GraphModel, NodeRolesComeFromTheNodeModel)
     EXPECT_TRUE(model->nodeData(tag, NodeRole::NodeCheckable).toBool());
     EXPECT_EQ(model->nodeData(tag, NodeRole::NumberOfInPorts).toUInt(), node->nPorts(PortType::In) + 1);
     EXPECT_EQ(model->nodeData(tag, NodeRole::NumberOfOutPorts).toUInt(), node->nPorts(PortType::Out));
-    EXPECT_EQ(model->nodeData(tag, NodeRole::Tooltip).toString(), node->helpText());
-    EXPECT_FALSE(model->nodeData(tag, NodeRole::Tooltip).toString().isEmpty());
+    // The node's help, then the words a run's output lines name it by.
+    const QString toolTip = model->nodeData(tag, NodeRole::Tooltip).toString();
+    EXPECT_FALSE(node->helpText().isEmpty());
+    EXPECT_TRUE(toolTip.startsWith(node->helpText())) << toolTip.toStdString();
+    EXPECT_TRUE(toolTip.endsWith(QStringLiteral("The Output Window names it &quot;%1&quot; (node %2).</font>")
+                                     .arg(node->caption().toHtmlEscaped())
+                                     .arg(tag)))
+        << toolTip.toStdString();
     EXPECT_TRUE(model->nodeData(tag, NodeRole::Style).isValid());
     EXPECT_FALSE(model->nodeData(tag, NodeRole::SetPositionInfo).isValid());
     EXPECT_EQ(model->nodeData(tag, NodeRole::Size).toSize(), QSize(-1, -1));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/editor/support/ShownText.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -192,6 +194,7 @@ protected:
         window = std::make_unique<LibrariesWindow>(nullptr, *collection);
         window->setQuestionRunner([this](QMessageBox& box) {
             questions << box.text();
+            shownQuestions << shown::boxText(box);
             if (tickDoNotAsk && box.checkBox())
                 box.checkBox()->setChecked(true);
             return int(answer);
@@ -231,6 +234,7 @@ protected:
     std::unique_ptr<LibraryCollection> collection;
     std::unique_ptr<LibrariesWindow> window;
     QStringList questions;
+    QStringList shownQuestions; // as the user reads them
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     bool tickDoNotAsk = false;
 };
@@ -454,6 +458,28 @@ TEST_F(LibrariesWindowTest, ACopiedNodeGetsANewNameAndKeepsItsCaption)
     emit window->librariesModel->itemMovedToLibrary("n2", "id-gone", "id-c");
     EXPECT_EQ(c->nodes.size(), 1);
     EXPECT_TRUE(collection->libraries.value("id-a")->findNode("n2"));
+}
+
+// A library whose name holds quotes, markup and letters beyond ASCII is
+// named as it is, in the removal question and among the unreadable ones.
+TEST_F(LibrariesWindowTest, LibraryNamesShowAsTheyAreInQuestionsAndWarnings)
+{
+    const QString odd = shown::oddName();
+    writeLibraryFile("a.bnl", "id-a", odd, {});
+    writeFile(folder + "cut.bnl", QByteArray("BWLIB\x01"));
+    writeFile(folder + "libs.cfg", librariesConfigDocument({{"a.bnl", odd}, {"cut.bnl", odd + " 2"}}));
+    setLibrariesModified(true);
+    LibrariesWindow& w = open();
+    auto* box = w.findChild<QMessageBox*>(QStringLiteral("unreadableLibrariesBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(shown::boxText(*box).contains(odd + " 2 (cut.bnl): it is damaged"))
+        << shown::boxText(*box).toStdString();
+    box->close();
+    select(0);
+    answer = QMessageBox::No;
+    window->removeLibraryButton->click();
+    EXPECT_EQ(shownQuestions,
+              QStringList({"Are you sure you want to delete current library (" + odd + ")?\nThis operation cannot be undone."}));
 }
 
 TEST_F(LibrariesWindowTest, RemovingLibrariesAsksAndKeepsTheSelectionInRange)

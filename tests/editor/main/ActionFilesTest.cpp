@@ -10,6 +10,7 @@
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>
 
@@ -377,6 +378,43 @@ TEST_F(ActionFiles, ListedFilesThatCannotBeReadAreMarkedOnceTheWindowShows)
     ASSERT_TRUE(waitFor(checked));
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(asked, QStringList());
+}
+
+// Names with quotes, markup and letters beyond ASCII reach the user as they
+// are, in the move question and in the list of files that cannot be read.
+TEST_F(ActionFiles, ImportMessagesShowFileAndCategoryNamesAsTheyAre)
+{
+    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+        QFile f(fileName);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll().startsWith("NAME:") ? QString() : QStringLiteral("Cut <short> & \"done\"");
+    });
+    const QString odd = shown::oddName();
+    const QString listed = m_dir.filePath(odd + ".bwf");
+    const QString unreadable = m_dir.filePath(odd + " 2.bwf");
+    {
+        QFile f(listed);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("NAME:Listed\n");
+        QFile g(unreadable);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+        g.write("{");
+    }
+    ActionTreeModel* model = m_window->actionsModel();
+    ActionTreeItem* category = model->root()->categories()[2];
+    category->setCaption(odd);
+    model->appendItem(model->indexFor(category), new ActionTreeItem(100, false, QStringLiteral("Listed"), listed));
+    QStringList shownTexts;
+    ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            shownTexts << shown::boxText(*box);
+        return int(QMessageBox::No);
+    });
+    m_window->importActionFiles({listed, unreadable});
+    ASSERT_EQ(shownTexts.size(), 2) << shownTexts.join(" | ").toStdString();
+    EXPECT_EQ(shownTexts[0], "The action file (" + odd + ".bwf) is already exists in category [" + odd +
+                                 "].\nDo you want to move it to the current category?");
+    EXPECT_TRUE(shownTexts[1].contains(odd + " 2.bwf: Cut <short> & \"done\"")) << shownTexts[1].toStdString();
 }
 
 TEST_F(ActionFiles, FileDropShowsPlaceholdersAndPlacesTheFiles)

@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
+
 namespace {
 
 const QString kMixed = QStringLiteral(BW_TEST_DATA_DIR "/editor/actions-mixed.config");
@@ -165,5 +168,33 @@ TEST(ActionsConfig, FailedWriteReportsAndLeavesNoPartialFile)
     EXPECT_TRUE(QFile::exists(path + QStringLiteral("/keep.txt")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"actions.config"});
 }
+
+class ActionsConfigRefusedSave : public testing::TestWithParam<RefusedSave>
+{};
+
+TEST_P(ActionsConfigRefusedSave, KeepsTheOldFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("actions.config"));
+    ActionsConfig::Loaded loaded = ActionsConfig::load(kMixed);
+    ASSERT_TRUE(ActionsConfig::save(path, *loaded.root, 1));
+    const QByteArray old = fileBytes(path);
+    // The user's imports since the last save.
+    ActionTreeItem* category = loaded.root->categories()[1];
+    for (int i = 0; ActionsConfig::toJson(*loaded.root, 1).size() < GetParam().minimumBytes + old.size(); i += 10)
+        for (int j = i; j < i + 10; ++j)
+            category->appendAction(100 + j, QStringLiteral("Imported %1").arg(j),
+                                   QStringLiteral("/actions/imported-%1.bwf").arg(j), QKeySequence());
+
+    QString reason;
+    EXPECT_FALSE(
+        underFileSizeLimit(GetParam().limit, [&] { return ActionsConfig::save(path, *loaded.root, 1, &reason); }));
+    EXPECT_EQ(reason.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"actions.config"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ActionsConfigRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "model/registry/BrindlewickRegistry.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/editor/support/ShownText.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -405,7 +408,9 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
     const QString good = writeTestFile(m_dir, "self.bwf", action);
     ASSERT_TRUE(exportFile(good, path("expected.bwf")));
     const QByteArray damaged = sampleAction().left(200);
-    writeTestFile(m_dir, "damaged.bwf", damaged);
+    // Names with quotes, markup and letters beyond ASCII show as they are.
+    const QString odd = shown::oddName();
+    writeTestFile(m_dir, odd + ".bwf", damaged);
     // Binary sources whose library nodes sit in the graph, or only inside
     // a custom node.
     ASSERT_TRUE(exportFile(good, path("self.bwb")));
@@ -421,8 +426,10 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
         QString warning;
     } cases[] = {
         {"onto itself", good, good, true, {}},
-        {"damaged source", path("damaged.bwf"), path("fromDamaged.bwb"), true, "could not be read"},
-        {"target folder missing", good, path("missing/out.bwb"), true, "could not be written"},
+        {"damaged source", path(odd + ".bwf"), path("fromDamaged.bwb"), true,
+         "The action file (" + path(odd + ".bwf") + ") could not be read, so nothing was exported: "},
+        {"target folder missing", good, path(odd + "/out.bwb"), true,
+         "The action could not be written to " + path(odd + "/out.bwb") + ": "},
         // Its library nodes could not be made, and would be dropped.
         {"library not installed, onto itself", good, good, false, "Blur (lib-e)"},
         {"library not installed, binary", path("self.bwb"), path("self.bwb"), false, "Blur (lib-e)"},
@@ -437,7 +444,7 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
         ScopedModalDialogRunner runner([&](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             if (box && box->icon() == QMessageBox::Warning)
-                warnings << box->text();
+                warnings << shown::boxText(*box);
             return int(QMessageBox::No);
         });
         window->onActionExport();
@@ -447,11 +454,34 @@ TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)
         }
     }
     EXPECT_EQ(text(readJson(good)), text(readJson(path("expected.bwf"))));
-    EXPECT_EQ(readAll(path("damaged.bwf")), damaged);
+    EXPECT_EQ(readAll(path(odd + ".bwf")), damaged);
     EXPECT_EQ(readAll(path("self.bwb")), binary);
     EXPECT_EQ(readAll(path("inside.bwb")), inside);
     EXPECT_FALSE(QFile::exists(path("fromDamaged.bwb")));
 }
+
+class ExportRefusedSave : public ExportTest, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(ExportRefusedSave, KeepsTheOldTargetAndSaysWhy)
+{
+    QByteArray action = sampleAction();
+    if (action.size() < GetParam().minimumBytes)
+        action.replace("Two blurs", QByteArray(GetParam().minimumBytes, 'd'));
+    const QString source = writeTestFile(m_dir, "sample.bwf", action);
+    const QByteArray old("an older export");
+    const QString target = writeTestFile(m_dir, "out.bwf", old);
+    ActionExport exported;
+    QString error;
+    ASSERT_TRUE(exported.load(source, error)) << error.toStdString();
+    EXPECT_FALSE(underFileSizeLimit(GetParam().limit, [&] { return exported.save(target, error); }));
+    EXPECT_EQ(error.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(folderEntries(m_dir.path()), (QStringList{"out.bwf", "sample.bwf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExportRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 TEST_F(ExportTest, ALibraryNodeNoLongerInstalledStaysALibraryNodeAndIsNamed)
 {

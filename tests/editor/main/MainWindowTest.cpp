@@ -10,14 +10,18 @@
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
+#include "editor/main/ConfigFolderLock.h"
+#include "files/library/LibraryCollection.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,7 +33,9 @@
 #include <functional>
 #include <memory>
 
+#include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/RefusedSaves.h"
 
 namespace {
 
@@ -170,20 +176,28 @@ TEST_F(MainWindowTest, AChangeIsSavedShortlyAfterwardsWithoutClosing)
 
 TEST_F(MainWindowTest, DamagedConfigIsReportedAndKept)
 {
+    // In a folder whose name holds quotes, markup and letters beyond ASCII:
+    // the box shows the paths as they are.
+    const QString folder = m_dir.filePath(shown::oddName());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString config = folder + QStringLiteral("/actions.config");
     {
-        QFile file(configPath());
+        QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("{ \"categories\": [");
     }
-    MainWindow window(configPath());
+    MainWindow window(config);
     const QList<QMessageBox*> boxes = actionsListBoxes(window);
     ASSERT_EQ(boxes.size(), 1);
     QMessageBox* box = boxes.first();
-    EXPECT_TRUE(box->text().contains(QStringLiteral("could not be read")));
     EXPECT_EQ(window.actionsModel()->rowCount(), 1);
-    const QStringList copies = QDir(m_dir.path()).entryList({QStringLiteral("actions.config.damaged-*")});
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("actions.config.damaged-*")});
     ASSERT_EQ(copies.size(), 1);
-    QFile copy(m_dir.filePath(copies.first()));
+    EXPECT_EQ(shown::boxText(*box), "The actions list (" + QDir::toNativeSeparators(config) +
+                                        ") could not be read. A copy of it was kept as " +
+                                        QDir::toNativeSeparators(folder + "/" + copies.first()) +
+                                        "; only what could be read is shown.");
+    QFile copy(folder + "/" + copies.first());
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), QByteArray("{ \"categories\": ["));
 }
@@ -192,7 +206,9 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
 {
     // The configuration folder cannot be made: a file stands in its place
     // (as a read-only folder does for a user; root writes through those).
-    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    // Its name holds quotes, markup and letters beyond ASCII: the box shows
+    // the path as it is.
+    const QString blocked = m_dir.filePath(shown::oddName());
     {
         QFile file(blocked);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -202,7 +218,7 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
     const auto boxes = [&] {
         QStringList texts;
         for (QMessageBox* box : actionsListBoxes(window))
-            texts << box->text();
+            texts << shown::boxText(*box);
         return texts;
     };
     EXPECT_TRUE(boxes().isEmpty());
@@ -242,6 +258,68 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
     window.onCategoryAdd();
     waitForSave();
     EXPECT_EQ(boxes().size(), 1);
+}
+
+// Two editors with one home on two displays, each importing 30 actions: the
+// second finds the folder kept by the first, says so and saves nothing, so
+// that the first one's actions are what the file lists after both quit, in
+// either order.
+TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
+{
+    const auto importThirty = [&](MainWindow& window, const QString& prefix) {
+        QStringList files;
+        for (int i = 0; i < 30; ++i) {
+            files << m_dir.filePath(QStringLiteral("%1-%2.bwf").arg(prefix).arg(i));
+            QFile file(files.last());
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        EXPECT_TRUE(window.importActionFiles(files));
+    };
+    const auto listedFiles = [&] {
+        QStringList files;
+        const ActionsConfig::Loaded loaded = ActionsConfig::load(configPath());
+        for (const ActionTreeItem* category : loaded.root->categories())
+            for (const ActionTreeItem* action : category->actions())
+                files << QFileInfo(action->fileName()).fileName();
+        return files;
+    };
+    const auto inUseBoxes = [](const MainWindow& window) {
+        return window.findChildren<QMessageBox*>(QStringLiteral("configInUseBox"));
+    };
+    for (const bool firstQuitsFirst : {true, false}) {
+        SCOPED_TRACE(firstQuitsFirst ? "the first quits first" : "the second quits first");
+        QFile::remove(configPath());
+        auto first = std::make_unique<MainWindow>(configPath());
+        auto second = std::make_unique<MainWindow>(configPath());
+        EXPECT_FALSE(first->configReadOnly());
+        EXPECT_TRUE(inUseBoxes(*first).isEmpty());
+        ASSERT_TRUE(second->configReadOnly());
+        ASSERT_EQ(inUseBoxes(*second).size(), 1);
+        EXPECT_TRUE(inUseBoxes(*second)[0]->text().contains(
+            QStringLiteral("Another Brindlewick (process %1").arg(QCoreApplication::applicationPid())))
+            << inUseBoxes(*second)[0]->text().toStdString();
+        EXPECT_TRUE(second->libraries()->readOnly());
+
+        importThirty(*first, QStringLiteral("first"));
+        importThirty(*second, QStringLiteral("second"));
+        if (firstQuitsFirst) {
+            first.reset();
+            const QByteArray written = fileBytes(configPath());
+            second.reset();
+            EXPECT_EQ(fileBytes(configPath()), written);
+        } else {
+            second.reset();
+            first.reset();
+        }
+        const QStringList files = listedFiles();
+        ASSERT_EQ(files.size(), 30);
+        EXPECT_TRUE(files.filter(QStringLiteral("second-")).isEmpty());
+        EXPECT_FALSE(QFile::exists(ConfigFolderLock::lockPathFor(configPath())));
+    }
+    // Once both have quit, the next editor keeps the folder again.
+    MainWindow next(configPath());
+    EXPECT_FALSE(next.configReadOnly());
+    EXPECT_TRUE(inUseBoxes(next).isEmpty());
 }
 
 TEST_F(MainWindowTest, RemovingSelectedActionsLeavesTheOthers)

@@ -20,6 +20,7 @@
 #include "tests/link/support/LinkTestSupport.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +39,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -147,13 +151,17 @@ protected:
     std::unique_ptr<FakeEditorClient> client;
 };
 
-// Records every box the window shows and closes it with OK.
+// Records every box the window shows, as written and as the user reads it,
+// and closes it with OK.
 struct Boxes
 {
     QStringList texts;
+    QStringList shown;
     ScopedModalDialogRunner runner{[this](QDialog& dialog) {
-        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             texts << box->text();
+            shown << shown::boxText(*box);
+        }
         return int(QDialog::Accepted);
     }};
 };
@@ -223,21 +231,27 @@ TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
         std::vector<std::pair<std::uint8_t, QString>> lines;
         QString box;
         QString notice;
+        QString shown; // what the user reads in the box
     } cases[] = {
-        {"a whole run", {{1, "a line of the action"}}, "Action execution finished!", "Action [Make Frame] finished.<br>"},
+        {"a whole run", {{1, "a line of the action"}}, "Action execution finished!", "Action [Make Frame] finished.<br>",
+         "Action execution finished!"},
         {"nodes failed",
          {{kFailed, "\"Make\" (node 2) failed: error -30011 (no document open)."}, {1, "on"}},
          "Action execution finished, but some nodes failed: the Output Window names them.",
-         "Action [Make Frame] finished, but some of its nodes failed.<br>"},
+         "Action [Make Frame] finished, but some of its nodes failed.<br>",
+         "Action execution finished, but some nodes failed: the Output Window names them."},
         {"ended early",
-         {{kEnded, "The run of \"x.bwf\" ended: \"Is Digit\" (node 3) failed: no answer."}},
-         "Action execution did not finish: The run of &quot;x.bwf&quot; ended: &quot;Is Digit&quot; (node 3) failed: "
-         "no answer.",
-         "Action [Make Frame] did not finish.<br>"},
+         {{kEnded, "The run of \"x <1> & Größe.bwf\" ended: \"Is Digit\" (node 3) failed: no answer."}},
+         "Action execution did not finish: The run of &quot;x &lt;1&gt; &amp; Größe.bwf&quot; ended: &quot;Is "
+         "Digit&quot; (node 3) failed: no answer.",
+         "Action [Make Frame] did not finish.<br>",
+         "Action execution did not finish: The run of \"x <1> & Größe.bwf\" ended: \"Is Digit\" (node 3) failed: no "
+         "answer."},
         {"both",
          {{kFailed, "\"Make\" (node 2) failed: error 'BWer'."}, {kEnded, "Not run."}, {kEnded, "Said once."}},
          "Action execution did not finish: Not run.<br>Some nodes failed before that: the Output Window names them.",
-         "Action [Make Frame] did not finish.<br>"},
+         "Action [Make Frame] did not finish.<br>",
+         "Action execution did not finish: Not run.\nSome nodes failed before that: the Output Window names them."},
     };
     connectPlugin();
     answerStart("started");
@@ -252,6 +266,7 @@ TEST_F(PlayActionTest, TheEndMessageSaysWhetherNodesFailedOrTheRunDidNotFinish)
             notify([&, kind = kind, line = line] { return client->reportLine(line, kind); });
         notify([&] { return client->scriptFinished(id, actionPath, "Make Frame"); });
         EXPECT_EQ(boxes.texts, QStringList{c.box});
+        EXPECT_EQ(boxes.shown, QStringList{c.shown});
         EXPECT_EQ(notices.last(), c.notice);
         EXPECT_FALSE(window->scriptRunning());
         EXPECT_EQ(window->progressForm(), nullptr);
@@ -272,14 +287,17 @@ TEST_F(PlayActionTest, AnActionWithNodesThatCannotBeMadeIsRefusedAtOnce)
     connectPlugin();
     answerStart("started");
     openWindow();
-    const QString unknown = writeAction("unknown.bwf", R"({"info": {"name": "Unknown"}, "parameters": [],
-        "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"}, {"id": 2, "name": "NoSuchNodeType"}],
-        "connections": []}})");
+    // The file's and the node type's names hold quotes, markup and letters
+    // beyond ASCII: the box shows them as they are.
+    const QString unknown = writeAction(shown::oddName() + ".bwf", R"({"info": {"name": "Unknown"}, "parameters": [],
+        "algorithm": {"version": 2.52, "nodes": [{"id": 1, "name": "StartNode"},
+        {"id": 2, "name": "No<Such>&\"Typé\""}], "connections": []}})");
     window->playAction(unknown, QString(), true);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(boxes.texts[0], "The action &quot;" + unknown +
-                                  "&quot; is not run: it holds nodes the plug-in cannot make: &quot;NoSuchNodeType&quot;.");
-    EXPECT_EQ(notices.last(), boxes.texts[0] + "<br>");
+    ASSERT_EQ(boxes.shown.size(), 1);
+    const QString reason = "The action \"" + unknown +
+                           "\" is not run: it holds nodes the plug-in cannot make: \"No<Such>&\"Typé\"\".";
+    EXPECT_EQ(boxes.shown[0], reason);
+    EXPECT_EQ(notices.last(), reason.toHtmlEscaped() + "<br>");
     EXPECT_TRUE(start->requests().empty());
     EXPECT_FALSE(window->scriptRunning());
 }
@@ -361,10 +379,13 @@ TEST_F(PlayActionTest, ADamagedActionFileIsRefusedWithAMessage)
     connectPlugin();
     answerStart("started");
     openWindow();
-    const QString damaged = writeAction("damaged.bwf", "{ not an action");
+    const QString damaged = writeAction(shown::oddName() + ".bwf", "{ not an action");
     window->playAction(damaged, QString(), true);
-    ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_TRUE(boxes.texts[0].contains("damaged.bwf")) << boxes.texts[0].toStdString();
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0], "The action file " + shown::oddName() +
+                                  ".bwf could not be loaded, so the action cannot be played.\nnot a JSON document at "
+                                  "offset 2 (bytes counted from 0): Missing a name for object member.")
+        << boxes.shown[0].toStdString();
     EXPECT_TRUE(start->requests().empty());
     EXPECT_EQ(window->runContextCount(), 0);
 }
@@ -380,20 +401,38 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         if (closing)
             QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
                              &MainWindow::onPluginClosed, Qt::QueuedConnection);
-        window->playAction(actionPath, QString(), true);
-        notify([&] { return client->scriptStarted(5, actionPath, "Make Frame"); });
+        // The action's name holds quotes, markup and letters beyond ASCII.
+        QJsonObject info{{"name", shown::oddName()}};
+        QJsonObject action = QJsonDocument::fromJson(kAction).object();
+        action.insert("info", info);
+        const QString odd = writeAction("odd.bwf", QJsonDocument(action).toJson());
+        window->playAction(odd, QString(), true);
+        notify([&] { return client->scriptStarted(5, odd, shown::oddName()); });
         ASSERT_NE(window->progressForm(), nullptr);
 
         // The plug-in dies without its finished notice.
         publisher->stop(closing);
         ASSERT_TRUE(waitUntil([&] { return !window->scriptRunning(); }, 5000));
         EXPECT_EQ(window->progressForm(), nullptr);
-        ASSERT_EQ(boxes.texts.size(), 1);
-        EXPECT_TRUE(boxes.texts[0].contains("Make Frame")) << boxes.texts[0].toStdString();
+        // Silence is told in a box; a plug-in that closes closes the window,
+        // and no box holds it open. Both name the action (the Output Window in
+        // its markup).
+        ASSERT_FALSE(notices.isEmpty());
+        EXPECT_TRUE(notices.last().contains(shown::oddName().toHtmlEscaped()) &&
+                    notices.last().contains(closing ? "Photoshop closed" : "stopped answering"))
+            << notices.last().toStdString();
+        if (closing) {
+            EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+        } else {
+            ASSERT_EQ(boxes.shown.size(), 1);
+            EXPECT_TRUE(boxes.shown[0].contains("the action [" + shown::oddName() + "] was running"))
+                << boxes.shown[0].toStdString();
+        }
         EXPECT_TRUE(cancel->requests().empty());
         if (closing) {
             EXPECT_FALSE(window->isVisible());
         }
+        notices.clear();
 
         window.reset();
         client.reset();
@@ -404,6 +443,47 @@ TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice
         publisher.reset();
         PluginLinkState.store(kPluginLinkClosed);
     }
+}
+
+// The plug-in closes while the user still reads the box at the end of a run
+// that finished: the run is not told as one that ended without its notice,
+// and the window closes, the box with it.
+TEST_F(PlayActionTest, ThePluginClosingWhileTheEndBoxIsOpenClosesTheWindowAndTellsNoInterruption)
+{
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    QObject::connect(status.get(), &zmq_utils::ServerStatusThread::pluginClosed, window.get(),
+                     &MainWindow::onPluginClosed, Qt::QueuedConnection);
+    QStringList boxes;
+    bool endBoxWasOpen = false;
+    // The end box is really shown and waits for the user, who does not
+    // answer it; every later box is answered at once.
+    const ScopedModalDialogRunner runner([&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box)
+            boxes << box->text();
+        if (!box || box->text() != "Action execution finished!" || endBoxWasOpen)
+            return int(QDialog::Accepted);
+        endBoxWasOpen = true;
+        publisher->stop(true);
+        // Ends the wait if nothing else does: the test then fails below.
+        QTimer::singleShot(15000, box, [box] { box->done(QMessageBox::Cancel); });
+        return dialog.exec();
+    });
+    window->playAction(actionPath, QString(), true);
+    ASSERT_TRUE(window->scriptRunning());
+    notify([&] { return client->scriptStarted(3, actionPath, "Make Frame"); });
+    QElapsedTimer waited;
+    waited.start();
+    ASSERT_TRUE(client->scriptFinished(3, actionPath, "Make Frame").has_value());
+    EXPECT_TRUE(waitUntil([&] { return endBoxWasOpen && !window->scriptRunning(); }, 20000));
+    EXPECT_LT(waited.elapsed(), 10000) << "the end box kept the window open";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(boxes.join('|').toStdString(), "Action execution finished!");
+    for (const QString& notice : notices)
+        EXPECT_FALSE(notice.contains("while the action")) << notice.toStdString();
+    EXPECT_EQ(notices.last().toStdString(), "Action [Make Frame] finished.<br>");
 }
 
 TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
@@ -422,6 +502,33 @@ TEST_F(PlayActionTest, AFinishedNoticeDuringTheWaitEndsTheRunOnceItStarted)
     EXPECT_TRUE(waitUntil([&] { return !window->scriptRunning(); }));
     EXPECT_EQ(window->progressForm(), nullptr);
     EXPECT_EQ(boxes.texts, QStringList{"Action execution finished!"});
+}
+
+// An earlier run of the same action (which the plug-in numbers alike) that
+// this editor stopped waiting for, and that Play found still going, ends just
+// before the next start: its late finished notice does not end the new run.
+TEST_F(PlayActionTest, ALateFinishedNoticeOfAnEarlierRunDoesNotEndTheNextRun)
+{
+    Boxes boxes;
+    connectPlugin();
+    openWindow();
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort, [this](const QByteArray&) {
+        FakeEditorClient late(*pluginSession);
+        late.scriptFinished(9, actionPath, "Make Frame");
+        return std::optional<QByteArray>("started");
+    });
+    window->playAction(actionPath, QString(), true);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->scriptRunning());
+    EXPECT_NE(window->progressForm(), nullptr);
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+
+    // The new run's own notices end it.
+    notify([&] { return client->scriptStarted(9, actionPath, "Make Frame"); });
+    notify([&] { return client->scriptFinished(9, actionPath, "Make Frame"); });
+    EXPECT_FALSE(window->scriptRunning());
+    EXPECT_EQ(boxes.texts.join('|').toStdString(), "Action execution finished!");
 }
 
 TEST_F(PlayActionTest, ShortcutRunsPlayTheirActionEndWithoutABoxAndAreIgnoredDuringARun)

@@ -12,7 +12,9 @@
 #include "model/parameters/BaseNodeParameter.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
+#include "tests/support/RefusedSaves.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +90,13 @@ TEST_F(RunContextTest, FilesThatCannotRunAreRefusedAndLeaveTheContextReset)
         const char* reason; // a part of loadError()
     } cases[] = {
         {"missing file", "absent.bwf", QByteArray(), "cannot be opened"},
-        {"not JSON", "broken.bwf", "{ this is not", "Not a JSON document"},
-        {"cut in half", "half.bwf", whole.left(whole.size() / 2), "Not a JSON document"},
+        {"not JSON", "broken.bwf", "{ this is not", "not a JSON document at offset 2 (bytes counted from 0): "},
+        {"cut in half", "half.bwf", whole.left(whole.size() / 2), "not a JSON document at offset "},
+        // In the plug-in's words, counted as it counts (its run test reads
+        // the same bytes).
+        {"empty file", "empty.bwf", QByteArray(""), "the file is empty"},
+        {"damaged JSON", "damaged.bwf", "{ \"info\": ",
+         "not a JSON document at offset 10 (bytes counted from 0): Invalid value."},
         {"no Start node", "nostart.bwf", action("x", "", R"("algorithm": {"nodes": [{"id": 4, "name": "Branch"}]})"),
          "no Start node"},
         // A ".BWB" name is read as the binary form, whatever it holds.
@@ -234,7 +241,7 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
     EXPECT_EQ(ActionCaptionCodec::readProblem(path), QString());
     const QByteArray bytes = action("Cut", kCount);
     const QString cut = write("cut.bwf", bytes.left(bytes.size() - 10));
-    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("Not a JSON document"))
+    EXPECT_TRUE(ActionCaptionCodec::readProblem(cut).startsWith("not a JSON document"))
         << ActionCaptionCodec::readProblem(cut).toStdString();
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";
@@ -300,5 +307,27 @@ TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), QString()) << "without the file classes every file reads";
 }
+
+class CaptionRefusedSave : public RunContextTest, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(CaptionRefusedSave, KeepsTheFileWithItsOldCaptionAndSaysWhy)
+{
+    installActionFileCaptions();
+    const QString path = write("named.bwf", action("Stored caption", kCount));
+    const QByteArray old = fileBytes(path);
+    const QString caption(std::max(1, GetParam().minimumBytes - int(old.size())), QLatin1Char('c'));
+    QString reason;
+    const bool written =
+        underFileSizeLimit(GetParam().limit, [&] { return ActionCaptionCodec::writeCaption(path, caption, &reason); });
+    ActionCaptionCodec::uninstall();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason.toStdString(), FileSizeLimit::reason());
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(folderEntries(m_dir.path()), QStringList{"named.bwf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CaptionRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 } // namespace

@@ -11,12 +11,16 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -567,3 +571,34 @@ TEST(SceneDrops, DroppedNodeTypesParametersAndVariablesMakeTheirNodes)
 }
 
 } // namespace
+
+// A run's output line names a node by caption and id ("Tag" (node 5)); two
+// nodes of one type in an opened action are told apart by their tool tips,
+// which say the same words.
+TEST(GraphSceneToolTips, ANodesToolTipNamesItAsTheOutputWindowDoes)
+{
+    SceneEditor editor;
+    const QJsonObject graph = QJsonDocument::fromJson(R"({"nodes": [
+        {"name": "StartNode", "id": 1}, {"name": "TestTagCommand", "id": 2},
+        {"name": "TestTagCommand", "id": 5}], "connections": []})")
+                                  .object();
+    ASSERT_TRUE(editor.model->loadFromJson(graph, {})) << editor.model->loadError().toStdString();
+    for (const NodeId id : {NodeId(2), NodeId(5)}) {
+        NodeGraphicsObject* node = editor.scene->nodeGraphicsObject(id);
+        ASSERT_NE(node, nullptr) << id;
+        // The pointer rests on the caption.
+        const QPointF at(12, node->captionHeight() / 2.0);
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        enter.setPos(at);
+        enter.setScenePos(node->mapToScene(at));
+        editor.scene->sendEvent(node, &enter);
+        const QString shown = QTextDocumentFragment::fromHtml(node->toolTip()).toPlainText();
+        const QString caption = editor.model->nodeModel(id)->caption();
+        ASSERT_FALSE(caption.isEmpty());
+        EXPECT_TRUE(shown.startsWith(QChar(0x2139))) << shown.toStdString() << ": the node's help comes first";
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("The Output Window names it \"%1\" (node %2).").arg(caption).arg(id)))
+            << shown.toStdString();
+        QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+        editor.scene->sendEvent(node, &leave);
+    }
+}

@@ -66,6 +66,32 @@ TEST(SingleInstance, SecondClaimRaisesTheFirst)
     EXPECT_TRUE(window.isVisible());
 }
 
+// The look that a start script takes before it starts anything: it raises a
+// running instance, and where none runs it leaves nothing listening.
+TEST(SingleInstance, RaiseRunningOnlyAsksAndNeverListens)
+{
+    const QString name = uniqueName();
+    SingleInstance look(name);
+    EXPECT_FALSE(look.raiseRunning());
+    QLocalSocket client;
+    client.connectToServer(name);
+    EXPECT_FALSE(client.waitForConnected(300)) << "the look left a server behind";
+    EXPECT_FALSE(look.server().isListening());
+
+    SingleInstance first(name);
+    ASSERT_EQ(first.claim(), SingleInstance::Outcome::Listening);
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+    SingleInstance again(name);
+    EXPECT_TRUE(again.raiseRunning());
+    QElapsedTimer timer;
+    timer.start();
+    while (raised == 0 && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(again.server().isListening());
+}
+
 TEST(SingleInstance, OnlyTheExactWordRaisesAndEveryClientIsDropped)
 {
     const QString name = uniqueName();

@@ -37,12 +37,15 @@
 #include <QPainter>
 #include <QImage>
 #include <QJsonDocument>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <system_error>
+
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 using QtNodes::NodeId;
 
@@ -241,36 +244,50 @@ TEST_F(EditorDocument, AnOldBinaryActionOpensAndIsSavedAsJsonUnderAnotherName)
     EXPECT_EQ(QSettings().value("main/LastFileDir").toString(), QDir(folder.path()).absolutePath());
 }
 
-TEST_F(EditorDocument, AFailedWriteLeavesTheOldFileWhole)
+class EditorDocumentRefusedSave : public EditorDocument, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(EditorDocumentRefusedSave, KeepsTheOldFileAndSaysWhy)
 {
     const QString target = path("kept.bwf");
     auto window = makeWindow();
     window->newDocument();
-    for (int i = 0; i < 40; ++i)
-        addLoop(*window, QPointF(i * 10, 0));
+    // Grown until its file holds the bytes the case asks for.
+    const QString measure = path("measure.bwf");
+    for (int i = 0; !QFile::exists(measure) || QFileInfo(measure).size() < GetParam().minimumBytes; i += 20) {
+        for (int j = i; j < i + 20; ++j)
+            addLoop(*window, QPointF(j * 10, 0));
+        ASSERT_TRUE(window->saveToFile(measure));
+    }
+    QFile::remove(measure);
+    addLoop(*window, QPointF(-100, 0));
     writeAll(target, "the old action");
 
-    // The disk fills up half-way through the write.
-    struct rlimit previous
-    {
-    };
-    getrlimit(RLIMIT_FSIZE, &previous);
-    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = previous;
-    small.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = window->saveToFile(target);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(underFileSizeLimit(GetParam().limit, [&] { return window->saveToFile(target); }));
     EXPECT_EQ(readAll(target), QByteArray("the old action"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.bwf"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"kept.bwf"});
+    ASSERT_EQ(prompts->errors.size(), 1);
+    EXPECT_TRUE(prompts->errors[0].contains(QDir::toNativeSeparators(target))) << prompts->errors[0].toStdString();
+    EXPECT_EQ(prompts->details[0].toStdString(), FileSizeLimit::reason());
+    EXPECT_FALSE(window->undoStack().isClean());
+}
 
+INSTANTIATE_TEST_SUITE_P(Sizes, EditorDocumentRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
+
+TEST_F(EditorDocument, AFailedWriteLeavesTheOldFileWhole)
+{
+    auto window = makeWindow();
+    window->newDocument();
+    addLoop(*window, QPointF(0, 0));
     // No folder to write into, and a folder in the file's place.
     QDir(folder.path()).mkdir("taken.bwf");
+    writeAll(path("taken.bwf/inside"), "kept");
     for (const QString& bad : {path("missing/a.bwf"), path("taken.bwf")})
         EXPECT_FALSE(window->saveToFile(bad)) << bad.toStdString();
-    EXPECT_EQ(prompts->errors.size(), 3);
+    EXPECT_EQ(prompts->details, (QStringList{QString::fromStdString(std::generic_category().message(ENOENT)),
+                                             QString::fromStdString(std::generic_category().message(EISDIR))}));
+    EXPECT_EQ(readAll(path("taken.bwf/inside")), QByteArray("kept"));
     EXPECT_FALSE(window->undoStack().isClean());
 }
 

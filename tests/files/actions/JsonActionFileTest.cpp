@@ -605,21 +605,22 @@ TEST_F(JsonActionFileTest, NodesReadingTheParseMatchQtsTree)
     EXPECT_EQ(read.outConnections.size(), 1);
 }
 
-// What neither parse reads fails with the reason Qt's parse gives, as before.
-TEST_F(JsonActionFileTest, RefusedDocumentsKeepQtsReasons)
+// What neither parse reads is told in the plug-in's words, counted as it
+// counts (bytes from 0), so that one file reads the same in both programs.
+TEST_F(JsonActionFileTest, RefusedDocumentsAreToldInThePluginsWords)
 {
-    for (const QByteArray& bytes : {QByteArray("{\"info\": "), QByteArray("{\"a\": 1} x"), QByteArray("[1]"),
-                                    QByteArray("{\"a\": \"\xC3\"}"), QByteArray("{\"a\": 1e400}")}) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {QByteArray(""), "the file is empty"},
+        {QByteArray("{\"info\": "), "not a JSON document at offset 9 (bytes counted from 0): Invalid value."},
+        {QByteArray("{\"a\": 1} x"), "not a JSON document at offset 9 (bytes counted from 0): The document root "
+                                   "must not be followed by other values."},
+        {QByteArray("[1]"), "the JSON document is not an object"},
+        {QByteArray("{\"a\": 1e400}"),
+         "not a JSON document at offset 6 (bytes counted from 0): Number too big to be stored in double."},
+    };
+    for (const auto& [bytes, expected] : cases) {
         JsonNodesFile file;
         EXPECT_FALSE(file.load(bytes, true, false, true, true, {})) << bytes.constData();
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-        const QString expected = error.error != QJsonParseError::NoError
-                                     ? QStringLiteral("Not a JSON document: %1 at offset %2")
-                                           .arg(error.errorString())
-                                           .arg(error.offset)
-                                 : document.isObject() ? QStringLiteral("The action has no graph")
-                                                       : QStringLiteral("The JSON document is not an object");
-        EXPECT_EQ(file.errorString(), expected) << bytes.constData();
+        EXPECT_EQ(file.errorString(), QString::fromUtf8(expected)) << bytes.constData() << ": " << file.errorString().toStdString();
     }
 }

@@ -17,6 +17,9 @@
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
+#include "tests/support/RefusedSaves.h"
+
+#include <QFileInfo>
 
 namespace libraryCollectionTest {
 
@@ -77,6 +80,15 @@ protected:
         for (qsizetype i = 0; i < registry->librariesCount(); ++i)
             captions << registry->libraryCaption(i);
         return captions.join(',');
+    }
+
+    // "libs.cfg" lists id-x and "AUTOIMPORT/" brings id-y; the list's bytes.
+    QByteArray listOneWithAnotherToImport()
+    {
+        writeFile(folder + "listed.bnl", libraryBytes("id-x", "Listed", {node("A", "a")}));
+        writeConfig({{"listed.bnl", "Listed"}});
+        writeFile(folder + LibraryCollection::kAutoImportFolder + "other.bnl", libraryBytes("id-y", "Other", {}));
+        return fileBytes(folder + "libs.cfg");
     }
 
     QTemporaryDir dir;
@@ -336,6 +348,93 @@ TEST_F(LibraryCollectionTest, ExportedLibraryImportsBackAsTheSameId)
     EXPECT_FALSE(collection.importLibraryFile(exported, unnamed, -1, 0));
 }
 
+class LibraryRefusedSave : public LibraryCollectionTest, public testing::WithParamInterface<RefusedSave>
+{
+protected:
+    // Runs the save while the kernel refuses writes beyond the case's limit.
+    template <typename Save>
+    auto refused(Save save)
+    {
+        return underFileSizeLimit(GetParam().limit, save);
+    }
+    QString padding() const { return QString(GetParam().minimumBytes, QLatin1Char('d')); }
+    std::string reason() const { return FileSizeLimit::reason(); }
+};
+
+TEST_P(LibraryRefusedSave, ALibraryFileKeepsItsOldBytesAndStaysModified)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N1", "One")}));
+    writeConfig({{"a.bnl", "A"}});
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    const QByteArray oldLibrary = fileBytes(folder + "a.bnl");
+    const QByteArray oldList = fileBytes(folder + "libs.cfg");
+    const QSharedPointer<Library> library = collection.libraries.value("id-a");
+    library->setDescription(padding());
+
+    QString problems;
+    EXPECT_FALSE(refused([&] { return collection.saveLibraries(&problems); }));
+    EXPECT_TRUE(problems.startsWith(QStringLiteral("A (a.bnl): %1").arg(QString::fromStdString(reason()))))
+        << problems.toStdString();
+    EXPECT_EQ(fileBytes(folder + "a.bnl"), oldLibrary);
+    EXPECT_TRUE(library->modified);
+    EXPECT_EQ(fileBytes(folder + "libs.cfg"), oldList);
+    EXPECT_EQ(folderEntries(folder), (QStringList{"a.bnl", "libs.cfg"}));
+    // The next save writes what the refused one could not.
+    ASSERT_TRUE(collection.saveLibraries());
+    EXPECT_FALSE(library->modified);
+}
+
+TEST_P(LibraryRefusedSave, TheListKeepsItsOldBytes)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N1", "One")}));
+    writeConfig({{"a.bnl", "A"}});
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    const QByteArray oldList = fileBytes(folder + "libs.cfg");
+    // Listed entries whose files are away: only the list grows.
+    for (int i = 0; librariesConfigDocument({}).size() + i * 60 < GetParam().minimumBytes; ++i)
+        collection.unreadable.append({QStringLiteral("away-%1.bnl").arg(i), QStringLiteral("Away %1").arg(i),
+                                      QStringLiteral("missing"), 1});
+
+    QString problems;
+    EXPECT_FALSE(refused([&] { return collection.saveLibraries(&problems); }));
+    EXPECT_EQ(problems.toStdString(), "libs.cfg: " + reason());
+    EXPECT_EQ(fileBytes(folder + "libs.cfg"), oldList);
+    EXPECT_EQ(folderEntries(folder), (QStringList{"a.bnl", "libs.cfg"}));
+}
+
+TEST_P(LibraryRefusedSave, AnExportKeepsTheOldFileAndAnImportLeavesNothing)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N1", "One")}));
+    writeConfig({{"a.bnl", "A"}});
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    collection.libraries.value("id-a")->setDescription(padding());
+
+    const QString exported = dir.path() + "/export.bnl";
+    writeFile(exported, "an older export");
+    QString why;
+    EXPECT_FALSE(refused([&] { return collection.exportLibrary("id-a", "A", exported, &why); }));
+    EXPECT_EQ(why.toStdString(), reason());
+    EXPECT_EQ(fileBytes(exported), QByteArray("an older export"));
+
+    // A library to import that is as large as the case.
+    LibraryFileHeader header;
+    header.id = QStringLiteral("id-big");
+    header.name = QStringLiteral("Big");
+    header.description = padding();
+    const QString incoming = dir.path() + "/incoming.bnl";
+    writeFile(incoming, libraryfile::write(header, {node("B", "b")}));
+    int unnamed = 1;
+    EXPECT_FALSE(refused([&] { return collection.importLibraryFile(incoming, unnamed, -1, 0); }));
+    EXPECT_FALSE(collection.libraries.contains("id-big"));
+    EXPECT_EQ(folderEntries(folder), (QStringList{"a.bnl", "libs.cfg"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LibraryRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
+
 TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
 {
     // The real tool moves the files into the import folder of the editor's
@@ -370,6 +469,113 @@ TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
     EXPECT_TRUE(BrindlewickRegistry::instance()->libraryNode("id-x", "Extra"));
     EXPECT_TRUE(collection.libraries.contains("id-y"));
     EXPECT_TRUE(librariesModified());
+
+    // The program quits without any other save; the next start lists both.
+    LibraryCollection nextStart;
+    setLibrariesModified(true);
+    nextStart.loadLibraries();
+    EXPECT_EQ(nextStart.rows, collection.rows);
+    ASSERT_TRUE(nextStart.libraries.contains("id-y"));
+    EXPECT_TRUE(nextStart.libraries.value("id-x")->findNode("Extra"));
+    EXPECT_EQ(nextStart.libraries.value("id-x")->findNode("Shared")->caption, QStringLiteral("new"));
+}
+
+TEST_F(LibraryCollectionTest, AnAutoImportWhoseListCannotBeWrittenStaysForTheNextStart)
+{
+    const QByteArray oldList = listOneWithAnotherToImport();
+    {
+        FileSizeLimit limit(oldList.size() + 10);
+        ASSERT_TRUE(limit.active());
+        LibraryCollection collection(folder);
+        collection.loadLibraries();
+        EXPECT_TRUE(collection.libraries.contains("id-y"));
+    }
+    EXPECT_EQ(fileBytes(folder + "libs.cfg"), oldList);
+    EXPECT_TRUE(QFileInfo::exists(folder + LibraryCollection::kAutoImportFolder + "other.bnl"));
+
+    // The next start imports it again and lists it.
+    LibraryCollection nextStart(folder);
+    setLibrariesModified(true);
+    nextStart.loadLibraries();
+    EXPECT_FALSE(QFileInfo::exists(folder + LibraryCollection::kAutoImportFolder));
+    LibraryCollection third(folder);
+    setLibrariesModified(true);
+    third.loadLibraries();
+    EXPECT_EQ(third.rows, (QStringList{"id-x", "id-y"}));
+}
+
+TEST_F(LibraryCollectionTest, AReadOnlyCollectionSavesNothingAndLeavesTheAutoImport)
+{
+    const QByteArray oldList = listOneWithAnotherToImport();
+    LibraryCollection collection(folder);
+    collection.setReadOnly(true);
+    collection.loadLibraries();
+    EXPECT_EQ(collection.rows, QStringList{"id-x"});
+    collection.libraries.value("id-x")->setName("Renamed");
+    QString problems;
+    EXPECT_FALSE(collection.saveLibraries(&problems));
+    EXPECT_TRUE(problems.contains("another Brindlewick")) << problems.toStdString();
+    EXPECT_EQ(fileBytes(folder + "libs.cfg"), oldList);
+    EXPECT_TRUE(QFileInfo::exists(folder + LibraryCollection::kAutoImportFolder + "other.bnl"));
+}
+
+TEST_F(LibraryCollectionTest, ADamagedListIsKeptSaidOnceAndWhatCanBeReadIsListed)
+{
+    const LibraryConfigEntries listed{{"a.bnl", "First"}, {"b.bnl", "Second"}, {"c.bnl", "Third"}};
+    const QByteArray whole = librariesConfigDocument(listed);
+    // Cut inside the third element: the first two are whole.
+    const QByteArray cut = whole.left(whole.indexOf("Third"));
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList rows;
+        QStringList names;
+        int salvaged;
+        int found;
+    } cases[] = {
+        {"cut", cut, {"id-a", "id-b", "id-c"}, {"First", "Second", "C"}, 2, 1},
+        {"junk", QByteArrayLiteral("\x00\xff{\"Libraries\": 7 garbage"), {"id-a", "id-b", "id-c"}, {"A", "B", "C"}, 0, 3},
+        {"empty", QByteArray(), {"id-a", "id-b", "id-c"}, {"A", "B", "C"}, 0, 3},
+        {"not an object", QByteArray("[1, 2]"), {"id-a", "id-b", "id-c"}, {"A", "B", "C"}, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("NA", "a")}));
+        writeFile(folder + "b.bnl", libraryBytes("id-b", "B", {}));
+        writeFile(folder + "c.bnl", libraryBytes("id-c", "C", {}));
+        // Not a library: never listed.
+        writeFile(folder + "d.bnl", QByteArray("BWLIX"));
+        writeFile(folder + "libs.cfg", c.bytes);
+        setLibrariesModified(true);
+
+        LibraryCollection collection(folder);
+        collection.loadLibraries();
+        ASSERT_TRUE(collection.damagedList.damaged);
+        EXPECT_EQ(collection.damagedList.salvaged, c.salvaged);
+        EXPECT_EQ(collection.damagedList.found, c.found);
+        ASSERT_FALSE(collection.damagedList.copy.isEmpty());
+        EXPECT_TRUE(QFileInfo(collection.damagedList.copy).fileName().startsWith("libs.cfg.damaged-"));
+        EXPECT_EQ(fileBytes(collection.damagedList.copy), c.bytes);
+        EXPECT_EQ(collection.rows, c.rows);
+        QStringList names;
+        for (const QString& id : collection.rows)
+            names << collection.libraries.value(id)->name;
+        EXPECT_EQ(names, c.names);
+        EXPECT_TRUE(collection.unreadable.isEmpty());
+        EXPECT_TRUE(BrindlewickRegistry::instance()->libraryNode("id-a", "NA"));
+
+        // The list was written anew: the next start reads it whole and says
+        // nothing, and the copy stays.
+        LibraryCollection nextStart(folder);
+        setLibrariesModified(true);
+        nextStart.loadLibraries();
+        EXPECT_FALSE(nextStart.damagedList.damaged);
+        EXPECT_EQ(nextStart.rows, c.rows);
+        EXPECT_TRUE(QFileInfo::exists(collection.damagedList.copy));
+    }
 }
 
 namespace {

@@ -14,6 +14,8 @@
 #include "link/curve/LinkPorts.h"
 #include "tests/link/peer/FakePluginPeer.h"
 #include "tests/link/support/LinkTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/RefusedSaves.h"
 
 using linktest::FakeReplyServer;
 using linktest::PeerRequest;
@@ -251,6 +253,53 @@ TEST_F(PhotoshopInfoTest, ADamagedCacheIsIgnoredAndReplacedKeepingOtherMembers)
                                               return true;
                                           }));
 }
+
+namespace {
+
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+} // namespace
+
+class PhotoshopInfoRefusedSave : public testing::TestWithParam<RefusedSave>
+{};
+
+TEST_P(PhotoshopInfoRefusedSave, KeepsTheOldCacheAndSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CachedPhotoshopInfo.json");
+    ASSERT_TRUE(writeCachedPhotoshopInfo(path, "patterns", [](QJsonValue& value) {
+        value = QJsonArray{"Dots"};
+        return true;
+    }));
+    const QByteArray old = fileBytes(path);
+    QJsonArray fonts;
+    while (QJsonDocument(fonts).toJson().size() < GetParam().minimumBytes)
+        for (int i = 0; i < 100; ++i)
+            fonts.append(QStringLiteral("Font family %1").arg(fonts.size()));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    const bool written = underFileSizeLimit(GetParam().limit, [&] {
+        return writeCachedPhotoshopInfo(path, "fonts", [&](QJsonValue& value) {
+            value = fonts;
+            return true;
+        });
+    });
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileBytes(path), old);
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"CachedPhotoshopInfo.json"});
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings[0].contains(QString::fromStdString(FileSizeLimit::reason()))) << g_warnings[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhotoshopInfoRefusedSave, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 TEST_F(PhotoshopInfoTest, APeerWithoutTheKeysGetsNoRequestAndTheCacheIsUsed)
 {

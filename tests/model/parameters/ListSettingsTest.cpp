@@ -111,12 +111,16 @@ INSTANTIATE_TEST_SUITE_P(Values102030, ListRunValue,
                                            RunValueCase{7, 30}, RunValueCase{-3, 10}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST(ListSettings, ListWithoutOptionsReadsMinusOne)
+// A list without options is one the image editor fills when the node runs
+// (contours, patterns): its option is a position in that list, handed on as
+// it is for the command to clamp; a new node's is -1, the first item.
+TEST(ListSettings, ListWithoutOptionsReadsTheOptionAsAPosition)
 {
     ListNodeParameterSettings s;
     s.setItems({kSeparator});
-    EXPECT_EQ(s.valueOfOption(0), -1);
     EXPECT_EQ(s.defaultOption(), -1);
+    for (const int option : {-1, 0, 2, 99})
+        EXPECT_EQ(s.valueOfOption(option), option);
 }
 
 TEST(ListSettings, DefaultOptionIsFirstMarkedElseLast)

@@ -201,6 +201,33 @@ TEST_F(HostTest, PlayWrittenPlaysWhatWasWrittenAndTheNodeHearsThePlayOnce)
     expectNoLeaks();
 }
 
+// A refused read of an input inside either guard (a value a query could not
+// get) is no fault of the builder: it goes on to the node's model, nothing is
+// reported to the node and nothing is played.
+TEST_F(HostTest, AnInputRefusedInsideAGuardGoesOnUnreported)
+{
+    openPlainDocument();
+    const auto refusedInput = [](DescriptorWriter&) {
+        throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
+    };
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "the whole builder" : "the writing");
+        RecordingNode node;
+        try {
+            if (whole)
+                PlayWritten<BuilderGuard::Whole>(kEventCrop, kDialogSilent, &node, refusedInput);
+            else
+                PlayWritten<BuilderGuard::Writing>(kEventCrop, kDialogSilent, &node, refusedInput);
+            ADD_FAILURE() << "the refusal stopped in the guard";
+        } catch (const ValueRefused& refused) {
+            EXPECT_EQ(refused.error(), -30001);
+        }
+        EXPECT_TRUE(node.reports().empty());
+    }
+    EXPECT_TRUE(host->plays().empty());
+    expectNoLeaks();
+}
+
 // The editor: the making of the descriptor throws; the guard decides whether
 // the exception reaches the caller or the node.
 TEST_F(NoHostTest, TheGuardOfPlayWrittenReachesAsFarAsItsFamilySays)

@@ -121,9 +121,11 @@ TEST_F(HistoryBuilders, TheSnapshotCountStopsAtTheFirstAutomaticState)
     // Only the count and the first state were read.
     EXPECT_EQ(host->callCount(HostCall::ControlGet), 2);
 
-    // Without history the count cannot be read: its error, the count unchanged.
+    // Without history (every document the host makes has one; this one's is
+    // taken away) the count cannot be read: its error, the count unchanged.
     host->documents() = HostDocumentModel();
     load(R"({"documents": [{"name": "Plain"}]})");
+    host->documents().active()->history.reset();
     count = 5;
     EXPECT_NE(PsGetSnapshotCount(count), noErr);
     EXPECT_EQ(count, 5);

@@ -536,7 +536,9 @@ TEST_F(LayerEffects, ReadsRefuseValuesOfAnotherTypeOrClass)
     EXPECT_EQ(o.readFromLayer(9), kErrBWer) << "a contour without a name";
 }
 
-// The switches and the counter over the three layers' styles.
+// The switches and the counter over the three layers' styles. A copy the
+// layer answered without is not found, with no error; a layer that does not
+// answer, or an effect number outside the list, is an error.
 TEST_F(LayerEffects, StateAndCountFindCopiesByNumber)
 {
     struct Case
@@ -546,28 +548,35 @@ TEST_F(LayerEffects, StateAndCountFindCopiesByNumber)
         std::int32_t effect;
         std::int32_t copy;
         bool found;
+        OSErr findResult;
         std::uint32_t count;
         OSErr countResult;
     };
     const std::uint32_t untouched = 77;
     const Case cases[] = {
-        {"list copy 2", LayerTarget::byIndex(3), 9, 2, true, 2, noErr},
-        {"list copy 3", LayerTarget::byIndex(3), 9, 3, false, 2, noErr},
-        {"list copy 0", LayerTarget::byIndex(3), 9, 0, false, 2, noErr},
-        {"single shadow copy 1", LayerTarget::byName("Single"), 9, 1, true, 1, noErr},
-        {"single shadow copy 2", LayerTarget::byName("Single"), 9, 2, false, 1, noErr},
-        {"satin copy 2", LayerTarget::byIdentifier(2), 4, 2, false, 1, noErr},
-        {"an absent effect", LayerTarget::byIdentifier(2), 1, 1, false, 0, noErr},
-        {"pattern overlay by its text id", LayerTarget::current(), 7, 1, true, 1, noErr},
-        {"a layer without effects", LayerTarget::byIndex(1), 9, 1, false, untouched, noErr},
-        {"a number outside the list", LayerTarget::byIndex(3), 10, 1, false, untouched, kErrBWer},
-        {"no such layer", LayerTarget::byName("Nobody"), 0, 1, false, untouched, kHostErrNoSuchElement},
+        {"list copy 2", LayerTarget::byIndex(3), 9, 2, true, noErr, 2, noErr},
+        {"list copy 3", LayerTarget::byIndex(3), 9, 3, false, noErr, 2, noErr},
+        {"list copy 0", LayerTarget::byIndex(3), 9, 0, false, noErr, 2, noErr},
+        {"single shadow copy 1", LayerTarget::byName("Single"), 9, 1, true, noErr, 1, noErr},
+        {"single shadow copy 2", LayerTarget::byName("Single"), 9, 2, false, noErr, 1, noErr},
+        {"satin copy 2", LayerTarget::byIdentifier(2), 4, 2, false, noErr, 1, noErr},
+        {"an absent effect", LayerTarget::byIdentifier(2), 1, 1, false, noErr, 0, noErr},
+        {"pattern overlay by its text id", LayerTarget::current(), 7, 1, true, noErr, 1, noErr},
+        {"a layer without effects", LayerTarget::byIndex(1), 9, 1, false, noErr, untouched, noErr},
+        {"a number outside the list", LayerTarget::byIndex(3), 10, 1, false, kErrBWer, untouched, kErrBWer},
+        {"no such layer", LayerTarget::byName("Nobody"), 0, 1, false, kHostErrNoSuchElement, untouched,
+         kHostErrNoSuchElement},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Auto_PIActionDescriptor copy(false);
         EXPECT_EQ(PsGetLayerEffectState(c.target, c.effect, c.copy, copy), c.found);
         EXPECT_EQ(copy.get() != nullptr, c.found);
+        Auto_PIActionDescriptor found(false);
+        bool isFound = !c.found;
+        EXPECT_EQ(PsFindLayerEffectCopy(c.target, c.effect, c.copy, found, isFound), c.findResult);
+        EXPECT_EQ(isFound, c.found);
+        EXPECT_EQ(found.get() != nullptr, c.found);
         std::uint32_t count = untouched;
         EXPECT_EQ(PsGetLayerEffectCount(c.target, c.effect, count), c.countResult);
         EXPECT_EQ(count, c.count);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/core/FailureReasonSink.h"
 #include "photoshop/save/SaveBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/HostSaving.h"
@@ -256,6 +257,82 @@ TEST(BackupPath, IsUsableOnlyInTheTargetsFolderAndWhenFree)
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsUsableBackupPath(c.target, c.backup), c.usable) << c.target << " -> " << c.backup;
+}
+
+// A node that also hears why its command failed.
+class ReasonNode : public RecordingNode, public FailureReasonSink
+{
+public:
+    void reportFailureReason(const std::string& reason) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_reasons.push_back(reason);
+    }
+    std::vector<std::string> reasons() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reasons;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_reasons;
+};
+
+// A save that fails says why where the image editor or the builder knows,
+// naming the folder of the file, so that a user knows where to look; the
+// image editor's own words come back with its error on every road a play
+// takes, and a failure it gave no words for has none.
+TEST_F(GuardedSave, AFailedSaveTellsItsReasonNamingTheFolder)
+{
+    const std::string missing = folder.file("no such folder");
+    const std::string notAFolder = folder.file("plain file");
+    ScratchFolder::write(notAFolder, "text\n");
+    const std::string inFolder = " in the folder \"" + folder.path().string() + "\"";
+    const struct
+    {
+        const char* name;
+        const char* saving;
+        std::string path;
+        bool overwrite;
+        bool withNamer;
+        OSErr report;
+        std::string reason; // empty: none told
+    } cases[] = {
+        {"into a folder that does not exist", R"({"outcome": "write"})", missing + "/a.png", false, true,
+         kHostErrSaveFailed, "the folder \"" + missing + "\" does not exist"},
+        {"into a file taken for a folder", R"({"outcome": "write"})", notAFolder + "/a.png", true, true,
+         kHostErrSaveFailed, "\"" + notAFolder + "\" is not a folder"},
+        {"over a file with no backup name", R"({"outcome": "write"})", target, true, false, kErrBWer,
+         "nothing was saved: the file \"a.png\"" + inFolder +
+             " could not be kept aside, as no backup name was found"},
+        {"reported done without a file", R"({"outcome": "nothing"})", target, true, true, kErrBWer,
+         "the save wrote no file: the file \"a.png\"" + inFolder + " was put back as it was"},
+        {"a failure the image editor gives no words for", R"({"outcome": "fail", "error": -4321})", target, true,
+         true, -4321, ""},
+    };
+    for (const bool asynchronous : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (asynchronous ? " (asynchronous)" : " (synchronous)"));
+            ScratchFolder::write(target, kOriginal);
+            host->documents() = HostDocumentModel();
+            host->application().saving = HostSaving();
+            load(c.saving);
+            playAsynchronously = asynchronous;
+            host->setAsyncMode(AsyncMode::HostThread);
+            BackupNames names;
+            ReasonNode node;
+            SaveToPNG(false, c.path, false, c.overwrite, 2, false, &node,
+                      c.withNamer ? names.namer() : BackupNamer([](const std::string&) { return std::string(); }));
+            ASSERT_TRUE(node.waitForReports(1));
+            EXPECT_TRUE(host->waitUntilIdle(2000));
+            EXPECT_EQ(node.reports(), std::vector<OSErr>{c.report});
+            EXPECT_EQ(node.reasons(), c.reason.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.reason});
+        }
+    }
+    playAsynchronously = false;
+    expectNoLeaks();
 }
 
 } // namespace guardedSaveTest

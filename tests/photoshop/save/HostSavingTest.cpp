@@ -8,8 +8,11 @@
 #include "platform/memhost/HostDescriptorText.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/HostSaving.h"
+#include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 #include "tests/photoshop/save/ScratchFolder.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace hostSavingTest {
 
@@ -84,6 +87,40 @@ TEST_F(HostTest, SaveFailsWithoutADocumentAFileOrAWritableFolder)
     EXPECT_EQ(host->eventHandler(kEventSave)(*host, nullptr, result), kHostErrBadParameter);
     EXPECT_TRUE(host->application().saving.saved.empty());
 }
+
+// A disk that refuses the host's writes: the save fails with the fixture's
+// error and the file keeps what it held.
+class HostSavingRefused : public HostTest, public testing::WithParamInterface<RefusedSave>
+{};
+
+TEST_P(HostSavingRefused, KeepsTheOldFileAndFails)
+{
+    ScratchFolder folder;
+    const std::string name(std::size_t(GetParam().minimumBytes), 'P');
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": ")" + name + R"("}], "saving": {"error": -77}})",
+                                error))
+        << error;
+    const std::string psd = folder.file("Poster.psd");
+    ScratchFolder::write(psd, "the old poster");
+    // The host's own 'save' over the file (a guarded save would have moved
+    // the file aside first).
+    HostDescriptor descriptor;
+    descriptor.put(kKeyIn, HostValue::alias(utf8ToUtf16(psd), false));
+    HostDescriptor reply;
+    EXPECT_EQ(underFileSizeLimit(GetParam().limit,
+                                 [&] { return host->eventHandler(kEventSave)(*host, &descriptor, reply); }),
+              -77);
+    EXPECT_EQ(ScratchFolder::read(psd), "the old poster");
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"Poster.psd"});
+    EXPECT_FALSE(host->documents().active()->filePath.has_value());
+    // With room on the disk the same save writes the file.
+    EXPECT_EQ(host->eventHandler(kEventSave)(*host, &descriptor, reply), noErr);
+    EXPECT_EQ(ScratchFolder::read(psd), "pshost saved " + name + " as 'own file'\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HostSavingRefused, testing::ValuesIn(kRefusedSaves),
+                         [](const auto& info) { return refusedSaveName(info.param); });
 
 TEST(HostSavingFixture, ReadsTheOutcomeTheErrorAndTheCancelSwitch)
 {

@@ -173,6 +173,47 @@ TEST(MemHostGet, AnswersPropertiesOfLayersByEveryForm)
     EXPECT_EQ(host.get(r, answer), kHostErrNoSuchElement);
 }
 
+// A layer answers "layerKind" as the image editor does also when nothing
+// gave it one: a pixel layer (the background too) 1, a group's start 7 and
+// its end marker 13; a kind given is answered as it is.
+TEST(MemHostGet, AnswersTheKindOfEveryLayer)
+{
+    MemHost host;
+    HostDocument& doc = host.documents().addDocument(u"Doc");
+    const std::int32_t background = doc.addBackground();
+    const std::int32_t pixels = doc.addLayer(u"Pixels");
+    doc.beginGroup(u"Group");
+    doc.endGroup();
+    const std::int32_t text = doc.addLayer(u"Text");
+    const DescriptorKeyID kind = host.stringId("layerKind");
+    doc.layerById(text)->extra.put(kind, HostValue::integer32(3));
+    std::int32_t groupStart = 0, groupEnd = 0;
+    for (const HostLayer& layer : doc.layers) {
+        if (layer.section == LayerSection::GroupStart)
+            groupStart = layer.id;
+        if (layer.section == LayerSection::GroupEnd)
+            groupEnd = layer.id;
+    }
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {background, 1}, {pixels, 1}, {groupStart, 7}, {groupEnd, 13}, {text, 3}};
+    for (const auto& [id, expected] : cases) {
+        ReferenceElement property;
+        property.desiredClass = fourCharCode("Prpr");
+        property.form = kFormProperty;
+        property.property = kind;
+        ReferenceElement layer;
+        layer.desiredClass = fourCharCode("Lyr ");
+        layer.form = kFormIdentifier;
+        layer.identifier = static_cast<std::uint32_t>(id);
+        HostReference r;
+        r.elements = {property, layer};
+        HostDescriptor answer;
+        ASSERT_EQ(host.get(r, answer), noErr) << id;
+        ASSERT_NE(answer.find(kind), nullptr) << id;
+        EXPECT_EQ(answer.find(kind)->integer, expected) << id;
+    }
+}
+
 TEST(MemHostFaults, FailTheNthMatchingCallOnly)
 {
     MemHost host;

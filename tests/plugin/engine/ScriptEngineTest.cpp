@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "catalogue/core/PullDepth.h"
+#include "platform/memhost/HostFailureText.h"
 #include "plugin/engine/RunReport.h"
 #include "plugin/model/flow/GetValueNodeModel.h"
 #include "tests/plugin/engine/EngineTestFixture.h"
@@ -110,6 +111,55 @@ TEST_F(EngineTest, StopWhileACommandPlaysLetsItCompleteThenRunsNoFurtherNode)
     EXPECT_TRUE(host->plays().at(0).executed);
     EXPECT_EQ(host->cancelledCount(), 0);
     EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
+}
+
+// The editor is told "started" before the run begins on its own thread: a
+// stop or cancel in between is the announced run's, and is not lost; one
+// that came before the announcement, or a run the editor was not told of,
+// is not stopped by it.
+TEST_F(EngineTest, AStopBetweenTheStartedAnswerAndTheRunStopsThatRun)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    ActionBuilder action;
+    action.playChain({1, 2});
+    const std::string path = action.save(folder + "/announced.bwf");
+    const struct
+    {
+        const char* name;
+        bool stopBeforeAnnouncing;
+        bool announce;
+        bool stopAfterAnnouncing;
+        bool cancel; // cancel rather than release
+        bool answeredStarted;
+        bool plays;
+    } cases[] = {
+        {"cancel after the announcement", false, true, true, true, true, false},
+        {"release after the announcement", false, true, true, false, true, false},
+        {"announced, not stopped", false, true, false, true, true, true},
+        {"stopped before the announcement", true, true, false, true, true, true},
+        {"stopped, nothing announced", true, false, false, true, true, true},
+        {"announced, but a run not told of", false, true, true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host->clearPlays();
+        const std::size_t heard = editor->notices().size();
+        const auto stop = [&] { c.cancel ? engine->cancelCurrentScene() : engine->releaseCurrentScene(); };
+        if (c.stopBeforeAnnouncing)
+            stop();
+        if (c.announce)
+            engine->announceRun();
+        if (c.stopAfterAnnouncing)
+            stop();
+        const std::int32_t result = engine->runScript(toUtf16(path), {}, c.answeredStarted);
+        EXPECT_EQ(result, c.plays ? 0 : kRunStopped);
+        EXPECT_EQ(playedCounts(), c.plays ? (std::vector<std::int32_t>{1, 2}) : std::vector<std::int32_t>{});
+        // The editor hears the run begin and end, also when nothing played.
+        const Lines notices = editor->notices();
+        ASSERT_GE(notices.size(), heard + 2);
+        EXPECT_EQ(notices[heard].rfind("started ", 0), 0u) << notices[heard];
+        EXPECT_EQ(notices.back().rfind("finished ", 0), 0u) << notices.back();
+    }
 }
 
 TEST_F(EngineTest, ANodeThatThrowsEndsTheRunAndTheEditorHearsWhy)
@@ -353,10 +403,15 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
          true},
         {"not an action", folder + "/garbage.bwb",
          "Failed to load script from: " + folder + "/garbage.bwb: not a binary action file", true},
-        {"text", folder + "/text.bwf", "Failed to load script from: " + folder + "/text.bwf: not a JSON document at offset 0",
+        {"text", folder + "/text.bwf",
+         "Failed to load script from: " + folder +
+             "/text.bwf: not a JSON document at offset 0 (bytes counted from 0): Invalid value.",
          true},
+        // In the editor's words too (its run context test reads the same bytes).
         {"damaged JSON", folder + "/damaged.bwf",
-         "Failed to load script from: " + folder + "/damaged.bwf: not a JSON document at offset 10", false},
+         "Failed to load script from: " + folder +
+             "/damaged.bwf: not a JSON document at offset 10 (bytes counted from 0): Invalid value.",
+         false},
         {"binary cut short", cut, "Failed to load script from: " + cut + ": the binary form ends early", false},
         {"no Start node", withoutStart, "Failed to execute script: " + withoutStart, false},
         {"Start leads nowhere", lonelyStart, "leads to no node", false},
@@ -418,8 +473,9 @@ TEST_F(EngineTest, AFailingCommandIsToldAndTheRunGoesOn)
     run(many.save(folder + "/many.bwf"));
     const Lines reports = editor->reports();
     ASSERT_EQ(reports.size(), 1u + kNamedFailedNodes + 1u) << testing::PrintToString(reports);
-    EXPECT_EQ(reports[1], "failed \"Test Play\" (node 1) failed: error 'BWer'.");
-    EXPECT_EQ(reports[kNamedFailedNodes], "failed \"Test Play\" (node 20) failed: error 'BWer'.");
+    EXPECT_EQ(reports[1], "failed \"Test Play\" (node 1) failed: error 'BWer' (the command could not be carried out).");
+    EXPECT_EQ(reports[kNamedFailedNodes],
+              "failed \"Test Play\" (node 20) failed: error 'BWer' (the command could not be carried out).");
     EXPECT_EQ(reports.back(), "failed ... and 5 more nodes failed (25 in all).");
     EXPECT_EQ(playedCounts().size(), 28u);
 }
@@ -431,12 +487,79 @@ TEST(RunReportTest, AResultIsToldByItsCodeWithItsMeaningWhereKnown)
         OSErr result;
         const char* text;
     } cases[] = {
-        {-30011, "-30011 (no document open)"}, {-30001, "-30001 (not available)"}, {-128, "-128 (cancelled)"},
-        {paramErr, "-50 (parameter error)"},  {kErrParm, "'Parm' (parameter error)"}, {kErrBWer, "'BWer'"},
-        {kErrNotImplemented, "'!IMP'"},        {-25, "-25"},
+        {-30011, "-30011 (no document open)"},
+        {-30001, "-30001 (not available)"},
+        {-30002, "-30002 (the image editor has no such property)"},
+        {-30003, "-30003 (the image editor holds that property as another type)"},
+        {-30004, "-30004 (the image editor was handed an object it does not know)"},
+        {-30005, "-30005 (the image editor does not know that name)"},
+        {-30006, "-30006 (the image editor lacks a service the command needs)"},
+        {-30007, "-30007 (parameter error)"},
+        {-30008, "-30008 (no item at that position)"},
+        {-30009, "-30009 (a text too long for the image editor)"},
+        {-30010, "-30010 (the command was no longer pending)"},
+        {-30050, "-30050 (the file could not be saved)"},
+        {-30099, "-30099 (a failure the image editor was told to give)"},
+        {-128, "-128 (cancelled)"},
+        {-120, "-120 (the folder could not be made)"},
+        {paramErr, "-50 (parameter error)"},
+        {kErrParm, "'Parm' (parameter error)"},
+        {kErrBWer, "'BWer' (the command could not be carried out)"},
+        {kErrNotImplemented, "'!IMP' (an answer of a kind that is not read)"},
+        // A file step of a builder gives the operating system's error.
+        {13, "13 (Permission denied)"},
+        {2, "2 (No such file or directory)"},
+        {-25, "-25"},
+        {-30051, "-30051"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(resultText(c.result), c.text) << c.result;
+}
+
+TEST(RunReportTest, AFailureLineGivesTheReasonAfterTheCode)
+{
+    const struct
+    {
+        OSErr result;
+        const char* reason;
+        const char* line;
+    } cases[] = {
+        {-30011, "", "\"Save\" (node 2) failed: error -30011 (no document open)."},
+        {-30050, "the folder \"/a b\" does not exist",
+         "\"Save\" (node 2) failed: error -30050 (the file could not be saved): the folder \"/a b\" does not exist."},
+        {-25, "it said so.", "\"Save\" (node 2) failed: error -25: it said so."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(failedNodeLine("\"Save\" (node 2)", c.result, c.reason), c.line) << c.reason;
+}
+
+// The image editor's own words for a failed command reach the node's line;
+// a later failure that came without words does not repeat them.
+TEST_F(EngineTest, AFailingCommandsLineGivesTheImageEditorsReason)
+{
+    host->setAsyncMode(AsyncMode::HostThread);
+    host->registerEventHandler(kTestPlayEvent, [](MemHost&, const HostDescriptor* d, HostDescriptor& result) {
+        const HostValue* count = d ? d->find(fourCharCode("Cnt ")) : nullptr;
+        if (!count || count->integer != 2)
+            return noErr;
+        setFailureText(result, "the layer \"Title\" is locked");
+        return kHostErrNoSuchElement;
+    });
+    ActionBuilder action;
+    action.playChain({1, 2, 3});
+    const std::string path = action.save(folder + "/reason.bwf");
+    run(path);
+    EXPECT_EQ(editor->reports(),
+              Lines{"failed \"Test Play\" (node 2) failed: error -30001 (not available): the layer \"Title\" is locked."});
+    EXPECT_EQ(playedCounts(), (std::vector<std::int32_t>{1, 2, 3}));
+
+    host->registerEventHandler(kTestPlayEvent, [](MemHost&, const HostDescriptor* d, HostDescriptor&) {
+        const HostValue* count = d ? d->find(fourCharCode("Cnt ")) : nullptr;
+        return count && count->integer == 2 ? kHostErrNoSuchElement : noErr;
+    });
+    run(path);
+    ASSERT_EQ(editor->reports().size(), 2u);
+    EXPECT_EQ(editor->reports()[1], "failed \"Test Play\" (node 2) failed: error -30001 (not available).");
 }
 
 TEST_F(EngineTest, LibrariesAreReadAtTheFirstRunAndAfterEveryChange)

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "link/curve/LinkPorts.h"
+#include "plugin/engine/RunEditorLink.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/link/EditorServiceRequests.h"
 #include "plugin/link/LocalFileNames.h"
+#include "plugin/link/RunLinkState.h"
 #include "plugin/link/RunNotifications.h"
 #include "tests/plugin/link/EditorLinkFixture.h"
 
@@ -227,6 +229,41 @@ TEST_F(PluginLinkTest, ConcurrentCallersNeverInterleave)
     for (auto& thread : threads)
         thread.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+// The runner shuts down (its context is terminated) while a run still tells
+// the editor something: the run is stopped, and the editor, which answered
+// all along, is not taken for silent; nothing is said. Both with the socket
+// towards the editor made before and with none made yet.
+TEST_F(PluginLinkTest, AShutDownStopsTheRunInsteadOfSilencingItsEditor)
+{
+    startCommandServer();
+    for (const bool socketMade : {true, false}) {
+        SCOPED_TRACE(socketMade ? "socket made" : "no socket yet");
+        runnerContext = linktest::makeSession(LinkSide::Plugin, keys, offset, 100);
+        RunLinkState run;
+        const RunLinkScope scope(run);
+        const std::unique_ptr<plugin::RunEditorLink> editor = plugin::makeLinkedEditor();
+        editor->nodeStarted(1, u"Loop");
+        ASSERT_FALSE(run.stopped());
+        if (!socketMade) {
+            std::lock_guard lock(editorLinkMutex);
+            closeEditorSocket();
+        }
+        runnerContext->shutdown();
+        testing::internal::CaptureStderr();
+        editor->nodeStarted(1, u"Loop");
+        editor->scriptFinished(1, u"a.bwf", u"A");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(run.stopRequested());
+        EXPECT_FALSE(run.editorSilent());
+        EXPECT_EQ(said, "");
+        {
+            std::lock_guard lock(editorLinkMutex);
+            closeEditorSocket();
+        }
+        runnerContext.reset();
+    }
 }
 
 TEST_F(PluginLinkTest, WithoutAContextTheLinkFailsInAnOrderlyWay)

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -25,6 +26,8 @@
 #include "link/curve/LinkPorts.h"
 #include "tests/link/support/LinkTestSupport.h"
 #include "tests/plugin/engine/EngineTestSupport.h"
+#include "platform/memhost/HostErrors.h"
+#include "tools/pshost/StepOutcome.h"
 
 extern char** environ;
 
@@ -167,15 +170,16 @@ class FakeEditor
 {
 public:
     // delay: how long each answer takes (an editor that is there but slow);
-    // firstLineHold: how long the answer to the first output line takes (an
-    // editor busy for a moment); replies: answers of some codes in place of
-    // the usual ones.
+    // firstLineHold: how long the answer to the first output line (or the
+    // first request of heldCode) takes (an editor busy for a moment); replies:
+    // answers of some codes in place of the usual ones.
     explicit FakeEditor(LinkSession& session, std::chrono::milliseconds delay = 0ms,
                         std::chrono::milliseconds firstLineHold = 0ms,
-                        std::map<std::int32_t, std::string> replies = {})
+                        std::map<std::int32_t, std::string> replies = {}, std::int32_t heldCode = 258)
         : m_socket(session.makeServerSocket(zmq::socket_type::rep))
         , m_delay(delay)
         , m_firstLineHold(firstLineHold)
+        , m_heldCode(heldCode)
         , m_replies(std::move(replies))
     {
         m_socket.set(zmq::sockopt::rcvtimeo, 50);
@@ -258,9 +262,11 @@ private:
                 m_requests.push_back(describe(bytes));
             }
             std::this_thread::sleep_for(m_delay);
-            if (code == 258 && !m_heldLine) {
+            if (code == m_heldCode && !m_heldLine) {
                 m_heldLine = true;
-                std::this_thread::sleep_for(m_firstLineHold);
+                // The test's end ends the hold too.
+                for (const auto end = Clock::now() + m_firstLineHold; Clock::now() < end && !m_stop;)
+                    std::this_thread::sleep_for(10ms);
             }
             std::string reply;
             if (const auto own = m_replies.find(code); own != m_replies.end())
@@ -278,6 +284,7 @@ private:
     zmq::socket_t m_socket;
     std::chrono::milliseconds m_delay;
     std::chrono::milliseconds m_firstLineHold;
+    std::int32_t m_heldCode;
     bool m_heldLine = false;
     std::map<std::int32_t, std::string> m_replies;
     std::mutex m_mutex;
@@ -1043,12 +1050,43 @@ TEST(PsHost, ASaveOverAFileWithoutABackupNameKeepsTheFileAndFailsWithItsCode)
     action.link(0, "start", 1, "sequence");
     const std::string path = action.save(folder + "/save.bwf");
     PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
-    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    // The run went to its end with a node failed: no success.
+    EXPECT_EQ(host.waitForExit(20s), 1) << host.err();
     EXPECT_TRUE(editor.waitFor("776", 1s)) << testing::PrintToString(editor.requests());
-    EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer'."), std::string::npos) << host.err();
+    EXPECT_NE(host.err().find("\"Save To PNG\" (node 1) failed: error 'BWer' (the command could not be carried out): "
+                              "nothing was saved: the file \"poster.png\" in the folder \"" +
+                              folder + "\" could not be kept aside, as no backup name was found."),
+              std::string::npos)
+        << host.err();
     EXPECT_EQ(readFile(folder + "/plays.log").find("'save'"), std::string::npos);
     EXPECT_EQ(readFile(target), "original");
     EXPECT_TRUE(editor.waitFor("258 \"Save To PNG\" (node 1) failed", 1s)) << testing::PrintToString(editor.requests());
+}
+
+// A save into a folder that is not there fails with a line that says so and
+// names the folder, on pshost's error stream and to the editor; the run goes
+// on to its end.
+TEST(PsHost, ASaveIntoAMissingFolderNamesTheFolderInItsFailureLine)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 0ms, {});
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    const std::string target = folder + "/gone/poster.png";
+    plugin::test::ActionBuilder action;
+    action.name = u"Save";
+    action.add(1, "SaveToPNG");
+    action.setInput(1, "file_name", std::u16string(target.begin(), target.end()));
+    action.link(0, "start", 1, "sequence");
+    const std::string path = action.save(folder + "/save.bwf");
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
+    host.waitForExit(20s);
+    const std::string line = "\"Save To PNG\" (node 1) failed: error -30050 (the file could not be saved): the "
+                             "folder \"" + folder + "/gone\" does not exist.";
+    EXPECT_NE(host.err().find(line), std::string::npos) << host.err();
+    EXPECT_TRUE(editor.waitFor("258 " + line, 1s)) << testing::PrintToString(editor.requests());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/gone"));
 }
 
 // pshost's normal shut-down says nothing, however soon after its start-up it
@@ -1107,6 +1145,28 @@ TEST(PsHost, TheCommandPortAnswersWhileARunGoes)
     EXPECT_EQ(host.waitForExit(5s), 0) << host.err();
 }
 
+// A stop while a cancelled run's finished notice waits for an editor that
+// holds its answer: the wait ends at once and pshost exits promptly.
+TEST(PsHost, AStopEndsAPendingFinishedNoticeAtOnce)
+{
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session, 0ms, 60s, {}, 1);
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string action = writeLoopAction(folder + "/long.bwf", 100000000);
+    PsHost host(offset, {"--serve"});
+    ASSERT_TRUE(waitUntilServing(*session)) << host.err();
+    EXPECT_EQ(ask(*session, kStartRequestPort, startRequest(action)), std::optional<std::string>("started"));
+    ASSERT_TRUE(editor.waitFor("2 1 For Loop", 10s)) << host.err();
+    EXPECT_EQ(ask(*session, kCancelPort, "cancel"), std::optional<std::string>(int32Bytes(1)));
+    ASSERT_TRUE(editor.waitFor("1 1 " + action, 10s)) << testing::PrintToString(editor.requests()) << host.err();
+    const auto stopped = Clock::now();
+    host.signal(SIGTERM);
+    EXPECT_EQ(host.waitForExit(10s), 0) << host.err();
+    EXPECT_LT(Clock::now() - stopped, 3s);
+    EXPECT_EQ(host.err().find("No editor answers"), std::string::npos) << host.err();
+}
+
 // A run whose editor does not answer tells it nothing more; the next run
 // tries again and reaches an editor that is back.
 TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
@@ -1141,3 +1201,88 @@ TEST(PsHost, TheRunAfterASilentOneTellsTheEditorAgain)
 }
 
 } // namespace
+
+// pshost --play ends as its help says: 0 for a whole run, 1 when nodes
+// failed (the run goes on past them and "Do It" answers 0), when the step is
+// refused and when the editor stops it; each but the whole run says so, a
+// four-character code as its characters with what it means.
+TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    writeText(folder + "/damaged.bwf", "{ \"info\": ");
+    const struct
+    {
+        const char* name;
+        std::string file;
+        bool document;
+        bool stopFromTheEditor;
+        int status;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"whole run", writeArrangeAction(folder + "/whole.bwf"), true, false, 0, {}},
+        {"nodes failed", writeArrangeAction(folder + "/nodes.bwf"), false, false, 1,
+         {"(node 2) failed: error " + std::to_string(kHostErrNoDocument) + " (no document open).",
+          "pshost: the replayed step " + folder + "/nodes.bwf went to its end, but 2 of its nodes failed"}},
+        {"refused", folder + "/damaged.bwf", true, false, 1,
+         {"pshost: the replayed step " + folder + "/damaged.bwf failed: result 'Parm' (the plug-in could not run "
+          "it, or its run ended with an error)"}},
+        {"stopped by the editor", writeLoopAction(folder + "/long.bwf", 100000000), true, true, 1,
+         {"pshost: the replayed step " + folder + "/long.bwf was stopped before its end: result -128 (stopped)"}},
+    };
+    const std::string fixture = writeLayersFixture(folder);
+    const ScopedEnvironment shorter("BRINDLEWICK_LINK_TIME_PERCENT", "2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int offset = linktest::freePortOffset();
+        std::vector<std::string> arguments = {"--log", folder + "/plays.log", "--play", c.file};
+        if (c.document)
+            arguments.insert(arguments.begin(), {"--fixture", fixture});
+        PsHost host(offset, arguments);
+        if (c.stopFromTheEditor) {
+            auto session = editorSession(offset);
+            const auto end = Clock::now() + 10s;
+            std::optional<std::string> answer;
+            while (!answer && Clock::now() < end)
+                answer = ask(*session, kCancelPort, "cancel", 200);
+            ASSERT_TRUE(answer) << host.err();
+        }
+        EXPECT_EQ(host.waitForExit(20s), c.status) << host.err();
+        const std::string err = host.err();
+        for (const std::string& line : c.said)
+            EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+        if (c.said.empty())
+            EXPECT_EQ(err.find("pshost: the replayed step"), std::string::npos) << err;
+        EXPECT_EQ(err.find("1348563565"), std::string::npos) << err;
+    }
+}
+
+// A "Do It" result reads as its four characters where all four are, with
+// what it means where pshost knows it; other numbers read as they are.
+TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
+{
+    const struct
+    {
+        std::int32_t result;
+        std::string text;
+    } cases[] = {
+        {0, "0"},
+        {static_cast<std::int32_t>(fourCharCode("Parm")),
+         "'Parm' (the plug-in could not run it, or its run ended with an error)"},
+        {-128, "-128 (stopped)"},
+        {static_cast<std::int32_t>(fourCharCode("BWer")), "'BWer'"},
+        {static_cast<std::int32_t>(fourCharCode("!IMP")), "'!IMP'"},
+        {kHostErrNoDocument, std::to_string(kHostErrNoDocument)},
+        {7, "7"},
+        // Three characters and a zero byte are no code.
+        {static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u),
+         std::to_string(static_cast<std::int32_t>(fourCharCode("Parm") & 0xffffff00u))},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(stepResultText(c.result), c.text) << c.result;
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 0).status, 0);
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 0).line, "");
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 1).line, "pshost: the replayed step a.bwf went to its end, but 1 of its nodes failed (named above)");
+    EXPECT_EQ(stepOutcome("a.bwf", 0, 1).status, 1);
+    EXPECT_EQ(stepOutcome("a.bwf", -128, 0).status, 1);
+    EXPECT_EQ(stepOutcome("a.bwf", 7, 0).line, "pshost: the replayed step a.bwf failed: result 7");
+}

@@ -47,7 +47,7 @@ void RunContextDouble::run(const std::shared_ptr<BaseNodeDataModel>& node, int e
     m_started.append(node->caption());
     connect(node.get(), &BaseNodeDataModel::nodeExecuted, this, &RunContextDouble::onNodeExecuted,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
-    node->execute(entryPort, m_flag);
+    node->run(entryPort, m_flag);
 }
 
 std::shared_ptr<BaseNodeDataModel> RunContextDouble::holderOf(BaseNodeDataModel* node) const

@@ -38,9 +38,13 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QTest>
+
+#include <memory>
 
 namespace bodyItemsTest {
 
@@ -207,6 +211,36 @@ TEST(BodyRowTexts, ADecimalShowsAtMostEightSignificantDigitsAndAnIntegerItsSpeci
     for (const auto& [value, shown] : integers) {
         integer.setValue(value);
         EXPECT_EQ(integer.fullText(), QString::fromLatin1(shown)) << value;
+    }
+}
+
+// The Decimal row's spin box writes its value as the row does when it is not
+// being edited, when it opens and after Enter, without the zeros its eight
+// decimals would add ("7 px", not "7.00000000 px"), and keeps every digit.
+TEST(BodyRowTexts, TheDecimalEditorShowsTheValueAsTheRowDoes)
+{
+    QLocale::setDefault(QLocale::c());
+    QSharedPointer<BaseNodeParameterSettings> d(new DecimalNodeParameterSettings(0, "D:", "d", 0, "", -1000, 1e6, 0.1,
+                                                                                  " px", "", false, false));
+    DecimalNodeWidgetItem decimal(22, d);
+    const std::pair<double, const char*> cases[] = {{7, "7"},         {0.5, "0.5"},       {0.1, "0.1"},
+                                                    {12.25, "12.25"}, {-3, "-3"},         {1234.5678, "1234.5678"},
+                                                    {100, "100"},     {0.00012345, "0.00012345"}};
+    for (const auto& [value, typed] : cases) {
+        SCOPED_TRACE(typed);
+        decimal.setValue(0);
+        QPointF at;
+        std::unique_ptr<QWidget> editor(decimal.createEditor(at, QColor(), [](QWidget*) {}));
+        auto* box = qobject_cast<QDoubleSpinBox*>(editor.get());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "0 px") << "as it opens";
+        box->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->value(), value);
+        decimal.setValue(value);
+        EXPECT_EQ(box->text(), decimal.fullText());
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed) + " px");
     }
 }
 

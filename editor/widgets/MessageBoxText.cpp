@@ -1,0 +1,30 @@
+#include "editor/widgets/MessageBoxText.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+void setFormat(QMessageBox& box, Qt::TextFormat format)
+{
+    box.setTextFormat(format);
+    // The informative text has no format of its own in the box's interface;
+    // its label is told directly. Both wrap, as a box's texts always do.
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+        if (auto* label = box.findChild<QLabel*>(QLatin1String(name))) {
+            label->setTextFormat(format);
+            label->setWordWrap(true);
+        }
+}
+
+} // namespace
+
+void showTextsAsHtml(QMessageBox& box)
+{
+    setFormat(box, Qt::RichText);
+}
+
+void showTextsAsPlain(QMessageBox& box)
+{
+    setFormat(box, Qt::PlainText);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A failing command's reason on its way to the node: the image editor's
+// own words that came back with a failed play, or what a builder found.
+#include <string>
+
+#include "catalogue/core/NodeInterface.h"
+#include "platform/photoshop/ActionSuites.h"
+
+// Reports result to the node (exactly once, as ReportToNode does); a result
+// that is not 0 goes with its reason, where there is one and the node tells
+// reasons.
+void ReportToNode(NodeInterface* node, OSErr result, const std::string& reason);
+
+// Tells the node why the failing result it hears next failed, where the node
+// tells reasons; for a step whose outcome reaches the node by another road.
+void TellFailureReason(NodeInterface* node, const std::string& reason);
+
+// The image editor's words for a failed play: the text under 'Msge' in the
+// result it handed back with the error; empty when it sent none (or the
+// result is null). Never throws.
+std::string FailureTextOf(PIActionDescriptor result);

@@ -1,0 +1,238 @@
+// A value a query could not get never reaches a node that reads it, in both
+// programs' runs of the same action file against the in-memory host: a
+// command that needs it plays nothing and fails with the query's error, the
+// run going on after it; a Branch or a loop that needs it ends its chain; a
+// value node between them passes the refusal on. The editor's node model runs
+// the file as its run contexts do, the plug-in's run engine runs it and tells
+// the lines of its report.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+#include "files/actions/JsonNodesFile.h"
+#include "model/nodes/BaseNodeDataModel.h"
+#include "model/nodes/StartModel.h"
+#include "platform/memhost/HostFixture.h"
+#include "plugin/engine/RunScriptSceneContext.h"
+#include "plugin/files/bytes/Utf16Text.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/e2e/E2eActions.h"
+#include "tests/model/nodes/support/NodeTestSupport.h"
+#include "tests/model/nodes/support/RunContextDouble.h"
+
+namespace {
+
+// The background (ID 1), "A" (ID 2, index 1, half opaque) and "B" (ID 3,
+// index 2), which is selected.
+const char kDocument[] = R"({"documents": [{"name": "Poster", "layers": [
+    {"name": "Background", "background": true},
+    {"name": "A", "kind": 1, "opacity": 128},
+    {"name": "B", "kind": 1}],
+  "selected": ["B"]}]})";
+
+// The events a host played, as their four characters, in order.
+std::vector<std::string> playedEvents(const MemHost& host)
+{
+    std::vector<std::string> events;
+    for (const PlayRecord& play : host.plays()) {
+        std::string code;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            code += static_cast<char>((play.event >> shift) & 0xFF);
+        events.push_back(code);
+    }
+    return events;
+}
+
+struct EditorRun
+{
+    std::vector<std::string> events;
+    // Each executed node: caption, result and the query it was refused by.
+    std::vector<std::string> steps;
+};
+
+// The file loaded by the editor's reader, its nodes wired as a run context
+// wires them, and run from its Start node.
+EditorRun runInEditor(const QString& path)
+{
+    AsynchronousHost session;
+    std::string error;
+    EXPECT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    JsonNodesFile reader;
+    NodesMap nodes;
+    ConnectionsMap connections;
+    std::shared_ptr<BaseNodeDataModel> start;
+    QObject::connect(&reader, &BaseNodesFile::nodesLoaded,
+                     [&](NodesMap& loaded, PositionsMap&, SizesMap&, SpecialNodesMap special, QtNodes::NodeId) {
+                         nodes = loaded;
+                         start = special.value(StartModel::kIdentifier).second;
+                     });
+    QObject::connect(&reader, &BaseNodesFile::connectionsLoaded,
+                     [&](ConnectionsMap out, ConnectionsMap) { connections = out; });
+    EXPECT_TRUE(reader.load(file.readAll(), true, false, false, false, {StartModel::kIdentifier}));
+    EditorRun run;
+    if (!start)
+        return run;
+    RunContextDouble context;
+    for (const auto& node : nodes)
+        context.addNode(node);
+    for (auto it = connections.cbegin(); it != connections.cend(); ++it)
+        for (const PortRef& target : *it)
+            RunContextDouble::connectNodes(nodes.value(it.key().first), static_cast<int>(it.key().second),
+                                           nodes.value(target.first), static_cast<int>(target.second));
+    context.start(start);
+    EXPECT_TRUE(context.runToEnd(10000));
+    for (const RunContextDouble::Step& step : context.steps()) {
+        std::string line = step.caption.toStdString() + " " + std::to_string(step.result);
+        for (const auto& node : nodes)
+            if (node->caption() == step.caption && !node->refusedBy().empty())
+                line += " refused by " + node->refusedBy();
+        run.steps.push_back(line);
+    }
+    run.events = playedEvents(session.host());
+    return run;
+}
+
+struct PluginRun
+{
+    std::vector<std::string> events;
+    std::vector<std::string> lines;
+};
+
+PluginRun runInPlugin(const QString& path)
+{
+    AsynchronousHost session;
+    std::string error;
+    EXPECT_TRUE(loadHostFixture(session.host(), kDocument, error)) << error;
+    PluginRun run;
+    plugin::RunScriptSceneContext context;
+    context.reportLine = [&run](const std::string& line, plugin::RunEditorLink::Report) {
+        run.lines.push_back(line);
+    };
+    EXPECT_TRUE(context.loadScript(plugin::toUtf16(path.toStdString())));
+    EXPECT_TRUE(context.runWithParameters(std::string()));
+    EXPECT_FALSE(context.lastRunFailed()) << "a refused value ends a chain, never the run";
+    run.events = playedEvents(session.host());
+    return run;
+}
+
+struct RefusalCase
+{
+    const char* name;
+    QVector<ChainNode> chain;
+    QVector<ChainFeed> feeds;
+    // The events both programs play, in order.
+    std::vector<std::string> events;
+    // What the editor's run context saw of each executed node, the Start
+    // node first: caption, result, and the query that refused it a value.
+    std::vector<std::string> editorSteps;
+    // The plug-in's report.
+    std::vector<std::string> pluginLines;
+};
+
+const char kNewLayer[] = "NewLayer";
+
+// The ids writeCommandChainAction gives: Start 1, the chain from 2, then the
+// feeds' value nodes.
+const std::vector<RefusalCase>& refusalCases()
+{
+    static const std::vector<RefusalCase> cases = {
+        {"a layer ID into Delete Layer By ID",
+         {{"DeleteLayerByID", {}}, {kNewLayer, {}}},
+         {{"GetLayerIDByName", {{"name", QStringLiteral("Missing")}}, "id", 0, "id"}},
+         {"Mk  "},
+         {"Start 0", "Delete Layer By ID -30001 refused by \"Get Layer ID By Name\" (node 4)", "New Layer 0"},
+         {"\"Delete Layer By ID\" (node 2) did not run: \"Get Layer ID By Name\" (node 4) failed: error -30001 "
+          "(not available)."}},
+        {"a layer index into Set Layer Opacity By Index",
+         {{"SetLayerOpacityByIndex", {{"opacity", 40.0}}}, {kNewLayer, {}}},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {"Mk  "},
+         {"Start 0", "Set Layer Opacity By Index -30001 refused by \"Get Layer Index By Name\" (node 4)",
+          "New Layer 0"},
+         {"\"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
+          "error -30001 (not available)."}},
+        {"a layer name into Set Layer Opacity By Name",
+         {{"SetLayerOpacityByName", {{"opacity", 40.0}}}, {kNewLayer, {}}},
+         {{"GetLayerNameByID", {{"id", 99}}, "name", 0, "name"}},
+         {"Mk  "},
+         {"Start 0", "Set Layer Opacity By Name -30001 refused by \"Get Layer Name By ID\" (node 4)",
+          "New Layer 0"},
+         {"\"Set Layer Opacity By Name\" (node 2) did not run: \"Get Layer Name By ID\" (node 4) failed: error "
+          "-30001 (not available)."}},
+        {"an opacity into Set Layer Opacity By Name",
+         {{"SetLayerOpacityByName", {{"name", QStringLiteral("A")}}}},
+         {{"GetLayerOpacityByName", {{"name", QStringLiteral("Missing")}}, "opacity", 0, "opacity"}},
+         {},
+         {"Start 0", "Set Layer Opacity By Name -30001 refused by \"Get Layer Opacity By Name\" (node 3)"},
+         {"\"Set Layer Opacity By Name\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 3) failed: "
+          "error -30001 (not available)."}},
+        {"a layer index through Clamp Integer",
+         {{"SetLayerOpacityByIndex", {{"opacity", 40.0}}}},
+         {{"ClampInteger", {}, "result", 0, "index"},
+          {"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "value", true}},
+         {},
+         {"Start 0", "Set Layer Opacity By Index -30001 refused by \"Get Layer Index By Name\" (node 4)"},
+         {"\"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
+          "error -30001 (not available)."}},
+        {"an opacity through Compare Decimals into a Branch",
+         {{"Branch", {}}, {kNewLayer, {}}},
+         {{"CompareDecimals", {{"b", 50.0}}, "result", 0, "condition"},
+          {"GetLayerOpacityByName", {{"name", QStringLiteral("Missing")}}, "opacity", 0, "a", true}},
+         {},
+         {"Start 0", "Branch -30001 refused by \"Get Layer Opacity By Name\" (node 5)"},
+         {"\"Branch\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 5) failed: error -30001 (not "
+          "available)."}},
+        {"a switch's index",
+         {{"IntegerSwitch", {}}, {kNewLayer, {}}},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {},
+         {"Start 0", "Switch by Integer -30001 refused by \"Get Layer Index By Name\" (node 4)"},
+         {"\"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 "
+          "(not available)."}},
+        {"a loop's last index",
+         {{"ForLoop", {{"first_index", 1}}}, {kNewLayer, {}}},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "last_index"}},
+         {},
+         {"Start 0", "For Loop -30001 refused by \"Get Layer Index By Name\" (node 4)"},
+         {"\"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
+          "available)."}},
+        {"queries that succeed",
+         {{"DeleteLayerByID", {}}, {"Branch", {}}, {"IntegerSwitch", {}}, {kNewLayer, {}}},
+         {{"GetLayerIDByName", {{"name", QStringLiteral("A")}}, "id", 0, "id"},
+          {"CompareDecimals", {{"compare", 5}, {"b", 10.0}}, "result", 1, "condition"}, // a > 10
+          {"GetLayerOpacityByName", {{"name", QStringLiteral("B")}}, "opacity", 1, "a", true},
+          // B's index, 1 once A is gone, matches no condition: Default.
+          {"GetLayerIndexByName", {{"name", QStringLiteral("B")}}, "index", 2, "index"}},
+         {"Dlt ", "Mk  "},
+         {"Start 0", "Delete Layer By ID 0", "Branch 0", "Switch by Integer 0", "New Layer 0"},
+         {}},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(RefusedValues, AFailedQueryKeepsItsValueFromEveryConsumerInBothPrograms)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const RefusalCase& c : refusalCases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeCommandChainAction(folder.filePath(QString::fromUtf8(c.name) + ".bwf"),
+                                                     QString::fromUtf8(c.name), c.chain, c.feeds);
+        const EditorRun editor = runInEditor(path);
+        EXPECT_EQ(editor.events, c.events) << "editor";
+        EXPECT_EQ(editor.steps, c.editorSteps);
+        const PluginRun plugin = runInPlugin(path);
+        EXPECT_EQ(plugin.events, c.events) << "plug-in";
+        EXPECT_EQ(plugin.lines, c.pluginLines);
+    }
+}

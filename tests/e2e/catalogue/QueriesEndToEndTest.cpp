@@ -1,0 +1,142 @@
+// Queries feeding commands and flow nodes, played by a real pshost: a value a
+// query could not get reaches no command (it plays nothing, its line names
+// the query and its error, and the run goes on), a Branch, a switch or a
+// loop that needs it ends its chain there, and a yes/no query whose host answered "no"
+// gives that answer.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "tests/e2e/E2eActions.h"
+#include "tests/e2e/EndToEndFixture.h"
+
+namespace queriesEndToEndTest {
+
+// The background (ID 1), "A" (ID 2, index 1) and "B" (ID 3, index 2),
+// which is selected.
+const char kLayers[] = R"({"documents": [{"name": "Poster", "layers": [
+    {"name": "Background", "background": true}, {"name": "A", "kind": 1}, {"name": "B", "kind": 1}],
+    "selected": ["B"]}]})";
+const char kNoBackground[] = R"({"documents": [{"name": "Flat", "layers": [{"name": "Only", "kind": 1}],
+    "selected": ["Only"]}]})";
+
+const char kFailedBox[] = "box Action execution finished, but some nodes failed: the Output Window names them.";
+const char kFinishedBox[] = "box Action execution finished!";
+
+struct QueryRow
+{
+    const char* name;
+    const char* fixture;
+    QVector<ChainNode> chain;
+    QVector<ChainFeed> feeds;
+    // Texts pshost's log holds, and texts it must not hold.
+    QStringList played;
+    QStringList notPlayed;
+    // The run's lines in the output window, and its end box.
+    QStringList lines;
+    const char* box;
+};
+
+// Start is node 1, the chain counts from 2, the feeds' value nodes follow.
+const QVector<QueryRow>& rows()
+{
+    const ChainNode newLayer = {"NewLayer", {{"name", QStringLiteral("After")}}};
+    static const QVector<QueryRow> table = {
+        {"a missing layer's ID into Delete Layer By ID",
+         kLayers,
+         {{"DeleteLayerByID", {}}, newLayer},
+         {{"GetLayerIDByName", {{"name", QStringLiteral("Missing")}}, "id", 0, "id"}},
+         {"'Nm  ' TEXT \"After\""},
+         {"'Dlt '"},
+         {"line \"Delete Layer By ID\" (node 2) did not run: \"Get Layer ID By Name\" (node 4) failed: error "
+          "-30001 (not available)."},
+         kFailedBox},
+        {"a missing layer's index into Set Layer Opacity By Index",
+         kLayers,
+         {{"SetLayerOpacityByIndex", {{"opacity", 40.0}}}, newLayer},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {"'Nm  ' TEXT \"After\""},
+         {"'setd'"},
+         {"line \"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
+          "error -30001 (not available)."},
+         kFailedBox},
+        {"a missing layer's opacity through Compare Decimals into a Branch",
+         kLayers,
+         {{"Branch", {}}, newLayer},
+         {{"CompareDecimals", {{"b", 50.0}}, "result", 0, "condition"},
+          {"GetLayerOpacityByName", {{"name", QStringLiteral("Missing")}}, "opacity", 0, "a", true}},
+         {},
+         {"'Mk  '"},
+         {"line \"Branch\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 5) failed: error -30001 (not "
+          "available)."},
+         kFailedBox},
+        {"a missing layer's index as a loop's last index",
+         kLayers,
+         {{"ForLoop", {{"first_index", 1}}}, newLayer},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "last_index"}},
+         {},
+         {"'Mk  '"},
+         {"line \"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
+          "available)."},
+         kFailedBox},
+        {"a missing layer's index into a switch",
+         kLayers,
+         {{"IntegerSwitch", {}}, newLayer},
+         {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
+         {},
+         {"'Mk  '"},
+         {"line \"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error "
+          "-30001 (not available)."},
+         kFailedBox},
+        {"a found layer's ID into Delete Layer By ID",
+         kLayers,
+         {{"DeleteLayerByID", {}}, newLayer},
+         {{"GetLayerIDByName", {{"name", QStringLiteral("A")}}, "id", 0, "id"}},
+         {"'Lyr ' identifier 2", "'Nm  ' TEXT \"After\""},
+         {},
+         {},
+         kFinishedBox},
+        // "No background" is an answer: Compare Booleans turns it into the
+        // Branch's True.
+        {"Has Background Layer answers no",
+         kNoBackground,
+         {{"Branch", {}}, newLayer},
+         {{"CompareBooleans", {{"b", false}}, "result", 0, "condition"},
+          {"HasBackgroundLayer", {}, "has_back", 0, "a", true}},
+         {"'Nm  ' TEXT \"After\""},
+         {},
+         {},
+         kFinishedBox},
+    };
+    return table;
+}
+
+} // namespace queriesEndToEndTest
+
+using namespace queriesEndToEndTest;
+
+TEST_F(EndToEndTest, AFailedQueryReachesNoConsumerAndAnAnsweredNoIsAnAnswer)
+{
+    for (const QueryRow& row : rows()) {
+        SCOPED_TRACE(row.name);
+        startBoth({"--fixture", writeDocumentFixture(row.fixture)});
+        const QString action = writeCommandChainAction(user.path(QString::fromUtf8(row.name) + ".bwf"),
+                                                       QStringLiteral("Queries"), row.chain, row.feeds);
+        play(action);
+        ASSERT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
+        EXPECT_EQ(editor->lines().filter(QRegularExpression("^line ")), row.lines)
+            << editor->lines().join('\n').toStdString();
+        EXPECT_EQ(editor->lines().filter("box "), QStringList{row.box}) << editor->lines().join('\n').toStdString();
+        EXPECT_TRUE(editor->quit());
+        const QString events = playedEvents();
+        for (const QString& text : row.played)
+            EXPECT_TRUE(events.contains(text)) << text.toStdString() << " in\n" << events.toStdString();
+        for (const QString& text : row.notPlayed)
+            EXPECT_FALSE(events.contains(text)) << text.toStdString() << " in\n" << events.toStdString();
+        // The next row starts from its own document and an empty log.
+        editor.reset();
+        pshost.reset();
+        QFile::remove(user.path("events.log"));
+    }
+}
