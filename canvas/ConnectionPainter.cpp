@@ -273,35 +273,43 @@ QColor plainConnectionColor(const ConnectionGraphicsObject& item)
 
 // A connection seen from afar: a plain line of one device pixel in its colour
 // from its out end through its waypoints to its in end, without
-// antialiasing, halo or dashes.
+// antialiasing or dashes. A selected one lies on its halo, as close up,
+// of SelectedFarHaloPixels device pixels.
 void paintPlainConnection(QPainter* painter, const ConnectionGraphicsObject& item)
 {
-    QPen pen(plainConnectionColor(item), 1);
-    pen.setCosmetic(true);
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     const QList<QPointF> waypoints = item.localWaypoints();
-    if (waypoints.isEmpty()) {
-        painter->drawLine(QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In)));
-    } else {
-        QPolygonF line;
+    QPolygonF line;
+    if (!waypoints.isEmpty()) {
         line.reserve(waypoints.size() + 2);
         line << item.endPoint(PortType::Out) << waypoints << item.endPoint(PortType::In);
-        painter->drawPolyline(line);
     }
+    const auto draw = [&](const QColor& color, int width) {
+        QPen pen(color, width);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        if (waypoints.isEmpty())
+            painter->drawLine(QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In)));
+        else
+            painter->drawPolyline(line);
+    };
+    if (item.isSelected())
+        draw(StyleSet::connectionStyle().selectedHaloColor(), SelectedFarHaloPixels);
+    draw(plainConnectionColor(item), 1);
     painter->setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 } // namespace
 
-bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color)
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color, QColor& halo)
 {
     if (item.isConstruction() || item.pressed() || !item.waypoints().isEmpty())
         return false;
     line = QLineF(item.endPoint(PortType::Out), item.endPoint(PortType::In));
     color = plainConnectionColor(item);
+    halo = item.isSelected() ? StyleSet::connectionStyle().selectedHaloColor() : QColor();
     return true;
 }
 

@@ -15,12 +15,16 @@ class ConnectionGraphicsObject;
 // Paints the item: the bent path while pressed, the dashed construction line,
 // or halo and line; then the end circles. Seen from afar (low detail) a
 // model connection is a plain line of one pixel in its colour through its
-// waypoints, without halo, dashes or end circles.
+// waypoints, without dashes or end circles; a selected one keeps its halo,
+// SelectedFarHaloPixels device pixels wide.
 void paintConnection(QPainter* painter, const ConnectionGraphicsObject& item);
+constexpr int SelectedFarHaloPixels = 3;
 // Seen from afar, a model connection without waypoints that is neither
 // pressed nor being made is one straight line of one device pixel: its ends
-// in item coordinates and its colour. False for any other connection.
-bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color);
+// in item coordinates and its colour, and for a selected one the colour of
+// the halo beneath it (invalid when not selected). False for any other
+// connection.
+bool plainConnectionLine(const ConnectionGraphicsObject& item, QLineF& line, QColor& color, QColor& halo);
 // The line of a model connection in its normal or data-type colours (two-tone
 // types as dashes over a solid line); nothing for construction items.
 void paintConnectionPath(QPainter* painter, const ConnectionGraphicsObject& item, const QPainterPath& path);

@@ -16,6 +16,7 @@
 #include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QStyleOptionRubberBand>
 
+#include <initializer_list>
 #include <vector>
 
 namespace QtNodes {
@@ -143,19 +144,33 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
     };
     std::vector<QLineF> lines;
     QColor lineColor;
-    const auto drawLines = [&] {
-        if (lines.empty())
-            return;
-        QPen pen(lineColor, 1);
-        pen.setCosmetic(true);
+    // Lines in device pixels, without antialiasing: runs of (lines, colour,
+    // width) drawn in order.
+    struct LineRun
+    {
+        const QLineF* first;
+        int count;
+        QColor color;
+        int width;
+    };
+    const auto drawDeviceLines = [&](std::initializer_list<LineRun> runs) {
         const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setOpacity(1);
         painter.setWorldTransform(QTransform());
-        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawLines(lines.data(), int(lines.size()));
+        for (const LineRun& run : runs) {
+            QPen pen(run.color, run.width);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawLines(run.first, run.count);
+        }
         painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    };
+    const auto drawLines = [&] {
+        if (lines.empty())
+            return;
+        drawDeviceLines({{lines.data(), int(lines.size()), lineColor, 1}});
         lines.clear();
     };
     for (QGraphicsItem* item : tops) {
@@ -171,14 +186,23 @@ void FarViewPainter::paintItems(QPainter& painter, const QRegion& region, const 
         const QTransform toDevice = item->sceneTransform() * toView;
         QLineF line;
         QColor color;
+        QColor halo;
         if (item->type() == ConnectionItemType && opacity >= 1 &&
-            plainConnectionLine(*static_cast<ConnectionGraphicsObject*>(item), line, color) &&
-            color.alpha() == 255) {
+            plainConnectionLine(*static_cast<ConnectionGraphicsObject*>(item), line, color, halo) &&
+            color.alpha() == 255 && (!halo.isValid() || halo.alpha() == 255)) {
+            // Mapped as the painter maps a line under the item's transform.
+            const QLineF device(toDevice.map(line.p1()), toDevice.map(line.p2()));
+            if (halo.isValid()) {
+                // A selected line on its halo: each pair in its place in
+                // the stacking.
+                drawLines();
+                drawDeviceLines({{&device, 1, halo, SelectedFarHaloPixels}, {&device, 1, color, 1}});
+                continue;
+            }
             if (!lines.empty() && color != lineColor)
                 drawLines();
             lineColor = color;
-            // Mapped as the painter maps a line under the item's transform.
-            lines.emplace_back(toDevice.map(line.p1()), toDevice.map(line.p2()));
+            lines.push_back(device);
             continue;
         }
         drawLines();

@@ -14,6 +14,8 @@
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 namespace QtNodes {
 
 namespace {
@@ -249,8 +251,7 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     const NodeFarOutline& o = node.farOutline();
     const double d = o.diameter;
     const double w = o.width;
-    const QColor& boundary =
-        node.isSelected() && !o.permanent ? node.graphModel().nodeStyle().SelectedNodeBoundaryColor : o.boundary;
+    const bool selected = node.isSelected() && !o.permanent;
 
     // The node's rectangle in its background, then the pen's band around its
     // edge as four rectangles: the pixels of a stroked rectangle (square
@@ -267,8 +268,10 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     painter->setPen(Qt::NoPen);
     painter->setBrush(o.background);
     painter->drawRect(frame);
-    painter->setBrush(boundary);
-    painter->drawRects(bands, 4);
+    if (!selected) {
+        painter->setBrush(o.boundary);
+        painter->drawRects(bands, 4);
+    }
     if (o.captionVisible) {
         // The shading of the button strip and beside the caption tab, and
         // the check box, which tells a checked node from an unchecked one.
@@ -287,6 +290,21 @@ void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node)
     // whole graph and show nothing more.
     const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::Antialiasing, false);
+    if (selected) {
+        // The pen's band is a fraction of a pixel from afar: a selected node
+        // is framed in the selection colour by whole pixels inside its edge,
+        // over the caption's shading, so that a selection shows at any zoom.
+        const double lod = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+        const double t = std::max(2 * p, SelectedFarFramePixels / std::max(lod, 1e-6));
+        const QRectF edge = frame.adjusted(-p, -p, p, p);
+        const QRectF selectedBands[] = {
+            QRectF(edge.left(), edge.top(), edge.width(), t),
+            QRectF(edge.left(), edge.bottom() - t, edge.width(), t),
+            QRectF(edge.left(), edge.top() + t, t, edge.height() - 2 * t),
+            QRectF(edge.right() - t, edge.top() + t, t, edge.height() - 2 * t)};
+        painter->setBrush(node.graphModel().nodeStyle().SelectedNodeBoundaryColor);
+        painter->drawRects(selectedBands, 4);
+    }
     const double r = o.portRadius;
     for (const NodeFarOutline::Port& port : o.ports)
         painter->fillRect(QRectF(port.centre.x() - r, port.centre.y() - r, 2 * r, 2 * r), port.color);

@@ -45,8 +45,10 @@ void paintNode(QPainter* painter, NodeGraphicsObject& node);
 // The node as seen from afar: the frame as a plain rectangle in the node's
 // colours, the caption row's shading with the check box, the port marks as
 // squares in their colours and the body rows' background; no texts, caption
-// buttons, menu button, grip or body items.
+// buttons, menu button, grip or body items. A selected node's frame is in the
+// selection colour and at least SelectedFarFramePixels device pixels wide.
 void paintNodeOutline(QPainter* painter, NodeGraphicsObject& node);
+constexpr double SelectedFarFramePixels = 2;
 
 // What a node's outline is drawn from, read from the model once and kept on
 // the node's item (NodeGraphicsObject::farOutline) until something it follows

@@ -23,6 +23,12 @@ ActionCaptionCodec::ReadProblem& ActionCaptionCodec::problemCheck()
     return check;
 }
 
+ActionCaptionCodec::ReadProblem& ActionCaptionCodec::quickCheck()
+{
+    static ReadProblem check;
+    return check;
+}
+
 void ActionCaptionCodec::install(ReadName readName, WriteName writeName)
 {
     reader() = std::move(readName);
@@ -34,10 +40,23 @@ void ActionCaptionCodec::installProblemCheck(ReadProblem check)
     problemCheck() = std::move(check);
 }
 
+void ActionCaptionCodec::installQuickProblemCheck(ReadProblem check)
+{
+    quickCheck() = std::move(check);
+}
+
 void ActionCaptionCodec::uninstall()
 {
     install({}, {});
     installProblemCheck({});
+    installQuickProblemCheck({});
+}
+
+ActionCaptionCodec::ReadProblem ActionCaptionCodec::quickProblemCheck()
+{
+    if (quickCheck())
+        return quickCheck();
+    return [](const QString&) { return QString(); };
 }
 
 QString ActionCaptionCodec::readProblem(const QString& fileName)

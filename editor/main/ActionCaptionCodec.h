@@ -9,6 +9,10 @@
 // each format; they install the functions here, and the main window uses
 // them without knowing the formats. Without them a file's caption is its
 // file name, nothing is written and every file counts as readable.
+//
+// Two checks tell whether a file reads: the full one (the load Play makes)
+// and a quick one that makes no nodes and may run on any thread, with which
+// the whole list is looked at after the program starts.
 class ActionCaptionCodec
 {
 public:
@@ -24,7 +28,9 @@ public:
 
     static void install(ReadName readName, WriteName writeName);
     static void installProblemCheck(ReadProblem check);
-    // Removes all three.
+    // The quick check; it must be safe to call on any thread.
+    static void installQuickProblemCheck(ReadProblem check);
+    // Removes all four.
     static void uninstall();
 
     // The stored caption, or the file's name with its extension.
@@ -36,9 +42,13 @@ public:
     static bool writeCaption(const QString& fileName, const QString& caption, QString* reason = nullptr);
     // Empty when the file reads, or without a check installed.
     static QString readProblem(const QString& fileName);
+    // A copy of the quick check, for another thread to call; a check that
+    // finds every file readable when none is installed.
+    static ReadProblem quickProblemCheck();
 
 private:
     static ReadName& reader();
     static WriteName& writer();
     static ReadProblem& problemCheck();
+    static ReadProblem& quickCheck();
 };

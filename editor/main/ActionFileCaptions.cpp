@@ -26,4 +26,5 @@ void installActionFileCaptions()
         RunScriptSceneContext context;
         return context.loadFromFile(fileName) ? QString() : context.loadError();
     });
+    ActionCaptionCodec::installQuickProblemCheck(&RunScriptSceneContext::readProblemWithoutNodes);
 }

@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QKeySequence>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include "link/core/EditorLinkContext.h"
 
 class AboutDialog;
+class ActionFilesReadCheck;
 class ActionSceneContext;
 class BrindlewickEditor;
 class GuiCommandServices;
@@ -203,6 +205,10 @@ public:
     // Marks every action of the file as unreadable for the reason, or clears
     // the mark with an empty one.
     void setActionReadProblem(const QString& fileName, const QString& problem);
+    // The check of the listed files' readability, made once the window is
+    // first shown (null before); the window checks again, when it is
+    // activated, the marked files that changed since they were marked.
+    ActionFilesReadCheck* readCheck() const { return m_readCheck; }
     int fileDropRow() const { return m_fileDropRow; }
     // How "show in file manager" opens a folder: the platform's file manager
     // by default; tests replace it.
@@ -221,6 +227,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // A box with the main window as parent, run through the modal dialog seam.
@@ -252,6 +260,13 @@ private:
     // Reads each new action's file and marks those that cannot be read; the
     // user is told of them in one message.
     void checkAddedActionFiles(const QList<ActionTreeItem*>& added);
+    // Queues files for the readability check, made on first use.
+    void checkActionFiles(const QStringList& fileNames);
+    // Every listed file, once the window shows; the marked files that changed
+    // since they were marked, when it is activated.
+    void checkListedActionFiles();
+    void recheckMarkedActionFiles();
+    void onActionFileChecked(const QString& fileName, const QString& problem);
     void removeFilePlaceholders();
     QWidget* createToolBox(const char* objectName, const QString& styleSheet);
     QToolButton* addToolButton(QWidget* box, const QString& text, const QString& toolTip, const QString& icon);
@@ -322,6 +337,11 @@ private:
     int m_draggedCategoryRow = -1;
     int m_fileDropCount = 0;
     bool m_captionUpdateInProgress = false;
+    ActionFilesReadCheck* m_readCheck = nullptr;
+    bool m_listChecked = false;
+    // The marked files, each with its modification time when it was marked
+    // or last checked.
+    QHash<QString, QDateTime> m_markedFiles;
 
     LinkSession& m_session;
     PhotoshopPluginCommandsProcessor* m_commandServer = nullptr;

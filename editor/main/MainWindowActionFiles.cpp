@@ -1,6 +1,7 @@
 #include "editor/main/MainWindow.h"
 
 #include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionFilesReadCheck.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "model/editors/ModalDialogRunner.h"
@@ -13,7 +14,10 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
+#include <QSet>
 #include <QSettings>
+#include <QShowEvent>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -189,7 +193,7 @@ void MainWindow::checkAddedActionFiles(const QList<ActionTreeItem*>& added)
     QString unreadable;
     for (ActionTreeItem* item : added) {
         const QString problem = ActionCaptionCodec::readProblem(item->fileName());
-        m_model->setData(m_model->indexFor(item), problem, ActionTreeModel::ReadProblemRole);
+        setActionReadProblem(item->fileName(), problem);
         if (problem.isEmpty())
             continue;
         qWarning() << "The action file" << item->fileName() << "cannot be read:" << problem;
@@ -206,8 +210,98 @@ void MainWindow::checkAddedActionFiles(const QList<ActionTreeItem*>& added)
 
 void MainWindow::setActionReadProblem(const QString& fileName, const QString& problem)
 {
+    if (!m_model)
+        return;
     for (ActionTreeItem* item : ActionTreeItem::itemsForFile(fileName))
         m_model->setData(m_model->indexFor(item), problem, ActionTreeModel::ReadProblemRole);
+    if (problem.isEmpty())
+        m_markedFiles.remove(fileName);
+    else
+        m_markedFiles.insert(fileName, QFileInfo(fileName).lastModified());
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The list is looked at once the window is up, on the check's own
+    // thread: the window shows as soon as it would without the check.
+    if (!m_listChecked) {
+        m_listChecked = true;
+        QTimer::singleShot(0, this, &MainWindow::checkListedActionFiles);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Coming back to the window, perhaps from mending a file elsewhere.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_listChecked)
+        recheckMarkedActionFiles();
+}
+
+void MainWindow::checkActionFiles(const QStringList& fileNames)
+{
+    if (fileNames.isEmpty())
+        return;
+    if (!m_readCheck) {
+        m_readCheck = new ActionFilesReadCheck(ActionCaptionCodec::quickProblemCheck(), this);
+        connect(m_readCheck, &ActionFilesReadCheck::checked, this, &MainWindow::onActionFileChecked);
+    }
+    m_readCheck->check(fileNames);
+}
+
+void MainWindow::checkListedActionFiles()
+{
+    if (!m_model)
+        return;
+    QStringList files;
+    QSet<QString> seen;
+    for (const ActionTreeItem* category : m_model->root()->categories())
+        for (const ActionTreeItem* action : category->actions())
+            if (!action->fileName().isEmpty() && !seen.contains(action->fileName())) {
+                seen.insert(action->fileName());
+                files.append(action->fileName());
+            }
+    checkActionFiles(files);
+}
+
+void MainWindow::recheckMarkedActionFiles()
+{
+    QStringList changed;
+    for (auto marked = m_markedFiles.begin(); marked != m_markedFiles.end();) {
+        // A file no longer listed keeps no mark.
+        if (!ActionTreeItem::fileIndexed(marked.key())) {
+            marked = m_markedFiles.erase(marked);
+            continue;
+        }
+        const QDateTime modified = QFileInfo(marked.key()).lastModified();
+        if (modified != marked.value()) {
+            // Not asked for again until it changes again.
+            marked.value() = modified;
+            changed.append(marked.key());
+        }
+        ++marked;
+    }
+    checkActionFiles(changed);
+}
+
+void MainWindow::onActionFileChecked(const QString& fileName, const QString& problem)
+{
+    if (!m_model || !ActionTreeItem::fileIndexed(fileName))
+        return;
+    const bool marked = m_markedFiles.contains(fileName);
+    if (problem.isEmpty()) {
+        // The quick check passes files that the full load still refuses (a
+        // graph without a Start node, a damaged graph): a mark goes only when
+        // the full load agrees. Marked files are asked for only once they
+        // changed, so that load is rare.
+        if (marked)
+            setActionReadProblem(fileName, ActionCaptionCodec::readProblem(fileName));
+        return;
+    }
+    if (!marked)
+        qWarning() << "The action file" << fileName << "cannot be read:" << problem;
+    setActionReadProblem(fileName, problem);
 }
 
 void MainWindow::onActionCaptionChanged(const QModelIndex& index)

@@ -48,20 +48,51 @@ void RunScriptSceneContext::reset()
     m_lastModified = QDateTime();
 }
 
+namespace {
+
+// The file class of the path and the file's bytes; false, with the reason,
+// when the file cannot be opened. One rule for every reader of action files:
+// "bwb" the binary form, "bwc" the old binary form, anything else JSON. An
+// old ".bwc" action shown in the list is therefore also played.
+bool readActionBytes(const QString& path, std::unique_ptr<BaseActionFile>& file, QByteArray& bytes,
+                     QString& error)
+{
+    file = actionFileForReading(path);
+    QFile device(path);
+    if (!file || !device.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
+        error = RunScriptSceneContext::tr("The file cannot be opened (%1)").arg(device.errorString());
+        return false;
+    }
+    bytes = device.readAll();
+    return true;
+}
+
+QString loadErrorOf(const BaseActionFile& file)
+{
+    return file.errorString().isEmpty() ? RunScriptSceneContext::tr("It is not an action file") : file.errorString();
+}
+
+} // namespace
+
+QString RunScriptSceneContext::readProblemWithoutNodes(const QString& path)
+{
+    std::unique_ptr<BaseActionFile> file;
+    QByteArray bytes;
+    QString error;
+    if (!readActionBytes(path, file, bytes, error))
+        return error;
+    // Without the graph the reader makes no node: it reads the framing, the
+    // texts, the inputs, the variables and the custom-node definitions.
+    return file->load(bytes, false, false, false, false, {}) ? QString() : loadErrorOf(*file);
+}
+
 bool RunScriptSceneContext::loadFromFile(const QString& path)
 {
     reset();
-    // One rule for every reader of action files: "bwb" the binary form, "bwc"
-    // the old binary form, anything else JSON. An old ".bwc" action shown in
-    // the list is therefore also played.
-    std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
-    QFile device(path);
-    if (!file || !device.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
-        m_loadError = tr("The file cannot be opened (%1)").arg(device.errorString());
+    std::unique_ptr<BaseActionFile> file;
+    QByteArray bytes;
+    if (!readActionBytes(path, file, bytes, m_loadError))
         return false;
-    }
-    const QByteArray bytes = device.readAll();
-    device.close();
     m_filePath = path;
 
     connect(file.get(), &BaseActionFile::parameterLoaded, this, [this](QSharedPointer<ParameterData> input) {
@@ -94,9 +125,7 @@ bool RunScriptSceneContext::loadFromFile(const QString& path)
     // rather than walked from a node that is not there.
     if (!loaded || !m_startNode) {
         reset();
-        m_loadError = !loaded ? file->errorString() : tr("It has no Start node");
-        if (m_loadError.isEmpty())
-            m_loadError = tr("It is not an action file");
+        m_loadError = !loaded ? loadErrorOf(*file) : tr("It has no Start node");
         return false;
     }
     computeNodeSet(m_startNodeId);

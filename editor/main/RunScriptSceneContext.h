@@ -36,6 +36,13 @@ public:
     // loadError() says which, in words a user reads.
     bool loadFromFile(const QString& path);
     const QString& loadError() const { return m_loadError; }
+    // What keeps the file from loading that shows before any node is made,
+    // in the words of loadError(): it cannot be opened, or its form, texts,
+    // inputs, variables or custom-node definitions do not read (a JSON text
+    // cut short anywhere, a binary file cut short). Empty when they read; the
+    // graph itself is not looked at. Makes no node and no widget, so any
+    // thread may ask.
+    static QString readProblemWithoutNodes(const QString& path);
 
     // Asks for the inputs' values (when ask is set and the action has inputs)
     // and leaves them in parametersText(): an empty text for an action

@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 FocusComboBox* makeCombo(QWidget* parent, QHBoxLayout* layout)
@@ -105,10 +107,12 @@ void FontComboBox::onComboFontFamiliesIndexChanged(int index)
     QString name;
     {
         const QSignalBlocker blocker(m_styles);
+        const QString kept = m_styles->currentText();
         fillStyles(index);
         if (m_styles->count() > 0) {
-            m_styles->setCurrentIndex(0);
-            name = family.fullName(0);
+            const int style = std::max(0, family.styleNamed(kept));
+            m_styles->setCurrentIndex(style);
+            name = family.fullName(style);
         } else {
             name = family.name;
         }

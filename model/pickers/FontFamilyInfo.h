@@ -20,4 +20,8 @@ struct FontFamilyInfo
     // style position outside the list (a family without styles) gives the
     // family name alone.
     QString fullName(int style) const;
+    // The position of the style of that name (the same letters first, else
+    // the same without regard to case), or -1 when the family has none: a
+    // style chosen in one family is kept when another family is chosen.
+    int styleNamed(const QString& styleName) const;
 };

@@ -11,7 +11,7 @@
 //
 // Cases: a connected node added where the view shows (and its frame), the
 // same node deleted (and its frame), the whole visible graph repainted at
-// 10 % zoom, a 500-pixel step of a right-button pan (and its frame), and the
+// 10 % zoom (and again with everything selected), a 500-pixel step of a right-button pan (and its frame), and the
 // process's peak memory once the 20,000-node scene is built and shown.
 //
 // Build Release for figures. For the memory of the 20,000-node scene alone,
@@ -190,6 +190,26 @@ void BM_ScenarioRepaintAtTenPercent(benchmark::State& state)
     canvas.showAt(100);
 }
 BENCHMARK(BM_ScenarioRepaintAtTenPercent)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The same with every node and connection selected, as after Select All.
+void BM_ScenarioRepaintAtTenPercentAllSelected(benchmark::State& state)
+{
+    Canvas& canvas = cachedCanvas(int(state.range(0)));
+    canvas.showAt(10);
+    const QList<QGraphicsItem*> items = canvas.scene.items();
+    for (QGraphicsItem* item : items)
+        if (item->flags() & QGraphicsItem::ItemIsSelectable)
+            item->setSelected(true);
+    canvas.finishFrame();
+    for (auto _ : state) {
+        for (QGraphicsItem* item : items)
+            item->update();
+        canvas.view.viewport()->repaint();
+    }
+    canvas.scene.clearSelection();
+    canvas.showAt(100);
+}
+BENCHMARK(BM_ScenarioRepaintAtTenPercentAllSelected)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {

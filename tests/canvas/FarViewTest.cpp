@@ -3,6 +3,7 @@
 // what it leaves on screen after each kind of edit must be what a whole
 // repaint with every outline made anew draws, and what it draws must be what
 // Qt's own painting of the same items draws.
+#include "canvas/ConnectionStyle.h"
 #include "canvas/GraphicsViewStyle.h"
 #include "canvas/NavigationMinimap.h"
 #include "canvas/NodeDelegateModel.h"
@@ -18,6 +19,7 @@
 #include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -140,6 +142,25 @@ TEST_P(CanvasFarViewEdits, LeaveWhatAWholeRepaintDraws)
             {"node selected", [&] { node(ids[5])->setSelected(true); }},
             {"connection selected", [&] { item(middle)->setSelected(true); }},
             {"selection cleared", [&] { scene->clearSelection(); }},
+            {"a row and its connections selected",
+             [&] {
+                 for (int i = 16; i < 20; ++i) {
+                     node(ids[i])->setSelected(true);
+                     if (i > 16)
+                         item({ids[i - 1], 0, ids[i], 0})->setSelected(true);
+                 }
+             }},
+            {"selected nodes dragged together",
+             [&] { driver->drag(body(ids[17]), body(ids[17]) + QPointF(600, 500)); }},
+            {"waypoints added to a selected connection",
+             [&] { model.setConnectionWaypoints({ids[17], 0, ids[18], 0}, {QPointF(4000, 5200)}); }},
+            {"everything selected",
+             [&] {
+                 for (QGraphicsItem* each : scene->items())
+                     if (each->flags() & QGraphicsItem::ItemIsSelectable)
+                         each->setSelected(true);
+             }},
+            {"selection cleared again", [&] { scene->clearSelection(); }},
             {"connection deleted", [&] { model.deleteConnection(middle); }},
             {"node deleted with its connections", [&] { model.deleteNode(ids[30]); }},
             {"node added with a connection",
@@ -203,10 +224,71 @@ TEST_P(CanvasFarViewEdits, LeaveWhatAWholeRepaintDraws)
 
 INSTANTIATE_TEST_SUITE_P(AtATenthAndFitted, CanvasFarViewEdits, ::testing::Bool());
 
+// Pixels of exactly the colour in the rectangle of the picture.
+int pixelsOf(const QImage& picture, const QRect& rect, const QColor& color)
+{
+    int count = 0;
+    const QRect inside = rect.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += picture.pixelColor(x, y).rgb() == color.rgb();
+    return count;
+}
+
+// From afar a selected node is framed in the selection colour and a selected
+// connection lies on its halo, as close up, in both connection colourings;
+// the nodes and connections left unselected show neither colour.
+TEST_F(CanvasFarView, ASelectionShowsInItsColoursFromAfar)
+{
+    ConnectionStyle& connections = StyleSet::connectionStyle();
+    const ConnectionStyle savedConnections = connections;
+    const auto restore = qScopeGuard([&] { connections = savedConnections; });
+    buildGraph();
+    const QColor frameColor = StyleSet::nodeStyle().SelectedNodeBoundaryColor;
+    const QColor haloColor = connections.selectedHaloColor();
+    // Two neighbours in the middle row, one of each selected, and a
+    // connection with waypoints.
+    const NodeId selectedNode = ids[18];
+    const NodeId plainNode = ids[21];
+    const ConnectionId selectedLink{ids[17], 0, ids[18], 0};
+    const ConnectionId plainLink{ids[20], 0, ids[21], 0};
+    const ConnectionId bentLink{ids[22], 0, ids[23], 0};
+    model.setConnectionWaypoints(bentLink, {QPointF(9400, 2800)});
+    for (bool dataColors : {false, true}) {
+        connections.UseDataDefinedColors = dataColors;
+        for (bool fitted : {false, true}) {
+            const std::string label = std::string(fitted ? "fitted" : "10 %") + (dataColors ? ", type colours" : "");
+            showFromAfar(fitted);
+            node(selectedNode)->setSelected(true);
+            item(selectedLink)->setSelected(true);
+            item(bentLink)->setSelected(true);
+            canvastest::flushPosted();
+            const QImage picture = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const auto inView = [&](const QGraphicsItem* each) {
+                return view->mapFromScene(each->sceneBoundingRect()).boundingRect();
+            };
+            // A frame of two pixels around the node.
+            const QRect frame = inView(node(selectedNode));
+            EXPECT_GE(pixelsOf(picture, frame, frameColor), 2 * (frame.width() + frame.height())) << label;
+            EXPECT_EQ(pixelsOf(picture, inView(node(plainNode)), frameColor), 0) << label;
+            // A halo along each selected connection (a pixel of it at least
+            // for each pixel of its length), none along the others.
+            for (const ConnectionId& link : {selectedLink, bentLink}) {
+                const QRect along = inView(item(link));
+                EXPECT_GE(pixelsOf(picture, along, haloColor), std::max(along.width(), along.height())) << label;
+            }
+            EXPECT_EQ(pixelsOf(picture, inView(item(plainLink)), haloColor), 0) << label;
+            scene->clearSelection();
+            view.reset();
+            scene.reset();
+        }
+    }
+}
+
 // The items drawn from afar are the pixels Qt's own painting of them gives
 // (a plain view of the same scene under the same transform), stacked alike:
-// the overlapping node over the one it was added after, a selected connection
-// with its waypoint marks, the comment under its row, and a node with an item
+// the overlapping node over the one it was added after, selected connections
+// with and without waypoints (with its marks), the comment under its row, and a node with an item
 // on it (drawn by the scene) among nodes drawn straight.
 TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
 {
@@ -224,6 +306,8 @@ TEST_F(CanvasFarView, DrawsTheItemsAsQtsOwnPaintingDoes)
         model.setConnectionWaypoints(bent, {QPointF(2000, 100), QPointF(2600, 900)});
         item(bent)->setSelected(true);
         ASSERT_FALSE(item(bent)->childItems().isEmpty());
+        // A straight selected one and its neighbour, drawn here as lines.
+        item({ids[5], 0, ids[6], 0})->setSelected(true);
         auto* mark = new QGraphicsRectItem(QRectF(10, 10, 60, 40), node(ids[20]));
         mark->setBrush(QColor(240, 200, 0));
         canvastest::flushPosted();

@@ -444,7 +444,9 @@ TEST_F(CanvasNodePaint, CaptionTooSmallToReadIsLeftOut)
 // Under a 20 % zoom a node is drawn as its outline, which looks as the full
 // drawing does at that size: texts, images and port marks were a blur of a
 // pixel or less. Its body items are not asked to paint, their rows keep their
-// background. From 20 % on the full drawing is used.
+// background. From 20 % on the full drawing is used. A selected node's frame
+// is the exception: it stays the selection colour, whole pixels wide, where
+// the full drawing's pen would be a faint fraction of a pixel.
 TEST_F(CanvasNodePaint, FromAfarANodeIsItsOutlineAndLooksAsTheFullDrawing)
 {
     TestGraphModel model;
@@ -457,7 +459,6 @@ TEST_F(CanvasNodePaint, FromAfarANodeIsItsOutlineAndLooksAsTheFullDrawing)
     model.delegateModel(sizable)->widgetsList()->appendItem(body);
     model.delegateModel(sizable)->widgetsList()->setBackgroundColor(QColor(1, 2, 3));
     BasicGraphicsScene scene(model);
-    scene.nodeGraphicsObject(relay)->setSelected(true);
     for (NodeId id : {relay, sizable, library}) {
         NodeGraphicsObject& node = *scene.nodeGraphicsObject(id);
         for (double zoom : {0.05, 0.1, 0.15}) {
@@ -497,6 +498,28 @@ TEST_F(CanvasNodePaint, FromAfarANodeIsItsOutlineAndLooksAsTheFullDrawing)
             EXPECT_FALSE(body->paintedRects.isEmpty()); // drawn in full at 20 %
         }
     }
+
+    NodeGraphicsObject& selected = *scene.nodeGraphicsObject(relay);
+    const QColor selectionColor = StyleSet::nodeStyle().SelectedNodeBoundaryColor;
+    for (double zoom : {0.05, 0.1, 0.15}) {
+        const QImage plain = renderAtZoom(selected, zoom, false);
+        selected.setSelected(true);
+        const QImage outline = renderAtZoom(selected, zoom, false);
+        selected.setSelected(false);
+        // The middle of the frame's top and bottom edges, a pixel inside.
+        const QPointF origin = selected.boundingRect().topLeft();
+        const double diameter = selected.measures().diameter;
+        const QRectF edge((QPointF(-diameter, -diameter) - origin) * zoom,
+                          QSizeF(selected.nodeSize() + QSize(int(2 * diameter), int(2 * diameter))) * zoom);
+        for (const QPointF probe : {QPointF(edge.center().x(), edge.top() + 0.5),
+                                    QPointF(edge.center().x(), edge.bottom() - 1.5)}) {
+            EXPECT_EQ(outline.pixelColor(probe.toPoint()).rgb(), selectionColor.rgb())
+                << "at " << zoom << ", " << probe.x() << "," << probe.y();
+            EXPECT_NE(plain.pixelColor(probe.toPoint()).rgb(), selectionColor.rgb()) << "at " << zoom;
+        }
+    }
+    selected.setSelected(true);
+    EXPECT_EQ(renderAtZoom(selected, 0.2, false), renderAtZoom(selected, 0.2, true)) << "selected";
 }
 
 // Seen from afar through a view, connections are still drawn between the

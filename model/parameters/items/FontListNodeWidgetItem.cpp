@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -27,6 +28,11 @@ const QColor kMissingColor(240, 120, 120);
 const char* const kComboSheet = "\nQComboBox {\n    combobox-popup: 0;\n}\nQComboBox QAbstractItemView {\n    "
                                 "max-height: 300px;\n    border: 1px solid #777;\n}\nQComboBox QAbstractItemView::item "
                                 "{\n    min-height: 15px;\n    padding: 5px;\n}\n";
+// What the sheet gives an item around its text and the list around its items,
+// and room for the text's own margins in the item.
+constexpr int kItemPadding = 5;
+constexpr int kListBorder = 1;
+constexpr int kTextMargin = 8;
 
 QString darkComboSheet()
 {
@@ -44,6 +50,20 @@ FocusComboBox* makeCombo(Qt::ScrollBarPolicy scrollBar, const QString& sheet)
     combo->setMinimumWidth(10);
     combo->setStyleSheet(sheet);
     return combo;
+}
+// The combo's list at least as wide as its longest name, so that names show
+// whole however narrow the field is (the screen still bounds the list).
+void fitPopupToItems(FocusComboBox* combo)
+{
+    QAbstractItemView* view = combo->view();
+    const QFontMetrics metrics(view->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo->itemText(i)));
+    // The items' padding of the sheet, the list's border and a scroll bar.
+    const int extra = 2 * kItemPadding + 2 * kListBorder + kTextMargin +
+                      view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(widest + extra);
 }
 } // namespace
 
@@ -243,13 +263,21 @@ QWidget* FontListNodeWidgetItem::createEditor(QPointF& position, const QColor& b
     }
     connect(family, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [style](int index) {
         RefreshFontLists();
+        // Bold stays Bold in a family that has a Bold.
+        const QString kept = style->currentText();
         style->clear();
         const QList<FontFamilyInfo>& list = fontFamilies();
-        if (index >= 0 && index < list.size())
+        int keptIndex = -1;
+        if (index >= 0 && index < list.size()) {
             for (const FontStyleInfo& s : list[index].styles)
                 style->addItem(s.name);
-        style->setCurrentIndex(0);
+            keptIndex = list[index].styleNamed(kept);
+        }
+        style->setCurrentIndex(std::max(0, keptIndex));
+        fitPopupToItems(style);
     });
+    fitPopupToItems(family);
+    fitPopupToItems(style);
 
     splitter->setSizes({int(m_familyRect.width()), int(m_styleRect.width())});
     splitter->setChildrenCollapsible(false);

@@ -8,13 +8,25 @@
 // the editor again and again for one user, as a user's everyday start. Only
 // the start is timed: the folders are made before it and removed after the
 // stop, for both programs alike.
+//
+// The list case starts the same user again with 1,000 actions listed in 20
+// categories, each action a small file of its own, one in a hundred of them
+// cut short (the last listed one too); beside the time to the shown window
+// it gives the time until the last file's mark reaches the log, when the
+// program marks the files it cannot read at start-up.
 #include "tests/editor/app/EditorProcess.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -31,11 +43,95 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-void startToShown(benchmark::State& state, bool minimal, bool sameUser = false)
+constexpr int kListedActions = 1000;
+constexpr int kCategories = 20;
+
+// A small action: Start, two branches and a connection, with one input.
+QByteArray actionFile(int number)
+{
+    return QStringLiteral(R"({"info": {"name": "Action %1"},
+ "parameters": [{"type": 2, "id": "count", "caption": "Count:", "int_def": 3}],
+ "algorithm": {"version": 2.52, "nodes": [
+  {"id": 1, "name": "StartNode"},
+  {"id": 2, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}},
+  {"id": 3, "name": "Branch", "parameters": {"condition": {"type": 0, "value": false}}}],
+ "connections": [
+  {"begin_point": {"id": 1, "port": "start"}, "end_points": [{"id": 2, "port": "sequence"}]},
+  {"begin_point": {"id": 2, "port": "true_out"}, "end_points": [{"id": 3, "port": "sequence"}]}]}}
+)")
+        .arg(number)
+        .toUtf8();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The user's list of actions and their files; the path of the last one, cut
+// short.
+QString writeListedActions(const QString& root)
+{
+    const QString configFolder = root + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick");
+    const QString actionsFolder = root + QStringLiteral("/actions");
+    QDir().mkpath(configFolder);
+    QDir().mkpath(actionsFolder);
+    QJsonArray categories;
+    for (int c = 0; c < kCategories; ++c)
+        categories.append(QJsonObject{{"id", c + 1}, {"name", QStringLiteral("Category %1").arg(c + 1)}});
+    QJsonArray actions;
+    QString last;
+    for (int a = 0; a < kListedActions; ++a) {
+        const QString path = actionsFolder + QStringLiteral("/action-%1.bwf").arg(a);
+        const QByteArray bytes = actionFile(a);
+        const bool cut = a % 100 == 99;
+        writeBytes(path, cut ? bytes.left(bytes.size() / 2) : bytes);
+        actions.append(QJsonObject{{"id", kCategories + 1 + a},
+                                   {"caption", QStringLiteral("Action %1").arg(a)},
+                                   {"file_name", path},
+                                   {"category", a * kCategories / kListedActions + 1}});
+        last = path;
+    }
+    const QJsonObject config{{"categories", categories}, {"actions", actions}, {"info", QJsonObject{{"selected", 1}}}};
+    writeBytes(configFolder + QStringLiteral("/actions.config"), QJsonDocument(config).toJson());
+    return last;
+}
+
+// The log's size, where what a start writes begins (the same user's log
+// goes on from one start to the next).
+qint64 logSize(const QString& logPath)
+{
+    return QFile(logPath).size();
+}
+
+// Waits until the log, past the offset, names the file as one that cannot be
+// read.
+bool waitForMark(const QString& logPath, qint64 offset, const QString& fileName, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < timeoutMs) {
+        QFile log(logPath);
+        if (log.open(QIODevice::ReadOnly) && log.seek(offset)) {
+            const QByteArray text = log.readAll();
+            if (text.contains(fileName.toUtf8()) && text.contains("cannot be read"))
+                return true;
+        }
+        QThread::msleep(2);
+    }
+    return false;
+}
+
+void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, bool listed = false)
 {
     double resident = 0.0;
     std::vector<double> startsMs;
+    std::vector<double> markedMs;
     QTemporaryDir userRoot;
+    const QString lastListed = listed ? writeListedActions(userRoot.path()) : QString();
+    // Waited for only while the program marks files at start-up.
+    bool marks = listed;
     if (sameUser) {
         // The user's first start, not measured.
         EditorProcess first(userRoot.path());
@@ -54,6 +150,7 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false)
             minimal ? std::make_unique<EditorProcess>(root, QStringLiteral(BW_MINIMAL_WINDOW_PROGRAM),
                                                       QStringList{EditorProcess::serverPathIn(root)})
                     : std::make_unique<EditorProcess>(root);
+        const qint64 logStart = logSize(program->logFilePath());
         QElapsedTimer start;
         state.ResumeTiming();
         start.start();
@@ -63,6 +160,11 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false)
         const double elapsedMs = start.nsecsElapsed() / 1e6;
         state.PauseTiming();
         startsMs.push_back(elapsedMs);
+        if (marks) {
+            marks = waitForMark(program->logFilePath(), logStart, lastListed, 10000);
+            if (marks)
+                markedMs.push_back(start.nsecsElapsed() / 1e6);
+        }
         resident += program->residentKilobytes() / 1024.0;
         program->terminate(10000);
         newRoot.reset();
@@ -72,6 +174,8 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false)
     // The mean that the time column shows moves by several milliseconds with
     // one slow start; the median of the starts beside it does not.
     state.counters["median_ms"] = median(startsMs);
+    if (!markedMs.empty())
+        state.counters["marked_median_ms"] = median(markedMs);
 }
 
 void EditorStartToWindowShown(benchmark::State& state)
@@ -85,6 +189,12 @@ void EditorRestartToWindowShown(benchmark::State& state)
     startToShown(state, false, true);
 }
 BENCHMARK(EditorRestartToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void EditorRestartWithThousandActionsToWindowShown(benchmark::State& state)
+{
+    startToShown(state, false, true, true);
+}
+BENCHMARK(EditorRestartWithThousandActionsToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void MinimalWindowStartToShown(benchmark::State& state)
 {

@@ -1,8 +1,10 @@
 // Action files in the actions list: captions read through the installed
 // codec (the file name without one), captions written through a temporary
 // file, import and drop with the move question and its "to all" answers, the
-// drop run order, and the file drop filter.
+// drop run order, the file drop filter, and the readability marks the list
+// gets once the window shows and when it is activated again.
 #include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionFilesReadCheck.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
@@ -12,15 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -246,6 +256,128 @@ TEST_F(ActionFiles, ImportAndDropSayWhichNewFilesCannotBeReadAndMarkTheirCards)
     });
     m_window->importActionFiles({file("fine")});
     EXPECT_EQ(asks, 0);
+}
+
+// Events run until the condition holds; false after the deadline.
+bool waitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(30000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+// The listed files are looked at once the window shows, off its thread,
+// and a card whose file cannot be read is marked with the reason. Back in
+// the window, only the marked files that changed are looked at again: a
+// mended file loses its mark, one the full load still refuses keeps one.
+TEST_F(ActionFiles, ListedFilesThatCannotBeReadAreMarkedOnceTheWindowShows)
+{
+    std::mutex mutex;
+    QStringList asked;
+    bool onWindowThread = false;
+    QThread* const windowThread = QThread::currentThread();
+    // Quick: a file that exists and starts with its name line reads.
+    ActionCaptionCodec::installQuickProblemCheck([&](const QString& fileName) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            asked << QFileInfo(fileName).baseName();
+            onWindowThread = onWindowThread || QThread::currentThread() == windowThread;
+        }
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("Not there");
+        const QByteArray bytes = f.readAll();
+        return bytes.startsWith("NAME:") ? QString() : QStringLiteral("Cut at ") + QString::fromUtf8(bytes);
+    });
+    // Full: besides, the graph has a start.
+    ActionCaptionCodec::installProblemCheck([](const QString& fileName) {
+        QFile f(fileName);
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("Not there");
+        const QByteArray bytes = f.readAll();
+        if (!bytes.startsWith("NAME:"))
+            return QStringLiteral("Cut at ") + QString::fromUtf8(bytes);
+        return bytes.contains("NOSTART") ? QStringLiteral("No start") : QString();
+    });
+    // Written a while later than now, so that a change shows in the time.
+    const auto rewrite = [&](const char* name, const QByteArray& bytes) {
+        writeFile(name, bytes);
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    };
+    writeFile("a", "NAME:A\n");
+    writeFile("b", "{\"b");
+    writeFile("c", "{\"c");
+    // d is not there.
+    writeFile("x", "NAME:X\nNOSTART");
+    writeFile("y", "NAME:Y\n");
+    writeFile("z", "{\"z");
+    ActionTreeModel* model = m_window->actionsModel();
+    const auto problems = [&] {
+        QStringList list;
+        for (const char* name : {"a", "b", "c", "d", "x", "y", "z"})
+            list << model->indexFor(ActionTreeItem::itemsForFile(file(name)).value(0))
+                        .data(ActionTreeModel::ReadProblemRole)
+                        .toString();
+        return list;
+    };
+    const auto checked = [&] { return m_window->readCheck() && m_window->readCheck()->pending() == 0; };
+
+    // Nothing is read before the window shows.
+    QApplication::processEvents();
+    EXPECT_EQ(m_window->readCheck(), nullptr);
+    EXPECT_EQ(problems(), QStringList(7, QString()));
+
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(waitFor(checked));
+    // The quick check passes x, whose graph only Play's load refuses.
+    EXPECT_EQ(problems(),
+              (QStringList{"", "Cut at {\"b", "Cut at {\"c", "Not there", "", "", "Cut at {\"z"}));
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        asked.sort();
+        EXPECT_EQ(asked, (QStringList{"a", "b", "c", "d", "x", "y", "z"}));
+        EXPECT_FALSE(onWindowThread);
+        asked.clear();
+    }
+    const QModelIndex c = model->indexFor(ActionTreeItem::itemsForFile(file("c")).value(0));
+    EXPECT_TRUE(c.data(Qt::ToolTipRole).toString().contains("Cut at {\"c"));
+
+    // Elsewhere, c is mended, d appears damaged and z gets a graph without
+    // a start; b stays as it was.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    rewrite("c", "NAME:C\n");
+    rewrite("d", "{\"d");
+    rewrite("z", "NAME:Z\nNOSTART");
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(waitFor(checked));
+    EXPECT_EQ(problems(), (QStringList{"", "Cut at {\"b", "", "Cut at {\"d", "", "", "No start"}));
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        asked.sort();
+        EXPECT_EQ(asked, (QStringList{"c", "d", "z"}));
+        asked.clear();
+    }
+
+    // Nothing changed: coming back asks for nothing.
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(waitFor(checked));
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(asked, QStringList());
 }
 
 // Names with quotes, markup and letters beyond ASCII reach the user as they

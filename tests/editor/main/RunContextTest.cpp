@@ -13,6 +13,7 @@
 
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/RefusedSaves.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +245,67 @@ TEST_F(RunContextTest, TheListShowsAndRenamesTheCaptionTheFileStores)
         << ActionCaptionCodec::readProblem(cut).toStdString();
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::readProblem(cut), QString()) << "without the file classes every file reads";
+}
+
+// The quick look at a file, made without its nodes, finds what Play's load
+// finds before the graph, in the same words, and finds nothing in a file
+// whose reading fails only in its graph.
+TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
+{
+    const QByteArray json = action("Whole", kCount);
+    const QByteArray binary = testdata::readHex(QStringLiteral("files/actions/minimal_action.bwb.hex"));
+    enum Outcome
+    {
+        Reads,
+        FoundQuickly,
+        FoundByTheLoadOnly,
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes; // no file at all when null
+        Outcome outcome;
+    } cases[] = {
+        {"whole.bwf", json, Reads},
+        {"whole.bwb", binary, Reads},
+        {"cut.bwf", json.left(json.size() / 2), FoundQuickly},
+        {"cut-in-inputs.bwf", json.left(json.indexOf("int_def")), FoundQuickly},
+        {"empty.bwf", QByteArray(""), FoundQuickly},
+        {"not-an-object.bwf", "[1, 2]", FoundQuickly},
+        {"missing.bwf", QByteArray(), FoundQuickly},
+        {"cut.bwb", binary.left(binary.size() - 8), FoundQuickly},
+        {"header-only.bwb", binary.left(7), FoundQuickly},
+        {"other-magic.bwb", "XYZ" + binary.mid(3), FoundQuickly},
+        {"no-start.bwf", action("Startless", "", R"("algorithm": {"version": 2.52, "nodes": [
+            {"id": 2, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}}],
+            "connections": []})"),
+         FoundByTheLoadOnly},
+    };
+    for (const auto& c : cases) {
+        const QString path = c.bytes.isNull() ? m_dir.filePath(QString::fromLatin1(c.name))
+                                              : write(QString::fromLatin1(c.name), c.bytes);
+        RunScriptSceneContext context;
+        const bool loads = context.loadFromFile(path);
+        const QString quick = RunScriptSceneContext::readProblemWithoutNodes(path);
+        if (c.outcome == Reads) {
+            EXPECT_TRUE(loads) << c.name << ": " << context.loadError().toStdString();
+            EXPECT_EQ(quick, QString()) << c.name;
+        } else if (c.outcome == FoundQuickly) {
+            EXPECT_FALSE(loads) << c.name;
+            EXPECT_FALSE(quick.isEmpty()) << c.name;
+            EXPECT_EQ(quick, context.loadError()) << c.name;
+        } else {
+            EXPECT_FALSE(loads) << c.name;
+            EXPECT_EQ(context.loadError(), "It has no Start node") << c.name;
+            EXPECT_EQ(quick, QString()) << c.name;
+        }
+    }
+    // Installed, it is the list's quick check.
+    installActionFileCaptions();
+    const QString cut = m_dir.filePath(QStringLiteral("cut.bwb"));
+    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), RunScriptSceneContext::readProblemWithoutNodes(cut));
+    ActionCaptionCodec::uninstall();
+    EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), QString()) << "without the file classes every file reads";
 }
 
 class CaptionRefusedSave : public RunContextTest, public testing::WithParamInterface<RefusedSave>

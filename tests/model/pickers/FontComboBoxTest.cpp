@@ -3,6 +3,7 @@
 #include "model/pickers/FontComboBox.h"
 #include "model/widgets/FocusComboBox.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,44 @@ TEST_F(FontComboBoxTest, UserChoicesEmitInTheirOrder)
     combo.familiesCombo()->setCurrentIndex(2);
     EXPECT_EQ(log.take(), (Events{"family", "user Symbols", "font Symbols"}));
     EXPECT_EQ(combo.stylesCombo()->count(), 0);
+}
+
+// Another family keeps the style shown so far where it has a style of that
+// name (the same letters first, else without regard to case), else its
+// first style.
+TEST_F(FontComboBoxTest, AnotherFamilyKeepsTheStyleWhereItHasOne)
+{
+    const auto styles = [](std::initializer_list<const char*> names) {
+        QList<FontStyleInfo> list;
+        for (const char* name : names)
+            list.append({QString::fromLatin1(name), {}});
+        return list;
+    };
+    provider->setFonts({{QStringLiteral("Georgia"), styles({"Regular", "Italic", "Bold"})},
+                        {QStringLiteral("Myriad Pro"), styles({"Regular", "Semibold", "Bold", "BOLD"})},
+                        {QStringLiteral("Courier New"), styles({"Regular", "italic"})}});
+    clearFontLists();
+    FontComboBox combo;
+    SignalLog log(combo);
+    const struct
+    {
+        const char* shown;
+        int family;
+        const char* chosen;
+    } cases[] = {
+        {"Georgia Bold", 1, "Myriad Pro Bold"},
+        {"Georgia Italic", 1, "Myriad Pro Regular"},
+        {"Georgia Italic", 2, "Courier New italic"},
+        {"Myriad Pro Semibold", 0, "Georgia Regular"},
+    };
+    for (const auto& c : cases) {
+        combo.setCurrentFont(QString::fromLatin1(c.shown));
+        log.take();
+        combo.familiesCombo()->setCurrentIndex(c.family);
+        const std::string chosen(c.chosen);
+        EXPECT_EQ(log.take(), (Events{"family", "user " + chosen, "font " + chosen})) << c.shown;
+        EXPECT_EQ(combo.currentFont().toStdString(), chosen) << c.shown;
+    }
 }
 
 TEST_F(FontComboBoxTest, SetCurrentFontEmitsFontChangedThenFamilyChanged)

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -43,6 +44,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 namespace pickerRowsTest {
@@ -329,6 +332,87 @@ TEST_F(PickerRows, TheFontEditorKeepsTheStoredFontUnlessTheUserChoosesAnother)
         EXPECT_EQ(editor->stack.count(), changes + (c.pick >= 0 && c.leave == ClickAway ? 1 : 0)) << label;
         editor->paint();
     }
+}
+
+// A family chosen in the open editor keeps the style chosen so far where the
+// new family has a style of that name, and its first style where it has none.
+TEST_F(PickerRows, ChangingTheFamilyKeepsTheStyleWhereTheNewFamilyHasIt)
+{
+    const auto styles = [](std::initializer_list<const char*> names) {
+        QList<FontStyleInfo> list;
+        for (const char* name : names)
+            list.append({QString::fromLatin1(name), {}});
+        return list;
+    };
+    provider->setFonts({{QStringLiteral("Georgia"), styles({"Regular", "Italic", "Bold", "Bold Italic"})},
+                        {QStringLiteral("Myriad Pro"), styles({"Regular", "Semibold", "Bold", "Bold Italic"})},
+                        {QStringLiteral("Courier New"), styles({"Regular", "bold"})},
+                        {QStringLiteral("Symbol"), {}}});
+    clearFontLists();
+    const struct
+    {
+        const char* stored;
+        int pick;
+        const char* chosen;
+    } cases[] = {
+        {"Georgia Bold", 1, "Myriad Pro Bold"},
+        {"Georgia Bold Italic", 1, "Myriad Pro Bold Italic"},
+        {"Georgia Italic", 1, "Myriad Pro Regular"},
+        {"Myriad Pro Semibold", 0, "Georgia Regular"},
+        {"Georgia Bold", 2, "Courier New bold"},
+        {"Courier New bold", 0, "Georgia Bold"},
+    };
+    for (const auto& c : cases) {
+        auto* font = editor->rowAs<FontListNodeWidgetItem>(id, FontRow);
+        font->userSetFont(QString::fromLatin1(c.stored));
+        editor->paint();
+        editor->hoverClick(editor->item(id).mapToScene(font->familyRect().center()));
+        ASSERT_TRUE(font->editor()) << c.stored;
+        QComboBox* family = font->familyCombo();
+        family->hidePopup();
+        // The user steps to the family with the keyboard.
+        while (family->currentIndex() != c.pick)
+            QTest::keyClick(family, family->currentIndex() < c.pick ? Qt::Key_Down : Qt::Key_Up);
+        editor->clickAway();
+        EXPECT_EQ(font->currentFont(), QString::fromLatin1(c.chosen)) << c.stored;
+        editor->paint();
+    }
+}
+
+// The family and style lists show whole names however narrow their fields:
+// each list is at least as wide as its longest name needs.
+TEST_F(PickerRows, TheFontListsShowWholeNamesBeyondTheirFieldsWidth)
+{
+    provider->setFonts({{QStringLiteral("Courier New"), {{QStringLiteral("Regular"), {}}}},
+                        {QStringLiteral("Myriad Pro"), {{QStringLiteral("Regular"), {}}}},
+                        {QStringLiteral("Times New Roman"), {{QStringLiteral("Regular"), {}}}},
+                        {QStringLiteral("Minion Pro Semibold Condensed Display"),
+                         {{QStringLiteral("Regular"), {}}, {QStringLiteral("Semibold Condensed Italic Caption"), {}}}}});
+    clearFontLists();
+    auto* font = editor->rowAs<FontListNodeWidgetItem>(id, FontRow);
+    font->userSetFont(QStringLiteral("Minion Pro Semibold Condensed Display Regular"));
+    editor->paint();
+    editor->hoverClick(editor->item(id).mapToScene(font->familyRect().center()));
+    ASSERT_TRUE(font->editor());
+    font->familyCombo()->hidePopup();
+    for (QComboBox* combo : {static_cast<QComboBox*>(font->familyCombo()), static_cast<QComboBox*>(font->styleCombo())}) {
+        combo->showPopup();
+        canvastest::flushPosted();
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        int widest = 0;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QString name = combo->itemText(row);
+            widest = std::max(widest, metrics.horizontalAdvance(name));
+            // What the list shows of an item (the sheet pads it by 5 on
+            // each side) holds the whole name.
+            EXPECT_GE(list->viewport()->width() - 10, metrics.horizontalAdvance(name)) << name.toStdString();
+        }
+        EXPECT_GT(widest, combo->width()) << "the names are wider than the field";
+        combo->hidePopup();
+    }
+    editor->clickAway();
 }
 
 // --- action ----------------------------------------------------------------------
