@@ -338,13 +338,30 @@ NodeId BrindlewickGraphModel::addNode(const QString& typeName, bool createWidget
     NodeModelPtr model = makeModel(typeName, kind, libraryId);
     if (!model)
         return InvalidNodeId;
-    const NodeId id = m_nextNodeId++;
+    const NodeId id = takeNextNodeId();
     model->setNodeId(id);
     if (createWidget)
         model->createEmbeddedWidget();
     enterNode(id, model, kind, typeName);
     announceNode(id, model);
     return id;
+}
+
+BrindlewickGraphModel::NodeId BrindlewickGraphModel::takeNextNodeId()
+{
+    // Wrapping at most once: a graph cannot hold every id.
+    bool wrapped = false;
+    while (m_nextNodeId == InvalidNodeId || nodeExists(m_nextNodeId)) {
+        if (m_nextNodeId == InvalidNodeId) {
+            if (wrapped)
+                break;
+            wrapped = true;
+            m_nextNodeId = 0;
+        } else {
+            ++m_nextNodeId;
+        }
+    }
+    return m_nextNodeId++;
 }
 
 bool BrindlewickGraphModel::addNodeWithId(const QString& typeName, NodeId id, NodeType kind,

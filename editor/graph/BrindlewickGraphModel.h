@@ -39,7 +39,9 @@ class BrindlewickRegistry;
 //
 // Node ids come from a counter that starts at 0 and only moves forward until
 // clear or a loader sets it back; only undo and the editor's node rebuilds put
-// an id back, through addNodeWithId. Failures are reported by return values.
+// an id back, through addNodeWithId. The counter never hands out InvalidNodeId
+// ("no node") or an id in use: at the top of the range it goes on from the
+// lowest free id. Failures are reported by return values.
 class BrindlewickGraphModel : public QtNodes::DataFlowGraphModel
 {
     Q_OBJECT
@@ -260,6 +262,9 @@ public:
     // reader names them. The graph was read without them, so a caller must
     // not save it over the file it came from either.
     const QStringList& unknownNodes() const { return m_unknownNodes; }
+    // What the reader of the last load left out to keep the graph sound
+    // (BaseNodesFile::loadWarnings); each is also logged as a warning.
+    const QStringList& loadWarnings() const { return m_loadWarnings; }
 
     // The tables a file object saves: every node with its position and
     // size, and each connection once, from its output end.
@@ -323,6 +328,12 @@ private:
     QImage loadButtonImage(int index, QSize size) const;
     QPointF referencePoint(const NodeIdSet& nodes, NodeId anchor, const CommentRecords& comments) const;
 
+    // The counter's id, moving the counter past it; past ids in use, and
+    // from the lowest free id once the counter reaches InvalidNodeId.
+    NodeId takeNextNodeId();
+    // The reader's unknown nodes and warnings after a load; the warnings
+    // are logged.
+    void takeReadReport(const BaseNodesFile& file);
     // The action loaders' shared steps around the reader's call.
     bool loadActionGraph(BaseNodesFile& file, bool withPlacements, const std::function<bool()>& read);
     // The special node of that type, else a new one under the next id.
@@ -331,6 +342,7 @@ private:
     std::shared_ptr<BrindlewickRegistry> m_registry;
     QString m_loadError;
     QStringList m_unknownNodes;
+    QStringList m_loadWarnings;
     std::unordered_map<NodeId, NodeModelPtr, QtNodes::IdHash> m_nodes;
     Connectivity m_connectivity;
     // Reading Position or Size creates the default entry.

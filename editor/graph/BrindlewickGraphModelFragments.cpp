@@ -194,7 +194,7 @@ bool BrindlewickGraphModel::readFragment(QDataStream& in, NodeIdSet& nodesOut,
             // Every id stays below the counter.
             m_nextNodeId = std::max(m_nextNodeId, id + 1);
         } else {
-            id = m_nextNodeId++;
+            id = takeNextNodeId();
         }
         const NodeModelPtr model = makeModel(n.type, static_cast<NodeType>(n.kind), n.libraryId);
         if (!model)

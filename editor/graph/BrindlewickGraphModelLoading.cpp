@@ -10,6 +10,8 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
+#include <QDebug>
+
 #include <algorithm>
 
 using namespace QtNodes;
@@ -69,6 +71,14 @@ void emptyForLoad(BrindlewickGraphModel& model)
 
 // --- loading ---------------------------------------------------------------------------
 
+void BrindlewickGraphModel::takeReadReport(const BaseNodesFile& file)
+{
+    m_unknownNodes = file.unknownNodes();
+    m_loadWarnings = file.loadWarnings();
+    for (const QString& warning : m_loadWarnings)
+        qWarning().noquote() << warning;
+}
+
 bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacements,
                                             const std::function<bool()>& read)
 {
@@ -88,7 +98,7 @@ bool BrindlewickGraphModel::loadActionGraph(BaseNodesFile& file, bool withPlacem
     connectGraphHandlers(*this, file, withPlacements);
     const bool ok = read();
     m_loadError = ok ? QString() : file.errorString();
-    m_unknownNodes = file.unknownNodes();
+    takeReadReport(file);
     if (!startFound)
         addNode(kStartNodeName, true, RegularNode, QString());
     emit modelFullyUpdated();
@@ -155,7 +165,7 @@ BrindlewickGraphModel::NodeModelPtr BrindlewickGraphModel::ensurePortNode(const 
     NodeModelPtr model = m_registry ? m_registry->createNode(true, typeName, false) : nullptr;
     if (!model)
         return nullptr;
-    const NodeId id = m_nextNodeId++;
+    const NodeId id = takeNextNodeId();
     storeNode(id, model);
     setNodeData(id, NodeRole::Position, position);
     return model;
@@ -167,6 +177,7 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
     emptyForLoad(*this);
     m_loadError.clear();
     m_unknownNodes.clear();
+    m_loadWarnings.clear();
     if (!definition) {
         m_loadError = QStringLiteral("No custom node to load");
         emit modelFullyUpdated();
@@ -208,7 +219,7 @@ bool BrindlewickGraphModel::loadCustomNodeGraph(QSharedPointer<CustomNodeInfo> d
                                                   {InputsModel::kIdentifier, OutputsModel::kIdentifier});
     if (!ok)
         m_loadError = file.errorString();
-    m_unknownNodes = file.unknownNodes();
+    takeReadReport(file);
     if (!portNodesMade)
         makePortNodes({});
     emit modelFullyUpdated();

@@ -57,6 +57,12 @@ public:
     const QStringList& unknownNodes() const { return m_unknownNodes; }
     void setUnknownNodes(QStringList nodes) { m_unknownNodes = std::move(nodes); }
 
+    // What the last graph read left out or changed to be sound, one line each
+    // (a connection closing a cycle, a record under an id that means no node
+    // or repeats one). The graph was read without those.
+    const QStringList& loadWarnings() const { return m_loadWarnings; }
+    void setLoadWarnings(QStringList warnings) { m_loadWarnings = std::move(warnings); }
+
     void setRegistry(std::shared_ptr<BrindlewickRegistry> registry) { m_registry = std::move(registry); }
     // The set registry, else the process-wide one.
     std::shared_ptr<BrindlewickRegistry> registry() const;
@@ -79,5 +85,6 @@ protected:
 private:
     QString m_errorString;
     QStringList m_unknownNodes;
+    QStringList m_loadWarnings;
     std::shared_ptr<BrindlewickRegistry> m_registry;
 };

@@ -191,9 +191,12 @@ private:
                 if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                     throw std::runtime_error("Node block too large");
             }
-            m_content->maxNodeId = std::max(m_content->maxNodeId, id);
+            // A record under an id that cannot be taken is read past.
+            const bool idFree = noteRecordId(m_content->warnings, m_content->nodes, id, name);
+            if (idFree)
+                m_content->maxNodeId = std::max(m_content->maxNodeId, id);
             std::shared_ptr<BaseNodeDataModel> model;
-            if (!m_content->nodes.contains(id))
+            if (idFree || !framed)
                 model = createModel(library, libraryId, name, custom);
             if (!framed) {
                 if (!model)
@@ -202,13 +205,14 @@ private:
                 if (!model->read(m_in, static_cast<int>(m_version)))
                     throw std::runtime_error("A library node of an old graph cannot be read");
                 check(m_in);
-                m_content->nodes.insert(id, model);
-                readPlacement(id, true);
+                if (idFree)
+                    m_content->nodes.insert(id, model);
+                readPlacement(id, idFree);
                 continue;
             }
             const QByteArray block = readBytes(m_in, blockSize);
             if (!model) {
-                if (!m_content->nodes.contains(id))
+                if (idFree)
                     noteUnknownNode(*m_content, name, libraryId);
                 readPlacement(id, false);
                 continue;

@@ -157,9 +157,12 @@ private:
                 if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                     return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
             }
-            noteId(id);
+            // A record under an id that cannot be taken is read past.
+            const bool idFree = noteRecordId(m_content->warnings, m_content->nodes, id, nodeName);
+            if (idFree)
+                noteId(id);
             std::shared_ptr<BaseNodeDataModel> model;
-            if (!hasId(m_content->nodes, id))
+            if (idFree || !framed)
                 model = m_registry->createLibraryNode(m_withWidgets, libraryId, nodeName);
             if (!framed) {
                 // Without a frame the model reads the file itself, and a
@@ -169,15 +172,16 @@ private:
                 model->setNodeId(id);
                 if (!model->readBinary(m_in, static_cast<int>(m_version)))
                     return fail(reason, QStringLiteral("Library node %1 cannot be read").arg(nodeName));
-                m_content->filedIndex.fileNode(m_content->nodes, id, model);
-                readPlacement(id, true);
+                if (idFree)
+                    m_content->filedIndex.fileNode(m_content->nodes, id, model);
+                readPlacement(id, idFree);
                 continue;
             }
             BinaryStreamReader block = m_in.takeReader(blockSize);
             if (model) {
                 placeModel(id, model, block);
             } else {
-                if (!hasId(m_content->nodes, id))
+                if (idFree)
                     noteUnknownNode(*m_content, nodeName, libraryId);
                 readPlacement(id, false);
             }
@@ -235,14 +239,16 @@ private:
             m_in.readUInt32(blockSize);
             if (blockSize > BinaryNodesFileNew::kMaxBlockSize)
                 return fail(reason, QStringLiteral("Node block too large: %1").arg(blockSize));
-            noteId(id);
+            const bool idFree = noteRecordId(m_content->warnings, m_content->nodes, id, typeName);
+            if (idFree)
+                noteId(id);
             noteTypeName(typeName);
             BinaryStreamReader block = m_in.takeReader(blockSize);
             std::shared_ptr<BaseNodeDataModel> model;
-            if (!hasId(m_content->nodes, id))
+            if (idFree)
                 model = createPlainModel(typeName, custom);
             if (!model) {
-                if (!hasId(m_content->nodes, id))
+                if (idFree)
                     noteUnknownNode(*m_content, typeName, QString());
                 readPlacement(id, false);
                 continue;

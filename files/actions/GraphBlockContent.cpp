@@ -2,6 +2,7 @@
 
 #include "model/nodes/BaseNodeDataModel.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -66,7 +67,9 @@ private:
     std::vector<std::array<Asked, 2>> m_asked;
 };
 
-void resolveConnections(GraphContent& content, PortResolver& ports)
+// Answers the connections left out as closing a cycle.
+std::vector<std::pair<PortRef, PortRef>> resolveConnections(GraphContent& content, const GraphNodeIndex& index,
+                                                            PortResolver& ports)
 {
     GraphConnections connections;
     constexpr qsizetype kAhead = 4;
@@ -93,11 +96,15 @@ void resolveConnections(GraphContent& content, PortResolver& ports)
                                 PortRef(target.first, PortIndex(inPort)));
         }
     }
+    std::vector<std::pair<PortRef, PortRef>> dropped = dropCycleClosing(connections, index, content.warnings);
     connections.file(content.outConnections, content.inConnections);
+    return dropped;
 }
 
-// Keeps the stored waypoint entries whose nodes and ports resolve.
-void resolveWaypoints(GraphContent& content, PortResolver& ports)
+// Keeps the stored waypoint entries whose nodes and ports resolve, but for
+// those of a connection left out.
+void resolveWaypoints(GraphContent& content, PortResolver& ports,
+                      const std::vector<std::pair<PortRef, PortRef>>& leftOut)
 {
     content.waypoints.reserve(content.storedWaypoints.size());
     for (StoredWaypoints& stored : content.storedWaypoints) {
@@ -107,6 +114,10 @@ void resolveWaypoints(GraphContent& content, PortResolver& ports)
             continue;
         const int inPort = ports.port(stored.inId, stored.inName, PortType::In, node);
         if (inPort < 0)
+            continue;
+        const std::pair<PortRef, PortRef> ends(PortRef(stored.outId, PortIndex(outPort)),
+                                               PortRef(stored.inId, PortIndex(inPort)));
+        if (std::find(leftOut.begin(), leftOut.end(), ends) != leftOut.end())
             continue;
         content.waypoints.append(WaypointsEntry{stored.outId, PortIndex(outPort), stored.inId, PortIndex(inPort),
                                                 std::move(stored.points)});
@@ -118,9 +129,39 @@ void resolveWaypoints(GraphContent& content, PortResolver& ports)
 void resolvePorts(GraphContent& content, const GraphNodeIndex& index, bool withWaypoints)
 {
     PortResolver ports(index);
-    resolveConnections(content, ports);
+    const std::vector<std::pair<PortRef, PortRef>> leftOut = resolveConnections(content, index, ports);
     if (withWaypoints)
-        resolveWaypoints(content, ports);
+        resolveWaypoints(content, ports, leftOut);
+}
+
+bool noteRecordId(QStringList& warnings, const NodesMap& nodes, QtNodes::NodeId id, const QString& typeName)
+{
+    if (id == QtNodes::InvalidNodeId) {
+        warnings.append(QStringLiteral("Left out a node %1: its id %2 means no node").arg(typeName).arg(id));
+        return false;
+    }
+    if (hasId(nodes, id)) {
+        warnings.append(QStringLiteral("Left out a node %1: its id %2 is taken by an earlier node").arg(typeName).arg(id));
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<PortRef, PortRef>> dropCycleClosing(GraphConnections& connections, const GraphNodeIndex& index,
+                                                          QStringList& warnings)
+{
+    const auto end = [&index](const PortRef& ref, PortType side) {
+        const BaseNodeDataModel* node = index.node(ref.first);
+        const QString port = !node ? QString()
+                             : side == PortType::Out ? node->outPortName(static_cast<int>(ref.second))
+                                                     : node->inPortName(static_cast<int>(ref.second));
+        return QStringLiteral("\"%1\" of %2 (node %3)").arg(port, node ? node->name() : QString()).arg(ref.first);
+    };
+    std::vector<std::pair<PortRef, PortRef>> dropped = connections.dropCycleClosing();
+    for (const auto& [out, in] : dropped)
+        warnings.append(QStringLiteral("Left out the connection from %1 to %2: it would close a cycle")
+                            .arg(end(out, PortType::Out), end(in, PortType::In)));
+    return dropped;
 }
 
 void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId)
@@ -140,6 +181,7 @@ void report(BaseNodesFile& file, GraphContent& content, bool withWaypoints, bool
                               content.maxNodeId);
     });
     resolvePorts(content, index, withWaypoints);
+    file.setLoadWarnings(content.warnings);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (withWaypoints)
         emit file.waypointsLoaded(content.waypoints);

@@ -54,7 +54,18 @@ struct GraphContent
     CommentsList comments;
     // The records the registry could not make (see BaseNodesFile::unknownNodes).
     QStringList unknownNodes;
+    // What was left out to keep the graph sound (see BaseNodesFile::loadWarnings).
+    QStringList warnings;
 };
+
+// Whether a record's id can be taken: not the id that means no node, and not
+// one an earlier record took. Notes a warning for a record that cannot.
+bool noteRecordId(QStringList& warnings, const NodesMap& nodes, QtNodes::NodeId id, const QString& typeName);
+
+// Takes out of the gathered connections those that close a cycle (a node to
+// itself included), with a warning naming each; answers them.
+std::vector<std::pair<PortRef, PortRef>> dropCycleClosing(GraphConnections& connections, const GraphNodeIndex& index,
+                                                          QStringList& warnings);
 
 // Notes a record the registry could not make.
 void noteUnknownNode(GraphContent& content, const QString& typeName, const QString& libraryId);

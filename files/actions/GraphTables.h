@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/actions/ActionFileTables.h"
+#include "model/values/ConnectionCycles.h"
 
 // Files value under id, at the table's end without a search when the ids
 // come in ascending order, as every writer writes them.
@@ -156,6 +157,34 @@ class GraphConnections
 {
 public:
     void connect(const PortRef& out, const PortRef& in) { m_pairs.emplace_back(out, in); }
+
+    // Takes out the connections the editor's connecting refuses (from a node
+    // to itself, or closing a cycle with those before them in the order
+    // gathered) and answers them in that order.
+    std::vector<std::pair<PortRef, PortRef>> dropCycleClosing()
+    {
+        std::vector<graphcycles::NodeLink> links;
+        links.reserve(m_pairs.size());
+        for (const auto& [out, in] : m_pairs)
+            links.push_back({out.first, in.first});
+        std::vector<std::pair<PortRef, PortRef>> dropped;
+        const std::vector<std::size_t> closing = graphcycles::cycleClosingLinks(links);
+        if (closing.empty())
+            return dropped;
+        std::vector<std::pair<PortRef, PortRef>> kept;
+        kept.reserve(m_pairs.size() - closing.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < m_pairs.size(); ++i) {
+            if (next < closing.size() && closing[next] == i) {
+                dropped.push_back(m_pairs[i]);
+                ++next;
+            } else {
+                kept.push_back(m_pairs[i]);
+            }
+        }
+        m_pairs = std::move(kept);
+        return dropped;
+    }
 
     void file(ConnectionsMap& outConnections, ConnectionsMap& inConnections)
     {

@@ -4,6 +4,7 @@
 
 #include "files/actions/BinaryNodesFileNew.h"
 #include "files/actions/CustomGraphCollector.h"
+#include "files/actions/GraphBlockContent.h"
 #include "files/actions/GraphTables.h"
 #include "files/actions/JsonView.h"
 #include "model/nodes/BaseNodeDataModel.h"
@@ -82,6 +83,8 @@ struct JsonGraphContent
     WaypointsList waypoints;
     // Type names of the records the registry could not make.
     QStringList unknownNodes;
+    // What was left out to keep the graph sound (see BaseNodesFile::loadWarnings).
+    QStringList warnings;
     CommentsList comments;
 };
 
@@ -137,11 +140,13 @@ void readNodes(BrindlewickRegistry& registry, const View& graph, const CustomNod
         if (idValue.isUndefined())
             return;
         const NodeId id = nodeIdOf(idValue);
-        content.maxNodeId = std::max(content.maxNodeId, id);
         const View name = element.member(readkey::name);
-        if (!name.isString() || hasId(content.nodes, id))
+        if (!name.isString())
             return;
         const QString typeName = name.toString();
+        if (!graphblock::noteRecordId(content.warnings, content.nodes, id, typeName))
+            return;
+        content.maxNodeId = std::max(content.maxNodeId, id);
         const std::shared_ptr<BaseNodeDataModel> model =
             createModel(registry, element, typeName, customNodes, withWidgets);
         if (!model) {
@@ -238,6 +243,11 @@ void readConnections(const View& graph, const GraphNodeIndex& index, JsonGraphCo
                     WaypointsEntry{outId, PortIndex(outPort), inId, PortIndex(inPort), points});
         });
     });
+    // The waypoints of a connection left out go with it.
+    for (const auto& [out, in] : graphblock::dropCycleClosing(connections, index, content.warnings))
+        content.waypoints.removeIf([&out = out, &in = in](const WaypointsEntry& entry) {
+            return PortRef(entry.outNodeId, entry.outPort) == out && PortRef(entry.inNodeId, entry.inPort) == in;
+        });
     connections.file(content.outConnections, content.inConnections);
 }
 
@@ -274,6 +284,7 @@ bool readGraphObject(JsonNodesFile& file, const View& graph, const CustomNodesMa
                               content.maxNodeId);
     });
     readConnections(graph, index, content);
+    file.setLoadWarnings(content.warnings);
     emit file.connectionsLoaded(content.outConnections, content.inConnections);
     if (!content.waypoints.isEmpty())
         emit file.waypointsLoaded(content.waypoints);

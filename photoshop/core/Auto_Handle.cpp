@@ -2,6 +2,11 @@
 
 #include "photoshop/core/SuiteAccess.h"
 
+Auto_Handle::Auto_Handle()
+{
+    AcquireToGiveBack(GetHandleSuite);
+}
+
 Auto_Handle::~Auto_Handle()
 {
     if (!handle || !owns || handle == noAliasMarkerHandle())

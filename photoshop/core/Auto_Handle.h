@@ -7,7 +7,9 @@
 class Auto_Handle
 {
 public:
-    Auto_Handle() = default;
+    // With a host set, the handle suite is acquired at once (see
+    // AcquireToGiveBack); its refusal is thrown.
+    Auto_Handle();
     virtual ~Auto_Handle();
     Auto_Handle(const Auto_Handle&) = delete;
     Auto_Handle& operator=(const Auto_Handle&) = delete;

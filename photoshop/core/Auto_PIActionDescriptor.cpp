@@ -12,6 +12,7 @@
 
 Auto_PIActionDescriptor::Auto_PIActionDescriptor(bool make)
 {
+    AcquireToGiveBack(GetActionDescriptorSuite);
     if (make) {
         if (OSErr e = GetActionDescriptorSuite()->Make(&handle))
             throw e;
@@ -220,17 +221,17 @@ OSErr Auto_PIActionDescriptor::getLinked(bool& value) const
 
 OSErr Auto_PIActionDescriptor::getList(DescriptorKeyID key, PIActionList& list) const
 {
+    // The caller gives the list back through the list suite.
+    GetActionListSuite();
     return GetActionDescriptorSuite()->GetList(handle, key, &list);
 }
 
 OSErr Auto_PIActionDescriptor::getString(DescriptorKeyID key, std::string& text) const
 {
-    ASZString zstring = nullptr;
-    if (OSErr e = GetActionDescriptorSuite()->GetZString(handle, key, &zstring))
-        return e;
     ScopedZString owner;
-    owner.handle = zstring;
-    return ZStringToText(zstring, text);
+    if (OSErr e = GetActionDescriptorSuite()->GetZString(handle, key, &owner.handle))
+        return e;
+    return ZStringToText(owner.handle, text);
 }
 
 OSErr Auto_PIActionDescriptor::getStringByStringID(const char* key, std::string& text) const

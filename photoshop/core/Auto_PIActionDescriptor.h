@@ -1,6 +1,8 @@
 #pragma once
 // Owner of one action descriptor: frees it exactly once, when the owner is
-// destroyed, if the handle is set and owned. Code that hands the handle on (a
+// destroyed, if the handle is set and owned. With a host set, the descriptor
+// suite it frees through is acquired when the owner is made, before any
+// handle can be put into it (a refusal is thrown then, with nothing to free). Code that hands the handle on (a
 // result returned to a caller, a descriptor given to a queued step) clears
 // owns first.
 //

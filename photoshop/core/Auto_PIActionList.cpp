@@ -4,6 +4,7 @@
 
 Auto_PIActionList::Auto_PIActionList(bool make)
 {
+    AcquireToGiveBack(GetActionListSuite);
     if (make) {
         if (OSErr e = GetActionListSuite()->Make(&handle))
             throw e;

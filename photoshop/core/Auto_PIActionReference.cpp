@@ -6,6 +6,7 @@
 
 Auto_PIActionReference::Auto_PIActionReference(bool make)
 {
+    AcquireToGiveBack(GetActionReferenceSuite);
     if (make) {
         if (OSErr e = GetActionReferenceSuite()->Make(&handle))
             throw e;

@@ -1,5 +1,7 @@
 #pragma once
 // Owner of one action reference; frees it when destroyed if set and owned.
+// With a host set, its suite is acquired when the owner is made, before any
+// handle can be put into it (a refusal is thrown then).
 // Elements go in innermost first: the property or the element addressed,
 // then its containers.
 #include <cstdint>

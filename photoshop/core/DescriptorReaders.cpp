@@ -45,6 +45,9 @@ OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, s
     case kTypeBoolean:
         return s->GetBoolean(descriptor, key, static_cast<bool*>(out));
     case kTypeValueList:
+        // Each handle the caller owns goes back through its suite, held
+        // before the handle is asked for.
+        GetActionListSuite();
         return s->GetList(descriptor, key, static_cast<PIActionList*>(out));
     case kTypeObject:
         if (!extra)
@@ -59,6 +62,7 @@ OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, s
             return kErrParm;
         return s->GetEnumerated(descriptor, key, extra, static_cast<DescriptorEnumID*>(out));
     case kTypeObjectReference:
+        GetActionReferenceSuite();
         return s->GetReference(descriptor, key, static_cast<PIActionReference*>(out));
     case kTypeClass:
         return s->GetClass(descriptor, key, static_cast<DescriptorClassID*>(out));
@@ -66,6 +70,7 @@ OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, s
         return s->GetGlobalClass(descriptor, key, static_cast<DescriptorClassID*>(out));
     case kTypeAlias:
     case kTypePath:
+        GetHandleSuite();
         return s->GetAlias(descriptor, key, static_cast<Handle*>(out));
     default:
         return kErrNotImplemented;

@@ -8,7 +8,8 @@
 // double, 'UntF' double, 'TEXT' the zero-terminated C string, 'bool' bool,
 // 'VlLs' a list handle, 'Objc' and 'GlbO' a descriptor handle, 'enum' the
 // value, 'obj ' a reference handle, 'type' and 'GlbC' the class id, 'alis'
-// and 'Pth ' an alias handle; handles belong to the caller), and extra: the
+// and 'Pth ' an alias handle; handles belong to the caller, and the suite each
+// goes back through is held before it is asked for), and extra: the
 // unit ('UntF'), the class ('Objc', 'GlbO') or the enumeration type ('enum'),
 // required for those; for 'TEXT' the capacity of out in bytes going in and the
 // string's length coming out, required.

@@ -5,6 +5,11 @@
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/TextUnits.h"
 
+ScopedZString::ScopedZString()
+{
+    AcquireToGiveBack(GetZStringSuite);
+}
+
 ScopedZString::~ScopedZString()
 {
     if (!handle)

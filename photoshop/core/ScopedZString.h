@@ -7,7 +7,9 @@
 class ScopedZString
 {
 public:
-    ScopedZString() = default;
+    // With a host set, the ZString suite is acquired at once (see
+    // AcquireToGiveBack); its refusal is thrown.
+    ScopedZString();
     ~ScopedZString();
     ScopedZString(const ScopedZString&) = delete;
     ScopedZString& operator=(const ScopedZString&) = delete;

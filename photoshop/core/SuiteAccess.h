@@ -39,6 +39,17 @@ const ZStringSuite2* GetZStringSuite2();
 const HandleSuite* GetHandleSuite();
 const AliasUtilitySuite* GetAliasUtilitySuite();
 
+// Acquires a suite through its getter when a host is set, so that an owner
+// of a host object holds the suite it gives the object back with before the
+// host is asked for the object: a host that refuses the suite fails the query
+// (the getter throws) before it has handed anything out. Without a host (the
+// editor) nothing can be handed out, and the first suite call throws as ever.
+template<class Getter> void AcquireToGiveBack(Getter getter)
+{
+    if (basicSuite.load())
+        getter();
+}
+
 // Releases every acquired suite and clears the cache: the process-exit step,
 // also used when a host goes away (tests).
 void ReleaseCachedSuites();

@@ -1,8 +1,12 @@
 #include "platform/filesystem/WildcardMask.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
+
+#include "platform/filesystem/CaseFolding.h"
 
 namespace wildcard {
 
@@ -14,45 +18,13 @@ constexpr char32_t kLineFeed = U'\n';
 // Where the code points of undecodable bytes and units begin.
 constexpr char32_t kUndecodable = 0x110000;
 
-char32_t lowerCase(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        return c + 0x20;
-    if (c < 0xC0)
-        return c;
-    // Latin-1: À to Þ but the multiplication sign.
-    if (c <= 0xDE)
-        return c == 0xD7 ? c : c + 0x20;
-    // Latin Extended-A: upper and lower case in pairs, the upper one even
-    // from U+0100 to U+0137 and from U+014A to U+0177, odd from U+0139 to
-    // U+0148 and from U+0179 to U+017E; U+0130 and U+0178 stand alone.
-    if (c >= 0x100 && c <= 0x137 && c != 0x130)
-        return c | 1;
-    if (c >= 0x139 && c <= 0x148)
-        return (c & 1) != 0 ? c + 1 : c;
-    if (c >= 0x14A && c <= 0x177)
-        return c | 1;
-    if (c == 0x178)
-        return 0xFF;
-    if (c >= 0x179 && c <= 0x17E)
-        return (c & 1) != 0 ? c + 1 : c;
-    // Greek capitals (U+03A2 is no letter), Cyrillic capitals.
-    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2)
-        return c + 0x20;
-    if (c >= 0x400 && c <= 0x40F)
-        return c + 0x50;
-    if (c >= 0x410 && c <= 0x42F)
-        return c + 0x20;
-    return c;
-}
-
 bool sameCharacter(char32_t maskCharacter, char32_t nameCharacter, const MatchRule& rule)
 {
     if (maskCharacter == kAnyOne)
         return rule.wildcardsTakeLineFeed || nameCharacter != kLineFeed;
     if (maskCharacter == nameCharacter)
         return true;
-    return !rule.caseSensitive && lowerCase(maskCharacter) == lowerCase(nameCharacter);
+    return !rule.caseSensitive && unicode::simpleCaseFold(maskCharacter) == unicode::simpleCaseFold(nameCharacter);
 }
 
 // Whether the piece (no stars) matches the name at position at.
@@ -67,28 +39,45 @@ bool pieceAt(std::u32string_view piece, std::u32string_view name, std::size_t at
     return true;
 }
 
-// The whole-name match where the wildcards may take every character: the
-// mask is cut at its stars into pieces. The first piece must stand at the
-// start, the last at the end, and each piece between them is placed at its
-// first fit after the one before; a later fit never helps a later piece,
-// since the star before it may take any run.
-bool matchesWithFreeStars(std::u32string_view mask, std::u32string_view name, const MatchRule& rule)
+// The match where the wildcards may take every character, of the mask with
+// a star before it (openStart) and after it (openEnd) when asked, so that a
+// part match needs no new text: the mask is cut at its stars into pieces.
+// The first piece must stand at the start, the last at the end, and each
+// piece between them is placed at its first fit after the one before; a
+// later fit never helps a later piece, since the star before it may take
+// any run.
+bool matchesWithFreeStars(std::u32string_view mask, std::u32string_view name, const MatchRule& rule,
+                          bool openStart = false, bool openEnd = false)
 {
     const std::size_t firstStar = mask.find(kStar);
-    if (firstStar == std::u32string_view::npos)
+    if (firstStar == std::u32string_view::npos && !openStart && !openEnd)
         return mask.size() == name.size() && pieceAt(mask, name, 0, rule);
     const std::size_t lastStar = mask.rfind(kStar);
-    const std::u32string_view head = mask.substr(0, firstStar);
-    const std::u32string_view tail = mask.substr(lastStar + 1);
+    const bool starred = firstStar != std::u32string_view::npos;
+    // The head stands at the start, the tail at the end; the pieces of
+    // [middleBegin, middleEnd) between them.
+    std::u32string_view head;
+    std::size_t middleBegin = 0;
+    if (!openStart) {
+        head = mask.substr(0, starred ? firstStar : mask.size());
+        middleBegin = starred ? firstStar + 1 : mask.size();
+    }
+    std::u32string_view tail;
+    std::size_t middleEnd = mask.size();
+    if (!openEnd) {
+        const std::size_t tailBegin = starred ? lastStar + 1 : 0;
+        tail = mask.substr(tailBegin);
+        middleEnd = starred ? lastStar : 0;
+    }
     if (head.size() + tail.size() > name.size() || !pieceAt(head, name, 0, rule) ||
         !pieceAt(tail, name, name.size() - tail.size(), rule))
         return false;
 
     std::size_t at = head.size();
     const std::size_t end = name.size() - tail.size();
-    std::size_t start = firstStar + 1;
-    while (start < lastStar) {
-        std::size_t stop = mask.find(kStar, start);
+    std::size_t start = middleBegin;
+    while (start < middleEnd) {
+        const std::size_t stop = std::min(mask.find(kStar, start), middleEnd);
         const std::u32string_view piece = mask.substr(start, stop - start);
         start = stop + 1;
         if (piece.empty())
@@ -105,7 +94,7 @@ bool matchesWithFreeStars(std::u32string_view mask, std::u32string_view name, co
     return true;
 }
 
-// A line of the name between two line feeds (or its ends).
+// The lines of a text between its line feeds (and its ends).
 std::vector<std::u32string_view> linesOf(std::u32string_view text)
 {
     std::vector<std::u32string_view> lines;
@@ -121,22 +110,52 @@ std::vector<std::u32string_view> linesOf(std::u32string_view text)
     }
 }
 
-std::u32string withStars(std::u32string_view piece, bool before, bool after)
+// One bit per place, 64 to a word, none set at first.
+class Bits
 {
-    std::u32string result;
-    if (before)
-        result += kStar;
-    result += piece;
-    if (after)
-        result += kStar;
-    return result;
-}
+public:
+    explicit Bits(std::size_t count)
+        : m_count(count)
+        , m_words((count + 63) / 64, 0)
+    {}
+    void set(std::size_t at) { m_words[at / 64] |= std::uint64_t(1) << (at % 64); }
+    bool any() const
+    {
+        for (const std::uint64_t word : m_words)
+            if (word != 0)
+                return true;
+        return false;
+    }
+    // Keeps the places p whose place p + shift is set in other.
+    void keepShifted(const Bits& other, std::size_t shift)
+    {
+        const std::size_t wordShift = shift / 64;
+        const unsigned bitShift = shift % 64;
+        for (std::size_t w = 0; w < m_words.size(); ++w) {
+            const std::uint64_t low = other.word(w + wordShift);
+            const std::uint64_t high = bitShift == 0 ? 0 : other.word(w + wordShift + 1) << (64 - bitShift);
+            m_words[w] &= (low >> bitShift) | high;
+        }
+    }
+    std::size_t size() const { return m_count; }
+
+private:
+    std::uint64_t word(std::size_t at) const { return at < m_words.size() ? m_words[at] : 0; }
+
+    std::size_t m_count;
+    std::vector<std::uint64_t> m_words;
+};
 
 // A match of a mask without literal line feeds cannot span lines when the
 // wildcards stop at line feeds; one with them spans exactly as many line
 // breaks as it has. The mask's lines are matched against consecutive name
 // lines: the first as the end of a line (or the whole of it, when anchored),
 // the inner ones as whole lines, the last as the start of a line.
+//
+// Unanchored, each mask line is matched against every name line once, not
+// once per place the match could begin: the places still possible are kept
+// as bits and narrowed by each mask line's fits, shifted by its distance
+// from the first. Inner lines of the same text are matched once.
 bool matchesByLines(std::u32string_view mask, std::u32string_view name, const MatchRule& rule, bool anchored)
 {
     MatchRule inLine = rule;
@@ -145,21 +164,51 @@ bool matchesByLines(std::u32string_view mask, std::u32string_view name, const Ma
     const std::vector<std::u32string_view> nameLines = linesOf(name);
     if (maskLines.size() > nameLines.size())
         return false;
-    const std::size_t last = maskLines.size() - 1;
-    const std::size_t firstLine = 0;
-    const std::size_t lastFirstLine = anchored ? 0 : nameLines.size() - maskLines.size();
-    for (std::size_t begin = firstLine; begin <= lastFirstLine; ++begin) {
-        bool fits = true;
-        for (std::size_t i = 0; i <= last && fits; ++i) {
-            const bool openBefore = !anchored && i == 0;
-            const bool openAfter = !anchored && i == last;
-            const std::u32string pattern = withStars(maskLines[i], openBefore, openAfter);
-            fits = matchesWithFreeStars(pattern, nameLines[begin + i], inLine);
-        }
-        if (fits && (!anchored || maskLines.size() == nameLines.size()))
-            return true;
+    if (anchored) {
+        if (maskLines.size() != nameLines.size())
+            return false;
+        for (std::size_t i = 0; i < maskLines.size(); ++i)
+            if (!matchesWithFreeStars(maskLines[i], nameLines[i], inLine))
+                return false;
+        return true;
     }
-    return false;
+    const std::size_t last = maskLines.size() - 1;
+    if (last == 0) {
+        for (const std::u32string_view line : nameLines)
+            if (matchesWithFreeStars(maskLines[0], line, inLine, true, true))
+                return true;
+        return false;
+    }
+    // Bit b: the match may begin in name line b: the first mask line ends
+    // line b, the last begins line b + last.
+    Bits begins(nameLines.size() - last);
+    for (std::size_t b = 0; b < begins.size(); ++b)
+        if (matchesWithFreeStars(maskLines[0], nameLines[b], inLine, true, false) &&
+            matchesWithFreeStars(maskLines[last], nameLines[b + last], inLine, false, true))
+            begins.set(b);
+    if (!begins.any())
+        return false;
+    // The inner lines by text, in the order of their first use.
+    std::unordered_map<std::u32string_view, std::vector<std::size_t>> distances;
+    std::vector<std::u32string_view> texts;
+    for (std::size_t i = 1; i < last; ++i) {
+        std::vector<std::size_t>& at = distances[maskLines[i]];
+        if (at.empty())
+            texts.push_back(maskLines[i]);
+        at.push_back(i);
+    }
+    for (const std::u32string_view text : texts) {
+        // Bit j: the text fits name line j as a whole line.
+        Bits whole(nameLines.size());
+        for (std::size_t j = 1; j + 1 < nameLines.size(); ++j)
+            if (matchesWithFreeStars(text, nameLines[j], inLine))
+                whole.set(j);
+        for (const std::size_t distance : distances[text])
+            begins.keepShifted(whole, distance);
+        if (!begins.any())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -174,7 +223,7 @@ bool matchesWhole(std::u32string_view mask, std::u32string_view name, const Matc
 bool matchesPart(std::u32string_view mask, std::u32string_view name, const MatchRule& rule)
 {
     if (rule.wildcardsTakeLineFeed)
-        return matchesWithFreeStars(withStars(mask, true, true), name, rule);
+        return matchesWithFreeStars(mask, name, rule, true, true);
     return matchesByLines(mask, name, rule, false);
 }
 

@@ -8,6 +8,9 @@
 // backtracks over an earlier piece: its time is bounded by the name's length
 // times the mask's, whatever the mask, and it uses no recursion, so neither a
 // long mask nor a mask with many stars can exhaust the stack or hang a run.
+// Where the wildcards stop at line feeds, each line of the mask is matched
+// against each line of the name once (inner mask lines of one text once for
+// all), builds no text, and the places a match may begin are narrowed as bits.
 #include <string>
 #include <string_view>
 
@@ -15,8 +18,8 @@ namespace wildcard {
 
 struct MatchRule
 {
-    // Letters compared without their case (the simple lower-case mapping of
-    // the Latin, Greek and Cyrillic letters) unless set.
+    // Characters compared without their case (the simple case folding of
+    // the Unicode data, every script: CaseFolding.h) unless set.
     bool caseSensitive = true;
     // Whether '*' and '?' also take a line feed. Without it, as in a regular
     // expression's '.', they stop at one; a literal line feed in the mask

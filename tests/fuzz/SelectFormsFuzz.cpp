@@ -4,7 +4,6 @@
 // without building what its counts ask for before the bytes are there; the
 // node keeps one port per condition or option; a binary form that was read
 // writes bytes that read back to the same bytes.
-#include <QApplication>
 #include <QByteArray>
 #include <QDataStream>
 
@@ -19,6 +18,7 @@
 #include "model/select/IntegerSwitchNode.h"
 #include "model/select/StringSelectNodeModel.h"
 #include "model/select/StringSwitchNode.h"
+#include "tests/fuzz/FuzzApplication.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace selectFormsFuzz {
@@ -31,19 +31,6 @@ const Factory kNodeTypes[] = {&Instantiate_SwitchByIntegerNode, &Instantiate_Swi
                               &createSelectByIntegerNode, &createSelectByStringNode, &createSelectByBooleanNode};
 constexpr std::size_t kNodeTypeCount = sizeof kNodeTypes / sizeof kNodeTypes[0];
 constexpr std::size_t kLayoutSize = 3;
-
-// The body rows are widgets; a fuzzing program has no application of its own.
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_select_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-}
 
 std::shared_ptr<BaseNodeDataModel> newNode(std::size_t type, bool withWidgets)
 {
@@ -74,7 +61,7 @@ void read(const std::uint8_t* data, std::size_t size)
 {
     if (size < kLayoutSize)
         return;
-    ensureApplication();
+    ensureFuzzApplication();
     const std::size_t type = data[0] % kNodeTypeCount;
     const bool binary = data[1] % 2 == 0;
     const bool withWidgets = (data[2] & 1) != 0;
@@ -110,7 +97,7 @@ void read(const std::uint8_t* data, std::size_t size)
 
 std::vector<std::string> writtenForms()
 {
-    ensureApplication();
+    ensureFuzzApplication();
     std::vector<std::string> seeds;
     for (std::size_t type = 0; type < kNodeTypeCount; ++type) {
         const std::shared_ptr<BaseNodeDataModel> node = newNode(type, false);

@@ -102,6 +102,9 @@ public:
     // without its definition, a record that does not read): their ids and
     // what they name. The graph was read without them.
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
+    // What the last graph read left out to keep it sound (a connection that
+    // closes a cycle), one line each.
+    std::vector<std::string> loadWarnings;
 };
 
 // The nodes of a table by id in one sorted array, for the loads and saves
@@ -161,8 +164,12 @@ public:
     BaseNodeDataModel* node(std::uint32_t id) const { return m_index.find(id); }
 
     void connect(const PortPoint& from, const PortPoint& to) { m_connections.emplace_back(from, to); }
-    // Files the gathered connections, each once, into both tables.
-    void fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut);
+    // Files the gathered connections, each once, into both tables, but for
+    // those the editor's connecting refuses: a connection from a node to
+    // itself, or one that closes a cycle with those gathered before it.
+    // Each of those gets a line in warnings; they are answered.
+    std::vector<std::pair<PortPoint, PortPoint>> fileConnections(ConnectionTable& outToIn, ConnectionTable& inToOut,
+                                                                 std::vector<std::string>& warnings);
 
 private:
     NodeIndex m_index;

@@ -294,7 +294,8 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                            {inId, static_cast<std::uint32_t>(inPort)});
         }
     }
-    tables.fileConnections(outToIn, inToOut);
+    loadWarnings.clear();
+    tables.fileConnections(outToIn, inToOut, loadWarnings);
     if (onConnections)
         onConnections(outToIn, inToOut);
 

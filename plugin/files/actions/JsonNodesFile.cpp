@@ -1,5 +1,7 @@
 #include "plugin/files/actions/JsonNodesFile.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstring>
 
@@ -328,7 +330,15 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             }
         }
     }
-    tables.fileConnections(outToIn, inToOut);
+    loadWarnings.clear();
+    // The waypoints of a connection left out go with it.
+    for (const auto& [from, to] : tables.fileConnections(outToIn, inToOut, loadWarnings))
+        readWaypoints.erase(std::remove_if(readWaypoints.begin(), readWaypoints.end(),
+                                           [&from = from, &to = to](const ConnectionWaypoints& w) {
+                                               return w.outNodeId == from.nodeId && w.outPortIndex == from.portIndex &&
+                                                      w.inNodeId == to.nodeId && w.inPortIndex == to.portIndex;
+                                           }),
+                            readWaypoints.end());
     if (onConnections)
         onConnections(outToIn, inToOut);
     waypoints = std::move(readWaypoints);

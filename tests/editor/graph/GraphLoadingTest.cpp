@@ -18,6 +18,9 @@
 #include "tests/files/support/TestGraphNodes.h"
 
 #include <QImage>
+#include <map>
+#include <set>
+#include <tuple>
 #include <QJsonDocument>
 #include <QPainter>
 
@@ -565,6 +568,161 @@ TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
         EXPECT_EQ(fromParse.graph, fromTree.graph) << bytes.constData();
         EXPECT_EQ(fromParse.nodes, fromTree.nodes) << bytes.constData();
     }
+}
+
+} // namespace graphLoadingTest
+
+namespace graphLoadingTest {
+
+namespace {
+
+// A graph section written from tables laid out by hand, as a damaged or
+// hand-made file holds them (the writers check no cycle and no id).
+QByteArray sectionOfTables(Form form, const std::map<NodeId, QString>& types, const ConnectionsMap& connections,
+                           const WaypointsList& waypoints = {})
+{
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    for (const auto& [id, type] : types) {
+        nodes.insert(id, graphtest::testRegistry()->createNode(false, type, false));
+        positions.insert(id, QPointF(10, 20));
+        sizes.insert(id, QSize(-1, -1));
+    }
+    QByteArray out;
+    std::unique_ptr<BaseNodesFile> file;
+    if (form == Form::Json)
+        file = std::make_unique<JsonNodesFile>();
+    else if (form == Form::Binary)
+        file = std::make_unique<BinaryNodesFileNew>();
+    else
+        file = std::make_unique<BinaryNodesFile>();
+    file->setWaypoints(waypoints);
+    EXPECT_TRUE(file->saveAlgorithm(out, true, true, nodes, positions, sizes, connections)) << formName(form);
+    return out;
+}
+
+// Each connection of the graph once, as (out node, out port, in node, in port).
+std::set<std::tuple<NodeId, PortIndex, NodeId, PortIndex>> connectionsOf(const BrindlewickGraphModel& model)
+{
+    NodesMap nodes;
+    PositionsMap positions;
+    SizesMap sizes;
+    ConnectionsMap connections;
+    model.exportGraphTables(nodes, positions, sizes, connections);
+    std::set<std::tuple<NodeId, PortIndex, NodeId, PortIndex>> all;
+    for (auto it = connections.cbegin(); it != connections.cend(); ++it)
+        for (const PortRef& in : *it)
+            all.insert({it.key().first, it.key().second, in.first, in.second});
+    return all;
+}
+
+std::vector<NodeId> startNodesOf(const BrindlewickGraphModel& model)
+{
+    std::vector<NodeId> starts;
+    for (const NodeId id : model.allNodeIds())
+        if (model.nodeModel(id)->name() == kStartNodeName)
+            starts.push_back(id);
+    return starts;
+}
+
+} // namespace
+
+// A connection the editor's connecting refuses (a node to itself, one that
+// closes a cycle with those before it) is left out with a warning, in every
+// form, with its waypoints; no node holds itself through its inputs, so every
+// node is freed with the graph.
+TEST_F(GraphLoading, ConnectionsClosingACycleAreLeftOutWithAWarning)
+{
+    for (Form form : {Form::Json, Form::Binary, Form::OldBinary}) {
+        SCOPED_TRACE(formName(form));
+        // 1 -> 2 -> 3, then 2 into its own "percent" and 3 back into 1.
+        const ConnectionsMap connections = {{{1, 0}, {{2, 0}}}, {{2, 0}, {{2, 1}, {3, 0}}}, {{3, 0}, {{1, 0}}}};
+        const WaypointsList waypoints = {{3, 0, 1, 0, {QPointF(1, 2)}}, {1, 0, 2, 0, {QPointF(3, 4)}}};
+        const QByteArray section =
+            sectionOfTables(form, {{0, kStartNodeName}, {1, kScale}, {2, kScale}, {3, kScale}}, connections, waypoints);
+        std::vector<std::weak_ptr<BaseNodeDataModel>> made;
+        {
+            auto loaded = makeModel();
+            ASSERT_TRUE(loadSection(*loaded, section, form)) << loaded->loadError().toStdString();
+            EXPECT_EQ(connectionsOf(*loaded),
+                      (std::set<std::tuple<NodeId, PortIndex, NodeId, PortIndex>>{{1, 0, 2, 0}, {2, 0, 3, 0}}));
+            ASSERT_EQ(loaded->loadWarnings().size(), 2);
+            EXPECT_EQ(loaded->loadWarnings().at(0),
+                      QStringLiteral("Left out the connection from \"result\" of TestScaleInteger (node 2) to "
+                                     "\"percent\" of TestScaleInteger (node 2): it would close a cycle"));
+            EXPECT_TRUE(loaded->loadWarnings().at(1).contains(QStringLiteral("(node 3) to \"value\"")));
+            if (form != Form::OldBinary) {
+                const WaypointsList kept = loaded->allConnectionWaypoints();
+                ASSERT_EQ(kept.size(), 1);
+                EXPECT_EQ(kept.at(0).outNodeId, 1u);
+            }
+            for (const NodeId id : loaded->allNodeIds())
+                made.push_back(loaded->nodeModel(id));
+        }
+        for (const auto& node : made)
+            EXPECT_TRUE(node.expired()) << "a node outlived its graph";
+    }
+}
+
+// Ids at the top of the range: the Start node the loader adds never takes
+// the id that means no node, nor the id of a node read; a record under that
+// id is left out with a warning (the next id does not wrap onto node 0), and
+// the graph saves and opens again with one Start node and its connections.
+TEST_F(GraphLoading, NodeIdsAtTheTopOfTheRangeKeepTheStartNodeAndTheConnections)
+{
+    struct Case
+    {
+        const char* name;
+        std::map<NodeId, QString> nodes;
+        ConnectionsMap connections;
+        std::set<NodeId> kept;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"the last id", {{0, kScale}, {4294967294u, kScale}}, {{{0, 0}, {{4294967294u, 0}}}}, {0, 4294967294u}, 0},
+        {"the id of no node", {{0, kScale}, {1, kScale}, {InvalidNodeId, kScale}},
+         {{{0, 0}, {{1, 0}}}, {{InvalidNodeId, 0}, {{0, 1}}}}, {0, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        for (Form form : {Form::Json, Form::Binary, Form::OldBinary}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + formName(form));
+            auto loaded = makeModel();
+            ASSERT_TRUE(loadSection(*loaded, sectionOfTables(form, c.nodes, c.connections), form));
+            EXPECT_EQ(loaded->loadWarnings().size(), c.warnings);
+            for (int reopened = 0; reopened < 2; ++reopened) {
+                const std::vector<NodeId> starts = startNodesOf(*loaded);
+                ASSERT_EQ(starts.size(), 1u) << "reopened " << reopened;
+                EXPECT_NE(starts[0], InvalidNodeId);
+                EXPECT_EQ(c.kept.count(starts[0]), 0u);
+                for (const NodeId id : c.kept)
+                    EXPECT_EQ(loaded->nodeModel(id)->name(), kScale) << id;
+                EXPECT_EQ(loaded->allNodeIds().size(), c.kept.size() + 1);
+                EXPECT_EQ(connectionsOf(*loaded), (std::set<std::tuple<NodeId, PortIndex, NodeId, PortIndex>>{
+                                                      {0, 0, *std::next(c.kept.begin()), 0}}));
+                // Saved and opened again.
+                const QByteArray saved = sectionOf(*loaded, form);
+                loaded = makeModel();
+                ASSERT_TRUE(loadSection(*loaded, saved, form));
+                EXPECT_TRUE(loaded->loadWarnings().isEmpty());
+            }
+        }
+    }
+}
+
+// The counter goes on from the lowest free id when it reaches the top of the
+// range, past ids in use.
+TEST_F(GraphLoading, NewNodesNeverTakeTheIdOfNoNode)
+{
+    auto model = makeModel();
+    model->setNextNodeId(InvalidNodeId - 1);
+    EXPECT_EQ(addNodeAt(*model, kScale, QPointF()), InvalidNodeId - 1);
+    model->setNextNodeId(0);
+    EXPECT_EQ(addNodeAt(*model, kScale, QPointF()), 0u);
+    model->setNextNodeId(InvalidNodeId);
+    EXPECT_EQ(addNodeAt(*model, kScale, QPointF()), 1u);
+    EXPECT_EQ(addNodeAt(*model, kScale, QPointF()), 2u);
+    EXPECT_EQ(model->allNodeIds().size(), 4u);
 }
 
 } // namespace graphLoadingTest

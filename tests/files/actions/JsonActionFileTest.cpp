@@ -552,13 +552,21 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
     EXPECT_EQ(read.sizes.value(2), QSize(0, -7));
     EXPECT_EQ(read.outConnections, qtRead.outConnections);
     EXPECT_EQ(read.inConnections, qtRead.inConnections);
-    EXPECT_EQ(read.outConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(5, 0), PortRef(7, 0)}},
+    // 7 feeds 2 first in the file; 2 feeding 7 would close a cycle and is
+    // left out, by both parses alike.
+    EXPECT_EQ(read.outConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(5, 0)}},
                                                    {PortRef(2, 1), {PortRef(5, 1)}},
                                                    {PortRef(7, 0), {PortRef(2, 0), PortRef(5, 0)}}}));
     EXPECT_EQ(read.inConnections, (ConnectionsMap{{PortRef(2, 0), {PortRef(7, 0)}},
                                                   {PortRef(5, 0), {PortRef(2, 0), PortRef(7, 0)}},
-                                                  {PortRef(5, 1), {PortRef(2, 1)}},
-                                                  {PortRef(7, 0), {PortRef(2, 0)}}}));
+                                                  {PortRef(5, 1), {PortRef(2, 1)}}}));
+    // The last record's id is no 64-bit integer: it reads as 0, which the record
+    // of id 2.5 took already.
+    EXPECT_EQ(strictFile.loadWarnings(),
+              (QStringList{QStringLiteral("Left out a node TestValue: its id 0 is taken by an earlier node"),
+                           QStringLiteral("Left out the connection from \"out\" of TestValue (node 2) to \"in\" of "
+                                          "TestValue (node 7): it would close a cycle")}));
+    EXPECT_EQ(strictFile.loadWarnings(), qtFile.loadWarnings());
     EXPECT_EQ(read.waypoints, qtRead.waypoints);
     ASSERT_EQ(read.comments.size(), 1);
     ASSERT_EQ(qtRead.comments.size(), 1);

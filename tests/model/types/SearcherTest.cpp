@@ -1,4 +1,6 @@
 #include "model/types/Searcher.h"
+#include "platform/filesystem/CaseFolding.h"
+#include "platform/filesystem/WildcardMask.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +8,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -122,3 +126,48 @@ TEST(Searcher, CopiesShareThePosition)
 }
 
 } // namespace
+
+// Without case, names of every script are found as Qt's own matching found
+// them: the four names of other scripts, each by a mask in capitals.
+TEST(Searcher, FindsNamesOfOtherScriptsWithoutCase)
+{
+    QTemporaryDir dir;
+    const QString names[] = {QString::fromUtf8("\xC8\x99tefan.png"), QString::fromUtf8("\xCE\xAC\xCE\xBB\xCE\xBC\xCF\x80\xCE\xBF\xCF\x85\xCE\xBC"),
+                             QString::fromUtf8("\xD2\x91\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xBA"), QString::fromUtf8("\xE1\xBA\xA1nh.jpg")};
+    const QString masks[] = {QString::fromUtf8("\xC8\x98*.png"), QString::fromUtf8("\xCE\x86*"), QString::fromUtf8("\xD2\x90*"),
+                             QString::fromUtf8("\xE1\xBA\xA0*")};
+    for (const QString& name : names)
+        touch(dir.filePath(name));
+    for (int i = 0; i < 4; ++i) {
+        Searcher folded;
+        folded.startSearch(dir.path(), masks[i], false, false, false, true, true, true, false, true);
+        EXPECT_EQ(collect(folded), QSet<QString>{names[i]}) << masks[i].toStdString();
+        Searcher sensitive;
+        sensitive.startSearch(dir.path(), masks[i], true, false, false, true, true, true, false, true);
+        EXPECT_TRUE(collect(sensitive).isEmpty()) << masks[i].toStdString();
+    }
+}
+
+// The folding table against Qt's own Unicode data (the same version): every
+// code point folds as QChar folds it, and every case pair Qt knows (lower,
+// upper and title case) is equal without case in the matcher. The Turkic
+// dotted capital I and dotless small i are the one pair the folding keeps
+// apart.
+TEST(Searcher, CaseFoldingFollowsQtForEveryCodePoint)
+{
+    ASSERT_EQ(QChar::currentUnicodeVersion(), QChar::Unicode_14_0);
+    const wildcard::MatchRule folded{false, true};
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        ASSERT_EQ(unicode::simpleCaseFold(c), QChar::toCaseFolded(c)) << std::hex << "U+" << std::uint32_t(c);
+        if (c == 0x130 || c == 0x131)
+            continue;
+        for (const char32_t other : {QChar::toLower(c), QChar::toUpper(c), QChar::toTitleCase(c)}) {
+            if (other == c)
+                continue;
+            EXPECT_TRUE(wildcard::matchesWhole(std::u32string(1, c), std::u32string(1, other), folded))
+                << std::hex << "U+" << std::uint32_t(c) << " and U+" << std::uint32_t(other);
+        }
+    }
+}

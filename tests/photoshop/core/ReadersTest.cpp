@@ -227,3 +227,81 @@ TEST_F(NoHostTest, ReadersLetParmPassToTheirCaller)
     bool has = false;
     EXPECT_EQ(thrownCode([&] { PsHasBackgroundLayer(has); }), kErrParm);
 }
+
+namespace {
+
+struct RefusedSuite
+{
+    const char* name;
+    std::int32_t version;
+};
+
+const RefusedSuite kRefusableSuites[] = {
+    {kActionDescriptorSuiteName, kActionDescriptorSuiteVersion},
+    {kActionReferenceSuiteName, kActionReferenceSuiteVersion},
+    {kActionListSuiteName, kActionListSuiteVersion},
+    {kActionControlSuiteName, kActionControlSuiteVersion},
+    {kZStringSuiteName, kZStringSuiteVersion},
+    {kHandleSuiteName, kHandleSuiteVersion},
+};
+
+struct Query
+{
+    const char* name;
+    void (*run)();
+};
+
+// Queries that get an answer from the host and read it through other
+// suites than the ones they ask with.
+const Query kQueries[] = {
+    {"integer by index",
+     [] {
+         std::int32_t id = 0;
+         GetPropertyByIndex(1, kClassLayer, kKeyLayerId, &id, nullptr);
+     }},
+    {"text of an element",
+     [] {
+         std::string name;
+         GetStringPropertyOfElement({0, 2, -1, std::string()}, kClassLayer, kKeyName, name);
+     }},
+    {"integer of an element",
+     [] {
+         std::int32_t id = 0;
+         GetIntegerPropertyOfElement({0, 2, -1, std::string()}, kClassLayer, kKeyLayerId, id);
+     }},
+    {"whole answer",
+     [] {
+         Auto_PIActionDescriptor answer(false);
+         GetPropertyOfTarget(kClassLayer, 0, &answer.handle, nullptr);
+     }},
+    {"selection",
+     [] {
+         bool has = false;
+         PsHasSelectionInTargetDocument(has);
+     }},
+};
+
+} // namespace
+
+// A host that refuses a suite in the middle of a query gets every object
+// back: the suite an answer goes back through is held before the answer is
+// asked for, and its refusal ends the query before the host hands anything
+// out.
+TEST_F(ReadersTest, ARefusedSuiteLeavesNoHostObjectBehind)
+{
+    for (const Query& query : kQueries) {
+        for (const RefusedSuite& suite : kRefusableSuites) {
+            SCOPED_TRACE(std::string(query.name) + " without " + suite.name);
+            ReleaseCachedSuites();
+            host->clearFaults();
+            host->failAcquire(suite.name, suite.version, OSErr(-108));
+            try {
+                query.run();
+            } catch (OSErr) {
+                // The refusal, passed to the caller as the getters pass it.
+            }
+            expectNoLeaks();
+        }
+    }
+    host->clearFaults();
+}

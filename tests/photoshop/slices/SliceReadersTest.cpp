@@ -379,3 +379,37 @@ TEST_F(SliceReaders, DividingAligningAndDistributing)
     run([&](NodeInterface* n) { return PsDivideSlice(0, division, n); }, kHostErrBadParameter);
     EXPECT_EQ(count(), 8);
 }
+
+// A host that refuses a suite in the middle of a read gets the document's
+// slice list and every slice back: the readers hold the suites they give
+// them back through before they ask for them, and fail when one is refused.
+TEST_F(SliceReaders, ARefusedSuiteFailsTheReadAndLeavesNoHostObjectBehind)
+{
+    const std::pair<const char*, std::int32_t> suites[] = {
+        {kActionDescriptorSuiteName, kActionDescriptorSuiteVersion},
+        {kActionListSuiteName, kActionListSuiteVersion},
+        {kActionReferenceSuiteName, kActionReferenceSuiteVersion},
+    };
+    const std::pair<const char*, std::function<OSErr()>> reads[] = {
+        {"count", [] { std::int32_t n = 0; return PsGetSliceCount(n); }},
+        {"origin", [] { std::int32_t o = 0; return PsGetSliceOrigin(SliceSelector::byIndex(0), o); }},
+        {"by index", [] { Auto_PIActionDescriptor s(false); return PsGetSliceByIndex(0, s); }},
+    };
+    for (const auto& [what, read] : reads) {
+        for (const auto& [name, version] : suites) {
+            SCOPED_TRACE(std::string(what) + " without " + name);
+            ReleaseCachedSuites();
+            host->clearFaults();
+            host->failAcquire(name, version, OSErr(-108));
+            OSErr result = noErr;
+            try {
+                result = read();
+            } catch (OSErr e) {
+                result = e;
+            }
+            EXPECT_NE(result, noErr);
+            expectNoLeaks();
+        }
+    }
+    host->clearFaults();
+}

@@ -1,5 +1,6 @@
 // The wildcard match over the masks that make a backtracking match run for
-// minutes or overflow a recursive one, and over an ordinary mask.
+// minutes or overflow a recursive one, over an ordinary mask, and a part
+// match whose wildcards stop at line feeds over many lines.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -48,10 +49,37 @@ void BM_PieceFailingEverywhere(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A part match whose wildcards stop at line feeds, as the editor's mask
+// services match: a mask of n/2 line feeds and a "b" over a name of n line
+// feeds (no match: no line starts with "b"), and over the same name ending
+// in "b" (a match at its end, every inner mask line tried).
+void matchLines(benchmark::State& state, bool nameEndsInB)
+{
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const std::u32string mask = std::u32string(n / 2, U'\n') + U"b";
+    const std::u32string name = std::u32string(n, U'\n') + (nameEndsInB ? U"b" : U"");
+    const wildcard::MatchRule rule{true, false};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wildcard::matchesPart(mask, name, rule));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_LineFeedMaskWithoutMatch(benchmark::State& state)
+{
+    matchLines(state, false);
+}
+
+void BM_LineFeedMaskMatchingAtTheEnd(benchmark::State& state)
+{
+    matchLines(state, true);
+}
+
 } // namespace
 
 BENCHMARK(BM_OrdinaryMask);
 BENCHMARK(BM_StarHeavyMask)->RangeMultiplier(4)->Range(40, 40960)->Complexity();
 BENCHMARK(BM_LongMask)->RangeMultiplier(4)->Range(64, 65536)->Complexity();
 BENCHMARK(BM_PieceFailingEverywhere)->RangeMultiplier(4)->Range(64, 65536)->Complexity();
+BENCHMARK(BM_LineFeedMaskWithoutMatch)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineFeedMaskMatchingAtTheEnd)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdint>
+#include <cwctype>
 #include <string>
+#include <vector>
 
 #include "platform/filesystem/WildcardMask.h"
 
@@ -155,4 +159,126 @@ TEST(WildcardMask, PathologicalMasksEndQuickly)
     EXPECT_TRUE(whole(longMask, std::string(20000, 'a')));
     EXPECT_FALSE(whole(longMask + "b", std::string(20000, 'a')));
     EXPECT_TRUE(whole(std::string(100000, '?'), std::string(100000, 'z')));
+}
+
+namespace {
+
+// A plain reference: whether mask matches name[from, to) whole, by a table
+// over the positions of both.
+bool referenceWhole(const std::u32string& mask, const std::u32string& name, std::size_t from, std::size_t to,
+                    bool takeLineFeed)
+{
+    const std::size_t n = to - from;
+    std::vector<std::vector<char>> fits(mask.size() + 1, std::vector<char>(n + 1, 0));
+    fits[0][0] = 1;
+    for (std::size_t i = 1; i <= mask.size(); ++i) {
+        const char32_t m = mask[i - 1];
+        for (std::size_t j = 0; j <= n; ++j) {
+            const char32_t c = j > 0 ? name[from + j - 1] : 0;
+            const bool one = j > 0 && (takeLineFeed || c != U'\n');
+            if (m == U'*')
+                fits[i][j] = fits[i - 1][j] || (one && fits[i][j - 1]);
+            else if (m == U'?')
+                fits[i][j] = one && fits[i - 1][j - 1];
+            else
+                fits[i][j] = j > 0 && c == m && fits[i - 1][j - 1];
+        }
+    }
+    return fits[mask.size()][n] != 0;
+}
+
+bool referencePart(const std::u32string& mask, const std::u32string& name, bool takeLineFeed)
+{
+    for (std::size_t from = 0; from <= name.size(); ++from)
+        for (std::size_t to = from; to <= name.size(); ++to)
+            if (referenceWhole(mask, name, from, to, takeLineFeed))
+                return true;
+    return false;
+}
+
+std::u32string randomText(std::uint32_t& state, const std::u32string& alphabet, std::size_t longest)
+{
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    std::u32string text(next() % (longest + 1), U' ');
+    for (char32_t& c : text)
+        c = alphabet[next() % alphabet.size()];
+    return text;
+}
+
+} // namespace
+
+// Every short mask of letters, line feeds and wildcards over every short
+// name: the matcher agrees with a table over all positions, the whole name
+// and a part of it, with the wildcards taking line feeds and stopping at them.
+TEST(WildcardMask, AgreesWithAPlainReferenceOnShortTexts)
+{
+    std::uint32_t state = 12345;
+    for (int round = 0; round < 6000; ++round) {
+        const std::u32string mask = randomText(state, U"ab\n\n*?", 7);
+        const std::u32string name = randomText(state, U"ab\n\n", 9);
+        for (const bool takeLineFeed : {true, false}) {
+            const MatchRule rule{true, takeLineFeed};
+            ASSERT_EQ(wildcard::matchesWhole(mask, name, rule),
+                      referenceWhole(mask, name, 0, name.size(), takeLineFeed))
+                << "round " << round << " whole, line feeds taken: " << takeLineFeed;
+            ASSERT_EQ(wildcard::matchesPart(mask, name, rule), referencePart(mask, name, takeLineFeed))
+                << "round " << round << " part, line feeds taken: " << takeLineFeed;
+        }
+    }
+}
+
+// The case pairs of every block, from the C library's case mapping (its own
+// Unicode tables, not the matcher's): each character and its lower and upper
+// case are the same without case, as a mask and as a name. The Turkic dotted
+// capital I and dotless small i are the one pair the Unicode folding keeps
+// apart (their folding is Turkic only).
+TEST(WildcardMask, EveryCasePairOfTheCLibraryIsEqualWithoutCase)
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    const MatchRule folded{false, true};
+    int pairs = 0;
+    for (char32_t c = 0; c < 0x110000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const auto lower = static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
+        const auto upper = static_cast<char32_t>(std::towupper(static_cast<wint_t>(c)));
+        for (const char32_t other : {lower, upper}) {
+            if (other == c || c == 0x130 || c == 0x131)
+                continue;
+            ++pairs;
+            const std::u32string one(1, c);
+            const std::u32string two(1, other);
+            EXPECT_TRUE(wildcard::matchesWhole(one, two, folded)) << std::hex << "U+" << std::uint32_t(c);
+            EXPECT_TRUE(wildcard::matchesWhole(two, one, folded)) << std::hex << "U+" << std::uint32_t(c);
+            EXPECT_FALSE(wildcard::matchesWhole(one, two, MatchRule{true, true}));
+        }
+    }
+    std::setlocale(LC_CTYPE, previous.c_str());
+    // The C library's tables know the scripts' letters (not only ASCII).
+    EXPECT_GT(pairs, 2000);
+}
+
+TEST(WildcardMask, FindsNamesOfOtherScriptsWithoutCase)
+{
+    struct Case
+    {
+        const char* mask;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"\xC8\x98*.png", "\xC8\x99tefan.png"},                              // Ș*.png, ștefan.png
+        {"\xCE\x86*", "\xCE\xAC\xCE\xBB\xCE\xBC\xCF\x80\xCE\xBF\xCF\x85\xCE\xBC"}, // Ά*, άλμπουμ
+        {"\xD2\x90*", "\xD2\x91\xD0\xB0\xD0\xBD\xD0\xBE\xD0\xBA"},                 // Ґ*, ґанок
+        {"\xE1\xBA\xA0*", "\xE1\xBA\xA1nh.jpg"},                           // Ạ*, ạnh.jpg
+        {"\xCE\xA3*", "\xCF\x82"},                                          // Σ*, final ς
+        {"k", "\xE2\x84\xAA"},                                               // the Kelvin sign
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(whole(c.mask, c.name, {false, true})) << c.mask << " / " << c.name;
+        EXPECT_FALSE(whole(c.mask, c.name, {true, true})) << c.mask << " / " << c.name;
+    }
 }

@@ -494,3 +494,40 @@ TEST_F(BinaryNodesFileTest, NodesOutOfIdOrderAreFiledByIdTheFirstOfAnIdKept)
 }
 
 } // namespace binaryNodesFileTest
+
+namespace binaryNodesFileTest {
+
+// A connection the editor's connecting refuses (a node to itself, one that
+// closes a cycle with those before it) is left out with a warning naming
+// its ends; the others are kept.
+TEST_F(BinaryNodesFileTest, ConnectionsClosingACycleAreLeftOutWithAWarning)
+{
+    GraphBlock graph;
+    graph.magic(252, false, false).u32(0).u32(3);
+    graph.node(7, "TestInteger", {0, 0}).node(8, "TestInteger", {0, 0}).node(9, "TestInteger", {0, 0});
+    // 7 -> 7 (itself), 7 -> 8, 8 -> 9, then 9 -> 7, which closes 7 8 9.
+    graph.u32(3);
+    graph.u32(7).text("value").u32(2).u32(7).text("value").u32(8).text("value");
+    graph.u32(8).text("value").u32(1).u32(9).text("value");
+    graph.u32(9).text("value").u32(1).u32(7).text("value");
+    graph.u32(0).u32(0);
+    BinaryNodesFile file;
+    const LoadedGraph loaded = loadGraph(file, graph.block());
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.outToIn, (ConnectionTable{{{7, 0}, {{8, 0}}}, {{8, 0}, {{9, 0}}}}));
+    EXPECT_EQ(loaded.inToOut, (ConnectionTable{{{8, 0}, {{7, 0}}}, {{9, 0}, {{8, 0}}}}));
+    ASSERT_EQ(file.loadWarnings.size(), 2u);
+    EXPECT_EQ(file.loadWarnings[0], "Left out the connection from \"value\" of TestInteger (node 7) to \"value\" of "
+                                    "TestInteger (node 7): it would close a cycle");
+    EXPECT_NE(file.loadWarnings[1].find("(node 9) to \"value\" of TestInteger (node 7)"), std::string::npos);
+
+    // A sound graph loads without a warning, also after one that had them.
+    GraphBlock sound;
+    sound.magic(252, false, false).u32(0).u32(2);
+    sound.node(7, "TestInteger", {0, 0}).node(8, "TestInteger", {0, 0});
+    sound.u32(1).u32(7).text("value").u32(1).u32(8).text("value").u32(0).u32(0);
+    EXPECT_EQ(loadGraph(file, sound.block()).outToIn, (ConnectionTable{{{7, 0}, {{8, 0}}}}));
+    EXPECT_TRUE(file.loadWarnings.empty());
+}
+
+} // namespace binaryNodesFileTest

@@ -123,7 +123,7 @@ TEST(ConnectionTableTest, GatheredConnectionsAreFiledInOrderWhateverOrderTheyCam
         if (node % 4 == 0)
             written.push_back({{node, 0}, {node + 2, 1}});
         if (node % 50 == 0)
-            written.push_back({{node, 1}, {node / 50, 2}});
+            written.push_back({{node, 1}, {node * 2, 2}}); // far ahead, but closing no cycle
     }
     written.push_back(written[17]);
     std::mt19937 random(7);
@@ -144,7 +144,9 @@ TEST(ConnectionTableTest, GatheredConnectionsAreFiledInOrderWhateverOrderTheyCam
             tables.connect(from, to);
         ConnectionTable filedOutToIn;
         ConnectionTable filedInToOut;
-        tables.fileConnections(filedOutToIn, filedInToOut);
+        std::vector<std::string> warnings;
+        EXPECT_TRUE(tables.fileConnections(filedOutToIn, filedInToOut, warnings).empty());
+        EXPECT_TRUE(warnings.empty());
         expectSame(filedOutToIn, outToIn);
         expectSame(filedInToOut, inToOut);
     }

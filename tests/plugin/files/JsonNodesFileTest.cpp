@@ -300,3 +300,33 @@ TEST_F(JsonNodesFileTest, SavesWriteTheBytesOfTheGraphsTree)
 }
 
 } // namespace jsonNodesFileTest
+
+namespace jsonNodesFileTest {
+
+// As in the binary form: connections that close a cycle are left out, with
+// their waypoints, and each gets a warning.
+TEST_F(JsonNodesFileTest, ConnectionsClosingACycleAreLeftOutWithTheirWaypoints)
+{
+    const std::string graph = R"({"version": 2.52, "nodes": [
+        {"id": 7, "name": "TestInteger", "parameters": {}},
+        {"id": 8, "name": "TestInteger", "parameters": {}},
+        {"id": 9, "name": "TestInteger", "parameters": {}}],
+      "connections": [
+        {"begin_point": {"id": 7, "port": "value"},
+         "end_points": [{"id": 7, "port": "value", "waypoints": [[1, 2]]}, {"id": 8, "port": "value"}]},
+        {"begin_point": {"id": 8, "port": "value"},
+         "end_points": [{"id": 9, "port": "value", "waypoints": [[5, 6]]}]},
+        {"begin_point": {"id": 9, "port": "value"},
+         "end_points": [{"id": 7, "port": "value", "waypoints": [[3, 4]]}]}]})";
+    JsonNodesFile file;
+    const LoadedGraph loaded = loadGraph(file, textBlock(graph));
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.outToIn, (ConnectionTable{{{7, 0}, {{8, 0}}}, {{8, 0}, {{9, 0}}}}));
+    ASSERT_EQ(file.loadWarnings.size(), 2u);
+    EXPECT_NE(file.loadWarnings[0].find("(node 7) to \"value\" of TestInteger (node 7)"), std::string::npos);
+    EXPECT_NE(file.loadWarnings[1].find("(node 9) to \"value\" of TestInteger (node 7)"), std::string::npos);
+    ASSERT_EQ(file.waypoints.size(), 1u);
+    EXPECT_EQ(file.waypoints[0].points, (std::vector<std::pair<double, double>>{{5, 6}}));
+}
+
+} // namespace jsonNodesFileTest
