@@ -28,6 +28,7 @@ namespace {
 constexpr long kLogPollNanoseconds = 100'000'000; // the log catches up ten times a second
 // An interrupted step has this long to stop before pshost ends without it.
 constexpr auto kStopLimit = std::chrono::milliseconds(900);
+constexpr auto kCancelRepeat = std::chrono::milliseconds(20);
 
 // The stop signal that came, 0 while none.
 int takeStopSignal(const sigset_t& stopSignals)
@@ -84,10 +85,18 @@ private:
             }
         }
         std::fprintf(stderr, "pshost: interrupted, stopping the replayed step\n");
-        plugin.cancelRun();
+        // The signal may come before the step's run has begun (a loaded
+        // machine is slow to get there), when a cancel finds no run to stop:
+        // it is repeated until the step returns or the limit is reached.
+        const auto limit = std::chrono::steady_clock::now() + kStopLimit;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_changed.wait_for(lock, kStopLimit, [this] { return m_done; }))
-            return;
+        do {
+            lock.unlock();
+            plugin.cancelRun();
+            lock.lock();
+            if (m_changed.wait_for(lock, kCancelRepeat, [this] { return m_done; }))
+                return;
+        } while (std::chrono::steady_clock::now() < limit);
         lock.unlock();
         log.flush(true);
         std::fprintf(stderr, "pshost: the replayed step did not stop; ending without it\n");
