@@ -10,6 +10,7 @@
 
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/PluginEntry.h"
+#include "tests/link/support/LinkTestSupport.h"
 
 namespace {
 
@@ -74,10 +75,10 @@ TEST_F(PluginEntryTest, ShutDownWithoutStartUpIsRefused)
 
 TEST_F(PluginEntryTest, StartUpAndShutDownTwiceInARow)
 {
-    setenv("BRINDLEWICK_PORT_OFFSET", "0", 1);
     for (int round = 0; round < 2; ++round) {
-        // Test ports of their own, so the real ones stay free.
-        setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(29000 + 20 * (getpid() % 900) + round).c_str(), 1);
+        // Test ports of their own, free and claimed for this process, so
+        // neither the real ones nor another test's are taken.
+        setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(linktest::freePortOffset()).c_str(), 1);
         EXPECT_EQ(call(runner, kCallerSPInterface, kSelectorStartup), 0);
         EXPECT_EQ(call(runner, kCallerSPInterface, kSelectorStartup), 0) << "a second start changes nothing";
         const auto before = std::chrono::steady_clock::now();
