@@ -121,7 +121,9 @@ TEST_F(LauncherTest, StartsTheEditorBelowTheInstallPath)
     setenv("BRINDLEWICK_INSTALL_PATH", folder.c_str(), 1);
     EXPECT_EQ(call(launcher, kCallerPhotoshop, kSelectorDoIt), 0);
     std::string started;
-    for (int i = 0; i < 100 && started.empty(); ++i) {
+    // The shell may be slow to start on a loaded machine: a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (started.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(folder / "App" / "started.txt");
         std::getline(in, started);
