@@ -322,11 +322,20 @@ function(bw_test name)
     return()
   endif()
   set(home ${PROJECT_BINARY_DIR}/test-home/${name})
+  # Each case's time-out only catches a hang: under a sanitizer, which runs
+  # the same work several times slower (the thread sanitizer five to fifteen
+  # times), a long case on a loaded machine would pass for one.
+  set(timeout 120)
+  if(BRINDLEWICK_TSAN)
+    set(timeout 600)
+  elseif(BRINDLEWICK_SANITIZE)
+    set(timeout 300)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      TIMEOUT 120
+      TIMEOUT ${timeout}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/.runtime")
   # Qt accepts a runtime folder only when no one else may enter it.
   file(MAKE_DIRECTORY ${home}/.runtime)

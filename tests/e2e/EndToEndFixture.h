@@ -3,6 +3,7 @@
 // serving the plug-in, and the driven editor linked to it.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
@@ -23,8 +24,13 @@ protected:
             user, QStringList{"--serve", "--log", user.path("events.log")} + hostArguments);
         ASSERT_EQ(pshost->process().state(), QProcess::Running);
         // The key file is made once; the editor must read it, not race it.
-        for (int i = 0; i < 100 && !QFile::exists(keyFile()); ++i)
+        // pshost may be slow to start on a loaded machine: a generous deadline.
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(keyFile()) && waited.elapsed() < 30000 &&
+               pshost->process().state() == QProcess::Running)
             QThread::msleep(20);
+        ASSERT_TRUE(QFile::exists(keyFile())) << pshost->errorText().toStdString();
         editor = std::make_unique<DrivenEditor>(user, editorEnvironment);
         ASSERT_FALSE(editor->waitFor("ready").isEmpty()) << pshost->errorText().toStdString();
         ASSERT_TRUE(editor->waitUntilLinked()) << pshost->errorText().toStdString();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/link/support/LinkTestSupport.h"
+
 namespace {
 
 TEST(PluginLoad, SharedLibraryLoadsWithoutQtAndExportsItsAbiVersion)
@@ -22,10 +24,14 @@ TEST(PluginLoad, SharedLibraryLoadsWithoutQtAndExportsItsAbiVersion)
 
 TEST(PluginLoad, PshostLoadsThePlugin)
 {
+    // The plug-in's start-up binds its servers: on test ports of this test's
+    // own, never the real ones a running editor or another test may hold.
+    setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(linktest::freePortOffset()).c_str(), 1);
     const std::string command = std::string("\"") + BW_PSHOST_EXE + "\" \"" + BW_PLUGIN_PATH + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0);
     const std::string bad = std::string("\"") + BW_PSHOST_EXE + "\" /nonexistent/plugin.so 2>/dev/null";
     EXPECT_NE(std::system(bad.c_str()), 0);
+    unsetenv("BRINDLEWICK_PORT_OFFSET");
 }
 
 } // namespace

@@ -646,8 +646,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FavoritesRefusedSave, testing::ValuesIn(kRefused
 
 TEST(FavoritesFile, WritesACompactArrayAtomicallyAndReadsOnlyStrings)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/bw-favorites-test");
-    QDir(folder).removeRecursively();
+    // A folder of this test's own: a fixed name would be shared with the same
+    // test of another build running at once.
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString folder = scratch.path() + QStringLiteral("/favorites");
     const QString path = folder + QStringLiteral("/sub/favorites.config");
     ASSERT_TRUE(favoritesfile::write(path, {QStringLiteral("A"), QStringLiteral("Ünï"), QStringLiteral("A")}));
     QFile file(path);
@@ -676,7 +679,6 @@ TEST(FavoritesFile, WritesACompactArrayAtomicallyAndReadsOnlyStrings)
     };
     for (const auto& c : cases)
         EXPECT_EQ(favoritesfile::parse(QByteArray(c.bytes)), c.ids) << c.bytes;
-    QDir(folder).removeRecursively();
 }
 
 } // namespace nodesListTest

@@ -54,7 +54,9 @@ TEST(ProcessLauncher, StartsTheProgramInItsOwnFolder)
     const auto output = folder / "out.txt";
     ASSERT_TRUE(startProcess(program.string(), {output.string()}));
     std::string written;
-    for (int i = 0; i < 100 && written.empty(); ++i) {
+    // The shell may be slow to start on a loaded machine: a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (written.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(output);
         std::getline(in, written);

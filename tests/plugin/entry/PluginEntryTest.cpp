@@ -10,6 +10,7 @@
 
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/PluginEntry.h"
+#include "tests/link/support/LinkTestSupport.h"
 
 namespace {
 
@@ -74,10 +75,10 @@ TEST_F(PluginEntryTest, ShutDownWithoutStartUpIsRefused)
 
 TEST_F(PluginEntryTest, StartUpAndShutDownTwiceInARow)
 {
-    setenv("BRINDLEWICK_PORT_OFFSET", "0", 1);
     for (int round = 0; round < 2; ++round) {
-        // Test ports of their own, so the real ones stay free.
-        setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(29000 + 20 * (getpid() % 900) + round).c_str(), 1);
+        // Test ports of their own, free and claimed for this process, so
+        // neither the real ones nor another test's are taken.
+        setenv("BRINDLEWICK_PORT_OFFSET", std::to_string(linktest::freePortOffset()).c_str(), 1);
         EXPECT_EQ(call(runner, kCallerSPInterface, kSelectorStartup), 0);
         EXPECT_EQ(call(runner, kCallerSPInterface, kSelectorStartup), 0) << "a second start changes nothing";
         const auto before = std::chrono::steady_clock::now();
@@ -120,7 +121,9 @@ TEST_F(LauncherTest, StartsTheEditorBelowTheInstallPath)
     setenv("BRINDLEWICK_INSTALL_PATH", folder.c_str(), 1);
     EXPECT_EQ(call(launcher, kCallerPhotoshop, kSelectorDoIt), 0);
     std::string started;
-    for (int i = 0; i < 100 && started.empty(); ++i) {
+    // The shell may be slow to start on a loaded machine: a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (started.empty() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(folder / "App" / "started.txt");
         std::getline(in, started);

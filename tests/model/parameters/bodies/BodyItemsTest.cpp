@@ -1,6 +1,8 @@
 // The rows of a node body as a user meets them in the editor: widths and hit
 // areas, the gestures of each kind of row through the view, and the undo
 // step every edit through a row makes.
+#include <QElapsedTimer>
+
 #include "tests/model/parameters/PickerTestSupport.h"
 #include "tests/model/parameters/SignalRecorder.h"
 #include "tests/model/parameters/bodies/support/BodyEditor.h"
@@ -410,16 +412,20 @@ TEST_F(BodyRows, HoldingAnArrowRepeatsAfterTheDelayAndTheReleaseReports)
     ItemSignals values(count, &QtNodes::AbstractNodeWidgetItem::userValueChanged);
     const QPointF up = editor.fromRight(id, IntegerRow, {6, 5});
     editor.mouse->move(up);
+    QElapsedTimer sincePress;
+    sincePress.start();
     editor.mouse->press(up);
     EXPECT_EQ(count->value(), 3);
-    QTest::qWait(400);
-    EXPECT_EQ(count->value(), 3) << "nothing repeats before 700 ms";
-    ASSERT_TRUE(canvastest::waitUntil([&] { return count->value() == 6; }, 2000));
+    // The first repeat is seen no sooner than it comes, however busy the
+    // machine: it may only come once the delay has passed.
+    ASSERT_TRUE(canvastest::waitUntil([&] { return count->value() != 3; }, 10000));
+    EXPECT_GE(sincePress.elapsed(), 700) << "nothing repeats before 700 ms";
+    EXPECT_EQ(count->value(), 6) << "one step of the row's step per repeat";
     EXPECT_TRUE(count->isRepeating());
     EXPECT_EQ(values.count(), 0);
     // The repeat reaches the maximum while the arrow is still held: it stops
     // there and reports, and the release reports again.
-    ASSERT_TRUE(canvastest::waitUntil([&] { return !count->isRepeating(); }, 2000));
+    ASSERT_TRUE(canvastest::waitUntil([&] { return !count->isRepeating(); }, 10000));
     EXPECT_EQ(count->value(), 10);
     EXPECT_EQ(values.count(), 1);
     editor.mouse->release(up);
