@@ -291,14 +291,10 @@ void MainWindow::onCommandServerFailed(const QString& message)
     m_commandServerProblem = message;
     qWarning("%s", qPrintable(message));
     statusBar()->showMessage(message);
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"),
-                                tr("%1<br>Actions can be edited, but Photoshop cannot report back while they "
-                                   "run.")
-                                    .arg(message.toHtmlEscaped()),
-                                QMessageBox::Ok, this);
-    showTextsAsHtml(*box);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openWarningBox(this, tr("Brindlewick"),
+                   tr("%1<br>Actions can be edited, but Photoshop cannot report back while they run.")
+                       .arg(message.toHtmlEscaped()),
+                   Qt::RichText);
 }
 
 QWidget* MainWindow::createToolBox(const char* objectName, const QString& styleSheet)
@@ -452,10 +448,7 @@ void MainWindow::loadActionsConfig(int& selected)
                      "read is shown.")
                       .arg(QDir::toNativeSeparators(m_configPath), QDir::toNativeSeparators(loaded.damagedCopy));
         qWarning("%s", qPrintable(text));
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text, QMessageBox::Ok, this);
-        showTextsAsPlain(*box);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        openWarningBox(this, tr("Brindlewick"), text, Qt::PlainText);
     }
 }
 
@@ -484,13 +477,10 @@ bool MainWindow::saveActionsConfig(int selected)
             tr("Changes to the categories and actions will be lost when the program ends unless the folder becomes "
                "writable.");
         const QString cause = outOfDescriptors ? outOfDescriptorsText : folderText;
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"),
-                                    tr("The actions list could not be saved to %1 (%2).<br>%3")
-                                        .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), cause),
-                                    QMessageBox::Ok, this);
-        showTextsAsHtml(*box);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        openWarningBox(this, tr("Brindlewick"),
+                       tr("The actions list could not be saved to %1 (%2).<br>%3")
+                           .arg(path.toHtmlEscaped(), reason.toHtmlEscaped(), cause),
+                       Qt::RichText);
     }
     return false;
 }

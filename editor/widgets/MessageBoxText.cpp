@@ -28,3 +28,12 @@ void showTextsAsPlain(QMessageBox& box)
 {
     setFormat(box, Qt::PlainText);
 }
+
+QMessageBox* openWarningBox(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    setFormat(*box, format);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
