@@ -18,7 +18,6 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0)) {
         m_held = true;
-        m_owned = true;
         return;
     }
     // A folder where no lock file can be made (not writable) has no other
@@ -37,10 +36,4 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
                     "lost when it closes. Close the other Brindlewick and start this one again to keep changes.")
                     .arg(pid)
                     .arg(host, QDir::toNativeSeparators(folder));
-}
-
-ConfigFolderLock::~ConfigFolderLock()
-{
-    if (m_owned)
-        m_lock->unlock();
 }

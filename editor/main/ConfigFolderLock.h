@@ -14,8 +14,8 @@ class ConfigFolderLock
 {
 public:
     // Tries to take the lock for the configuration file at configPath.
+    // The lock goes with the object (QLockFile removes a lock it holds).
     explicit ConfigFolderLock(const QString& configPath);
-    ~ConfigFolderLock();
 
     // True when this editor may write the folder.
     bool held() const { return m_held; }
@@ -26,6 +26,5 @@ public:
 private:
     std::unique_ptr<QLockFile> m_lock;
     bool m_held = false;
-    bool m_owned = false;
     QString m_refusal;
 };
