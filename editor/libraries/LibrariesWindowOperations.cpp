@@ -139,11 +139,8 @@ void LibrariesWindow::showWarning(const QString& text, const char* objectName)
     qWarning("%s", qPrintable(text));
     // Shown without blocking: saves also run while the window closes and
     // loads while the program starts.
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Libraries"), text.toHtmlEscaped(), QMessageBox::Ok,
-                                parentWidget() ? parentWidget() : this);
-    box->setObjectName(QLatin1String(objectName));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    openWarningBox(parentWidget() ? parentWidget() : this, tr("Libraries"), text, Qt::PlainText)
+        ->setObjectName(QLatin1String(objectName));
 }
 
 bool LibrariesWindow::isLibraryOrderChanged() const

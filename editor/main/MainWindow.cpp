@@ -229,11 +229,8 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     if (configReadOnly()) {
         const QString text = m_configLock->refusal();
         qWarning("%s", qPrintable(text));
-        auto* box = new QMessageBox(QMessageBox::Warning, tr("Brindlewick"), text.toHtmlEscaped(), QMessageBox::Ok,
-                                    this);
-        box->setObjectName(QStringLiteral("configInUseBox"));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        openWarningBox(this, tr("Brindlewick"), text, Qt::PlainText)
+            ->setObjectName(QStringLiteral("configInUseBox"));
     }
 }
 

@@ -265,6 +265,20 @@ TEST_F(MainWindowTest, AListThatCannotBeSavedIsReportedAtOnce)
 // second finds the folder kept by the first, says so and saves nothing, so
 // that the first one's actions are what the file lists after both quit, in
 // either order.
+// The box of a second editor names the folder as it is called, quotes,
+// markup and letters beyond ASCII and all.
+TEST_F(MainWindowTest, TheFolderInUseBoxShowsTheFolderAsItIsCalled)
+{
+    const QString folder = m_dir.filePath(shown::oddName());
+    const QString config = folder + QStringLiteral("/actions.config");
+    MainWindow first(config);
+    MainWindow second(config);
+    const QList<QMessageBox*> boxes = second.findChildren<QMessageBox*>(QStringLiteral("configInUseBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(shown::boxText(*boxes[0]).contains(QDir::toNativeSeparators(folder)))
+        << shown::boxText(*boxes[0]).toStdString();
+}
+
 TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
 {
     const auto importThirty = [&](MainWindow& window, const QString& prefix) {
