@@ -163,27 +163,7 @@ public:
     // gathered) and answers them in that order.
     std::vector<std::pair<PortRef, PortRef>> dropCycleClosing()
     {
-        std::vector<graphcycles::NodeLink> links;
-        links.reserve(m_pairs.size());
-        for (const auto& [out, in] : m_pairs)
-            links.push_back({out.first, in.first});
-        std::vector<std::pair<PortRef, PortRef>> dropped;
-        const std::vector<std::size_t> closing = graphcycles::cycleClosingLinks(links);
-        if (closing.empty())
-            return dropped;
-        std::vector<std::pair<PortRef, PortRef>> kept;
-        kept.reserve(m_pairs.size() - closing.size());
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < m_pairs.size(); ++i) {
-            if (next < closing.size() && closing[next] == i) {
-                dropped.push_back(m_pairs[i]);
-                ++next;
-            } else {
-                kept.push_back(m_pairs[i]);
-            }
-        }
-        m_pairs = std::move(kept);
-        return dropped;
+        return graphcycles::takeCycleClosing(m_pairs, [](const PortRef& end) { return end.first; });
     }
 
     void file(ConnectionsMap& outConnections, ConnectionsMap& inConnections)

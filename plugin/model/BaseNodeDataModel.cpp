@@ -305,8 +305,7 @@ bool BaseNodeDataModel::pullThroughLink(PortLink& link,
                                 " is not computed: it needed an answer that did not come.");
         if (!computedOne) {
             // A query that could not get its value refuses it to its reader.
-            if (const OSErr refusal = source->outputRefusal())
-                throw ValueRefused(nodeLabel(*source), refusal);
+            source->passOnRefusal();
             return false;
         }
     }
@@ -401,6 +400,12 @@ bool BaseNodeDataModel::execute(int inPort, bool)
     m_entryPort = inPort;
     nodeExecuted(noErr);
     return true;
+}
+
+void BaseNodeDataModel::passOnRefusal() const
+{
+    if (m_refusedError != noErr)
+        throw ValueRefused(nodeLabel(*this), m_refusedError);
 }
 
 std::string BaseNodeDataModel::takeFailureReason()

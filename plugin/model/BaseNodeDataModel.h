@@ -205,6 +205,9 @@ public:
     // The error of the query that refused its value since the last reset
     // (refuseOutput); noErr when none.
     OSErr outputRefusal() const { return m_refusedError; }
+    // Throws the refusal (ValueRefused with the node's label) to the node
+    // that reads this one, where its compute since the last reset refused.
+    void passOnRefusal() const;
     // Outputs before the first declared output (a sequence output).
     unsigned firstDeclaredOutput() const;
 

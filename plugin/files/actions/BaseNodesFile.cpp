@@ -147,33 +147,17 @@ std::vector<std::pair<PortPoint, PortPoint>> GraphTables::fileConnections(Connec
                                                                           ConnectionTable& inToOut,
                                                                           std::vector<std::string>& warnings)
 {
-    std::vector<std::pair<PortPoint, PortPoint>> dropped;
-    std::vector<graphcycles::NodeLink> links;
-    links.reserve(m_connections.size());
-    for (const auto& [from, to] : m_connections)
-        links.push_back({from.nodeId, to.nodeId});
-    const std::vector<std::size_t> closing = graphcycles::cycleClosingLinks(links);
-    if (!closing.empty()) {
+    std::vector<std::pair<PortPoint, PortPoint>> dropped =
+        graphcycles::takeCycleClosing(m_connections, [](const PortPoint& end) { return end.nodeId; });
+    if (!dropped.empty()) {
         const auto end = [this](const PortPoint& point, PortType side) {
             const BaseNodeDataModel* node = m_index.find(point.nodeId);
             return "\"" + (node ? node->portName(side, point.portIndex) : std::string()) + "\" of " +
                    (node ? node->name() : std::string()) + " (node " + std::to_string(point.nodeId) + ")";
         };
-        std::vector<std::pair<PortPoint, PortPoint>> kept;
-        kept.reserve(m_connections.size() - closing.size());
-        std::size_t next = 0;
-        for (std::size_t i = 0; i < m_connections.size(); ++i) {
-            if (next < closing.size() && closing[next] == i) {
-                const auto& [from, to] = m_connections[i];
-                warnings.push_back("Left out the connection from " + end(from, PortType::Out) + " to " +
-                                   end(to, PortType::In) + ": it would close a cycle");
-                dropped.push_back(m_connections[i]);
-                ++next;
-            } else {
-                kept.push_back(m_connections[i]);
-            }
-        }
-        m_connections = std::move(kept);
+        for (const auto& [from, to] : dropped)
+            warnings.push_back("Left out the connection from " + end(from, PortType::Out) + " to " +
+                               end(to, PortType::In) + ": it would close a cycle");
     }
     const auto byFirst = [](const auto& a, const auto& b) {
         return a.first < b.first || (!(b.first < a.first) && a.second < b.second);

@@ -4,7 +4,6 @@
 
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
-#include "plugin/model/MissingAnswers.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {
@@ -148,8 +147,7 @@ bool RunCustomNodeSceneContext::getOutputValue(PortIndex port, ValueHolder& valu
             return true;
         // A query that could not get its value refuses it to the custom
         // node's reader too.
-        if (const OSErr refusal = source->outputRefusal())
-            throw ValueRefused(nodeLabel(*source), refusal);
+        source->passOnRefusal();
         return false;
     }
     if (m_definition && port < m_definition->outputs.size() && m_definition->outputs[port]->value) {
