@@ -172,10 +172,10 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return e;
     // The background layer's opacity and blend mode are fixed: the image
     // editor refuses the set, and no layer it names changes.
-    const bool opacityOrMode = to->object->find(kKeyOpacity) || to->object->find(kKeyMode);
-    for (std::int32_t id : ids)
-        if (opacityOrMode && doc->layerById(id)->background)
-            return kHostErrBadParameter;
+    if (to->object->find(kKeyOpacity) || to->object->find(kKeyMode))
+        for (std::int32_t id : ids)
+            if (doc->layerById(id)->background)
+                return kHostErrBadParameter;
     for (std::int32_t id : ids)
         applyLayerProperties(host, *doc->layerById(id), *to->object);
     return noErr;

@@ -8,8 +8,10 @@ void setFailureText(HostDescriptor& result, const std::string& text)
     result.put(kKeyMessage, HostValue::string(utf8ToUtf16(text)));
 }
 
-std::optional<HostDescriptor> failureText(const HostDescriptor& result)
+std::optional<HostDescriptor> handedBack(OSErr error, HostDescriptor&& result)
 {
+    if (error == noErr)
+        return std::move(result);
     const HostValue* text = result.find(kKeyMessage);
     if (!text || text->type != kTypeText)
         return std::nullopt;

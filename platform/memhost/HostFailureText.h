@@ -7,8 +7,10 @@
 #include <string>
 
 #include "platform/memhost/HostValue.h"
+#include "platform/photoshop/OSErr.h"
 
 void setFailureText(HostDescriptor& result, const std::string& text);
 
-// The result a failed play hands back: 'Msge' alone, when its handler set it.
-std::optional<HostDescriptor> failureText(const HostDescriptor& result);
+// What a play hands back: the whole result when it succeeded; when it
+// failed, 'Msge' alone where its handler set it, else nothing.
+std::optional<HostDescriptor> handedBack(OSErr error, HostDescriptor&& result);

@@ -470,10 +470,8 @@ void MemHost::complete(Pending pending)
             record.result = error;
             record.executed = true;
         }
-        // A failed play hands back only its reason, where its handler gave one.
-        std::optional<HostDescriptor> reason = error != noErr ? failureText(result) : std::nullopt;
-        if (error == noErr || reason) {
-            auto* d = new HostDescriptor(error == noErr ? std::move(result) : std::move(*reason));
+        if (std::optional<HostDescriptor> back = handedBack(error, std::move(result))) {
+            auto* d = new HostDescriptor(std::move(*back));
             m_liveDescriptors.insert(d);
             resultHandle = reinterpret_cast<PIActionDescriptor>(d);
         }

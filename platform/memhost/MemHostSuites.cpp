@@ -35,15 +35,9 @@ struct MemHost::Access::Control : MemHost::Access
                 h.m_playingOptions = 0;
                 h.m_plays[index].result = e;
                 h.m_plays[index].executed = true;
-                if (e) {
-                    // A failed play hands back only its reason, where its handler gave one.
-                    if (std::optional<HostDescriptor> reason = failureText(answer); result && reason)
-                        *result = newDesc(h, std::move(*reason));
-                    return e;
-                }
-                if (result)
-                    *result = newDesc(h, std::move(answer));
-                return noErr;
+                if (std::optional<HostDescriptor> back = handedBack(e, std::move(answer)); result && back)
+                    *result = newDesc(h, std::move(*back));
+                return e;
             },
             event);
     }
