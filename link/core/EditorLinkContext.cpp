@@ -1,11 +1,20 @@
 #include "link/core/EditorLinkContext.h"
 
+#include <QDebug>
+#include <QString>
+
 #include <iostream>
 #include <mutex>
 
 LinkSession& zmqContext()
 {
-    static const std::unique_ptr<LinkSession> session = LinkSession::fromEnvironment(LinkSide::Editor);
+    static const std::unique_ptr<LinkSession> session = [] {
+        std::unique_ptr<LinkSession> made = LinkSession::fromEnvironment(LinkSide::Editor);
+        // A crowded command port is told in the editor's log.
+        made->setWardenReporter(
+            [](const std::string& line) { qWarning().noquote() << QString::fromStdString(line); });
+        return made;
+    }();
     return *session;
 }
 

@@ -149,9 +149,8 @@ void PhotoshopPluginCommandsProcessor::run()
     zmq::socket_t socket;
     const std::string endpoint = m_session.endpoint(kCommandServerPort);
     try {
-        socket = m_session.makeServerSocket(zmq::socket_type::rep);
+        socket = m_session.makeListeningSocket(zmq::socket_type::rep, kCommandServerPort);
         socket.set(zmq::sockopt::rcvtimeo, kStopPollMilliseconds);
-        socket.bind(endpoint);
     } catch (const zmq::error_t& error) {
         // A port already taken (another editor, another program) is shown, not
         // left to end the thread silently.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
+#include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "link/curve/ZapAuthenticator.h"
 
@@ -53,6 +55,7 @@ LinkSession::LinkSession(LinkSide side, KeyLoader loadKeys, int portOffset)
 
 LinkSession::~LinkSession()
 {
+    m_warden.reset();
     m_authenticator.reset();
     // zmq::context_t's destructor terminates the context, repeating the call
     // while it is interrupted.
@@ -144,6 +147,45 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
     socket.set(zmq::sockopt::curve_secretkey, ownKeys().secretKey);
     socket.set(zmq::sockopt::handshake_ivl, kHandshakeMilliseconds);
     return socket;
+}
+
+zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
+{
+    zmq::socket_t socket = makeServerSocket(type);
+    {
+        std::lock_guard<std::mutex> lock(m_wardenMutex);
+        if (!m_warden)
+            m_warden = std::make_unique<ConnectionWarden>(madeContext(), ConnectionWarden::Limits{},
+                                                          [this](const std::string& line) { reportWardenLine(line); });
+    }
+    m_warden->watch(socket, port + m_portOffset);
+    socket.bind(endpoint(port));
+    return socket;
+}
+
+const ConnectionWarden* LinkSession::connectionWarden() const
+{
+    std::lock_guard<std::mutex> lock(m_wardenMutex);
+    return m_warden.get();
+}
+
+void LinkSession::reportWardenLine(const std::string& line) const
+{
+    std::function<void(const std::string&)> reporter;
+    {
+        std::lock_guard<std::mutex> lock(m_wardenMutex);
+        reporter = m_wardenReporter;
+    }
+    if (reporter)
+        reporter(line);
+    else
+        std::cerr << line << std::endl;
+}
+
+void LinkSession::setWardenReporter(std::function<void(const std::string& line)> reporter)
+{
+    std::lock_guard<std::mutex> lock(m_wardenMutex);
+    m_wardenReporter = std::move(reporter);
 }
 
 int LinkSession::handshakeTimeout()

@@ -29,6 +29,7 @@ enum class LinkSide
     Plugin
 };
 
+class ConnectionWarden;
 class ZapAuthenticator;
 
 class LinkSession
@@ -72,6 +73,17 @@ public:
     zmq::socket_t makeClientSocket(zmq::socket_type type);
     static int handshakeTimeout();
 
+    // A server socket as makeServerSocket makes it, bound to the port (the
+    // offset added) under the session's connection warden, which keeps the
+    // port from holding more connections than the program can spare
+    // descriptors for. Called on the thread that owns the socket.
+    zmq::socket_t makeListeningSocket(zmq::socket_type type, int port);
+    // The warden of the listening sockets; null before the first.
+    const ConnectionWarden* connectionWarden() const;
+    // Where the warden's lines go (the standard error stream until set): the
+    // program's log.
+    void setWardenReporter(std::function<void(const std::string& line)> reporter);
+
     // Ends every blocking call on the context's sockets with ETERM; the
     // sockets must then be closed by their threads before the session goes.
     void shutdown();
@@ -88,6 +100,7 @@ private:
     zmq::context_t& madeContext() const;
     const CurveKeyPair& ownKeys() const;
     const CurveKeyPair& peerKeys() const;
+    void reportWardenLine(const std::string& line) const;
 
     LinkSide m_side;
     mutable std::once_flag m_keysLoaded;
@@ -100,4 +113,7 @@ private:
     mutable std::once_flag m_contextMade;
     mutable std::optional<zmq::context_t> m_context;
     mutable std::unique_ptr<ZapAuthenticator> m_authenticator;
+    mutable std::mutex m_wardenMutex;
+    std::function<void(const std::string&)> m_wardenReporter;
+    std::unique_ptr<ConnectionWarden> m_warden;
 };

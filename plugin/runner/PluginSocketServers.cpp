@@ -70,9 +70,8 @@ std::string zmqErrorText(const zmq::error_t& error)
 
 zmq::socket_t makeBoundServer(zmq::socket_type type, int port)
 {
-    zmq::socket_t socket = runnerContext->makeServerSocket(type);
+    zmq::socket_t socket = runnerContext->makeListeningSocket(type, port);
     socket.set(zmq::sockopt::linger, runnerContext->timeout(kLingerMilliseconds));
-    socket.bind(runnerContext->endpoint(port));
     return socket;
 }
 

@@ -1,0 +1,281 @@
+#include "link/curve/ConnectionWarden.h"
+
+#include <arpa/inet.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// How often the warden looks again at a crowded port without new events:
+// a connection's grace runs out between events.
+constexpr int kTickMilliseconds = 20;
+// A spell of crowding ends once the port has been at half its bound for
+// this long without a drop, so that a flood that pauses is not told twice.
+constexpr auto kCalmAfter = std::chrono::seconds(2);
+constexpr int kMonitoredEvents = ZMQ_EVENT_ACCEPTED | ZMQ_EVENT_DISCONNECTED | ZMQ_EVENT_MONITOR_STOPPED;
+// A monitor event's first frame: the event (16 bits) and its value (32 bits:
+// the connection's descriptor for the events watched here).
+constexpr std::size_t kEventFrameSize = 6;
+
+// Whether the descriptor is still a connection accepted on the port: the
+// monitor may tell of a descriptor the library has closed since.
+bool isConnectionOnPort(int descriptor, int port)
+{
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
+        return false;
+    return ntohs(local.sin_port) == port;
+}
+
+// Whether the peer of the connection has sent nothing at all. Unknown (an
+// old kernel) counts as having spoken: nothing is dropped on a guess.
+bool peerSentNothing(int descriptor)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
+        return false;
+    if (length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
+        return false;
+    return info.tcpi_bytes_received == 0;
+}
+
+} // namespace
+
+ConnectionWarden::ConnectionWarden(zmq::context_t& context, Limits limits, Reporter reporter)
+    : m_context(context)
+    , m_limits(limits)
+    , m_reporter(std::move(reporter))
+    , m_thread([this] { serve(); })
+{}
+
+ConnectionWarden::~ConnectionWarden()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void ConnectionWarden::watch(zmq::socket_t& socket, int port)
+{
+    std::string endpoint;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        endpoint = "inproc://brindlewick-warden-" + std::to_string(++m_monitorNumber);
+    }
+    if (zmq_socket_monitor(socket.handle(), endpoint.c_str(), kMonitoredEvents) != 0)
+        throw zmq::error_t();
+    auto watched = std::make_unique<Watched>();
+    watched->port = port;
+    watched->monitor = zmq::socket_t(m_context, zmq::socket_type::pair);
+    watched->monitor.set(zmq::sockopt::linger, 0);
+    // Connected before the socket is bound, so that no connection comes
+    // before the warden hears of it.
+    watched->monitor.connect(endpoint);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_counts[port] = Counts{};
+        m_pending.push_back(std::move(watched));
+    }
+    m_changed.notify_all();
+}
+
+int ConnectionWarden::openConnections(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_counts.find(port);
+    return found == m_counts.end() ? 0 : found->second.open;
+}
+
+int ConnectionWarden::droppedConnections(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_counts.find(port);
+    return found == m_counts.end() ? 0 : found->second.dropped;
+}
+
+bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_counts.find(port);
+    return found != m_counts.end() && found->second.everCrowded && Clock::now() - found->second.crowdedAt <= time;
+}
+
+void ConnectionWarden::serve()
+{
+    // The monitor sockets are this thread's from here on.
+    std::vector<std::unique_ptr<Watched>> watched;
+    try {
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                if (watched.empty())
+                    m_changed.wait(lock, [this] { return m_stop || !m_pending.empty(); });
+                if (m_stop)
+                    break;
+                for (auto& added : m_pending)
+                    watched.push_back(std::move(added));
+                m_pending.clear();
+            }
+            std::vector<zmq::pollitem_t> items;
+            items.reserve(watched.size());
+            for (const auto& one : watched)
+                items.push_back(zmq::pollitem_t{one->monitor.handle(), 0, ZMQ_POLLIN, 0});
+            zmq::poll(items.data(), items.size(), std::chrono::milliseconds(kTickMilliseconds));
+            for (std::size_t i = 0; i < watched.size(); ++i) {
+                Watched& one = *watched[i];
+                if ((items[i].revents & ZMQ_POLLIN) && !readEvents(one)) {
+                    // Its socket was closed, and every connection with it.
+                    one.monitor.close();
+                    one.connections.clear();
+                    publish(one, 0);
+                    continue;
+                }
+                enforce(one);
+            }
+            watched.erase(std::remove_if(watched.begin(), watched.end(),
+                                         [](const auto& one) { return !one->monitor.handle(); }),
+                          watched.end());
+        }
+    } catch (const zmq::error_t& error) {
+        // The terminated context is the end of the program's link.
+        if (error.num() != ETERM && m_reporter)
+            m_reporter(std::string("ZeroMQ error: ") + error.what() + " (errno: " + std::to_string(error.num()) +
+                       ")");
+    }
+    for (auto& one : watched)
+        one->monitor.close();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& one : m_pending)
+        one->monitor.close();
+    m_pending.clear();
+}
+
+bool ConnectionWarden::readEvents(Watched& watched)
+{
+    for (;;) {
+        zmq::message_t event;
+        if (!watched.monitor.recv(event, zmq::recv_flags::dontwait))
+            return true;
+        // The second frame (the endpoint) comes with the first.
+        while (event.more()) {
+            zmq::message_t more;
+            if (!watched.monitor.recv(more, zmq::recv_flags::dontwait) || !more.more())
+                break;
+        }
+        if (event.size() < kEventFrameSize)
+            continue;
+        std::uint16_t kind = 0;
+        std::uint32_t value = 0;
+        std::memcpy(&kind, event.data(), sizeof kind);
+        std::memcpy(&value, static_cast<const char*>(event.data()) + sizeof kind, sizeof value);
+        const int descriptor = static_cast<int>(value);
+        switch (kind) {
+        case ZMQ_EVENT_ACCEPTED:
+            watched.connections[descriptor] = Connection{Clock::now()};
+            break;
+        case ZMQ_EVENT_DISCONNECTED:
+            watched.connections.erase(descriptor);
+            break;
+        case ZMQ_EVENT_MONITOR_STOPPED:
+            return false;
+        default:
+            break;
+        }
+    }
+}
+
+void ConnectionWarden::enforce(Watched& watched)
+{
+    const Clock::time_point now = Clock::now();
+    // Connections being dropped still hold their descriptors until the
+    // library closes them, but need no second drop.
+    std::vector<std::pair<Clock::time_point, int>> standing;
+    for (const auto& [descriptor, connection] : watched.connections)
+        if (!connection.dropping)
+            standing.emplace_back(connection.accepted, descriptor);
+    int count = static_cast<int>(standing.size());
+    int droppedNow = 0;
+    if (count > m_limits.bound) {
+        if (!watched.crowded) {
+            watched.crowded = true;
+            watched.droppedInSpell = 0;
+            if (m_reporter)
+                m_reporter("Port " + std::to_string(watched.port) + " holds more than " +
+                           std::to_string(m_limits.bound) +
+                           " connections: those that say nothing are dropped (another program on this machine "
+                           "may be flooding the link).");
+        }
+        std::sort(standing.begin(), standing.end());
+        const auto dropWhile = [&](int limit, auto&& chosen, bool newestFirst) {
+            const auto consider = [&](const std::pair<Clock::time_point, int>& entry) {
+                if (count <= limit)
+                    return;
+                Connection& connection = watched.connections.at(entry.second);
+                if (connection.dropping || !chosen(entry.first, entry.second))
+                    return;
+                drop(entry.second, connection);
+                --count;
+                ++droppedNow;
+            };
+            if (newestFirst)
+                std::for_each(standing.rbegin(), standing.rend(), consider);
+            else
+                std::for_each(standing.begin(), standing.end(), consider);
+        };
+        const int port = watched.port;
+        const auto silentPastGrace = [&](Clock::time_point accepted, int descriptor) {
+            return now - accepted >= m_limits.grace && isConnectionOnPort(descriptor, port) &&
+                   peerSentNothing(descriptor);
+        };
+        const auto silent = [&](Clock::time_point, int descriptor) {
+            return isConnectionOnPort(descriptor, port) && peerSentNothing(descriptor);
+        };
+        const auto any = [&](Clock::time_point, int descriptor) { return isConnectionOnPort(descriptor, port); };
+        dropWhile(m_limits.bound, silentPastGrace, false);
+        dropWhile(m_limits.ceiling, silent, false);
+        dropWhile(m_limits.ceiling, any, true);
+    } else if (watched.crowded && count <= m_limits.bound / 2 && now - watched.lastDrop >= kCalmAfter) {
+        watched.crowded = false;
+        if (m_reporter)
+            m_reporter("Port " + std::to_string(watched.port) + " is no longer crowded: " +
+                       std::to_string(watched.droppedInSpell) + " connections were dropped.");
+    }
+    if (droppedNow > 0) {
+        watched.droppedInSpell += droppedNow;
+        watched.lastDrop = now;
+    }
+    publish(watched, droppedNow);
+}
+
+void ConnectionWarden::drop(int descriptor, Connection& connection)
+{
+    // The library sees the end of the stream and closes the connection as it
+    // closes any its peer left; the descriptor stays the library's.
+    ::shutdown(descriptor, SHUT_RDWR);
+    connection.dropping = true;
+}
+
+void ConnectionWarden::publish(const Watched& watched, int droppedNow)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Counts& counts = m_counts[watched.port];
+    counts.open = static_cast<int>(watched.connections.size());
+    counts.dropped += droppedNow;
+    if (watched.crowded) {
+        counts.everCrowded = true;
+        if (droppedNow > 0 || counts.open > m_limits.bound)
+            counts.crowdedAt = Clock::now();
+    }
+}
