@@ -46,15 +46,21 @@ QProcessEnvironment withExtra(QProcessEnvironment env, const QProcessEnvironment
 void E2eUser::prepare(QProcess& process, const QProcessEnvironment& extra) const
 {
     process.setProcessEnvironment(withExtra(environment(), extra));
-    if (m_descriptorSoftLimit > 0) {
+    if (m_descriptorSoftLimit > 0 || m_descriptorHardLimit > 0) {
         const rlim_t soft = static_cast<rlim_t>(m_descriptorSoftLimit);
+        const rlim_t hard = static_cast<rlim_t>(m_descriptorHardLimit);
         // Runs in the child between fork and exec: only calls safe there.
-        process.setChildProcessModifier([soft] {
+        process.setChildProcessModifier([soft, hard] {
             rlimit limits{};
-            if (getrlimit(RLIMIT_NOFILE, &limits) == 0 && soft <= limits.rlim_max) {
-                limits.rlim_cur = soft;
-                setrlimit(RLIMIT_NOFILE, &limits);
+            if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
+                return;
+            if (hard > 0 && hard <= limits.rlim_max) {
+                limits.rlim_max = hard;
+                limits.rlim_cur = hard;
             }
+            if (soft > 0 && soft <= limits.rlim_max)
+                limits.rlim_cur = soft;
+            setrlimit(RLIMIT_NOFILE, &limits);
         });
     }
 }
@@ -85,6 +91,15 @@ QString PsHostProcess::errorText()
 {
     m_error += QString::fromUtf8(m_process.readAllStandardError());
     return m_error;
+}
+
+bool PsHostProcess::waitForErrorText(const QString& text, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!errorText().contains(text) && timer.elapsed() < timeoutMs)
+        m_process.waitForReadyRead(50);
+    return errorText().contains(text);
 }
 
 void PsHostProcess::kill()

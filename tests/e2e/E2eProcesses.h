@@ -19,6 +19,9 @@ public:
     // The soft limit of open descriptors the user's programs start with, as
     // a login session sets it; 0 (the default) keeps the test's own.
     void setDescriptorSoftLimit(int limit) { m_descriptorSoftLimit = limit; }
+    // Both limits of open descriptors the user's programs start with (no
+    // program can raise them): a machine set up with a hard limit.
+    void setDescriptorHardLimit(int limit) { m_descriptorHardLimit = limit; }
     // Sets the process up to start as one of the user's programs.
     void prepare(QProcess& process, const QProcessEnvironment& extra) const;
 
@@ -26,6 +29,7 @@ private:
     QTemporaryDir m_root;
     int m_offset;
     int m_descriptorSoftLimit = 0;
+    int m_descriptorHardLimit = 0;
 };
 
 class PsHostProcess
@@ -38,6 +42,8 @@ public:
     QProcess& process() { return m_process; }
     // Reads what it wrote so far.
     QString errorText();
+    // Reads on until what it wrote holds the text; false after the time-out.
+    bool waitForErrorText(const QString& text, int timeoutMs = 5000);
     bool waitForExit(int timeoutMs) { return m_process.waitForFinished(timeoutMs); }
     // Asks it to end (SIGTERM) and waits; killed if it does not end in time.
     // After a stop its log holds every play, which it writes only a tenth of

@@ -5,12 +5,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QThread>
 
 #include <memory>
 
+#include "tests/e2e/E2eActions.h"
 #include "tests/e2e/E2eProcesses.h"
 
 class EndToEndTest : public testing::Test
@@ -38,11 +40,29 @@ protected:
 
     QString keyFile() const { return user.path("home/.config/Brindlewick Software/Brindlewick/LinkKeys"); }
 
-    // Imports the action into the list and plays it through the Play command.
-    void play(const QString& path)
+    // Imports the action into the list.
+    void import(const QString& path)
     {
         editor->send("import " + path);
         ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+    }
+
+    // Both programs started, and a short loop action (two passes) written
+    // under the name and imported; gives its path.
+    QString startBothWithLoopAction(const QString& fileName)
+    {
+        startBoth();
+        if (testing::Test::HasFatalFailure())
+            return {};
+        const QString action = writeLoopAction(user.path(fileName), QFileInfo(fileName).baseName(), 1, 2);
+        import(action);
+        return action;
+    }
+
+    // Imports the action into the list and plays it through the Play command.
+    void play(const QString& path)
+    {
+        import(path);
         editor->send("play " + path);
     }
 
@@ -90,6 +110,14 @@ protected:
         QFile log(user.path("events.log"));
         EXPECT_TRUE(log.open(QIODevice::ReadOnly | QIODevice::Text));
         return QString::fromUtf8(log.readAll());
+    }
+
+    // The editor's log file as it is now.
+    QString editorLog() const
+    {
+        QFile file(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        return QString::fromUtf8(file.readAll());
     }
 
     int indexOf(const QString& line) const { return editor->lines().indexOf(line); }

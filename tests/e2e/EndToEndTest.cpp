@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -191,10 +192,8 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
         GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
     const DescriptorLimits own = processDescriptorLimits(getpid());
     user.setDescriptorSoftLimit(kSessionLimit);
-    startBoth();
-    const QString action = writeLoopAction(user.path("flooded.bwf"), "Flooded", 1, 2);
-    editor->send("import " + action);
-    ASSERT_FALSE(editor->waitFor("imported ").isEmpty());
+    const QString action = startBothWithLoopAction("flooded.bwf");
+    ASSERT_FALSE(HasFatalFailure());
 
     const long long editorPid = editor->processId();
     const long long hostPid = pshost->process().processId();
@@ -273,6 +272,86 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
     EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
 }
 
+// The same flood on a machine whose hard limit is 1,024 descriptors, so that
+// no program can make its table larger, and reopened as fast as the programs
+// drop it. Each listening port keeps only a bounded number of the silent
+// connections, so neither program runs out of descriptors (the editor's
+// event loop needs new ones for its wake-ups, a run its files): both keep
+// running, a Play during the flood finishes or says why, one after it
+// finishes, and the editor's log tells the crowding.
+TEST_F(EndToEndTest, AFloodAtAHardDescriptorLimitCrashesNeitherProgram)
+{
+    constexpr int kPerPort = 2000;
+    constexpr int kHardLimit = 1024;
+    const std::vector<int> ports = {kCommandServerPort + user.portOffset(), kStartRequestPort + user.portOffset(),
+                                    kStatusPort + user.portOffset()};
+    if (raiseDescriptorLimit() < static_cast<long>(ports.size()) * kPerPort + 512)
+        GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
+    user.setDescriptorHardLimit(kHardLimit);
+    const QString action = startBothWithLoopAction("flooded.bwf");
+    ASSERT_FALSE(HasFatalFailure());
+    // The editor's and pshost's.
+    const std::vector<long long> programs = {editor->processId(), pshost->process().processId()};
+    for (const long long pid : programs) {
+        EXPECT_EQ(processDescriptorLimits(pid).soft, kHardLimit) << pid;
+        ASSERT_EQ(processDescriptorLimits(pid).hard, kHardLimit) << pid;
+    }
+
+    HalfOpenFlood flood(ports, kPerPort, kPerPort);
+    int mostHeld = 0;
+    const auto sample = [&] {
+        for (const long long pid : programs)
+            mostHeld = std::max(mostHeld, processOpenDescriptors(pid));
+    };
+    const auto waitFor = [&](const std::function<bool()>& condition) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 45000) {
+            sample();
+            QThread::msleep(20);
+        }
+        return condition();
+    };
+    // More connections than either table holds have reached every port.
+    ASSERT_TRUE(waitFor([&] {
+        return std::all_of(ports.begin(), ports.end(), [&](int port) { return flood.made(port) > kHardLimit; });
+    })) << flood.made(ports[0]) << ", " << flood.made(ports[1]) << " and " << flood.made(ports[2]) << " made";
+
+    // What a Play says when it does not finish: the plug-in did not answer in
+    // time, or the link fell silent meanwhile.
+    const QStringList reasons = {"not responding", "closed (or hung)", "stopped answering"};
+    for (int play = 0; play < 3; ++play) {
+        editor->send("play " + action);
+        const QString box = editor->waitFor("box ", 60000);
+        sample();
+        ASSERT_FALSE(box.isEmpty()) << "play " << play << ": " << editor->lines().join('\n').toStdString() << "\n"
+                                    << editor->state().toStdString();
+        EXPECT_TRUE(box == "box Action execution finished!" ||
+                    std::any_of(reasons.begin(), reasons.end(), [&](const QString& why) { return box.contains(why); }))
+            << box.toStdString();
+        ASSERT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+        ASSERT_EQ(editor->state().startsWith("the editor runs"), true) << editor->state().toStdString();
+    }
+    std::printf("flood at a hard limit of %d: %d, %d and %d connections made, %d, %d and %d dropped; at most %d "
+                "descriptors held by either program\n",
+                kHardLimit, flood.made(ports[0]), flood.made(ports[1]), flood.made(ports[2]), flood.dropped(ports[0]),
+                flood.dropped(ports[1]), flood.dropped(ports[2]), mostHeld);
+    // Far from the table's end: what the rest of each program needs is there.
+    EXPECT_LT(mostHeld, kHardLimit * 3 / 4);
+    flood.stop();
+
+    // After the flood: linked again, and a Play finishes.
+    ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
+    editor->send("play " + action);
+    EXPECT_EQ(editor->waitFor("box ", 30000), "box Action execution finished!")
+        << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(editorLog().contains("holds more than 64 connections")) << editorLog().toStdString();
+    EXPECT_TRUE(editor->quit());
+    EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+    EXPECT_TRUE(pshost->waitForErrorText("holds more than 64 connections")) << pshost->errorText().toStdString();
+    EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
+}
+
 TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)
 {
     // A library saved by the editor's own collection, and a damaged file
@@ -302,8 +381,7 @@ TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)
     ASSERT_FALSE(editor->waitFor("finished ").isEmpty()) << editor->lines().join('\n').toStdString();
     // The plug-in asked for the list, read both files and named only the
     // damaged one; the run went on without it.
-    for (int i = 0; i < 50 && !pshost->errorText().contains("Failed to load library"); ++i)
-        pshost->process().waitForReadyRead(100);
+    pshost->waitForErrorText("Failed to load library");
     const QString said = pshost->errorText();
     EXPECT_EQ(said.count("Failed to load library"), 1) << said.toStdString();
     EXPECT_TRUE(said.contains("broken.bnl")) << said.toStdString();
@@ -434,13 +512,6 @@ protected:
         environment.insert("BRINDLEWICK_DRIVER_HOLD_END_BOX", "1");
         return environment;
     }
-
-    QString log()
-    {
-        QFile file(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log"));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        return QString::fromUtf8(file.readAll());
-    }
 };
 
 TEST_P(StopAfterAnInterruptedRun, ClosesTheEditorAndTellsTheFinishedRunAsFinished)
@@ -472,7 +543,7 @@ TEST_P(StopAfterAnInterruptedRun, ClosesTheEditorAndTellsTheFinishedRunAsFinishe
     pshost->stop();
     EXPECT_TRUE(editor->waitForExit(15000)) << editor->state().toStdString();
     EXPECT_EQ(int(editor->lines().filter("box ").size()), boxesBefore) << editor->lines().join('\n').toStdString();
-    const QString said = log();
+    const QString said = editorLog();
     const qsizetype sinceFinish = said.lastIndexOf("Short");
     ASSERT_GE(sinceFinish, 0) << said.toStdString();
     EXPECT_FALSE(said.mid(sinceFinish).contains("ended without its finished notice")) << said.toStdString();

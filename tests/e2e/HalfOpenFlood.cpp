@@ -1,6 +1,7 @@
 #include "tests/e2e/HalfOpenFlood.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -195,4 +196,17 @@ DescriptorLimits processDescriptorLimits(long long pid)
         return DescriptorLimits{value(soft), value(hard)};
     }
     return {};
+}
+
+int processOpenDescriptors(long long pid)
+{
+    DIR* folder = opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
+    if (!folder)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = readdir(folder))
+        if (entry->d_name[0] != '.')
+            ++count;
+    closedir(folder);
+    return count;
 }

@@ -55,3 +55,6 @@ struct DescriptorLimits
     long long hard = -1;
 };
 DescriptorLimits processDescriptorLimits(long long pid);
+
+// How many descriptors the process has open now; -1 when it cannot be read.
+int processOpenDescriptors(long long pid);
