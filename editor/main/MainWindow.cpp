@@ -725,10 +725,11 @@ void MainWindow::onPluginClosed()
 {
     // Only a run still waiting for its finished notice was cut short; the
     // window is closing, so no box holds it open.
+    qWarning().noquote() << "Photoshop closed: its plug-in said that it stops, so the editor closes too.";
     if (m_finishAwaited)
         endRunWithoutNotice(tr("Photoshop closed while the action [%1] was running: the action may not have "
                                "finished.")
-                                .arg(currentActionName().toHtmlEscaped()),
+                                .arg(currentActionName()),
                             false);
     // This window's boxes and prompts open now (the end box of a run, say)
     // wait for answers that no longer matter: they go with the window, which

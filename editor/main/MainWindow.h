@@ -244,6 +244,7 @@ private:
     // before its finished notice: the form closes and the user is told, in a
     // box unless the window is closing anyway.
     void checkRunningLink();
+    // reason: plain text (it is escaped for the box and the output window).
     void endRunWithoutNotice(const QString& reason, bool showBox = true);
     // The current action as the user knows it: its caption, or its file name.
     QString currentActionName() const;

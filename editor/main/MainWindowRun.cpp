@@ -423,7 +423,7 @@ void MainWindow::checkRunningLink()
     if (PluginLinkState.load() == kPluginLinkNotResponding)
         endRunWithoutNotice(tr("Photoshop stopped answering while the action [%1] was running: the action may not "
                                "have finished.")
-                                .arg(currentActionName().toHtmlEscaped()));
+                                .arg(currentActionName()));
 }
 
 QString MainWindow::currentActionName() const
@@ -436,12 +436,14 @@ void MainWindow::endRunWithoutNotice(const QString& reason, bool showBox)
     m_runWatch.stop();
     m_scriptRunning = false;
     m_finishAwaited = false;
-    qWarning() << "Action [" << m_currentActionCaption << " (" << m_currentActionPath
-               << ")] ended without its finished notice: Photoshop stopped answering.";
-    emit BrindlewickLogger::instance()->newSystemMessage(reason + QStringLiteral("<br>"));
+    // The reason as the user reads it goes to the log as well: the log is
+    // where a run that did not finish is looked for later.
+    qWarning().noquote() << "Action [" << m_currentActionCaption << " (" << m_currentActionPath
+                         << ")] ended without its finished notice:" << reason;
+    emit BrindlewickLogger::instance()->newSystemMessage(reason.toHtmlEscaped() + QStringLiteral("<br>"));
     closeProgressForm();
     if (showBox)
-        showMessage(QMessageBox::Warning, tr("Brindlewick"), reason);
+        showMessage(QMessageBox::Warning, tr("Brindlewick"), reason.toHtmlEscaped());
 }
 
 void MainWindow::onLibraryNodeModified()

@@ -285,6 +285,10 @@ void RunScriptSceneContext::runPreparedScript()
     }
     if (m_failedNodes > kNamedFailedNodes)
         queueReport(moreFailedNodesLine(m_failedNodes), RunEditorLink::Report::FailedNode);
+    if (isStopped() && stopReason) {
+        if (std::string reason = stopReason(); !reason.empty())
+            queueReport(std::move(reason), RunEditorLink::Report::RunEnded);
+    }
     {
         // A stopped run still owes the editor its report and its end.
         const WholeWait whole;

@@ -84,6 +84,10 @@ public:
     std::function<bool(const std::u16string& caption)> newNodeExecStarted;
     std::function<void()> scriptFinished;
     std::function<void(const std::string& line, RunEditorLink::Report kind)> reportLine;
+    // Why a stopped run was stopped, when it is not the editor's own stop
+    // (empty then): the report's last line, so that the editor does not take
+    // the run for one that went to its end.
+    std::function<std::string()> stopReason;
 
     // Held for a whole load or run: one thread at a time uses a context.
     std::mutex& useMutex() { return m_useMutex; }

@@ -23,6 +23,12 @@ namespace {
 // not change what a replayed step on the image editor's thread reads.
 thread_local unsigned long long t_failedNodesOfLastRun = 0;
 
+// Why a run stopped at the runner's shut-down did not go to its end.
+std::string shutDownLine(const std::u16string& path)
+{
+    return "The run of \"" + toUtf8(path) + "\" was stopped before its end: Photoshop is shutting the plug-in down.";
+}
+
 } // namespace
 
 ScriptEngine::ScriptEngine(std::unique_ptr<RunEditorLink> editor)
@@ -70,6 +76,7 @@ void ScriptEngine::installCallbacks(RunScriptSceneContext& context)
     context.reportLine = [this](const std::string& line, RunEditorLink::Report kind) {
         m_editor->reportLine(line, kind);
     };
+    context.stopReason = [this, self] { return m_shuttingDown ? shutDownLine(self->scriptPath) : std::string(); };
 }
 
 void ScriptEngine::endWithoutRun(bool answeredStarted, std::int32_t number, const std::u16string& path,
@@ -119,6 +126,7 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
     const RunLinkScope scope(link);
     {
         std::lock_guard<std::mutex> lock(m_currentRunMutex);
+        ++m_runsGoing;
         m_startingRuns.insert(&link);
         // The stop that came between the "started" answer and this moment
         // is this run's.
@@ -134,10 +142,14 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
         RunLinkState& link;
         ~Leave()
         {
-            std::lock_guard<std::mutex> lock(engine.m_currentRunMutex);
-            engine.m_startingRuns.erase(&link);
-            if (engine.m_currentLink == &link)
-                engine.m_currentLink = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(engine.m_currentRunMutex);
+                engine.m_startingRuns.erase(&link);
+                if (engine.m_currentLink == &link)
+                    engine.m_currentLink = nullptr;
+                --engine.m_runsGoing;
+            }
+            engine.m_runEnded.notify_all();
         }
     } leave{*this, link};
     std::shared_ptr<RunScriptSceneContext> context;
@@ -208,7 +220,8 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
         }
         if (link.stopRequested()) {
             // Stopped on its way: nothing ran.
-            endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName, std::string());
+            endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
+                          m_shuttingDown ? shutDownLine(path) : std::string());
             return kRunStopped;
         }
         const bool ran = context->runWithParameters(parameters);
@@ -286,6 +299,23 @@ void ScriptEngine::cancelCurrentScene()
     }
     if (run)
         run->stop();
+}
+
+void ScriptEngine::stopForShutDown()
+{
+    m_shuttingDown = true;
+    cancelCurrentScene();
+}
+
+void ScriptEngine::runnerStarted()
+{
+    m_shuttingDown = false;
+}
+
+bool ScriptEngine::waitForRunsToEnd(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> lock(m_currentRunMutex);
+    return m_runEnded.wait_for(lock, limit, [this] { return m_runsGoing == 0; });
 }
 
 std::shared_ptr<RunScriptSceneContext> ScriptEngine::loadedScript(const std::u16string& path)

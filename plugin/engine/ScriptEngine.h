@@ -15,6 +15,8 @@
 // Start node, or its Start node leads nowhere; the reason goes to the
 // editor's output window as well. An action holding nodes this plug-in
 // cannot make does not run: the reason names them.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -37,6 +39,9 @@ public:
     void announceRun() override;
     void releaseCurrentScene() override;
     void cancelCurrentScene() override;
+    void stopForShutDown() override;
+    void runnerStarted() override;
+    bool waitForRunsToEnd(std::chrono::milliseconds limit) override;
     unsigned long long failedNodesOfLastRun() const override;
 
     // ExecuteRunner with the descriptor already read. The run keeps a
@@ -83,6 +88,11 @@ private:
     // and whether a stop came for it meanwhile.
     bool m_announced = false;
     bool m_announcedStopped = false;
+    // The runner shuts down: a run stopped now says so.
+    std::atomic<bool> m_shuttingDown{false};
+    // Runs inside runScript, and their end.
+    int m_runsGoing = 0;
+    std::condition_variable m_runEnded;
 };
 
 // Installs the script engine and the Photoshop information lists in the

@@ -31,6 +31,9 @@ void joinAndDrop(std::unique_ptr<std::thread>& thread, const char* missing)
     thread.reset();
 }
 
+// How long the shut-down gives a stopped run to tell the editor its end.
+constexpr std::chrono::milliseconds kRunEndAtShutDown(2000);
+
 const char* const kEditorFolder = "App";
 const char* const kEditorProgram = "Brindlewick";
 
@@ -54,6 +57,7 @@ std::int32_t startRunner()
             std::lock_guard lock(s_stopMutex);
             runnerRunning.exchange(true);
         }
+        scriptRunner().runnerStarted();
         s_statusPublisher = std::make_unique<std::thread>(statusPublisherThread);
         s_commandsReceiver = std::make_unique<std::thread>(commandsReceiverThread);
         s_getCommands = std::make_unique<std::thread>(getCommandsThread);
@@ -72,7 +76,12 @@ std::int32_t stopRunner()
     }
     s_stopSignal.notify_all();
     try {
-        scriptRunner().cancelCurrentScene();
+        // The run stops at its next node and tells the editor why, with its
+        // finished notice, while the link still works; one that does not get
+        // there in time (a node that waits for the image editor) is cut off
+        // by the context's shut-down below.
+        scriptRunner().stopForShutDown();
+        scriptRunner().waitForRunsToEnd(kRunEndAtShutDown);
         joinAndDrop(s_statusPublisher, "Bad thread pointer 1.");
         if (!runnerContext)
             throw std::runtime_error("Bad ZeroMQ context pointer.");

@@ -13,7 +13,8 @@
 // running changes nothing and answers 0.
 std::int32_t startRunner();
 
-// Clears runnerRunning, cancels the current run, joins the status publisher
+// Clears runnerRunning, stops the current run (which tells the editor that
+// the shut-down stopped it) and gives it up to 2 s to end, joins the status publisher
 // (so its last status goes out), shuts the context down, joins the three
 // servers, closes the socket towards the editor and terminates the context.
 // 'Parm' with "Standard exception: Bad thread pointer 1." and the like on the

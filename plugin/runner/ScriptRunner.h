@@ -3,6 +3,7 @@
 // that loads and runs an action file inside Photoshop. The engine installs
 // itself with setScriptRunner; until one is installed, a run request is
 // reported on the error stream and runs nothing.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +35,19 @@ public:
     virtual void releaseCurrentScene() = 0;
     // The current run stops before its next node; it stays current.
     virtual void cancelCurrentScene() = 0;
+    // The image editor shuts the runner down: the current run stops as a
+    // cancel stops it, but tells the editor why before its finished notice,
+    // so that the editor never takes it for a run that went to its end.
+    virtual void stopForShutDown() { cancelCurrentScene(); }
+    // The runner started again after a shut-down: stops are the editor's own.
+    virtual void runnerStarted() {}
+    // Waits up to the limit for every run on its way to end (its finished
+    // notice sent); true when none goes any more.
+    virtual bool waitForRunsToEnd(std::chrono::milliseconds limit)
+    {
+        (void)limit;
+        return true;
+    }
     // How many nodes failed (reported a result other than 0, which does not
     // end a run) in the last run executeRunner made on the calling thread;
     // 0 before any.

@@ -163,6 +163,38 @@ TEST_F(EndToEndTest, CancelEndsTheRunBeforeItsEnd)
     EXPECT_LT(editor->lines().filter("node 1 ").size(), 100000);
 }
 
+// pshost stopped (SIGTERM) half a second after the first node of a long
+// loop: the editor never reports the run as finished, whichever comes first
+// of the run's last notices and the plug-in's stop, and its log says why the
+// run ended. Repeated, as the order of the two differs from run to run.
+TEST_F(EndToEndTest, AnImageEditorStoppedMidRunIsNeverReportedAsFinished)
+{
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const qsizetype logBefore = QFile(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log")).size();
+        startBoth();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString action = writeLoopAction(user.path("stopped.bwf"), "Stopped", 1, 100000000);
+        play(action);
+        ASSERT_FALSE(editor->waitFor("node 1 ", 15000).isEmpty()) << editor->lines().join('\n').toStdString();
+        QThread::msleep(500);
+        pshost->stop();
+        // The editor closes with the image editor.
+        ASSERT_TRUE(editor->waitForExit(20000)) << editor->state().toStdString();
+        EXPECT_FALSE(editor->lines().contains("box Action execution finished!"))
+            << editor->lines().join('\n').toStdString();
+        const QString said = editorLog().mid(logBefore);
+        EXPECT_FALSE(said.contains("\"Stopped\" (" + action + ")] finished.")) << said.toStdString();
+        EXPECT_TRUE(said.contains("Photoshop closed: its plug-in said that it stops")) << said.toStdString();
+        EXPECT_TRUE(said.contains("was stopped before its end: Photoshop is shutting the plug-in down") ||
+                    said.contains("Photoshop closed while the action [Stopped] was running"))
+            << said.toStdString();
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
 {
     startBoth();

@@ -38,11 +38,16 @@ int takeStopSignal(const sigset_t& stopSignals)
     return signal == SIGTERM || signal == SIGINT ? signal : 0;
 }
 
-// Waits for SIGTERM or SIGINT, writing the log as plays come in.
+// Waits for SIGTERM or SIGINT, writing the log as plays come in, and says
+// on the standard output which one came.
 void serveUntilSignal(const sigset_t& stopSignals, PlayLog& log)
 {
-    while (!takeStopSignal(stopSignals))
+    int signal = 0;
+    while (!(signal = takeStopSignal(stopSignals)))
         log.flush();
+    // Beside "loaded": an orderly end, no error.
+    std::printf("pshost: %s received: shutting the plug-in down\n", signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    std::fflush(stdout);
 }
 
 // While a replayed step runs on the image editor's thread: writes the log

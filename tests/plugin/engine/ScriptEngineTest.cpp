@@ -113,6 +113,55 @@ TEST_F(EngineTest, StopWhileACommandPlaysLetsItCompleteThenRunsNoFurtherNode)
     EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
 }
 
+// A run stopped because the runner shuts down tells the editor so before its
+// finished notice, and the shut-down can wait for that end; a cancel after
+// the runner started again is the editor's own stop and says nothing more.
+TEST_F(EngineTest, AStopAtShutDownTellsTheEditorWhyBeforeTheFinishedNotice)
+{
+    host->setAsyncMode(AsyncMode::Queued);
+    ActionBuilder action;
+    action.playChain({1, 2});
+    const std::string path = action.save(folder + "/shut-down.bwf");
+    const std::string shutDownLine =
+        "ended The run of \"" + path + "\" was stopped before its end: Photoshop is shutting the plug-in down.";
+    struct Case
+    {
+        const char* name;
+        bool shutDown;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"shut down", true, {shutDownLine}},
+        {"cancelled after a new start", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t reported = editor->reports().size();
+        const std::size_t heard = editor->events().size();
+        std::thread runner([&] { run(path); });
+        for (int i = 0; i < 500 && host->pendingCount() == 0; ++i)
+            std::this_thread::sleep_for(2ms);
+        // The run waits for its command's completion.
+        EXPECT_FALSE(engine->waitForRunsToEnd(20ms));
+        c.shutDown ? engine->stopForShutDown() : engine->cancelCurrentScene();
+        EXPECT_EQ(host->deliverPending(), 1);
+        EXPECT_TRUE(engine->waitForRunsToEnd(5000ms));
+        runner.join();
+        engine->runnerStarted();
+
+        const std::vector<std::string> reports = editor->reports();
+        EXPECT_EQ(std::vector<std::string>(reports.begin() + reported, reports.end()), c.reports);
+        const std::vector<std::string> events = editor->events();
+        ASSERT_GT(events.size(), heard);
+        EXPECT_EQ(events.back().rfind("finished ", 0), 0u) << events.back();
+        if (!c.reports.empty()) {
+            EXPECT_NE(events[events.size() - 2].find("shutting the plug-in down"), std::string::npos)
+                << events[events.size() - 2];
+        }
+        host->clearPlays();
+    }
+}
+
 // The editor is told "started" before the run begins on its own thread: a
 // stop or cancel in between is the announced run's, and is not lost; one
 // that came before the announcement, or a run the editor was not told of,
