@@ -350,6 +350,12 @@ void BrindlewickEditor::openAction(const QString& path)
             tr("Left out: %1\nIt will not be saved over; use Save As to keep the rest.")
                 .arg(m_graphModel->unknownNodes().join(QStringLiteral(", "))));
     }
+    if (loaded && !m_graphModel->loadWarnings().isEmpty()) {
+        // The graph stands without what was left out; a save writes it so.
+        m_prompts->showWarning(
+            this, tr("The file %1 holds connections that were left out.").arg(QDir::toNativeSeparators(path)),
+            tr("%1\nSaving the action keeps it without them.").arg(m_graphModel->loadWarnings().join('\n')));
+    }
     if (loaded) {
         // Such a node is shown so it can be taken out, but the action is not
         // saved while it holds it. Only custom nodes can contain themselves:

@@ -20,6 +20,18 @@ void widen(QMessageBox& box)
                       0, 1, grid->columnCount());
 }
 
+void showNotice(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& informativeText)
+{
+    QMessageBox box(parent);
+    box.setIcon(icon);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    showTextsAsPlain(box);
+    box.addButton(QMessageBox::Ok);
+    widen(box);
+    ModalDialogRunner::exec(box);
+}
+
 } // namespace
 
 DocumentPrompts::~DocumentPrompts() = default;
@@ -55,12 +67,10 @@ DocumentPrompts::Choice DialogDocumentPrompts::askToSave(QWidget* parent, const 
 
 void DialogDocumentPrompts::showError(QWidget* parent, const QString& text, const QString& informativeText)
 {
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Critical);
-    box.setText(text);
-    box.setInformativeText(informativeText);
-    showTextsAsPlain(box);
-    box.addButton(QMessageBox::Ok);
-    widen(box);
-    ModalDialogRunner::exec(box);
+    showNotice(parent, QMessageBox::Critical, text, informativeText);
+}
+
+void DialogDocumentPrompts::showWarning(QWidget* parent, const QString& text, const QString& informativeText)
+{
+    showNotice(parent, QMessageBox::Warning, text, informativeText);
 }

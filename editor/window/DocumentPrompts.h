@@ -28,6 +28,12 @@ public:
     virtual Choice askToSave(QWidget* parent, const QString& text, const QString& informativeText,
                              bool warning) = 0;
     virtual void showError(QWidget* parent, const QString& text, const QString& informativeText) = 0;
+    // Something the user should know that failed nothing (a file read with
+    // parts left out); shown as an error where the prompts tell no other.
+    virtual void showWarning(QWidget* parent, const QString& text, const QString& informativeText)
+    {
+        showError(parent, text, informativeText);
+    }
 };
 
 class DialogDocumentPrompts : public DocumentPrompts
@@ -38,4 +44,5 @@ public:
     Choice askToSave(QWidget* parent, const QString& text, const QString& informativeText,
                      bool warning) override;
     void showError(QWidget* parent, const QString& text, const QString& informativeText) override;
+    void showWarning(QWidget* parent, const QString& text, const QString& informativeText) override;
 };

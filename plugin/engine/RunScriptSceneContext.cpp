@@ -58,6 +58,29 @@ PortDataPtr fileValueOf(const PortSettingsPtr& settings)
     return data;
 }
 
+// A plain text as an output line shows it: the output window reads HTML.
+std::string htmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
 bool isBinaryActionPath(const std::u16string& path)
@@ -82,6 +105,7 @@ void RunScriptSceneContext::clear()
     inputs.clear();
     startNode.reset();
     unmadeNodes.clear();
+    loadWarnings.clear();
     scriptPath.clear();
     actionName.clear();
     loaded = false;
@@ -138,6 +162,10 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
     collectSequenceNodes(inputSide, startId);
     actionName = reader->name;
     unmadeNodes = reader->unmadeNodes;
+    for (const std::string& warning : reader->loadWarnings) {
+        loadWarnings.push_back("\"" + filePath + "\": " + warning + ".");
+        std::cerr << loadWarnings.back() << std::endl;
+    }
     setCustomNodes(customNodes);
     if (const std::string cycle = selfReachingCustomNode(allNodes, customNodes); !cycle.empty()) {
         const std::string reason = "The custom node \"" + cycle +
@@ -269,6 +297,10 @@ void RunScriptSceneContext::runPreparedScript()
     m_lastRunBegan = true;
     if (scriptStarted)
         scriptStarted();
+    // After the start notice, which marks the earlier lines as outdated.
+    if (outputLine)
+        for (const std::string& warning : loadWarnings)
+            outputLine(htmlEscaped(warning));
     m_firstNodePending = true;
     {
         ExecutionQueueDispatcher dispatcher(*this);

@@ -79,6 +79,11 @@ public:
     // The file's node records this plug-in could make no node of (ids and
     // what they name): such an action does not run.
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
+    // What the reader left out of the file to keep its graph sound (a
+    // connection that would close a cycle), one line each: written to the
+    // error stream when the file is loaded, and to the editor's output
+    // window at the start of each run.
+    std::vector<std::string> loadWarnings;
 
     std::function<void()> scriptStarted;
     std::function<bool(const std::u16string& caption)> newNodeExecStarted;
@@ -88,6 +93,8 @@ public:
     // (empty then): the report's last line, so that the editor does not take
     // the run for one that went to its end.
     std::function<std::string()> stopReason;
+    // An ordinary output line (an HTML fragment) for the editor's output window.
+    std::function<void(const std::string& line)> outputLine;
 
     // Held for a whole load or run: one thread at a time uses a context.
     std::mutex& useMutex() { return m_useMutex; }

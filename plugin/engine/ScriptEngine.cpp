@@ -76,6 +76,7 @@ void ScriptEngine::installCallbacks(RunScriptSceneContext& context)
     context.reportLine = [this](const std::string& line, RunEditorLink::Report kind) {
         m_editor->reportLine(line, kind);
     };
+    context.outputLine = [this](const std::string& line) { m_editor->outputLine(line); };
     context.stopReason = [this, self] { return m_shuttingDown ? shutDownLine(self->scriptPath) : std::string(); };
 }
 

@@ -77,6 +77,29 @@ QString writeLoopAction(const QString& path, const QString& caption, std::int32_
     return save(path, caption, nodes, connections);
 }
 
+QString writeSelfBreakingLoopAction(const QString& path, const QString& caption, std::int32_t last)
+{
+    auto registry = BrindlewickRegistry::instance();
+    NodesMap nodes;
+    nodes.insert(1, registry->createNode(false, "StartNode", false));
+    auto loop = registry->createNode(false, "ForLoop", false);
+    auto compare = registry->createNode(false, "CompareIntegers", false);
+    EXPECT_TRUE(loop && compare);
+    setInput(*loop, "first_index", 1);
+    setInput(*loop, "last_index", last);
+    setInput(*compare, "b", 2);
+    nodes.insert(2, loop);
+    nodes.insert(3, compare);
+    ConnectionsMap connections;
+    connections.insert(PortRef(1, 0), {PortRef(2, 0)});
+    // The loop's Index (its second output) into the comparison's A (its
+    // first input), and the comparison's result into the loop's Break (the
+    // input past its sequence, First Index and Last Index).
+    connections.insert(PortRef(2, 1), {PortRef(3, 0)});
+    connections.insert(PortRef(3, 0), {PortRef(2, 3)});
+    return save(path, caption, nodes, connections);
+}
+
 QString writeBranchChainAction(const QString& path, const QString& caption, int count)
 {
     auto registry = BrindlewickRegistry::instance();

@@ -12,6 +12,11 @@
 // leaves the Start node alone, leading nowhere.
 QString writeLoopAction(const QString& path, const QString& caption, std::int32_t first, std::int32_t last);
 
+// Start -> For Loop from 1 to last whose Break is computed from its own
+// Index (Compare Integers: Index = 2): a connection that closes a cycle,
+// which both programs' readers leave out with a load warning.
+QString writeSelfBreakingLoopAction(const QString& path, const QString& caption, std::int32_t last);
+
 // Start -> Branch -> Branch -> ... (count Branch nodes, each on its True
 // output): an action of count + 1 nodes that starts every node once.
 QString writeBranchChainAction(const QString& path, const QString& caption, int count);

@@ -141,6 +141,8 @@ public:
         ModalDialogRunner::setRunner([holdEndBox](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
                 emitEvent("box " + plain(box->text()));
+                if (!box->informativeText().isEmpty())
+                    emitEvent("box-detail " + plain(box->informativeText()));
                 if (holdEndBox && box->text().startsWith(QLatin1String("Action execution finished"))) {
                     QTimer::singleShot(30000, box, [box] { box->done(QMessageBox::Ok); });
                     return box->exec();

@@ -22,7 +22,8 @@ class MainWindow;
 //
 // What the user would see goes to the standard output, one event per line:
 // "ready", "started <id>", "node <id> <caption>", "finished <id>",
-// "notice <text>", "line <text>", "form-open", "form-closed", "box <text>",
+// "notice <text>", "line <text>", "form-open", "form-closed", "box <text>"
+// (then "box-detail <text>" when the box has an informative text),
 // "output-window <text>", "link <state>", "server-problem <text>",
 // "child <title> | <graph>", "made <graph>", "opened <graph>" (a graph is the
 // sorted node captions and the custom node count),

@@ -420,6 +420,44 @@ TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)
     EXPECT_FALSE(editor->lines().filter(QRegularExpression("^node ")).isEmpty());
 }
 
+// A For loop whose Break is computed from its own index: the connection that
+// closes the cycle is left out by both readers, and the user is told where
+// they look: in the output window when the plug-in loads it for a run, in
+// the action editor when it is opened, and on pshost's error stream when it
+// plays the file as a replayed step.
+TEST_F(EndToEndTest, AConnectionLeftOutOfAnActionIsSaidWhereTheUserLooks)
+{
+    startBoth();
+    const QString action = writeSelfBreakingLoopAction(user.path("self-break.bwf"), "Self break", 3);
+    play(action);
+    ASSERT_FALSE(editor->waitFor("form-closed", 30000).isEmpty()) << editor->lines().join('\n').toStdString();
+    EXPECT_EQ(editor->lines().filter("box "), QStringList{"box Action execution finished!"})
+        << editor->lines().join('\n').toStdString();
+    const QStringList said = editor->lines().filter("close a cycle");
+    ASSERT_EQ(said.size(), 1) << editor->lines().join('\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith("line \"" + action + "\": Left out the connection from ")) << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains("(node 2)") && said[0].contains("(node 3)")) << said[0].toStdString();
+    editor->send("output");
+    EXPECT_TRUE(editor->waitFor("output-window ").contains("it would close a cycle"));
+
+    editor->send("edit " + action);
+    const QString box = editor->waitFor("box ");
+    EXPECT_EQ(box, "box The file " + action + " holds connections that were left out.");
+    const QString detail = editor->waitFor("box-detail ");
+    EXPECT_TRUE(detail.contains("Left out the connection from") && detail.contains("it would close a cycle"))
+        << detail.toStdString();
+    EXPECT_FALSE(editor->waitFor("opened ").isEmpty());
+    EXPECT_TRUE(editor->quit());
+
+    PsHostProcess played(user, {"--play", action, "--log", user.path("played.log")});
+    ASSERT_TRUE(played.waitForExit(30000)) << played.errorText().toStdString();
+    EXPECT_EQ(played.process().exitCode(), 0) << played.errorText().toStdString();
+    const QString stderrText = played.errorText();
+    EXPECT_TRUE(stderrText.contains("\"" + action + "\": Left out the connection from ") &&
+                stderrText.contains("it would close a cycle"))
+        << stderrText.toStdString();
+}
+
 TEST_F(EndToEndTest, ADamagedActionFileIsRefusedWithAClearMessage)
 {
     startBoth();

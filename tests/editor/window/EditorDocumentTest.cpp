@@ -353,6 +353,53 @@ TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)
     EXPECT_TRUE(window->saveToFile(path("rest.bwf")));
 }
 
+// A For loop whose Break is computed from its own index: the connection that
+// closes the cycle is left out, the user is told which when the action opens
+// (a warning, not an error: the rest is whole), and a save writes the action
+// without it.
+TEST_F(EditorDocument, AConnectionLeftOutOfAnOpenedActionIsSaid)
+{
+    const QString file = path("self-break.bwf");
+    writeAll(file, R"({"info": {"name": "Self break"}, "algorithm": {"version": 2.52, "nodes": [
+        {"id": 0, "name": "StartNode", "position": {"X": 0, "Y": 0}},
+        {"id": 1, "name": "ForLoop", "position": {"X": 100, "Y": 0}},
+        {"id": 2, "name": "CompareIntegers", "position": {"X": 200, "Y": 0}}],
+        "connections": [
+          {"begin_point": {"id": 0, "port": "start"}, "end_points": [{"id": 1, "port": "sequence"}]},
+          {"begin_point": {"id": 1, "port": "index"}, "end_points": [{"id": 2, "port": "a"}]},
+          {"begin_point": {"id": 2, "port": "result"}, "end_points": [{"id": 1, "port": "break"}]}]}})");
+    struct WarningPrompts : ScriptedPrompts
+    {
+        void showWarning(QWidget*, const QString& text, const QString& detail) override
+        {
+            warnings << text;
+            details << detail;
+        }
+        QStringList warnings;
+    };
+    auto said = std::make_shared<WarningPrompts>();
+    auto window = makeWindow();
+    window->setPrompts(said);
+    window->openAction(file);
+    EXPECT_TRUE(said->errors.isEmpty()) << said->errors.join('\n').toStdString();
+    ASSERT_EQ(said->warnings, QStringList{"The file " + QDir::toNativeSeparators(file) +
+                                          " holds connections that were left out."});
+    ASSERT_EQ(said->details.size(), 1);
+    EXPECT_TRUE(said->details[0].startsWith("Left out the connection from \"result\" of CompareIntegers (node 2) "
+                                            "to \"break\" of ForLoop (node 1)"))
+        << said->details[0].toStdString();
+    EXPECT_TRUE(said->details[0].contains("it would close a cycle")) << said->details[0].toStdString();
+    EXPECT_TRUE(window->damagedFile().isEmpty());
+
+    EXPECT_TRUE(window->saveToFile(file));
+    said->warnings.clear();
+    auto reopened = makeWindow();
+    reopened->setPrompts(said);
+    reopened->openAction(file);
+    EXPECT_TRUE(said->warnings.isEmpty()) << said->warnings.join('\n').toStdString();
+    EXPECT_EQ(reopened->graphModel().allConnectionIds(1).size(), 2u);
+}
+
 // Definitions whose inner graphs hold custom nodes: "Self" holds a "Self",
 // "Ping" holds "Pong" which holds "Ping" (as two library nodes can by name),
 // "Outer" holds "Inner" which holds nothing. An action holding one that

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -111,6 +113,46 @@ TEST_F(EngineTest, StopWhileACommandPlaysLetsItCompleteThenRunsNoFurtherNode)
     EXPECT_TRUE(host->plays().at(0).executed);
     EXPECT_EQ(host->cancelledCount(), 0);
     EXPECT_EQ(editor->notices(), (Lines{"started 1 Test action", "finished 1 Test action"}));
+}
+
+// A For loop whose Break is computed from its own index closes a cycle: the
+// reader leaves out the connection that closes it, and every run of the file
+// says so in the editor's output window, right after its start notice (which
+// greys the lines of earlier runs); the rest of the action runs.
+TEST_F(EngineTest, AConnectionTheReaderLeftOutIsSaidAtEveryRun)
+{
+    host->setAsyncMode(AsyncMode::Immediate);
+    for (const char* suffix : {"bwf", "bwb"}) {
+        SCOPED_TRACE(suffix);
+        ActionBuilder action;
+        action.add(1, "ForLoop");
+        action.setInput(1, "first_index", std::int32_t(1));
+        action.setInput(1, "last_index", std::int32_t(3));
+        action.add(2, "CompareIntegers");
+        action.setInput(2, "b", std::int32_t(2));
+        action.link(0, "start", 1, "sequence");
+        action.link(1, "index", 2, "a");
+        action.link(2, "result", 1, "break");
+        const std::string path = action.save(folder + "/self-break." + suffix);
+        for (int run = 0; run < 2; ++run) {
+            SCOPED_TRACE(run);
+            const std::size_t heard = editor->events().size();
+            EXPECT_EQ(engine->runScript(toUtf16(path), {}, true), 0);
+            const std::vector<std::string> events = editor->events();
+            ASSERT_GE(events.size(), heard + 3);
+            EXPECT_EQ(events[heard].rfind("started ", 0), 0u) << events[heard];
+            const std::string& said = events[heard + 1];
+            EXPECT_EQ(said.rfind("line \"" + path + "\": Left out the connection from ", 0), 0u) << said;
+            EXPECT_NE(said.find("(node 1)"), std::string::npos) << said;
+            EXPECT_NE(said.find("(node 2)"), std::string::npos) << said;
+            EXPECT_NE(said.find("it would close a cycle."), std::string::npos) << said;
+            // Said once per run, and the loop ran its passes.
+            EXPECT_EQ(std::count_if(events.begin() + heard, events.end(),
+                                    [](const std::string& event) { return event.find("close a cycle") != std::string::npos; }),
+                      1);
+            EXPECT_EQ(events.back().rfind("finished ", 0), 0u) << events.back();
+        }
+    }
 }
 
 // A run stopped because the runner shuts down tells the editor so before its
