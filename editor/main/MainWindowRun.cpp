@@ -15,6 +15,7 @@
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
 #include "link/core/UserInputBlocker.h"
+#include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "editor/widgets/MessageBoxText.h"
@@ -39,6 +40,8 @@ constexpr int kWaitDialogDelayMs = 1000;
 constexpr int kCancelReplyTimeoutMs = 1500;
 constexpr std::int32_t kCancelCode = 1;
 constexpr int kRunWatchIntervalMs = 250;
+// A crowded command port within this time is told when a start times out.
+constexpr int kCrowdedRecentlyMs = 10000;
 // The plug-in's answer to a start while an earlier run still goes.
 const QByteArray kRunStillGoing = QByteArrayLiteral("running");
 
@@ -269,8 +272,17 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     } else {
         qWarning() << "Action [" << m_currentActionCaption << " (" << path
                    << ")] start timed out: Photoshop not responding.";
-        showMessage(QMessageBox::Warning, tr("Brindlewick"),
-                    tr("Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions."));
+        QString text =
+            tr("Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.");
+        // A flood of connections on the editor's own port is one reason the
+        // user could not guess.
+        const ConnectionWarden* warden = m_session.connectionWarden();
+        const int port = kCommandServerPort + m_session.portOffset();
+        if (warden && warden->crowdedWithin(port, std::chrono::milliseconds(kCrowdedRecentlyMs)))
+            text += tr("<br>Another program on this computer is flooding the link's port %1 with connections, "
+                       "which may have held the start back; try again when it has stopped.")
+                        .arg(port);
+        showMessage(QMessageBox::Warning, tr("Brindlewick"), text);
     }
 }
 

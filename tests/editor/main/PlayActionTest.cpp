@@ -12,6 +12,7 @@
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/PluginLinkState.h"
 #include "link/core/ServerStatusThread.h"
+#include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "model/editors/ModalDialogRunner.h"
 #include "platform/hotkeys/HotkeyBackend.h"
@@ -37,6 +38,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -341,6 +343,8 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         std::optional<QByteArray> reply; // nothing: the plug-in never answers
         QString box;
         bool silent;
+        // Silent connections flood the editor's own port before the play.
+        bool flooded = false;
     };
     const QString closed = "The action cannot be played because Photoshop is closed (or hung).<br>Please "
                            "start/restart Photoshop to be able to play actions.";
@@ -349,6 +353,11 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
         {"no reply", true, std::nullopt,
          "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.", true},
         {"refused", true, QByteArray("error"), "Photoshop did not start the action (it answered \"error\").", false},
+        {"no reply while the editor's port is flooded", true, std::nullopt,
+         "Photoshop is not responding.<br>Please start/restart Photoshop to be able to play actions.<br>Another "
+         "program on this computer is flooding the link's port %1 with connections, which may have held the start "
+         "back; try again when it has stopped.",
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,9 +366,27 @@ TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
             connectPlugin();
         start = std::make_unique<FakeReplyServer>(*pluginSession, kStartRequestPort,
                                                   [reply = c.reply](const QByteArray&) { return reply; });
-        openWindow(c.silent ? shortSession.get() : nullptr);
+        LinkSession& session = c.silent ? *shortSession : *editorSession;
+        openWindow(&session);
+        const int commandPort = kCommandServerPort + session.portOffset();
+        std::vector<std::unique_ptr<QTcpSocket>> flood;
+        if (c.flooded) {
+            const auto crowded = [&] {
+                const ConnectionWarden* warden = session.connectionWarden();
+                return warden && warden->droppedConnections(commandPort) > 0;
+            };
+            QElapsedTimer waited;
+            waited.start();
+            while (!crowded() && waited.elapsed() < 5000) {
+                flood.push_back(std::make_unique<QTcpSocket>());
+                flood.back()->connectToHost(QHostAddress::LocalHost, quint16(commandPort));
+                flood.back()->waitForConnected(1000);
+                QTest::qWait(flood.size() % 16 == 0 ? 20 : 0);
+            }
+            ASSERT_TRUE(crowded());
+        }
         window->playAction(actionPath, QString(), true);
-        EXPECT_EQ(boxes.texts, QStringList{c.box});
+        EXPECT_EQ(boxes.texts, QStringList{c.flooded ? c.box.arg(commandPort) : c.box});
         // A plug-in that does not answer gets the wait dialog after a moment.
         if (c.silent) {
             EXPECT_EQ(window->waitDialogShownCount(), 1);
