@@ -14,7 +14,10 @@ namespace {
 
 // How often the warden looks again at a crowded port without new events:
 // a connection's grace runs out between events.
-constexpr int kTickMilliseconds = 20;
+constexpr int kCrowdedTickMilliseconds = 20;
+// How long it waits for events otherwise (a socket watched meanwhile is
+// looked at after at most this long; its events wait in its monitor).
+constexpr int kQuietTickMilliseconds = 100;
 // A spell of crowding ends once the port has been at half its bound for
 // this long without a drop, so that a flood that pauses is not told twice.
 constexpr auto kCalmAfter = std::chrono::seconds(2);
@@ -132,7 +135,11 @@ void ConnectionWarden::serve()
             items.reserve(watched.size());
             for (const auto& one : watched)
                 items.push_back(zmq::pollitem_t{one->monitor.handle(), 0, ZMQ_POLLIN, 0});
-            zmq::poll(items.data(), items.size(), std::chrono::milliseconds(kTickMilliseconds));
+            const bool crowded = std::any_of(watched.begin(), watched.end(), [this](const auto& one) {
+                return static_cast<int>(one->connections.size()) > m_limits.bound;
+            });
+            zmq::poll(items.data(), items.size(),
+                      std::chrono::milliseconds(crowded ? kCrowdedTickMilliseconds : kQuietTickMilliseconds));
             for (std::size_t i = 0; i < watched.size(); ++i) {
                 Watched& one = *watched[i];
                 if ((items[i].revents & ZMQ_POLLIN) && !readEvents(one)) {
