@@ -32,7 +32,8 @@ bool isConnectionOnPort(int descriptor, int port)
 {
     sockaddr_in local{};
     socklen_t length = sizeof local;
-    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET)
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+        local.sin_family != AF_INET)
         return false;
     return ntohs(local.sin_port) == port;
 }
@@ -112,7 +113,8 @@ bool ConnectionWarden::crowdedWithin(int port, std::chrono::milliseconds time) c
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_counts.find(port);
-    return found != m_counts.end() && found->second.everCrowded && Clock::now() - found->second.crowdedAt <= time;
+    return found != m_counts.end() && found->second.everCrowded &&
+           Clock::now() - found->second.crowdedAt <= time;
 }
 
 void ConnectionWarden::serve()
@@ -158,8 +160,8 @@ void ConnectionWarden::serve()
     } catch (const zmq::error_t& error) {
         // The terminated context is the end of the program's link.
         if (error.num() != ETERM && m_reporter)
-            m_reporter(std::string("ZeroMQ error: ") + error.what() + " (errno: " + std::to_string(error.num()) +
-                       ")");
+            m_reporter(std::string("ZeroMQ error: ") + error.what() +
+                       " (errno: " + std::to_string(error.num()) + ")");
     }
     for (auto& one : watched)
         one->monitor.close();
@@ -219,18 +221,21 @@ void ConnectionWarden::enforce(Watched& watched)
             watched.crowded = true;
             watched.droppedInSpell = 0;
             if (m_reporter)
-                m_reporter("Port " + std::to_string(watched.port) + " holds more than " +
-                           std::to_string(m_limits.bound) +
-                           " connections: those that say nothing are dropped (another program on this machine "
-                           "may be flooding the link).");
+                m_reporter(
+                    "Port " + std::to_string(watched.port) + " holds more than " +
+                    std::to_string(m_limits.bound) +
+                    " connections: those that say nothing are dropped (another program on this machine "
+                    "may be flooding the link).");
         }
         std::sort(standing.begin(), standing.end());
+        const int port = watched.port;
         const auto dropWhile = [&](int limit, auto&& chosen, bool newestFirst) {
             const auto consider = [&](const std::pair<Clock::time_point, int>& entry) {
                 if (count <= limit)
                     return;
                 Connection& connection = watched.connections.at(entry.second);
-                if (connection.dropping || !chosen(entry.first, entry.second))
+                if (connection.dropping || !isConnectionOnPort(entry.second, port) ||
+                    !chosen(entry.second, connection))
                     return;
                 drop(entry.second, connection);
                 --count;
@@ -241,15 +246,15 @@ void ConnectionWarden::enforce(Watched& watched)
             else
                 std::for_each(standing.begin(), standing.end(), consider);
         };
-        const int port = watched.port;
-        const auto silentPastGrace = [&](Clock::time_point accepted, int descriptor) {
-            return now - accepted >= m_limits.grace && isConnectionOnPort(descriptor, port) &&
-                   peerSentNothing(descriptor);
+        // A peer that spoke once is not asked again.
+        const auto silent = [](int descriptor, Connection& connection) {
+            connection.spoke = connection.spoke || !peerSentNothing(descriptor);
+            return !connection.spoke;
         };
-        const auto silent = [&](Clock::time_point, int descriptor) {
-            return isConnectionOnPort(descriptor, port) && peerSentNothing(descriptor);
+        const auto silentPastGrace = [&](int descriptor, Connection& connection) {
+            return now - connection.accepted >= m_limits.grace && silent(descriptor, connection);
         };
-        const auto any = [&](Clock::time_point, int descriptor) { return isConnectionOnPort(descriptor, port); };
+        const auto any = [](int, Connection&) { return true; };
         dropWhile(m_limits.bound, silentPastGrace, false);
         dropWhile(m_limits.ceiling, silent, false);
         dropWhile(m_limits.ceiling, any, true);

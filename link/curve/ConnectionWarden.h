@@ -71,6 +71,7 @@ private:
     struct Connection
     {
         Clock::time_point accepted;
+        bool spoke = false;
         bool dropping = false;
     };
     struct Watched

@@ -35,7 +35,8 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = m_fd >= 0 && connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        m_connected =
+            m_fd >= 0 && connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
     ~RawConnection()
     {
@@ -188,7 +189,8 @@ TEST_F(ConnectionWardenTest, APortKeepsItsBoundOfSilentPeersAndItsCeilingOfAny)
     // The crowding was told, naming the port and the bound.
     const std::vector<std::string> said = saidLines();
     ASSERT_FALSE(said.empty());
-    EXPECT_NE(said.front().find("Port " + std::to_string(port) + " holds more than 4 connections"), std::string::npos)
+    EXPECT_NE(said.front().find("Port " + std::to_string(port) + " holds more than 4 connections"),
+              std::string::npos)
         << said.front();
     EXPECT_TRUE(warden.crowdedWithin(port, 10s));
 }
