@@ -14,7 +14,9 @@
 // on; the first ones are named, the rest counted), and the line that says
 // why the run ended with an error: a node's execute threw, or the editor did
 // not answer a request whose answer the run needed (the run's RunLinkScope
-// records it with the node that asked).
+// records it with the node that asked), or the run was stopped for a reason
+// of its owner's (stopReason: the runner shuts down). Right after
+// scriptStarted, outputLine gives each of the file's load warnings.
 #include <atomic>
 #include <cstdint>
 #include <functional>
