@@ -169,7 +169,7 @@ TEST_F(EndToEndTest, CancelEndsTheRunBeforeItsEnd)
 // run ended. Repeated, as the order of the two differs from run to run.
 TEST_F(EndToEndTest, AnImageEditorStoppedMidRunIsNeverReportedAsFinished)
 {
-    constexpr int kRounds = 12;
+    constexpr int kRounds = 15;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const qsizetype logBefore = QFile(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log")).size();
