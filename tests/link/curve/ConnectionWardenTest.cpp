@@ -236,6 +236,14 @@ TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
     server.send(zmq::str_buffer("pong"), zmq::send_flags::none);
     zmq::message_t reply;
     EXPECT_TRUE(client.recv(reply));
+
+    // A closed socket takes its connections with it, and the warden its
+    // count.
+    server.close();
+    const auto closed = std::chrono::steady_clock::now() + 2s;
+    while (editor->connectionWarden()->openConnections(port) != 0 && std::chrono::steady_clock::now() < closed)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(editor->connectionWarden()->openConnections(port), 0);
 }
 
 } // namespace connectionWardenTest
