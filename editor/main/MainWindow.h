@@ -231,6 +231,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Loads the run context from path, the file read off the window's
+    // thread; false with the context's loadError() set.
+    bool loadRunContext(RunScriptSceneContext& context, const QString& path);
     // A box with the main window as parent, run through the modal dialog seam.
     void showMessage(int icon, const QString& title, const QString& text);
     void startCommandServer();

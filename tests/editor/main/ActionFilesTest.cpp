@@ -4,12 +4,14 @@
 // drop run order, the file drop filter, and the readability marks the list
 // gets once the window shows and when it is activated again.
 #include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionFileCaptions.h"
 #include "editor/main/ActionFilesReadCheck.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "tests/editor/main/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
@@ -28,9 +31,13 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -378,6 +385,90 @@ TEST_F(ActionFiles, ListedFilesThatCannotBeReadAreMarkedOnceTheWindowShows)
     ASSERT_TRUE(waitFor(checked));
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(asked, QStringList());
+}
+
+// With the action file classes' own checks: a FIFO listed first, a folder, a
+// sparse gigabyte and a document without a graph are marked with their
+// reasons, and the files after them are still looked at; none of it is
+// waited for.
+TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
+{
+    installActionFileCaptions();
+    const QString fifo = file("a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    writeFile("b", QByteArray());
+    ASSERT_TRUE(QFile::resize(file("b"), qint64(1) << 30));
+    ASSERT_TRUE(QDir().mkpath(file("c")));
+    writeFile("d", "{}");
+    writeFile("x", R"({"info": {"name": "X"}, "algorithm": {"nodes": []}})");
+    // y is not there.
+    writeFile("z", "{\"z");
+    const FifoReleaser releaser(fifo);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(waitFor([&] { return m_window->readCheck() && m_window->readCheck()->pending() == 0; }));
+    EXPECT_LT(elapsed.elapsed(), 4000);
+    ActionTreeModel* model = m_window->actionsModel();
+    const auto problem = [&](const char* name) {
+        return model->indexFor(ActionTreeItem::itemsForFile(file(name)).value(0))
+            .data(ActionTreeModel::ReadProblemRole)
+            .toString();
+    };
+    EXPECT_EQ(problem("a"), "The file cannot be read: it is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(problem("b"), "The file cannot be read: it is too large: 1073741824 bytes, where at most 134217728 "
+                            "bytes (128 MiB) are read");
+    EXPECT_EQ(problem("c"), "The file cannot be read: it is a folder, not a regular file");
+    EXPECT_EQ(problem("d"), "The action has no graph");
+    EXPECT_EQ(problem("x"), QString());
+    EXPECT_EQ(problem("y"), "The file cannot be opened (No such file or directory)");
+    EXPECT_TRUE(problem("z").startsWith("not a JSON document")) << problem("z").toStdString();
+    elapsed.restart();
+    m_window.reset();
+    EXPECT_LT(elapsed.elapsed(), 4000);
+}
+
+// The end of the look's owner (the window's, at quit) does not wait for a
+// look that takes long: it returns within a moment, the look ends on its own
+// later and answers no one.
+TEST(ActionFilesReadCheck, ItsEndDoesNotWaitForASlowLook)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool started = false;
+    bool release = false;
+    bool ended = false;
+    auto check = std::make_unique<ActionFilesReadCheck>([&](const QString&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        started = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        ended = true;
+        changed.notify_all();
+        return QStringLiteral("late");
+    });
+    int answers = 0;
+    QObject::connect(check.get(), &ActionFilesReadCheck::checked, [&answers] { ++answers; });
+    check->check({QStringLiteral("slow.bwf"), QStringLiteral("never.bwf")});
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return started; }));
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    check.reset();
+    EXPECT_LT(elapsed.elapsed(), 2000);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        release = true;
+        changed.notify_all();
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return ended; }));
+    }
+    // What the late look would post has no one to go to.
+    QThread::msleep(50);
+    QApplication::processEvents();
+    EXPECT_EQ(answers, 0);
 }
 
 // Names with quotes, markup and letters beyond ASCII reach the user as they
