@@ -26,12 +26,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+
+#include <csignal>
 
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
@@ -335,6 +339,81 @@ TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
     MainWindow next(configPath());
     EXPECT_FALSE(next.configReadOnly());
     EXPECT_TRUE(inUseBoxes(next).isEmpty());
+}
+
+// What a crash leaves in the lock file's place neither turns the lock off
+// nor keeps the folder read-only: an empty file (a crash between its making
+// and its first write), junk, and a lock naming a process of another machine
+// are all taken, and a second editor is then kept out as ever.
+TEST_F(MainWindowTest, ALeftOverLockFileOfAnyContentIsTakenAndStillKeepsASecondEditorOut)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    const QByteArray leftOvers[] = {QByteArray(), QByteArray("\xff\x00junk\n\n\x7f", 9),
+                                    QByteArray("4242\nanother-machine.example\nBrindlewick\n"),
+                                    QByteArray("999999999\n") + QSysInfo::machineHostName().toUtf8() + "\n"};
+    for (const QByteArray& leftOver : leftOvers) {
+        SCOPED_TRACE(leftOver.toPercentEncoding().toStdString());
+        {
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(leftOver);
+        }
+        ConfigFolderLock first(configPath());
+        EXPECT_TRUE(first.held());
+        ConfigFolderLock second(configPath());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.refusal().contains(
+            QStringLiteral("Another Brindlewick (process %1 on %2)")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QSysInfo::machineHostName())))
+            << second.refusal().toStdString();
+    }
+    // The holder takes its lock file with it.
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// Another process that holds the lock keeps this editor read-only, and the
+// box names the lock file and says how to go on; once that process is killed
+// the system lets its lock go and the next editor keeps the folder.
+TEST_F(MainWindowTest, ALockHeldByALiveProcessKeepsTheFolderUntilThatProcessIsKilled)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    {
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("31337\nother-host\n");
+    }
+    QProcess holder;
+    holder.setProgram(QStringLiteral("flock"));
+    // The lock stays with flock itself (--close keeps it from the command),
+    // whose command ends when its input does.
+    holder.setArguments({QStringLiteral("--exclusive"), QStringLiteral("--close"), lockPath, QStringLiteral("sh"),
+                         QStringLiteral("-c"), QStringLiteral("echo locked; read ignored")});
+    holder.start();
+    if (!holder.waitForStarted(5000))
+        GTEST_SKIP() << "no flock program here";
+    ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ASSERT_EQ(holder.readAll(), "locked\n");
+    {
+        MainWindow window(configPath());
+        EXPECT_TRUE(window.configReadOnly());
+        const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>(QStringLiteral("configInUseBox"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(shown::boxText(*boxes[0]),
+                  QStringLiteral("Another Brindlewick (process 31337 on other-host) keeps its actions and libraries "
+                                 "in %1: it holds the lock file %2. This window shows them as they were when it "
+                                 "started and saves no change to them: changes made here are lost when it closes. To "
+                                 "keep changes, close the other Brindlewick and start this one again; its lock is "
+                                 "let go as soon as it ends, also when it crashed.")
+                      .arg(QDir::toNativeSeparators(m_dir.path()), QDir::toNativeSeparators(lockPath)));
+    }
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
+    holder.closeWriteChannel();
+    MainWindow next(configPath());
+    EXPECT_FALSE(next.configReadOnly());
+    EXPECT_TRUE(next.findChildren<QMessageBox*>(QStringLiteral("configInUseBox")).isEmpty());
 }
 
 // A save that fails because the editor has no descriptor left says so; it
