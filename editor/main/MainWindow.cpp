@@ -9,6 +9,7 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
+#include "files/stream/FileSaving.h"
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -226,6 +227,10 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     connect(&m_saveTimer, &QTimer::timeout, this,
             [this] { saveActionsConfig(m_categoriesView->currentIndex().row()); });
 
+    // What saves of a run killed midway left in the folder this editor
+    // keeps; the libraries' folder is cleared as its libraries load.
+    if (!configReadOnly())
+        removeLeftOverSaves(QFileInfo(m_configPath).absolutePath());
     if (configReadOnly()) {
         const QString text = m_configLock->refusal();
         qWarning("%s", qPrintable(text));
