@@ -372,6 +372,25 @@ TEST_F(MainWindowTest, ALeftOverLockFileOfAnyContentIsTakenAndStillKeepsASecondE
     EXPECT_FALSE(QFile::exists(lockPath));
 }
 
+// What saves killed before their rename left in the configuration folder
+// goes at the start of the editor that keeps the folder.
+TEST_F(MainWindowTest, TheStartRemovesWhatKilledSavesLeftInTheFolder)
+{
+    const QStringList leftOvers{".actions.config.123456789.saving", ".favorites.config.42.saving"};
+    const QStringList others{"actions.config.backup", ".actions.config.saving", "notes.txt"};
+    for (const QString& name : leftOvers + others) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"categ");
+    }
+    MainWindow window(configPath());
+    ASSERT_FALSE(window.configReadOnly());
+    for (const QString& name : leftOvers)
+        EXPECT_FALSE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
+}
+
 // Another process that holds the lock keeps this editor read-only, and the
 // box names the lock file and says how to go on; once that process is killed
 // the system lets its lock go and the next editor keeps the folder.
