@@ -230,6 +230,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+public:
+    // Writes the settings file whole and tells whether it took them; its
+    // first failure since the last success is said once (false then).
+    bool checkSettingsSaved();
+
 private:
     // Loads the run context from path, the file read off the window's
     // thread; false with the context's loadError() set.
@@ -321,6 +326,7 @@ private:
     QAction* m_actShowLibrariesWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
+    QTimer m_settingsCheck;
     // The user was told that the actions list cannot be saved; cleared by a
     // good save. Set while the window goes, when no box can be shown.
     bool m_saveFailureShown = false;

@@ -11,7 +11,9 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
+#include "editor/docks/FavoritesFile.h"
 #include "files/library/LibraryCollection.h"
+#include "link/core/PhotoshopInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +24,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -39,6 +43,7 @@
 
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
 #include "tests/support/RefusedSaves.h"
 
@@ -370,6 +375,96 @@ TEST_F(MainWindowTest, ALeftOverLockFileOfAnyContentIsTakenAndStillKeepsASecondE
     }
     // The holder takes its lock file with it.
     EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// The files saved on their own (the favourite nodes, the cached Photoshop
+// lists, the settings) keep their old bytes when a save fails and say so
+// once each: a second failure adds no box, a save that went through lets
+// the next failure be said again.
+TEST_F(MainWindowTest, AFileSavedOnItsOwnSaysItsFailureOnce)
+{
+    MainWindow window(configPath());
+    const auto sayings = [&window] {
+        QApplication::processEvents();
+        QStringList texts;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>(QStringLiteral("backgroundSaveFailedBox"))) {
+            texts << box->text();
+            delete box;
+        }
+        return texts;
+    };
+    // A file where the folder should be: no save gets through.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString favorites = blocked + QStringLiteral("/favorites.config");
+    const QString cache = blocked + QStringLiteral("/CachedPhotoshopInfo.json");
+    const auto writeCache = [&cache] {
+        return writeCachedPhotoshopInfo(cache, QStringLiteral("fonts"), [](QJsonValue& value) {
+            value = QJsonArray{QStringLiteral("Arial")};
+            return true;
+        });
+    };
+
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(writeCache());
+    EXPECT_FALSE(writeCache());
+    const QStringList said = sayings();
+    ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith("The favourite nodes could not be saved to " + QDir::toNativeSeparators(favorites)))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith("Photoshop's lists (fonts, action sets, contours, patterns) could not be kept in " +
+                                   QDir::toNativeSeparators(cache)))
+        << said[1].toStdString();
+
+    // Once the folder is there, the saves go through; the next failure is
+    // said again.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_TRUE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_TRUE(sayings().isEmpty());
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(writeCache());
+    ASSERT_EQ(sayings().size(), 1);
+
+    // The settings file: a write beyond what the disk takes stays pending
+    // and fails at every look, said once. Settings have a file only under
+    // the program's names, which the editor sets at its start.
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindlewick Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindlewick"));
+    const auto restoreNames = qScopeGuard([&] {
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+    });
+    EXPECT_TRUE(window.checkSettingsSaved());
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        QSettings().setValue(QStringLiteral("test/large"), QString(4096, QLatin1Char('s')));
+        EXPECT_FALSE(window.checkSettingsSaved());
+        EXPECT_FALSE(window.checkSettingsSaved());
+    }
+    const QStringList settingsSaid = sayings();
+    ASSERT_EQ(settingsSaid.size(), 1);
+    EXPECT_TRUE(settingsSaid[0].startsWith("The settings could not be saved to " +
+                                           QDir::toNativeSeparators(QSettings().fileName())))
+        << settingsSaid[0].toStdString();
+    EXPECT_TRUE(window.checkSettingsSaved());
+    QFile settingsFile(QSettings().fileName());
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settingsFile.readAll().contains(QByteArray(4096, 's')));
+    EXPECT_TRUE(sayings().isEmpty());
+    QSettings().remove(QStringLiteral("test/large"));
 }
 
 // What saves killed before their rename left in the configuration folder
