@@ -11,7 +11,7 @@
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "model/editors/ModalDialogRunner.h"
-#include "tests/editor/main/UnreadableFiles.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>

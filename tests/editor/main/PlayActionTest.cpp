@@ -19,7 +19,7 @@
 #include "tests/link/peer/FakePluginPeer.h"
 #include "tests/link/support/LinkTestSupport.h"
 
-#include "tests/editor/main/UnreadableFiles.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/editor/support/ShownText.h"
 

@@ -11,7 +11,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 
-#include "tests/editor/main/UnreadableFiles.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
