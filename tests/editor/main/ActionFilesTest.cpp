@@ -21,7 +21,6 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
@@ -36,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -403,13 +403,10 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
     writeFile("x", R"({"info": {"name": "X"}, "algorithm": {"nodes": []}})");
     // y is not there.
     writeFile("z", "{\"z");
-    const FifoReleaser releaser(fifo);
-    QElapsedTimer elapsed;
-    elapsed.start();
+    FifoReleaser releaser(fifo);
     m_window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     ASSERT_TRUE(waitFor([&] { return m_window->readCheck() && m_window->readCheck()->pending() == 0; }));
-    EXPECT_LT(elapsed.elapsed(), 4000);
     ActionTreeModel* model = m_window->actionsModel();
     const auto problem = [&](const char* name) {
         return model->indexFor(ActionTreeItem::itemsForFile(file(name)).value(0))
@@ -424,24 +421,25 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
     EXPECT_EQ(problem("x"), QString());
     EXPECT_EQ(problem("y"), "The file cannot be opened (No such file or directory)");
     EXPECT_TRUE(problem("z").startsWith("not a JSON document")) << problem("z").toStdString();
-    elapsed.restart();
-    m_window.reset();
-    EXPECT_LT(elapsed.elapsed(), 4000);
+    // The FIFO was looked at, never opened.
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 // The end of the look's owner (the window's, at quit) does not wait for a
-// look that takes long: it returns within a moment, the look ends on its own
-// later and answers no one.
+// look that takes long: it returns while that look still goes, the files not
+// looked at yet are dropped, and the look ends on its own later and answers
+// no one. (A watchdog lets the look go should the end wait for it after
+// all, so that the test fails instead of hanging.)
 TEST(ActionFilesReadCheck, ItsEndDoesNotWaitForASlowLook)
 {
     std::mutex mutex;
     std::condition_variable changed;
-    bool started = false;
+    int looks = 0;
     bool release = false;
     bool ended = false;
     auto check = std::make_unique<ActionFilesReadCheck>([&](const QString&) {
         std::unique_lock<std::mutex> lock(mutex);
-        started = true;
+        ++looks;
         changed.notify_all();
         changed.wait(lock, [&] { return release; });
         ended = true;
@@ -453,22 +451,32 @@ TEST(ActionFilesReadCheck, ItsEndDoesNotWaitForASlowLook)
     check->check({QStringLiteral("slow.bwf"), QStringLiteral("never.bwf")});
     {
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return started; }));
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return looks == 1; }));
     }
-    QElapsedTimer elapsed;
-    elapsed.start();
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return release; })) {
+            release = true;
+            changed.notify_all();
+        }
+    });
     check.reset();
-    EXPECT_LT(elapsed.elapsed(), 2000);
+    bool endedBeforeTheEnd = false;
     {
         std::unique_lock<std::mutex> lock(mutex);
+        endedBeforeTheEnd = ended;
         release = true;
         changed.notify_all();
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return ended; }));
     }
+    watchdog.join();
+    EXPECT_FALSE(endedBeforeTheEnd) << "the end waited for the look";
     // What the late look would post has no one to go to.
     QThread::msleep(50);
     QApplication::processEvents();
     EXPECT_EQ(answers, 0);
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(looks, 1);
 }
 
 // Names with quotes, markup and letters beyond ASCII reach the user as they

@@ -401,7 +401,7 @@ TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheW
     openWindow();
     const UnreadableFiles files(m_dir);
     const std::vector<UnreadableFiles::Refusal> cases = files.refusals();
-    const FifoReleaser releaser(files.fifo);
+    FifoReleaser releaser(files.fifo);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         bool timerFired = false;
@@ -412,10 +412,7 @@ TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheW
             return int(QDialog::Accepted);
         });
         QTimer::singleShot(0, window.get(), [&] { timerFired = true; });
-        QElapsedTimer elapsed;
-        elapsed.start();
         window->playAction(c.path, QString(), true);
-        EXPECT_LT(elapsed.elapsed(), 4000);
         ASSERT_EQ(order.size(), 2);
         EXPECT_EQ(order[0], "box after the timer");
         EXPECT_EQ(order[1], "The action file " + QFileInfo(c.path).fileName() +
@@ -424,6 +421,7 @@ TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheW
     }
     EXPECT_TRUE(start->requests().empty());
     EXPECT_EQ(window->runContextCount(), 0);
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice)

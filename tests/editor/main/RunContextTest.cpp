@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -323,18 +322,17 @@ TEST_F(RunContextTest, NoRegularFileAndAHugeFileAreRefusedWithTheirReason)
     const UnreadableFiles files(m_dir);
     std::vector<UnreadableFiles::Refusal> cases = files.refusals();
     cases.push_back({QStringLiteral("/dev/zero"), QStringLiteral("it is a character device, not a regular file")});
-    const FifoReleaser releaser(files.fifo);
+    FifoReleaser releaser(files.fifo);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const QString refusal = QStringLiteral("The file cannot be read: ") + c.reason;
-        QDeadlineTimer deadline(4000);
         RunScriptSceneContext context;
         EXPECT_FALSE(context.loadFromFile(c.path));
         EXPECT_EQ(context.loadError(), refusal);
         EXPECT_EQ(RunScriptSceneContext::readProblemWithoutNodes(c.path), refusal);
-        // Refused at a look at its size or kind, not after reading it.
-        EXPECT_FALSE(deadline.hasExpired());
     }
+    // Refused at a look at its kind: the FIFO was never opened.
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 class CaptionRefusedSave : public RunContextTest, public testing::WithParamInterface<RefusedSave>

@@ -17,22 +17,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Lets a reader that waits on the FIFO go after a while (by opening its
-// writing end and closing it, again and again), so that a read that waits
-// fails its test instead of hanging it.
+// Watches a FIFO for a reader: opening its writing end without waiting
+// succeeds only while some reader has it open, and lets a reader that waits
+// in its open go on. A reader that waited is so noticed and let go at once,
+// so that a read that waits fails its test instead of hanging it.
 class FifoReleaser
 {
 public:
     explicit FifoReleaser(const QString& fifo)
         : m_thread([this, path = QFile::encodeName(fifo)] {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_done.wait_for(lock, std::chrono::seconds(5), [this] { return m_finished; }))
-                return;
-            for (int attempt = 0; attempt < 100 && !m_finished; ++attempt) {
+            while (!m_finished) {
                 const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
+                if (fd >= 0) {
+                    m_readerWaited = true;
                     ::close(fd);
-                m_done.wait_for(lock, std::chrono::milliseconds(50), [this] { return m_finished; });
+                }
+                m_done.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_finished; });
             }
         })
     {}
@@ -45,14 +46,20 @@ public:
         m_done.notify_all();
         m_thread.join();
     }
+    // Some reader had the FIFO open (and was let go).
+    bool readerWaited()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_readerWaited;
+    }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
+    bool m_readerWaited = false;
     std::thread m_thread;
 };
-
 
 // Action files that are no regular files or far too large, in dir: a FIFO,
 // a folder and a sparse gigabyte of NUL bytes (which takes no disk).

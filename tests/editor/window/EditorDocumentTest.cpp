@@ -34,7 +34,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QPainter>
@@ -338,19 +337,17 @@ TEST_F(EditorDocument, AFileThatFailedToLoadIsNeverSavedOver)
 TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
 {
     const UnreadableFiles files(folder);
-    const FifoReleaser releaser(files.fifo);
+    FifoReleaser releaser(files.fifo);
     for (const auto& c : files.refusals()) {
         SCOPED_TRACE(c.path.toStdString());
         prompts->errors.clear();
         prompts->details.clear();
         auto window = makeWindow();
-        QElapsedTimer elapsed;
-        elapsed.start();
         window->openAction(c.path);
-        EXPECT_LT(elapsed.elapsed(), 4000);
         EXPECT_EQ(prompts->errors, QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened."});
         EXPECT_EQ(prompts->details, QStringList{c.reason});
     }
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)
