@@ -71,7 +71,10 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(m_lockPath);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A lock file left without write permission still takes the lock.
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             // A folder where no lock file can be made (not writable) has no
             // other editor in it; its saves fail and say so themselves.

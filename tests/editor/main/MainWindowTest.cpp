@@ -41,6 +41,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
 #include "tests/support/FileSizeLimit.h"
@@ -484,6 +486,24 @@ TEST_F(MainWindowTest, TheStartRemovesWhatKilledSavesLeftInTheFolder)
         EXPECT_FALSE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
     for (const QString& name : others)
         EXPECT_TRUE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
+}
+
+// A lock file left without write permission is locked all the same.
+TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes every file";
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    {
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\nold-host\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
+    ConfigFolderLock first(configPath());
+    EXPECT_TRUE(first.held());
+    ConfigFolderLock second(configPath());
+    EXPECT_FALSE(second.held());
 }
 
 // Another process that holds the lock keeps this editor read-only, and the
