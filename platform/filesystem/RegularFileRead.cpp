@@ -47,9 +47,8 @@ FileReadResult notRegular(mode_t mode)
 
 FileReadResult tooLarge(std::uint64_t size, std::uint64_t maxBytes)
 {
-    return refused(FileReadOutcome::TooLarge, "it is too large: " + std::to_string(size) +
-                                                  " bytes, where at most " + fileSizeBoundText(maxBytes) +
-                                                  " are read");
+    return refused(FileReadOutcome::TooLarge,
+                   "it is too large: " + fileSizeText(size) + ", where at most " + fileSizeText(maxBytes) + " are read");
 }
 
 // Closes the descriptor on every way out.
@@ -74,13 +73,18 @@ private:
 
 } // namespace
 
-std::string fileSizeBoundText(std::uint64_t bytes)
+std::string fileSizeText(std::uint64_t bytes)
 {
-    std::string text = std::to_string(bytes) + " bytes";
     constexpr std::uint64_t kMiB = 1024u * 1024u;
-    if (bytes >= kMiB && bytes % kMiB == 0)
-        text += " (" + std::to_string(bytes / kMiB) + " MiB)";
-    return text;
+    if (bytes < kMiB)
+        return std::to_string(bytes) + " bytes";
+    if (bytes % kMiB == 0)
+        return std::to_string(bytes / kMiB) + " MiB";
+    // One decimal, rounded down, so that a size just over a bound never
+    // reads as the bound itself; the bytes say it exactly.
+    const std::uint64_t tenths = bytes * 10 / kMiB;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB (" + std::to_string(bytes) +
+           " bytes)";
 }
 
 FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes)

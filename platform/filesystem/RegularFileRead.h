@@ -48,5 +48,7 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, 
 FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
                                const std::function<char*(std::size_t)>& resize);
 
-// The bound in the words of a message: "134217728 bytes (128 MiB)".
-std::string fileSizeBoundText(std::uint64_t bytes);
+// A size in the words of a message: "128 MiB" for whole mebibytes,
+// "1.5 MiB (1572864 bytes)" for other sizes of a mebibyte or more, "1000
+// bytes" below.
+std::string fileSizeText(std::uint64_t bytes);

@@ -414,8 +414,7 @@ TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
             .toString();
     };
     EXPECT_EQ(problem("a"), "The file cannot be read: it is a FIFO (named pipe), not a regular file");
-    EXPECT_EQ(problem("b"), "The file cannot be read: it is too large: 1073741824 bytes, where at most 134217728 "
-                            "bytes (128 MiB) are read");
+    EXPECT_EQ(problem("b"), "The file cannot be read: it is too large: 1024 MiB, where at most 128 MiB are read");
     EXPECT_EQ(problem("c"), "The file cannot be read: it is a folder, not a regular file");
     EXPECT_EQ(problem("d"), "The action has no graph");
     EXPECT_EQ(problem("x"), QString());

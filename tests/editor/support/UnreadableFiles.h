@@ -93,6 +93,5 @@ struct UnreadableFiles
     // What keeps each from being read.
     static constexpr const char* kFifoReason = "it is a FIFO (named pipe), not a regular file";
     static constexpr const char* kFolderReason = "it is a folder, not a regular file";
-    static constexpr const char* kHugeReason =
-        "it is too large: 1073741824 bytes, where at most 134217728 bytes (128 MiB) are read";
+    static constexpr const char* kHugeReason = "it is too large: 1024 MiB, where at most 128 MiB are read";
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,8 +119,7 @@ TEST_F(ReadFolder, ASparseGigabyteIsRefusedBeforeAByteIsRead)
     std::string bytes;
     const FileReadResult result = readWithin(path, 128u << 20, bytes);
     EXPECT_EQ(result.outcome, FileReadOutcome::TooLarge);
-    EXPECT_EQ(result.reason,
-              "it is too large: 1073741824 bytes, where at most 134217728 bytes (128 MiB) are read");
+    EXPECT_EQ(result.reason, "it is too large: 1024 MiB, where at most 128 MiB are read");
     EXPECT_LT(bytes.capacity(), std::size_t(1) << 20);
 }
 
@@ -153,11 +153,21 @@ TEST_F(ReadFolder, AFileWithoutReadPermissionSaysTheSystemsReason)
     EXPECT_EQ(result.reason, "Permission denied");
 }
 
-TEST(FileSizeBoundText, NamesWholeMebibytes)
+TEST(FileSizeText, WholeMebibytesAloneOthersWithTheirBytes)
 {
-    EXPECT_EQ(fileSizeBoundText(128u << 20), "134217728 bytes (128 MiB)");
-    EXPECT_EQ(fileSizeBoundText(1000), "1000 bytes");
-    EXPECT_EQ(fileSizeBoundText((1u << 20) + 1), "1048577 bytes");
+    const std::pair<std::uint64_t, const char*> cases[] = {
+        {0, "0 bytes"},
+        {1000, "1000 bytes"},
+        {(1u << 20) - 1, "1048575 bytes"},
+        {1u << 20, "1 MiB"},
+        {(1u << 20) + 1, "1.0 MiB (1048577 bytes)"},
+        {3u << 19, "1.5 MiB (1572864 bytes)"},
+        {128u << 20, "128 MiB"},
+        {(128u << 20) + 1, "128.0 MiB (134217729 bytes)"},
+        {std::uint64_t(1) << 30, "1024 MiB"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(fileSizeText(bytes), text) << bytes;
 }
 
 } // namespace
