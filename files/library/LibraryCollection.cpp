@@ -358,7 +358,7 @@ bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& tar
 QString LibraryCollection::readOnlyImportRefusal() const
 {
     return QStringLiteral("another Brindlewick keeps the libraries folder %1, so no library is imported here; close "
-                          "it and start this one again to import libraries")
+                          "that Brindlewick and start this one again to import libraries")
         .arg(QDir::toNativeSeparators(m_folder));
 }
 

@@ -738,7 +738,8 @@ TEST_F(LibrariesWindowTest, AReadOnlyCollectionRefusesImportsAndSaysWhy)
     };
     const QString said = "The libraries cannot be imported: another Brindlewick keeps the libraries folder " +
                          QDir::toNativeSeparators(folder) +
-                         ", so no library is imported here; close it and start this one again to import libraries.";
+                         ", so no library is imported here; close that Brindlewick and start this one again to import "
+                         "libraries.";
 
     emit window->librariesModel->librariesImported(1, {incoming, incoming});
     EXPECT_EQ(refusals(), QStringList{said});
