@@ -3,7 +3,15 @@
 // them.
 //
 // The history is one list, snapshots first (as the panel shows them), then
-// the automatic states; 'HstS' and 'SnpS' both address it, by index from 1,
+// the automatic states. Each holds the document as it was after its command
+// (a snapshot: when it was taken), and making a state current puts that
+// document back: its layers, selection, channels, guides, slices, timeline,
+// animation and the rest, keeping the document's identity, name, file and
+// the identifiers it has given out. A state the host did not see made (one
+// a fixture names) holds the document as it was before the first event
+// played on it. At most kKeptStates automatic states are kept: the oldest
+// goes when a command would make one more; snapshots are not counted.
+// 'HstS' and 'SnpS' both address it, by index from 1,
 // by identifier, by name, by offset from the current state, or as the
 // current state ('Ordn' 'Trgt', or the property 'CrnH' of the class). A
 // state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
@@ -30,20 +38,27 @@
 // "clearCanvasGuides", "clearSelectedArtboardGuides" remove all, those of
 // the canvas or those of artboards.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class MemHost;
+struct HostDocument;
 
 struct HostHistoryState
 {
     std::int32_t id = 0;
     std::u16string name;
     bool snapshot = false;
+    // The document of this state, without its history; none until known.
+    std::shared_ptr<const HostDocument> document;
 };
 
 struct HostHistory
 {
+    // As many automatic states as the image editor keeps by default.
+    static constexpr std::size_t kKeptStates = 50;
+
     std::vector<HostHistoryState> states; // snapshots first
     std::size_t current = 0;              // position in states
     std::size_t brushSource = 0;          // position in states
@@ -57,9 +72,17 @@ struct HostHistory
     static HostHistory startingWith(const std::u16string& name, bool madeByAnEvent);
 
     std::size_t snapshotCount() const;
-    // Adds an automatic state after the current one, which it becomes.
-    void record(const std::u16string& name);
+    // Adds an automatic state holding document after the current one, which
+    // it becomes; the states after the current one go, and the oldest
+    // automatic state when more than kKeptStates would be kept.
+    void record(const std::u16string& name, std::shared_ptr<const HostDocument> document = nullptr);
 };
+
+// A copy of doc as a history state holds it: without its history.
+std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc);
+// Puts the document a state holds back into doc, keeping doc's identity,
+// name, file, history and the identifiers it has given out.
+void restoreDocument(HostDocument& doc, const HostDocument& kept);
 
 struct HostGuide
 {

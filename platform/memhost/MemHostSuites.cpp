@@ -60,7 +60,11 @@ struct MemHost::Access::Control : MemHost::Access
         if (!result)
             return kHostErrBadParameter;
         HostDescriptor answer;
-        if (OSErr e = h->get(*p, answer))
+        const OSErr e = h->get(*p, answer);
+        // A get tells no reason; what its resolvers said is not kept for a
+        // later play.
+        h->m_refusalText.clear();
+        if (e)
             return e;
         *result = newDesc(*h, std::move(answer));
         return noErr;
