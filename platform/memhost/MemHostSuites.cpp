@@ -61,11 +61,17 @@ struct MemHost::Access::Control : MemHost::Access
             return kHostErrBadParameter;
         HostDescriptor answer;
         const OSErr e = h->get(*p, answer);
-        // A get tells no reason; what its resolvers said is not kept for a
-        // later play.
-        h->m_refusalText.clear();
-        if (e)
+        // A refused get says why as a play does: 'Msge' alone in its result.
+        // What its resolvers said is not kept for a later play.
+        const std::string why = std::exchange(h->m_refusalText, std::string());
+        if (e) {
+            if (!why.empty()) {
+                HostDescriptor reason;
+                setFailureText(reason, why);
+                *result = newDesc(*h, std::move(reason));
+            }
             return e;
+        }
         *result = newDesc(*h, std::move(answer));
         return noErr;
     }

@@ -11,6 +11,8 @@
 #include "model/values/Color.h"
 #include "photoshop/actionsets/ActionBuilders.h"
 #include "photoshop/animation/AnimationBuilders.h"
+#include "photoshop/core/FailureReason.h"
+#include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/filters/BlurDistortFilters.h"
 #include "photoshop/history/GuideBuilders.h"
@@ -273,5 +275,16 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
     ReasonNode reasons;
     EXPECT_EQ(PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, &reasons), noErr);
     EXPECT_TRUE(reasons.reasons.empty());
+
+    // A refused get's reason is kept once for the query that asked; the
+    // result that came with it is freed.
+    std::int32_t id = 5;
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byName("No Such Layer"), id), kHostErrNoSuchElement);
+    EXPECT_EQ(id, 5);
+    EXPECT_EQ(TakeRefusedGetReason(), "no layer named \"No Such Layer\"");
+    EXPECT_EQ(TakeRefusedGetReason(), "");
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byName("No Such Layer"), id), kHostErrNoSuchElement);
+    EXPECT_EQ(PsGetLayerID(LayerTarget::byName("Layer 1"), id), noErr);
+    EXPECT_EQ(TakeRefusedGetReason(), "") << "a get that succeeds leaves no reason behind";
     expectNoLeaks();
 }

@@ -1387,6 +1387,15 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     };
     for (const auto& c : cases)
         steps.command(c.type, c.inputs);
+    // A query's refusal: the command that needed its value does not run, and
+    // its line gives the query's reason.
+    const std::uint32_t query = steps.next++;
+    steps.action.add(query, "GetLayerIDByName");
+    steps.action.setInput(query, "name", std::u16string(u"No Such Layer"));
+    const std::uint32_t consumer = steps.command("DeleteLayerByID");
+    steps.action.link(query, "id", consumer, "id");
+    const std::string refusedLine = "\"Delete Layer By ID\" (node 7) did not run: \"Get Layer ID By Name\" (node 6) "
+                                    "failed: error -30001 (not available): no layer named \"No Such Layer\".";
     const std::string path = steps.action.save(folder + "/refusals.bwf");
     const int offset = linktest::freePortOffset();
     auto session = editorSession(offset);
@@ -1398,6 +1407,10 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
         EXPECT_NE(err.find(c.line), std::string::npos) << c.line << "\n" << err;
         EXPECT_TRUE(editor.waitFor("258 " + c.line, 1s)) << c.line << testing::PrintToString(editor.requests());
     }
+    EXPECT_NE(err.find(refusedLine), std::string::npos) << err;
+    EXPECT_TRUE(editor.waitFor("258 " + refusedLine, 1s)) << testing::PrintToString(editor.requests());
+    // Nothing was deleted: the two layers are there.
+    EXPECT_EQ(countOf(readFile(folder + "/plays.log"), "'Dlt '"), 0u);
 }
 
 // A "Do It" result reads as its four characters where all four are, with
