@@ -248,7 +248,9 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
     if (OSErr e = host.resolveElements(selection, 0, element))
         return e;
     doc = host.documents().byId(element.documentId);
-    return doc && doc->hasSelection ? noErr : kHostErrNoSuchElement;
+    if (doc && !doc->hasSelection)
+        return host.refuse(kHostErrNoSuchElement, "the document has no selection");
+    return doc ? noErr : kHostErrNoSuchElement;
 }
 
 // 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl'), of a

@@ -1,5 +1,6 @@
 #include "platform/memhost/HostRefusals.h"
 
+#include "platform/memhost/HostDocument.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -45,6 +46,11 @@ std::string quoted(const std::u16string& name)
 }
 
 } // namespace
+
+std::string layerWords(const HostLayer& layer)
+{
+    return "the layer " + quoted(layer.name);
+}
 
 std::string classWords(MemHost& host, DescriptorClassID elementClass)
 {

@@ -14,6 +14,11 @@ class MemHost;
 // and form, with its container where the reference names it by name.
 std::string notFoundText(MemHost& host, const HostReference& reference, std::size_t at);
 
+struct HostLayer;
+
+// `the layer "Title"`, for texts about a layer that is there.
+std::string layerWords(const HostLayer& layer);
+
 // The class of an element in words ("layer", "history state"); idWords of
 // a class without words here.
 std::string classWords(MemHost& host, DescriptorClassID elementClass);

@@ -13,6 +13,7 @@
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/FailureReason.h"
 #include "photoshop/core/LayerInfoReaders.h"
+#include "photoshop/core/LayerQueries.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/filters/BlurDistortFilters.h"
 #include "photoshop/history/GuideBuilders.h"
@@ -286,5 +287,49 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
     EXPECT_EQ(PsGetLayerID(LayerTarget::byName("No Such Layer"), id), kHostErrNoSuchElement);
     EXPECT_EQ(PsGetLayerID(LayerTarget::byName("Layer 1"), id), noErr);
     EXPECT_EQ(TakeRefusedGetReason(), "") << "a get that succeeds leaves no reason behind";
+    expectNoLeaks();
+}
+
+// A query the host refuses keeps the host's words for it, whatever it reads.
+TEST_F(HistoryStates, ARefusedQueryKeepsWhatWasNotThere)
+{
+    const struct
+    {
+        const char* name;
+        std::function<OSErr()> query;
+        const char* reason;
+    } cases[] = {
+        {"a layer's index by name",
+         [] {
+             std::int32_t index = 0;
+             return PsGetLayerIndex(LayerTarget::byName("Nope"), index);
+         },
+         "no layer named \"Nope\""},
+        {"a layer's opacity by ID",
+         [] {
+             double opacity = 0;
+             return PsGetLayerOpacity(LayerTarget::byIdentifier(77), opacity);
+         },
+         "no layer with ID 77"},
+        {"a layer's name by index",
+         [] {
+             std::string name;
+             return PsGetLayerName(LayerTarget::byIndex(9), name);
+         },
+         "no layer at index 9"},
+        {"a guide by index",
+         [] {
+             std::int32_t id = 0;
+             double position = 0;
+             bool vertical = false;
+             return PsGetGuideInfoByIndex(9, 0, id, position, vertical);
+         },
+         "no guide at index 9"},
+    };
+    for (const auto& c : cases) {
+        TakeRefusedGetReason();
+        EXPECT_NE(c.query(), noErr) << c.name;
+        EXPECT_EQ(TakeRefusedGetReason(), c.reason) << c.name;
+    }
     expectNoLeaks();
 }
