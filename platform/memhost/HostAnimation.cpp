@@ -29,8 +29,8 @@ HostAnimation* activeAnimation(MemHost& host)
 // "no frame 7 (the animation has 3)".
 std::string noFrameText(std::uint32_t frame, const HostAnimation& animation)
 {
-    return "no frame " + std::to_string(frame) + " (the animation has " + std::to_string(animation.frames.size()) +
-           ")";
+    return "no frame " + std::to_string(frame) + " (the animation has " +
+           std::to_string(animation.frames.size()) + ")";
 }
 
 // The frame a resolved "animationFrameClass" names: the value is its
@@ -131,8 +131,9 @@ HostEventHandler onAnimation(AnimationEvent event)
     return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
         HostAnimation* animation = activeAnimation(host);
         if (!animation)
-            return host.documents().active() ? host.refuse(kHostErrNoSuchElement, "the document has no frame animation")
-                                             : kHostErrNoDocument;
+            return host.documents().active()
+                       ? host.refuse(kHostErrNoSuchElement, "the document has no frame animation")
+                       : kHostErrNoDocument;
         return event(host, *animation, d);
     };
 }

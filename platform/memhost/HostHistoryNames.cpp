@@ -193,7 +193,9 @@ const char* selectionName(const HostDescriptor* d)
     if (!to)
         return "Set Selection";
     if (to->type == kTypeEnumerated)
-        return to->enumValue == kEnumNone ? "Deselect" : to->enumValue == kEnumAll ? "Select All" : "Set Selection";
+        return to->enumValue == kEnumNone  ? "Deselect"
+               : to->enumValue == kEnumAll ? "Select All"
+                                           : "Set Selection";
     if (to->type == kTypeObject && to->id == kClassEllipse)
         return "Elliptical Marquee";
     if (to->type == kTypeObject && to->id == kClassRectangle)

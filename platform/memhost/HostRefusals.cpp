@@ -96,7 +96,8 @@ std::string notFoundText(MemHost& host, const HostReference& reference, std::siz
         break;
     default:
         // The current or selected element ('Ordn' 'Trgt', a property, a class).
-        text = e.desiredClass == kClassLayer ? "no layer is selected" : "no current " + classWords(host, e.desiredClass);
+        text = e.desiredClass == kClassLayer ? "no layer is selected"
+                                             : "no current " + classWords(host, e.desiredClass);
         break;
     }
     if (at + 1 < reference.elements.size()) {

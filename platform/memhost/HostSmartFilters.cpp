@@ -106,8 +106,9 @@ OSErr filteredLayerOf(MemHost& host, const HostReference& r, HostLayer*& layer, 
 {
     if (OSErr e = layerOf(host, r, 1, layer))
         return e;
-    return filtersOf(host, *layer, fx) ? noErr
-                                       : host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no smart filters");
+    return filtersOf(host, *layer, fx)
+               ? noErr
+               : host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no smart filters");
 }
 
 OSErr showFilters(MemHost& host, const HostReference& r, bool enabled)

@@ -32,7 +32,8 @@ public:
             return kHostErrNoSuchElement;
         HostDocument* doc = nullptr;
         if (!activeTimeline(host, &doc))
-            return doc ? host.refuse(kHostErrNoSuchElement, "the document has no timeline") : kHostErrNoDocument;
+            return doc ? host.refuse(kHostErrNoSuchElement, "the document has no timeline")
+                       : kHostErrNoDocument;
         out.elementClass = host.stringId(kIdTimeline);
         out.documentId = doc->id;
         return noErr;

@@ -417,7 +417,8 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     return e;
 }
 
-OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result)
+OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor,
+                               HostDescriptor& result)
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;

@@ -405,7 +405,8 @@ bool BaseNodeDataModel::execute(int inPort, bool)
 void BaseNodeDataModel::passOnRefusal() const
 {
     if (m_refusedError != noErr)
-        throw ValueRefused(nodeLabel(*this), m_refusedError, m_seldomUsed ? m_seldomUsed->failureReason : std::string());
+        throw ValueRefused(nodeLabel(*this), m_refusedError,
+                           m_seldomUsed ? m_seldomUsed->failureReason : std::string());
 }
 
 std::string BaseNodeDataModel::takeFailureReason()

@@ -428,8 +428,9 @@ TEST(HistoryCommands, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
             SCOPED_TRACE(identifier);
             EXPECT_EQ(runCommandWithInputs(takeDescribed(types, identifier), inputs, {}, plugin),
                       std::vector<OSErr>{noErr});
-            expectQueryNodeCases(types, {{"GetLayersCount", {}, {{"count", I(count)}}},
-                                         {"GetLayerNameByIndex", {{"index", I(-1)}}, {{"name", S(current)}}}});
+            expectQueryNodeCases(types,
+                                 {{"GetLayersCount", {}, {{"count", I(count)}}},
+                                  {"GetLayerNameByIndex", {{"index", I(-1)}}, {{"name", S(current)}}}});
         };
         step("CreateDocument", {{"name", S("Made")}, {"back_contents", I(3)}}, 1, "Layer 1");
         step("NewLayer", {{"name", S("L1")}}, 2, "L1");

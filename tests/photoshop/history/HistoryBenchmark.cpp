@@ -32,12 +32,17 @@ namespace {
 
 std::atomic<std::int64_t> g_liveBytes{0};
 
+std::int64_t usableBytes(void* block)
+{
+    return static_cast<std::int64_t>(malloc_usable_size(block));
+}
+
 } // namespace
 
 void* operator new(std::size_t size)
 {
     if (void* block = std::malloc(size ? size : 1)) {
-        g_liveBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+        g_liveBytes.fetch_add(usableBytes(block), std::memory_order_relaxed);
         return block;
     }
     throw std::bad_alloc();
@@ -46,7 +51,7 @@ void* operator new(std::size_t size)
 void operator delete(void* block) noexcept
 {
     if (block)
-        g_liveBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+        g_liveBytes.fetch_sub(usableBytes(block), std::memory_order_relaxed);
     std::free(block);
 }
 

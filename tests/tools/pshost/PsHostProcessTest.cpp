@@ -1263,6 +1263,8 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
 // Commands chained from the Start node, each followed by two Write To Output
 // nodes: "count " and Get Layers Count, then Get Layer Name By Index -1 (the
 // current layer). Each value node serves one line only.
+using Inputs = std::vector<std::pair<std::string, plugin::ValueHolder>>;
+
 struct ChainedSteps
 {
     plugin::test::ActionBuilder action;
@@ -1276,7 +1278,7 @@ struct ChainedSteps
         last = id;
         lastPort = "sequence";
     }
-    std::uint32_t command(const char* type, std::vector<std::pair<std::string, plugin::ValueHolder>> inputs = {})
+    std::uint32_t command(const char* type, const Inputs& inputs = {})
     {
         const std::uint32_t id = next++;
         action.add(id, type);
@@ -1287,7 +1289,8 @@ struct ChainedSteps
     }
     void readLayers()
     {
-        const std::uint32_t count = next++, text = next++, countLine = next++, name = next++, nameLine = next++;
+        const std::uint32_t count = next++, text = next++, countLine = next++;
+        const std::uint32_t name = next++, nameLine = next++;
         action.add(count, "GetLayersCount");
         action.add(text, "IntegerToString");
         action.setInput(text, "prefix", std::u16string(u"count "));
@@ -1344,8 +1347,8 @@ TEST(PsHost, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
     PsHost host(offset, {"--log", folder + "/plays.log", "--play", path});
     EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
     EXPECT_EQ(outputLines(editor),
-              (std::vector<std::string>{"count 1", "Layer 1", "count 2", "L1", "count 2", "L1", "count 3", "L2",
-                                        "count 4", "L3", "count 3", "L2", "count 2", "L1"}))
+              (std::vector<std::string>{"count 1", "Layer 1", "count 2", "L1", "count 2", "L1", "count 3",
+                                        "L2", "count 4", "L3", "count 3", "L2", "count 2", "L1"}))
         << host.err();
 }
 
@@ -1364,26 +1367,26 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     const struct
     {
         const char* type;
-        std::vector<std::pair<std::string, plugin::ValueHolder>> inputs;
+        Inputs inputs;
         std::string line;
     } cases[] = {
         {"SetLayerOpacityByName",
          {{"name", std::u16string(u"No Such Layer")}, {"opacity", 50.0}},
-         "\"Set Layer Opacity By Name\" (node 1) failed: error -30001 (not available): no layer named \"No Such "
-         "Layer\"."},
+         "\"Set Layer Opacity By Name\" (node 1) failed: error -30001 (not available): no layer named "
+         "\"No Such Layer\"."},
         {"PlayActionByName",
          {{"action_set", std::u16string(u"Default Actions")}, {"action", std::u16string(u"No Such Action")}},
-         "\"Play Action By Name\" (node 2) failed: error -30001 (not available): no action \"No Such Action\" in "
-         "\"Default Actions\"."},
+         "\"Play Action By Name\" (node 2) failed: error -30001 (not available): no action "
+         "\"No Such Action\" in \"Default Actions\"."},
         {"SelectHistoryStateByName", {{"name", std::u16string(u"Snap 9")}},
          "\"Select History State By Name\" (node 3) failed: error -30001 (not available): no history state "
          "\"Snap 9\"."},
         {"AnimationGoToFrame", {{"frame", std::int32_t(7)}},
-         "\"Animation Go To Frame\" (node 4) failed: error -30001 (not available): no frame 7 (the animation has "
-         "3)."},
+         "\"Animation Go To Frame\" (node 4) failed: error -30001 (not available): no frame 7 (the "
+         "animation has 3)."},
         {"SetLayerOpacityByName", {{"name", std::u16string(u"Background")}, {"opacity", 50.0}},
-         "\"Set Layer Opacity By Name\" (node 5) failed: error -30007 (parameter error): the Background layer has "
-         "no opacity or blend mode."},
+         "\"Set Layer Opacity By Name\" (node 5) failed: error -30007 (parameter error): the Background "
+         "layer has no opacity or blend mode."},
     };
     for (const auto& c : cases)
         steps.command(c.type, c.inputs);
@@ -1394,8 +1397,9 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     steps.action.setInput(query, "name", std::u16string(u"No Such Layer"));
     const std::uint32_t consumer = steps.command("DeleteLayerByID");
     steps.action.link(query, "id", consumer, "id");
-    const std::string refusedLine = "\"Delete Layer By ID\" (node 7) did not run: \"Get Layer ID By Name\" (node 6) "
-                                    "failed: error -30001 (not available): no layer named \"No Such Layer\".";
+    const std::string refusedLine = "\"Delete Layer By ID\" (node 7) did not run: \"Get Layer ID By Name\" "
+                                    "(node 6) failed: error -30001 (not available): no layer named "
+                                    "\"No Such Layer\".";
     const std::string path = steps.action.save(folder + "/refusals.bwf");
     const int offset = linktest::freePortOffset();
     auto session = editorSession(offset);
@@ -1405,7 +1409,8 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     const std::string err = host.err();
     for (const auto& c : cases) {
         EXPECT_NE(err.find(c.line), std::string::npos) << c.line << "\n" << err;
-        EXPECT_TRUE(editor.waitFor("258 " + c.line, 1s)) << c.line << testing::PrintToString(editor.requests());
+        EXPECT_TRUE(editor.waitFor("258 " + c.line, 1s))
+            << c.line << testing::PrintToString(editor.requests());
     }
     EXPECT_NE(err.find(refusedLine), std::string::npos) << err;
     EXPECT_TRUE(editor.waitFor("258 " + refusedLine, 1s)) << testing::PrintToString(editor.requests());
