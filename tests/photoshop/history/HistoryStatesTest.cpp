@@ -19,6 +19,7 @@
 #include "photoshop/history/GuideBuilders.h"
 #include "photoshop/history/HistoryBuilders.h"
 #include "photoshop/layers/LayerCreation.h"
+#include "photoshop/layers/LayerGroups.h"
 #include "photoshop/layers/LayerProperties.h"
 #include "photoshop/selection/SelectionBuilders.h"
 #include "platform/memhost/HostFixture.h"
@@ -269,6 +270,11 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
          kHostErrBadParameter, "the Background layer has no opacity or blend mode"},
         {"the first state", [](NodeInterface* n) { return PsDeleteCurrentHistoryState(n); },
          kHostErrNoSuchElement, "the first history state cannot be deleted"},
+        {"a second Background",
+         [](NodeInterface* n) { return PsMakeBackgroundFromLayer(LayerTarget::byName("Layer 1"), n); },
+         kHostErrBadParameter, "the document has a Background layer already"},
+        {"a layer outside a group", [](NodeInterface* n) { return PsUngroupLayers(n); }, kHostErrNoSuchElement,
+         "the layer \"Layer 1\" is not in a group"},
     };
     for (const auto& c : cases) {
         ReasonNode reasons;
