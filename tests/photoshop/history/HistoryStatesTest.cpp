@@ -12,6 +12,7 @@
 #include "photoshop/actionsets/ActionBuilders.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/FailureReason.h"
+#include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerQueries.h"
 #include "photoshop/core/LayerSelection.h"
@@ -275,6 +276,10 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
          kHostErrBadParameter, "the document has a Background layer already"},
         {"a layer outside a group", [](NodeInterface* n) { return PsUngroupLayers(n); }, kHostErrNoSuchElement,
          "the layer \"Layer 1\" is not in a group"},
+        {"a guide past the last", [](NodeInterface* n) { return PsDeleteGuide(false, 9, n); },
+         kHostErrNoSuchElement, "no guide at index 9"},
+        {"a paste of nothing", [](NodeInterface* n) { return PsPaste(n); }, kHostErrNoSuchElement,
+         "the clipboard holds no pixels"},
     };
     for (const auto& c : cases) {
         ReasonNode reasons;
