@@ -442,7 +442,8 @@ bool setMaskFlags(MemHost& host, const HostReference& r, const HostDescriptor* d
         return true;
     for (std::int32_t id : ids) {
         if (!doc->channels.masks().count(id)) {
-            error = host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
+            error =
+                host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
             return true;
         }
     }

@@ -148,9 +148,11 @@ OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     const HostDescriptor& l = *layout->object;
     const std::optional<std::int64_t> columns = trackCount(l, host, true);
     const std::optional<std::int64_t> rows = trackCount(l, host, false);
-    if (!columns || !rows)
-        return host.refuse(kHostErrBadParameter, "a guide layout has at most " + std::to_string(kMostLayoutTracks) +
-                                                     " columns and " + std::to_string(kMostLayoutTracks) + " rows");
+    if (!columns || !rows) {
+        const std::string most = std::to_string(kMostLayoutTracks);
+        return host.refuse(kHostErrBadParameter,
+                           "a guide layout has at most " + most + " columns and " + most + " rows");
+    }
     if (flagOf(*d, host.stringId(kIdReplace)))
         doc.guides.clear();
     const double width = doc.widthPoints * doc.resolution / 72.0;
