@@ -175,12 +175,12 @@ constexpr ClassName kClassNames[] = {
     {kClassDocument, nullptr, "New", "Delete", "Document Properties"},
 };
 
-DescriptorClassID classOf(MemHost& host, const ClassName& entry)
+DescriptorClassID entryClass(MemHost& host, const ClassName& entry)
 {
     return entry.stringId ? host.stringId(entry.stringId) : entry.code;
 }
 
-const ReferenceElement* targetOf(const HostDescriptor* d)
+const ReferenceElement* playTarget(const HostDescriptor* d)
 {
     const HostValue* v = d ? d->find(kKeyNull) : nullptr;
     return v && v->reference && !v->reference->elements.empty() ? &v->reference->elements.front() : nullptr;
@@ -207,9 +207,9 @@ const char* selectionName(const HostDescriptor* d)
 
 // The name of a Make, Delete or Set by the class it acts on; null for one
 // of another class.
-const char* byClass(MemHost& host, DescriptorEventID event, const HostDescriptor* d)
+const char* nameByClass(MemHost& host, DescriptorEventID event, const HostDescriptor* d)
 {
-    const ReferenceElement* target = targetOf(d);
+    const ReferenceElement* target = playTarget(d);
     if (!target)
         return nullptr;
     if (event == kEventSet && target->form == kFormProperty) {
@@ -224,7 +224,7 @@ const char* byClass(MemHost& host, DescriptorEventID event, const HostDescriptor
     if (event == kEventSelect && target->desiredClass == kClassLayer)
         return "Select Layer";
     for (const ClassName& entry : kClassNames) {
-        if (classOf(host, entry) != target->desiredClass)
+        if (entryClass(host, entry) != target->desiredClass)
             continue;
         if (event == kEventMake)
             return entry.made;
@@ -240,7 +240,7 @@ const char* byClass(MemHost& host, DescriptorEventID event, const HostDescriptor
 
 std::u16string historyStateName(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor)
 {
-    if (const char* name = byClass(host, event, descriptor))
+    if (const char* name = nameByClass(host, event, descriptor))
         return utf8ToUtf16(name);
     for (const EventName& entry : kEventNames)
         if ((entry.stringId ? host.stringId(entry.stringId) : entry.code) == event)
