@@ -120,7 +120,7 @@ OSErr stepFrame(MemHost& host, std::int64_t step)
 {
     HostTimeline* timeline = activeTimeline(host);
     if (!timeline)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document has no timeline");
     const std::int64_t last = timecodeFrames(host, timeline->duration, timeline->frameRate);
     const std::int64_t now = timecodeFrames(host, timeline->time, timeline->frameRate);
     timeline->time = timecodeOfFrames(host, std::clamp<std::int64_t>(now + step, 0, std::max<std::int64_t>(last, 0)),

@@ -23,6 +23,8 @@
 #include "photoshop/layers/LayerGroups.h"
 #include "photoshop/layers/LayerProperties.h"
 #include "photoshop/selection/SelectionBuilders.h"
+#include "photoshop/slices/SliceCommands.h"
+#include "photoshop/timeline/TimelineBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/TextUnits.h"
 #include "tests/photoshop/core/HostTestSupport.h"
@@ -280,6 +282,10 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
          kHostErrNoSuchElement, "no guide at index 9"},
         {"a paste of nothing", [](NodeInterface* n) { return PsPaste(n); }, kHostErrNoSuchElement,
          "the clipboard holds no pixels"},
+        {"slices with none selected", [](NodeInterface* n) { return PsCombineSlices(n); },
+         kHostErrNoSuchElement, "no slice is selected"},
+        {"a timeline's frame without a timeline", [](NodeInterface* n) { return PsGoToNextFrame(n); },
+         kHostErrNoSuchElement, "the document has no timeline"},
     };
     for (const auto& c : cases) {
         ReasonNode reasons;
