@@ -180,7 +180,7 @@ OSErr setAdjustment(MemHost& host, const HostReference& r, const HostDescriptor&
     HostLayer* layer = host.documents().byId(element.documentId)->layerById(element.layerId);
     const HostValue* stored = adjustmentOf(*layer);
     if (stored->id != to->id)
-        return kHostErrWrongType;
+        return host.refuse(kHostErrWrongType, layerWords(*layer) + " holds an adjustment of another kind");
     HostDescriptor values = *stored->object;
     mergeInto(values, *to->object);
     storeAdjustment(host, *layer, stored->id, values);

@@ -27,7 +27,7 @@ HostAnimation* activeAnimation(MemHost& host)
 }
 
 // "no frame 7 (the animation has 3)".
-std::string noFrameText(std::uint32_t frame, const HostAnimation& animation)
+std::string noFrameText(std::int64_t frame, const HostAnimation& animation)
 {
     return "no frame " + std::to_string(frame) + " (the animation has " +
            std::to_string(animation.frames.size()) + ")";
@@ -183,7 +183,7 @@ OSErr reverseFrames(MemHost&, HostAnimation& a, const HostDescriptor*)
 OSErr pasteFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     if (a.copied.empty())
-        return kHostErrBadParameter;
+        return host.refuse(kHostErrBadParameter, "no frames were copied");
     const HostValue* method = d ? d->find(host.stringId(kIdAnimationPasteFramesMethod)) : nullptr;
     const std::string how = method ? host.textOfId(method->enumValue) : "";
     const std::vector<std::size_t> at = selection(a);
@@ -234,7 +234,7 @@ OSErr tweenFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     const HostValue* count = d ? d->find(host.stringId(kIdAnimationTweenNumFrames)) : nullptr;
     if (!count || count->type != kTypeInteger || count->integer < 1 || count->integer > 999)
-        return kHostErrBadParameter;
+        return host.refuse(kHostErrBadParameter, "a tween adds from 1 to 999 frames");
     const auto flag = [&](const char* key) {
         const HostValue* v = d->find(host.stringId(key));
         return v && v->boolean;
@@ -312,7 +312,7 @@ OSErr extendSelection(MemHost& host, HostAnimation& a, const HostDescriptor* d)
     if (!to || to->type != kTypeInteger || !contiguous)
         return kHostErrBadParameter;
     if (to->integer < 0 || to->integer >= static_cast<std::int64_t>(a.frames.size()))
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, noFrameText(to->integer + 1, a));
     const std::size_t frame = static_cast<std::size_t>(to->integer);
     if (contiguous->boolean) {
         for (std::size_t i = std::min(frame, a.current); i <= std::max(frame, a.current); ++i)
