@@ -28,7 +28,7 @@ constexpr ClassWords kClassWords[] = {
     {kClassSnapshot, nullptr, "history state"},
     {kClassAction, nullptr, "action"},
     {kClassActionSet, nullptr, "action set"},
-    {0, kIdAnimationFrameClass, "frame"},
+    {0, kIdAnimationFrameClass, "animation frame"},
     {0, kIdAnimationClass, "frame animation"},
     {0, kIdSlice, "slice"},
     {0, kIdTimeline, "timeline"},
