@@ -12,6 +12,7 @@
 #include "photoshop/actionsets/ActionBuilders.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/FailureReason.h"
+#include "photoshop/documents/DocumentBuilders.h"
 #include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerQueries.h"
@@ -282,6 +283,8 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
          kHostErrNoSuchElement, "no guide at index 9"},
         {"a paste of nothing", [](NodeInterface* n) { return PsPaste(n); }, kHostErrNoSuchElement,
          "the clipboard holds no pixels"},
+        {"a file not on the disk", [](NodeInterface* n) { return PsOpenDocument(false, "/nowhere/x.psd", n); },
+         kHostErrNoSuchElement, "no file \"/nowhere/x.psd\" on pshost's disk"},
         {"slices with none selected", [](NodeInterface* n) { return PsCombineSlices(n); },
          kHostErrNoSuchElement, "no slice is selected"},
         {"a timeline's frame without a timeline", [](NodeInterface* n) { return PsGoToNextFrame(n); },
