@@ -23,6 +23,7 @@
 #include "photoshop/layers/LayerCreation.h"
 #include "photoshop/layers/LayerGroups.h"
 #include "photoshop/layers/LayerProperties.h"
+#include "photoshop/layers/VectorMasks.h"
 #include "photoshop/selection/SelectionBuilders.h"
 #include "photoshop/slices/SliceCommands.h"
 #include "photoshop/timeline/TimelineBuilders.h"
@@ -286,6 +287,8 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
         {"a file not on the disk",
          [](NodeInterface* n) { return PsOpenDocument(false, "/nowhere/x.psd", n); },
          kHostErrNoSuchElement, "no file \"/nowhere/x.psd\" on pshost's disk"},
+        {"a vector mask not there", [](NodeInterface* n) { return PsDeleteVectorMask(n); },
+         kHostErrNoSuchElement, "the layer \"Layer 1\" has no vector mask"},
         {"slices with none selected", [](NodeInterface* n) { return PsCombineSlices(n); },
          kHostErrNoSuchElement, "no slice is selected"},
         {"a timeline's frame without a timeline", [](NodeInterface* n) { return PsGoToNextFrame(n); },
@@ -296,6 +299,13 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
         EXPECT_EQ(c.command(&reasons), c.error) << c.name;
         EXPECT_EQ(reasons.reasons, std::vector<std::string>{c.reason}) << c.name;
     }
+    // The selected layers, with none selected.
+    doc().targetLayerIds.clear();
+    ReasonNode unselected;
+    EXPECT_EQ(PsSetLayerOpacity(LayerTarget::current(), 40.0, &unselected), kHostErrNoSuchElement);
+    EXPECT_EQ(unselected.reasons, std::vector<std::string>{"no layer is selected"});
+    doc().selectOnly(doc().layers.back().id);
+
     // A command that succeeds after a refusal hears no reason.
     ReasonNode reasons;
     EXPECT_EQ(PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, &reasons), noErr);
