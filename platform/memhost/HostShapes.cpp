@@ -412,9 +412,10 @@ OSErr newShapeEntry(MemHost& host, const HostValue& shape, HostValue& out)
         }
     } else if (shape.id == host.stringId(kIdCustomShape)) {
         const HostValue* name = s.find(kKeyName);
-        if (!name || !knownCustomShape(host, name->text))
-            return host.refuse(kHostErrNoSuchElement, "no custom shape named \"" +
-                                                          (name ? utf16ToUtf8(name->text) : std::string()) + "\"");
+        if (!name || !knownCustomShape(host, name->text)) {
+            const std::string named = name ? utf16ToUtf8(name->text) : std::string();
+            return host.refuse(kHostErrNoSuchElement, "no custom shape named \"" + named + "\"");
+        }
         entry.put(typeKey, HostValue::integer32(9));
         entry.put(kKeyName, *name);
         putUnitRect(host, s, entry);
