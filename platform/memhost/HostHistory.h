@@ -3,32 +3,37 @@
 // them.
 //
 // The history is one list, snapshots first (as the panel shows them), then
-// the automatic states. Each holds the document as it was after its command
-// (a snapshot: when it was taken), and making a state current puts that
-// document back: its layers, selection, channels, guides, slices, timeline,
-// animation and the rest, keeping the document's identity, name, file and
-// the identifiers it has given out. A state the host did not see made (one
-// a fixture names) holds the document as it was before the first event
-// played on it. At most kKeptStates automatic states are kept: the oldest
-// goes when a command would make one more; snapshots are not counted.
-// 'HstS' and 'SnpS' both address it, by index from 1,
+// the automatic states; 'HstS' and 'SnpS' both address it, by index from 1,
 // by identifier, by name, by offset from the current state, or as the
 // current state ('Ordn' 'Trgt', or the property 'CrnH' of the class). A
 // state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
 // 'HstB' (the history brush source), 'CrnH' (the current state) and 'Cnt '
-// (the length of the list). Every event the host plays and accepts, other
-// than the history's own, a Get, closing a document and choosing the active
-// one, adds a state to the active document named after the event after the
-// current one (the states after it go, as the panel drops them), except the
-// event that made the document, which is its first state; 'slct'
-// makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current state,
-// 'Dlt ' 'CrnH' deletes the current state and those after it, 'Cler' of the
-// history states keeps the snapshots and the current state, 'setd' 'HstB'
-// moves the brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a
-// copy of the document named after the state. Every document has a
-// history: one made by a command starts with the state "New" ("Open" for
-// one opened from a file, "Duplicate" for a duplicate), one a fixture
-// describes with the history the fixture gives, else with "Open".
+// (the length of the list).
+//
+// Every event the host plays and accepts, other than the history's own, a
+// Get, closing a document and choosing the active one, adds a state to the
+// active document after the current one (the states after it go, as the
+// panel drops them), named by its command in words (HostHistoryNames.h),
+// except the event that made the document, which is its first state. At
+// most kKeptStates automatic states are kept: the oldest goes when a command
+// would make one more; snapshots are not counted.
+//
+// Each state holds the document as it was after its command (a snapshot:
+// when it was taken), and making a state current puts that document back:
+// its layers, selection, channels, guides, slices, timeline, animation and
+// the rest, keeping the document's identity, name, file and the identifiers
+// it has given out. A state the host did not see made (one a fixture names)
+// holds the document as it was before the first event played on it.
+//
+// 'slct' makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current
+// document, 'Dlt ' 'CrnH' deletes the current state and those after it (the
+// state before becomes current), 'Cler' of the history states keeps the
+// snapshots, the current state and the document, 'setd' 'HstB' moves the
+// brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a copy of
+// the document named after the state. Every document has a history: one
+// made by a command starts with the state "New" ("Open" for one opened from
+// a file, "Duplicate" for a duplicate), one a fixture describes with the
+// history the fixture gives, else with "Open".
 //
 // Guides ('Gd  ' in the document, by index from 1 or by identifier) answer
 // 'Pstn' (pixels), 'Ornt', 'Idnt', 'ItmI' and 'Cnt '. 'Mk  ' 'Gd  ' adds one
