@@ -1320,7 +1320,8 @@ std::vector<std::string> outputLines(FakeEditor& editor)
 // A transparent Create Document, New Layer "L1", New Snapshot "Snap 1", New
 // Layer "L2" and "L3", Undo, Select History State By Name "Snap 1": the
 // layers read after each step are those of the document as that step left
-// it, Undo and the snapshot putting theirs back.
+// it, Undo and the snapshot putting theirs back. Then New Layer "L4", Gaussian
+// Blur and New Layer "L5", and the state "Gaussian Blur" by its name.
 TEST(PsHost, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
 {
     const std::string folder = linktest::makeTemporaryFolder();
@@ -1340,6 +1341,13 @@ TEST(PsHost, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
     steps.readLayers();
     steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"Snap 1")}});
     steps.readLayers();
+    // A state found by the name of its command.
+    steps.command("NewLayer", {{"name", std::u16string(u"L4")}});
+    steps.command("FiltersBlurGaussianBlur");
+    steps.command("NewLayer", {{"name", std::u16string(u"L5")}});
+    steps.readLayers();
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"Gaussian Blur")}});
+    steps.readLayers();
     const std::string path = steps.action.save(folder + "/history.bwf");
     const int offset = linktest::freePortOffset();
     auto session = editorSession(offset);
@@ -1348,7 +1356,8 @@ TEST(PsHost, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
     EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
     EXPECT_EQ(outputLines(editor),
               (std::vector<std::string>{"count 1", "Layer 1", "count 2", "L1", "count 2", "L1", "count 3",
-                                        "L2", "count 4", "L3", "count 3", "L2", "count 2", "L1"}))
+                                        "L2", "count 4", "L3", "count 3", "L2", "count 2", "L1", "count 4",
+                                        "L5", "count 3", "L4"}))
         << host.err();
 }
 
