@@ -473,7 +473,7 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 }
 
 // Merges layers into the one kept: the others go, the kept one is selected.
-OSErr mergeInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
+OSErr mergeLayersInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
 {
     for (std::int32_t id : merged) {
         if (id == kept)
@@ -518,9 +518,9 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
             return host.refuse(kHostErrBadParameter, "no layer below " +
                                                          layerWords(*doc->layerById(ids.front())) +
                                                          " in its group to merge it into");
-        return mergeInto(*doc, below.id, {ids.front()});
+        return mergeLayersInto(*doc, below.id, {ids.front()});
     }
-    return mergeInto(*doc, ids.back(), ids);
+    return mergeLayersInto(*doc, ids.back(), ids);
 }
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
@@ -540,7 +540,7 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
     }
     if (shown.empty())
         return host.refuse(kHostErrNoSuchElement, "no layer is visible");
-    return mergeInto(*doc, shown.front(), shown);
+    return mergeLayersInto(*doc, shown.front(), shown);
 }
 } // namespace
 

@@ -724,4 +724,38 @@ TEST_F(LibraryCollectionTest, AnOldLibraryCutShortIsNotImported)
     EXPECT_TRUE(QDir(caseFolder).entryList({"*.bnl"}, QDir::Files).isEmpty());
 }
 
+// A damaged list is salvaged from the root object's own "Libraries" only:
+// the same key inside another member (an object, an array) before it lists
+// no library, so none that was never in the list is written into the new one.
+TEST(LibrariesConfigSalvage, OnlyTheRootObjectsListIsSalvaged)
+{
+    QFile kept(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/libraries_config/libraries-key-in-another-member"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = kept.readAll();
+    const LibraryConfigEntries a{{"a.bnl", "A"}};
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        LibraryConfigEntries salvaged;
+    } cases[] = {
+        {"the key in an object before the list (kept input)", keptBytes, a},
+        {"the key in an array before the list",
+         R"({"Old": [{"Libraries": [{"lib_file_name": "ghost.bnl"}]}], "Libraries": [{"caption": "A", )"
+         R"("lib_file_name": "a.bnl"}, {"cap)",
+         a},
+        {"the key only inside another member", R"({"Old": {"Libraries": [{"lib_file_name": "ghost.bnl"}]}, "x": )",
+         {}},
+        {"the list after the root is closed", R"({"x": 1} "Libraries": [{"lib_file_name": "ghost.bnl"}])", {}},
+        {"a root list whose value is no array", R"({"Libraries": 7, "y": [{"lib_file_name": "ghost.bnl"}] x)", {}},
+        {"blanks around the colon", "{\"Libraries\"\n :\t[{\"caption\": \"A\", \"lib_file_name\": \"a.bnl\"}, {", a},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LibrariesConfigText text = parseLibrariesConfig(c.bytes);
+        EXPECT_TRUE(text.damaged);
+        EXPECT_EQ(text.entries, c.salvaged);
+    }
+}
+
 } // namespace libraryCollectionTest
