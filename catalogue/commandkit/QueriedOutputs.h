@@ -8,6 +8,7 @@
 // node that reads this one.
 #include "catalogue/core/CatalogueNode.h"
 #include "catalogue/core/PullDepth.h"
+#include "photoshop/core/FailureReason.h"
 #include "platform/photoshop/OSErr.h"
 
 // What a failed query hands a consumer: the fallback, as a value like any
@@ -26,6 +27,8 @@ bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, Failed
     node.recomputeOnEveryRead();
     T value = fallback;
     OSErr result = kErrBWer;
+    // Only the reason of this query's own refused get goes with its refusal.
+    TakeRefusedGetReason();
     try {
         result = query(value);
     } catch (const PullRefused&) {
@@ -39,6 +42,7 @@ bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, Failed
     node.setOutput(output, NodeValue(value));
     if (result != noErr && failed == FailedQuery::GivesNoValue) {
         node.refuseOutput(result);
+        TellFailureReason(&node, TakeRefusedGetReason());
     }
     return result == noErr;
 }

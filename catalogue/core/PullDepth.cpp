@@ -76,11 +76,12 @@ void PullDepthGuard::refuse(Refusal refusal, const std::string& nodeName)
                       "thread that runs it.");
 }
 
-ValueRefused::ValueRefused(std::string source, OSErr error)
+ValueRefused::ValueRefused(std::string source, OSErr error, std::string reason)
     : PullRefused("The value of " + source + " is not computed: its query failed with error " +
-                  std::to_string(error) + ".")
+                  std::to_string(error) + (reason.empty() ? "" : ": " + reason) + ".")
     , m_source(std::move(source))
     , m_error(error)
+    , m_reason(std::move(reason))
 {}
 
 void rethrowRefusedPull()

@@ -42,14 +42,17 @@ public:
 class ValueRefused : public PullRefused
 {
 public:
-    // source: the query node as the run's messages name it.
-    ValueRefused(std::string source, OSErr error);
+    // source: the query node as the run's messages name it; reason: what its
+    // host said of the refusal (`no layer named "Title"`), empty when nothing.
+    ValueRefused(std::string source, OSErr error, std::string reason = {});
     const std::string& source() const { return m_source; }
     OSErr error() const { return m_error; }
+    const std::string& reason() const { return m_reason; }
 
 private:
     std::string m_source;
     OSErr m_error;
+    std::string m_reason;
 };
 
 class PullDepthGuard

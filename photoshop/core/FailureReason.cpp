@@ -1,5 +1,7 @@
 #include "photoshop/core/FailureReason.h"
 
+#include <utility>
+
 #include "catalogue/core/FailureReasonSink.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -18,6 +20,22 @@ void ReportToNode(NodeInterface* node, OSErr result, const std::string& reason)
     if (result != noErr)
         TellFailureReason(node, reason);
     ReportToNode(node, result);
+}
+
+namespace {
+
+thread_local std::string t_refusedGetReason;
+
+} // namespace
+
+std::string TakeRefusedGetReason()
+{
+    return std::exchange(t_refusedGetReason, std::string());
+}
+
+void KeepRefusedGetReason(std::string reason)
+{
+    t_refusedGetReason = std::move(reason);
 }
 
 std::string FailureTextOf(PIActionDescriptor result)

@@ -19,3 +19,11 @@ void TellFailureReason(NodeInterface* node, const std::string& reason);
 // result it handed back with the error; empty when it sent none (or the
 // result is null). Never throws.
 std::string FailureTextOf(PIActionDescriptor result);
+
+// The image editor's words for the last get of this thread that it refused
+// (a get's result handed back with its error, read and freed by the control
+// suite GetActionControlSuite gives), handed over once; empty when it said
+// nothing or the last get succeeded.
+std::string TakeRefusedGetReason();
+// Keeps why a get was refused, for TakeRefusedGetReason.
+void KeepRefusedGetReason(std::string reason);

@@ -1,6 +1,9 @@
 #include "photoshop/core/SuiteAccess.h"
 
 #include <mutex>
+#include <string>
+
+#include "photoshop/core/FailureReason.h"
 
 std::atomic<SPBasicSuite*> basicSuite{nullptr};
 std::atomic<SPPluginRef> pluginRef{nullptr};
@@ -74,9 +77,43 @@ const ActionListSuite* GetActionListSuite()
     return static_cast<const ActionListSuite*>(g_listSuite.acquire());
 }
 
+namespace {
+
+// The image editor's control suite as the plug-in uses it: its own table
+// with Get in between, which keeps why a refused get was refused
+// (TakeRefusedGetReason) and frees the result that came with the refusal, so
+// that a failed get gives no result, as its callers expect.
+std::mutex g_controlProxyMutex;
+ActionControlSuite g_controlProxy{};
+const ActionControlSuite* g_controlProxied = nullptr;
+OSErr (*g_hostGet)(PIActionDescriptor*, PIActionReference) = nullptr;
+
+OSErr getKeepingReason(PIActionDescriptor* result, PIActionReference reference)
+{
+    const OSErr e = g_hostGet(result, reference);
+    if (e == noErr || !result || !*result) {
+        KeepRefusedGetReason(std::string());
+        return e;
+    }
+    KeepRefusedGetReason(FailureTextOf(*result));
+    GetActionDescriptorSuite()->Free(*result);
+    *result = nullptr;
+    return e;
+}
+
+} // namespace
+
 const ActionControlSuite* GetActionControlSuite()
 {
-    return static_cast<const ActionControlSuite*>(g_controlSuite.acquire());
+    const auto* host = static_cast<const ActionControlSuite*>(g_controlSuite.acquire());
+    std::lock_guard<std::mutex> lock(g_controlProxyMutex);
+    if (host != g_controlProxied) {
+        g_controlProxy = *host;
+        g_hostGet = host->Get;
+        g_controlProxy.Get = host->Get ? getKeepingReason : nullptr;
+        g_controlProxied = host;
+    }
+    return &g_controlProxy;
 }
 
 const ZStringSuite* GetZStringSuite()

@@ -6,6 +6,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/FourCharCode.h"
@@ -47,7 +48,9 @@ public:
             return err;
         HostDocument* doc = host.documents().byId(out.documentId);
         const HostLayer* layer = doc ? doc->layerById(out.layerId) : nullptr;
-        return layer && adjustmentOf(*layer) ? noErr : kHostErrNoSuchElement;
+        if (layer && !adjustmentOf(*layer))
+            return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " is not an adjustment layer");
+        return layer ? noErr : kHostErrNoSuchElement;
     }
 
     OSErr properties(MemHost& host, const ResolvedElement& element, HostDescriptor& out) override
@@ -177,7 +180,7 @@ OSErr setAdjustment(MemHost& host, const HostReference& r, const HostDescriptor&
     HostLayer* layer = host.documents().byId(element.documentId)->layerById(element.layerId);
     const HostValue* stored = adjustmentOf(*layer);
     if (stored->id != to->id)
-        return kHostErrWrongType;
+        return host.refuse(kHostErrWrongType, layerWords(*layer) + " holds an adjustment of another kind");
     HostDescriptor values = *stored->object;
     mergeInto(values, *to->object);
     storeAdjustment(host, *layer, stored->id, values);

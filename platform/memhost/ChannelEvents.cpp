@@ -8,6 +8,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -108,7 +109,9 @@ public:
                                                ? container->layerId
                                                : doc->targetLayerId();
                 if (!layer || !model.masks().count(layer))
-                    return kHostErrNoSuchElement;
+                    return host.refuse(kHostErrNoSuchElement, layer ? layerWords(*doc->layerById(layer)) +
+                                                                          " has no layer mask"
+                                                                    : "no layer is selected");
                 out.value = kLayerMask;
                 out.layerId = layer;
                 return noErr;
@@ -248,7 +251,9 @@ OSErr needSelection(MemHost& host, const HostReference& selection, HostDocument*
     if (OSErr e = host.resolveElements(selection, 0, element))
         return e;
     doc = host.documents().byId(element.documentId);
-    return doc && doc->hasSelection ? noErr : kHostErrNoSuchElement;
+    if (doc && !doc->hasSelection)
+        return host.refuse(kHostErrNoSuchElement, "the document has no selection");
+    return doc ? noErr : kHostErrNoSuchElement;
 }
 
 // 'Mk  ' of a new alpha channel ('Nw  ' an object of class 'Chnl'), of a
@@ -282,7 +287,11 @@ bool makeChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
         }
         const std::int32_t layer = doc->targetLayerId();
         if (!layer || doc->layerById(layer)->background || doc->channels.masks().count(layer)) {
-            error = kHostErrNoSuchElement;
+            error = host.refuse(kHostErrNoSuchElement,
+                                !layer ? "no layer is selected"
+                                : doc->layerById(layer)->background
+                                    ? "the Background layer cannot have a layer mask"
+                                    : layerWords(*doc->layerById(layer)) + " has a layer mask already");
             return true;
         }
         doc->channels.masks()[layer] = HostLayerMask();
@@ -354,7 +363,7 @@ OSErr removeChannels(MemHost& host, const HostReference& r, const HostDescriptor
     for (std::int32_t id : named.ids)
         namedComponents += model.byId(id)->isAlpha() ? 0 : 1;
     if (namedComponents == components)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document cannot lose all its color channels");
     for (std::int32_t id : named.ids)
         model.remove(id);
     if (model.targets().empty())
@@ -433,7 +442,8 @@ bool setMaskFlags(MemHost& host, const HostReference& r, const HostDescriptor* d
         return true;
     for (std::int32_t id : ids) {
         if (!doc->channels.masks().count(id)) {
-            error = kHostErrNoSuchElement;
+            error =
+                host.refuse(kHostErrNoSuchElement, layerWords(*doc->layerById(id)) + " has no layer mask");
             return true;
         }
     }
@@ -482,7 +492,7 @@ bool setChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
     // Component channels keep the names of their colour mode.
     for (std::int32_t id : named.ids)
         if (!named.doc->channels.byId(id)->isAlpha())
-            error = kHostErrBadParameter;
+            error = host.refuse(kHostErrBadParameter, "a color channel keeps the name of its color mode");
     if (error == noErr)
         for (std::int32_t id : named.ids)
             named.doc->channels.byId(id)->name = name->text;

@@ -50,7 +50,7 @@ OSErr layersOf(MemHost& host, const HostReference& r, HostDocument*& doc, std::v
         if (!doc)
             return kHostErrNoDocument;
         if (doc->targetLayerIds.empty())
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, "no layer is selected");
         ids = doc->targetLayerIds;
         return noErr;
     }

@@ -175,7 +175,7 @@ OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     if (to->object->find(kKeyOpacity) || to->object->find(kKeyMode))
         for (std::int32_t id : ids)
             if (doc->layerById(id)->background)
-                return kHostErrBadParameter;
+                return host.refuse(kHostErrBadParameter, "the Background layer has no opacity or blend mode");
     for (std::int32_t id : ids)
         applyLayerProperties(host, *doc->layerById(id), *to->object);
     return noErr;

@@ -26,7 +26,7 @@ OSErr activeLayerOf(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
     if (!doc)
         return kHostErrNoDocument;
     layerId = doc->targetLayerId();
-    return layerId ? noErr : kHostErrNoSuchElement;
+    return layerId ? noErr : host.refuse(kHostErrNoSuchElement, "no layer is selected");
 }
 
 OSErr copy(MemHost& host, bool merged)
@@ -49,8 +49,10 @@ OSErr paste(MemHost& host, bool needsSelection)
     if (!doc)
         return kHostErrNoDocument;
     HostClipboard& clipboard = host.application().clipboard;
-    if (!clipboard.holdsPixels || (needsSelection && !doc->hasSelection))
-        return kHostErrNoSuchElement;
+    if (!clipboard.holdsPixels)
+        return host.refuse(kHostErrNoSuchElement, "the clipboard holds no pixels");
+    if (needsSelection && !doc->hasSelection)
+        return host.refuse(kHostErrNoSuchElement, "the document has no selection");
     const std::int32_t current = doc->targetLayerId();
     std::size_t position = doc->layers.size();
     HostLayer layer;
@@ -74,7 +76,7 @@ OSErr flatten(MemHost& host)
     if (!doc)
         return kHostErrNoDocument;
     if (doc->layers.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document has no layers");
     doc->layers.clear();
     doc->targetLayerIds.clear();
     doc->channels.masks().clear();
@@ -162,7 +164,9 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
             doc->dirty = true;
         }
     }
-    return anyText ? noErr : kHostErrNoSuchElement;
+    return anyText ? noErr
+                   : host.refuse(kHostErrNoSuchElement, all ? "the document has no text layer"
+                                                            : "no text layer is selected");
 }
 
 double pixelsOf(const HostDescriptor& d, DescriptorKeyID key)

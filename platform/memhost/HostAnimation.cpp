@@ -26,6 +26,13 @@ HostAnimation* activeAnimation(MemHost& host)
     return doc && doc->animation ? &*doc->animation : nullptr;
 }
 
+// "no frame 7 (the animation has 3)".
+std::string noFrameText(std::int64_t frame, const HostAnimation& animation)
+{
+    return "no frame " + std::to_string(frame) + " (the animation has " +
+           std::to_string(animation.frames.size()) + ")";
+}
+
 // The frame a resolved "animationFrameClass" names: the value is its
 // position from 0.
 class AnimationResolver : public ElementResolver
@@ -48,7 +55,7 @@ public:
         out.documentId = doc->id;
         if (e.form == kFormIndex && m_frame) {
             if (e.index == 0 || e.index > animation.frames.size())
-                return kHostErrNoSuchElement;
+                return host.refuse(kHostErrNoSuchElement, noFrameText(e.index, animation));
             out.value = e.index - 1;
             return noErr;
         }
@@ -124,7 +131,9 @@ HostEventHandler onAnimation(AnimationEvent event)
     return [event](MemHost& host, const HostDescriptor* d, HostDescriptor&) {
         HostAnimation* animation = activeAnimation(host);
         if (!animation)
-            return host.documents().active() ? kHostErrNoSuchElement : kHostErrNoDocument;
+            return host.documents().active()
+                       ? host.refuse(kHostErrNoSuchElement, "the document has no frame animation")
+                       : kHostErrNoDocument;
         return event(host, *animation, d);
     };
 }
@@ -174,7 +183,7 @@ OSErr reverseFrames(MemHost&, HostAnimation& a, const HostDescriptor*)
 OSErr pasteFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     if (a.copied.empty())
-        return kHostErrBadParameter;
+        return host.refuse(kHostErrBadParameter, "no frames were copied");
     const HostValue* method = d ? d->find(host.stringId(kIdAnimationPasteFramesMethod)) : nullptr;
     const std::string how = method ? host.textOfId(method->enumValue) : "";
     const std::vector<std::size_t> at = selection(a);
@@ -225,7 +234,7 @@ OSErr tweenFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     const HostValue* count = d ? d->find(host.stringId(kIdAnimationTweenNumFrames)) : nullptr;
     if (!count || count->type != kTypeInteger || count->integer < 1 || count->integer > 999)
-        return kHostErrBadParameter;
+        return host.refuse(kHostErrBadParameter, "a tween adds from 1 to 999 frames");
     const auto flag = [&](const char* key) {
         const HostValue* v = d->find(host.stringId(key));
         return v && v->boolean;
@@ -271,14 +280,14 @@ OSErr setFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 }
 
 // The selected frames, in their order, to the reference index (from 1).
-OSErr moveFrames(MemHost&, HostAnimation& a, const HostDescriptor* d)
+OSErr moveFrames(MemHost& host, HostAnimation& a, const HostDescriptor* d)
 {
     const HostValue* to = d ? d->find(kKeyTo) : nullptr;
     if (!to || !to->reference || to->reference->elements.empty() || to->reference->elements.front().form != kFormIndex)
-        return kHostErrBadParameter;
+        return host.refuse(kHostErrBadParameter, "no frame to move the frames to");
     const std::uint32_t index = to->reference->elements.front().index;
     if (index == 0 || index > a.frames.size())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, noFrameText(index, a));
     const std::vector<std::size_t> at = selection(a);
     std::vector<HostAnimationFrame> moving;
     for (auto it = at.rbegin(); it != at.rend(); ++it) {
@@ -303,7 +312,7 @@ OSErr extendSelection(MemHost& host, HostAnimation& a, const HostDescriptor* d)
     if (!to || to->type != kTypeInteger || !contiguous)
         return kHostErrBadParameter;
     if (to->integer < 0 || to->integer >= static_cast<std::int64_t>(a.frames.size()))
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, noFrameText(to->integer + 1, a));
     const std::size_t frame = static_cast<std::size_t>(to->integer);
     if (contiguous->boolean) {
         for (std::size_t i = std::min(frame, a.current); i <= std::max(frame, a.current); ++i)

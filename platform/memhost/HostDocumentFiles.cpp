@@ -5,6 +5,7 @@
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ OSErr onOpen(MemHost& host, const HostDescriptor* d, HostDescriptor&)
             return noErr;
         }
     }
-    return kHostErrNoSuchElement;
+    return host.refuse(kHostErrNoSuchElement, "no file \"" + utf16ToUtf8(file->text) + "\" on pshost's disk");
 }
 
 OSErr onClose(MemHost& host, const HostDescriptor*, HostDescriptor&)

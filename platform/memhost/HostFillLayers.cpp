@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/HostShapes.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -315,7 +316,7 @@ OSErr setFillLayer(MemHost& host, const HostReference& reference, const HostDesc
     if (to->id == host.stringId(kIdShapeStyle))
         return setShapeStyle(host, *layer, *to->object);
     if (!fill)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " is not a fill layer");
     setLayerFill(host, *layer, mergedContent(*fill, *to));
     return noErr;
 }

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostHistory.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
@@ -146,8 +148,11 @@ OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     const HostDescriptor& l = *layout->object;
     const std::optional<std::int64_t> columns = trackCount(l, host, true);
     const std::optional<std::int64_t> rows = trackCount(l, host, false);
-    if (!columns || !rows)
-        return kHostErrBadParameter;
+    if (!columns || !rows) {
+        const std::string most = std::to_string(kMostLayoutTracks);
+        return host.refuse(kHostErrBadParameter,
+                           "a guide layout has at most " + most + " columns and " + most + " rows");
+    }
     if (guideFlagOf(*d, host.stringId(kIdReplace)))
         doc.guides.clear();
     const double width = doc.widthPoints * doc.resolution / 72.0;
@@ -178,13 +183,14 @@ OSErr guidesFromTarget(MemHost&, HostDocument& doc, const HostDescriptor*)
     return noErr;
 }
 
-OSErr deleteGuide(MemHost&, HostDocument& doc, const HostDescriptor* d)
+OSErr deleteGuide(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const HostValue* target = d ? d->find(kKeyNull) : nullptr;
+    if (!target || !target->reference || target->reference->elements.empty())
+        return host.refuse(kHostErrNoSuchElement, "no guide is named");
     std::size_t at = 0;
-    if (!target || !target->reference || target->reference->elements.empty() ||
-        !findGuide(doc, target->reference->elements.front(), at))
-        return kHostErrNoSuchElement;
+    if (!findGuide(doc, target->reference->elements.front(), at))
+        return host.refuse(kHostErrNoSuchElement, notFoundText(host, *target->reference, 0));
     doc.guides.erase(doc.guides.begin() + static_cast<std::ptrdiff_t>(at));
     return noErr;
 }

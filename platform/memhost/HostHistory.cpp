@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostHistoryNames.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -21,23 +23,48 @@ HostHistory HostHistory::startingWith(const std::u16string& name, bool madeByAnE
     return history;
 }
 
-void HostHistory::record(const std::u16string& name)
+void HostHistory::record(const std::u16string& name, std::shared_ptr<const HostDocument> document)
 {
-    const std::size_t keep = std::max(current + 1, snapshotCount());
+    const std::size_t snapshots = snapshotCount();
+    const std::size_t keep = std::max(current + 1, snapshots);
     if (states.size() > keep)
         states.erase(states.begin() + static_cast<std::ptrdiff_t>(keep), states.end());
-    states.push_back({nextId++, name, false});
+    states.push_back({nextId++, name, false, std::move(document)});
     current = states.size() - 1;
     brushSource = std::min(brushSource, current);
+    if (states.size() - snapshots > kKeptStates) {
+        // The oldest automatic state goes; a brush source on it moves to the
+        // state after it.
+        states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
+        --current;
+        if (brushSource > snapshots)
+            --brushSource;
+    }
+}
+
+std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc)
+{
+    std::optional<HostHistory> history = std::move(doc.history);
+    doc.history.reset();
+    auto kept = std::make_shared<const HostDocument>(doc);
+    doc.history = std::move(history);
+    return kept;
+}
+
+void restoreDocument(HostDocument& doc, const HostDocument& kept)
+{
+    HostDocument restored = kept;
+    restored.id = doc.id;
+    restored.name = doc.name;
+    restored.filePath = doc.filePath;
+    restored.dirty = true;
+    restored.history = std::move(doc.history);
+    restored.nextLayerId = std::max(doc.nextLayerId, kept.nextLayerId);
+    restored.nextGuideId = std::max(doc.nextGuideId, kept.nextGuideId);
+    doc = std::move(restored);
 }
 
 namespace {
-
-HostHistory* activeHistory(MemHost& host)
-{
-    HostDocument* doc = host.documents().active();
-    return doc && doc->history ? &*doc->history : nullptr;
-}
 
 // The position of the state element names in history (offsets counted from
 // the current state); false when it names none.
@@ -134,22 +161,41 @@ HostEventHandler onHistory(HistoryEvent event)
         if (!doc)
             return kHostErrNoDocument;
         if (!doc->history)
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, "the document has no history");
         return event(host, *doc, *doc->history, d);
     };
 }
 
-OSErr selectState(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+// Makes the state at current, with the document it holds.
+void moveTo(HostDocument& doc, HostHistory& history, std::size_t at)
+{
+    history.current = at;
+    // Held apart: restoring replaces the document the history is part of.
+    const std::shared_ptr<const HostDocument> kept = history.states[at].document;
+    if (kept)
+        restoreDocument(doc, *kept);
+}
+
+// Refuses a reference to a state the history does not have, saying which.
+OSErr noSuchState(MemHost& host, const HostDescriptor* d, DescriptorKeyID key = kKeyNull)
+{
+    const HostValue* v = d ? d->find(key) : nullptr;
+    if (!v || !v->reference || v->reference->elements.empty())
+        return host.refuse(kHostErrNoSuchElement, "no history state is named");
+    return host.refuse(kHostErrNoSuchElement, notFoundText(host, *v->reference, 0));
+}
+
+OSErr selectState(MemHost& host, HostDocument& doc, HostHistory& history, const HostDescriptor* d)
 {
     const ReferenceElement* e = firstTarget(d);
     std::size_t at = 0;
     if (!e || !findState(history, *e, at))
-        return kHostErrNoSuchElement;
-    history.current = at;
+        return noSuchState(host, d);
+    moveTo(doc, history, at);
     return noErr;
 }
 
-OSErr makeSnapshot(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+OSErr makeSnapshot(MemHost&, HostDocument& doc, HostHistory& history, const HostDescriptor* d)
 {
     if (history.states.empty())
         return kHostErrNoSuchElement;
@@ -159,7 +205,7 @@ OSErr makeSnapshot(MemHost&, HostDocument&, HostHistory& history, const HostDesc
     if (text.empty())
         text = utf8ToUtf16("Snapshot " + std::to_string(snapshots + 1));
     history.states.insert(history.states.begin() + static_cast<std::ptrdiff_t>(snapshots),
-                          {history.nextId++, text, true});
+                          {history.nextId++, text, true, keptDocument(doc)});
     ++history.current;
     if (history.brushSource >= snapshots)
         ++history.brushSource;
@@ -167,25 +213,25 @@ OSErr makeSnapshot(MemHost&, HostDocument&, HostHistory& history, const HostDesc
 }
 
 // The current state and every state after it go; a snapshot stays.
-OSErr deleteCurrentState(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor*)
+OSErr deleteCurrentState(MemHost& host, HostDocument& doc, HostHistory& history, const HostDescriptor*)
 {
     if (history.states.empty() || history.states[history.current].snapshot)
         return history.states.empty() ? kHostErrNoSuchElement : noErr;
     const std::size_t at = history.current;
     if (at == 0)
-        return kHostErrNoSuchElement; // the first state cannot go
+        return host.refuse(kHostErrNoSuchElement, "the first history state cannot be deleted");
     history.states.erase(history.states.begin() + static_cast<std::ptrdiff_t>(at), history.states.end());
-    history.current = at - 1;
-    history.brushSource = std::min(history.brushSource, history.current);
+    history.brushSource = std::min(history.brushSource, at - 1);
+    moveTo(doc, history, at - 1);
     return noErr;
 }
 
-OSErr setBrushSource(MemHost&, HostDocument&, HostHistory& history, const HostDescriptor* d)
+OSErr setBrushSource(MemHost& host, HostDocument&, HostHistory& history, const HostDescriptor* d)
 {
     const ReferenceElement* to = firstTarget(d, kKeyTo);
     std::size_t at = 0;
     if (!to || !findState(history, *to, at))
-        return kHostErrNoSuchElement;
+        return noSuchState(host, d, kKeyTo);
     history.brushSource = at;
     return noErr;
 }
@@ -222,6 +268,7 @@ OSErr documentFromState(MemHost& host, HostDocument& doc, HostHistory& history, 
     made.name = name;
     made.filePath.reset();
     made.history = HostHistory::startingWith(name, false);
+    made.history->states.front().document = keptDocument(made);
     host.documents().setActive(id);
     return noErr;
 }
@@ -253,18 +300,6 @@ bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
     return event == kEventMake && e->desiredClass == kClassDocument && usesHistoryState(d);
 }
 
-std::u16string eventName(MemHost& host, DescriptorEventID event)
-{
-    std::string text = host.textOfId(event);
-    if (text.empty()) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            text.push_back(static_cast<char>((event >> shift) & 0xff));
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-    }
-    return utf8ToUtf16(text);
-}
-
 } // namespace
 
 void registerHistory(MemHost& host)
@@ -290,15 +325,29 @@ void registerHistory(MemHost& host)
                                            return kHostEventPassedOn;
                                        return fromState(h, d, r);
                                    });
+    // States whose document the host has not seen yet hold the document as
+    // it is before the first event played on it.
+    host.observeEventsBefore([](MemHost& h, DescriptorEventID, const HostDescriptor*) {
+        HostDocument* doc = h.documents().active();
+        if (!doc || !doc->history || doc->history->awaitsItsEvent)
+            return;
+        std::shared_ptr<const HostDocument> kept;
+        for (HostHistoryState& state : doc->history->states)
+            if (!state.document)
+                state.document = kept ? kept : (kept = keptDocument(*doc));
+    });
     host.observeEvents([](MemHost& h, DescriptorEventID event, const HostDescriptor* d) {
         if (isHistoryEvent(event, d))
             return;
-        HostHistory* history = activeHistory(h);
-        if (!history)
+        HostDocument* doc = h.documents().active();
+        if (!doc || !doc->history)
             return;
-        if (history->awaitsItsEvent)
-            history->awaitsItsEvent = false;
-        else
-            history->record(eventName(h, event));
+        HostHistory& history = *doc->history;
+        if (history.awaitsItsEvent) {
+            history.awaitsItsEvent = false;
+            history.states[history.current].document = keptDocument(*doc);
+        } else {
+            history.record(historyStateName(h, event, d), keptDocument(*doc));
+        }
     });
 }

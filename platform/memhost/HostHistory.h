@@ -8,19 +8,32 @@
 // current state ('Ordn' 'Trgt', or the property 'CrnH' of the class). A
 // state answers 'Idnt', 'ItmI', 'Nm  ', 'Auto' (false for a snapshot),
 // 'HstB' (the history brush source), 'CrnH' (the current state) and 'Cnt '
-// (the length of the list). Every event the host plays and accepts, other
-// than the history's own, a Get, closing a document and choosing the active
-// one, adds a state to the active document named after the event after the
-// current one (the states after it go, as the panel drops them), except the
-// event that made the document, which is its first state; 'slct'
-// makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current state,
-// 'Dlt ' 'CrnH' deletes the current state and those after it, 'Cler' of the
-// history states keeps the snapshots and the current state, 'setd' 'HstB'
-// moves the brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a
-// copy of the document named after the state. Every document has a
-// history: one made by a command starts with the state "New" ("Open" for
-// one opened from a file, "Duplicate" for a duplicate), one a fixture
-// describes with the history the fixture gives, else with "Open".
+// (the length of the list).
+//
+// Every event the host plays and accepts, other than the history's own, a
+// Get, closing a document and choosing the active one, adds a state to the
+// active document after the current one (the states after it go, as the
+// panel drops them), named by its command in words (HostHistoryNames.h),
+// except the event that made the document, which is its first state. At
+// most kKeptStates automatic states are kept: the oldest goes when a command
+// would make one more; snapshots are not counted.
+//
+// Each state holds the document as it was after its command (a snapshot:
+// when it was taken), and making a state current puts that document back:
+// its layers, selection, channels, guides, slices, timeline, animation and
+// the rest, keeping the document's identity, name, file and the identifiers
+// it has given out. A state the host did not see made (one a fixture names)
+// holds the document as it was before the first event played on it.
+//
+// 'slct' makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current
+// document, 'Dlt ' 'CrnH' deletes the current state and those after it (the
+// state before becomes current), 'Cler' of the history states keeps the
+// snapshots, the current state and the document, 'setd' 'HstB' moves the
+// brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a copy of
+// the document named after the state. Every document has a history: one
+// made by a command starts with the state "New" ("Open" for one opened from
+// a file, "Duplicate" for a duplicate), one a fixture describes with the
+// history the fixture gives, else with "Open".
 //
 // Guides ('Gd  ' in the document, by index from 1 or by identifier) answer
 // 'Pstn' (pixels), 'Ornt', 'Idnt', 'ItmI' and 'Cnt '. 'Mk  ' 'Gd  ' adds one
@@ -30,20 +43,27 @@
 // "clearCanvasGuides", "clearSelectedArtboardGuides" remove all, those of
 // the canvas or those of artboards.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class MemHost;
+struct HostDocument;
 
 struct HostHistoryState
 {
     std::int32_t id = 0;
     std::u16string name;
     bool snapshot = false;
+    // The document of this state, without its history; none until known.
+    std::shared_ptr<const HostDocument> document;
 };
 
 struct HostHistory
 {
+    // As many automatic states as the image editor keeps by default.
+    static constexpr std::size_t kKeptStates = 50;
+
     std::vector<HostHistoryState> states; // snapshots first
     std::size_t current = 0;              // position in states
     std::size_t brushSource = 0;          // position in states
@@ -57,9 +77,17 @@ struct HostHistory
     static HostHistory startingWith(const std::u16string& name, bool madeByAnEvent);
 
     std::size_t snapshotCount() const;
-    // Adds an automatic state after the current one, which it becomes.
-    void record(const std::u16string& name);
+    // Adds an automatic state holding document after the current one, which
+    // it becomes; the states after the current one go, and the oldest
+    // automatic state when more than kKeptStates would be kept.
+    void record(const std::u16string& name, std::shared_ptr<const HostDocument> document = nullptr);
 };
+
+// A copy of doc as a history state holds it: without its history.
+std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc);
+// Puts the document a state holds back into doc, keeping doc's identity,
+// name, file, history and the identifiers it has given out.
+void restoreDocument(HostDocument& doc, const HostDocument& kept);
 
 struct HostGuide
 {

@@ -23,7 +23,7 @@ bool readNames(const Json& history, const char* member, bool snapshot, HostHisto
             error = std::string("history \"") + member + "\" holds something other than a name";
             return false;
         }
-        out.states.push_back({out.nextId++, utf8ToUtf16(name.GetString()), snapshot});
+        out.states.push_back({out.nextId++, utf8ToUtf16(name.GetString()), snapshot, nullptr});
     }
     return true;
 }

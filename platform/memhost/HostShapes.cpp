@@ -4,7 +4,9 @@
 
 #include "platform/memhost/HostApplication.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/photoshop/DescriptorCodes.h"
+#include "platform/photoshop/TextUnits.h"
 
 namespace {
 
@@ -289,7 +291,8 @@ OSErr onChangePathDetails(MemHost& host, const HostDescriptor* d, HostDescriptor
     const HostValue* list = layer ? layer->extra.find(listKey) : nullptr;
     if (!list || list->type != kTypeValueList || !list->list || list->list->items.empty() ||
         !list->list->items.front().object)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layer ? layerWords(*layer) + " is not a shape layer"
+                                                        : std::string("no layer is selected"));
     HostList entries = *list->list;
     HostDescriptor entry = *entries.items.front().object;
     if (d) {
@@ -409,8 +412,10 @@ OSErr newShapeEntry(MemHost& host, const HostValue& shape, HostValue& out)
         }
     } else if (shape.id == host.stringId(kIdCustomShape)) {
         const HostValue* name = s.find(kKeyName);
-        if (!name || !knownCustomShape(host, name->text))
-            return kHostErrNoSuchElement;
+        if (!name || !knownCustomShape(host, name->text)) {
+            const std::string named = name ? utf16ToUtf8(name->text) : std::string();
+            return host.refuse(kHostErrNoSuchElement, "no custom shape named \"" + named + "\"");
+        }
         entry.put(typeKey, HostValue::integer32(9));
         entry.put(kKeyName, *name);
         putUnitRect(host, s, entry);

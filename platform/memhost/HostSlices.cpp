@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr char kNoSliceSelected[] = "no slice is selected";
+
 // Pieces one "divide" may make of one slice at most.
 constexpr std::int64_t kMaxDividedPieces = 10000;
 
@@ -241,7 +243,7 @@ OSErr setSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         return kHostErrBadParameter;
     const std::vector<HostSlice*> selected = selectedSlices(doc.slices);
     if (selected.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     if (const HostDescriptor* rectangle = objectUnder(to, kKeyAt)) {
         // The rectangle is the current slice's: the first selected one.
         if (!readSliceRectangle(*rectangle, *selected.front()))
@@ -279,7 +281,7 @@ OSErr selectSliceAt(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     return noErr;
 }
 
-OSErr deleteSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
+OSErr deleteSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const ReferenceElement* target = elementOf(d, kKeyNull);
     std::vector<HostSlice>& slices = doc.slices.slices;
@@ -288,20 +290,20 @@ OSErr deleteSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
         return noErr;
     }
     if (selectedSlices(doc.slices).empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     slices.erase(std::remove_if(slices.begin(), slices.end(), [](const HostSlice& s) { return s.selected; }),
                  slices.end());
     return noErr;
 }
 
-OSErr moveSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
+OSErr moveSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const ReferenceElement* to = elementOf(d, kKeyTo);
     if (!to || to->form != kFormEnumerated)
         return kHostErrBadParameter;
     std::vector<HostSlice>& slices = doc.slices.slices;
     if (selectedSlices(doc.slices).empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     const auto isSelected = [](const HostSlice& s) { return s.selected; };
     if (to->enumValue == kEnumFront) {
         std::stable_partition(slices.begin(), slices.end(), [](const HostSlice& s) { return !s.selected; });
@@ -356,7 +358,7 @@ OSErr divideSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         return v && v->type == kTypeInteger ? v : nullptr;
     };
     if (selectedSlices(doc.slices).empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     std::vector<HostSlice> divided;
     HostSliceModel& model = doc.slices;
     for (const HostSlice& s : model.slices) {
@@ -370,7 +372,8 @@ OSErr divideSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
             return kHostErrBadParameter;
         if (static_cast<std::int64_t>(rows.size() - 1) * static_cast<std::int64_t>(columns.size() - 1) >
             kMaxDividedPieces)
-            return kHostErrBadParameter;
+            return host.refuse(kHostErrBadParameter, "a slice divides into at most " +
+                                                         std::to_string(kMaxDividedPieces) + " pieces");
         for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
             for (std::size_t c = 0; c + 1 < columns.size(); ++c) {
                 HostSlice piece = s;
@@ -444,7 +447,7 @@ bool alignment(DescriptorEnumID value, Span& span, int& weight)
     return false;
 }
 
-OSErr alignSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
+OSErr alignSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const HostValue* how = d ? d->find(kKeyUsing) : nullptr;
     Span span{};
@@ -453,7 +456,7 @@ OSErr alignSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
         return kHostErrBadParameter;
     const std::vector<HostSlice*> selected = selectedSlices(doc.slices);
     if (selected.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     // The edges and centres go to those of the selection's bounds.
     std::int64_t low = std::numeric_limits<std::int64_t>::max();
     std::int64_t high = std::numeric_limits<std::int64_t>::min();
@@ -467,14 +470,14 @@ OSErr alignSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
     return noErr;
 }
 
-OSErr distributeSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
+OSErr distributeSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
     const HostValue* how = d ? d->find(kKeyUsing) : nullptr;
     if (!how)
         return kHostErrBadParameter;
     std::vector<HostSlice*> selected = selectedSlices(doc.slices);
     if (selected.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     Span span{};
     int weight = 0;
     const bool spacing =
@@ -515,11 +518,11 @@ OSErr distributeSlices(MemHost&, HostDocument& doc, const HostDescriptor* d)
     return noErr;
 }
 
-OSErr combineSlices(MemHost&, HostDocument& doc, const HostDescriptor*)
+OSErr combineSlices(MemHost& host, HostDocument& doc, const HostDescriptor*)
 {
     const std::vector<HostSlice*> selected = selectedSlices(doc.slices);
     if (selected.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, kNoSliceSelected);
     HostSlice& into = *selected.front();
     for (const HostSlice* s : selected) {
         into.left = std::min(into.left, s->left);

@@ -6,6 +6,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -105,7 +106,9 @@ OSErr filteredLayerOf(MemHost& host, const HostReference& r, HostLayer*& layer, 
 {
     if (OSErr e = layerOf(host, r, 1, layer))
         return e;
-    return filtersOf(host, *layer, fx) ? noErr : kHostErrNoSuchElement;
+    return filtersOf(host, *layer, fx)
+               ? noErr
+               : host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no smart filters");
 }
 
 OSErr showFilters(MemHost& host, const HostReference& r, bool enabled)

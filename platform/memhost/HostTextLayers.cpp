@@ -9,6 +9,7 @@
 #include "platform/memhost/ElementResolver.h"
 #include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFillLayers.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/HostShapes.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -222,7 +223,9 @@ OSErr findTextLayer(MemHost& host, const HostReference& reference, std::size_t f
         return e;
     out.document = host.documents().byId(element.documentId);
     out.layer = out.document ? out.document->layerById(element.layerId) : nullptr;
-    return out.layer && isTextLayer(host, *out.layer) ? noErr : kHostErrNoSuchElement;
+    if (out.layer && !isTextLayer(host, *out.layer))
+        return host.refuse(kHostErrNoSuchElement, layerWords(*out.layer) + " is not a text layer");
+    return out.layer ? noErr : kHostErrNoSuchElement;
 }
 
 // --- The fixture -----------------------------------------------------------

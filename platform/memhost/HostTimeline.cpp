@@ -32,7 +32,8 @@ public:
             return kHostErrNoSuchElement;
         HostDocument* doc = nullptr;
         if (!activeTimeline(host, &doc))
-            return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
+            return doc ? host.refuse(kHostErrNoSuchElement, "the document has no timeline")
+                       : kHostErrNoDocument;
         out.elementClass = host.stringId(kIdTimeline);
         out.documentId = doc->id;
         return noErr;
@@ -119,7 +120,7 @@ OSErr stepFrame(MemHost& host, std::int64_t step)
 {
     HostTimeline* timeline = activeTimeline(host);
     if (!timeline)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document has no timeline");
     const std::int64_t last = timecodeFrames(host, timeline->duration, timeline->frameRate);
     const std::int64_t now = timecodeFrames(host, timeline->time, timeline->frameRate);
     timeline->time = timecodeOfFrames(host, std::clamp<std::int64_t>(now + step, 0, std::max<std::int64_t>(last, 0)),

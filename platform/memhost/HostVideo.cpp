@@ -63,7 +63,7 @@ OSErr exportComments(MemHost& host, const HostDescriptor* d)
 {
     const HostTimeline* timeline = timelineOfActive(host);
     if (!timeline)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document has no timeline");
     const HostValue* file = d ? d->find(fourCharCode("File")) : nullptr;
     const HostValue* format = d ? d->find(fourCharCode("Fmt ")) : nullptr;
     if (!file || file->type != kTypeAlias || file->text.empty() || !format || format->type != kTypeEnumerated)
@@ -87,7 +87,8 @@ OSErr switchTrack(MemHost& host, const HostDescriptor* d, bool enable)
     HostDocument* doc = host.documents().active();
     HostTimeline* timeline = timelineOfActive(host);
     if (!timeline || !doc->targetLayerId())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement,
+                           !timeline ? "the document has no timeline" : "no layer is selected");
     const std::pair<std::int32_t, std::string> track(doc->targetLayerId(), host.textOfId(e.enumValue));
     if (enable)
         timeline->animatedTracks.insert(track);
@@ -112,7 +113,7 @@ void registerVideoEvents(MemHost& host)
         HostTimeline* timeline = timelineOfActive(h);
         const HostValue* text = d ? d->find(h.stringId(kIdText)) : nullptr;
         if (!timeline)
-            return kHostErrNoSuchElement;
+            return h.refuse(kHostErrNoSuchElement, "the document has no timeline");
         if (!text || text->type != kTypeText)
             return kHostErrBadParameter;
         const std::int64_t frame = timecodeFrames(h, timeline->time, timeline->frameRate);

@@ -5,6 +5,7 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -158,6 +159,12 @@ OSErr mergeStyle(MemHost& host, const HostReference& r, const HostDescriptor& d)
     return noErr;
 }
 
+// `the layer "Title" has no effect 2 of that kind`.
+std::string noEffectText(const HostLayer& layer, const ReferenceElement& effect)
+{
+    return layerWords(layer) + " has no effect " + std::to_string(effect.index) + " of that kind";
+}
+
 // 'Shw ' / 'Hd  ' of (effect class by index, layer): the copy's 'enab'; the
 // list when the layer has one, else the single effect as copy 1.
 OSErr showEffect(MemHost& host, const HostReference& r, bool shown)
@@ -180,15 +187,15 @@ OSErr showEffect(MemHost& host, const HostReference& r, bool shown)
     if (list && list->type == kTypeValueList && list->list) {
         HostList copies = *list->list;
         if (effect.index < 1 || effect.index > copies.items.size())
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, noEffectText(*layer, effect));
         HostValue& copy = copies.items[effect.index - 1];
         if (!enabled(copy, copy))
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, noEffectText(*layer, effect));
         *list = HostValue::listValue(copies);
     } else {
         HostValue* single = style.find(effect.desiredClass);
         if (!single || effect.index != 1 || !enabled(*single, *single))
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, noEffectText(*layer, effect));
     }
     setStyle(*layer, style);
     return noErr;
@@ -256,7 +263,7 @@ OSErr selectedLayers(MemHost& host, std::vector<HostLayer*>& layers)
     for (std::int32_t id : doc->targetLayerIds)
         if (HostLayer* layer = doc->layerById(id))
             layers.push_back(layer);
-    return layers.empty() ? kHostErrNoSuchElement : noErr;
+    return layers.empty() ? host.refuse(kHostErrNoSuchElement, "no layer is selected") : noErr;
 }
 
 OSErr copyStyle(MemHost& host)
@@ -265,7 +272,7 @@ OSErr copyStyle(MemHost& host)
     if (OSErr e = styledLayer(host, HostReference(), 0, layer))
         return e;
     if (!layer->extra.find(kKeyLayerEffects))
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no layer style");
     host.application().copiedLayerStyle = styleOf(*layer);
     return noErr;
 }
@@ -273,7 +280,7 @@ OSErr copyStyle(MemHost& host)
 OSErr pasteStyle(MemHost& host)
 {
     if (!host.application().copiedLayerStyle)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "no layer style was copied");
     std::vector<HostLayer*> layers;
     if (OSErr e = selectedLayers(host, layers))
         return e;
@@ -327,7 +334,7 @@ OSErr makeLayersFromStyle(MemHost& host, const HostReference& from)
     HostDocument* doc = host.documents().active();
     const auto effects = effectsOf(host, styleOf(*layer));
     if (!doc || effects.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no layer effects");
     std::int32_t position = doc->positionOf(layer->id) + 1;
     const std::int32_t parent = layer->parentId;
     const std::u16string name = layer->name;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
 
 namespace {
@@ -23,7 +24,7 @@ OSErr currentLayer(MemHost& host, HostLayer*& layer)
     if (!doc)
         return kHostErrNoDocument;
     layer = doc->layerById(doc->targetLayerId());
-    return layer ? noErr : kHostErrNoSuchElement;
+    return layer ? noErr : host.refuse(kHostErrNoSuchElement, "no layer is selected");
 }
 
 bool isPoint(const HostValue* v, DescriptorUnitID unit)
@@ -100,8 +101,10 @@ OSErr makeVectorMask(MemHost& host, const HostDescriptor*)
         return e;
     const DescriptorKeyID has = host.stringId(kIdHasVectorMask);
     const HostValue* existing = layer->extra.find(has);
-    if (layer->background || (existing && existing->boolean))
-        return kHostErrBadParameter;
+    if (layer->background)
+        return host.refuse(kHostErrBadParameter, "the Background layer cannot have a vector mask");
+    if (existing && existing->boolean)
+        return host.refuse(kHostErrBadParameter, layerWords(*layer) + " has a vector mask already");
     layer->extra.put(has, HostValue::boolValue(true));
     layer->extra.put(host.stringId(kIdVectorMaskEnabled), HostValue::boolValue(true));
     layer->extra.put(host.stringId(kIdVectorMaskLinked), HostValue::boolValue(true));
@@ -115,7 +118,7 @@ OSErr deleteVectorMask(MemHost& host)
         return e;
     const HostValue* existing = layer->extra.find(host.stringId(kIdHasVectorMask));
     if (!existing || !existing->boolean)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " has no vector mask");
     layer->extra.put(host.stringId(kIdHasVectorMask), HostValue::boolValue(false));
     layer->extra.erase(host.stringId(kIdVectorMaskEnabled));
     layer->extra.erase(host.stringId(kIdVectorMaskLinked));

@@ -6,6 +6,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -188,10 +189,10 @@ OSErr makeGroup(MemHost& host, const HostDescriptor* d, bool artboard, HostDescr
         if (OSErr e = layersOf(host, *from, source, ids))
             return e;
         if (source != doc)
-            return kHostErrBadParameter;
+            return host.refuse(kHostErrBadParameter, "a group takes only layers of its own document");
         const std::vector<std::int32_t> roots = movableRoots(*doc, ids);
         if (roots.empty())
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, "no layer that can go into a group is selected");
         const std::int32_t top = roots.back();
         start.parentId = doc->layerById(top)->parentId;
         const std::size_t above = static_cast<std::size_t>(doc->positionOf(top)) + 1;
@@ -225,8 +226,10 @@ OSErr makeBackground(MemHost& host, const HostDescriptor* d)
     if (OSErr e = layersOf(host, *from, doc, ids))
         return e;
     HostLayer* layer = doc->layerById(ids.front());
-    if (doc->hasBackground() || layer->section != LayerSection::Content)
-        return kHostErrBadParameter;
+    if (doc->hasBackground())
+        return host.refuse(kHostErrBadParameter, "the document has a Background layer already");
+    if (layer->section != LayerSection::Content)
+        return host.refuse(kHostErrBadParameter, "a group cannot become the Background layer");
     HostLayer background = *layer;
     doc->layers.erase(doc->layers.begin() + doc->positionOf(background.id));
     background.background = true;
@@ -241,8 +244,9 @@ OSErr makeBackground(MemHost& host, const HostDescriptor* d)
 
 // Puts copies of the layers' blocks into doc: above each original within its
 // document, at the top of another, or at the top inside the artboard named.
-OSErr placeCopies(HostDocument& source, const std::vector<std::int32_t>& ids, HostDocument& doc,
-                  const std::u16string& name, const std::u16string* artboardName, HostDescriptor& result)
+OSErr placeCopies(MemHost& host, HostDocument& source, const std::vector<std::int32_t>& ids,
+                  HostDocument& doc, const std::u16string& name, const std::u16string* artboardName,
+                  HostDescriptor& result)
 {
     std::int32_t artboard = 0;
     if (artboardName) {
@@ -250,7 +254,8 @@ OSErr placeCopies(HostDocument& source, const std::vector<std::int32_t>& ids, Ho
             if (l.section == LayerSection::GroupStart && l.name == *artboardName)
                 artboard = l.id;
         if (!artboard)
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement,
+                               "no artboard named \"" + utf16ToUtf8(*artboardName) + "\"");
     }
     std::vector<std::int32_t> copies;
     for (std::int32_t id : ids) {
@@ -293,7 +298,8 @@ OSErr makeDocumentFromLayers(MemHost& host, const HostDescriptor* d, HostDescrip
     source = host.documents().byId(sourceId);
     const std::u16string* layerName = textOf(d, kKeyLayerName);
     HostDescriptor ignored;
-    if (OSErr e = placeCopies(*source, ids, doc, layerName ? *layerName : std::u16string(), nullptr, ignored))
+    if (OSErr e =
+            placeCopies(host, *source, ids, doc, layerName ? *layerName : std::u16string(), nullptr, ignored))
         return e;
     if (!layerName)
         doc.layers.back().name = source->layerById(ids.back())->name;
@@ -320,7 +326,7 @@ OSErr onDuplicate(MemHost& host, const HostDescriptor* d, HostDescriptor& result
         doc = host.documents().byId(element.documentId);
     }
     const std::u16string* name = textOf(d, kKeyName);
-    return placeCopies(*source, ids, *doc, name ? *name : std::u16string(),
+    return placeCopies(host, *source, ids, *doc, name ? *name : std::u16string(),
                        textOf(d, host.stringId(kIdArtboard)), result);
 }
 
@@ -370,7 +376,7 @@ OSErr onUngroup(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const std::int32_t group = current->section == LayerSection::GroupStart ? current->id : current->parentId;
     const HostLayer* start = doc->layerById(group);
     if (!start || start->section != LayerSection::GroupStart)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*current) + " is not in a group");
     const std::int32_t parent = start->parentId;
     const Block b = blockOf(*doc, group);
     const std::int32_t endId = doc->layers[b.first].id;
@@ -400,7 +406,7 @@ OSErr onEditArtboard(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     HostLayer* layer = doc->layerById(ids.back());
     const HostDescriptor* stored = objectOf(&layer->extra, artboardKey);
     if (!stored)
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, layerWords(*layer) + " is not an artboard");
     HostDescriptor artboard = *stored;
     for (const auto& item : edit->items)
         artboard.put(item.first, item.second);
@@ -448,8 +454,10 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return kHostErrNoDocument;
     const std::int32_t current = doc->targetLayerId();
     const HostLayer* layer = doc->layerById(current);
-    if (!layer || layer->background)
-        return kHostErrNoSuchElement;
+    if (!layer)
+        return host.refuse(kHostErrNoSuchElement, "no layer is selected");
+    if (layer->background)
+        return host.refuse(kHostErrNoSuchElement, "the Background layer cannot move");
     std::vector<HostLayer> block = takeBlocks(*doc, {current});
     const std::int32_t lowest = doc->hasBackground() ? 1 : 0;
     // The index as the node gave it (a negative number arrives as a large
@@ -495,17 +503,21 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         return kHostErrNoDocument;
     std::vector<std::int32_t> ids = doc->targetLayerIds;
     if (ids.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "no layer is selected");
     for (std::int32_t id : ids)
         if (!isPlainLayer(*doc->layerById(id)))
-            return kHostErrBadParameter;
+            return host.refuse(kHostErrBadParameter, "groups are not merged");
     if (ids.size() == 1) {
         const std::int32_t position = doc->positionOf(ids.front());
         if (position == 0)
-            return kHostErrBadParameter;
+            return host.refuse(kHostErrBadParameter, "no layer below " +
+                                                         layerWords(*doc->layerById(ids.front())) +
+                                                         " to merge it into");
         const HostLayer& below = doc->layers[static_cast<std::size_t>(position - 1)];
         if (!isPlainLayer(below) || below.parentId != doc->layerById(ids.front())->parentId)
-            return kHostErrBadParameter;
+            return host.refuse(kHostErrBadParameter, "no layer below " +
+                                                         layerWords(*doc->layerById(ids.front())) +
+                                                         " in its group to merge it into");
         return mergeLayersInto(*doc, below.id, {ids.front()});
     }
     return mergeLayersInto(*doc, ids.back(), ids);
@@ -527,7 +539,7 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
             shown.push_back(l.id);
     }
     if (shown.empty())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "no layer is visible");
     return mergeLayersInto(*doc, shown.front(), shown);
 }
 } // namespace
@@ -561,7 +573,7 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
     if (!doc)
         return kHostErrNoDocument;
     if (!doc->hasBackground())
-        return kHostErrNoSuchElement;
+        return host.refuse(kHostErrNoSuchElement, "the document has no Background layer");
     HostLayer& layer = doc->layers.front();
     layer.background = false;
     layer.name = u"Layer 0";

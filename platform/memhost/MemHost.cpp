@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 #include "platform/memhost/DocumentCommands.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostFailureText.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostTimeline.h"
@@ -155,6 +157,12 @@ void MemHost::observeEvents(HostEventObserver observer)
     m_observers.push_back(std::move(observer));
 }
 
+void MemHost::observeEventsBefore(HostEventObserver observer)
+{
+    auto guard = lock();
+    m_observersBefore.push_back(std::move(observer));
+}
+
 void MemHost::registerBuiltIns()
 {
     registerDocumentResolvers(*this);
@@ -190,11 +198,18 @@ OSErr MemHost::resolveElements(const HostReference& reference, std::size_t first
     for (std::size_t i = reference.elements.size(); i-- > first;) {
         const ReferenceElement& element = reference.elements[i];
         const auto it = m_resolvers.find(element.desiredClass);
-        if (it == m_resolvers.end())
+        if (it == m_resolvers.end()) {
+            m_refusalText = notFoundText(*this, reference, i);
             return kHostErrNoSuchElement;
+        }
         ResolvedElement found;
-        if (OSErr e = it->second->resolve(*this, element, haveContainer ? &container : nullptr, found))
+        m_refusalText.clear();
+        if (OSErr e = it->second->resolve(*this, element, haveContainer ? &container : nullptr, found)) {
+            // A resolver that said nothing of its own is told in general words.
+            if (m_refusalText.empty() && e != kHostErrNoDocument)
+                m_refusalText = notFoundText(*this, reference, i);
             return e;
+        }
         container = found;
         haveContainer = true;
     }
@@ -383,7 +398,27 @@ OSErr MemHost::enter(HostCall call, DescriptorEventID event, const std::string& 
     return noErr;
 }
 
+OSErr MemHost::refuse(OSErr error, std::string text)
+{
+    auto guard = lock();
+    m_refusalText = std::move(text);
+    return error;
+}
+
 OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result)
+{
+    // A play inside another's handler has a reason of its own; the outer
+    // play's is kept for it.
+    std::string outer = std::exchange(m_refusalText, std::string());
+    const OSErr e = executeHandlers(event, descriptor, result);
+    if (e != noErr && !m_refusalText.empty() && !result.find(kKeyMessage))
+        setFailureText(result, m_refusalText);
+    m_refusalText = std::move(outer);
+    return e;
+}
+
+OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor,
+                               HostDescriptor& result)
 {
     if (OSErr e = enter(HostCall::EventExecution, event))
         return e;
@@ -391,6 +426,8 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     // whether the host models the command or only records it.
     if (!m_documents.active() && needsOpenDocument(*this, event, descriptor))
         return kHostErrNoDocument;
+    for (const HostEventObserver& observer : m_observersBefore)
+        observer(*this, event, descriptor);
     OSErr e = kHostEventPassedOn;
     if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
         target && target->reference && !target->reference->elements.empty()) {

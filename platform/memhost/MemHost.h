@@ -124,6 +124,15 @@ public:
     // frame beside 'Dplc' of a layer).
     void registerClassEventHandler(DescriptorEventID event, DescriptorClassID elementClass, HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
+    // Told of every play the host is about to execute, before its handler
+    // (and whether or not it is then accepted).
+    void observeEventsBefore(HostEventObserver observer);
+
+    // Refuses the play being executed with error, saying why in the words a
+    // user reads after the error's meaning (`no layer named "Title"`): the
+    // text goes back under 'Msge' with the play's result, unless the handler
+    // set its own. The last text given before the play ends is the one told.
+    OSErr refuse(OSErr error, std::string text);
 
     // Answers a reference as the action-control get does.
     OSErr get(const HostReference& reference, HostDescriptor& result);
@@ -205,6 +214,7 @@ private:
     OSErr enter(HostCall call, DescriptorEventID event = 0, const std::string& stringId = {},
                 bool* withoutResult = nullptr);
     OSErr execute(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
+    OSErr executeHandlers(DescriptorEventID event, const HostDescriptor* descriptor, HostDescriptor& result);
     void complete(Pending pending);
     void threadLoop();
     void registerBuiltIns();
@@ -219,6 +229,7 @@ private:
     std::map<DescriptorEventID, HostEventHandler> m_handlers;
     std::map<std::pair<DescriptorEventID, DescriptorClassID>, HostEventHandler> m_classHandlers;
     std::vector<HostEventObserver> m_observers;
+    std::vector<HostEventObserver> m_observersBefore;
 
     std::deque<PlayRecord> m_plays;
     std::size_t m_playsForgotten = 0; // the number of the first kept play
@@ -238,6 +249,9 @@ private:
     std::vector<AcquireFault> m_acquireFaults;
     bool m_zeroStringLengths = false;
     PIDialogPlayOptions m_playingOptions = 0;
+    // Why the play being executed was refused (refuse()); empty while no
+    // one said.
+    std::string m_refusalText;
 
     // Handles the suites gave out; a handle is valid while it is in its set.
     std::set<HostDescriptor*> m_liveDescriptors;

@@ -60,8 +60,18 @@ struct MemHost::Access::Control : MemHost::Access
         if (!result)
             return kHostErrBadParameter;
         HostDescriptor answer;
-        if (OSErr e = h->get(*p, answer))
+        const OSErr e = h->get(*p, answer);
+        // A refused get says why as a play does: 'Msge' alone in its result.
+        // What its resolvers said is not kept for a later play.
+        const std::string why = std::exchange(h->m_refusalText, std::string());
+        if (e) {
+            if (!why.empty()) {
+                HostDescriptor reason;
+                setFailureText(reason, why);
+                *result = newDesc(*h, std::move(reason));
+            }
             return e;
+        }
         *result = newDesc(*h, std::move(answer));
         return noErr;
     }

@@ -8,6 +8,7 @@
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostTextLayers.h"
 #include "platform/memhost/HostLayerKinds.h"
+#include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
 #include "platform/photoshop/TextUnits.h"
 
@@ -27,8 +28,10 @@ OSErr currentSmartObject(MemHost& host, HostLayer*& layer)
         return kHostErrNoDocument;
     layer = doc->layerById(doc->targetLayerId());
     if (!layer)
-        return kHostErrNoSuchElement;
-    return isSmartObject(host, *layer) ? noErr : kHostErrBadParameter;
+        return host.refuse(kHostErrNoSuchElement, "no layer is selected");
+    return isSmartObject(host, *layer)
+               ? noErr
+               : host.refuse(kHostErrBadParameter, layerWords(*layer) + " is not a smart object");
 }
 
 // The path of the alias under key; an empty path (a null alias) fails.

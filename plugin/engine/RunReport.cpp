@@ -81,9 +81,10 @@ std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std
     return line;
 }
 
-std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result)
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result,
+                            const std::string& reason)
 {
-    return nodeLabel + " did not run: " + failedNodeLine(queryLabel, result);
+    return nodeLabel + " did not run: " + failedNodeLine(queryLabel, result, reason);
 }
 
 std::string moreFailedNodesLine(unsigned long long failed)

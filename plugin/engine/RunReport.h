@@ -20,8 +20,10 @@ std::string failedNodeLine(const std::string& nodeLabel, OSErr result, const std
 
 // The line of a node that did not run because a query it needed a value
 // from failed: "\"Delete Layer By ID\" (node 4) did not run: \"Get Layer ID By
-// Name\" (node 3) failed: error -30001 (not available)."
-std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result);
+// Name\" (node 3) failed: error -30001 (not available)."; with the host's
+// reason for the query's refusal after the code, as failedNodeLine gives it.
+std::string refusedNodeLine(const std::string& nodeLabel, const std::string& queryLabel, OSErr result,
+                            const std::string& reason = {});
 
 // How many failing nodes a run names; the others are counted.
 constexpr unsigned kNamedFailedNodes = 20;

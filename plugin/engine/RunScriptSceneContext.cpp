@@ -376,7 +376,8 @@ bool RunScriptSceneContext::continuesAfter(BaseNodeDataModel& node, OSErr result
         const std::string reason = node.takeFailureReason();
         if (failed <= kNamedFailedNodes)
             queueReport(node.refusedBy().empty() ? failedNodeLine(nodeLabel(node), result, reason)
-                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result),
+                                                 : refusedNodeLine(nodeLabel(node), node.refusedBy(), result,
+                                                                   node.refusedReason()),
                         RunEditorLink::Report::FailedNode);
     }
     if (!m_linkState)

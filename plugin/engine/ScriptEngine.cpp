@@ -233,9 +233,11 @@ std::int32_t ScriptEngine::runScript(const std::u16string& path, const std::stri
                           "Failed to execute script: " + toUtf8(path));
             return kRunFailed;
         }
-        if (!finishedSent && answeredStarted) {
+        if (!finishedSent) {
+            // Nothing ran: no success, whoever asked for the run.
             endWithoutRun(answeredStarted, context->scriptNumber, path, context->actionName,
                           "The Start node of \"" + toUtf8(path) + "\" leads to no node: nothing was run.");
+            return context->isStopped() ? kRunStopped : kRunFailed;
         }
         if (context->lastRunFailed())
             return kRunFailed;

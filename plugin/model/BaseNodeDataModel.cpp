@@ -405,7 +405,8 @@ bool BaseNodeDataModel::execute(int inPort, bool)
 void BaseNodeDataModel::passOnRefusal() const
 {
     if (m_refusedError != noErr)
-        throw ValueRefused(nodeLabel(*this), m_refusedError);
+        throw ValueRefused(nodeLabel(*this), m_refusedError,
+                           m_seldomUsed ? m_seldomUsed->failureReason : std::string());
 }
 
 std::string BaseNodeDataModel::takeFailureReason()
@@ -418,6 +419,13 @@ std::string BaseNodeDataModel::takeFailureReason()
 void BaseNodeDataModel::noteRefusal(const ValueRefused& refused)
 {
     seldomUsed().refusedBy = refused.source();
+    seldomUsed().refusedReason = refused.reason();
+}
+
+const std::string& BaseNodeDataModel::refusedReason() const
+{
+    static const std::string none;
+    return m_seldomUsed ? m_seldomUsed->refusedReason : none;
 }
 
 const std::string& BaseNodeDataModel::refusedBy() const
@@ -428,8 +436,10 @@ const std::string& BaseNodeDataModel::refusedBy() const
 
 void BaseNodeDataModel::clearRefusal()
 {
-    if (m_seldomUsed)
+    if (m_seldomUsed) {
         m_seldomUsed->refusedBy.clear();
+        m_seldomUsed->refusedReason.clear();
+    }
 }
 
 void BaseNodeDataModel::nodeExecuted(OSErr result)

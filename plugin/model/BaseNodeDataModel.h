@@ -178,6 +178,8 @@ public:
     // also ends its chain.
     void noteRefusal(const ValueRefused& refused);
     const std::string& refusedBy() const;
+    // What the host said of that query's refusal; empty when nothing.
+    const std::string& refusedReason() const;
     void clearRefusal();
 
     // ---- forms ----
@@ -235,6 +237,9 @@ public:
     {
         m_outputWithheld = true;
         m_refusedError = error;
+        // The reason of this refusal, if any, is told next.
+        if (m_seldomUsed)
+            m_seldomUsed->failureReason.clear();
     }
     void recomputeOnEveryRead() override { raiseLifetime(m_readLifetime, RecomputeAlways); }
     void reportExecuted(OSErr result) override { nodeExecuted(result); }
@@ -293,6 +298,7 @@ private:
         PortLink checkedValueLink;
         std::string failureReason;
         std::string refusedBy;
+        std::string refusedReason;
     };
     SeldomUsed& seldomUsed();
     // The item text kept for an input; null when none.

@@ -671,7 +671,8 @@ TEST_F(EndToEndTest, AFailingCommandIsToldAndTheRestOfTheRunStillPlays)
     play(action);
     ASSERT_FALSE(editor->waitFor("form-closed").isEmpty()) << editor->lines().join('\n').toStdString();
     EXPECT_EQ(editor->lines().filter(QRegularExpression("^line ")),
-              QStringList{"line \"Set Layer Opacity By Name\" (node 3) failed: error -30001 (not available)."})
+              QStringList{"line \"Set Layer Opacity By Name\" (node 3) failed: error -30001 (not "
+                          "available): no layer named \"Nobody\"."})
         << editor->lines().join('\n').toStdString();
     EXPECT_EQ(editor->lines().filter("box "),
               QStringList{"box Action execution finished, but some nodes failed: the Output Window names them."});

@@ -150,7 +150,7 @@ const std::vector<RefusalCase>& refusalCases()
          {"Mk  "},
          {"Start 0", "Delete Layer By ID -30001 refused by \"Get Layer ID By Name\" (node 4)", "New Layer 0"},
          {"\"Delete Layer By ID\" (node 2) did not run: \"Get Layer ID By Name\" (node 4) failed: error -30001 "
-          "(not available)."}},
+          "(not available): no layer named \"Missing\"."}},
         {"a layer index into Set Layer Opacity By Index",
          {{"SetLayerOpacityByIndex", {{"opacity", 40.0}}}, {kNewLayer, {}}},
          {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
@@ -158,7 +158,7 @@ const std::vector<RefusalCase>& refusalCases()
          {"Start 0", "Set Layer Opacity By Index -30001 refused by \"Get Layer Index By Name\" (node 4)",
           "New Layer 0"},
          {"\"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
-          "error -30001 (not available)."}},
+          "error -30001 (not available): no layer named \"Missing\"."}},
         {"a layer name into Set Layer Opacity By Name",
          {{"SetLayerOpacityByName", {{"opacity", 40.0}}}, {kNewLayer, {}}},
          {{"GetLayerNameByID", {{"id", 99}}, "name", 0, "name"}},
@@ -166,14 +166,14 @@ const std::vector<RefusalCase>& refusalCases()
          {"Start 0", "Set Layer Opacity By Name -30001 refused by \"Get Layer Name By ID\" (node 4)",
           "New Layer 0"},
          {"\"Set Layer Opacity By Name\" (node 2) did not run: \"Get Layer Name By ID\" (node 4) failed: error "
-          "-30001 (not available)."}},
+          "-30001 (not available): no layer with ID 99."}},
         {"an opacity into Set Layer Opacity By Name",
          {{"SetLayerOpacityByName", {{"name", QStringLiteral("A")}}}},
          {{"GetLayerOpacityByName", {{"name", QStringLiteral("Missing")}}, "opacity", 0, "opacity"}},
          {},
          {"Start 0", "Set Layer Opacity By Name -30001 refused by \"Get Layer Opacity By Name\" (node 3)"},
          {"\"Set Layer Opacity By Name\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 3) failed: "
-          "error -30001 (not available)."}},
+          "error -30001 (not available): no layer named \"Missing\"."}},
         {"a layer index through Clamp Integer",
          {{"SetLayerOpacityByIndex", {{"opacity", 40.0}}}},
          {{"ClampInteger", {}, "result", 0, "index"},
@@ -181,7 +181,7 @@ const std::vector<RefusalCase>& refusalCases()
          {},
          {"Start 0", "Set Layer Opacity By Index -30001 refused by \"Get Layer Index By Name\" (node 4)"},
          {"\"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
-          "error -30001 (not available)."}},
+          "error -30001 (not available): no layer named \"Missing\"."}},
         {"an opacity through Compare Decimals into a Branch",
          {{"Branch", {}}, {kNewLayer, {}}},
          {{"CompareDecimals", {{"b", 50.0}}, "result", 0, "condition"},
@@ -189,21 +189,21 @@ const std::vector<RefusalCase>& refusalCases()
          {},
          {"Start 0", "Branch -30001 refused by \"Get Layer Opacity By Name\" (node 5)"},
          {"\"Branch\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 5) failed: error -30001 (not "
-          "available)."}},
+          "available): no layer named \"Missing\"."}},
         {"a switch's index",
          {{"IntegerSwitch", {}}, {kNewLayer, {}}},
          {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "index"}},
          {},
          {"Start 0", "Switch by Integer -30001 refused by \"Get Layer Index By Name\" (node 4)"},
          {"\"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 "
-          "(not available)."}},
+          "(not available): no layer named \"Missing\"."}},
         {"a loop's last index",
          {{"ForLoop", {{"first_index", 1}}}, {kNewLayer, {}}},
          {{"GetLayerIndexByName", {{"name", QStringLiteral("Missing")}}, "index", 0, "last_index"}},
          {},
          {"Start 0", "For Loop -30001 refused by \"Get Layer Index By Name\" (node 4)"},
          {"\"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
-          "available)."}},
+          "available): no layer named \"Missing\"."}},
         {"queries that succeed",
          {{"DeleteLayerByID", {}}, {"Branch", {}}, {"IntegerSwitch", {}}, {kNewLayer, {}}},
          {{"GetLayerIDByName", {{"name", QStringLiteral("A")}}, "id", 0, "id"},

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/core/NodeRows.h"
+#include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/history/HistoryNodeTypes.h"
+#include "catalogue/layers/LayersNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -384,27 +386,61 @@ TEST(HistoryCommands, ADocumentMadeByCreateDocumentHasAHistoryTheCommandsWorkOn)
         expectStates(1, 0, "New");
         run("NewGuide");
         run("NewGuide");
-        expectStates(3, 0, "Mk");
+        expectStates(3, 0, "New Guide");
         run("NewSnapshot", {{"name", S("Kept")}});
-        expectStates(4, 1, "Mk");
+        expectStates(4, 1, "New Guide");
         run("Undo", {{"count", I(2)}});
         expectStates(4, 1, "New");
         run("Redo");
-        expectStates(4, 1, "Mk");
+        expectStates(4, 1, "New Guide");
         expectQueryNodeCases(types, {{"GetHistoryStateIndexByName", {{"name", S("Kept")}}, {{"index", I(1)}}}});
         run("SelectHistoryStateByName", {{"name", S("New")}});
         expectStates(4, 1, "New");
         // A command after an undone state drops the states after it.
         run("NewGuide");
-        expectStates(3, 1, "Mk");
+        expectStates(3, 1, "New Guide");
         run("ClearHistory");
-        expectStates(2, 1, "Mk");
+        expectStates(2, 1, "New Guide");
         run("NewDocumentFromCurrentState");
-        expectStates(1, 0, "Mk");
+        expectStates(1, 0, "New Guide");
         EXPECT_EQ(session.host().documents().documents().size(), 2u);
         // Closing it adds no state to the document that is active again.
         run("CloseDocument");
-        expectStates(2, 1, "Mk");
+        expectStates(2, 1, "New Guide");
+    }
+}
+
+// A transparent document, New Layer "L1", a snapshot, two more layers, Undo
+// and the snapshot by name, read after each step by Get Layers Count and Get
+// Layer Name By Index -1 (the current layer), in both programs: each step
+// back puts the document of its state back.
+TEST(HistoryCommands, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
+{
+    std::vector<NodeDescription> types = historyNodeTypes();
+    for (std::vector<NodeDescription> more : {newLayerNodeTypes(), getterNodeTypes()})
+        for (NodeDescription& type : more)
+            types.push_back(std::move(type));
+    for (const bool plugin : {false, true}) {
+        SCOPED_TRACE(plugin ? "plug-in" : "editor");
+        AsynchronousHost session;
+        const auto step = [&](const char* identifier, std::vector<std::pair<std::string, NodeValue>> inputs,
+                              std::int32_t count, const char* current) {
+            SCOPED_TRACE(identifier);
+            EXPECT_EQ(runCommandWithInputs(takeDescribed(types, identifier), inputs, {}, plugin),
+                      std::vector<OSErr>{noErr});
+            expectQueryNodeCases(types,
+                                 {{"GetLayersCount", {}, {{"count", I(count)}}},
+                                  {"GetLayerNameByIndex", {{"index", I(-1)}}, {{"name", S(current)}}}});
+        };
+        step("CreateDocument", {{"name", S("Made")}, {"back_contents", I(3)}}, 1, "Layer 1");
+        step("NewLayer", {{"name", S("L1")}}, 2, "L1");
+        step("NewSnapshot", {{"name", S("Snap 1")}}, 2, "L1");
+        step("NewLayer", {{"name", S("L2")}}, 3, "L2");
+        step("NewLayer", {{"name", S("L3")}}, 4, "L3");
+        step("Undo", {}, 3, "L2");
+        step("SelectHistoryStateByName", {{"name", S("Snap 1")}}, 2, "L1");
+        // The first state of that name: the one after "L1" was made.
+        step("SelectHistoryStateByName", {{"name", S("New Layer")}}, 2, "L1");
     }
 }
 

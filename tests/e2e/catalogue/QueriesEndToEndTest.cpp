@@ -50,7 +50,7 @@ const QVector<QueryRow>& rows()
          {"'Nm  ' TEXT \"After\""},
          {"'Dlt '"},
          {"line \"Delete Layer By ID\" (node 2) did not run: \"Get Layer ID By Name\" (node 4) failed: error "
-          "-30001 (not available)."},
+          "-30001 (not available): no layer named \"Missing\"."},
          kFailedBox},
         {"a missing layer's index into Set Layer Opacity By Index",
          kLayers,
@@ -59,7 +59,7 @@ const QVector<QueryRow>& rows()
          {"'Nm  ' TEXT \"After\""},
          {"'setd'"},
          {"line \"Set Layer Opacity By Index\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: "
-          "error -30001 (not available)."},
+          "error -30001 (not available): no layer named \"Missing\"."},
          kFailedBox},
         {"a missing layer's opacity through Compare Decimals into a Branch",
          kLayers,
@@ -69,7 +69,7 @@ const QVector<QueryRow>& rows()
          {},
          {"'Mk  '"},
          {"line \"Branch\" (node 2) did not run: \"Get Layer Opacity By Name\" (node 5) failed: error -30001 (not "
-          "available)."},
+          "available): no layer named \"Missing\"."},
          kFailedBox},
         {"a missing layer's index as a loop's last index",
          kLayers,
@@ -78,7 +78,7 @@ const QVector<QueryRow>& rows()
          {},
          {"'Mk  '"},
          {"line \"For Loop\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error -30001 (not "
-          "available)."},
+          "available): no layer named \"Missing\"."},
          kFailedBox},
         {"a missing layer's index into a switch",
          kLayers,
@@ -87,7 +87,7 @@ const QVector<QueryRow>& rows()
          {},
          {"'Mk  '"},
          {"line \"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error "
-          "-30001 (not available)."},
+          "-30001 (not available): no layer named \"Missing\"."},
          kFailedBox},
         {"a found layer's ID into Delete Layer By ID",
          kLayers,

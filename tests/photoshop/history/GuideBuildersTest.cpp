@@ -153,7 +153,7 @@ TEST_F(GuideBuilders, TheCommandsChangeTheHostsGuides)
     EXPECT_EQ(count(), 3);
     const HostDocument& doc = *host->documents().active();
     ASSERT_EQ(doc.history->states.size(), 2u);
-    EXPECT_EQ(doc.history->states.back().name, u"Mk");
+    EXPECT_EQ(doc.history->states.back().name, u"New Guide");
     EXPECT_EQ(doc.history->current, 1u);
 
     ASSERT_EQ(PsDeleteGuide(true, 1, &node), noErr);

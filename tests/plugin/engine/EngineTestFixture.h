@@ -48,9 +48,10 @@ protected:
         playAsynchronously = false;
     }
 
-    void run(const std::string& path, const std::string& parameters = {}, bool answeredStarted = true)
+    // What the run answers "Do It" with.
+    std::int32_t run(const std::string& path, const std::string& parameters = {}, bool answeredStarted = true)
     {
-        engine->runScript(toUtf16(path), parameters, answeredStarted);
+        return engine->runScript(toUtf16(path), parameters, answeredStarted);
     }
 
     // The 'Cnt ' of every played test event, in order of play.

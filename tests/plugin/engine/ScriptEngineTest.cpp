@@ -512,13 +512,12 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
             const std::size_t before = editor->events().size();
             const int questionsBefore = editor->libraryQuestions;
             testing::internal::CaptureStderr();
-            run(c.path, {}, answeredStarted);
+            // Nothing ran: no success, also for a run no editor asked for.
+            EXPECT_EQ(run(c.path, {}, answeredStarted), kRunFailed) << c.name;
             const std::string errors = testing::internal::GetCapturedStderr();
             const Lines events = editor->events();
             const Lines added(events.begin() + static_cast<std::ptrdiff_t>(before), events.end());
-            if (std::string(c.name) != "Start leads nowhere") {
-                EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
-            }
+            EXPECT_NE(errors.find(c.message), std::string::npos) << c.name << ": " << errors;
             EXPECT_EQ(editor->libraryQuestions == questionsBefore, c.beforeAnyWait) << c.name;
             if (!answeredStarted) {
                 EXPECT_TRUE(added.empty()) << c.name << ": " << testing::PrintToString(added);

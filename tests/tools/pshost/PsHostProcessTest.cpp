@@ -1226,6 +1226,9 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
         {"refused", folder + "/damaged.bwf", true, false, 1,
          {"pshost: the replayed step " + folder + "/damaged.bwf failed: result 'Parm' (the plug-in could not run "
           "it, or its run ended with an error)"}},
+        {"Start leads nowhere", plugin::test::ActionBuilder().save(folder + "/lonely.bwf"), true, false, 1,
+         {"The Start node of \"" + folder + "/lonely.bwf\" leads to no node: nothing was run.",
+          "pshost: the replayed step " + folder + "/lonely.bwf failed: result 'Parm'"}},
         {"stopped by the editor", writeLoopAction(folder + "/long.bwf", 100000000), true, true, 1,
          {"pshost: the replayed step " + folder + "/long.bwf was stopped before its end: result -128 (stopped)"}},
     };
@@ -1255,6 +1258,173 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
         }
         EXPECT_EQ(err.find("1348563565"), std::string::npos) << err;
     }
+}
+
+// Commands chained from the Start node, each followed by two Write To Output
+// nodes: "count " and Get Layers Count, then Get Layer Name By Index -1 (the
+// current layer). Each value node serves one line only.
+using Inputs = std::vector<std::pair<std::string, plugin::ValueHolder>>;
+
+struct ChainedSteps
+{
+    plugin::test::ActionBuilder action;
+    std::uint32_t next = 1;
+    std::uint32_t last = 0;
+    std::string lastPort = "start";
+
+    void chain(std::uint32_t id)
+    {
+        action.link(last, lastPort, id, "sequence");
+        last = id;
+        lastPort = "sequence";
+    }
+    std::uint32_t command(const char* type, const Inputs& inputs = {})
+    {
+        const std::uint32_t id = next++;
+        action.add(id, type);
+        for (const auto& [port, value] : inputs)
+            action.setInput(id, port, value);
+        chain(id);
+        return id;
+    }
+    void readLayers()
+    {
+        const std::uint32_t count = next++, text = next++, countLine = next++;
+        const std::uint32_t name = next++, nameLine = next++;
+        action.add(count, "GetLayersCount");
+        action.add(text, "IntegerToString");
+        action.setInput(text, "prefix", std::u16string(u"count "));
+        action.link(count, "count", text, "number");
+        action.add(countLine, "WriteToOutput");
+        action.setInput(countLine, "write_time", false);
+        action.link(text, "result", countLine, "message");
+        chain(countLine);
+        action.add(name, "GetLayerNameByIndex");
+        action.setInput(name, "index", std::int32_t(-1));
+        action.add(nameLine, "WriteToOutput");
+        action.setInput(nameLine, "write_time", false);
+        action.link(name, "name", nameLine, "message");
+        chain(nameLine);
+    }
+};
+
+std::vector<std::string> outputLines(FakeEditor& editor)
+{
+    std::vector<std::string> lines;
+    for (const std::string& request : editor.requests())
+        if (request.rfind("258 ", 0) == 0)
+            lines.push_back(request.substr(4));
+    return lines;
+}
+
+// A transparent Create Document, New Layer "L1", New Snapshot "Snap 1", New
+// Layer "L2" and "L3", Undo, Select History State By Name "Snap 1": the
+// layers read after each step are those of the document as that step left
+// it, Undo and the snapshot putting theirs back. Then New Layer "L4", Gaussian
+// Blur and New Layer "L5", and the state "Gaussian Blur" by its name.
+TEST(PsHost, UndoAndASnapshotPutTheDocumentOfTheirStateBack)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    ChainedSteps steps;
+    steps.action.name = u"History";
+    steps.command("CreateDocument", {{"name", std::u16string(u"Made")}, {"back_contents", std::int32_t(3)}});
+    steps.readLayers();
+    steps.command("NewLayer", {{"name", std::u16string(u"L1")}});
+    steps.readLayers();
+    steps.command("NewSnapshot", {{"name", std::u16string(u"Snap 1")}});
+    steps.readLayers();
+    steps.command("NewLayer", {{"name", std::u16string(u"L2")}});
+    steps.readLayers();
+    steps.command("NewLayer", {{"name", std::u16string(u"L3")}});
+    steps.readLayers();
+    steps.command("Undo");
+    steps.readLayers();
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"Snap 1")}});
+    steps.readLayers();
+    // A state found by the name of its command.
+    steps.command("NewLayer", {{"name", std::u16string(u"L4")}});
+    steps.command("FiltersBlurGaussianBlur");
+    steps.command("NewLayer", {{"name", std::u16string(u"L5")}});
+    steps.readLayers();
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"Gaussian Blur")}});
+    steps.readLayers();
+    const std::string path = steps.action.save(folder + "/history.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    PsHost host(offset, {"--log", folder + "/plays.log", "--play", path});
+    EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+    EXPECT_EQ(outputLines(editor),
+              (std::vector<std::string>{"count 1", "Layer 1", "count 2", "L1", "count 2", "L1", "count 3",
+                                        "L2", "count 4", "L3", "count 3", "L2", "count 2", "L1", "count 4",
+                                        "L5", "count 3", "L4"}))
+        << host.err();
+}
+
+// Each refused command's line gives the host's reason after its code's
+// meaning, on pshost's error stream and to the editor's output window.
+TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = folder + "/animated.json";
+    writeText(fixture, R"json({"documents": [{"name": "Poster", "width": 100, "height": 50,
+        "layers": [{"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"],
+        "animation": {"frames": [{}, {}, {}]}}],
+        "actionSets": [{"name": "Default Actions", "actions": ["Vignette (selection)"]}]})json");
+    ChainedSteps steps;
+    steps.action.name = u"Refusals";
+    const struct
+    {
+        const char* type;
+        Inputs inputs;
+        std::string line;
+    } cases[] = {
+        {"SetLayerOpacityByName",
+         {{"name", std::u16string(u"No Such Layer")}, {"opacity", 50.0}},
+         "\"Set Layer Opacity By Name\" (node 1) failed: error -30001 (not available): no layer named "
+         "\"No Such Layer\"."},
+        {"PlayActionByName",
+         {{"action_set", std::u16string(u"Default Actions")}, {"action", std::u16string(u"No Such Action")}},
+         "\"Play Action By Name\" (node 2) failed: error -30001 (not available): no action "
+         "\"No Such Action\" in \"Default Actions\"."},
+        {"SelectHistoryStateByName", {{"name", std::u16string(u"Snap 9")}},
+         "\"Select History State By Name\" (node 3) failed: error -30001 (not available): no history state "
+         "\"Snap 9\"."},
+        {"AnimationGoToFrame", {{"frame", std::int32_t(7)}},
+         "\"Animation Go To Frame\" (node 4) failed: error -30001 (not available): no frame 7 (the "
+         "animation has 3)."},
+        {"SetLayerOpacityByName", {{"name", std::u16string(u"Background")}, {"opacity", 50.0}},
+         "\"Set Layer Opacity By Name\" (node 5) failed: error -30007 (parameter error): the Background "
+         "layer has no opacity or blend mode."},
+    };
+    for (const auto& c : cases)
+        steps.command(c.type, c.inputs);
+    // A query's refusal: the command that needed its value does not run, and
+    // its line gives the query's reason.
+    const std::uint32_t query = steps.next++;
+    steps.action.add(query, "GetLayerIDByName");
+    steps.action.setInput(query, "name", std::u16string(u"No Such Layer"));
+    const std::uint32_t consumer = steps.command("DeleteLayerByID");
+    steps.action.link(query, "id", consumer, "id");
+    const std::string refusedLine = "\"Delete Layer By ID\" (node 7) did not run: \"Get Layer ID By Name\" "
+                                    "(node 6) failed: error -30001 (not available): no layer named "
+                                    "\"No Such Layer\".";
+    const std::string path = steps.action.save(folder + "/refusals.bwf");
+    const int offset = linktest::freePortOffset();
+    auto session = editorSession(offset);
+    FakeEditor editor(*session);
+    PsHost host(offset, {"--fixture", fixture, "--log", folder + "/plays.log", "--play", path});
+    EXPECT_EQ(host.waitForExit(20s), 1) << host.err();
+    const std::string err = host.err();
+    for (const auto& c : cases) {
+        EXPECT_NE(err.find(c.line), std::string::npos) << c.line << "\n" << err;
+        EXPECT_TRUE(editor.waitFor("258 " + c.line, 1s))
+            << c.line << testing::PrintToString(editor.requests());
+    }
+    EXPECT_NE(err.find(refusedLine), std::string::npos) << err;
+    EXPECT_TRUE(editor.waitFor("258 " + refusedLine, 1s)) << testing::PrintToString(editor.requests());
+    // Nothing was deleted: the two layers are there.
+    EXPECT_EQ(countOf(readFile(folder + "/plays.log"), "'Dlt '"), 0u);
 }
 
 // A "Do It" result reads as its four characters where all four are, with

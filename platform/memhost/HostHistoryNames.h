@@ -1,0 +1,13 @@
+#pragma once
+// The name a history state takes from the command that made it, in the
+// image editor's words: "New Layer", "Layer Properties", "Gaussian Blur".
+// A command named nowhere here is named by its text id, or by its
+// four-character code where it has none.
+#include <string>
+
+#include "platform/memhost/HostValue.h"
+#include "platform/photoshop/PITypes.h"
+
+class MemHost;
+
+std::u16string historyStateName(MemHost& host, DescriptorEventID event, const HostDescriptor* descriptor);

@@ -1,0 +1,28 @@
+#pragma once
+// The words of the host's refusals: what a reference named that the host
+// does not have.
+#include <cstddef>
+#include <string>
+
+#include "platform/memhost/HostValue.h"
+
+class MemHost;
+
+// `no layer named "Title"`, `no channel at index 9`, `no guide with ID 4`,
+// `no action "Resize" in "Default Actions"`, `no history state "Snap 9"`:
+// element at of reference, which names nothing, in the words of its class
+// and form, with its container where the reference names it by name.
+std::string notFoundText(MemHost& host, const HostReference& reference, std::size_t at);
+
+struct HostLayer;
+
+// `the layer "Title"`, for texts about a layer that is there.
+std::string layerWords(const HostLayer& layer);
+
+// The class of an element in words ("layer", "history state"); idWords of
+// a class without words here.
+std::string classWords(MemHost& host, DescriptorClassID elementClass);
+
+// An id as a user may read it: its text id ("placedLayerEditContents"), else
+// its four-character code without the trailing spaces ("GsnB", "Mk").
+std::string idWords(const MemHost& host, DescriptorTypeID id);
