@@ -202,6 +202,12 @@ OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, v
     return getProperty(ElementForm::Target, 0, {}, type, key, out, extra, false);
 }
 
+OSErr AskTargetDocument()
+{
+    std::int32_t identifier = 0;
+    return GetPropertyOfTarget(kClassDocument, kKeyDocumentId, &identifier, nullptr);
+}
+
 OSErr GetElementProperty(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, void* out,
                          std::uint32_t* extra)
 {

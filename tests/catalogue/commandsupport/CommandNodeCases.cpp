@@ -329,6 +329,15 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
     }
 }
 
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs)
+{
+    std::vector<std::pair<std::string, NodeValue>> refused;
+    for (const auto& output : outputs)
+        refused.push_back({output.first, std::monostate()});
+    return refused;
+}
+
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
 {
     ensureApplication();

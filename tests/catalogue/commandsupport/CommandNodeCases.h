@@ -116,6 +116,11 @@ struct QueryNodeCase
     std::vector<std::pair<std::string, NodeValue>> pluginOutputs = {};
 };
 
+// The outputs by key, each refused (no value) in the plug-in: the
+// pluginOutputs of a case whose query the host could not answer.
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs);
+
 // Each case in the editor's node model, and in the plug-in's loaded from what
 // the editor saved; every output is pulled once per program. The caller
 // installs the host (AsynchronousHost) and its state first.
