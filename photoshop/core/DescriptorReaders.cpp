@@ -144,7 +144,11 @@ OSErr hasSelection(Auto_PIActionReference& reference, bool& out)
     Auto_PIActionDescriptor result(false);
     if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
         return e;
-    out = result.get() && result.hasKey(kKeySelection);
+    // No answer at all is no document to ask; a document without a
+    // selection answers without the key.
+    if (!result.get())
+        return kErrBWer;
+    out = result.hasKey(kKeySelection);
     return noErr;
 }
 
