@@ -11,6 +11,8 @@
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "catalogue/core/NodeRows.h"
 
+namespace smartObjectNodesTest {
+
 namespace {
 
 // "A" a pixel layer (ID 1), "S" a linked smart object (ID 2, selected), "E"
@@ -142,3 +144,5 @@ TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrRefuse)
             {"GetSmartObjectSizesByName", {{"name", S("A")}}, noSize, refusedOutputs(noSize)},
         });
 }
+
+} // namespace smartObjectNodesTest
