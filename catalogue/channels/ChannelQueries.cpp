@@ -27,7 +27,7 @@ enum Input
 };
 
 // Reads the node's input and asks the image editor; value holds the
-// fallback going in.
+// fallback going in, and the answer when the query returns 0.
 using ChannelQuery = std::function<OSErr(CatalogueNode& node, NodeValue& value)>;
 
 struct ChannelQueryRow

@@ -1,6 +1,7 @@
 // Get Layer Bounds By Index, By ID and By Name: the six values of one layer's
 // bounding rectangle (a text layer's "boundingBox", any other layer's
-// "bounds"), as the image editor reports them. A failed read gives 0.
+// "bounds"), as the image editor reports them. A layer that is not there, or
+// one without a rectangle, refuses the values.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"

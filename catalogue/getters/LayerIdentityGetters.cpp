@@ -1,9 +1,9 @@
 // How a layer is identified and where it sits: its ID, index, name and
 // parent ID in the forms the catalogue has, and of the current document the
 // number of layers and whether it has a background layer. Every read asks
-// the image editor again; a failed one gives the fallback, and a node that
-// reads it does not run on it (the layer count alone always gives its value,
-// 0 when the query fails).
+// the image editor again; one it could not answer (no document, no such
+// layer) refuses its value, so a node that reads it does not run on it; the
+// answers, the layer count included, are values.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"

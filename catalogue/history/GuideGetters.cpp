@@ -1,8 +1,8 @@
 // The ruler guides of the active document: the ID or index, orientation (0
 // vertical, 1 horizontal) and position of one guide, and the number of
-// guides (asked of the first guide, so a document without guides gives 0).
-// A failed read gives -1, -1 and 0 (and 0 guides); both programs hand on the
-// fallback as a value.
+// guides (asked of the first guide; a document without guides answers 0).
+// A guide that is not there, and no document, refuse the value in both
+// programs.
 #include <algorithm>
 
 #include "catalogue/commandkit/Getters.h"

@@ -37,8 +37,8 @@ void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target ta
     });
 }
 
-// The size read is preset to the fallback, so a reader that succeeds
-// without a value gives 0.0.
+// One of the three sizes; a layer without them (no smart object, or one
+// that answers no size) refuses it.
 void Compute_GetSmartObjectSizes(CatalogueNode& node, int output, Target target)
 {
     setQueriedOutput(node, output, NodeValue(0.0), FailedQuery::GivesNoValue, [&](NodeValue& value) {
