@@ -357,6 +357,12 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
                 if (answeredBoth(editorAnswers, yesNo) && answeredBoth(pluginAnswers, yesNo))
                     break;
                 for (const QueryOutputPull& pull : pullQueryOutputs(d, inputs)) {
+                    // Both programs answer alike, or both refuse.
+                    EXPECT_EQ(pull.editorRefusal, pull.pluginRefusal) << d.identifier << " output " << pull.key;
+                    if (pull.editorRefusal == noErr && pull.pluginRefusal == noErr) {
+                        EXPECT_EQ(describeValue(pull.editorValue), describeValue(pull.pluginValue))
+                            << d.identifier << " output " << pull.key;
+                    }
                     if (std::find(yesNo.begin(), yesNo.end(), pull.key) == yesNo.end())
                         continue;
                     if (pull.editorRefusal == noErr)
