@@ -209,7 +209,8 @@ TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
 // with motion, an enabled animation and slices of each origin; and one
 // without a background, selection or changes, its timeline and animation
 // disabled; fill and shape layers of every kind of content, each yes/no of
-// their options set one way on one layer and the other way on another. Each
+// their options set one way on one layer and the other way on another, and
+// smart filters on and off, with a filter mask on, off and none. Each
 // world makes another document the current one.
 std::string answeringWorld(const std::string& active)
 {
@@ -222,6 +223,10 @@ std::string answeringWorld(const std::string& active)
         "paragraphs": [{"from": 0, "to": 2, "hyphenate": true}, {"from": 2, "to": 5, "hyphenate": false}]}},
       {"name": "Vector", "kind": 4},
       {"name": "Embedded", "kind": 5, "smartObject": {"linked": false}},
+      {"name": "Filtered", "kind": 5, "smartFilters": {"enabled": true, "filterMask": true, "filterMaskEnabled": true}},
+      {"name": "Filters Off", "kind": 5,
+       "smartFilters": {"enabled": false, "filterMask": true, "filterMaskEnabled": false}},
+      {"name": "Unmasked", "kind": 5, "smartFilters": {"enabled": true, "filterMask": false}},
       {"name": "Linked", "kind": 5, "smartObject": {"linked": true, "link": "/work/s.psb", "linkMissing": true,
                                                      "linkChanged": true}},
       {"name": "Movie", "kind": 6}, {"name": "Model", "kind": 8},
