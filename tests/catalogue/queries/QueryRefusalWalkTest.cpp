@@ -254,6 +254,25 @@ std::string answeringWorld(const std::string& active)
       {"name": "Custom", "shape": {"type": "custom"}},
       {"name": "Board", "kind": 12, "artboard": true},
       {"group": "Group", "layers": [{"name": "Inside", "kind": 1}]})";
+    // Every effect, each of its yes/no options on (and the effects shown) on
+    // one layer and off (the effects hidden) on another.
+    for (const bool on : {true, false}) {
+        const std::string v = on ? "true" : "false";
+        layers += std::string(R"(, {"name": ")") + (on ? "Styled" : "Styled Off") + R"(", "kind": 1, "effects": {)" +
+                  R"("DrSh": {"class": "DrSh", "enab": )" + v + R"(, "uglg": )" + v + R"(, "AntA": )" + v +
+                  R"(, "layerConceals": )" + v + "}," + R"("IrSh": {"class": "IrSh", "enab": )" + v +
+                  R"(, "uglg": )" + v + R"(, "AntA": )" + v + "}," + R"("OrGl": {"class": "OrGl", "enab": )" + v +
+                  R"(, "AntA": )" + v + "}," + R"("IrGl": {"class": "IrGl", "enab": )" + v + R"(, "AntA": )" + v +
+                  "}," + R"("ebbl": {"class": "ebbl", "enab": )" + v + R"(, "uglg": )" + v +
+                  R"(, "antialiasGloss": )" + v + R"(, "useShape": )" + v + R"(, "AntA": )" + v +
+                  R"(, "useTexture": )" + v + R"(, "InvT": )" + v + R"(, "Algn": )" + v + "}," +
+                  R"("ChFX": {"class": "ChFX", "enab": )" + v + R"(, "AntA": )" + v + R"(, "Invr": )" + v + "}," +
+                  R"("SoFi": {"class": "SoFi", "enab": )" + v + "}," + R"("GrFl": {"class": "GrFl", "enab": )" + v +
+                  R"(, "Dthr": )" + v + R"(, "Rvrs": )" + v + R"(, "Algn": )" + v + "}," +
+                  R"("patternFill": {"class": "patternFill", "enab": )" + v + R"(, "Algn": )" + v + "}," +
+                  R"("FrFX": {"class": "FrFX", "enab": )" + v + R"(, "overprint": )" + v + R"(, "Rvrs": )" + v +
+                  R"(, "Algn": )" + v + R"(, "Dthr": )" + v + R"(, "Lnkd": )" + v + "}}}";
+    }
     for (const char* adjustment : {"BanW", "BrgC", "ChnM", "ClrB", "colorLookup", "Crvs", "Exps", "GdMp", "HStr",
                                    "Invr", "Lvls", "photoFilter", "Pstr", "SlcC", "Thrs", "vibrance"})
         layers += std::string(R"(, {"name": "Adjusted )") + adjustment + R"(", "kind": 2, "adjustments": [")" +
