@@ -16,7 +16,9 @@
 #include <rapidjson/document.h>
 
 #include "model/registry/CatalogueRegistration.h"
+#include "photoshop/layerstyle/BlendingOptions.h"
 #include "platform/memhost/HostFixture.h"
+#include "platform/memhost/MemHost.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
@@ -273,6 +275,8 @@ std::string answeringWorld(const std::string& active)
                   R"("FrFX": {"class": "FrFX", "enab": )" + v + R"(, "overprint": )" + v + R"(, "Rvrs": )" + v +
                   R"(, "Algn": )" + v + R"(, "Dthr": )" + v + R"(, "Lnkd": )" + v + "}}}";
     }
+    // A style without most effects: each of them is answered not present.
+    layers += R"(, {"name": "Shadowed", "kind": 1, "effects": {"DrSh": {"class": "DrSh", "enab": true}}})";
     for (const char* adjustment : {"BanW", "BrgC", "ChnM", "ClrB", "colorLookup", "Crvs", "Exps", "GdMp", "HStr",
                                    "Invr", "Lvls", "photoFilter", "Pstr", "SlcC", "Thrs", "vibrance"})
         layers += std::string(R"(, {"name": "Adjusted )") + adjustment + R"(", "kind": 2, "adjustments": [")" +
@@ -377,6 +381,30 @@ std::vector<Inputs> combinationsOf(const NodeDescription& d, const Candidates& w
     return combinations;
 }
 
+// The advanced blending options and blend channels of "Styled" all on and
+// of "Styled Off" all off, as the setters play them.
+void setBlending(MemHost& host)
+{
+    for (const bool on : {true, false}) {
+        const LayerTarget layer = LayerTarget::byName(on ? "Styled" : "Styled Off");
+        BlendChannelsOptions channels;
+        channels.target = layer;
+        for (int c = 0; c < kBlendChannelCount; ++c) {
+            channels.channels[c] = on;
+            channels.present[c] = true;
+        }
+        EXPECT_EQ(PsSetLayerBlendChannels(channels, nullptr), noErr);
+        AdvancedBlendingOptions options;
+        options.target = layer;
+        options.blendInterior = options.blendClipped = options.transparencyShapes = on;
+        options.layerMaskHidesEffects = options.vectorMaskHidesEffects = on;
+        for (bool& present : options.present)
+            present = true;
+        EXPECT_EQ(PsSetAdvancedBlendingOptions(false, options, nullptr), noErr);
+    }
+    host.clearPlays();
+}
+
 // Whether every one of the outputs has answered both yes and no.
 bool answeredBoth(std::map<std::string, std::set<std::string>>& answers, const std::vector<std::string>& outputs)
 {
@@ -405,6 +433,7 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
             // One host at a time answers: the one the world was loaded into.
             AsynchronousHost session;
             loadWorld(session.host(), answeringWorld(kAnsweringWorlds[w]));
+            setBlending(session.host());
             for (const Inputs& inputs : combinationsOf(d, candidates[w])) {
                 if (answeredBoth(editorAnswers, yesNo) && answeredBoth(pluginAnswers, yesNo))
                     break;
