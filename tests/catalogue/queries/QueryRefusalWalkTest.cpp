@@ -205,6 +205,27 @@ TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
     }
 }
 
+// The effects of a layer style and the yes/no keys of each: shown,
+// present, then the options the effect getters read.
+struct StyledEffect
+{
+    const char* key;
+    std::vector<const char*> flags;
+};
+
+const StyledEffect kStyledEffects[] = {
+    {"DrSh", {"enab", "present", "uglg", "AntA", "layerConceals"}},
+    {"IrSh", {"enab", "present", "uglg", "AntA"}},
+    {"OrGl", {"enab", "present", "AntA"}},
+    {"IrGl", {"enab", "present", "AntA"}},
+    {"ebbl", {"enab", "present", "uglg", "antialiasGloss", "useShape", "AntA", "useTexture", "InvT", "Algn"}},
+    {"ChFX", {"enab", "present", "AntA", "Invr"}},
+    {"SoFi", {"enab", "present"}},
+    {"GrFl", {"enab", "present", "Dthr", "Rvrs", "Algn"}},
+    {"patternFill", {"enab", "present", "Algn"}},
+    {"FrFX", {"enab", "present", "overprint", "Rvrs", "Algn", "Dthr", "Lnkd"}},
+};
+
 // Where the host answers yes and no: a document of every kind of layer, with
 // a selection, unsaved changes, channels shown and hidden, a history whose
 // snapshot, brush source and current state lie apart, an enabled timeline
@@ -256,24 +277,19 @@ std::string answeringWorld(const std::string& active)
       {"name": "Custom", "shape": {"type": "custom"}},
       {"name": "Board", "kind": 12, "artboard": true},
       {"group": "Group", "layers": [{"name": "Inside", "kind": 1}]})";
-    // Every effect, each of its yes/no options on (and the effects shown) on
-    // one layer and off (the effects hidden) on another.
+    // Every effect, each of its yes/no options on (the effects shown and
+    // present) on one layer and off (hidden, not present) on another.
     for (const bool on : {true, false}) {
-        const std::string v = on ? "true" : "false";
+        std::string effects;
+        for (const StyledEffect& effect : kStyledEffects) {
+            effects += std::string(effects.empty() ? "" : ", ") + "\"" + effect.key + "\": {\"class\": \"" +
+                       effect.key + "\"";
+            for (const char* flag : effect.flags)
+                effects += std::string(", \"") + flag + "\": " + (on ? "true" : "false");
+            effects += "}";
+        }
         layers += std::string(R"(, {"name": ")") + (on ? "Styled" : "Styled Off") + R"(", "kind": 1, "effects": {)" +
-                  R"("DrSh": {"class": "DrSh", "enab": )" + v + R"(, "uglg": )" + v + R"(, "AntA": )" + v +
-                  R"(, "layerConceals": )" + v + "}," + R"("IrSh": {"class": "IrSh", "enab": )" + v +
-                  R"(, "uglg": )" + v + R"(, "AntA": )" + v + "}," + R"("OrGl": {"class": "OrGl", "enab": )" + v +
-                  R"(, "AntA": )" + v + "}," + R"("IrGl": {"class": "IrGl", "enab": )" + v + R"(, "AntA": )" + v +
-                  "}," + R"("ebbl": {"class": "ebbl", "enab": )" + v + R"(, "uglg": )" + v +
-                  R"(, "antialiasGloss": )" + v + R"(, "useShape": )" + v + R"(, "AntA": )" + v +
-                  R"(, "useTexture": )" + v + R"(, "InvT": )" + v + R"(, "Algn": )" + v + "}," +
-                  R"("ChFX": {"class": "ChFX", "enab": )" + v + R"(, "AntA": )" + v + R"(, "Invr": )" + v + "}," +
-                  R"("SoFi": {"class": "SoFi", "enab": )" + v + "}," + R"("GrFl": {"class": "GrFl", "enab": )" + v +
-                  R"(, "Dthr": )" + v + R"(, "Rvrs": )" + v + R"(, "Algn": )" + v + "}," +
-                  R"("patternFill": {"class": "patternFill", "enab": )" + v + R"(, "Algn": )" + v + "}," +
-                  R"("FrFX": {"class": "FrFX", "enab": )" + v + R"(, "overprint": )" + v + R"(, "Rvrs": )" + v +
-                  R"(, "Algn": )" + v + R"(, "Dthr": )" + v + R"(, "Lnkd": )" + v + "}}}";
+                  effects + "}}";
     }
     // A style without most effects: each of them is answered not present.
     layers += R"(, {"name": "Shadowed", "kind": 1, "effects": {"DrSh": {"class": "DrSh", "enab": true}}})";
@@ -381,8 +397,9 @@ std::vector<Inputs> combinationsOf(const NodeDescription& d, const Candidates& w
     return combinations;
 }
 
-// The advanced blending options and blend channels of "Styled" all on and
-// of "Styled Off" all off, as the setters play them.
+// The blend channels and advanced blending options of "Styled" all on and
+// of "Styled Off" all off, as the setters play them on the current
+// document ("Kinds").
 void setBlending(MemHost& host)
 {
     for (const bool on : {true, false}) {
@@ -433,7 +450,9 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
             // One host at a time answers: the one the world was loaded into.
             AsynchronousHost session;
             loadWorld(session.host(), answeringWorld(kAnsweringWorlds[w]));
-            setBlending(session.host());
+            // The styled layers are the current document's in the first world.
+            if (w == 0)
+                setBlending(session.host());
             for (const Inputs& inputs : combinationsOf(d, candidates[w])) {
                 if (answeredBoth(editorAnswers, yesNo) && answeredBoth(pluginAnswers, yesNo))
                     break;
