@@ -232,9 +232,11 @@ const StyledEffect kStyledEffects[] = {
 // with motion, an enabled animation and slices of each origin; and one
 // without a background, selection or changes, its timeline and animation
 // disabled; fill and shape layers of every kind of content, each yes/no of
-// their options set one way on one layer and the other way on another, and
-// smart filters on and off, with a filter mask on, off and none. Each
-// world makes another document the current one.
+// their options set one way on one layer and the other way on another,
+// smart filters on and off, with a filter mask on, off and none, and layer
+// styles of every effect with their options on and off (the blending
+// options by setBlending). Each world makes another document the current
+// one.
 std::string answeringWorld(const std::string& active)
 {
     std::string layers = R"(
