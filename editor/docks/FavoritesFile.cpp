@@ -2,6 +2,9 @@
 
 #include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
+#include "files/stream/SaveFailureNotice.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFile>
@@ -49,11 +52,14 @@ bool write(const QString& path, const QStringList& favorites, QString* reason)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         why = QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-    else if (saveFile(path, toJson(favorites), &why))
+    else if (saveFile(path, toJson(favorites), &why)) {
+        savefailurenotice::saved(path);
         return true;
-    // The action editor closes after this; the log keeps the reason.
-    qWarning("The favourite nodes could not be saved to %s: %s", qPrintable(QDir::toNativeSeparators(path)),
-             qPrintable(why));
+    }
+    savefailurenotice::failed(path, QCoreApplication::translate("Favorites",
+                                                                "The favourite nodes could not be saved to %1 (%2). "
+                                                                "The file keeps the favourites it held before.")
+                                        .arg(QDir::toNativeSeparators(path), why));
     if (reason)
         *reason = why;
     return false;

@@ -19,7 +19,8 @@ QByteArray toJson(const QStringList& favorites);
 // A missing or unreadable file gives no favourites.
 QStringList read(const QString& path);
 // Written whole or not at all (saveFile); false when it could not be
-// written, the old file then stays, the log and reason (when given) say why.
+// written, the old file then stays, reason (when given) says why and the
+// user is told once (savefailurenotice).
 bool write(const QString& path, const QStringList& favorites, QString* reason = nullptr);
 
 } // namespace favoritesfile

@@ -68,7 +68,12 @@ public:
     // are named to the user, who may keep them listed or drop them.
     void loadLibraries();
     void saveLibraries();
+    // Imports one library file and lists it in "libs.cfg" at once; a
+    // read-only collection's refusal is shown.
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
+    // Imports the files in order at position (appended when negative); a
+    // read-only collection refuses them all in one box.
+    void importLibraryFiles(const QStringList& files, int position);
     void removeLibrary(const QModelIndex& index, bool withoutConfirmation);
     bool isLibraryOrderChanged() const;
     void updateLibraryButtons(const QModelIndex& index);
@@ -160,6 +165,9 @@ private:
     // Logs the text and shows it in a warning box, named objectName, that
     // does not block.
     void showWarning(const QString& text, const char* objectName);
+    // In a read-only collection: says that nothing can be imported; true
+    // then.
+    bool refusedAsReadOnly();
     void moveLibraryRow(int step);
     void moveNodeRow(int step);
     // The collection's list order becomes the list's.

@@ -651,21 +651,49 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
         const qsizetype choice = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return choice < 0 ? int(ImportLibExistsAction::Skip) : int(choice);
     });
-    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction);
+    QString refusal;
+    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction, &refusal);
     refillLibraries();
+    if (!refusal.isEmpty())
+        showWarning(tr("The library %1 cannot be imported: %2.").arg(QDir::toNativeSeparators(path), refusal),
+                    "librariesImportRefusedBox");
+    // Listed at once, so that a quit without a save, or a crash, keeps it.
+    if (imported)
+        saveLibraries();
     return imported;
 }
 
 void LibrariesWindow::onLibrariesImported(int32_t position, const QStringList& files)
 {
+    importLibraryFiles(files, position);
+}
+
+void LibrariesWindow::importLibraryFiles(const QStringList& files, int position)
+{
+    // Said once for all the files, before any is read.
+    if (files.isEmpty() || refusedAsReadOnly())
+        return;
     int unnamed = 1;
     int row = position;
     for (const QString& file : files)
-        importLibraryFile(file, unnamed, row++, int(ImportLibExistsAction::Ask));
+        importLibraryFile(file, unnamed, position < 0 ? -1 : row++, int(ImportLibExistsAction::Ask));
+}
+
+bool LibrariesWindow::refusedAsReadOnly()
+{
+    if (!m_libraries.readOnly())
+        return false;
+    refillLibraries();
+    showWarning(tr("The libraries cannot be imported: %1.").arg(m_libraries.readOnlyImportRefusal()),
+                "librariesImportRefusedBox");
+    return true;
 }
 
 void LibrariesWindow::onContextMenuImportLibrary(bool /*checked*/)
 {
+    // Before the user picks files that could not be imported.
+    if (refusedAsReadOnly())
+        return;
     QSettings settings;
     const QString caption = tr("Import Libraries");
     const QString folder = settings.value(kLastFileDirKey).toString();
@@ -675,9 +703,7 @@ void LibrariesWindow::onContextMenuImportLibrary(bool /*checked*/)
     if (files.isEmpty())
         return;
     settings.setValue(kLastFileDirKey, QFileInfo(files.first()).canonicalPath());
-    int unnamed = 1;
-    for (const QString& file : files)
-        importLibraryFile(file, unnamed, -1, int(ImportLibExistsAction::Ask));
+    importLibraryFiles(files, -1);
 }
 
 void LibrariesWindow::onContextMenuExportLibrary(bool /*checked*/)

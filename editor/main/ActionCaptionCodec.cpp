@@ -1,8 +1,9 @@
 #include "editor/main/ActionCaptionCodec.h"
 
+#include "files/actions/ActionFiles.h"
+#include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 ActionCaptionCodec::ReadName& ActionCaptionCodec::reader()
@@ -67,10 +68,10 @@ QString ActionCaptionCodec::readProblem(const QString& fileName)
 QString ActionCaptionCodec::readCaption(const QString& fileName)
 {
     QString caption;
-    QFile file(fileName);
-    if (reader() && file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (reader() && readFileBounded(fileName, kMaxActionFileBytes, bytes).read()) {
         QString name;
-        if (reader()(fileName, file.readAll(), name))
+        if (reader()(fileName, bytes, name))
             caption = name;
     }
     return caption.isEmpty() ? QFileInfo(fileName).fileName() : caption;
@@ -80,14 +81,13 @@ bool ActionCaptionCodec::writeCaption(const QString& fileName, const QString& ca
 {
     if (!writer())
         return false;
-    QFile source(fileName);
-    if (!source.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(fileName, kMaxActionFileBytes, bytes);
+    if (!reading.read()) {
         if (reason)
-            *reason = source.errorString();
+            *reason = reading.reason;
         return false;
     }
-    QByteArray bytes = source.readAll();
-    source.close();
     if (!writer()(fileName, bytes, caption))
         return false;
     return saveFile(fileName, bytes, reason);

@@ -138,13 +138,14 @@ ActionExport::~ActionExport() = default;
 
 bool ActionExport::load(const QString& path, QString& error)
 {
-    QFile device(path);
-    if (!device.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
-        error = device.errorString();
+    // Read as Play reads it: a FIFO, device or folder, or a file far larger
+    // than any action, is refused with the reason before it is read.
+    QByteArray bytes;
+    const FileReading reading = readActionFileBytes(path, bytes);
+    if (!reading.read()) {
+        error = reading.reason;
         return false;
     }
-    const QByteArray bytes = device.readAll();
-    device.close();
 
     m_source = actionFileForReading(path);
     BaseActionFile& file = *m_source;

@@ -2,23 +2,55 @@
 
 #include <QMetaObject>
 
+#include <chrono>
+
+namespace {
+
+// How long the owner's end waits for the file being looked at. Every file is
+// read so that nothing can make it wait (readActionFileBytes), so a look
+// ends soon; one that takes longer (a large file on a slow disk) is left to
+// end on its own rather than hold up the quit.
+constexpr auto kEndWait = std::chrono::milliseconds(250);
+
+} // namespace
+
+struct ActionFilesReadCheck::State
+{
+    explicit State(Check check)
+        : check(std::move(check))
+    {}
+
+    const Check check;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable ended;
+    std::deque<QString> queue;
+    bool stopping = false;
+    bool finished = false;
+};
+
 ActionFilesReadCheck::ActionFilesReadCheck(Check check, QObject* parent)
     : QObject(parent)
-    , m_check(std::move(check))
+    , m_state(std::make_shared<State>(std::move(check)))
 {
 }
 
 ActionFilesReadCheck::~ActionFilesReadCheck()
 {
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-        m_queue.clear();
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
+    std::unique_lock<std::mutex> lock(m_state->mutex);
+    m_state->stopping = true;
+    m_state->queue.clear();
+    m_state->wake.notify_all();
+    if (!m_thread.joinable())
+        return;
+    const bool ended = m_state->ended.wait_for(lock, kEndWait, [this] { return m_state->finished; });
+    lock.unlock();
+    // Answers posted before the stop go with the object; a look still going
+    // keeps its own state and posts nothing once stopping is set.
+    if (ended)
         m_thread.join();
-    // Answers posted before the thread ended go with the object.
+    else
+        m_thread.detach();
 }
 
 void ActionFilesReadCheck::check(const QStringList& fileNames)
@@ -27,13 +59,13 @@ void ActionFilesReadCheck::check(const QStringList& fileNames)
         return;
     m_pending += int(fileNames.size());
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_queue.insert(m_queue.end(), fileNames.begin(), fileNames.end());
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->queue.insert(m_state->queue.end(), fileNames.begin(), fileNames.end());
     }
-    m_wake.notify_one();
+    m_state->wake.notify_one();
     // Started on first use: a list without files costs no thread.
     if (!m_thread.joinable())
-        m_thread = std::thread([this] { run(); });
+        m_thread = std::thread([this, state = m_state] { run(this, state); });
 }
 
 int ActionFilesReadCheck::pending() const
@@ -41,22 +73,27 @@ int ActionFilesReadCheck::pending() const
     return m_pending;
 }
 
-void ActionFilesReadCheck::run()
+void ActionFilesReadCheck::run(ActionFilesReadCheck* owner, const std::shared_ptr<State>& state)
 {
+    std::unique_lock<std::mutex> lock(state->mutex);
     for (;;) {
-        QString fileName;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping)
-                return;
-            fileName = std::move(m_queue.front());
-            m_queue.pop_front();
-        }
-        const QString problem = m_check(fileName);
+        state->wake.wait(lock, [&state] { return state->stopping || !state->queue.empty(); });
+        if (state->stopping)
+            break;
+        const QString fileName = std::move(state->queue.front());
+        state->queue.pop_front();
+        lock.unlock();
+        const QString problem = state->check(fileName);
+        lock.lock();
+        // The object lives while stopping is not set: its end sets it under
+        // this lock before it goes.
+        if (state->stopping)
+            break;
         QMetaObject::invokeMethod(
-            this, [this, fileName, problem] { answer(fileName, problem); }, Qt::QueuedConnection);
+            owner, [owner, fileName, problem] { owner->answer(fileName, problem); }, Qt::QueuedConnection);
     }
+    state->finished = true;
+    state->ended.notify_all();
 }
 
 void ActionFilesReadCheck::answer(const QString& fileName, const QString& problem)

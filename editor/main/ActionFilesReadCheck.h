@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -13,8 +14,9 @@
 // that the actions list can mark their cards while the window is already in
 // use. The check is called on that thread only; each answer comes back on
 // the owner's thread through checked(), in the order the files were asked
-// for. Destroying the object waits for the file being read at the moment
-// and drops the rest.
+// for. Destroying the object drops the files not looked at yet and waits a
+// moment for the one being looked at; a look that takes longer ends on its
+// own, unanswered, so that the program's quit never waits for it.
 class ActionFilesReadCheck : public QObject
 {
     Q_OBJECT
@@ -34,14 +36,15 @@ signals:
     void checked(const QString& fileName, const QString& problem);
 
 private:
-    void run();
+    // What the thread shares with the object; it outlives the object when
+    // the thread is left to end on its own.
+    struct State;
+
+    // The thread: owner is only reached while state->stopping is not set.
+    static void run(ActionFilesReadCheck* owner, const std::shared_ptr<State>& state);
     void answer(const QString& fileName, const QString& problem);
 
-    const Check m_check;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<QString> m_queue;
-    bool m_stopping = false;
+    const std::shared_ptr<State> m_state;
     // Asked for and not yet answered on the owner's thread; owner's thread only.
     int m_pending = 0;
     std::thread m_thread;

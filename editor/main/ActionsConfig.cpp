@@ -1,6 +1,7 @@
 #include "editor/main/ActionsConfig.h"
 
 #include "editor/main/ActionTreeItem.h"
+#include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
 
@@ -79,12 +80,14 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     QFile file(path);
     QJsonObject top;
     if (file.exists()) {
-        bool ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
+        // Read as it is, so that a damaged file's copy keeps every byte; the
+        // list is parsed as text, its CR bytes left out.
+        bool ok = file.open(QIODevice::ReadOnly);
         QByteArray bytes;
         if (ok) {
             bytes = file.readAll();
             QJsonParseError error;
-            const QJsonDocument document = readJsonFileText(bytes, &error);
+            const QJsonDocument document = readJsonFileText(withoutCarriageReturns(bytes), &error);
             ok = error.error == QJsonParseError::NoError && document.isObject();
             top = document.object();
         }

@@ -2,7 +2,62 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Times the lock is tried again when its file was replaced between the open
+// and the lock (the holder removed it as it quit).
+constexpr int kLockAttempts = 5;
+// What is read of another editor's lock file for the message.
+constexpr ssize_t kMostInfoBytes = 512;
+
+// Same file: the lock was taken on the file that the path names now, not on
+// one that its holder removed on the way out.
+bool namesOpenFile(const QByteArray& path, int fd)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// The holder's "<pid>\n<host>\n" as far as it has been written.
+void readHolder(int fd, qint64& pid, QString& host)
+{
+    char buffer[kMostInfoBytes];
+    const ssize_t got = ::pread(fd, buffer, sizeof buffer, 0);
+    if (got <= 0)
+        return;
+    const QList<QByteArray> lines = QByteArray(buffer, got).split('\n');
+    bool ok = false;
+    const qint64 number = lines.value(0).trimmed().toLongLong(&ok);
+    if (ok && number > 0)
+        pid = number;
+    host = QString::fromUtf8(lines.value(1).trimmed());
+}
+
+void writeHolder(int fd)
+{
+    const QByteArray info = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                            QSysInfo::machineHostName().toUtf8() + '\n';
+    // Only for the message another editor shows: the lock is the flock, so
+    // a failed write changes nothing.
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(fd, info.constData(), size_t(info.size()), 0);
+    }
+}
+
+} // namespace
 
 QString ConfigFolderLock::lockPathFor(const QString& configPath)
 {
@@ -10,30 +65,66 @@ QString ConfigFolderLock::lockPathFor(const QString& configPath)
 }
 
 ConfigFolderLock::ConfigFolderLock(const QString& configPath)
-    : m_lock(std::make_unique<QLockFile>(lockPathFor(configPath)))
+    : m_lockPath(lockPathFor(configPath))
 {
     const QString folder = QFileInfo(configPath).absolutePath();
     QDir().mkpath(folder);
-    // Only an ended process frees the lock: an editor runs for days.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        m_held = true;
+    const QByteArray path = QFile::encodeName(m_lockPath);
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // A lock file left without write permission still takes the lock.
+        if (fd < 0 && errno == EACCES)
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            // A folder where no lock file can be made (not writable) has no
+            // other editor in it; its saves fail and say so themselves.
+            m_held = true;
+            return;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (!namesOpenFile(path, fd)) {
+                ::close(fd);
+                continue;
+            }
+            m_fd = fd;
+            m_held = true;
+            writeHolder(fd);
+            return;
+        }
+        const int error = errno;
+        if (error != EWOULDBLOCK) {
+            // A file system without locks: as without a lock file.
+            ::close(fd);
+            m_held = true;
+            return;
+        }
+        qint64 pid = 0;
+        QString host;
+        readHolder(fd, pid, host);
+        ::close(fd);
+        const QString other =
+            pid > 0 && !host.isEmpty()
+                ? QCoreApplication::translate("MainWindow", "Another Brindlewick (process %1 on %2)").arg(pid).arg(host)
+                : QCoreApplication::translate("MainWindow", "Another Brindlewick");
+        m_refusal = QCoreApplication::translate(
+                        "MainWindow",
+                        "%1 keeps its actions and libraries in %2: it holds the lock file %3. This window shows them "
+                        "as they were when it started and saves no change to them: changes made here are lost when "
+                        "it closes. To keep changes, close the other Brindlewick and start this one again; its lock "
+                        "is let go as soon as it ends, also when it crashed.")
+                        .arg(other, QDir::toNativeSeparators(folder), QDir::toNativeSeparators(m_lockPath));
         return;
     }
-    // A folder where no lock file can be made (not writable) has no other
-    // editor in it; its saves fail and say so themselves.
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (m_lock->error() != QLockFile::LockFailedError || !m_lock->getLockInfo(&pid, &host, &application)) {
-        m_held = true;
+    // Replaced again and again: some other program is at work on the file.
+    m_held = true;
+}
+
+ConfigFolderLock::~ConfigFolderLock()
+{
+    if (m_fd < 0)
         return;
-    }
-    m_refusal = QCoreApplication::translate(
-                    "MainWindow",
-                    "Another Brindlewick (process %1 on %2) keeps its actions and libraries in %3. This window "
-                    "shows them as they were when it started and saves no change to them: changes made here are "
-                    "lost when it closes. Close the other Brindlewick and start this one again to keep changes.")
-                    .arg(pid)
-                    .arg(host, QDir::toNativeSeparators(folder));
+    // Removed while still locked, so that no editor locks the file on its
+    // way out; one that opened it just before sees that it is gone.
+    ::unlink(QFile::encodeName(m_lockPath).constData());
+    ::close(m_fd);
 }

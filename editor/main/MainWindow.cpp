@@ -9,6 +9,8 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
+#include "files/stream/FileSaving.h"
+#include "files/stream/SaveFailureNotice.h"
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -34,8 +36,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QListView>
@@ -54,6 +58,9 @@ namespace {
 const QString kShowOutputWindowKey = QStringLiteral("main/ShowOutputWindow");
 const QString kShowLibrariesWindowKey = QStringLiteral("main/ShowLibrariesWindow");
 const QSize kTileSize(138, 150);
+// How often the settings file is written to find out whether it takes them.
+constexpr int kSettingsCheckMs = 30000;
+const QString kSettingsWrittenKey = QStringLiteral("main/SettingsWritten");
 
 } // namespace
 
@@ -226,12 +233,57 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
     connect(&m_saveTimer, &QTimer::timeout, this,
             [this] { saveActionsConfig(m_categoriesView->currentIndex().row()); });
 
+    // The files saved on their own say a failure once, over this window.
+    savefailurenotice::installSink([window = QPointer<MainWindow>(this)](const QString& text) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, text] {
+                if (window)
+                    openWarningBox(window, tr("Brindlewick"), text, Qt::PlainText)
+                        ->setObjectName(QStringLiteral("backgroundSaveFailedBox"));
+            },
+            Qt::QueuedConnection);
+    });
+    // The settings are written by every window as it goes; whether the file
+    // takes them is found out now and then.
+    m_settingsCheck.setInterval(kSettingsCheckMs);
+    connect(&m_settingsCheck, &QTimer::timeout, this, &MainWindow::checkSettingsSaved);
+    m_settingsCheck.start();
+
+    // What saves of a run killed midway left in the folder this editor
+    // keeps; the libraries' folder is cleared as its libraries load.
+    if (!configReadOnly())
+        removeLeftOverSaves(QFileInfo(m_configPath).absolutePath());
     if (configReadOnly()) {
         const QString text = m_configLock->refusal();
         qWarning("%s", qPrintable(text));
         openWarningBox(this, tr("Brindlewick"), text, Qt::PlainText)
             ->setObjectName(QStringLiteral("configInUseBox"));
     }
+}
+
+bool MainWindow::checkSettingsSaved()
+{
+    // Without the program's names there is no settings file to write.
+    if (QCoreApplication::organizationName().isEmpty())
+        return true;
+    QSettings settings;
+    // Each window writes through settings objects of its own, whose failed
+    // writes no one hears of; this one writes the file whole (the settings
+    // as they are now, with when they were written) and hears whether the
+    // file took them.
+    settings.setValue(kSettingsWrittenKey, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    settings.sync();
+    if (settings.status() == QSettings::NoError) {
+        savefailurenotice::saved(settings.fileName());
+        return true;
+    }
+    savefailurenotice::failed(settings.fileName(),
+                              tr("The settings could not be saved to %1. The file keeps the settings it held "
+                                 "before; changes to them made now are lost when the program ends unless the file "
+                                 "can be written again.")
+                                  .arg(QDir::toNativeSeparators(settings.fileName())));
+    return false;
 }
 
 bool MainWindow::configReadOnly() const
@@ -251,6 +303,9 @@ MainWindow::~MainWindow()
     m_saveTimer.stop();
     m_saveFailureShown = true;
     saveActionsConfig(m_categoriesView->currentIndex().row());
+    m_settingsCheck.stop();
+    checkSettingsSaved();
+    savefailurenotice::installSink({});
     clearShortcuts();
     m_categoriesView->setModel(nullptr);
     m_actionsView->setModel(nullptr);

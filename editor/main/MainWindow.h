@@ -230,7 +230,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+public:
+    // Writes the settings file whole and tells whether it took them; its
+    // first failure since the last success is said once (false then).
+    bool checkSettingsSaved();
+
 private:
+    // Loads the run context from path, the file read off the window's
+    // thread; false with the context's loadError() set.
+    bool loadRunContext(RunScriptSceneContext& context, const QString& path);
     // A box with the main window as parent, run through the modal dialog seam.
     void showMessage(int icon, const QString& title, const QString& text);
     void startCommandServer();
@@ -318,6 +326,7 @@ private:
     QAction* m_actShowLibrariesWindow = nullptr;
     QAction* m_actExit = nullptr;
     QTimer m_saveTimer;
+    QTimer m_settingsCheck;
     // The user was told that the actions list cannot be saved; cleared by a
     // good save. Set while the window goes, when no box can be shown.
     bool m_saveFailureShown = false;

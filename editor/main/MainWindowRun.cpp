@@ -9,7 +9,9 @@
 #include "editor/main/NodeNoticeRelay.h"
 #include "editor/main/ProgressForm.h"
 #include "editor/main/RunScriptSceneContext.h"
+#include "files/actions/ActionFiles.h"
 #include "files/library/LibraryCollection.h"
+#include "files/stream/FileReading.h"
 #include "link/core/ActionStartRequester.h"
 #include "link/core/LinkDiagnostics.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
@@ -28,6 +30,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QtEndian>
 
@@ -79,17 +82,39 @@ void MainWindow::onPlayActionByShortcut(const QString& fileName)
     playAction(fileName, QString(), true);
 }
 
+bool MainWindow::loadRunContext(RunScriptSceneContext& context, const QString& path)
+{
+    // The file is read on a thread of its own, the window painting on
+    // meanwhile, with the user's input held back as while the plug-in is
+    // asked; only the bytes read are loaded here.
+    UserInputBlocker blocker;
+    qApp->installEventFilter(&blocker);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QByteArray bytes;
+    FileReading reading;
+    QEventLoop loop;
+    QThread* const reader = QThread::create([&] { reading = readActionFileBytes(path, bytes); });
+    connect(reader, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    reader->start();
+    loop.exec();
+    reader->wait();
+    delete reader;
+    QApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(&blocker);
+    return context.loadFromReading(path, reading, bytes);
+}
+
 void MainWindow::playAction(const QString& path, const QString& parametersText, bool askParameters)
 {
     if (path.isEmpty())
         return;
     std::shared_ptr<RunScriptSceneContext> context = m_runContexts.value(path);
     if (context) {
-        if (QFileInfo(path).lastModified() != context->lastModified() && !context->loadFromFile(path))
+        if (QFileInfo(path).lastModified() != context->lastModified() && !loadRunContext(*context, path))
             setActionReadProblem(path, context->loadError());
     } else {
         auto loaded = std::make_shared<RunScriptSceneContext>();
-        if (loaded->loadFromFile(path)) {
+        if (loadRunContext(*loaded, path)) {
             m_runContexts.insert(path, loaded);
             context = loaded;
         } else {

@@ -8,6 +8,7 @@
 #include "editor/main/ActionWindow.h"
 #include "editor/main/WindowActivation.h"
 #include "files/actions/ActionFiles.h"
+#include "files/stream/FileReading.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
 #include "model/editors/ModalDialogRunner.h"
@@ -50,23 +51,6 @@ void RunScriptSceneContext::reset()
 
 namespace {
 
-// The file class of the path and the file's bytes; false, with the reason,
-// when the file cannot be opened. One rule for every reader of action files:
-// "bwb" the binary form, "bwc" the old binary form, anything else JSON. An
-// old ".bwc" action shown in the list is therefore also played.
-bool readActionBytes(const QString& path, std::unique_ptr<BaseActionFile>& file, QByteArray& bytes,
-                     QString& error)
-{
-    file = actionFileForReading(path);
-    QFile device(path);
-    if (!file || !device.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
-        error = RunScriptSceneContext::tr("The file cannot be opened (%1)").arg(device.errorString());
-        return false;
-    }
-    bytes = device.readAll();
-    return true;
-}
-
 QString loadErrorOf(const BaseActionFile& file)
 {
     return file.errorString().isEmpty() ? RunScriptSceneContext::tr("It is not an action file") : file.errorString();
@@ -74,25 +58,40 @@ QString loadErrorOf(const BaseActionFile& file)
 
 } // namespace
 
+QString RunScriptSceneContext::readFailureText(const FileReading& reading)
+{
+    // What the system refused keeps the words of an open; a file that is no
+    // regular one or too large was looked at and not read.
+    const bool looked = reading.outcome == FileReadOutcome::NotRegular || reading.outcome == FileReadOutcome::TooLarge;
+    return looked ? tr("The file cannot be read: %1").arg(reading.reason)
+                  : tr("The file cannot be opened (%1)").arg(reading.reason);
+}
+
 QString RunScriptSceneContext::readProblemWithoutNodes(const QString& path)
 {
-    std::unique_ptr<BaseActionFile> file;
     QByteArray bytes;
-    QString error;
-    if (!readActionBytes(path, file, bytes, error))
-        return error;
-    // Without the graph the reader makes no node: it reads the framing, the
-    // texts, the inputs, the variables and the custom-node definitions.
-    return file->load(bytes, false, false, false, false, {}) ? QString() : loadErrorOf(*file);
+    const FileReading reading = readActionFileBytes(path, bytes);
+    if (!reading.read())
+        return readFailureText(reading);
+    const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
+    return file->loadWithoutNodes(bytes) ? QString() : loadErrorOf(*file);
 }
 
 bool RunScriptSceneContext::loadFromFile(const QString& path)
 {
-    reset();
-    std::unique_ptr<BaseActionFile> file;
     QByteArray bytes;
-    if (!readActionBytes(path, file, bytes, m_loadError))
+    const FileReading reading = readActionFileBytes(path, bytes);
+    return loadFromReading(path, reading, bytes);
+}
+
+bool RunScriptSceneContext::loadFromReading(const QString& path, const FileReading& reading, const QByteArray& bytes)
+{
+    reset();
+    if (!reading.read()) {
+        m_loadError = readFailureText(reading);
         return false;
+    }
+    const std::unique_ptr<BaseActionFile> file = actionFileForReading(path);
     m_filePath = path;
 
     connect(file.get(), &BaseActionFile::parameterLoaded, this, [this](QSharedPointer<ParameterData> input) {
@@ -132,7 +131,7 @@ bool RunScriptSceneContext::loadFromFile(const QString& path)
     m_unknownNodes = file->unknownNodes();
     m_caption = file->name;
     linkAndAttach();
-    m_lastModified = QFileInfo(path).lastModified();
+    m_lastModified = reading.modified;
     m_loaded = true;
     return true;
 }

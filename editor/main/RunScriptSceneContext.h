@@ -13,6 +13,7 @@
 #include "model/customnodes/CustomNodeInfo.h"
 
 class BaseNodeDataModel;
+struct FileReading;
 class ParameterData;
 class QWidget;
 class VariableData;
@@ -35,13 +36,19 @@ public:
     // left reset, when the file cannot be read or loaded or has no Start node;
     // loadError() says which, in words a user reads.
     bool loadFromFile(const QString& path);
+    // The same load after path was read (readActionFileBytes) into bytes:
+    // reads no file, so that the file can be read on another thread.
+    bool loadFromReading(const QString& path, const FileReading& reading, const QByteArray& bytes);
+    // A read that failed (readActionFileBytes) in the words of loadError().
+    static QString readFailureText(const FileReading& reading);
     const QString& loadError() const { return m_loadError; }
     // What keeps the file from loading that shows before any node is made,
-    // in the words of loadError(): it cannot be opened, or its form, texts,
-    // inputs, variables or custom-node definitions do not read (a JSON text
-    // cut short anywhere, a binary file cut short). Empty when they read; the
-    // graph itself is not looked at. Makes no node and no widget, so any
-    // thread may ask.
+    // in the words of loadError(): it cannot be read (no regular file, too
+    // large, not opened), or its form, texts, inputs, variables, custom-node
+    // definitions or the graph's own framing do not read (a JSON text cut
+    // short anywhere, a binary file cut short, no graph). Empty when they
+    // read; the graph's nodes are not looked at. Makes no node and no widget,
+    // so any thread may ask.
     static QString readProblemWithoutNodes(const QString& path);
 
     // Asks for the inputs' values (when ask is set and the action has inputs)

@@ -284,17 +284,18 @@ void BrindlewickEditor::openAction(const QString& path)
 {
     if (m_mode != Action)
         return;
-    // A file that cannot be opened changes nothing: the window keeps its
+    // A file that cannot be read changes nothing: the window keeps its
     // document under its own name, so no later save writes it over the file.
-    QFile input(path);
-    if (!input.open(actionFileOpenMode(path, QIODevice::ReadOnly))) {
+    // A FIFO, device or folder, or a file far larger than any action, is
+    // refused with its reason before it is read.
+    QByteArray bytes;
+    const FileReading reading = readActionFileBytes(path, bytes);
+    if (!reading.read()) {
         m_prompts->showError(this, tr("The file %1 cannot be opened.").arg(QDir::toNativeSeparators(path)),
-                             input.errorString());
+                             reading.reason);
         close();
         return;
     }
-    const QByteArray bytes = input.readAll();
-    input.close();
     m_fileName = path;
     m_undoStack.clear();
     updateWindowTitle();

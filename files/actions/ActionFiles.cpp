@@ -43,3 +43,11 @@ QIODevice::OpenMode actionFileOpenMode(const QString& path, QIODevice::OpenMode 
 {
     return actionFileKindForPath(path) == ActionFileKind::Json ? mode | QIODevice::Text : mode;
 }
+
+FileReading readActionFileBytes(const QString& path, QByteArray& bytes)
+{
+    const FileReading reading = readFileBounded(path, kMaxActionFileBytes, bytes);
+    if (reading.read() && actionFileOpenMode(path, QIODevice::ReadOnly).testFlag(QIODevice::Text))
+        bytes = withoutCarriageReturns(std::move(bytes));
+    return reading;
+}

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "files/actions/BaseActionFile.h"
+#include "files/stream/FileReading.h"
 
 // The file class for an action file, chosen by its suffix without regard to
 // case: "bwb" the current binary form, "bwc" the old binary form, anything
@@ -17,3 +18,14 @@ std::unique_ptr<BaseActionFile> actionFileForSaving(const QString& path);
 
 // JSON files are opened in text mode, the binary forms in plain mode.
 QIODevice::OpenMode actionFileOpenMode(const QString& path, QIODevice::OpenMode mode);
+
+// The largest action file that is read: above the largest graph block a file
+// may hold (100 MiB), so that no action is refused, and far below what would
+// make reading it a burden.
+constexpr qint64 kMaxActionFileBytes = qint64(128) << 20;
+
+// The bytes of the action file at path as its reader takes them (a JSON file
+// as text mode reads it), read with readFileBounded under kMaxActionFileBytes:
+// a FIFO, device or folder, or a file larger than the bound, is refused with
+// the reason, and nothing waits.
+FileReading readActionFileBytes(const QString& path, QByteArray& bytes);

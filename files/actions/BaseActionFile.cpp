@@ -8,6 +8,11 @@ BaseActionFile::BaseActionFile(QObject* parent)
 
 BaseActionFile::~BaseActionFile() = default;
 
+bool BaseActionFile::loadWithoutNodes(const QByteArray& bytes)
+{
+    return load(bytes, false, false, false, false, {});
+}
+
 void BaseActionFile::reportLoaded(const QList<QSharedPointer<ParameterData>>& parameters,
                                   const QList<QSharedPointer<VariableData>>& variables,
                                   const QList<QSharedPointer<CustomNodeInfo>>& definitions)

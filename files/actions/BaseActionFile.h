@@ -26,6 +26,12 @@ public:
     // Puts name into the bytes in place; false, bytes unchanged, on failure.
     virtual bool writeName(QByteArray& bytes) = 0;
 
+    // Reads what a full load reads before it makes a node, and refuses what
+    // it would refuse there: the framing, the texts, the inputs, the
+    // variables, the custom-node definitions and whether the graph is there
+    // to be read. Reports them as load does; makes no node.
+    virtual bool loadWithoutNodes(const QByteArray& bytes);
+
     QString name;
     QString description;
     QString category;

@@ -56,6 +56,9 @@ public:
                        const ConnectionsMap& outConnections) override;
     bool readName(const QByteArray& bytes) override;
     bool writeName(QByteArray& bytes) override;
+    // Also refuses a graph block whose header does not read (one cut short
+    // before its first record), as the full load does.
+    bool loadWithoutNodes(const QByteArray& bytes) override;
 
     // The version of the last loaded file; 252 before any load.
     quint32 version = kCurrentVersion;

@@ -89,6 +89,10 @@ public:
 
     quint32 version() const { return m_version; }
 
+    // Reads the block's header alone; throws the reader's message for a
+    // block cut short within it.
+    void readHeaderOnly() { readHeader(); }
+
 private:
     void readHeader()
     {
@@ -393,6 +397,21 @@ bool BinaryNodesFileNew::loadAlgorithm(const QByteArray& bytes, const CustomNode
     }
     // The whole block was read: now it is reported.
     report(*this, content, reader.version() >= kWaypointsVersion, reader.version() >= kCommentsVersion);
+    return true;
+}
+
+bool BinaryNodesFileNew::loadWithoutNodes(const QByteArray& bytes)
+{
+    if (!load(bytes, false, false, false, false, {}))
+        return false;
+    const CustomNodesMap noDefinitions;
+    const QSet<QString> noSpecialNames;
+    GraphBlockReader reader(algorithm, noDefinitions, false, false, false, noSpecialNames, registry());
+    try {
+        reader.readHeaderOnly();
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
     return true;
 }
 

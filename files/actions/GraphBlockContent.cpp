@@ -1,6 +1,7 @@
 #include "files/actions/GraphBlockContent.h"
 
 #include "model/nodes/BaseNodeDataModel.h"
+#include "model/values/NodeRecordIds.h"
 
 #include <algorithm>
 #include <array>
@@ -136,15 +137,11 @@ void resolvePorts(GraphContent& content, const GraphNodeIndex& index, bool withW
 
 bool noteRecordId(QStringList& warnings, const NodesMap& nodes, QtNodes::NodeId id, const QString& typeName)
 {
-    if (id == QtNodes::InvalidNodeId) {
-        warnings.append(QStringLiteral("Left out a node %1: its id %2 means no node").arg(typeName).arg(id));
-        return false;
-    }
-    if (hasId(nodes, id)) {
-        warnings.append(QStringLiteral("Left out a node %1: its id %2 is taken by an earlier node").arg(typeName).arg(id));
-        return false;
-    }
-    return true;
+    static_assert(QtNodes::InvalidNodeId == noderecords::kNoNodeId, "both programs' readers refuse one id");
+    if (id != QtNodes::InvalidNodeId && !hasId(nodes, id))
+        return true;
+    warnings.append(QString::fromStdString(noderecords::recordIdWarning(id, typeName.toStdString())));
+    return false;
 }
 
 std::vector<std::pair<PortRef, PortRef>> dropCycleClosing(GraphConnections& connections, const GraphNodeIndex& index,

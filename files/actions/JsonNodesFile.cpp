@@ -25,6 +25,7 @@ constexpr QLatin1StringView kCustomNodes("custom_nodes");
 constexpr QLatin1StringView kAlgorithm("algorithm");
 const QString kVersion = QStringLiteral("version");
 const QString kName = QStringLiteral("name");
+const QString kNoGraph = QStringLiteral("The action has no graph");
 
 // The info texts in file order: key and member.
 struct InfoText
@@ -80,6 +81,7 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
     clearError();
     m_parsedAlgorithm = nullptr;
     m_parsed.reset();
+    m_graphFound = false;
     // The strict parse is the quick one. What it refuses (a text with a lone
     // surrogate, a number beyond the doubles, a root that is no object, a
     // document that is no JSON) goes to Qt's parse, which reads it or gives
@@ -161,8 +163,9 @@ bool JsonNodesFile::loadDocument(const View& document, bool readGraph, bool with
     }
 
     const View graph = document.member(kAlgorithm);
-    if (readGraph && !graph.isObject())
-        return fail(QStringLiteral("The action has no graph"));
+    m_graphFound = graph.isObject();
+    if (readGraph && !m_graphFound)
+        return fail(kNoGraph);
 
     reportLoaded(parameters, variables, definitions);
     if (!readGraph) {
@@ -178,6 +181,18 @@ bool JsonNodesFile::loadDocument(const View& document, bool readGraph, bool with
         return true;
     }
     return readAlgorithm(graph.tree(), customNodes, withWidgets, withPositions, withSizes, specialNames);
+}
+
+bool JsonNodesFile::loadWithoutNodes(const QByteArray& bytes)
+{
+    // The graph is only looked for: kept as parsed, never converted.
+    const bool keeps = m_keepsParsedGraph;
+    m_keepsParsedGraph = true;
+    const bool loaded = load(bytes, false, false, false, false, {});
+    m_keepsParsedGraph = keeps;
+    if (!loaded)
+        return false;
+    return m_graphFound || fail(kNoGraph);
 }
 
 bool JsonNodesFile::loadAlgorithm(const QByteArray& bytes, const CustomNodesMap& customNodes,

@@ -41,6 +41,8 @@ public:
                        const ConnectionsMap& outConnections) override;
     bool readName(const QByteArray& bytes) override;
     bool writeName(QByteArray& bytes) override;
+    // Also refuses a document without a graph object, as the full load does.
+    bool loadWithoutNodes(const QByteArray& bytes) override;
 
     // Reads a graph object and reports it through the graph signals.
     bool readAlgorithm(const QJsonObject& graph, const CustomNodesMap& customNodes, bool withWidgets,
@@ -72,6 +74,8 @@ private:
                       bool withSizes, const QSet<QString>& specialNames);
 
     bool m_keepsParsedGraph = false;
+    // The last load's document held a graph object.
+    bool m_graphFound = false;
     // The parse parsedAlgorithm points into.
     std::unique_ptr<rapidjson::Document> m_parsed;
     const rapidjson::Value* m_parsedAlgorithm = nullptr;

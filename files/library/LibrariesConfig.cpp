@@ -82,15 +82,51 @@ bool appendEntry(const QJsonValue& element, LibraryConfigEntries& entries)
     return true;
 }
 
+// Where the value of the root object's first member "Libraries" begins (its
+// first byte after the colon and any blanks), or -1 when the text has no such
+// member before it ends or is spoilt. The same key inside another member's
+// value (a nested object, a string) is no list of libraries.
+qsizetype rootLibrariesValue(const QByteArray& bytes)
+{
+    static const QByteArray kKey("\"Libraries\"");
+    const qsizetype size = bytes.size();
+    int depth = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = bytes[at];
+        if (c == '"') {
+            const qsizetype begin = at;
+            for (++at; at < size && bytes[at] != '"'; ++at) {
+                if (bytes[at] == '\\')
+                    ++at;
+            }
+            if (depth != 1 || at - begin + 1 != kKey.size() || bytes.mid(begin, kKey.size()) != kKey)
+                continue;
+            qsizetype value = at + 1;
+            while (value < size && std::isspace(static_cast<unsigned char>(bytes[value])))
+                ++value;
+            if (value >= size || bytes[value] != ':')
+                continue;
+            ++value;
+            while (value < size && std::isspace(static_cast<unsigned char>(bytes[value])))
+                ++value;
+            return value;
+        }
+        if (c == '{' || c == '[')
+            ++depth;
+        else if ((c == '}' || c == ']') && --depth <= 0)
+            return -1;
+    }
+    return -1;
+}
+
 // The whole elements of the "Libraries" array of a text cut short or spoilt
 // after them: each "{...}" from the array's start that parses as an object,
-// up to the first that does not.
+// up to the first that does not. Only the root object's own list counts.
 LibraryConfigEntries salvageEntries(const QByteArray& bytes)
 {
     LibraryConfigEntries entries;
-    const qsizetype key = bytes.indexOf("\"Libraries\"");
-    qsizetype at = key < 0 ? -1 : bytes.indexOf('[', key);
-    if (at < 0)
+    qsizetype at = rootLibrariesValue(bytes);
+    if (at < 0 || bytes[at] != '[')
         return entries;
     const qsizetype size = bytes.size();
     for (++at;;) {

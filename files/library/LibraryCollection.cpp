@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QUuid>
 #include <QtDebug>
@@ -126,7 +127,28 @@ void LibraryCollection::loadLibraries()
     // once; the damaged bytes are kept beside it.
     if (damagedList.damaged && !m_readOnly)
         saveAfterLoading(QStringLiteral("the list of libraries read from a damaged libs.cfg"));
+    if (!m_readOnly) {
+        removeUnlistedImportCopies();
+        removeLeftOverSaves(m_folder);
+    }
     importAutoImportFolder();
+}
+
+void LibraryCollection::removeUnlistedImportCopies() const
+{
+    QSet<QString> listed;
+    for (const auto& library : libraries)
+        listed.insert(library->fileName);
+    for (const UnreadableLibrary& entry : unreadable)
+        listed.insert(entry.fileName);
+    const QStringList copies = QDir(m_folder).entryList({kImportedCopyPrefix + QStringLiteral("*.bnl")},
+                                                        QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : copies) {
+        if (listed.contains(name))
+            continue;
+        qInfo().noquote() << "Removed the library copy" << name << "that an import cut short left unlisted";
+        QFile::remove(m_folder + name);
+    }
 }
 
 LibraryConfigEntries LibraryCollection::readDamagedList()
@@ -192,10 +214,10 @@ void LibraryCollection::importAutoImportFolder()
     QDir(folder).removeRecursively();
 }
 
-QString LibraryCollection::newFileName() const
+QString LibraryCollection::newFileName(const QString& prefix) const
 {
     for (int i = 0; i < kMaxDraws; ++i) {
-        const QString name = QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".bnl");
+        const QString name = prefix + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".bnl");
         if (!QFileInfo::exists(m_folder + name))
             return name;
     }
@@ -333,12 +355,25 @@ bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& tar
     return false;
 }
 
-bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
-                                          int existsAction)
+QString LibraryCollection::readOnlyImportRefusal() const
 {
+    return QStringLiteral("another Brindlewick keeps the libraries folder %1, so no library is imported here; close "
+                          "that Brindlewick and start this one again to import libraries")
+        .arg(QDir::toNativeSeparators(m_folder));
+}
+
+bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCounter, int position,
+                                          int existsAction, QString* refusal)
+{
+    // Its copy would land in the other editor's folder unlisted.
+    if (m_readOnly) {
+        if (refusal)
+            *refusal = readOnlyImportRefusal();
+        return false;
+    }
     if (!QDir().mkpath(m_folder))
         return false;
-    const QString targetName = newFileName();
+    const QString targetName = newFileName(kImportedCopyPrefix);
     const QString target = m_folder + targetName;
     if (targetName.isEmpty())
         return false;

@@ -37,6 +37,13 @@ enum class ImportLibExistsAction : int
 // what can be read takes its place (damagedList). Libraries that the
 // "AUTOIMPORT/" folder brings are listed in "libs.cfg" before the folder is
 // removed.
+//
+// An import copies the library into the folder under a name of its own kind
+// ("imported-" and a fresh id); its caller lists it in "libs.cfg" at once.
+// Such a copy that "libs.cfg" does not name is what an import killed before
+// that listing left behind, and the next load removes it, so that a pass
+// over "AUTOIMPORT/" cut short does not leave copies that every later pass
+// adds to. A read-only collection imports nothing.
 class LibraryCollection
 {
 public:
@@ -70,6 +77,8 @@ public:
     static inline const QString kExistsActionSetting =
         QStringLiteral("librariesWindow/importLibExistsAction");
     static inline const QString kAutoImportFolder = QStringLiteral("AUTOIMPORT/");
+    // The start of the file name of every copy an import makes.
+    static inline const QString kImportedCopyPrefix = QStringLiteral("imported-");
 
     // The folder ends in a separator; librariesFolderPath() by default.
     explicit LibraryCollection(const QString& folder = QString());
@@ -88,8 +97,12 @@ public:
     // problems when given.
     bool saveLibraries(QString* problems = nullptr);
     // True when a library was added or merged. position < 0 appends. An old
-    // library (".cnl") is converted into the new form on the way in.
-    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
+    // library (".cnl") is converted into the new form on the way in. False,
+    // with refusal (when given) set, in a read-only collection.
+    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
+                           QString* refusal = nullptr);
+    // Why a read-only collection imports nothing, in words a user reads.
+    QString readOnlyImportRefusal() const;
     // Writes the library's file to path under the given display name; false
     // with the reason when it could not be written.
     bool exportLibrary(const QString& libraryId, const QString& displayName, const QString& path,
@@ -116,7 +129,9 @@ public:
     DamagedList damagedList;
 
 private:
-    QString newFileName() const;
+    QString newFileName(const QString& prefix = QString()) const;
+    // Removes the import copies of the folder that are not listed.
+    void removeUnlistedImportCopies() const;
     // Writes the old library file at source as a current file at target.
     bool convertOldLibrary(const QString& source, const QString& target) const;
     // Saves the bytes of an imported library at target; false, logged with

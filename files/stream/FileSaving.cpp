@@ -17,6 +17,11 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* reason)
     return false;
 }
 
+void removeLeftOverSaves(const QString& folder)
+{
+    removeLeftOverSavesIn(QFile::encodeName(folder).toStdString());
+}
+
 QString keepDamagedCopy(const QString& path, const QByteArray& bytes)
 {
     const QString stem =

@@ -9,6 +9,11 @@
 // given) set to the system's text for the cause.
 bool saveFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// Removes the temporaries that saves killed before their rename left in
+// folder (removeLeftOverSavesIn); the program's own folders are cleared so at
+// its start.
+void removeLeftOverSaves(const QString& folder);
+
 // Keeps the bytes of a file that could not be read beside it, as
 // "<path>.damaged-<date and time>" under a name no file has yet, so that no
 // later save touches them; the copy's path, or empty when it could not be

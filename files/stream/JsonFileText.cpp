@@ -11,23 +11,27 @@
 
 namespace {
 
-// Where the first string that begins with a raw U+FEFF opens (its quote), or
-// -1 when there is none.
-qsizetype stringWithLeadingByteOrderMark(const QByteArray& text)
+// Where the first string opens (its quote) that Qt's parse reads otherwise
+// than the plug-in's parse: one that begins with a raw U+FEFF, which Qt's
+// drops, or one that holds a raw control character (a TAB, a CR), which
+// JSON has escaped and the plug-in's parse refuses; -1 when there is none.
+qsizetype stringQtReadsOtherwise(const QByteArray& text)
 {
-    bool inString = false;
+    qsizetype opened = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char c = text.at(i);
-        if (!inString) {
+        if (opened < 0) {
             if (c != '"')
                 continue;
-            inString = true;
+            opened = i;
             if (text.mid(i + 1, 3) == QByteArrayLiteral("\xEF\xBB\xBF"))
                 return i;
         } else if (c == '\\') {
             ++i;
         } else if (c == '"') {
-            inString = false;
+            opened = -1;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            return opened;
         }
     }
     return -1;
@@ -57,7 +61,7 @@ QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error)
         const QJsonValue value = jsonview::toQJsonValue(parsed);
         return value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
     }
-    if (const qsizetype at = stringWithLeadingByteOrderMark(text); at >= 0) {
+    if (const qsizetype at = stringQtReadsOtherwise(text); at >= 0) {
         if (error) {
             error->error = QJsonParseError::IllegalValue;
             error->offset = at;

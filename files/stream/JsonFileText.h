@@ -26,8 +26,11 @@ QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat
 // with U+FEFF included. A text that parse refuses (a lone surrogate escape,
 // a number beyond the doubles) or whose root is no object or array goes to
 // Qt's parse as before, which reads it or gives its reason; but one holding
-// a string that begins with a raw U+FEFF is refused there (IllegalValue at
-// that string), since Qt's parse would read another text in its place.
+// a string that begins with a raw U+FEFF, or a string that holds a raw
+// control character (a TAB, a CR), is refused there (IllegalValue at that
+// string): Qt's parse would read another text in the first one's place, and
+// would read the second though the plug-in refuses it, so that an action
+// that opens could not be played.
 QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error = nullptr);
 
 namespace jsonview {

@@ -1,5 +1,6 @@
 #include "link/core/PhotoshopInfo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include "files/stream/FileSaving.h"
+#include "files/stream/SaveFailureNotice.h"
 #include "files/stream/JsonFileText.h"
 #include "link/core/CommandMessageReader.h"
 #include "link/core/LinkDiagnostics.h"
@@ -287,9 +289,15 @@ bool writeCachedPhotoshopInfo(const QString& path, const QString& key, const std
     // never leaves half a cache in place of the last good one.
     QString reason;
     if (!saveFile(path, jsonFileText(QJsonDocument(document), QJsonDocument::Indented), &reason)) {
-        qWarning() << "Failed to write JSON data to file:" << path << reason;
+        savefailurenotice::failed(
+            path, QCoreApplication::translate("PhotoshopInfo",
+                                              "Photoshop's lists (fonts, action sets, contours, patterns) could not be kept "
+                                              "in %1 (%2). The file keeps the lists it held before; while Photoshop "
+                                              "is closed, the editor offers those.")
+                      .arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
+    savefailurenotice::saved(path);
     return true;
 }
 

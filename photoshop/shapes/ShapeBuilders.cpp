@@ -37,7 +37,7 @@ OSErr playShapeStyle(NodeInterface* node, const std::function<void(DescriptorWri
 
 // "strokeStyle" holding the version and the enabled flag, after content
 // when given.
-void putStrokeStyle(DescriptorWriter& w, const char* enabledKey, bool enabled,
+void putStrokeEnabled(DescriptorWriter& w, const char* enabledKey, bool enabled,
                     const std::function<void(DescriptorWriter&)>& before = {})
 {
     w.putObject(kIdStrokeStyle, kIdStrokeStyle, [&](DescriptorWriter& s) {
@@ -54,20 +54,20 @@ OSErr playContent(bool stroke, const char* contentClass, const std::function<voi
 {
     return playShapeStyle(node, [&](DescriptorWriter& style) {
         if (stroke) {
-            putStrokeStyle(style, kIdStrokeEnabled, true, [&](DescriptorWriter& s) {
+            putStrokeEnabled(style, kIdStrokeEnabled, true, [&](DescriptorWriter& s) {
                 s.putObject(kIdStrokeStyleContent, contentClass, content);
             });
             return;
         }
         style.putObject(kKeyFillContents, contentClass, content);
-        putStrokeStyle(style, kIdFillEnabled, true);
+        putStrokeEnabled(style, kIdFillEnabled, true);
     });
 }
 
 OSErr playClear(bool stroke, NodeInterface* node)
 {
     return playShapeStyle(node, [&](DescriptorWriter& style) {
-        putStrokeStyle(style, stroke ? kIdStrokeEnabled : kIdFillEnabled, false);
+        putStrokeEnabled(style, stroke ? kIdStrokeEnabled : kIdFillEnabled, false);
     });
 }
 

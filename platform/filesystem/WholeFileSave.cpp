@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <random>
 #include <system_error>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,8 +44,74 @@ std::string folderOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+constexpr char kSavingSuffix[] = ".saving";
+
+// The temporary name of a save of the file called name: "." name "." a
+// number ".saving" (openTemporary).
+bool isTemporaryOf(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    const std::string suffix = kSavingSuffix;
+    if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < entry.size() - suffix.size(); ++i)
+        if (entry[i] < '0' || entry[i] > '9')
+            return false;
+    return true;
+}
+
+// Any save's temporary name: the file's own name is whatever comes between
+// the first "." and the number.
+bool isTemporary(const std::string& entry)
+{
+    const std::string suffix = kSavingSuffix;
+    if (entry.size() < 2 + suffix.size() || entry[0] != '.' ||
+        entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string::size_type dot = entry.rfind('.', entry.size() - suffix.size() - 1);
+    // A file's name is never empty.
+    if (dot == std::string::npos || dot <= 1)
+        return false;
+    return isTemporaryOf(entry, entry.substr(1, dot - 1));
+}
+
+// Removes one left-over temporary file: only when no save holds it (a save
+// keeps its temporary locked until it is renamed) and the name still names
+// the file that was found unlocked.
+void removeIfAbandoned(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+// Removes the temporaries in folder whose names pass the test.
+template<class Test> void removeAbandoned(const std::string& folder, const Test& isLeftOver)
+{
+    DIR* listing = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!listing)
+        return;
+    std::vector<std::string> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (isLeftOver(name))
+            found.push_back(name);
+    }
+    ::closedir(listing);
+    for (const std::string& name : found)
+        removeIfAbandoned(folder + name);
+}
+
 // Opens a new file beside target under a name no file has; -1 with errno set
-// when none can be made.
+// when none can be made. The file is locked for as long as it is open, so
+// that no removal of left-overs takes it while it is written.
 int openTemporary(const std::string& target, mode_t mode, std::string& temporary)
 {
     const std::string folder = folderOf(target);
@@ -54,7 +123,13 @@ int openTemporary(const std::string& target, mode_t mode, std::string& temporary
         // target's suffix takes a left-over for a file of its kind.
         temporary = folder + "." + name + "." + std::to_string(random() % 1000000000u) + ".saving";
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd >= 0) {
+            // A new file no one else has open: the lock is free. A file
+            // system without locks saves as before.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
@@ -103,6 +178,9 @@ bool saveWholeFile(const std::string& path, std::string_view bytes, std::string&
     const bool exists = ::stat(target.c_str(), &status) == 0;
     const mode_t mode = exists ? mode_t(status.st_mode & 07777) : mode_t(0666);
 
+    // What a save of this file killed before its rename left behind goes
+    // now, before this save adds its own.
+    removeLeftOverSaves(target);
     std::string temporary;
     const int fd = openTemporary(target, mode, temporary);
     if (fd < 0) {
@@ -127,10 +205,29 @@ bool saveWholeFile(const std::string& path, std::string_view bytes, std::string&
         ::close(fd);
         return fail(error);
     }
-    if (::close(fd) != 0)
-        return fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        return fail(errno);
+    // Renamed while still open and locked: a removal of left-overs never
+    // takes a complete file from under its save. After the flush, the close
+    // has nothing left to report.
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return fail(error);
+    }
+    ::close(fd);
     syncFolderOf(target);
     return true;
+}
+
+void removeLeftOverSaves(const std::string& path)
+{
+    const std::string target = resolvedTarget(path);
+    const std::string folder = folderOf(target);
+    const std::string name = target.substr(folder.size());
+    removeAbandoned(folder, [&name](const std::string& entry) { return isTemporaryOf(entry, name); });
+}
+
+void removeLeftOverSavesIn(const std::string& folder)
+{
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    removeAbandoned(prefix, [](const std::string& entry) { return isTemporary(entry); });
 }

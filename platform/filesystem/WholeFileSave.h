@@ -8,8 +8,20 @@
 //
 // A target that is a symbolic link is saved through it (the link stays); an
 // existing target's permission bits pass to the new file.
+//
+// The temporary file is ".<name>.<number>.saving" in the target's folder and
+// is locked (flock) from its creation until its rename. A save killed before
+// its rename leaves it behind unlocked; the next save of the same file
+// removes such left-overs first, and removeLeftOverSavesIn clears a whole
+// folder (the program's own, at its start). A temporary that a running save
+// holds is never removed.
 #include <string>
 #include <string_view>
 
 // True when path holds bytes and nothing else; false with reason otherwise.
 bool saveWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
+
+// Removes the unlocked temporaries that saves of path left behind.
+void removeLeftOverSaves(const std::string& path);
+// Removes every unlocked save temporary in folder.
+void removeLeftOverSavesIn(const std::string& folder);

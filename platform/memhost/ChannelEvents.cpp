@@ -229,7 +229,7 @@ std::u16string textAt(const HostDescriptor* d, DescriptorKeyID key)
 
 // The document a saved selection goes into: the one 'T   ' names, else the
 // current one.
-OSErr documentOf(MemHost& host, const HostDescriptor* d, HostDocument*& doc)
+OSErr channelDocumentOf(MemHost& host, const HostDescriptor* d, HostDocument*& doc)
 {
     if (const HostReference* to = referenceAt(d, kKeyTo)) {
         ResolvedElement element;
@@ -314,7 +314,7 @@ OSErr duplicateChannels(MemHost& host, const HostReference& r, const HostDescrip
         if (OSErr e = needSelection(host, r, from))
             return e;
         HostDocument* into = nullptr;
-        if (OSErr e = documentOf(host, d, into))
+        if (OSErr e = channelDocumentOf(host, d, into))
             return e;
         into->channels.addAlpha(textAt(d, kKeyName));
         return noErr;
@@ -400,7 +400,7 @@ OSErr setVisible(MemHost& host, const std::vector<HostReference>& targets, bool 
 
 // The selection combined into a channel (save) or a channel into the
 // selection (load): the channel must exist; loading leaves a selection.
-OSErr combine(MemHost& host, const HostReference& from, const HostReference& into)
+OSErr combineChannels(MemHost& host, const HostReference& from, const HostReference& into)
 {
     const HostReference& channel = isSelection(from) ? into : from;
     const HostReference& selection = isSelection(from) ? from : into;
@@ -457,13 +457,13 @@ bool setChannel(MemHost& host, const HostDescriptor* d, OSErr& error)
     if (isSelection(r)) {
         if (!to || !isChannel(*to))
             return false; // select all, marquees and the like: not the channels' business
-        error = combine(host, *to, r);
+        error = combineChannels(host, *to, r);
         return true;
     }
     if (!isChannel(r))
         return setMaskFlags(host, r, d, error);
     if (to && isSelection(*to)) {
-        error = combine(host, *to, r);
+        error = combineChannels(host, *to, r);
         return true;
     }
     const HostValue* object = d->find(kKeyTo);
@@ -527,7 +527,7 @@ bool combination(MemHost& host, const HostDescriptor* d, DescriptorKeyID second,
     const HostReference& first = targets.front();
     if (!((isSelection(first) && isChannel(*other)) || (isChannel(first) && isSelection(*other))))
         return false;
-    error = combine(host, first, *other);
+    error = combineChannels(host, first, *other);
     return true;
 }
 

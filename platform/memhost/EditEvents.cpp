@@ -20,7 +20,7 @@
 namespace {
 
 // The active document and its current layer, which a command on pixels needs.
-OSErr currentLayer(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
+OSErr activeLayerOf(MemHost& host, HostDocument*& doc, std::int32_t& layerId)
 {
     doc = host.documents().active();
     if (!doc)
@@ -33,7 +33,7 @@ OSErr copy(MemHost& host, bool merged)
 {
     HostDocument* doc = nullptr;
     std::int32_t layerId = 0;
-    if (OSErr e = currentLayer(host, doc, layerId))
+    if (OSErr e = activeLayerOf(host, doc, layerId))
         return e;
     HostClipboard& clipboard = host.application().clipboard;
     clipboard.holdsPixels = true;
@@ -165,7 +165,7 @@ OSErr findAndReplace(MemHost& host, const HostDescriptor* d)
     return anyText ? noErr : kHostErrNoSuchElement;
 }
 
-double pixels(const HostDescriptor& d, DescriptorKeyID key)
+double pixelsOf(const HostDescriptor& d, DescriptorKeyID key)
 {
     const HostValue* v = d.find(key);
     return v && (v->type == kTypeUnitFloat || v->type == kTypeFloat) ? v->number : 0.0;
@@ -200,8 +200,8 @@ bool moveByOffset(MemHost& host, const HostDescriptor* d, OSErr& error)
     std::vector<std::int32_t> ids;
     if ((error = layersOf(host, targets.front(), doc, ids)) != noErr)
         return true;
-    const double horizontal = pixels(*to->object, kKeyHorizontal);
-    const double vertical = pixels(*to->object, kKeyVertical);
+    const double horizontal = pixelsOf(*to->object, kKeyHorizontal);
+    const double vertical = pixelsOf(*to->object, kKeyVertical);
     for (std::int32_t id : ids) {
         HostLayer* layer = doc->layerById(id);
         if (!layer)
@@ -239,7 +239,7 @@ void registerEditEvents(MemHost& host)
             if (!d || !d->find(kKeyNull)) {
                 HostDocument* doc = nullptr;
                 std::int32_t layerId = 0;
-                return currentLayer(h, doc, layerId);
+                return activeLayerOf(h, doc, layerId);
             }
             return *previous ? (*previous)(h, d, result) : noErr;
         });

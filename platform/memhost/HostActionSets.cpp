@@ -52,7 +52,7 @@ void numberActionSets(std::vector<HostActionSet>& sets)
     }
 }
 
-bool named(const std::optional<std::u16string>& name, const std::u16string& wanted)
+bool hasName(const std::optional<std::u16string>& name, const std::u16string& wanted)
 {
     return name && *name == wanted;
 }
@@ -71,7 +71,7 @@ OSErr findSet(const std::vector<HostActionSet>& sets, const ReferenceElement& e,
     }
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if ((e.form == kFormIdentifier && sets[i].id == static_cast<std::int32_t>(e.identifier)) ||
-            (e.form == kFormName && named(sets[i].name, e.name))) {
+            (e.form == kFormName && hasName(sets[i].name, e.name))) {
             out = elementValue(i, 0);
             return noErr;
         }
@@ -89,7 +89,7 @@ OSErr findAction(const HostActionSet& set, std::size_t position, const Reference
     }
     for (std::size_t j = 0; j < set.actions.size(); ++j) {
         if ((e.form == kFormIdentifier && set.actionIds[j] == static_cast<std::int32_t>(e.identifier)) ||
-            (e.form == kFormName && named(set.actions[j], e.name))) {
+            (e.form == kFormName && hasName(set.actions[j], e.name))) {
             out = elementValue(position, j + 1);
             return noErr;
         }

@@ -18,7 +18,7 @@ std::string idText(std::uint32_t id, const MemHost* host)
     return fourCharCodeText(id);
 }
 
-std::string number(double v)
+std::string numberText(double v)
 {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.15g", v);
@@ -36,10 +36,10 @@ void appendValue(std::string& out, const HostValue& v, const MemHost* host, int 
         out += " " + std::to_string(v.integer) + "\n";
         return;
     case kTypeFloat:
-        out += " " + number(v.number) + "\n";
+        out += " " + numberText(v.number) + "\n";
         return;
     case kTypeUnitFloat:
-        out += " " + idText(v.id, host) + " " + number(v.number) + "\n";
+        out += " " + idText(v.id, host) + " " + numberText(v.number) + "\n";
         return;
     case kTypeText:
         out += " \"" + utf16ToUtf8(v.text) + "\"\n";

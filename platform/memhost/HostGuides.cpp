@@ -71,7 +71,7 @@ void addGuide(HostDocument& doc, double position, bool vertical, bool onArtboard
     doc.guides.push_back({doc.nextGuideId++, position, vertical, onArtboard});
 }
 
-double number(const HostDescriptor& d, DescriptorKeyID key, double fallback)
+double guideNumber(const HostDescriptor& d, DescriptorKeyID key, double fallback)
 {
     const HostValue* v = d.find(key);
     if (!v)
@@ -81,7 +81,7 @@ double number(const HostDescriptor& d, DescriptorKeyID key, double fallback)
     return v->type == kTypeUnitFloat || v->type == kTypeFloat ? v->number : fallback;
 }
 
-bool flagOf(const HostDescriptor& d, DescriptorKeyID key)
+bool guideFlagOf(const HostDescriptor& d, DescriptorKeyID key)
 {
     const HostValue* v = d.find(key);
     return v && v->type == kTypeBoolean && v->boolean;
@@ -94,7 +94,7 @@ OSErr makeGuide(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         return kHostErrBadParameter;
     const HostValue* orientation = guide->object->find(kKeyOrientation);
     const HostValue* target = d->find(host.stringId(kIdGuideTarget));
-    addGuide(doc, number(*guide->object, kKeyPosition, 0.0),
+    addGuide(doc, guideNumber(*guide->object, kKeyPosition, 0.0),
              orientation && orientation->enumValue == kEnumVertical,
              target && target->enumValue == host.stringId(kIdGuideTargetSelectedArtboard));
     return noErr;
@@ -125,9 +125,9 @@ void addTrack(HostDocument& doc, const HostDescriptor& layout, MemHost& host, bo
         return;
     const char* sizeKey = vertical ? kIdColWidth : kIdRowHeight;
     const char* gutterKey = vertical ? kIdColGutter : kIdRowGutter;
-    const double gutter = number(layout, host.stringId(gutterKey), 0.0);
+    const double gutter = guideNumber(layout, host.stringId(gutterKey), 0.0);
     const double room = length - before - after;
-    const double size = number(layout, host.stringId(sizeKey),
+    const double size = guideNumber(layout, host.stringId(sizeKey),
                                (room - gutter * static_cast<double>(n - 1)) / static_cast<double>(n));
     for (std::int64_t i = 0; i < n; ++i) {
         const double start = before + static_cast<double>(i) * (size + gutter);
@@ -148,14 +148,14 @@ OSErr makeGuideLayout(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     const std::optional<std::int64_t> rows = trackCount(l, host, false);
     if (!columns || !rows)
         return kHostErrBadParameter;
-    if (flagOf(*d, host.stringId(kIdReplace)))
+    if (guideFlagOf(*d, host.stringId(kIdReplace)))
         doc.guides.clear();
     const double width = doc.widthPoints * doc.resolution / 72.0;
     const double height = doc.heightPoints * doc.resolution / 72.0;
-    const double top = number(l, host.stringId(kIdMarginTop), 0.0);
-    const double left = number(l, host.stringId(kIdMarginLeft), 0.0);
-    const double bottom = number(l, host.stringId(kIdMarginBottom), 0.0);
-    const double right = number(l, host.stringId(kIdMarginRight), 0.0);
+    const double top = guideNumber(l, host.stringId(kIdMarginTop), 0.0);
+    const double left = guideNumber(l, host.stringId(kIdMarginLeft), 0.0);
+    const double bottom = guideNumber(l, host.stringId(kIdMarginBottom), 0.0);
+    const double right = guideNumber(l, host.stringId(kIdMarginRight), 0.0);
     if (l.find(host.stringId(kIdMarginTop))) {
         addGuide(doc, top, false, onArtboard);
         addGuide(doc, left, true, onArtboard);

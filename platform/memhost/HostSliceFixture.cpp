@@ -29,7 +29,7 @@ bool wholeNumber(const Json& object, const char* key, std::int32_t& out, std::st
     return true;
 }
 
-bool text(const Json& object, const char* key, std::u16string& out, std::string& error)
+bool readText(const Json& object, const char* key, std::u16string& out, std::string& error)
 {
     const auto it = object.FindMember(key);
     if (it == object.MemberEnd())
@@ -86,7 +86,7 @@ bool readSlice(const HostDocument& doc, const Json& j, HostSlice& s, std::string
         {"cellText", &HostSlice::cellText}, {"name", &HostSlice::name},       {"url", &HostSlice::url},
         {"target", &HostSlice::target},     {"message", &HostSlice::message}, {"altTag", &HostSlice::altTag}};
     for (const auto& [key, member] : texts)
-        if (!text(j, key, s.*member, error))
+        if (!readText(j, key, s.*member, error))
             return false;
     const auto bounds = j.FindMember("bounds");
     if (bounds != j.MemberEnd()) {

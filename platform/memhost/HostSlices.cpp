@@ -109,7 +109,7 @@ std::vector<HostSlice*> selectedSlices(HostSliceModel& model)
     return out;
 }
 
-void selectOnly(HostSliceModel& model, std::int32_t id)
+void selectOnlySlice(HostSliceModel& model, std::int32_t id)
 {
     for (HostSlice& s : model.slices)
         s.selected = s.id == id;
@@ -149,7 +149,7 @@ void layerRectangle(MemHost& host, const HostDocument& doc, const HostLayer& lay
     }
 }
 
-bool readRectangle(const HostDescriptor& rectangle, HostSlice& slice)
+bool readSliceRectangle(const HostDescriptor& rectangle, HostSlice& slice)
 {
     HostSlice read = slice;
     if (!pixelOf(rectangle, kKeyTop, read.top) || !pixelOf(rectangle, kKeyLeft, read.left) ||
@@ -181,13 +181,13 @@ OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         layerRectangle(host, doc, *source, slice);
     } else if (type->enumValue == host.stringId(kIdUser)) {
         const HostDescriptor* rectangle = objectUnder(usingSlice, kKeyAt);
-        if (!rectangle || !readRectangle(*rectangle, slice))
+        if (!rectangle || !readSliceRectangle(*rectangle, slice))
             return kHostErrBadParameter;
     } else {
         return kHostErrBadParameter;
     }
     const std::int32_t id = addSlice(doc.slices, slice).id;
-    selectOnly(doc.slices, id);
+    selectOnlySlice(doc.slices, id);
     return noErr;
 }
 
@@ -244,7 +244,7 @@ OSErr setSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         return kHostErrNoSuchElement;
     if (const HostDescriptor* rectangle = objectUnder(to, kKeyAt)) {
         // The rectangle is the current slice's: the first selected one.
-        if (!readRectangle(*rectangle, *selected.front()))
+        if (!readSliceRectangle(*rectangle, *selected.front()))
             return kHostErrBadParameter;
     }
     const HostValue* type = to->find(kKeyType);

@@ -236,7 +236,7 @@ bool number(const Json& object, const char* key, double& out)
     return std::isfinite(out);
 }
 
-bool numbers(const Json& array, std::size_t count, std::vector<double>& out)
+bool numberArray(const Json& array, std::size_t count, std::vector<double>& out)
 {
     out.clear();
     if (!array.IsArray() || array.Size() != count)
@@ -253,14 +253,14 @@ bool readColor(const Json& color, HostValue& out, std::string& error)
 {
     std::vector<double> v;
     HostDescriptor d;
-    if (numbers(color, 3, v)) {
+    if (numberArray(color, 3, v)) {
         d.put(kKeyRed, HostValue::floating(v[0]));
         d.put(kKeyGreen, HostValue::floating(v[1]));
         d.put(kKeyBlue, HostValue::floating(v[2]));
         out = HostValue::objectValue(kClassRgbColor, d);
         return true;
     }
-    if (color.IsObject() && color.HasMember("cmyk") && numbers(color["cmyk"], 4, v)) {
+    if (color.IsObject() && color.HasMember("cmyk") && numberArray(color["cmyk"], 4, v)) {
         d.put(kKeyCyan, HostValue::floating(v[0]));
         d.put(kKeyMagenta, HostValue::floating(v[1]));
         d.put(kKeyYellow, HostValue::floating(v[2]));
@@ -433,7 +433,7 @@ bool readTextObject(MemHost& host, const Json& text, HostDescriptor& object, std
                                                : std::u16string()));
     if (const auto point = text.FindMember("clickPoint"); point != text.MemberEnd()) {
         std::vector<double> at;
-        if (!numbers(point->value, 2, at)) {
+        if (!numberArray(point->value, 2, at)) {
             error = "\"clickPoint\" is [horizontal, vertical] in percent";
             return false;
         }

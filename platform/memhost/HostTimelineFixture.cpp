@@ -37,7 +37,7 @@ bool readTimecode(MemHost& host, const Json& timeline, const char* member, HostD
 }
 
 // A whole number from min to max under the key, or the fallback without it.
-bool wholeNumber(const Json& object, const char* key, std::int64_t min, std::int64_t max, std::int64_t& out,
+bool wholeNumberIn(const Json& object, const char* key, std::int64_t min, std::int64_t max, std::int64_t& out,
                  std::string& error)
 {
     const auto it = object.FindMember(key);
@@ -80,7 +80,7 @@ bool readAnimation(HostDocument& doc, const Json& a, std::string& error)
                 }
                 frame.delay = f["delay"].GetDouble();
             }
-            if (!wholeNumber(f, "replace", 0, 2, replace, error))
+            if (!wholeNumberIn(f, "replace", 0, 2, replace, error))
                 return false;
             frame.replace = static_cast<std::int32_t>(replace);
             animation.frames.push_back(frame);
@@ -88,8 +88,8 @@ bool readAnimation(HostDocument& doc, const Json& a, std::string& error)
     }
     const auto last = static_cast<std::int64_t>(animation.frames.size());
     std::int64_t current = 1, loops = 0;
-    if (!wholeNumber(a, "current", 1, last, current, error) ||
-        !wholeNumber(a, "loopCount", 0, std::numeric_limits<std::int32_t>::max(), loops, error))
+    if (!wholeNumberIn(a, "current", 1, last, current, error) ||
+        !wholeNumberIn(a, "loopCount", 0, std::numeric_limits<std::int32_t>::max(), loops, error))
         return false;
     animation.current = static_cast<std::size_t>(current - 1);
     animation.selected = {animation.current};

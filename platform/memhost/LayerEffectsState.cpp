@@ -17,7 +17,7 @@ using Json = rapidjson::Value;
 // rather than read by ever deeper calls.
 constexpr int kMaxNesting = 32;
 
-DescriptorTypeID idOf(MemHost& host, const std::string& name)
+DescriptorTypeID typeIdOf(MemHost& host, const std::string& name)
 {
     if (name.size() == 4) {
         char code[5] = {name[0], name[1], name[2], name[3], 0};
@@ -43,7 +43,7 @@ bool readMembers(MemHost& host, const Json& object, HostDescriptor& out, int dep
             error = "\"" + name + "\": " + error;
             return false;
         }
-        out.put(idOf(host, name), std::move(value));
+        out.put(typeIdOf(host, name), std::move(value));
     }
     return true;
 }
@@ -73,13 +73,13 @@ bool readValue(MemHost& host, const Json& json, HostValue& out, int depth, std::
         HostDescriptor object;
         if (!readMembers(host, json, object, depth + 1, error))
             return false;
-        out = HostValue::objectValue(idOf(host, json["class"].GetString()), object);
+        out = HostValue::objectValue(typeIdOf(host, json["class"].GetString()), object);
     } else if (json.IsObject() && json.HasMember("unit") && json["unit"].IsString() && json.HasMember("value") &&
                json["value"].IsNumber()) {
-        out = HostValue::unitFloat(idOf(host, json["unit"].GetString()), json["value"].GetDouble());
+        out = HostValue::unitFloat(typeIdOf(host, json["unit"].GetString()), json["value"].GetDouble());
     } else if (json.IsObject() && json.HasMember("enum") && json["enum"].IsString() && json.HasMember("value") &&
                json["value"].IsString()) {
-        out = HostValue::enumerated(idOf(host, json["enum"].GetString()), idOf(host, json["value"].GetString()));
+        out = HostValue::enumerated(typeIdOf(host, json["enum"].GetString()), typeIdOf(host, json["value"].GetString()));
     } else if (json.IsObject() && json.HasMember("long") && json["long"].IsInt()) {
         out = HostValue::integer32(json["long"].GetInt());
     } else {

@@ -465,7 +465,7 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 }
 
 // Merges layers into the one kept: the others go, the kept one is selected.
-OSErr mergeInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
+OSErr mergeLayersInto(HostDocument& doc, std::int32_t kept, const std::vector<std::int32_t>& merged)
 {
     for (std::int32_t id : merged) {
         if (id == kept)
@@ -506,9 +506,9 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
         const HostLayer& below = doc->layers[static_cast<std::size_t>(position - 1)];
         if (!isPlainLayer(below) || below.parentId != doc->layerById(ids.front())->parentId)
             return kHostErrBadParameter;
-        return mergeInto(*doc, below.id, {ids.front()});
+        return mergeLayersInto(*doc, below.id, {ids.front()});
     }
-    return mergeInto(*doc, ids.back(), ids);
+    return mergeLayersInto(*doc, ids.back(), ids);
 }
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
@@ -528,7 +528,7 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
     }
     if (shown.empty())
         return kHostErrNoSuchElement;
-    return mergeInto(*doc, shown.front(), shown);
+    return mergeLayersInto(*doc, shown.front(), shown);
 }
 } // namespace
 

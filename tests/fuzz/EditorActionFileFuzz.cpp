@@ -1,6 +1,7 @@
 #include "tests/fuzz/EditorActionFileFuzz.h"
 
 #include "files/actions/BaseActionFile.h"
+#include "files/actions/JsonNodesFile.h"
 #include "tests/files/support/FileFixtures.h"
 #include "tests/files/support/TestGraphNodes.h"
 #include "tests/fuzz/FuzzTarget.h"
@@ -14,10 +15,21 @@ void fuzzEditorActionFile(BaseNodesFile& file, const std::uint8_t* data, std::si
     const bool loaded = data[0] % 2 == 0 ? file.load(bytes, true, false, true, true, {})
                                          : file.loadAlgorithm(bytes, {}, false, true, true, {});
     fuzzCheck(loaded || !file.errorString().isEmpty(), "a refused action file gives no reason");
+    auto* action = dynamic_cast<BaseActionFile*>(&file);
+    if (data[0] % 2 != 0 || !action)
+        return;
+    // The start-up look refuses only what the load refuses, in its words;
+    // and what the load refuses before any node (in a JSON file, all it
+    // refuses: its graph reader refuses nothing) the look finds too.
+    const QString loadError = file.errorString();
+    const bool looked = action->loadWithoutNodes(bytes);
+    if (!looked)
+        fuzzCheck(!loaded && file.errorString() == loadError, "the look refuses a file the load reads otherwise");
+    if (dynamic_cast<JsonNodesFile*>(&file))
+        fuzzCheck(looked == loaded, "the look passes a JSON file the load refuses");
     // Selector 2 (mod 4): renamed in place, the file loads exactly when it
     // loaded before.
-    auto* action = dynamic_cast<BaseActionFile*>(&file);
-    if (data[0] % 4 != 2 || !action)
+    if (data[0] % 4 != 2)
         return;
     QByteArray renamed = bytes;
     action->name = QStringLiteral("A renamed action");

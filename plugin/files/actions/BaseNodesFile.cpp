@@ -1,6 +1,7 @@
 #include "plugin/files/actions/BaseNodesFile.h"
 
 #include "model/values/ConnectionCycles.h"
+#include "model/values/NodeRecordIds.h"
 
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
@@ -51,6 +52,14 @@ void fileSorted(const std::vector<std::pair<PortPoint, PortPoint>>& pairs, Conne
 }
 
 } // namespace
+
+bool GraphTables::mayTake(std::uint32_t id, const std::string& typeName, std::vector<std::string>& warnings) const
+{
+    if (id != noderecords::kNoNodeId && !hasNode(id))
+        return true;
+    warnings.push_back(noderecords::recordIdWarning(id, typeName));
+    return false;
+}
 
 bool GraphTables::hasNode(std::uint32_t id) const
 {

@@ -102,8 +102,9 @@ public:
     // without its definition, a record that does not read): their ids and
     // what they name. The graph was read without them.
     std::vector<std::pair<std::uint32_t, std::string>> unmadeNodes;
-    // What the last graph read left out to keep it sound (a connection that
-    // closes a cycle), one line each.
+    // What the last graph read left out to keep it sound (a node record
+    // under an id it may not take, a connection that closes a cycle), one
+    // line each.
     std::vector<std::string> loadWarnings;
 };
 
@@ -151,6 +152,10 @@ public:
     }
     // Whether a node is filed under id.
     bool hasNode(std::uint32_t id) const;
+    // Whether a record of the type typeName may take id: not the id that
+    // means no node, nor one a node filed earlier holds. A record that may
+    // not is left out, with the editor's load warning in warnings.
+    bool mayTake(std::uint32_t id, const std::string& typeName, std::vector<std::string>& warnings) const;
     // Files a node under an id that has none yet.
     void addNode(std::uint32_t id, const NodeModelPtr& node);
     // Hands the node table to onNodes (when there is one) and indexes the

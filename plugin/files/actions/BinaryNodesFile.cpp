@@ -178,6 +178,7 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
     GraphTables tables;
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
+    loadWarnings.clear();
 
     const std::uint32_t libraryCount = reader.read<std::uint32_t>();
     if (libraryCount > kMaxNodes)
@@ -194,8 +195,12 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
             if (size > kMaxRecordSize)
                 return false;
         }
-        highestId = std::max(highestId, id);
-        NodeModelPtr node = tables.hasNode(id) ? nullptr : registry->createLibraryNode(libraryId, nodeName);
+        const bool idFree = tables.mayTake(id, nodeName, loadWarnings);
+        if (idFree)
+            highestId = std::max(highestId, id);
+        // A record under an id it may not take is read past, an unsized one
+        // by its node, since nothing else knows where it ends.
+        NodeModelPtr node = idFree || !sized ? registry->createLibraryNode(libraryId, nodeName) : nullptr;
         bool accepted = false;
         if (node) {
             if (sized) {
@@ -209,14 +214,16 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                     accepted = false;
                 }
             }
-            tables.addNode(id, node);
+            if (idFree)
+                tables.addNode(id, node);
         }
         if (!accepted) {
             if (!sized)
                 return false;
             if (!node)
                 reader.skip(size);
-            unmadeNodes.emplace_back(id, nodeName + " (library " + libraryId + ")");
+            if (idFree)
+                unmadeNodes.emplace_back(id, nodeName + " (library " + libraryId + ")");
         }
         passOverPlacement(reader, flags);
     }
@@ -238,9 +245,11 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
         const std::uint32_t size = reader.read<std::uint32_t>();
         if (size > kMaxRecordSize)
             return false;
-        highestId = std::max(highestId, id);
+        const bool idFree = tables.mayTake(id, typeId, loadWarnings);
+        if (idFree)
+            highestId = std::max(highestId, id);
         NodeModelPtr node;
-        if (!tables.hasNode(id)) {
+        if (idFree) {
             if (!custom) {
                 node = types.clone(typeId);
             } else if (const auto definition = customNodes.find(typeId); definition != customNodes.end()) {
@@ -256,7 +265,8 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                 special[typeId] = {id, node};
         } else {
             reader.skip(size);
-            unmadeNodes.emplace_back(id, typeId);
+            if (idFree)
+                unmadeNodes.emplace_back(id, typeId);
         }
         passOverPlacement(reader, flags);
     }
@@ -294,7 +304,6 @@ bool BinaryNodesFile::readGraph(ByteArrayReader& reader, CustomNodeTable& custom
                            {inId, static_cast<std::uint32_t>(inPort)});
         }
     }
-    loadWarnings.clear();
     tables.fileConnections(outToIn, inToOut, loadWarnings);
     if (onConnections)
         onConnections(outToIn, inToOut);

@@ -233,6 +233,7 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
     GraphTables tables;
     SpecialNodeTable special;
     std::uint32_t highestId = 0;
+    loadWarnings.clear();
     if (const rapidjson::Value* entries = jsonMember(graph, "nodes"); entries && entries->IsArray()) {
         tables.reserve(entries->Size());
         NodeTypeMemo types(*registry, specialNodeIds);
@@ -241,11 +242,13 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             if (!idMember || !idMember->IsUint())
                 continue;
             const std::uint32_t id = idMember->GetUint();
-            highestId = std::max(highestId, id);
             const rapidjson::Value* typeMember = jsonMember(entry, "name");
-            if (tables.hasNode(id) || !typeMember || !typeMember->IsString())
+            if (!typeMember || !typeMember->IsString())
                 continue;
             const std::string typeId = stringOf(typeMember);
+            if (!tables.mayTake(id, typeId, loadWarnings))
+                continue;
+            highestId = std::max(highestId, id);
             const rapidjson::Value* customMember = jsonMember(entry, "custom");
             const bool custom = customMember && customMember->IsBool() && customMember->GetBool();
             const rapidjson::Value* libraryMember = jsonMember(entry, "library_node");
@@ -330,7 +333,6 @@ bool JsonNodesFile::readAlgorithmObject(const rapidjson::Value& graph, CustomNod
             }
         }
     }
-    loadWarnings.clear();
     // The waypoints of a connection left out go with it.
     for (const auto& [from, to] : tables.fileConnections(outToIn, inToOut, loadWarnings))
         readWaypoints.erase(std::remove_if(readWaypoints.begin(), readWaypoints.end(),

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,6 +15,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 
 namespace {
 
@@ -105,7 +109,7 @@ TEST(EditorProgram, EachRunAppendsAStartAndACloseLine)
 }
 
 // A library file with no nodes, laid out as the library format gives it.
-QByteArray emptyLibrary(const QString& id, const QString& name)
+QByteArray emptyLibrary(const QString& id, const QString& name, const QString& description = QString())
 {
     QByteArray bytes("BWLIB");
     const auto appendUInt32 = [&](quint32 value) {
@@ -113,7 +117,7 @@ QByteArray emptyLibrary(const QString& id, const QString& name)
             bytes.append(char(value >> (8 * i)));
     };
     appendUInt32(252);
-    for (const QString& text : {id, name, QString(), QString(), QString()}) {
+    for (const QString& text : {id, name, description, QString(), QString()}) {
         appendUInt32(quint32(text.size()));
         for (const QChar unit : text)
             bytes.append(char(unit.unicode() & 0xff)).append(char(unit.unicode() >> 8));
@@ -146,6 +150,66 @@ TEST(EditorProgram, ALibraryFromTheAutoImportFolderIsListedAfterAStartAndQuit)
     QFile library(libraries + fileName);
     ASSERT_TRUE(library.open(QIODevice::ReadOnly)) << fileName.toStdString();
     EXPECT_EQ(library.readAll(), emptyLibrary(QStringLiteral("id-delivered"), QStringLiteral("Delivered")));
+}
+
+// The editor killed (SIGKILL) in the middle of its pass over a hundred
+// delivered libraries: the next start lists each of them once, and the
+// folder then holds only the listed library files, no copy of the pass cut
+// short and no temporary of a save it was in.
+TEST(EditorProgram, AnAutoImportPassKilledMidwayLeavesNothingBehind)
+{
+    QTemporaryDir root;
+    const QString libraries = root.path() + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick/Libraries/");
+    ASSERT_TRUE(QDir().mkpath(libraries + QStringLiteral("AUTOIMPORT")));
+    constexpr int kDelivered = 100;
+    const QString padding(50000, QLatin1Char('d'));
+    for (int i = 0; i < kDelivered; ++i) {
+        QFile file(libraries + QStringLiteral("AUTOIMPORT/delivered-%1.bnl").arg(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(emptyLibrary(QStringLiteral("id-%1").arg(i), QStringLiteral("Delivered %1").arg(i), padding));
+    }
+    const auto copiesMade = [&] {
+        return QDir(libraries).entryList({QStringLiteral("*.bnl"), QStringLiteral("*.saving")},
+                                         QDir::Files | QDir::Hidden);
+    };
+    {
+        EditorProcess editor(root.path());
+        ASSERT_TRUE(editor.start());
+        QElapsedTimer waited;
+        waited.start();
+        // A third of the way through the pass.
+        while (copiesMade().size() < kDelivered / 3 && waited.elapsed() < 20000)
+            QThread::usleep(200);
+        ::kill(pid_t(editor.process().processId()), SIGKILL);
+        ASSERT_TRUE(editor.waitForExit(10000));
+        EXPECT_EQ(editor.process().exitStatus(), QProcess::CrashExit);
+    }
+    const QStringList leftByTheKill = copiesMade();
+    EXPECT_FALSE(leftByTheKill.isEmpty());
+
+    EditorProcess next(root.path());
+    ASSERT_TRUE(next.start());
+    ASSERT_TRUE(next.waitUntilShown(20000));
+    ASSERT_TRUE(next.terminate(10000));
+    EXPECT_FALSE(QFileInfo::exists(libraries + QStringLiteral("AUTOIMPORT")));
+    QFile list(libraries + QStringLiteral("libs.cfg"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    QStringList listedFiles;
+    QStringList captions;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(list.readAll()).object().value("Libraries").toArray()) {
+        listedFiles << entry.toObject().value("lib_file_name").toString();
+        captions << entry.toObject().value("caption").toString();
+    }
+    captions.sort();
+    QStringList expected;
+    for (int i = 0; i < kDelivered; ++i)
+        expected << QStringLiteral("Delivered %1").arg(i);
+    expected.sort();
+    EXPECT_EQ(captions, expected);
+    listedFiles.sort();
+    QStringList files = copiesMade();
+    files.sort();
+    EXPECT_EQ(files, listedFiles) << "killed with " << leftByTheKill.size() << " files made";
 }
 
 TEST(EditorProgram, ServerThatCannotListenEndsWithMinusOne)

@@ -687,6 +687,15 @@ TEST_F(LibrariesWindowTest, DroppedFilesAreImportedAtTheDropRow)
     EXPECT_EQ(listRows(), QStringList({"A", "B", "X", "Y", "Z", "C"}));
     EXPECT_EQ(window->libraryNameEdit->text(), "B");
     EXPECT_EQ(registryCaptions(), QStringList({"A", "B", "C", "X", "Y", "Z"}));
+    // Listed at once, in their rows, with the window still open: a quit
+    // without a save or a crash keeps them.
+    const LibraryConfigEntries listed = listedLibraries(folder);
+    QStringList captions;
+    for (const auto& entry : listed)
+        captions << entry.second;
+    EXPECT_EQ(captions, QStringList({"A", "B", "X", "Y", "Z", "C"}));
+    for (const auto& entry : listed)
+        EXPECT_TRUE(readLibrary(folder + entry.first).read) << entry.first.toStdString();
 
     // Beyond the end: listed last, so the next save keeps it.
     const QString late = dir.path() + "/late.bnl";
@@ -697,6 +706,55 @@ TEST_F(LibrariesWindowTest, DroppedFilesAreImportedAtTheDropRow)
     EXPECT_EQ(listRows().last(), "<Unnamed Library 1>");
     window->close();
     EXPECT_EQ(listedLibraries(folder).size(), 7);
+}
+
+// A second editor, which keeps the libraries of the first read-only, imports
+// nothing into that folder: a drop and the import command say why once and
+// copy no file; the command asks for no files first.
+TEST_F(LibrariesWindowTest, AReadOnlyCollectionRefusesImportsAndSaysWhy)
+{
+    writeThreeLibraries();
+    const QString incoming = dir.path() + QStringLiteral("/incoming.bnl");
+    writeLibraryFile("../incoming.bnl", "id-x", "X", {});
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray listBefore = readAll(folder + "libs.cfg");
+    open();
+    collection->setReadOnly(true);
+    int chooserCalls = 0;
+    window->setFileChoosers(
+        [&](QWidget*, const QString&, const QString&, const QString&) {
+            ++chooserCalls;
+            return QStringList{incoming};
+        },
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    const auto refusals = [this] {
+        QStringList texts;
+        for (QMessageBox* box : window->findChildren<QMessageBox*>(QStringLiteral("librariesImportRefusedBox"))) {
+            texts << shown::boxText(*box);
+            box->close();
+            delete box;
+        }
+        return texts;
+    };
+    const QString said = "The libraries cannot be imported: another Brindlewick keeps the libraries folder " +
+                         QDir::toNativeSeparators(folder) +
+                         ", so no library is imported here; close that Brindlewick and start this one again to import "
+                         "libraries.";
+
+    emit window->librariesModel->librariesImported(1, {incoming, incoming});
+    EXPECT_EQ(refusals(), QStringList{said});
+    window->onContextMenuImportLibrary(false);
+    EXPECT_EQ(refusals(), QStringList{said});
+    EXPECT_EQ(chooserCalls, 0);
+
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(readAll(folder + "libs.cfg"), listBefore);
+    int unnamed = 1;
+    QString refusal;
+    EXPECT_FALSE(collection->importLibraryFile(incoming, unnamed, -1, int(ImportLibExistsAction::Skip), &refusal));
+    EXPECT_EQ("The libraries cannot be imported: " + refusal + ".", said);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)

@@ -4,12 +4,14 @@
 // drop run order, the file drop filter, and the readability marks the list
 // gets once the window shows and when it is activated again.
 #include "editor/main/ActionCaptionCodec.h"
+#include "editor/main/ActionFileCaptions.h"
 #include "editor/main/ActionFilesReadCheck.h"
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/MainWindow.h"
 #include "model/editors/ModalDialogRunner.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +30,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -378,6 +385,97 @@ TEST_F(ActionFiles, ListedFilesThatCannotBeReadAreMarkedOnceTheWindowShows)
     ASSERT_TRUE(waitFor(checked));
     const std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(asked, QStringList());
+}
+
+// With the action file classes' own checks: a FIFO listed first, a folder, a
+// sparse gigabyte and a document without a graph are marked with their
+// reasons, and the files after them are still looked at; none of it is
+// waited for.
+TEST_F(ActionFiles, TheLookMarksFilesThatAreNoRegularOnesOrHugeAndGoesOn)
+{
+    installActionFileCaptions();
+    const QString fifo = file("a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    writeFile("b", QByteArray());
+    ASSERT_TRUE(QFile::resize(file("b"), qint64(1) << 30));
+    ASSERT_TRUE(QDir().mkpath(file("c")));
+    writeFile("d", "{}");
+    writeFile("x", R"({"info": {"name": "X"}, "algorithm": {"nodes": []}})");
+    // y is not there.
+    writeFile("z", "{\"z");
+    FifoReleaser releaser(fifo);
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    ASSERT_TRUE(waitFor([&] { return m_window->readCheck() && m_window->readCheck()->pending() == 0; }));
+    ActionTreeModel* model = m_window->actionsModel();
+    const auto problem = [&](const char* name) {
+        return model->indexFor(ActionTreeItem::itemsForFile(file(name)).value(0))
+            .data(ActionTreeModel::ReadProblemRole)
+            .toString();
+    };
+    EXPECT_EQ(problem("a"), "The file cannot be read: it is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(problem("b"), "The file cannot be read: it is too large: 1024 MiB, where at most 128 MiB are read");
+    EXPECT_EQ(problem("c"), "The file cannot be read: it is a folder, not a regular file");
+    EXPECT_EQ(problem("d"), "The action has no graph");
+    EXPECT_EQ(problem("x"), QString());
+    EXPECT_EQ(problem("y"), "The file cannot be opened (No such file or directory)");
+    EXPECT_TRUE(problem("z").startsWith("not a JSON document")) << problem("z").toStdString();
+    // The FIFO was looked at, never opened.
+    EXPECT_FALSE(releaser.readerWaited());
+}
+
+// The end of the look's owner (the window's, at quit) does not wait for a
+// look that takes long: it returns while that look still goes, the files not
+// looked at yet are dropped, and the look ends on its own later and answers
+// no one. (A watchdog lets the look go should the end wait for it after
+// all, so that the test fails instead of hanging.)
+TEST(ActionFilesReadCheck, ItsEndDoesNotWaitForASlowLook)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int looks = 0;
+    bool release = false;
+    bool ended = false;
+    auto check = std::make_unique<ActionFilesReadCheck>([&](const QString&) {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++looks;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        ended = true;
+        changed.notify_all();
+        return QStringLiteral("late");
+    });
+    int answers = 0;
+    QObject::connect(check.get(), &ActionFilesReadCheck::checked, [&answers] { ++answers; });
+    check->check({QStringLiteral("slow.bwf"), QStringLiteral("never.bwf")});
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return looks == 1; }));
+    }
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!changed.wait_for(lock, std::chrono::seconds(10), [&] { return release; })) {
+            release = true;
+            changed.notify_all();
+        }
+    });
+    check.reset();
+    bool endedBeforeTheEnd = false;
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        endedBeforeTheEnd = ended;
+        release = true;
+        changed.notify_all();
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(5), [&] { return ended; }));
+    }
+    watchdog.join();
+    EXPECT_FALSE(endedBeforeTheEnd) << "the end waited for the look";
+    // What the late look would post has no one to go to.
+    QThread::msleep(50);
+    QApplication::processEvents();
+    EXPECT_EQ(answers, 0);
+    const std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(looks, 1);
 }
 
 // Names with quotes, markup and letters beyond ASCII reach the user as they

@@ -135,16 +135,39 @@ TEST(ActionsConfig, MissingFileGivesOnlyUncategorized)
     EXPECT_EQ(loaded.selected, -1);
 }
 
+TEST(ActionsConfig, ListWithWindowsLineEndsReadsAsWithoutThem)
+{
+    QTemporaryDir dir;
+    QFile mixed(kMixed);
+    ASSERT_TRUE(mixed.open(QIODevice::ReadOnly));
+    const QByteArray lf = mixed.readAll().replace("\r", "");
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    const QString lfPath = dir.filePath(QStringLiteral("lf.config"));
+    const QString crlfPath = dir.filePath(QStringLiteral("crlf.config"));
+    writeFile(lfPath, lf);
+    writeFile(crlfPath, crlf);
+    const ActionsConfig::Loaded fromLf = ActionsConfig::load(lfPath);
+    const ActionsConfig::Loaded fromCrlf = ActionsConfig::load(crlfPath);
+    EXPECT_FALSE(fromCrlf.damaged);
+    EXPECT_EQ(ActionsConfig::toJson(*fromCrlf.root, fromCrlf.selected), ActionsConfig::toJson(*fromLf.root, fromLf.selected));
+    EXPECT_GT(fromCrlf.root->childCount(), 1);
+}
+
 TEST(ActionsConfig, DamagedFileIsKeptAsideAndReported)
 {
+    // The copy is byte for byte: CR bytes (a list written on Windows, or
+    // loose ones) stay in it.
     const QByteArray damaged[] = {QByteArray("{\"categories\": [ {\"id\": 3, \"na"), QByteArray("[1, 2]"),
-                                  QByteArray("\xff\xfe garbage")};
+                                  QByteArray("\xff\xfe garbage"),
+                                  QByteArray("{\r\n  \"categories\": [\r\n    {\"id\": 3,\r\n"),
+                                  QByteArray("\r\r{\"actions\": [\r"), QByteArray("\r")};
     for (const QByteArray& bytes : damaged) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("actions.config"));
         writeFile(path, bytes);
         ActionsConfig::Loaded loaded = ActionsConfig::load(path);
-        EXPECT_TRUE(loaded.damaged) << bytes.constData();
+        EXPECT_TRUE(loaded.damaged) << bytes.toPercentEncoding().constData();
         EXPECT_EQ(loaded.root->childCount(), 1);
         ASSERT_FALSE(loaded.damagedCopy.isEmpty());
         QFile copy(loaded.damagedCopy);

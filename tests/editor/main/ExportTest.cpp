@@ -16,6 +16,7 @@
 #include "model/registry/BrindlewickRegistry.h"
 
 #include "tests/editor/main/WriteTestFile.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RefusedSaves.h"
@@ -400,6 +401,22 @@ TEST_F(ExportTest, CancelledDialogsWriteNothingAndKeepTheFolder)
     window->onActionImport();
     EXPECT_EQ(QSettings().value("main/LastFileDir").toString(), "/last/folder");
     EXPECT_EQ(window->actionsModel()->root()->categories()[0]->actions().size(), 1);
+}
+
+// A source that is no regular file, or far larger than any action, is
+// refused with the reason, and nothing waits on a FIFO.
+TEST_F(ExportTest, ASourceThatIsNoRegularFileOrHugeIsRefusedWithItsReason)
+{
+    const UnreadableFiles files(m_dir);
+    FifoReleaser releaser(files.fifo);
+    for (const auto& c : files.refusals()) {
+        SCOPED_TRACE(c.path.toStdString());
+        ActionExport action;
+        QString error;
+        EXPECT_FALSE(action.load(c.path, error));
+        EXPECT_EQ(error, c.reason);
+    }
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(ExportTest, ExportingOntoTheSourceOrFromADamagedFileLosesNothing)

@@ -11,7 +11,9 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
+#include "editor/docks/FavoritesFile.h"
 #include "files/library/LibraryCollection.h"
+#include "link/core/PhotoshopInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +24,28 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+#include <csignal>
+
+#include <unistd.h>
+
 #include "tests/editor/support/ShownText.h"
 #include "tests/support/BuiltWidgets.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
 #include "tests/support/RefusedSaves.h"
 
@@ -335,6 +346,208 @@ TEST_F(MainWindowTest, ASecondEditorOverTheSameFolderSaysSoAndSavesNothing)
     MainWindow next(configPath());
     EXPECT_FALSE(next.configReadOnly());
     EXPECT_TRUE(inUseBoxes(next).isEmpty());
+}
+
+// What a crash leaves in the lock file's place neither turns the lock off
+// nor keeps the folder read-only: an empty file (a crash between its making
+// and its first write), junk, and a lock naming a process of another machine
+// are all taken, and a second editor is then kept out as ever.
+TEST_F(MainWindowTest, ALeftOverLockFileOfAnyContentIsTakenAndStillKeepsASecondEditorOut)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    const QByteArray leftOvers[] = {QByteArray(), QByteArray("\xff\x00junk\n\n\x7f", 9),
+                                    QByteArray("4242\nanother-machine.example\nBrindlewick\n"),
+                                    QByteArray("999999999\n") + QSysInfo::machineHostName().toUtf8() + "\n"};
+    for (const QByteArray& leftOver : leftOvers) {
+        SCOPED_TRACE(leftOver.toPercentEncoding().toStdString());
+        {
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(leftOver);
+        }
+        ConfigFolderLock first(configPath());
+        EXPECT_TRUE(first.held());
+        ConfigFolderLock second(configPath());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.refusal().contains(
+            QStringLiteral("Another Brindlewick (process %1 on %2)")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QSysInfo::machineHostName())))
+            << second.refusal().toStdString();
+    }
+    // The holder takes its lock file with it.
+    EXPECT_FALSE(QFile::exists(lockPath));
+}
+
+// The files saved on their own (the favourite nodes, the cached Photoshop
+// lists, the settings) keep their old bytes when a save fails and say so
+// once each: a second failure adds no box, a save that went through lets
+// the next failure be said again.
+TEST_F(MainWindowTest, AFileSavedOnItsOwnSaysItsFailureOnce)
+{
+    MainWindow window(configPath());
+    const auto sayings = [&window] {
+        QApplication::processEvents();
+        QStringList texts;
+        for (QMessageBox* box : window.findChildren<QMessageBox*>(QStringLiteral("backgroundSaveFailedBox"))) {
+            texts << box->text();
+            delete box;
+        }
+        return texts;
+    };
+    // A file where the folder should be: no save gets through.
+    const QString blocked = m_dir.filePath(QStringLiteral("blocked"));
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString favorites = blocked + QStringLiteral("/favorites.config");
+    const QString cache = blocked + QStringLiteral("/CachedPhotoshopInfo.json");
+    const auto writeCache = [&cache] {
+        return writeCachedPhotoshopInfo(cache, QStringLiteral("fonts"), [](QJsonValue& value) {
+            value = QJsonArray{QStringLiteral("Arial")};
+            return true;
+        });
+    };
+
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(writeCache());
+    EXPECT_FALSE(writeCache());
+    const QStringList said = sayings();
+    ASSERT_EQ(said.size(), 2) << said.join('\n').toStdString();
+    EXPECT_TRUE(said[0].startsWith("The favourite nodes could not be saved to " + QDir::toNativeSeparators(favorites)))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith("Photoshop's lists (fonts, action sets, contours, patterns) could not be kept in " +
+                                   QDir::toNativeSeparators(cache)))
+        << said[1].toStdString();
+
+    // Once the folder is there, the saves go through; the next failure is
+    // said again.
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    EXPECT_TRUE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_TRUE(sayings().isEmpty());
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+    {
+        QFile file(blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(favoritesfile::write(favorites, {QStringLiteral("Branch")}));
+    EXPECT_FALSE(writeCache());
+    ASSERT_EQ(sayings().size(), 1);
+
+    // The settings file: a write beyond what the disk takes stays pending
+    // and fails at every look, said once. Settings have a file only under
+    // the program's names, which the editor sets at its start.
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brindlewick Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindlewick"));
+    const auto restoreNames = qScopeGuard([&] {
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+    });
+    EXPECT_TRUE(window.checkSettingsSaved());
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.active());
+        QSettings().setValue(QStringLiteral("test/large"), QString(4096, QLatin1Char('s')));
+        EXPECT_FALSE(window.checkSettingsSaved());
+        EXPECT_FALSE(window.checkSettingsSaved());
+    }
+    const QStringList settingsSaid = sayings();
+    ASSERT_EQ(settingsSaid.size(), 1);
+    EXPECT_TRUE(settingsSaid[0].startsWith("The settings could not be saved to " +
+                                           QDir::toNativeSeparators(QSettings().fileName())))
+        << settingsSaid[0].toStdString();
+    EXPECT_TRUE(window.checkSettingsSaved());
+    QFile settingsFile(QSettings().fileName());
+    ASSERT_TRUE(settingsFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(settingsFile.readAll().contains(QByteArray(4096, 's')));
+    EXPECT_TRUE(sayings().isEmpty());
+    QSettings().remove(QStringLiteral("test/large"));
+}
+
+// What saves killed before their rename left in the configuration folder
+// goes at the start of the editor that keeps the folder.
+TEST_F(MainWindowTest, TheStartRemovesWhatKilledSavesLeftInTheFolder)
+{
+    const QStringList leftOvers{".actions.config.123456789.saving", ".favorites.config.42.saving"};
+    const QStringList others{"actions.config.backup", ".actions.config.saving", "notes.txt"};
+    for (const QString& name : leftOvers + others) {
+        QFile file(m_dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"categ");
+    }
+    MainWindow window(configPath());
+    ASSERT_FALSE(window.configReadOnly());
+    for (const QString& name : leftOvers)
+        EXPECT_FALSE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
+}
+
+// A lock file left without write permission is locked all the same.
+TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes every file";
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    {
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\nold-host\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
+    ConfigFolderLock first(configPath());
+    EXPECT_TRUE(first.held());
+    ConfigFolderLock second(configPath());
+    EXPECT_FALSE(second.held());
+}
+
+// Another process that holds the lock keeps this editor read-only, and the
+// box names the lock file and says how to go on; once that process is killed
+// the system lets its lock go and the next editor keeps the folder.
+TEST_F(MainWindowTest, ALockHeldByALiveProcessKeepsTheFolderUntilThatProcessIsKilled)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    {
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("31337\nother-host\n");
+    }
+    QProcess holder;
+    holder.setProgram(QStringLiteral("flock"));
+    // The lock stays with flock itself (--close keeps it from the command),
+    // whose command ends when its input does.
+    holder.setArguments({QStringLiteral("--exclusive"), QStringLiteral("--close"), lockPath, QStringLiteral("sh"),
+                         QStringLiteral("-c"), QStringLiteral("echo locked; read ignored")});
+    holder.start();
+    if (!holder.waitForStarted(5000))
+        GTEST_SKIP() << "no flock program here";
+    ASSERT_TRUE(holder.waitForReadyRead(5000));
+    ASSERT_EQ(holder.readAll(), "locked\n");
+    {
+        MainWindow window(configPath());
+        EXPECT_TRUE(window.configReadOnly());
+        const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>(QStringLiteral("configInUseBox"));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(shown::boxText(*boxes[0]),
+                  QStringLiteral("Another Brindlewick (process 31337 on other-host) keeps its actions and libraries "
+                                 "in %1: it holds the lock file %2. This window shows them as they were when it "
+                                 "started and saves no change to them: changes made here are lost when it closes. To "
+                                 "keep changes, close the other Brindlewick and start this one again; its lock is "
+                                 "let go as soon as it ends, also when it crashed.")
+                      .arg(QDir::toNativeSeparators(m_dir.path()), QDir::toNativeSeparators(lockPath)));
+    }
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    EXPECT_EQ(holder.exitStatus(), QProcess::CrashExit);
+    holder.closeWriteChannel();
+    MainWindow next(configPath());
+    EXPECT_FALSE(next.configReadOnly());
+    EXPECT_TRUE(next.findChildren<QMessageBox*>(QStringLiteral("configInUseBox")).isEmpty());
 }
 
 // A save that fails because the editor has no descriptor left says so; it

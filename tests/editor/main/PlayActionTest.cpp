@@ -19,6 +19,7 @@
 #include "tests/link/peer/FakePluginPeer.h"
 #include "tests/link/support/LinkTestSupport.h"
 
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/editor/support/ShownText.h"
 
@@ -388,6 +389,39 @@ TEST_F(PlayActionTest, ADamagedActionFileIsRefusedWithAMessage)
         << boxes.shown[0].toStdString();
     EXPECT_TRUE(start->requests().empty());
     EXPECT_EQ(window->runContextCount(), 0);
+}
+
+// A FIFO, a folder or a file far larger than any action is refused at once
+// with the reason; the file is read while the window goes on handling its
+// events, so a timer due at once fires before the box shows.
+TEST_F(PlayActionTest, AFileThatIsNoRegularOneOrHugeIsRefusedWithoutFreezingTheWindow)
+{
+    connectPlugin();
+    answerStart("started");
+    openWindow();
+    const UnreadableFiles files(m_dir);
+    const std::vector<UnreadableFiles::Refusal> cases = files.refusals();
+    FifoReleaser releaser(files.fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        bool timerFired = false;
+        QStringList order;
+        ScopedModalDialogRunner runner([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                order << (timerFired ? "box after the timer" : "box before the timer") << shown::boxText(*box);
+            return int(QDialog::Accepted);
+        });
+        QTimer::singleShot(0, window.get(), [&] { timerFired = true; });
+        window->playAction(c.path, QString(), true);
+        ASSERT_EQ(order.size(), 2);
+        EXPECT_EQ(order[0], "box after the timer");
+        EXPECT_EQ(order[1], "The action file " + QFileInfo(c.path).fileName() +
+                                " could not be loaded, so the action cannot be played.\nThe file cannot be read: " +
+                                c.reason);
+    }
+    EXPECT_TRUE(start->requests().empty());
+    EXPECT_EQ(window->runContextCount(), 0);
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(PlayActionTest, APluginThatFallsSilentOrClosesMidRunEndsTheRunWithANotice)

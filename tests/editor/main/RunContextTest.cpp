@@ -11,6 +11,7 @@
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/editor/main/WriteTestFile.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Fixtures.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
@@ -276,6 +278,10 @@ TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
         {"cut.bwb", binary.left(binary.size() - 8), FoundQuickly},
         {"header-only.bwb", binary.left(7), FoundQuickly},
         {"other-magic.bwb", "XYZ" + binary.mid(3), FoundQuickly},
+        // No graph at all: refused before any node, so the look finds it.
+        {"no-graph.bwf", "{}", FoundQuickly},
+        {"graph-not-an-object.bwf", R"({"info": {"name": "x"}, "algorithm": [1]})", FoundQuickly},
+        {"empty-graph-block.bwb", binary.left(binary.indexOf("ALG0") - 8) + QByteArray(8, '\0'), FoundQuickly},
         {"no-start.bwf", action("Startless", "", R"("algorithm": {"version": 2.52, "nodes": [
             {"id": 2, "name": "Branch", "parameters": {"condition": {"type": 0, "value": true}}}],
             "connections": []})"),
@@ -306,6 +312,27 @@ TEST_F(RunContextTest, AQuickLookFindsWhatTheLoadFindsBeforeTheGraph)
     EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), RunScriptSceneContext::readProblemWithoutNodes(cut));
     ActionCaptionCodec::uninstall();
     EXPECT_EQ(ActionCaptionCodec::quickProblemCheck()(cut), QString()) << "without the file classes every file reads";
+}
+
+// What is no regular file, or is far larger than any action, is refused by
+// the look and by the load alike, in the same words, before a byte of it is
+// read and without waiting for a FIFO's writer.
+TEST_F(RunContextTest, NoRegularFileAndAHugeFileAreRefusedWithTheirReason)
+{
+    const UnreadableFiles files(m_dir);
+    std::vector<UnreadableFiles::Refusal> cases = files.refusals();
+    cases.push_back({QStringLiteral("/dev/zero"), QStringLiteral("it is a character device, not a regular file")});
+    FifoReleaser releaser(files.fifo);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QString refusal = QStringLiteral("The file cannot be read: ") + c.reason;
+        RunScriptSceneContext context;
+        EXPECT_FALSE(context.loadFromFile(c.path));
+        EXPECT_EQ(context.loadError(), refusal);
+        EXPECT_EQ(RunScriptSceneContext::readProblemWithoutNodes(c.path), refusal);
+    }
+    // Refused at a look at its kind: the FIFO was never opened.
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 class CaptionRefusedSave : public RunContextTest, public testing::WithParamInterface<RefusedSave>

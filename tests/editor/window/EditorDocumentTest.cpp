@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/support/UnreadableFiles.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -328,6 +330,24 @@ TEST_F(EditorDocument, AFileThatFailedToLoadIsNeverSavedOver)
         EXPECT_FALSE(window->saveToFile(file));
         EXPECT_EQ(readAll(file), c.bytes) << c.name;
     }
+}
+
+// Edit on a card whose file is a FIFO, a folder or far larger than any
+// action: refused at once with the reason, nothing waits and nothing is read.
+TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
+{
+    const UnreadableFiles files(folder);
+    FifoReleaser releaser(files.fifo);
+    for (const auto& c : files.refusals()) {
+        SCOPED_TRACE(c.path.toStdString());
+        prompts->errors.clear();
+        prompts->details.clear();
+        auto window = makeWindow();
+        window->openAction(c.path);
+        EXPECT_EQ(prompts->errors, QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened."});
+        EXPECT_EQ(prompts->details, QStringList{c.reason});
+    }
+    EXPECT_FALSE(releaser.readerWaited());
 }
 
 TEST_F(EditorDocument, AFileWithNodesThatCannotBeMadeHereIsNeverSavedOver)

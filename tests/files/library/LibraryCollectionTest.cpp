@@ -504,6 +504,47 @@ TEST_F(LibraryCollectionTest, AnAutoImportWhoseListCannotBeWrittenStaysForTheNex
     EXPECT_EQ(third.rows, (QStringList{"id-x", "id-y"}));
 }
 
+// What a pass over "AUTOIMPORT/" killed before it listed its copies leaves:
+// the copies it made, unlisted, and the temporary of the save it was in.
+// The next load removes both and imports the folder once; the library files
+// of the folder are then exactly those listed. A file of another name that
+// the list does not name is not the import's and stays.
+TEST_F(LibraryCollectionTest, AnAutoImportCutShortLeavesNoCopiesForTheNextPassToAddTo)
+{
+    listOneWithAnotherToImport();
+    const QByteArray other = libraryBytes("id-y", "Other", {});
+    for (int killed = 0; killed < 3; ++killed)
+        writeFile(folder + LibraryCollection::kImportedCopyPrefix + QString::number(killed) + ".bnl", other);
+    writeFile(folder + ".imported-3.bnl.123456.saving", other.left(5));
+    writeFile(folder + "placed-by-hand.bnl", libraryBytes("id-z", "Hand", {}));
+
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_EQ(collection.rows, (QStringList{"id-x", "id-y"}));
+    EXPECT_FALSE(QFileInfo::exists(folder + LibraryCollection::kAutoImportFolder));
+    QStringList listed;
+    LibraryConfigEntries entries;
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    for (const auto& entry : entries)
+        listed << entry.first;
+    listed << "placed-by-hand.bnl";
+    listed.sort();
+    QStringList files = QDir(folder).entryList({"*.bnl", "*.saving"}, QDir::Files | QDir::Hidden);
+    files.sort();
+    EXPECT_EQ(files, listed);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_TRUE(entries[1].first.startsWith(LibraryCollection::kImportedCopyPrefix)) << entries[1].first.toStdString();
+
+    // Another start finds nothing more to do.
+    LibraryCollection again(folder);
+    setLibrariesModified(true);
+    again.loadLibraries();
+    EXPECT_EQ(again.rows, (QStringList{"id-x", "id-y"}));
+    QStringList filesAgain = QDir(folder).entryList({"*.bnl", "*.saving"}, QDir::Files | QDir::Hidden);
+    filesAgain.sort();
+    EXPECT_EQ(filesAgain, files);
+}
+
 TEST_F(LibraryCollectionTest, AReadOnlyCollectionSavesNothingAndLeavesTheAutoImport)
 {
     const QByteArray oldList = listOneWithAnotherToImport();
@@ -681,6 +722,40 @@ TEST_F(LibraryCollectionTest, AnOldLibraryCutShortIsNotImported)
     }
     EXPECT_TRUE(collection.libraries.isEmpty());
     EXPECT_TRUE(QDir(caseFolder).entryList({"*.bnl"}, QDir::Files).isEmpty());
+}
+
+// A damaged list is salvaged from the root object's own "Libraries" only:
+// the same key inside another member (an object, an array) before it lists
+// no library, so none that was never in the list is written into the new one.
+TEST(LibrariesConfigSalvage, OnlyTheRootObjectsListIsSalvaged)
+{
+    QFile kept(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/libraries_config/libraries-key-in-another-member"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = kept.readAll();
+    const LibraryConfigEntries a{{"a.bnl", "A"}};
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        LibraryConfigEntries salvaged;
+    } cases[] = {
+        {"the key in an object before the list (kept input)", keptBytes, a},
+        {"the key in an array before the list",
+         R"({"Old": [{"Libraries": [{"lib_file_name": "ghost.bnl"}]}], "Libraries": [{"caption": "A", )"
+         R"("lib_file_name": "a.bnl"}, {"cap)",
+         a},
+        {"the key only inside another member", R"({"Old": {"Libraries": [{"lib_file_name": "ghost.bnl"}]}, "x": )",
+         {}},
+        {"the list after the root is closed", R"({"x": 1} "Libraries": [{"lib_file_name": "ghost.bnl"}])", {}},
+        {"a root list whose value is no array", R"({"Libraries": 7, "y": [{"lib_file_name": "ghost.bnl"}] x)", {}},
+        {"blanks around the colon", "{\"Libraries\"\n :\t[{\"caption\": \"A\", \"lib_file_name\": \"a.bnl\"}, {", a},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LibrariesConfigText text = parseLibrariesConfig(c.bytes);
+        EXPECT_TRUE(text.damaged);
+        EXPECT_EQ(text.entries, c.salvaged);
+    }
 }
 
 } // namespace libraryCollectionTest

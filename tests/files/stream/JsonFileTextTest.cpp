@@ -32,7 +32,8 @@ TEST(JsonFileText, TextWithU_FEFF_ReadsBackUnchanged)
 // The readers see the text as the plug-in's parse reads it: a raw U+FEFF at
 // the start of a key or a string stays, and every key keeps its value. What
 // that parse refuses goes to Qt's, which keeps its reasons, but a text whose
-// strings Qt's would read without their U+FEFF is refused there.
+// strings Qt's would read without their U+FEFF, or would read though they
+// hold a raw control character, is refused there.
 TEST(JsonFileText, ReadingKeepsRawU_FEFFOrRefusesTheText)
 {
     const QString bom(QChar(0xFEFF));
@@ -63,6 +64,12 @@ TEST(JsonFileText, ReadingKeepsRawU_FEFFOrRefusesTheText)
         {"a U+FEFF inside a string is no matter", "{\"a" + raw + "\": \"\\ud800\"}", true,
          QJsonParseError::NoError},
         {"an escaped quote before it", "{\"a\\\"" + raw + "\": \"\\ud800\"}", true, QJsonParseError::NoError},
+        {"a raw TAB in a string, which only Qt's parse reads", "{\"nodes\": [], \"x\": \"\t\"}", false,
+         QJsonParseError::IllegalValue},
+        {"a raw CR in a key", "{\"a\rb\": 1}", false, QJsonParseError::IllegalValue},
+        {"a raw TAB beside a lone surrogate escape", "{\"a\": \"\\ud800\t\"}", false, QJsonParseError::IllegalValue},
+        {"TAB and CR between the tokens are no matter", "{\t\"a\":\r\n1}", true, QJsonParseError::NoError},
+        {"an escaped TAB is no matter", R"({"a": "\t", "b": "\ud800"})", true, QJsonParseError::NoError},
         {"cut short: Qt's reason", "{\"a\": ", false, QJsonParseError::NoError},
         {"text after the root: Qt's reason", "{} x", false, QJsonParseError::NoError},
     };

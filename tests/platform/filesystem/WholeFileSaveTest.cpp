@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +13,9 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -329,3 +333,129 @@ TEST_P(WholeFileSaveFullDisk, SaysNoSpaceAndKeepsTheOldFile)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WholeFileSaveFullDisk, testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A save in a child process that is killed (SIGKILL) in the middle of its
+// writes: the kernel stops the write that would take the temporary file past
+// a small size limit, and the child's handler of that stop kills the child
+// at once, as a kill -9 from outside would at that moment.
+void killedInTheMiddleOfASave(const std::string& path, std::size_t size)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+        rlimit limit {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1000;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string reason;
+        saveWholeFile(path, bytesOf(size, 'k'), reason);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not killed";
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+}
+
+// The names in folder that are save temporaries of name.
+std::vector<std::string> temporariesOf(const Folder& folder, const std::string& name)
+{
+    std::vector<std::string> found;
+    for (const std::string& entry : folder.entries())
+        if (entry.rfind("." + name + ".", 0) == 0 && entry.size() > 7 &&
+            entry.compare(entry.size() - 7, 7, ".saving") == 0)
+            found.push_back(entry);
+    return found;
+}
+
+} // namespace
+
+TEST(WholeFileSaveLeftOvers, ASaveKilledMidwayLeavesItsTemporaryUntilTheNextSaveOfThatFile)
+{
+    Folder folder;
+    const std::string config = folder.file("actions.config");
+    const std::string other = folder.file("libs.cfg");
+    writeDirectly(config, "old list");
+    writeDirectly(other, "old libraries");
+    for (int kill = 0; kill < 3; ++kill) {
+        killedInTheMiddleOfASave(config, 5000);
+        killedInTheMiddleOfASave(other, 5000);
+    }
+    EXPECT_EQ(readAll(config), "old list");
+    // Each save, killed or not, first takes what the one before left: one
+    // stays.
+    ASSERT_EQ(temporariesOf(folder, "actions.config").size(), 1u);
+    ASSERT_EQ(temporariesOf(folder, "libs.cfg").size(), 1u);
+
+    // The next save of actions.config takes its own left-overs, not those
+    // of another file.
+    std::string reason;
+    ASSERT_TRUE(saveWholeFile(config, "new list", reason)) << reason;
+    EXPECT_EQ(readAll(config), "new list");
+    EXPECT_TRUE(temporariesOf(folder, "actions.config").empty());
+    EXPECT_EQ(temporariesOf(folder, "libs.cfg").size(), 1u);
+    EXPECT_EQ(readAll(other), "old libraries");
+}
+
+TEST(WholeFileSaveLeftOvers, AFolderIsClearedOfEverySavesLeftOversAndNothingElse)
+{
+    Folder folder;
+    for (const char* name : {"actions.config", "favorites.config", "a.b.c.bwf"}) {
+        writeDirectly(folder.file(name), "kept");
+        killedInTheMiddleOfASave(folder.file(name), 5000);
+    }
+    // Names that only look like a temporary stay.
+    const char* const lookalikes[] = {".a.12x.saving", "a.123.saving", ".a.saving", "..1.saving", ".a.1.saving.bak"};
+    for (const char* name : lookalikes)
+        writeDirectly(folder.file(name), "not ours");
+    ASSERT_EQ(folder.entries().size(), 3u + 3u + std::size(lookalikes));
+
+    removeLeftOverSavesIn(folder.path());
+    std::vector<std::string> left = folder.entries();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{"a.b.c.bwf", "actions.config", "favorites.config"};
+    expected.insert(expected.end(), std::begin(lookalikes), std::end(lookalikes));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+TEST(WholeFileSaveLeftOvers, ATemporaryThatARunningSaveHoldsIsNotTaken)
+{
+    Folder folder;
+    const std::string config = folder.file("actions.config");
+    writeDirectly(config, "old");
+    // Another process holds its temporary as a save does while it writes.
+    const std::string held = folder.file(".actions.config.424242.saving");
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(held.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], locked ? "1" : "0", 1);
+        char byte = 0;
+        [[maybe_unused]] const ssize_t heard = ::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, '1');
+
+    std::string reason;
+    EXPECT_TRUE(saveWholeFile(config, "new", reason)) << reason;
+    removeLeftOverSavesIn(folder.path());
+    EXPECT_TRUE(fs::exists(held));
+
+    // Once its process is gone, it is a left-over like any other.
+    ASSERT_EQ(::write(release[1], "x", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    removeLeftOverSavesIn(folder.path());
+    EXPECT_FALSE(fs::exists(held));
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+}

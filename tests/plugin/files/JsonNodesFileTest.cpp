@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -327,6 +330,73 @@ TEST_F(JsonNodesFileTest, ConnectionsClosingACycleAreLeftOutWithTheirWaypoints)
     EXPECT_NE(file.loadWarnings[1].find("(node 9) to \"value\" of TestInteger (node 7)"), std::string::npos);
     ASSERT_EQ(file.waypoints.size(), 1u);
     EXPECT_EQ(file.waypoints[0].points, (std::vector<std::pair<double, double>>{{5, 6}}));
+}
+
+} // namespace jsonNodesFileTest
+
+namespace jsonNodesFileTest {
+
+// Both forms leave out a node record under the id that means no node or
+// under an id a node read before holds, with the editor's warning; the
+// highest id the graph reports is that of the nodes kept, so the next id a
+// custom node's graph hands out never wraps round onto node 0.
+TEST_F(JsonNodesFileTest, RecordsUnderAnIdNoNodeMayTakeAreLeftOutInBothForms)
+{
+    struct Record
+    {
+        std::uint32_t id;
+        const char* type;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Record> records;
+        std::map<std::uint32_t, std::string> kept;
+        std::uint32_t highestId;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the id that means no node", {{4294967295u, "BranchNode"}}, {}, 0,
+         {"Left out a node BranchNode: its id 4294967295 means no node"}},
+        {"the same beside a node", {{5, "StartNode"}, {4294967295u, "TestCommand"}}, {{5, "StartNode"}}, 5,
+         {"Left out a node TestCommand: its id 4294967295 means no node"}},
+        {"a repeated id", {{1, "StartNode"}, {1, "TestCommand"}}, {{1, "StartNode"}}, 1,
+         {"Left out a node TestCommand: its id 1 is taken by an earlier node"}},
+        {"a type no one knows under a repeated id", {{2, "TestCommand"}, {2, "NoSuchType"}}, {{2, "TestCommand"}}, 2,
+         {"Left out a node NoSuchType: its id 2 is taken by an earlier node"}},
+        {"ids that may be taken", {{0, "StartNode"}, {4294967294u, "TestCommand"}},
+         {{0, "StartNode"}, {4294967294u, "TestCommand"}}, 4294967294u, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string json = R"({"version": 2.52, "connections": [], "nodes": [)";
+        GraphBlock binary;
+        binary.magic(252, false, false).u32(0).u32(static_cast<std::uint32_t>(c.records.size()));
+        for (std::size_t i = 0; i < c.records.size(); ++i) {
+            const Record& r = c.records[i];
+            json += (i ? ", " : "") + std::string(R"({"id": )") + std::to_string(r.id) + R"(, "name": ")" + r.type + "\"}";
+            binary.node(r.id, r.type, std::string(r.type) == "TestCommand" ? commandData(1) : ByteVector{});
+        }
+        json += "]}";
+        // No connection groups, waypoints or comments.
+        binary.u32(0).u32(0).u32(0);
+        JsonNodesFile jsonFile;
+        BinaryNodesFile binaryFile;
+        const std::pair<BaseNodesFile*, LoadedGraph> reads[] = {{&jsonFile, loadGraph(jsonFile, textBlock(json))},
+                                                                {&binaryFile, loadGraph(binaryFile, binary.block())}};
+        for (const auto& [file, loaded] : reads) {
+            SCOPED_TRACE(file == &jsonFile ? "JSON" : "binary");
+            ASSERT_TRUE(loaded.result);
+            std::map<std::uint32_t, std::string> kept;
+            for (const auto& [id, node] : loaded.nodes)
+                kept[id] = node->name();
+            EXPECT_EQ(kept, c.kept);
+            EXPECT_EQ(loaded.highestId, c.highestId);
+            EXPECT_EQ(file->loadWarnings, c.warnings);
+            // Left out for its id, a record is no node this program lacks.
+            EXPECT_TRUE(file->unmadeNodes.empty());
+        }
+    }
 }
 
 } // namespace jsonNodesFileTest

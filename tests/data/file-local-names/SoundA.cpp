@@ -1,0 +1,31 @@
+// Fixture of the file_local_names check: nothing below repeats in SoundB.cpp.
+#include <string>
+
+namespace {
+using Text = std::string;
+struct Counter
+{
+    int kShared = 0;
+    int helper() const { return kShared; }
+};
+} // namespace
+
+namespace soundATest {
+namespace {
+int helper()
+{
+    return 1;
+}
+} // namespace
+} // namespace soundATest
+
+inline namespace sineFamily {
+namespace {
+enum Input
+{
+    X,
+};
+} // namespace
+} // namespace sineFamily
+
+int Counter_helper(const std::string& text = "namespace { int helper(); }");

@@ -1,0 +1,127 @@
+// What the editor's and the plug-in's readers make of the damaged action
+// graphs kept for the editor_bwf and plugin_bwf targets (the same bytes in
+// both folders): one reading of the same bytes, with the same words.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/actions/JsonNodesFile.h"
+#include "plugin/engine/ActionFileProblems.h"
+#include "plugin/files/actions/JsonNodesFile.h"
+
+namespace graphReadersSideBySideTest {
+
+namespace {
+
+// The graph of a kept input: the same file in both targets' folders, whose
+// first byte is the targets' form selector (odd: a graph alone).
+QByteArray keptGraph(const char* name)
+{
+    QByteArray both[2];
+    const char* folders[2] = {"editor_bwf", "plugin_bwf"};
+    for (int i = 0; i < 2; ++i) {
+        QFile file(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/%1/%2").arg(QLatin1String(folders[i]), QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << folders[i] << "/" << name;
+        both[i] = file.readAll();
+    }
+    EXPECT_EQ(both[0], both[1]) << name;
+    EXPECT_EQ(both[0].left(1), QByteArray(1, '\1')) << name;
+    return both[0].mid(1);
+}
+
+std::shared_ptr<plugin::ByteArray> pluginBytes(const QByteArray& bytes)
+{
+    return std::make_shared<plugin::ByteArray>(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                               static_cast<std::uint64_t>(bytes.size()));
+}
+
+std::vector<std::string> standard(const QStringList& texts)
+{
+    std::vector<std::string> out;
+    for (const QString& text : texts)
+        out.push_back(text.toStdString());
+    return out;
+}
+
+} // namespace
+
+// A node record under 4294967295 ("no node"): both programs leave it out
+// with one warning, so neither holds a node the other has not.
+TEST(GraphReadersSideBySide, ANodeUnderTheIdThatMeansNoNodeIsLeftOutByBoth)
+{
+    const QByteArray graph = keptGraph("node-id-at-invalid");
+    JsonNodesFile editor;
+    ASSERT_TRUE(editor.loadAlgorithm(graph, {}, false, false, false, {})) << editor.errorString().toStdString();
+
+    plugin::JsonNodesFile plugin;
+    plugin::CustomNodeTable customNodes;
+    std::size_t pluginNodes = 1;
+    std::uint32_t highestId = 1;
+    ASSERT_TRUE(plugin.loadAlgorithm(
+        pluginBytes(graph), customNodes, {},
+        [&](plugin::NodeTable& nodes, const plugin::SpecialNodeTable&, std::uint32_t highest) {
+            pluginNodes = nodes.size();
+            highestId = highest;
+        },
+        {}));
+    const std::vector<std::string> warnings = {"Left out a node Branch: its id 4294967295 means no node"};
+    EXPECT_EQ(standard(editor.loadWarnings()), warnings);
+    EXPECT_EQ(plugin.loadWarnings, warnings);
+    EXPECT_EQ(pluginNodes, 0u);
+    EXPECT_EQ(highestId, 0u);
+    EXPECT_TRUE(plugin.unmadeNodes.empty());
+}
+
+// A string holding a raw TAB or CR: both programs refuse the text, an action
+// file of it with the same reason, where the editor once opened what the
+// plug-in could not play. The same text escaped reads in both.
+TEST(GraphReadersSideBySide, ARawControlCharacterInAStringIsRefusedByBothWithOneReason)
+{
+    const QByteArray kept = keptGraph("raw-tab-in-string");
+    QByteArray withCr = kept;
+    withCr.replace('\t', '\r');
+    QByteArray escaped = kept;
+    escaped.replace("\t", "\\t");
+    struct Case
+    {
+        const char* what;
+        QByteArray graph;
+        bool reads;
+    };
+    const Case cases[] = {{"a raw TAB", kept, false}, {"a raw CR", withCr, false}, {"the TAB escaped", escaped, true}};
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JsonNodesFile editorGraph;
+        EXPECT_EQ(editorGraph.loadAlgorithm(c.graph, {}, false, false, false, {}), c.reads);
+        plugin::JsonNodesFile pluginGraph;
+        plugin::CustomNodeTable customNodes;
+        EXPECT_EQ(pluginGraph.loadAlgorithm(pluginBytes(c.graph), customNodes, {}, {}, {}), c.reads);
+
+        // The same graph as an action file.
+        const QByteArray action = "{\"version\": 2.52, \"algorithm\": " + c.graph + "}";
+        JsonNodesFile editor;
+        const bool opens = editor.load(action, true, false, false, false, {});
+        EXPECT_EQ(opens, c.reads);
+        plugin::JsonNodesFile plugin;
+        EXPECT_EQ(plugin.loadAll(pluginBytes(action), true, {}, {}, {}, {}, {}, {}), c.reads);
+        if (!c.reads) {
+            const QString path = folder.filePath(QStringLiteral("damaged.bwf"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(action);
+            file.close();
+            const std::string reason = plugin::actionFileProblemAfterLoad(path.toStdU16String());
+            EXPECT_EQ(editor.errorString().toStdString(), reason);
+            EXPECT_NE(reason.find("not a JSON document at offset"), std::string::npos) << reason;
+        }
+    }
+}
+
+} // namespace graphReadersSideBySideTest
