@@ -1,8 +1,8 @@
 // How one layer is drawn: its blend mode (numbered as the blend-mode lists
 // that begin with pass through), its colour mark (None first), its opacity
 // and fill opacity in percent, and whether it is visible, each in the three
-// forms. A failed read gives the fallback, which a node that reads it is
-// refused in both programs; a hidden layer's false is an answer.
+// forms. A read the host could not answer refuses the value in both
+// programs; a hidden layer's false is an answer.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"

@@ -2,9 +2,9 @@
 // one history state, whether it is a snapshot, the history brush source or
 // the current state, and the number of states and of snapshots. A negative
 // index or ID names the current state; 0 and above go to the image editor
-// unchanged. A failed read gives -1, the empty text or false, which a node
-// that reads it is refused in both programs; the two counts give 0 and
-// always their value.
+// unchanged. A read the host could not answer (no document, no such state)
+// refuses the value in both programs, the two counts' too; an answered count
+// of 0 snapshots is a value.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
@@ -61,7 +61,7 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesFallback,
+     FailedQuery::GivesNoValue,
      "Returns the number of history states in the current document.",
      "",
      valueQuery(PsGetHistoryStatesCount)},
@@ -71,7 +71,7 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesFallback,
+     FailedQuery::GivesNoValue,
      "Returns the number of snapshots.",
      "",
      valueQuery(PsGetSnapshotCount)},

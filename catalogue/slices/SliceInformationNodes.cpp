@@ -63,7 +63,7 @@ using SliceCompute = std::function<void(CatalogueNode& node, int output, const S
 
 void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesFallback, [&](std::int32_t& id) {
+    setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesNoValue, [&](std::int32_t& id) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -73,7 +73,7 @@ void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 
 void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(-1), FailedQuery::GivesFallback, [&](std::int32_t& index) {
+    setQueriedOutput(node, First, std::int32_t(-1), FailedQuery::GivesNoValue, [&](std::int32_t& index) {
         Auto_PIActionDescriptor slice(false);
         return PsGetSliceByID(lookup.number, slice, index);
     });
@@ -82,7 +82,7 @@ void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 // X, Y, W, H of the slice's rectangle; all four are read on every read.
 void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesFallback, [&](std::int32_t& value) {
+    setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesNoValue, [&](std::int32_t& value) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -111,7 +111,7 @@ void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& look
 void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
     const auto query = [&](auto member, auto fallback) {
-        setQueriedOutput(node, output, fallback, FailedQuery::GivesFallback, [&](auto& value) {
+        setQueriedOutput(node, output, fallback, FailedQuery::GivesNoValue, [&](auto& value) {
             SliceInfoValues values;
             values.*member = fallback;
             const OSErr e = PsGetSliceInfo(lookup.selector(), output, values);
@@ -147,7 +147,7 @@ void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup
 SliceCompute originTest(std::int32_t wanted)
 {
     return [wanted](CatalogueNode& node, int, const SliceLookup& lookup) {
-        setQueriedOutput(node, First, false, FailedQuery::GivesFallback, [&](bool& result) {
+        setQueriedOutput(node, First, false, FailedQuery::GivesNoValue, [&](bool& result) {
             std::int32_t origin = -1;
             const OSErr e = PsGetSliceOrigin(lookup.selector(), origin);
             result = e == noErr && origin == wanted;
@@ -255,7 +255,7 @@ NodeDescription describeSlicesCount()
 {
     NodeDescription d = describePureNode(
         [](CatalogueNode& node, int) {
-            setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesFallback,
+            setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesNoValue,
                              [](std::int32_t& count) { return PsGetSliceCount(count); });
         },
         "Get Slices Count", "GetSlicesCount");

@@ -25,7 +25,7 @@ inline GetterRow untargetedGetter(const char* identifier, const char* caption, O
             "",
             std::move(output),
             std::move(fallback),
-            FailedQuery::GivesFallback,
+            FailedQuery::GivesNoValue,
             help,
             "",
             std::move(query)};
