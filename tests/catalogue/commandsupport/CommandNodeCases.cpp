@@ -329,6 +329,16 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
     }
 }
 
+QueryNodeCase refusedQueryCase(const std::string& identifier,
+                               const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks)
+{
+    QueryNodeCase c{identifier, inputs, fallbacks};
+    for (const auto& output : fallbacks)
+        c.pluginOutputs.emplace_back(output.first, NodeValue(std::monostate()));
+    return c;
+}
+
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
 {
     ensureApplication();
