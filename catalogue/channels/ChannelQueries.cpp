@@ -137,7 +137,7 @@ NodeDescription describeQuery(const ChannelQueryRow& row)
 {
     NodeDescription d = describePureNode(
         [&row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesNoValue,
                              [&](NodeValue& value) { return row.query(node, value); });
         },
         row.caption, row.identifier);

@@ -60,7 +60,7 @@ const GetterRow kRows[] = {
      {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1), FailedQuery::GivesNoValue,
      "Returns the parent ID of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerParentID)},
     {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
-     FailedQuery::GivesFallback, "Returns the number of layers in the current document.", "", layersCount},
+     FailedQuery::GivesNoValue, "Returns the number of layers in the current document.", "", layersCount},
     {"HasBackgroundLayer", "Has Background Layer", {}, "",
      {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false, FailedQuery::GivesNoValue,
      "Returns whether the current document has a background layer.", "", hasBackground},

@@ -42,7 +42,7 @@ GetterRow lockRow(const char* stem, const char* caption, const char* key, const 
             std::string(lockName) + " status",
             {NeutralValueType::Boolean, key, lockName},
             false,
-            FailedQuery::GivesFallback,
+            FailedQuery::GivesNoValue,
             "Returns whether the layer specified by ",
             std::string(" ") + predicate,
             lockQuery(lock)};

@@ -96,7 +96,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     if (!row.bounds) {
         NodeDescription d = describePureNode(
             [by](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, false, FailedQuery::GivesFallback,
+                setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
                                  [&](bool& has) { return PsHasSelection(documentOf(node, by), has); });
             },
             row.caption, row.identifier);
@@ -108,7 +108,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     }
     NodeDescription d = describePureNode(
         [by](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+            setQueriedOutput(node, output, 0.0, FailedQuery::GivesNoValue, [&](double& value) {
                 return PsGetSelectionBound(documentOf(node, by), boundOf(output), value);
             });
         },

@@ -69,7 +69,7 @@ NodeDescription describeGetFontOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextFontValue which = textFontValueOf(output);
-            setQueriedOutput(node, output, fontValue(TextFontValues(), which), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, fontValue(TextFontValues(), which), FailedQuery::GivesNoValue,
                              [&](NodeValue& value) {
                                  TextFontValues values;
                                  const OSErr result = PsGetTextLayerFontOptions(
@@ -101,7 +101,7 @@ NodeDescription describeGetParagraphOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextParagraphValue which = textParagraphValueOf(output);
-            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which), FailedQuery::GivesNoValue,
                              [&](NodeValue& value) {
                                  TextParagraphValues values;
                                  const OSErr result = PsGetTextLayerParagraphOptions(

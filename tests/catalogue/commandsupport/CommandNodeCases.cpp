@@ -375,3 +375,28 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
         }
     }
 }
+
+std::vector<QueryOutputPull> pullQueryOutputs(const NodeDescription& description,
+                                              const std::vector<std::pair<std::string, NodeValue>>& inputs)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const auto node = prototypeFromDescription(description)->clone(false);
+    if (!setInputs(description, *node, inputs))
+        return {};
+    const plugin::NodeModelPtr plugin = pluginNodeFromSaved(description, node->save());
+    std::vector<QueryOutputPull> pulls;
+    for (std::size_t i = 0; i < description.outputs.size(); ++i) {
+        const int output = static_cast<int>(i);
+        QueryOutputPull pull;
+        pull.key = description.outputs[i].key;
+        if (!editorPullRefused(*node, output, nullptr, &pull.editorRefusal))
+            pull.editorValue = node->declaredOutputValue(output);
+        if (plugin) {
+            pull.pluginValue = pulledInPlugin(*plugin, output);
+            pull.pluginRefusal = plugin->outputRefusal();
+        }
+        pulls.push_back(pull);
+    }
+    return pulls;
+}
