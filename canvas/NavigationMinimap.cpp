@@ -714,7 +714,7 @@ namespace {
 
 // Whether bounds reach the limit; everything reaches a null limit. Bounds
 // without width or height (a straight line) count by their edges.
-bool reaches(const QRectF& bounds, const QRectF& limit)
+bool reachesLimit(const QRectF& bounds, const QRectF& limit)
 {
     return limit.isNull() || (bounds.left() <= limit.right() && limit.left() <= bounds.right() &&
                               bounds.top() <= limit.bottom() && limit.top() <= bounds.bottom());
@@ -744,7 +744,7 @@ void NavigationMinimap::paintComments(QPainter& painter, const QRectF& limit)
     updateMapping();
     const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
     for (const auto& [id, mark] : m_commentMarks) {
-        if (!reaches(mark.rect, scope))
+        if (!reachesLimit(mark.rect, scope))
             continue;
         const QRectF r = commentMapRect(mark);
         const QColor fill = mark.color.isValid() ? mark.color : style.DefaultColor;
@@ -774,7 +774,7 @@ void NavigationMinimap::paintConnections(QPainter& painter, const QRectF& limit)
     QList<QLineF> lines;
     lines.reserve(qsizetype(limit.isNull() ? m_lines.size() : 0));
     for (const QLineF& line : m_lines) {
-        if (!scope.isNull() && !reaches(QRectF(line.p1(), line.p2()).normalized(), scope))
+        if (!scope.isNull() && !reachesLimit(QRectF(line.p1(), line.p2()).normalized(), scope))
             continue;
         lines.append(QLineF(toMap(line.p1()), toMap(line.p2())));
     }
@@ -790,7 +790,7 @@ void NavigationMinimap::paintNodes(QPainter& painter, const QRectF& limit)
     updateMapping();
     const QRectF scope = sceneLimit(limit, m_mapScale, m_mapOffsetX, m_mapOffsetY);
     for (const NodeMark& mark : m_nodeMarks) {
-        if (!reaches(mark.rect, scope))
+        if (!reachesLimit(mark.rect, scope))
             continue;
         const QRectF& r = mark.rect;
         painter.fillRect(

@@ -25,7 +25,7 @@ enum InfoInput
     Opacity,
     FillOpacity,
     Mode,
-    Color,
+    ColorLabel,
     LockTransparency,
     LockImage,
     LockPosition,
@@ -41,7 +41,7 @@ void ReadLayerInfoParameters(CatalogueNode& node, LayerInfoOptions& o)
     o.opacity = node.inputOr(Opacity, 100.0);
     o.fillOpacity = node.inputOr(FillOpacity, 100.0);
     o.blendMode = node.inputOr(Mode, std::int32_t(0));
-    o.colorLabel = node.inputOr(Color, std::int32_t(0));
+    o.colorLabel = node.inputOr(ColorLabel, std::int32_t(0));
     o.lockTransparency = node.inputOr(LockTransparency, false);
     o.lockImage = node.inputOr(LockImage, false);
     o.lockPosition = node.inputOr(LockPosition, false);
@@ -53,7 +53,7 @@ void ReadLayerInfoParameters(CatalogueNode& node, LayerInfoOptions& o)
     o.hasOpacity = node.isInputChecked(Opacity);
     o.hasFillOpacity = node.isInputChecked(FillOpacity);
     o.hasBlendMode = node.isInputChecked(Mode);
-    o.hasColorLabel = node.isInputChecked(Color);
+    o.hasColorLabel = node.isInputChecked(ColorLabel);
     o.hasLockTransparency = node.isInputChecked(LockTransparency);
     o.hasLockImage = node.isInputChecked(LockImage);
     o.hasLockPosition = node.isInputChecked(LockPosition);
@@ -95,7 +95,7 @@ std::vector<NodeDescription> describeSetLayerInfoForms()
         d.addParameter(percentInput(Opacity, "Opacity:", "opacity").checkable());
         d.addParameter(percentInput(FillOpacity, "Fill Opacity:", "fill_opacity").checkable());
         d.addParameter(blendModeListInput(Mode, "Blend Mode:", "mode").checkable());
-        d.addParameter(colorLabelListInput(Color, "Color:", "color").checkable());
+        d.addParameter(colorLabelListInput(ColorLabel, "Color:", "color").checkable());
         d.addParameter(booleanInput(LockTransparency, "Lock Transparent Pixels:", "lock_transp").checkable());
         d.addParameter(booleanInput(LockImage, "Lock Image Pixels:", "lock_image").checkable());
         d.addParameter(booleanInput(LockPosition, "Lock Position:", "lock_pos").checkable());

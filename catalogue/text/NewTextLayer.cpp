@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "catalogue/text/TextInputs.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TextLayerBuilders.h"
 
@@ -57,7 +58,6 @@ void Execute_NewTextLayerNode(CatalogueNode& node, bool)
 
 constexpr double kHighest = std::numeric_limits<double>::max();
 constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
 } // namespace
 
 NodeDescription Instantiate_CreateTextLayerNode()

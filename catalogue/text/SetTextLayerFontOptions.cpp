@@ -27,7 +27,6 @@ enum Input
     TextColor,
 };
 
-constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 NodeDescription describeSetFontOptions(const TargetForm& form)
 {

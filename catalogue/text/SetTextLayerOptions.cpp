@@ -27,7 +27,6 @@ enum Input
 
 constexpr double kHighest = std::numeric_limits<double>::max();
 constexpr double kLowest = std::numeric_limits<double>::lowest();
-constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 // An unticked input is not read: its value stays the start value.
 template<class T> void readTicked(CatalogueNode& node, int input, T& value, TextBoxTicks& ticks)

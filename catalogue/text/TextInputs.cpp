@@ -1,11 +1,6 @@
 #include "catalogue/text/TextInputs.h"
 
-#include <limits>
 #include <utility>
-
-namespace {
-constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
-}
 
 ParameterDeclaration textSetterTargetInput(Target target, std::int32_t index, const std::string& words,
                                            const std::string& indexKey)

@@ -3,10 +3,14 @@
 // the range of characters a style setter styles, and the character position
 // a style getter reads.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeDescription.h"
+
+// The upper bound of the integer inputs that have none of their own.
+constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();
 
 // The getters' target input whose tool tip says what the node sets ("Layer's
 // index which options to set. ..."); indexKey is the key of its index form.

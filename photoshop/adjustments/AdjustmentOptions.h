@@ -58,6 +58,13 @@ protected:
     BaseAdjustmentOptions& operator=(const BaseAdjustmentOptions&) = default;
 };
 
+// Whether a value goes into the object being written: always when every
+// value is written, only with its set-flag on when only the flagged ones are.
+inline bool writesValue(bool flaggedOnly, bool flag)
+{
+    return !flaggedOnly || flag;
+}
+
 // The dialog option of a showDialog value.
 PIDialogPlayOptions adjustmentDialogOption(std::int32_t showDialog);
 

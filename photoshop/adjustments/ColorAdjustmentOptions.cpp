@@ -9,11 +9,6 @@
 
 namespace {
 
-bool writes(bool flaggedOnly, bool flag)
-{
-    return !flaggedOnly || flag;
-}
-
 void clampEach(std::initializer_list<std::int32_t*> values, std::int32_t lowest, std::int32_t highest)
 {
     for (std::int32_t* v : values)
@@ -25,11 +20,11 @@ void putHueSaturationEntry(DescriptorWriter& w, const HueSaturationAdjustmentOpt
 {
     putWrittenList(w, kKeyAdjustments, [&](ListWriter& list) {
         list.putObject(kClassHueSaturationEntry, [&](DescriptorWriter& entry) {
-            if (writes(flaggedOnly, o.hueSet))
+            if (writesValue(flaggedOnly, o.hueSet))
                 entry.putInteger(kKeyHue, o.hue);
-            if (writes(flaggedOnly, o.saturationSet))
+            if (writesValue(flaggedOnly, o.saturationSet))
                 entry.putInteger(kKeySaturation, o.saturation);
-            if (writes(flaggedOnly, o.lightnessSet))
+            if (writesValue(flaggedOnly, o.lightnessSet))
                 entry.putInteger(kKeyLightness, o.lightness);
         });
     });
@@ -177,21 +172,21 @@ void BlackAndWhiteAdjustmentOptions::normalize()
 
 void BlackAndWhiteAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
 {
-    if (writes(flaggedOnly, redsSet))
+    if (writesValue(flaggedOnly, redsSet))
         w.putInteger(kKeyRed, reds);
-    if (writes(flaggedOnly, yellowsSet))
+    if (writesValue(flaggedOnly, yellowsSet))
         w.putInteger(kKeyYellows, yellows);
-    if (writes(flaggedOnly, greensSet))
+    if (writesValue(flaggedOnly, greensSet))
         w.putInteger(kKeyGreen, greens);
-    if (writes(flaggedOnly, cyansSet))
+    if (writesValue(flaggedOnly, cyansSet))
         w.putInteger(kKeyCyan, cyans);
-    if (writes(flaggedOnly, bluesSet))
+    if (writesValue(flaggedOnly, bluesSet))
         w.putInteger(kKeyBlue, blues);
-    if (writes(flaggedOnly, magentasSet))
+    if (writesValue(flaggedOnly, magentasSet))
         w.putInteger(kKeyMagenta, magentas);
-    if (writes(flaggedOnly, useTintSet))
+    if (writesValue(flaggedOnly, useTintSet))
         w.putBoolean("useTint", useTint);
-    if (writes(flaggedOnly, tintColorSet))
+    if (writesValue(flaggedOnly, tintColorSet))
         w.putRgbColor("tintColor", tintColor);
 }
 
@@ -287,14 +282,14 @@ void ChannelMixerAdjustmentOptions::writeUpdate(DescriptorWriter& event) const
 
 void GradientMapAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
 {
-    if (writes(flaggedOnly, interpolationMethodSet))
+    if (writesValue(flaggedOnly, interpolationMethodSet))
         w.putEnumerated("gradientsInterpolationMethod", "gradientInterpolationMethodType",
                         interpolationOf(interpolationMethod));
-    if (writes(flaggedOnly, ditherSet))
+    if (writesValue(flaggedOnly, ditherSet))
         w.putBoolean(kKeyDither, dither);
-    if (writes(flaggedOnly, reverseSet))
+    if (writesValue(flaggedOnly, reverseSet))
         w.putBoolean(kKeyReverse, reverse);
-    if (writes(flaggedOnly, gradientSet) && w.status() == noErr) {
+    if (writesValue(flaggedOnly, gradientSet) && w.status() == noErr) {
         Auto_PIActionDescriptor object;
         w.step([&] { return GradientDescriptor::toActionDescriptor(gradient, object, "Custom"); });
         w.putObject(kKeyGradient, kClassGradientPreset, object);

@@ -10,11 +10,6 @@
 namespace {
 
 // Whether a value goes into the write: every value, or the flagged ones.
-bool writes(bool flaggedOnly, bool flag)
-{
-    return !flaggedOnly || flag;
-}
-
 // The two brightness/contrast-like integers of Brightness/Contrast and Vibrance.
 void clampPercentPair(std::int32_t& a, std::int32_t& b)
 {
@@ -134,11 +129,11 @@ void ExposureAdjustmentOptions::normalize()
 
 void ExposureAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
 {
-    if (writes(flaggedOnly, exposureSet))
+    if (writesValue(flaggedOnly, exposureSet))
         w.putFloat(kKeyExposure, exposure);
-    if (writes(flaggedOnly, offsetSet))
+    if (writesValue(flaggedOnly, offsetSet))
         w.putFloat(kKeyOffset, offset);
-    if (writes(flaggedOnly, gammaCorrectionSet))
+    if (writesValue(flaggedOnly, gammaCorrectionSet))
         w.putFloat("gammaCorrection", gammaCorrection);
 }
 
@@ -159,9 +154,9 @@ void VibranceAdjustmentOptions::normalize()
 
 void VibranceAdjustmentOptions::writeValues(DescriptorWriter& w, bool flaggedOnly) const
 {
-    if (writes(flaggedOnly, vibranceSet))
+    if (writesValue(flaggedOnly, vibranceSet))
         w.putInteger("vibrance", vibrance);
-    if (writes(flaggedOnly, saturationSet))
+    if (writesValue(flaggedOnly, saturationSet))
         w.putInteger(kKeySaturation, saturation);
 }
 

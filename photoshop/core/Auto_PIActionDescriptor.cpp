@@ -187,10 +187,15 @@ OSErr Auto_PIActionDescriptor::putStringByStringID(const char* key, const std::s
     return putString(id, text);
 }
 
-bool Auto_PIActionDescriptor::hasKey(DescriptorKeyID key) const
+bool descriptorHasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
 {
     bool has = false;
-    return GetActionDescriptorSuite()->HasKey(handle, key, &has) == noErr && has;
+    return GetActionDescriptorSuite()->HasKey(descriptor, key, &has) == noErr && has;
+}
+
+bool Auto_PIActionDescriptor::hasKey(DescriptorKeyID key) const
+{
+    return descriptorHasKey(handle, key);
 }
 
 bool Auto_PIActionDescriptor::hasKeyByStringID(const char* key) const

@@ -76,3 +76,6 @@ public:
     OSErr getTimecode(const char* key, std::int32_t& frame, std::int32_t& seconds, std::int32_t& minutes,
                       std::int32_t& hours) const;
 };
+
+// Whether a descriptor holds the key; false when the suite cannot tell.
+bool descriptorHasKey(PIActionDescriptor descriptor, DescriptorKeyID key);

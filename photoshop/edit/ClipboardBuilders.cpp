@@ -2,17 +2,9 @@
 
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/core/PlayEvents.h"
 #include "platform/photoshop/DescriptorCodes.h"
-
-namespace {
-
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
-
-} // namespace
 
 OSErr PsMaskAllObjects(bool sampleAllLayers, bool hardEdge, NodeInterface* node)
 {
@@ -26,14 +18,14 @@ OSErr PsMaskAllObjects(bool sampleAllLayers, bool hardEdge, NodeInterface* node)
 OSErr PsDecontaminateColors(bool dialog, std::int32_t amount, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        kIdDecontaminate, dialogOption(dialog), node,
+        kIdDecontaminate, dialogOptionOf(dialog), node,
         [&](DescriptorWriter& w) { w.putUnitFloat("weight", kUnitPercent, amount); });
 }
 
 OSErr PsDefringe(bool dialog, std::int32_t width, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        kEventDefringe, dialogOption(dialog), node,
+        kEventDefringe, dialogOptionOf(dialog), node,
         [&](DescriptorWriter& w) { w.putUnitFloat(kKeyWidth, kUnitPixels, width); });
 }
 

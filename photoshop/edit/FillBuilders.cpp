@@ -3,14 +3,10 @@
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 DescriptorKey fillContentsOf(std::int32_t contents)
 {
@@ -131,7 +127,7 @@ OSErr PsFill(bool dialog, std::int32_t contents, const Color& color, bool colorA
              const std::string& patternName, std::int32_t blendMode, std::int32_t opacity,
              bool preserveTransparency, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventFill, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventFill, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putEnumerated(kKeyUsing, kEnumTypeFillContents, fillContentsOf(contents));
         if (contents == 2) {
             w.putRgbColor(kKeyColor, color);
@@ -152,7 +148,7 @@ OSErr PsStroke(bool dialog, std::int32_t width, const Color& color, std::int32_t
                std::int32_t blendMode, std::int32_t opacity, bool preserveTransparency, NodeInterface* node)
 {
     const DescriptorEnumID where = location == 0 ? kEnumInside : location == 2 ? kEnumOutside : kEnumCenter;
-    return PlayWritten<BuilderGuard::Whole>(kEventStroke, dialogOption(dialog), node,
+    return PlayWritten<BuilderGuard::Whole>(kEventStroke, dialogOptionOf(dialog), node,
                                             [&](DescriptorWriter& w) {
                                                 w.putInteger(kKeyWidth, width);
                                                 w.putRgbColor(kKeyColor, color);
@@ -166,7 +162,7 @@ OSErr PsContentAwareFill(bool dialog, std::int32_t samplingRegion, bool sampleAl
                          std::int32_t output, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        kIdCafWorkspace, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        kIdCafWorkspace, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
             putCaf(w, "cafSamplingRegion", samplingRegionOf(samplingRegion));
             w.putBoolean("cafSampleAllLayers", sampleAllLayers);
             putCaf(w, "cafColorAdaptationLevel", colorAdaptationOf(colorAdaptation));
@@ -182,7 +178,7 @@ OSErr PsContentAwareScale(bool dialog, double offsetX, double offsetY, double wi
                           bool protectSkinTones, std::int32_t interpolation, NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(
-        kEventTransform, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+        kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
             w.putReference(kKeyNull, LayerTarget::current());
             w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeTransformCenter,
                             referencePointOf(referencePoint));

@@ -9,7 +9,7 @@
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/SuiteAccess.h"
-#include "photoshop/layers/DialogChoice.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/ListWriter.h"
-#include "photoshop/layers/DialogChoice.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
-#include "photoshop/layers/DialogChoice.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 OSErr PsMakeGroup(bool dialog, const std::string& name, double opacity, std::int32_t groupBlendMode,

@@ -7,7 +7,7 @@
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorWriter.h"
-#include "photoshop/layers/DialogChoice.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/layers/LayerDescriptorParts.h"
 #include "platform/photoshop/DescriptorCodes.h"
 

@@ -6,6 +6,7 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -19,11 +20,6 @@ constexpr DescriptorEnumID kCompositeChannel = fourCharCode("Gry ");
 
 const char* const kBlendingKeys[] = {"blendInterior", "blendClipped", "transparencyShapesLayer",
                                      "layerMaskAsGlobalMask", "vectorMaskAsGlobalMask"};
-
-PIDialogPlayOptions dialogOf(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 // The whole descriptor of the addressed layer.
 OSErr getLayer(const LayerTarget& target, Auto_PIActionDescriptor& layer)
@@ -125,7 +121,7 @@ OSErr PsGetLayerBlendChannels(BlendChannelsOptions& options)
 
 OSErr PsSetAdvancedBlendingOptions(bool dialog, const AdvancedBlendingOptions& options, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         const bool values[] = {options.blendInterior, options.blendClipped, options.transparencyShapes,
                                options.layerMaskHidesEffects, options.vectorMaskHidesEffects};
         w.putReference(kKeyNull, options.target).putObject(kKeyTo, kClassLayer, [&](DescriptorWriter& layer) {
@@ -194,7 +190,7 @@ OSErr PsSetLayerBlendIfOptions(bool dialog, const BlendIfOptions& options, NodeI
     const DescriptorEnumID channel =
         options.channel >= 1 && options.channel <= kBlendChannelCount ? kChannels[options.channel - 1]
                                                                        : kCompositeChannel;
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         Auto_PIActionList ranges;
         w.putReference(kKeyNull, options.target)
             .step([&] {

@@ -33,19 +33,13 @@ OSErr takeObject(PIActionDescriptor from, DescriptorKeyID key, DescriptorClassID
     return GetActionDescriptorSuite()->GetObject(from, key, &type, &object.handle);
 }
 
-bool hasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
-{
-    bool has = false;
-    return GetActionDescriptorSuite()->HasKey(descriptor, key, &has) == noErr && has;
-}
-
 OSErr readNamed(PIActionDescriptor effect, DescriptorKeyID key, DescriptorClassID wanted, std::string& name)
 {
     DescriptorClassID type = 0;
     Auto_PIActionDescriptor object(false);
     if (OSErr e = takeObject(effect, key, type, object))
         return e;
-    if (type != wanted || !hasKey(object.get(), kKeyName))
+    if (type != wanted || !descriptorHasKey(object.get(), kKeyName))
         return kErrBWer;
     return object.getString(kKeyName, name);
 }
@@ -117,7 +111,7 @@ OSErr readCoordinate(PIActionDescriptor effect, DescriptorKeyID key, bool plain,
     if (OSErr e = takeObject(effect, key, type, point))
         return e;
     const DescriptorKeyID axis = coordinate == 0 ? kKeyHorizontal : kKeyVertical;
-    if (type != kClassPoint || !hasKey(point.get(), axis))
+    if (type != kClassPoint || !descriptorHasKey(point.get(), axis))
         return kErrBWer;
     if (plain)
         return GetActionDescriptorSuite()->GetFloat(point.get(), axis, &out);
@@ -201,7 +195,7 @@ OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& f, bo
     case EffectValue::PhasePair:
         break;
     }
-    if (w.status() == noErr && f.erases && hasKey(effect.get(), f.erases))
+    if (w.status() == noErr && f.erases && descriptorHasKey(effect.get(), f.erases))
         GetActionDescriptorSuite()->Erase(effect.get(), f.erases);
     return w.status();
 }
@@ -211,7 +205,7 @@ OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& 
     DescriptorKeyID key = 0;
     if (OSErr e = f.key.resolve(key))
         return e;
-    if (!hasKey(effect.get(), key))
+    if (!descriptorHasKey(effect.get(), key))
         return kErrBWer;
     const PIActionDescriptor d = effect.get();
     switch (f.kind) {

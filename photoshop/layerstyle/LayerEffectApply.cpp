@@ -12,23 +12,13 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/layerstyle/LayerEffectOptions.h"
 #include "photoshop/layerstyle/LayerEffects.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-PIDialogPlayOptions dialogOf(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
-
-bool hasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
-{
-    bool has = false;
-    return GetActionDescriptorSuite()->HasKey(descriptor, key, &has) == noErr && has;
-}
 
 OSErr putStyleReference(Auto_PIActionReference& reference, const LayerTarget& target)
 {
@@ -65,7 +55,7 @@ OSErr takeEffect(PIActionDescriptor from, DescriptorKeyID key, DescriptorClassID
                  Auto_PIActionDescriptor& effect, bool& found)
 {
     found = false;
-    if (!hasKey(from, key))
+    if (!descriptorHasKey(from, key))
         return noErr;
     DescriptorClassID type = 0;
     if (OSErr e = GetActionDescriptorSuite()->GetObject(from, key, &type, &effect.handle))
@@ -99,7 +89,7 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
         return e;
     DescriptorClassID type = 0;
     DescriptorTypeID listKey = 0;
-    if (listKeyOf && listKeyOf->resolve(listKey) == noErr && hasKey(effects.get(), listKey)) {
+    if (listKeyOf && listKeyOf->resolve(listKey) == noErr && descriptorHasKey(effects.get(), listKey)) {
         Auto_PIActionList list(false);
         std::uint32_t count = 0;
         if (OSErr e = effects.getList(listKey, list.handle))
@@ -112,7 +102,7 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
                 GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(copy - 1), &type, &effect.handle))
             return e;
     } else {
-        if (!hasKey(effects.get(), key))
+        if (!descriptorHasKey(effects.get(), key))
             return kErrBWer;
         if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), key, &type, &effect.handle))
             return e;
@@ -141,7 +131,7 @@ OSErr BaseListLayerOptions::readFromLayer(std::int32_t copy, std::int32_t field)
 
 OSErr BaseSingleLayerOptions::applyToLayer(bool dialog, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         Auto_PIActionDescriptor style(false);
         Auto_PIActionDescriptor effect(false);
         DescriptorTypeID key = 0;
@@ -159,7 +149,7 @@ OSErr BaseSingleLayerOptions::applyToLayer(bool dialog, NodeInterface* node)
 
 OSErr BaseListLayerOptions::applyToLayer(std::int32_t& copy, bool dialog, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         Auto_PIActionDescriptor style(false);
         Auto_PIActionDescriptor base(false);
         Auto_PIActionDescriptor kept(false); // the single effect that becomes the list's first copy
@@ -175,7 +165,7 @@ OSErr BaseListLayerOptions::applyToLayer(std::int32_t& copy, bool dialog, NodeIn
             .step([&] { return effectKey().resolve(key); })
             .step([&] { return listKey().resolve(list); })
             .step([&] {
-                hasList = hasKey(style.get(), list);
+                hasList = descriptorHasKey(style.get(), list);
                 if (hasList) {
                     // A list that cannot be read, or a copy of it that cannot
                     // be taken, stops here: going on would drop copies.

@@ -32,12 +32,6 @@ const EffectKeys kEffects[] = {
     {kEffectDropShadow, kIdDropShadowMulti},
 };
 
-bool hasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
-{
-    bool has = false;
-    return GetActionDescriptorSuite()->HasKey(descriptor, key, &has) == noErr && has;
-}
-
 // The copy of the effect the state and count look at: the list (when the
 // effect has one and the style holds it) or the single key.
 struct EffectPlace
@@ -74,7 +68,7 @@ OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, Effec
     bool isList = false;
     if (OSErr e = LayerEffectIndexToKeys(effect, place.key, place.effectClass, isList, place.listKey))
         return e;
-    place.inList = isList && hasKey(effects.get(), place.listKey);
+    place.inList = isList && descriptorHasKey(effects.get(), place.listKey);
     return noErr;
 }
 
@@ -175,7 +169,7 @@ OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std:
                                                       &object.handle))
             return e;
     } else {
-        if (!hasKey(effects.get(), place.key) || instance != 1)
+        if (!descriptorHasKey(effects.get(), place.key) || instance != 1)
             return noErr;
         if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle))
             return e;
@@ -217,6 +211,6 @@ OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std:
             return e;
         return GetActionListSuite()->GetCount(list.get(), &count);
     }
-    count = hasKey(effects.get(), place.key) ? 1 : 0;
+    count = descriptorHasKey(effects.get(), place.key) ? 1 : 0;
     return noErr;
 }

@@ -3,16 +3,12 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-PIDialogPlayOptions dialogOf(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 // A property of the current document: ('Prpr', key) then ('Dcmn' 'Ordn' 'Trgt').
 OSErr documentProperty(Auto_PIActionReference& r, DescriptorKeyID key)
@@ -45,7 +41,7 @@ OSErr PsClearLayerStyle(NodeInterface* node)
 
 OSErr PsSetGlobalLight(bool dialog, double angle, double altitude, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return documentProperty(r, kKeyGlobalLight); })
             .putObject(kKeyTo, kClassGlobalLight, [&](DescriptorWriter& light) {
                 light.putUnitFloat(kKeyGlobalLightAngle, kUnitAngle, angle)
@@ -78,7 +74,7 @@ OSErr PsSetDocumentEffectsVisibility(bool visible, NodeInterface* node)
 
 OSErr PsScaleEffects(bool dialog, double scale, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kIdScaleEffectsEvent, dialogOf(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdScaleEffectsEvent, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putUnitFloat(kKeyScale, kUnitPercent, scale);
     });
 }

@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 std::int32_t clamped(std::int32_t value, std::int32_t lower, std::int32_t upper)
 {
@@ -20,7 +16,7 @@ std::int32_t clamped(std::int32_t value, std::int32_t lower, std::int32_t upper)
 // One Color Range variant: what fill writes, then "colorModel" 0.
 OSErr playColorRange(bool dialog, NodeInterface* node, const std::function<void(DescriptorWriter&)>& fill)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventColorRange, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventColorRange, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         fill(w);
         w.putInteger("colorModel", 0);
     });
@@ -119,7 +115,7 @@ OSErr PsSelectColorRangeOutOfGamut(bool dialog, NodeInterface* node)
 OSErr PsSelectFocusArea(bool dialog, double inFocusRange, double noiseLevel, std::int32_t output, bool softenEdge,
                         NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kIdFocusMask, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdFocusMask, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         if (inFocusRange <= 0.0)
             w.putBoolean("focusMaskUseAutoInFocusRadius", true);
         else

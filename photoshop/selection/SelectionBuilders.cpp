@@ -4,14 +4,10 @@
 
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 // The selection: the property 'fsel' of class 'Chnl'.
 OSErr putSelection(Auto_PIActionReference& reference)
@@ -79,7 +75,7 @@ OSErr playModify(DescriptorEventID event, bool dialog, DescriptorKeyID key, doub
                  double upper, const bool* atCanvasBounds, NodeInterface* node)
 {
     const double clamped = std::max(std::min(amount, upper), lower);
-    return PlayWritten<BuilderGuard::Whole>(event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(event, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putUnitFloat(key, kUnitPixels, clamped);
         if (atCanvasBounds)
             w.putBoolean(kIdSelectionModifyEffectAtCanvasBounds, *atCanvasBounds);
@@ -228,7 +224,7 @@ OSErr PsSelectSimilar(std::int32_t tolerance, bool sampleMerged, bool antiAlias,
 OSErr PsTransformSelection(bool dialog, const SelectionTransform& t, NodeInterface* node)
 {
     const std::int32_t point = referencePointOf(t.referencePoint);
-    return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventTransform, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, putSelection);
         w.putEnumerated(kKeyFreeTransformCenterState, kEnumTypeQuadCenterState, kReferencePoints[point]);
         if (point == kCustomPoint)

@@ -71,15 +71,6 @@ OSErr playClear(bool stroke, NodeInterface* node)
     });
 }
 
-void putColor(DescriptorWriter& w, const Color& color)
-{
-    w.putObject(kKeyColor, kClassRgbColor, [&](DescriptorWriter& rgb) {
-        rgb.putFloat(kKeyRed, color.red());
-        rgb.putFloat(kKeyGreen, color.green());
-        rgb.putFloat(kKeyBlue, color.blue());
-    });
-}
-
 // The current shape's offset (gradient) or phase (pattern) component that a
 // set of the other one keeps: the current layer's own value, or fallback when
 // it cannot be read.
@@ -257,7 +248,7 @@ OSErr PsClearShapeFill(NodeInterface* node)
 
 OSErr PsSetShapeFillColor(const Color& color, NodeInterface* node)
 {
-    return playContent(false, kIdSolidColorLayer, [&](DescriptorWriter& c) { putColor(c, color); }, node);
+    return playContent(false, kIdSolidColorLayer, [&](DescriptorWriter& c) { c.putRgbColor(kKeyColor, color); }, node);
 }
 
 OSErr PsSetShapeFillGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node)
@@ -277,7 +268,7 @@ OSErr PsClearShapeStroke(NodeInterface* node)
 
 OSErr PsSetShapeStrokeColor(const Color& color, NodeInterface* node)
 {
-    return playContent(true, kIdSolidColorLayer, [&](DescriptorWriter& c) { putColor(c, color); }, node);
+    return playContent(true, kIdSolidColorLayer, [&](DescriptorWriter& c) { c.putRgbColor(kKeyColor, color); }, node);
 }
 
 OSErr PsSetShapeStrokeGradient(const ShapeGradient& gradient, const ShapeGradientFlags& flags, NodeInterface* node)

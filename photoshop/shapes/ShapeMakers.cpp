@@ -30,15 +30,6 @@ Edges edgesOf(const ShapeBox& box)
     return {left, top, left + clampTo(box.width, 1.0, 300000.0), top + clampTo(box.height, 1.0, 300000.0)};
 }
 
-void putColor(DescriptorWriter& w, const Color& color)
-{
-    w.putObject(kKeyColor, kClassRgbColor, [&](DescriptorWriter& rgb) {
-        rgb.putFloat(kKeyRed, color.red());
-        rgb.putFloat(kKeyGreen, color.green());
-        rgb.putFloat(kKeyBlue, color.blue());
-    });
-}
-
 void putStrokeStyle(DescriptorWriter& w, const ShapePaint& paint)
 {
     w.putObject(kIdStrokeStyle, kIdStrokeStyle, [&](DescriptorWriter& s) {
@@ -55,7 +46,7 @@ void putStrokeStyle(DescriptorWriter& w, const ShapePaint& paint)
         s.putEnumerated("strokeStyleBlendMode", kEnumTypeBlendMode, kEnumBlendNormal);
         s.putUnitFloat("strokeStyleOpacity", kUnitPercent, 100.0);
         s.putObject(kIdStrokeStyleContent, kIdSolidColorLayer,
-                    [&](DescriptorWriter& content) { putColor(content, paint.strokeColor); });
+                    [&](DescriptorWriter& content) { content.putRgbColor(kKeyColor, paint.strokeColor); });
     });
 }
 
@@ -68,7 +59,7 @@ OSErr playMake(DescriptorKey shapeClass, const ShapePaint& paint, NodeInterface*
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdContentLayer); });
         w.putObject(kKeyUsing, kIdContentLayer, [&](DescriptorWriter& content) {
             content.putObject(kKeyType, kIdSolidColorLayer,
-                              [&](DescriptorWriter& fill) { putColor(fill, paint.fillColor); });
+                              [&](DescriptorWriter& fill) { fill.putRgbColor(kKeyColor, paint.fillColor); });
             content.putObject(kKeyShape, shapeClass, shape);
             putStrokeStyle(content, paint);
         });

@@ -2,6 +2,7 @@
 
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/timeline/TimelineAlias.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -10,11 +11,6 @@ namespace {
 constexpr const char* kClassAnimationTrack = kIdAnimationTrack;
 constexpr char kEnumTypeTrackId[] = "stdTrackID";
 constexpr char kKeyTrackId[] = "trackID";
-
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
 
 // ('Prpr', property) of the class "timeline".
 OSErr putTimelineProperty(Auto_PIActionReference& r, const char* property)
@@ -39,7 +35,7 @@ OSErr goToFrame(const char* event, NodeInterface* node)
 OSErr PsSetTimelineCurrentTime(bool dialog, std::int32_t frame, std::int32_t seconds, std::int32_t minutes,
                                std::int32_t hours, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return putTimelineProperty(r, kIdTime); });
         w.putObject(kKeyTo, kIdTimecode, [&](DescriptorWriter& t) {
             if (hours > 0)
@@ -65,7 +61,7 @@ OSErr PsGoToPreviousFrame(NodeInterface* node)
 
 OSErr PsSetTimelineFrameRate(bool dialog, double framesPerSecond, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull,
                        [](Auto_PIActionReference& r) { return putTimelineProperty(r, kIdDocumentTimelineSettings); });
         w.putFloat(kIdFrameRate, framesPerSecond);
@@ -74,13 +70,13 @@ OSErr PsSetTimelineFrameRate(bool dialog, double framesPerSecond, NodeInterface*
 
 OSErr PsEditTimelineComment(bool dialog, const std::string& text, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kIdEditComment, dialogOption(dialog), node,
+    return PlayWritten<BuilderGuard::Whole>(kIdEditComment, dialogOptionOf(dialog), node,
                                             [&](DescriptorWriter& w) { w.putString(kIdText, text); });
 }
 
 OSErr PsExportTimelineComments(bool dialog, bool asText, const std::string& filePath, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kIdExportTimelineComments, dialogOption(dialog), node,
+    return PlayWritten<BuilderGuard::Whole>(kIdExportTimelineComments, dialogOptionOf(dialog), node,
                                             [&](DescriptorWriter& w) {
         putCheckedAlias(w, fourCharCode("File"), filePath);
         w.putEnumerated(fourCharCode("Fmt "), kIdTimelineCommentsFormat, asText ? kIdText : kIdHtml);

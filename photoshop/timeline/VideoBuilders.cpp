@@ -8,6 +8,7 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/DialogChoice.h"
 #include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/timeline/TimelineAlias.h"
@@ -17,14 +18,9 @@ namespace {
 
 constexpr DescriptorKeyID kKeyFileList = fourCharCode("flst");
 
-PIDialogPlayOptions dialogOption(bool dialog)
-{
-    return dialog ? kDialogDisplay : kDialogSilent;
-}
-
 OSErr playFile(const char* event, bool dialog, const std::string& filePath, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(event, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         putCheckedAlias(w, kKeyNull, filePath);
     });
 }
@@ -32,7 +28,7 @@ OSErr playFile(const char* event, bool dialog, const std::string& filePath, Node
 // 'flst': a list of the one file's alias.
 OSErr playFileList(const char* event, bool dialog, const std::string& filePath, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(event, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(event, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         Auto_PIActionList files;
         w.step([&]() -> OSErr {
             Auto_Handle alias;
@@ -93,7 +89,7 @@ OSErr PsReplaceFootage(bool dialog, const std::string& filePath, NodeInterface* 
 
 OSErr PsInterpretFootage(bool dialog, const FootageInterpretation& o, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kIdInterpretFootage, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kIdInterpretFootage, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putInteger(kKeyVersion, 1);
         if (o.alphaMode == 1) {
             w.putEnumerated("interpretAlpha", "alphaInterpretation", "straight");
@@ -130,7 +126,7 @@ OSErr PsAddAudioClipsToTimeline(bool dialog, const std::string& filePath, NodeIn
 OSErr PsMakeVideoGroup(bool dialog, const std::string& name, double opacityPercent, std::int32_t blendMode,
                        std::int32_t colorLabel, bool fromSelectedLayers, NodeInterface* node)
 {
-    return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOption(dialog), node, [&](DescriptorWriter& w) {
+    return PlayWritten<BuilderGuard::Whole>(kEventMake, dialogOptionOf(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClassByStringID(kIdSceneSection); });
         if (fromSelectedLayers)
             w.putReference(kKeyFrom, LayerTarget::current());

@@ -19,11 +19,6 @@ constexpr std::int64_t kComposite = -1;
 constexpr std::int64_t kLayerMask = -2;
 constexpr std::int64_t kSelection = -3;
 
-bool isTarget(const ReferenceElement& e)
-{
-    return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
-}
-
 bool isSelection(const HostReference& r)
 {
     return !r.elements.empty() && r.elements.front().desiredClass == kClassChannel &&
@@ -93,12 +88,12 @@ public:
             out.value = kSelection;
             return noErr;
         }
-        if (const std::int32_t maskLayer = isTarget(e) ? currentMaskLayer(*doc) : 0) {
+        if (const std::int32_t maskLayer = isOrdinalTarget(e) ? currentMaskLayer(*doc) : 0) {
             out.value = kLayerMask;
             out.layerId = maskLayer;
             return noErr;
         }
-        if (isTarget(e)) {
+        if (isOrdinalTarget(e)) {
             if (model.targets().empty())
                 return kHostErrNoSuchElement;
             channel = model.byId(model.targets().front());
@@ -192,7 +187,7 @@ OSErr channelsOf(MemHost& host, const HostReference& r, NamedChannels& out)
 {
     const ReferenceElement& first = r.elements.front();
     HostDocument* active = host.documents().active();
-    if (isTarget(first) && !(active && r.elements.size() == 1 && currentMaskLayer(*active))) {
+    if (isOrdinalTarget(first) && !(active && r.elements.size() == 1 && currentMaskLayer(*active))) {
         ResolvedElement container;
         if (r.elements.size() > 1) {
             if (OSErr e = host.resolveElements(r, 1, container))

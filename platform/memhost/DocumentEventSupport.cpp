@@ -21,11 +21,15 @@ std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
     return out;
 }
 
+bool isOrdinalTarget(const ReferenceElement& e)
+{
+    return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
+}
+
 bool namesSelectedLayers(const HostReference& r)
 {
     const ReferenceElement& e = r.elements.front();
-    return e.desiredClass == kClassLayer && e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal &&
-           e.enumValue == kEnumTarget;
+    return e.desiredClass == kClassLayer && isOrdinalTarget(e);
 }
 
 // The layers a reference names: every selected layer for 'Ordn' 'Trgt', else

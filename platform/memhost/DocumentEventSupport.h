@@ -8,6 +8,8 @@
 
 // The references under 'null': one reference, or a list of them.
 std::vector<HostReference> targetsOf(const HostDescriptor* descriptor);
+// Whether an element is ('Ordn' 'Trgt'), the target one of its class.
+bool isOrdinalTarget(const ReferenceElement& e);
 // Whether a reference names the selected layers ('Lyr ' 'Ordn' 'Trgt').
 bool namesSelectedLayers(const HostReference& r);
 // The layers a reference names: every selected layer for 'Ordn' 'Trgt', else

@@ -1,3 +1,4 @@
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/MemHost.h"
@@ -13,11 +14,6 @@ HostDocument* byOffset(HostDocumentModel& docs, std::int32_t offset)
     if (index < 1 || index > static_cast<std::int64_t>(docs.documents().size()))
         return nullptr;
     return docs.byIndex(static_cast<std::int32_t>(index));
-}
-
-bool isTarget(const ReferenceElement& e)
-{
-    return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;
 }
 
 HostDescriptor selectionRectangle(const HostDocument& doc)
@@ -38,7 +34,7 @@ public:
     {
         HostDocumentModel& docs = host.documents();
         HostDocument* doc = nullptr;
-        if (isTarget(e))
+        if (isOrdinalTarget(e))
             doc = docs.active();
         else if (e.form == kFormIndex)
             doc = docs.byIndex(static_cast<std::int32_t>(e.index));
@@ -159,7 +155,7 @@ OSErr resolveLayerElement(MemHost& host, const ReferenceElement& e, const Resolv
     if (!doc)
         return kHostErrNoDocument;
     std::int32_t id = 0;
-    if (isTarget(e)) {
+    if (isOrdinalTarget(e)) {
         id = doc->targetLayerId();
     } else if (e.form == kFormIndex) {
         const std::int32_t position = doc->positionOfReferenceIndex(static_cast<std::int32_t>(e.index));

@@ -208,9 +208,6 @@ bool readArtboard(MemHost& host, const Json& group, HostLayer& start, std::strin
     return true;
 }
 
-// The image editor's layerKind of a smart object layer.
-constexpr std::int32_t kSmartObjectLayerKind = 5;
-
 // A smart object layer's "smartObject": {"width", "height", "resolution"},
 // answered as its "smartObjectMore" (an object of the class 'null'), and
 // {"link", "linkMissing", "linkChanged"}, answered as its "smartObject"; its
@@ -248,7 +245,7 @@ bool readSmartObject(MemHost& host, const Json& layer, HostLayer& l, std::string
     object.put(host.stringId(kIdLinkChanged), HostValue::boolValue(flag(it->value, "linkChanged", false)));
     l.extra.put(objectKey, HostValue::objectValue(objectKey, object));
     if (!l.extra.find(host.stringId(kIdLayerKind)))
-        l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kSmartObjectLayerKind));
+        l.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindSmartObject));
     return true;
 }
 

@@ -34,7 +34,7 @@ DescriptorClassID classOf(MemHost& host, const std::string& name)
     return host.stringId(name);
 }
 
-bool readSmartObject(MemHost& host, const Json& object, HostLayer& l, std::string& error)
+bool readSmartObjectFlags(MemHost& host, const Json& object, HostLayer& l, std::string& error)
 {
     if (!object.IsObject()) {
         error = "\"smartObject\" is no object";
@@ -99,7 +99,7 @@ bool readLayerKindProperties(MemHost& host, const Json& layer, HostLayer& l, std
             l.extra.put(key, HostValue::boolValue(value));
     }
     const auto smartObject = layer.FindMember("smartObject");
-    if (smartObject != layer.MemberEnd() && !readSmartObject(host, smartObject->value, l, error))
+    if (smartObject != layer.MemberEnd() && !readSmartObjectFlags(host, smartObject->value, l, error))
         return false;
     const auto adjustments = layer.FindMember("adjustments");
     if (adjustments != layer.MemberEnd() && !readAdjustments(host, adjustments->value, l, error))

@@ -22,9 +22,10 @@ class MemHost;
 struct HostDocument;
 
 // The image editor's "layerKind" numbers of the layers made as such: a
-// pixel layer (also what a rasterized layer becomes), a group's start layer
-// and its end marker.
+// pixel layer (also what a rasterized layer becomes), a smart object layer
+// (placed or converted), a group's start layer and its end marker.
 constexpr std::int32_t kLayerKindPixels = 1;
+constexpr std::int32_t kLayerKindSmartObject = 5;
 constexpr std::int32_t kLayerKindGroupStart = 7;
 constexpr std::int32_t kLayerKindGroupEnd = 13;
 struct HostLayer;

@@ -15,7 +15,7 @@ bool isEmpty(const HostRect& r)
     return !(r.right > r.left && r.bottom > r.top);
 }
 
-double numberOf(const HostDescriptor& d, DescriptorKeyID key, double fallback)
+double numberOr(const HostDescriptor& d, DescriptorKeyID key, double fallback)
 {
     const HostValue* v = d.find(key);
     if (!v)
@@ -71,16 +71,16 @@ bool shapeOf(const HostDocument& doc, const HostDescriptor& d, HostRect& out)
     switch (to->id) {
     case kClassRectangle:
     case kClassEllipse:
-        out = {numberOf(shape, kKeyLeft, 0.0), numberOf(shape, kKeyTop, 0.0), numberOf(shape, kKeyRight, 0.0),
-               numberOf(shape, kKeyBottom, 0.0)};
+        out = {numberOr(shape, kKeyLeft, 0.0), numberOr(shape, kKeyTop, 0.0), numberOr(shape, kKeyRight, 0.0),
+               numberOr(shape, kKeyBottom, 0.0)};
         return true;
     case kClassSingleRow: {
-        const double top = numberOf(shape, kKeyTop, 0.0);
+        const double top = numberOr(shape, kKeyTop, 0.0);
         out = {canvas.left, top, canvas.right, top + 1.0};
         return true;
     }
     case kClassSingleColumn: {
-        const double left = numberOf(shape, kKeyLeft, 0.0);
+        const double left = numberOr(shape, kKeyLeft, 0.0);
         out = {left, canvas.top, left + 1.0, canvas.bottom};
         return true;
     }
@@ -115,7 +115,7 @@ OSErr resize(MemHost& host, const HostDescriptor* d, DescriptorKeyID key, double
         return kHostErrNoDocument;
     if (!doc->hasSelection)
         return noErr;
-    const double by = (d ? numberOf(*d, key, 0.0) : 0.0) * factor;
+    const double by = (d ? numberOr(*d, key, 0.0) : 0.0) * factor;
     const HostRect& r = doc->selectionBounds;
     selectBounds(*doc, intersection({r.left - by, r.top - by, r.right + by, r.bottom + by}, canvasBounds(*doc)));
     return noErr;
@@ -147,8 +147,8 @@ void referencePoint(const HostDescriptor& d, const HostRect& r, double& x, doubl
     const DescriptorEnumID v = state->enumValue;
     if (v == fourCharCode("Qcsi")) {
         if (const HostValue* p = d.find(kKeyPosition); p && p->object) {
-            x = numberOf(*p->object, kKeyHorizontal, x);
-            y = numberOf(*p->object, kKeyVertical, y);
+            x = numberOr(*p->object, kKeyHorizontal, x);
+            y = numberOr(*p->object, kKeyVertical, y);
         }
         return;
     }
@@ -188,13 +188,13 @@ OSErr transform(MemHost& host, const HostDescriptor* d)
     double x = 0.0;
     double y = 0.0;
     referencePoint(*d, r, x, y);
-    const double sx = numberOf(*d, kKeyWidth, 100.0) / 100.0;
-    const double sy = numberOf(*d, kKeyHeight, 100.0) / 100.0;
+    const double sx = numberOr(*d, kKeyWidth, 100.0) / 100.0;
+    const double sy = numberOr(*d, kKeyHeight, 100.0) / 100.0;
     double dx = 0.0;
     double dy = 0.0;
     if (const HostValue* o = d->find(kKeyOffset); o && o->object) {
-        dx = numberOf(*o->object, kKeyHorizontal, 0.0);
-        dy = numberOf(*o->object, kKeyVertical, 0.0);
+        dx = numberOr(*o->object, kKeyHorizontal, 0.0);
+        dy = numberOr(*o->object, kKeyVertical, 0.0);
     }
     const double left = x + (r.left - x) * sx + dx;
     const double right = x + (r.right - x) * sx + dx;

@@ -44,7 +44,7 @@ bool pixelOf(const HostDescriptor& d, DescriptorKeyID key, std::int32_t& out)
     return true;
 }
 
-bool numberOf(const HostDescriptor& d, DescriptorKeyID key, double& out)
+bool readNumber(const HostDescriptor& d, DescriptorKeyID key, double& out)
 {
     const HostValue* v = d.find(key);
     if (!v)
@@ -58,7 +58,7 @@ bool numberOf(const HostDescriptor& d, DescriptorKeyID key, double& out)
     return std::isfinite(out);
 }
 
-const HostDescriptor* objectOf(const HostDescriptor* d, DescriptorKeyID key)
+const HostDescriptor* objectUnder(const HostDescriptor* d, DescriptorKeyID key)
 {
     const HostValue* v = d ? d->find(key) : nullptr;
     return v && v->object ? v->object.get() : nullptr;
@@ -161,7 +161,7 @@ bool readRectangle(const HostDescriptor& rectangle, HostSlice& slice)
 
 OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    const HostDescriptor* usingSlice = objectOf(d, kKeyUsing);
+    const HostDescriptor* usingSlice = objectUnder(d, kKeyUsing);
     const HostValue* type = usingSlice ? usingSlice->find(kKeyType) : nullptr;
     if (!type || type->type != kTypeEnumerated)
         return kHostErrBadParameter;
@@ -180,7 +180,7 @@ OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         slice.layerId = found.layerId;
         layerRectangle(host, doc, *source, slice);
     } else if (type->enumValue == host.stringId(kIdUser)) {
-        const HostDescriptor* rectangle = objectOf(usingSlice, kKeyAt);
+        const HostDescriptor* rectangle = objectUnder(usingSlice, kKeyAt);
         if (!rectangle || !readRectangle(*rectangle, slice))
             return kHostErrBadParameter;
     } else {
@@ -195,7 +195,7 @@ OSErr makeSlice(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 std::int32_t channelOf(const HostDescriptor& color, DescriptorKeyID key)
 {
     double value = 0.0;
-    numberOf(color, key, value);
+    readNumber(color, key, value);
     return static_cast<std::int32_t>(std::clamp(std::round(value), 0.0, 255.0));
 }
 
@@ -222,7 +222,7 @@ void applyInfo(MemHost& host, const HostDescriptor& to, HostSlice& s)
         s.backgroundType = {0, kIdMatte};
     } else if (background->enumValue == kEnumOtherColor) {
         s.backgroundType = {kEnumOtherColor, {}};
-        if (const HostDescriptor* color = objectOf(&to, host.stringId(kIdSliceBackgroundColor))) {
+        if (const HostDescriptor* color = objectUnder(&to, host.stringId(kIdSliceBackgroundColor))) {
             s.hasColor = true;
             s.colorClass = {0, kIdNativeQuad};
             s.red = channelOf(*color, kKeyRed);
@@ -236,13 +236,13 @@ void applyInfo(MemHost& host, const HostDescriptor& to, HostSlice& s)
 
 OSErr setSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    const HostDescriptor* to = objectOf(d, kKeyTo);
+    const HostDescriptor* to = objectUnder(d, kKeyTo);
     if (!to)
         return kHostErrBadParameter;
     const std::vector<HostSlice*> selected = selectedSlices(doc.slices);
     if (selected.empty())
         return kHostErrNoSuchElement;
-    if (const HostDescriptor* rectangle = objectOf(to, kKeyAt)) {
+    if (const HostDescriptor* rectangle = objectUnder(to, kKeyAt)) {
         // The rectangle is the current slice's: the first selected one.
         if (!readRectangle(*rectangle, *selected.front()))
             return kHostErrBadParameter;
@@ -261,9 +261,9 @@ OSErr setSlices(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 
 OSErr selectSliceAt(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 {
-    const HostDescriptor* point = objectOf(d, kKeyAt);
+    const HostDescriptor* point = objectUnder(d, kKeyAt);
     double x = 0.0, y = 0.0;
-    if (!point || !numberOf(*point, kKeyHorizontal, x) || !numberOf(*point, kKeyVertical, y))
+    if (!point || !readNumber(*point, kKeyHorizontal, x) || !readNumber(*point, kKeyVertical, y))
         return kHostErrBadParameter;
     const HostValue* add = d->find(host.stringId(kIdAddToSelection));
     if (!add || add->type != kTypeBoolean || !add->boolean)

@@ -5,11 +5,10 @@
 #include <iterator>
 
 #include "platform/memhost/DocumentEventSupport.h"
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-
-constexpr std::int32_t kSmartObjectLayerKind = 5;
 
 using Json = rapidjson::Value;
 
@@ -193,7 +192,7 @@ OSErr enableFilterMask(MemHost& host, const HostReference& r, const HostValue& e
     return noErr;
 }
 
-OSErr onSet(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
+OSErr onSetFilterMask(MemHost& host, const HostDescriptor* d, HostDescriptor& result, const HostEventHandler& previous)
 {
     const auto targets = targetsOf(d);
     const HostReference* layer = firstTargetOf(targets, kClassLayer);
@@ -252,11 +251,11 @@ bool readSmartFiltersFixture(MemHost& host, const Json& layer, HostLayer& l, std
         return false;
     }
     const DescriptorKeyID kindKey = host.stringId(kIdLayerKind);
-    if (const HostValue* kind = l.extra.find(kindKey); kind && kind->integer != kSmartObjectLayerKind) {
+    if (const HostValue* kind = l.extra.find(kindKey); kind && kind->integer != kLayerKindSmartObject) {
         error = "\"smartFilters\" need a smart object layer";
         return false;
     }
-    l.extra.put(kindKey, HostValue::integer32(kSmartObjectLayerKind));
+    l.extra.put(kindKey, HostValue::integer32(kLayerKindSmartObject));
     const Json& filters = it->value;
     HostDescriptor fx;
     fx.put(kKeyEnabled, HostValue::boolValue(flagOf(filters, "enabled", true)));
@@ -298,7 +297,7 @@ void registerSmartFilterEvents(MemHost& host)
                   return makeFilterMask(h, *at->reference, *d);
               return passOn(h, d, result, previous);
           });
-    chain(host, kEventSet, onSet);
+    chain(host, kEventSet, onSetFilterMask);
     for (const char* rasterize : {kIdRasterizeLayer, kIdRasterizeAll}) {
         const DescriptorEventID event = host.stringId(rasterize);
         chain(host, event,

@@ -374,7 +374,7 @@ bool readParagraphs(MemHost& host, const Json& text, HostDescriptor& object, std
     return true;
 }
 
-bool readBox(MemHost& host, const Json& text, HostDescriptor& object, std::string& error)
+bool readTextBox(MemHost& host, const Json& text, HostDescriptor& object, std::string& error)
 {
     const auto it = text.FindMember("box");
     if (it == text.MemberEnd())
@@ -447,7 +447,7 @@ bool readTextObject(MemHost& host, const Json& text, HostDescriptor& object, std
         object.put(kKeyAntiAlias,
                    HostValue::enumerated(kEnumTypeAntiAlias, codeOrId(host, antiAlias->value.GetString())));
     return readStyles(host, text, object, error) && readParagraphs(host, text, object, error) &&
-           readBox(host, text, object, error);
+           readTextBox(host, text, object, error);
 }
 
 } // namespace

@@ -5,13 +5,11 @@
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
+#include "platform/memhost/HostLayerKinds.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
-
-// The image editor's layerKind of a placed (smart object) layer.
-constexpr std::int32_t kSmartObjectLayerKind = 5;
 
 // Positions [first, last] of a layer's block in the stack: the layer alone,
 // or a group from its end marker up to its start.
@@ -348,7 +346,7 @@ OSErr onPlace(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     HostLayer layer;
     layer.id = doc->nextLayerId++;
     layer.name = baseName(file->text);
-    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kSmartObjectLayerKind));
+    layer.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindSmartObject));
     std::size_t position = 0;
     insertPoint(*doc, position, layer.parentId);
     doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), layer);

@@ -8,7 +8,7 @@
 namespace {
 
 // The path of the alias under key, if the command holds one.
-bool aliasPath(const HostDescriptor* d, DescriptorKeyID key, std::u16string& path)
+bool scriptFilePath(const HostDescriptor* d, DescriptorKeyID key, std::u16string& path)
 {
     const HostValue* v = d ? d->find(key) : nullptr;
     if (!v || (v->type != kTypeAlias && v->type != kTypePath))
@@ -23,7 +23,7 @@ OSErr runScript(MemHost& host, const HostDescriptor* d)
     std::u16string path;
     if (const HostValue* text = d ? d->find(kKeyJavaScriptText) : nullptr; text && text->type == kTypeText)
         scripting.texts.push_back(text->text);
-    else if (aliasPath(d, kKeyJavaScriptFile, path))
+    else if (scriptFilePath(d, kKeyJavaScriptFile, path))
         scripting.files.push_back(path);
     else
         return kHostErrBadParameter;
@@ -34,7 +34,7 @@ OSErr runUxpScript(MemHost& host, const HostDescriptor* d)
 {
     std::u16string path;
     const auto targets = targetsOf(d);
-    if (!aliasPath(d, kKeyScriptFile, path) || targets.empty() || targets.front().elements.empty() ||
+    if (!scriptFilePath(d, kKeyScriptFile, path) || targets.empty() || targets.front().elements.empty() ||
         targets.front().elements.front().desiredClass != kClassApplication)
         return kHostErrBadParameter;
     host.application().scripting.files.push_back(path);

@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr std::int32_t kSmartObjectLayerKind = 5;
-
 bool isSmartObject(MemHost& host, const HostLayer& layer)
 {
     const HostValue* kind = layer.extra.find(host.stringId(kIdLayerKind));
-    return kind && kind->integer == kSmartObjectLayerKind;
+    return kind && kind->integer == kLayerKindSmartObject;
 }
 
 // The current layer, which must be a smart object.

@@ -70,8 +70,7 @@ public:
     {
         bool modified = false;
         notice([&] {
-            const std::optional<ByteArray> reply =
-                exchangeWithEditor(EditorRequestWriter(kLibrariesModified).bytes());
+            const auto reply = exchangeWithEditor(EditorRequestWriter(kLibrariesModified).bytes());
             modified = reply && !reply->empty() && reply->front() != 0;
             return reply.has_value();
         });

@@ -11,6 +11,8 @@
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 
 namespace selectionChannelNodesTest {
+
+namespace selectionChannelNodesTest {
 namespace {
 
 // "A" (ID 2) is selected and has a mask; "B" (ID 3) has none; the document
@@ -206,3 +208,5 @@ TEST(SelectionChannelNodes, WhatTheHostLacksIsTheNodesError)
     EXPECT_EQ(session.run("LoadSelectionFromPredefinedChannel", {{0, I(1)}}), kDone);
     EXPECT_TRUE(session.document().hasSelection);
 }
+
+} // namespace selectionChannelNodesTest

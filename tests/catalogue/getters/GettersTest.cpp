@@ -267,8 +267,9 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             std::string source;
             EXPECT_EQ(editorPullRefused(*node, output, &source), refuses(d.identifier, key))
                 << d.identifier << " " << key;
-            if (!source.empty())
+            if (!source.empty()) {
                 EXPECT_EQ(source, "\"" + d.caption + "\"") << d.identifier;
+            }
             EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(fallbackOf(key)))
                 << d.identifier << " " << key;
         }

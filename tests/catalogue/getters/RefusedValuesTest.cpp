@@ -24,6 +24,8 @@
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
+namespace refusedValuesTest {
+
 namespace {
 
 // The background (ID 1), "A" (ID 2, index 1, half opaque) and "B" (ID 3,
@@ -236,3 +238,5 @@ TEST(RefusedValues, AFailedQueryKeepsItsValueFromEveryConsumerInBothPrograms)
         EXPECT_EQ(plugin.lines, c.pluginLines);
     }
 }
+
+} // namespace refusedValuesTest

@@ -19,6 +19,8 @@
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
+namespace layerPropertyNodesTest {
+
 namespace {
 
 // Bottom to top: the background (ID 1), "A" (ID 2, position locked), "B"
@@ -361,3 +363,5 @@ TEST(LayerPropertyNodes, ShowLayerExclusivelyShowsOneLayerAndHidesTheOthers)
             EXPECT_EQ(l.visible, l.name == shown) << utf16ToUtf8(l.name);
     }
 }
+
+} // namespace layerPropertyNodesTest

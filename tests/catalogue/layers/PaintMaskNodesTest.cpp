@@ -7,6 +7,8 @@
 #include "platform/photoshop/DescriptorCodes.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 
+namespace paintMaskNodesTest {
+
 namespace {
 
 // Bottom to top: the background, "A" (selected) and "B".
@@ -116,3 +118,5 @@ TEST(PaintMaskNodes, VectorMaskCommandsPlayOnTheCurrentLayer)
              kTarget + "'T   ' Objc 'Lyr '\n  \"vectorMaskLinked\" bool true\n", {}, kLayers},
         });
 }
+
+} // namespace paintMaskNodesTest

@@ -11,6 +11,8 @@
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 #include "catalogue/core/NodeRows.h"
 
+namespace smartObjectNodesTest {
+
 namespace {
 
 // "A" a pixel layer (ID 1), "S" a linked smart object (ID 2, selected), "E"
@@ -140,3 +142,5 @@ TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrTheFallbacks)
             {"GetSmartObjectSizesByName", {{"name", S("A")}}, noSize},
         });
 }
+
+} // namespace smartObjectNodesTest

@@ -13,6 +13,8 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 
+namespace textStyleNodesTest {
+
 namespace {
 
 // A 600 x 300 pixel document at 300 ppi. "Title" (index 1, ID 2, current)
@@ -278,3 +280,5 @@ TEST(TextStyleNodes, OptionsGetterCutsLengthsTowardZero)
                                                  {"row_space", I(row.rowGutterPixels)}}}});
     }
 }
+
+} // namespace textStyleNodesTest

@@ -24,6 +24,8 @@
 #include "tests/model/nodes/support/RunContextDouble.h"
 #include "tests/photoshop/text/TypeCommandText.h"
 
+namespace typeNodesTest {
+
 namespace {
 
 // "Title" (index 1, ID 2, current) is a text layer, "Plain" (ID 3) is not.
@@ -138,3 +140,5 @@ TEST(TypeNodes, ConvertToShapeMakesAShapeLayer)
                                     {"IsLayerShapeByID", {{"id", I(2)}}, {{"result", B(true)}}},
                                 });
 }
+
+} // namespace typeNodesTest

@@ -6,6 +6,8 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
+namespace actionHostTest {
+
 namespace {
 
 // Set 1 and action "Frame" have identifiers of their own; the others are
@@ -124,3 +126,5 @@ TEST(ActionHostFixture, RefusesIdentifiersBelowOneAndActionsThatAreNoNames)
         EXPECT_FALSE(error.empty());
     }
 }
+
+} // namespace actionHostTest

@@ -13,6 +13,8 @@
 #include "tests/photoshop/core/BuilderCases.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
+namespace layerPropertiesTest {
+
 namespace {
 
 // Bottom to top: the background (ID 1), "A" (2), "B" (3, index 2, position
@@ -404,3 +406,5 @@ TEST_F(HostTest, ShowExclusivelyWithANegativeIdKeepsTheCurrentLayer)
         EXPECT_EQ(l.visible, l.name == u"B") << utf16ToUtf8(l.name);
     expectNoLeaks();
 }
+
+} // namespace layerPropertiesTest

@@ -14,6 +14,8 @@
 #include "tests/photoshop/core/BuilderCases.h"
 #include "tests/photoshop/layers/LayerFixtures.h"
 
+namespace paintMaskBuildersTest {
+
 namespace {
 
 // Bottom to top: the background, "A", "B", the group "G" (its end marker
@@ -354,3 +356,5 @@ TEST_F(NoHostTest, EveryPaintAndMaskBuilderReportsBWerWithoutAHost)
         EXPECT_EQ(node.reports(), std::vector<OSErr>{kErrBWer});
     }
 }
+
+} // namespace paintMaskBuildersTest

@@ -9,6 +9,8 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 
+namespace selectionHostTest {
+
 namespace {
 
 struct Bounds
@@ -184,3 +186,5 @@ TEST_F(HostTest, SelectionCommandsNeedAnOpenDocument)
         EXPECT_EQ(node.reports(), std::vector<OSErr>{kHostErrNoDocument});
     }
 }
+
+} // namespace selectionHostTest

@@ -9,6 +9,8 @@
 #include "tests/photoshop/core/BuilderCases.h"
 #include "tests/photoshop/shapes/MadeShapeText.h"
 
+namespace shapeMakersTest {
+
 namespace {
 
 using namespace madeShapeText;
@@ -278,3 +280,5 @@ TEST_F(ShapeMakerTest, EachNewShapeReadsBackAsItWasMade)
     EXPECT_EQ(host->documents().active()->layers.size(), 7u);
     expectNoLeaks();
 }
+
+} // namespace shapeMakersTest

@@ -11,6 +11,8 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
 
+namespace textStyleBuildersTest {
+
 namespace {
 
 // "Title" (index 1, ID 2, current): "Hello world", Arial Bold 20 pt red over
@@ -330,3 +332,5 @@ TEST_F(TextStyleTest, ParagraphReaderReadsTheRangeHoldingThePosition)
     EXPECT_EQ(paragraph(title, 10, TextParagraphValue::Alignment).alignment, 0);
     expectNoLeaks();
 }
+
+} // namespace textStyleBuildersTest

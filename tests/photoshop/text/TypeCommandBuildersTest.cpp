@@ -12,6 +12,8 @@
 #include "tests/photoshop/core/BuilderCases.h"
 #include "tests/photoshop/text/TypeCommandText.h"
 
+namespace typeCommandBuildersTest {
+
 namespace {
 
 // "Title" (index 1, ID 2, current) is point text; "Plain" (ID 3) is no text
@@ -249,3 +251,5 @@ TEST_F(NoHostTest, TypeCommandsWithoutAHostReportBWer)
         [](NodeInterface* n) { return PsSetTextWarp(1, LayerTarget::current(), 0, 0, 50.0, 0.0, 0.0, n); },
     });
 }
+
+} // namespace typeCommandBuildersTest

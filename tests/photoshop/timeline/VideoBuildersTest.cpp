@@ -7,6 +7,8 @@
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"
 
+namespace videoBuildersTest {
+
 namespace {
 
 const char kClip[] = R"({"documents": [{"name": "Clip", "layers": [{"name": "A"}], "selected": ["A"],
@@ -229,3 +231,5 @@ TEST_F(VideoBuilders, AVideoLayerJoinsTheDocument)
     EXPECT_EQ(kind->integer, 6);
     EXPECT_EQ(doc->targetLayerId(), video.id);
 }
+
+} // namespace videoBuildersTest

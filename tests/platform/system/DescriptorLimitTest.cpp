@@ -45,8 +45,9 @@ TEST_F(DescriptorLimitTest, TheSoftLimitIsRaisedToTheHardOne)
     setSoft(256);
     const long raised = raiseDescriptorLimit();
     EXPECT_GT(soft(), rlim_t(256));
-    if (hard() != RLIM_INFINITY)
+    if (hard() != RLIM_INFINITY) {
         EXPECT_EQ(soft(), hard());
+    }
     EXPECT_EQ(raised, static_cast<long>(soft()));
     // A second start changes nothing.
     EXPECT_EQ(raiseDescriptorLimit(), raised);

@@ -1250,8 +1250,9 @@ TEST(PsHost, APlayedStepEndsWithTheStatusItsHelpGives)
         const std::string err = host.err();
         for (const std::string& line : c.said)
             EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
-        if (c.said.empty())
+        if (c.said.empty()) {
             EXPECT_EQ(err.find("pshost: the replayed step"), std::string::npos) << err;
+        }
         EXPECT_EQ(err.find("1348563565"), std::string::npos) << err;
     }
 }
