@@ -1,0 +1,307 @@
+// Every query node type the registries hold, in both programs' node models:
+// a query whose host could not answer (no document open; a target that does
+// not exist: an index past the end, an ID or a name not found) refuses its
+// value to the node that reads it, and every yes/no output gives an answered
+// yes and an answered no as values somewhere in a fixture where the host
+// answers. The types are found by what their descriptions and catalogue
+// entries say, never listed by hand, so a new getter falls under the walk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/registry/CatalogueRegistration.h"
+#include "platform/memhost/HostFixture.h"
+#include "plugin/model/registry/BrindlewickRegistry.h"
+#include "tests/catalogue/commandsupport/AsynchronousHost.h"
+#include "tests/catalogue/commandsupport/CommandNodeCases.h"
+
+namespace queryRefusalWalkTest {
+
+using Inputs = std::vector<std::pair<std::string, NodeValue>>;
+
+struct QueryType
+{
+    std::string path;
+    const NodeDescription* description;
+};
+
+bool startsWith(const std::string& text, const std::string& head)
+{
+    return text.compare(0, head.size(), head) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A query asks the image editor for what it gives: a value node of the
+// Photoshop catalogue with outputs, named for what it reads (Get..., Is...,
+// Has..., Find...).
+bool isQuery(const std::string& path, const NodeDescription& d)
+{
+    if (!startsWith(path, "Photoshop") || d.isCommand() || d.outputs.empty())
+        return false;
+    for (const char* verb : {"Get", "Is", "Has", "Find"})
+        if (startsWith(d.identifier, verb))
+            return true;
+    return false;
+}
+
+// What the host holds without a document: the application's action sets,
+// preset lists and fonts, and the number of open documents (0 is an answer).
+bool readsTheApplication(const QueryType& type)
+{
+    for (const char* path : {"Photoshop>Action", "Photoshop>Font", "Photoshop>Pattern", "Photoshop>Contour"})
+        if (startsWith(type.path, path))
+            return true;
+    return type.description->identifier == "GetDocumentsCount";
+}
+
+// An input that names the object the query reads: an index or an ID
+// (Integer "index", "id", "..._index", "..._id"), a name or a title (String
+// "name", "title", "..._name").
+enum class TargetKind
+{
+    None,
+    Number,
+    Name,
+};
+
+TargetKind targetKindOf(const ParameterDeclaration& p)
+{
+    if (p.type == NeutralParameterType::Integer &&
+        (p.key == "index" || p.key == "id" || endsWith(p.key, "_index") || endsWith(p.key, "_id")))
+        return TargetKind::Number;
+    if (p.type == NeutralParameterType::String && (p.key == "name" || p.key == "title" || endsWith(p.key, "_name")))
+        return TargetKind::Name;
+    return TargetKind::None;
+}
+
+// The query types of the editor's registry, each also in the plug-in's
+// registry unless its catalogue entry keeps it out; the descriptions live as
+// long as the returned tables.
+struct Walk
+{
+    BrindlewickRegistry::DescribedTypes described = describeEditorCatalogue();
+    std::vector<QueryType> queries;
+
+    Walk()
+    {
+        for (const auto& [id, description] : described.descriptions) {
+            const std::string path = described.nodeCategories.value(id).toStdString();
+            if (isQuery(path, *description))
+                queries.push_back({path, description.get()});
+        }
+        std::sort(queries.begin(), queries.end(), [](const QueryType& a, const QueryType& b) {
+            return a.description->identifier < b.description->identifier;
+        });
+    }
+};
+
+const Walk& walk()
+{
+    static const Walk instance;
+    return instance;
+}
+
+void loadWorld(MemHost& host, const std::string& json)
+{
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(host, json, error)) << error;
+}
+
+// Every output refused in both programs, with the same error.
+void expectRefused(const QueryType& type, const Inputs& inputs, const std::string& what)
+{
+    for (const QueryOutputPull& pull : pullQueryOutputs(*type.description, inputs)) {
+        EXPECT_NE(pull.editorRefusal, noErr) << type.description->identifier << " output " << pull.key << " " << what
+                                             << ": the editor's reader got " << describeValue(pull.editorValue);
+        EXPECT_NE(pull.pluginRefusal, noErr) << type.description->identifier << " output " << pull.key << " " << what
+                                             << ": the plug-in's reader got " << describeValue(pull.pluginValue);
+        EXPECT_EQ(pull.editorRefusal, pull.pluginRefusal)
+            << type.description->identifier << " output " << pull.key << " " << what;
+    }
+}
+
+TEST(QueryRefusalWalk, TheRegistriesHoldTheQueriesOfTheCatalogue)
+{
+    const auto plugin = plugin::BrindlewickRegistry::instance();
+    ASSERT_FALSE(walk().queries.empty());
+    std::set<std::string> editorIds;
+    for (const QueryType& type : walk().queries) {
+        editorIds.insert(type.description->identifier);
+        // The plug-in has every query of the catalogue: none is editor-only.
+        EXPECT_TRUE(plugin->hasNodeType(type.description->identifier)) << type.description->identifier;
+    }
+    // And none that the editor lacks.
+    for (const std::string& id : plugin->nodeTypeIds()) {
+        const auto described = walk().described.descriptions.find(QString::fromStdString(id));
+        if (described != walk().described.descriptions.end() && isQuery(plugin->categoryOf(id), *described->second)) {
+            EXPECT_TRUE(editorIds.count(id)) << id;
+        }
+    }
+}
+
+// With no document open, every query of a document's content refuses.
+TEST(QueryRefusalWalk, WithoutADocumentEveryQueryRefusesItsValue)
+{
+    AsynchronousHost session;
+    for (const QueryType& type : walk().queries) {
+        if (readsTheApplication(type))
+            continue;
+        SCOPED_TRACE(type.description->identifier);
+        expectRefused(type, {}, "with no document");
+    }
+}
+
+// A document with layers, channels, history, guides, slices and a timeline,
+// the application with action sets, fonts and presets: the object a query
+// names by an index past the end, an ID or a name not found is not there.
+const char kPopulatedWorld[] = R"({
+  "documents": [{"name": "Poster", "width": 200, "height": 100,
+    "layers": [{"name": "Background", "background": true},
+               {"name": "A", "kind": 1},
+               {"name": "Words", "kind": 3, "text": "Sale"}],
+    "selected": ["A"],
+    "channels": [{"name": "Alpha 1"}],
+    "history": {"snapshots": ["Snapshot 1"], "states": ["Open", "New Layer"]},
+    "guides": [{"position": 40, "vertical": true}]}],
+  "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
+  "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}]
+})";
+
+TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
+{
+    AsynchronousHost session;
+    loadWorld(session.host(), kPopulatedWorld);
+    for (const QueryType& type : walk().queries) {
+        Inputs missing;
+        for (const ParameterDeclaration& p : type.description->parameters) {
+            switch (targetKindOf(p)) {
+            case TargetKind::Number:
+                missing.push_back({p.key, std::min<std::int32_t>(p.intMaximum, 9999)});
+                break;
+            case TargetKind::Name:
+                missing.push_back({p.key, std::string("Missing")});
+                break;
+            case TargetKind::None:
+                break;
+            }
+        }
+        if (missing.empty())
+            continue;
+        SCOPED_TRACE(type.description->identifier);
+        expectRefused(type, missing, "of a target that does not exist");
+    }
+}
+
+// Where the host answers yes and no: documents of every kind of layer, one
+// with a selection and unsaved changes and one without, channels shown and
+// hidden, history with a snapshot, the brush source and the current state
+// apart.
+const char kAnsweringWorld[] = R"({
+  "documents": [
+   {"name": "Plain", "layers": [{"name": "Background", "background": true}, {"name": "Layer 1", "kind": 1}],
+    "selected": ["Layer 1"]},
+   {"name": "Kinds", "dirty": true, "selection": true, "mode": "RGB",
+    "channels": [{"name": "Shown", "visible": true}, {"name": "Hidden", "visible": false}],
+    "history": {"snapshots": ["Snapshot 1"], "states": ["Open", "New Layer", "Move"], "current": "New Layer",
+                "brushSource": "Snapshot 1"},
+    "layers": [
+      {"name": "Background", "background": true, "kind": 1},
+      {"name": "Locked", "kind": 1, "visible": false, "clipped": false,
+       "locks": {"transparency": true, "composite": true, "position": true, "artboardAutonest": true, "all": true}},
+      {"name": "Clipped", "kind": 1, "clipped": true},
+      {"name": "Words", "kind": 3, "text": "Sale"},
+      {"name": "Embedded", "kind": 5, "smartObject": {"linked": false}},
+      {"name": "Linked", "kind": 5, "smartObject": {"linked": true, "link": "/work/s.psb", "linkMissing": true,
+                                                     "linkChanged": true}}],
+    "selected": ["Words"]}],
+  "active": "Kinds"
+})";
+
+// The values each target input tries in the answering world.
+std::vector<NodeValue> candidatesOf(const ParameterDeclaration& p)
+{
+    std::vector<NodeValue> values;
+    if (p.type == NeutralParameterType::List) {
+        for (const std::int32_t value : p.listItemValues())
+            values.push_back(value);
+        return values;
+    }
+    switch (targetKindOf(p)) {
+    case TargetKind::Number:
+        for (std::int32_t n = -1; n <= 12; ++n)
+            values.push_back(n);
+        break;
+    case TargetKind::Name:
+        for (const char* name : {"Plain", "Kinds", "Background", "Layer 1", "Locked", "Clipped", "Words", "Embedded",
+                                 "Linked", "Shown", "Hidden", "Snapshot 1", "Open", "New Layer", "Move"})
+            values.push_back(std::string(name));
+        break;
+    case TargetKind::None:
+        break;
+    }
+    return values;
+}
+
+// Every combination of the candidates of the inputs that have some.
+std::vector<Inputs> combinationsOf(const NodeDescription& d)
+{
+    std::vector<Inputs> combinations = {{}};
+    for (const ParameterDeclaration& p : d.parameters) {
+        const std::vector<NodeValue> values = candidatesOf(p);
+        if (values.empty())
+            continue;
+        std::vector<Inputs> longer;
+        for (const Inputs& head : combinations)
+            for (const NodeValue& value : values) {
+                Inputs next = head;
+                next.push_back({p.key, value});
+                longer.push_back(next);
+            }
+        combinations = longer;
+    }
+    return combinations;
+}
+
+TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
+{
+    AsynchronousHost session;
+    loadWorld(session.host(), kAnsweringWorld);
+    for (const QueryType& type : walk().queries) {
+        const NodeDescription& d = *type.description;
+        std::vector<std::string> yesNo;
+        for (const OutputDeclaration& output : d.outputs)
+            if (output.type == NeutralValueType::Boolean)
+                yesNo.push_back(output.key);
+        if (yesNo.empty())
+            continue;
+        SCOPED_TRACE(d.identifier);
+        // Per output: the answers seen in the editor and in the plug-in.
+        std::map<std::string, std::set<std::string>> editorAnswers;
+        std::map<std::string, std::set<std::string>> pluginAnswers;
+        for (const Inputs& inputs : combinationsOf(d)) {
+            for (const QueryOutputPull& pull : pullQueryOutputs(d, inputs)) {
+                if (std::find(yesNo.begin(), yesNo.end(), pull.key) == yesNo.end())
+                    continue;
+                if (pull.editorRefusal == noErr)
+                    editorAnswers[pull.key].insert(describeValue(pull.editorValue));
+                if (pull.pluginRefusal == noErr)
+                    pluginAnswers[pull.key].insert(describeValue(pull.pluginValue));
+            }
+        }
+        const std::set<std::string> both = {describeValue(NodeValue(false)), describeValue(NodeValue(true))};
+        for (const std::string& key : yesNo) {
+            EXPECT_EQ(editorAnswers[key], both) << d.identifier << " output " << key << " in the editor";
+            EXPECT_EQ(pluginAnswers[key], both) << d.identifier << " output " << key << " in the plug-in";
+        }
+    }
+}
+
+} // namespace queryRefusalWalkTest
