@@ -204,9 +204,10 @@ TEST_F(LayerStyleNodes, EffectOptionGettersReadOneFieldEach)
         });
 }
 
-// The blending getters read the addressed layer's own keys; a key it lacks,
-// or a layer that does not exist, is refused in both programs (a knockout of
-// -1 must not reach a reader as a number).
+// The blending getters read the addressed layer's own keys, or the defaults
+// every layer answers; a layer that does not exist, or channel restrictions a
+// layer does not hold, are refused in both programs (a knockout of -1 must
+// not reach a reader as a number).
 TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
 {
     MemHost& host = m_session.host();
@@ -223,9 +224,16 @@ TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
         {
             {"GetAdvancedBlendingOptionsByName",
              {{"name", S("Valued")}},
-             {{"knockout", I(2)}, {"blend_clip", B(false)}, {"vector_mask", B(true)}, {"blend_int", B(false)}},
-             {{"blend_int", kNoValue}}},
-            refusedQueryCase("GetAdvancedBlendingOptionsByIndex", {{"index", I(1)}}, {{"knockout", I(-1)}}),
+             {{"knockout", I(2)}, {"blend_clip", B(false)}, {"vector_mask", B(true)}, {"blend_int", B(false)}}},
+            // Nothing set: no knockout, clipped layers and transparency shapes as a group.
+            {"GetAdvancedBlendingOptionsByIndex",
+             {{"index", I(1)}},
+             {{"knockout", I(0)},
+              {"blend_int", B(false)},
+              {"blend_clip", B(true)},
+              {"transp_shapes", B(true)},
+              {"layer_mask", B(false)},
+              {"vector_mask", B(false)}}},
             refusedQueryCase("GetAdvancedBlendingOptionsByName", {{"name", S("Nobody")}},
                              {{"knockout", I(-1)}, {"blend_clip", B(false)}}),
             {"GetLayerBlendChannelsByID",
