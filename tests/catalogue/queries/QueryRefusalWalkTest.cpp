@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "model/registry/CatalogueRegistration.h"
 #include "platform/memhost/HostFixture.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -200,33 +202,88 @@ TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
     }
 }
 
-// Where the host answers yes and no: documents of every kind of layer, one
-// with a selection and unsaved changes and one without, channels shown and
-// hidden, history with a snapshot, the brush source and the current state
-// apart.
-const char kAnsweringWorld[] = R"({
-  "documents": [
-   {"name": "Plain", "layers": [{"name": "Background", "background": true}, {"name": "Layer 1", "kind": 1}],
-    "selected": ["Layer 1"]},
-   {"name": "Kinds", "dirty": true, "selection": true, "mode": "RGB",
-    "channels": [{"name": "Shown", "visible": true}, {"name": "Hidden", "visible": false}],
-    "history": {"snapshots": ["Snapshot 1"], "states": ["Open", "New Layer", "Move"], "current": "New Layer",
-                "brushSource": "Snapshot 1"},
-    "layers": [
+// Where the host answers yes and no: a document of every kind of layer, with
+// a selection, unsaved changes, channels shown and hidden and a history whose
+// snapshot, brush source and current state lie apart; and one without a
+// background, selection or changes. Each world makes another document the
+// current one.
+std::string answeringWorld(const std::string& active)
+{
+    std::string layers = R"(
       {"name": "Background", "background": true, "kind": 1},
-      {"name": "Locked", "kind": 1, "visible": false, "clipped": false,
+      {"name": "Locked", "kind": 1, "visible": false,
        "locks": {"transparency": true, "composite": true, "position": true, "artboardAutonest": true, "all": true}},
       {"name": "Clipped", "kind": 1, "clipped": true},
-      {"name": "Words", "kind": 3, "text": "Sale"},
+      {"name": "Words", "kind": 3, "text": {"contents": "S\rNow",
+        "paragraphs": [{"from": 0, "to": 2, "hyphenate": true}, {"from": 2, "to": 5, "hyphenate": false}]}},
+      {"name": "Vector", "kind": 4},
       {"name": "Embedded", "kind": 5, "smartObject": {"linked": false}},
       {"name": "Linked", "kind": 5, "smartObject": {"linked": true, "link": "/work/s.psb", "linkMissing": true,
-                                                     "linkChanged": true}}],
-    "selected": ["Words"]}],
-  "active": "Kinds"
-})";
+                                                     "linkChanged": true}},
+      {"name": "Movie", "kind": 6}, {"name": "Model", "kind": 8},
+      {"name": "Gradient", "kind": 9}, {"name": "Pattern", "kind": 10}, {"name": "Solid", "kind": 11},
+      {"name": "Board", "kind": 12, "artboard": true},
+      {"group": "Group", "layers": [{"name": "Inside", "kind": 1}]})";
+    for (const char* adjustment : {"BanW", "BrgC", "ChnM", "ClrB", "colorLookup", "Crvs", "Exps", "GdMp", "HStr",
+                                   "Invr", "Lvls", "photoFilter", "Pstr", "SlcC", "Thrs", "vibrance"})
+        layers += std::string(R"(, {"name": "Adjusted )") + adjustment + R"(", "kind": 2, "adjustments": [")" +
+                  adjustment + "\"]}";
+    return R"({"documents": [
+   {"name": "Plain", "layers": [{"name": "Layer 1", "kind": 1}], "selected": ["Layer 1"]},
+   {"name": "Kinds", "dirty": true, "selection": true, "mode": "RGB",
+    "channels": [{"name": "Shown", "visible": true}, {"name": "Hidden", "visible": false}],
+    "hiddenComponents": ["Blue"],
+    "history": {"snapshots": ["Snapshot 1"], "states": ["Open", "New Layer", "Move"], "current": "New Layer",
+                "brushSource": "Snapshot 1"},
+    "layers": [)" +
+           layers + R"(], "selected": ["Words"]}],
+  "active": ")" +
+           active + "\"}";
+}
 
-// The values each target input tries in the answering world.
-std::vector<NodeValue> candidatesOf(const ParameterDeclaration& p)
+const char* const kAnsweringWorlds[] = {"Kinds", "Plain"};
+
+// The names a fixture gives its documents, layers, groups, channels and
+// history states.
+void collectNames(const rapidjson::Value& value, const char* member, std::set<std::string>& names)
+{
+    if (value.IsString() && member &&
+        (std::string(member) == "name" || std::string(member) == "group" || std::string(member) == "states" ||
+         std::string(member) == "snapshots"))
+        names.insert(value.GetString());
+    if (value.IsArray())
+        for (const rapidjson::Value& element : value.GetArray())
+            collectNames(element, member, names);
+    if (value.IsObject())
+        for (const auto& m : value.GetObject())
+            collectNames(m.value, m.name.GetString(), names);
+}
+
+struct Candidates
+{
+    std::vector<NodeValue> numbers;
+    std::vector<NodeValue> names;
+};
+
+Candidates candidatesOfWorld(const std::string& json)
+{
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    std::set<std::string> names;
+    collectNames(document, nullptr, names);
+    Candidates candidates;
+    // The end marker of a group, a layer of its own.
+    names.insert("</Layer group>");
+    for (const std::string& name : names)
+        candidates.names.push_back(name);
+    // Every index and ID the objects can have, and the current one's -1 and 0.
+    for (std::int32_t n = -1; n <= static_cast<std::int32_t>(names.size()) + 4; ++n)
+        candidates.numbers.push_back(n);
+    return candidates;
+}
+
+// The values each target input tries in an answering world.
+std::vector<NodeValue> candidatesOf(const ParameterDeclaration& p, const Candidates& world)
 {
     std::vector<NodeValue> values;
     if (p.type == NeutralParameterType::List) {
@@ -234,30 +291,27 @@ std::vector<NodeValue> candidatesOf(const ParameterDeclaration& p)
             values.push_back(value);
         return values;
     }
-    switch (targetKindOf(p)) {
-    case TargetKind::Number:
-        for (std::int32_t n = -1; n <= 12; ++n)
-            values.push_back(n);
-        break;
-    case TargetKind::Name:
-        for (const char* name : {"Plain", "Kinds", "Background", "Layer 1", "Locked", "Clipped", "Words", "Embedded",
-                                 "Linked", "Shown", "Hidden", "Snapshot 1", "Open", "New Layer", "Move"})
-            values.push_back(std::string(name));
-        break;
-    case TargetKind::None:
-        break;
-    }
+    // Any number tries every position (a text layer's paragraph too).
+    if (p.type == NeutralParameterType::Integer)
+        return world.numbers;
+    if (targetKindOf(p) == TargetKind::Name)
+        return world.names;
     return values;
 }
 
-// Every combination of the candidates of the inputs that have some.
-std::vector<Inputs> combinationsOf(const NodeDescription& d)
+// Every combination of the candidates of the inputs that have some: all of
+// the first such input's (the object), the first few of each later one's (a
+// paragraph, an effect, a position within the object).
+std::vector<Inputs> combinationsOf(const NodeDescription& d, const Candidates& world)
 {
+    constexpr std::size_t kLaterCandidates = 6;
     std::vector<Inputs> combinations = {{}};
     for (const ParameterDeclaration& p : d.parameters) {
-        const std::vector<NodeValue> values = candidatesOf(p);
+        std::vector<NodeValue> values = candidatesOf(p, world);
         if (values.empty())
             continue;
+        if (combinations.size() > 1 && values.size() > kLaterCandidates)
+            values.resize(kLaterCandidates);
         std::vector<Inputs> longer;
         for (const Inputs& head : combinations)
             for (const NodeValue& value : values) {
@@ -270,10 +324,18 @@ std::vector<Inputs> combinationsOf(const NodeDescription& d)
     return combinations;
 }
 
+// Whether every one of the outputs has answered both yes and no.
+bool answeredBoth(std::map<std::string, std::set<std::string>>& answers, const std::vector<std::string>& outputs)
+{
+    return std::all_of(outputs.begin(), outputs.end(),
+                       [&answers](const std::string& key) { return answers[key].size() == 2; });
+}
+
 TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
 {
-    AsynchronousHost session;
-    loadWorld(session.host(), kAnsweringWorld);
+    std::vector<Candidates> candidates;
+    for (const char* active : kAnsweringWorlds)
+        candidates.push_back(candidatesOfWorld(answeringWorld(active)));
     for (const QueryType& type : walk().queries) {
         const NodeDescription& d = *type.description;
         std::vector<std::string> yesNo;
@@ -286,14 +348,21 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
         // Per output: the answers seen in the editor and in the plug-in.
         std::map<std::string, std::set<std::string>> editorAnswers;
         std::map<std::string, std::set<std::string>> pluginAnswers;
-        for (const Inputs& inputs : combinationsOf(d)) {
-            for (const QueryOutputPull& pull : pullQueryOutputs(d, inputs)) {
-                if (std::find(yesNo.begin(), yesNo.end(), pull.key) == yesNo.end())
-                    continue;
-                if (pull.editorRefusal == noErr)
-                    editorAnswers[pull.key].insert(describeValue(pull.editorValue));
-                if (pull.pluginRefusal == noErr)
-                    pluginAnswers[pull.key].insert(describeValue(pull.pluginValue));
+        for (std::size_t w = 0; w < std::size(kAnsweringWorlds); ++w) {
+            // One host at a time answers: the one the world was loaded into.
+            AsynchronousHost session;
+            loadWorld(session.host(), answeringWorld(kAnsweringWorlds[w]));
+            for (const Inputs& inputs : combinationsOf(d, candidates[w])) {
+                if (answeredBoth(editorAnswers, yesNo) && answeredBoth(pluginAnswers, yesNo))
+                    break;
+                for (const QueryOutputPull& pull : pullQueryOutputs(d, inputs)) {
+                    if (std::find(yesNo.begin(), yesNo.end(), pull.key) == yesNo.end())
+                        continue;
+                    if (pull.editorRefusal == noErr)
+                        editorAnswers[pull.key].insert(describeValue(pull.editorValue));
+                    if (pull.pluginRefusal == noErr)
+                        pluginAnswers[pull.key].insert(describeValue(pull.pluginValue));
+                }
             }
         }
         const std::set<std::string> both = {describeValue(NodeValue(false)), describeValue(NodeValue(true))};
