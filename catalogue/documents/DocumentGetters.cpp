@@ -1,8 +1,9 @@
 // What the open documents are: a document's ID, index and title, its
 // information (file path, size in pixels, resolution, bit depth, pixel ratio,
 // unsaved changes), and the number of open documents. Every read asks the
-// image editor again; a failed one gives the output's fallback, in both
-// programs (the plug-in hands the fallback on as a value).
+// image editor again; one it could not answer (no such document, no
+// document open) refuses its value in both programs, so that a missing
+// title's ID never reaches a Document-by-ID target as the current document.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"

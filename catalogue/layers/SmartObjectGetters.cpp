@@ -1,7 +1,7 @@
 // Get Linked Smart Object Info and Get Smart Object Sizes, by index, by ID
 // and by name: pure getters of a smart object layer, every output asked of
-// the host when it is pulled, the fallbacks (an empty link, false, 0.0)
-// where the layer gives none.
+// the host when it is pulled, refused where the layer is not there or has
+// no smart object (a pixel layer); an embedded one answers an empty link.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/layers/LayersNodeTypes.h"

@@ -1,8 +1,9 @@
 // Get Text Layer Font Options and Get Text Layer Paragraph Options, By
 // Index, By ID and By Name: the character or paragraph style of one
 // character of a text layer. Each pulled output reads its one value; a
-// character no style range holds, and a value the style lacks, give the
-// output's fallback, as does a failed read.
+// value the style lacks gives the output's fallback as the answer, while a
+// layer that is not there or no text layer, and a character no style range
+// holds (past the text), refuse the value.
 #include <string>
 #include <vector>
 

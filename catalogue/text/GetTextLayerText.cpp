@@ -1,8 +1,8 @@
 // Get Text Layer Text By Index, By ID and By Name: the whole text of one text
 // layer, as its text object holds it; Get Text Layer Options By ID: its click
-// point and box in the document's pixels, one value per output. A failed
-// read (no such layer, a layer that is no text layer) gives the empty text
-// and the options' fallbacks.
+// point and box in the document's pixels, one value per output. A read the
+// host could not answer (no such layer, a layer that is no text layer)
+// refuses its value.
 #include <string>
 
 #include "catalogue/commandkit/Getters.h"

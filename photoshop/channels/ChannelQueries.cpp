@@ -47,8 +47,7 @@ OSErr PsHasPredefinedChannel(std::int32_t channel, bool& out)
         out = true;
         return noErr;
     }
-    std::int32_t count = 0;
-    if (OSErr e = PsGetChannelsCount(count))
+    if (OSErr e = AskTargetDocument())
         return e;
     out = false;
     return noErr;

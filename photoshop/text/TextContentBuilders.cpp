@@ -125,6 +125,10 @@ OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position
     bool found = false;
     if (OSErr e = FindStyleAt(object, kKeyTextStyleRange, kKeyTextStyle, position, style, found))
         return e;
+    // A character the text does not have (past its end), or that no range
+    // holds: there is no style to answer.
+    if (!found)
+        return kErrBWer;
     double value = 0.0;
     switch (which) {
     case TextFontValue::FontName: {

@@ -65,6 +65,10 @@ OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t pos
     bool found = false;
     if (OSErr e = FindStyleAt(object, kIdParagraphStyleRange, kIdParagraphStyle, position, style, found))
         return e;
+    // A character the text does not have (past its end), or that no range
+    // holds: there is no style to answer.
+    if (!found)
+        return kErrBWer;
     if (which == TextParagraphValue::Alignment) {
         DescriptorEnumID value = 0;
         out.alignment = !found || EnumeratedOf(style, kKeyAlign, value) != noErr ? fallback.alignment

@@ -329,14 +329,20 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
     }
 }
 
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs)
+{
+    std::vector<std::pair<std::string, NodeValue>> refused;
+    for (const auto& output : outputs)
+        refused.push_back({output.first, std::monostate()});
+    return refused;
+}
+
 QueryNodeCase refusedQueryCase(const std::string& identifier,
                                const std::vector<std::pair<std::string, NodeValue>>& inputs,
                                const std::vector<std::pair<std::string, NodeValue>>& fallbacks)
 {
-    QueryNodeCase c{identifier, inputs, fallbacks};
-    for (const auto& output : fallbacks)
-        c.pluginOutputs.emplace_back(output.first, NodeValue(std::monostate()));
-    return c;
+    return {identifier, inputs, fallbacks, refusedOutputs(fallbacks)};
 }
 
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)

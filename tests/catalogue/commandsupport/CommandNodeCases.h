@@ -116,6 +116,11 @@ struct QueryNodeCase
     std::vector<std::pair<std::string, NodeValue>> pluginOutputs = {};
 };
 
+// The outputs by key, each refused (no value) in the plug-in: the
+// pluginOutputs of a case whose query the host could not answer.
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs);
+
 // A query whose host could not answer: the editor's node holds each output's
 // fallback (outputs) and both programs refuse every one of them to a reader.
 QueryNodeCase refusedQueryCase(const std::string& identifier,

@@ -44,14 +44,6 @@ protected:
 
 const NodeValue kNoValue = std::monostate();
 
-// The outputs by key, each refused (no value) in the plug-in.
-std::vector<std::pair<std::string, NodeValue>> noValues(const std::vector<std::pair<std::string, NodeValue>>& outputs)
-{
-    std::vector<std::pair<std::string, NodeValue>> refused;
-    for (const auto& output : outputs)
-        refused.push_back({output.first, kNoValue});
-    return refused;
-}
 
 } // namespace
 
@@ -140,7 +132,7 @@ TEST_F(LayerGetters, InfoLeavesOutWhatItNamesTheLayerBy)
                                                 {"GetLayerInfoByID", {{"id", I(2)}}, without("id")},
                                                 {"GetLayerInfoByName", {{"name", S("Base")}}, without("name")},
                                                 {"GetLayerInfoByName", {{"name", S("Nobody")}}, nobody,
-                                                 noValues(nobody)},
+                                                 refusedOutputs(nobody)},
                                             });
     // Port 3 is Name by index and by ID, Visible by name; port 4 is Opacity in all three.
     for (const NodeDescription& d : getterNodeTypes()) {
@@ -164,10 +156,10 @@ TEST_F(LayerGetters, BoundsOfATextLayerComeFromItsBoundingBox)
                                                 {"GetLayerBoundsByIndex", {{"index", I(0)}}, rect(0, 0, 504, 360)},
                                                 {"GetLayerBoundsByID", {{"id", I(5)}}, rect(5, 6, 45, 26)},
                                                 {"GetLayerBoundsByName", {{"name", S("Nobody")}}, rect(0, 0, 0, 0),
-                                                 noValues(rect(0, 0, 0, 0))},
+                                                 refusedOutputs(rect(0, 0, 0, 0))},
                                                 // No rectangle: every output refused.
                                                 {"GetLayerBoundsByID", {{"id", I(-1)}}, rect(0, 0, 0, 0),
-                                                 noValues(rect(0, 0, 0, 0))},
+                                                 refusedOutputs(rect(0, 0, 0, 0))},
                                             });
 }
 

@@ -23,15 +23,6 @@ using Outputs = std::vector<std::pair<std::string, NodeValue>>;
 
 const NodeValue kNoValue = std::monostate();
 
-// The plug-in hands on no value where a read fails.
-Outputs noValues(const Outputs& outputs)
-{
-    Outputs none;
-    for (const auto& output : outputs)
-        none.emplace_back(output.first, kNoValue);
-    return none;
-}
-
 // The same without the is-kind port (the first), which answers false as a
 // value where the content is of another kind.
 Outputs withoutKind(const Outputs& outputs)
@@ -134,10 +125,10 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
             {"GetShapeFillColorByID", {{"id", I(4)}}, noColor, {{"color", kNoValue}}},
             {"GetShapeStrokeColorByID", {{"id", I(7)}}, noColor, {{"color", kNoValue}}},
             // A pixel layer has no fill: an answered no as well.
-            {"GetShapeFillPatternByID", {{"id", I(2)}}, noPattern, withoutKind(noValues(noPattern))},
+            {"GetShapeFillPatternByID", {{"id", I(2)}}, noPattern, withoutKind(refusedOutputs(noPattern))},
             // A layer that does not exist: every port refused, the is-kind one included.
-            {"GetShapeFillColorByID", {{"id", I(99)}}, noColor, noValues(noColor)},
-            {"GetShapeStrokePatternByID", {{"id", I(99)}}, noPattern, noValues(noPattern)},
+            {"GetShapeFillColorByID", {{"id", I(99)}}, noColor, refusedOutputs(noColor)},
+            {"GetShapeStrokePatternByID", {{"id", I(99)}}, noPattern, refusedOutputs(noPattern)},
             {"GetShapeFillGradientByID",
              {{"id", I(4)}},
              {{"is_gradient", B(true)},
@@ -151,7 +142,7 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
               {"offset_x", D(4)},
               {"offset_y", D(-2)}}},
             {"GetShapeStrokeGradientByID", {{"id", I(4)}}, radialStroke, {{"gradient", kNoValue}}},
-            {"GetShapeFillGradientByID", {{"id", I(3)}}, noGradient, withoutKind(noValues(noGradient))},
+            {"GetShapeFillGradientByID", {{"id", I(3)}}, noGradient, withoutKind(refusedOutputs(noGradient))},
             {"GetShapeFillPatternByID",
              {{"id", I(5)}},
              {{"is_pattern", B(true)},
@@ -162,7 +153,7 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
               {"offset_x", D(7)},
               {"offset_y", D(8)}}},
             {"GetShapeStrokePatternByID", {{"id", I(5)}}, {{"pattern", S("Clouds")}, {"scale", D(20)}, {"link", B(false)}}},
-            {"GetShapeStrokePatternByID", {{"id", I(3)}}, noPattern, withoutKind(noValues(noPattern))},
+            {"GetShapeStrokePatternByID", {{"id", I(3)}}, noPattern, withoutKind(refusedOutputs(noPattern))},
         });
 }
 
@@ -181,7 +172,7 @@ TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
             {"GetShapeBoundsByID", {{"id", I(3)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
             {"GetShapeBoundsByID", {{"id", I(4)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
             // A pixel layer has no live shape.
-            {"GetShapeBoundsByID", {{"id", I(2)}}, noBounds, noValues(noBounds)},
+            {"GetShapeBoundsByID", {{"id", I(2)}}, noBounds, refusedOutputs(noBounds)},
             {"GetShapeLineOptionsByID",
              {{"id", I(8)}},
              {{"x1", D(0)},
@@ -195,17 +186,17 @@ TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
               {"arr_width", D(6)},
               {"arr_length", D(12)},
               {"arr_conc", I(20)}}},
-            {"GetShapeLineOptionsByID", {{"id", I(3)}}, noLine, noValues(noLine)},
+            {"GetShapeLineOptionsByID", {{"id", I(3)}}, noLine, refusedOutputs(noLine)},
             {"GetShapePolygonOptionsByID",
              {{"id", I(5)}},
              {{"sides", I(6)}, {"radius", D(3)}, {"ratio", D(50)}, {"smooth", B(true)}}},
             // A star ratio in pixels is not a ratio.
             {"GetShapePolygonOptionsByID", {{"id", I(6)}}, {{"sides", I(5)}, {"ratio", D(100)}}, {{"ratio", kNoValue}}},
-            {"GetShapePolygonOptionsByID", {{"id", I(2)}}, noPolygon, noValues(noPolygon)},
+            {"GetShapePolygonOptionsByID", {{"id", I(2)}}, noPolygon, refusedOutputs(noPolygon)},
             {"GetShapeRectangleOptionsByID",
              {{"id", I(-1)}},
              {{"tl_rad", D(1)}, {"tr_rad", D(2)}, {"bl_rad", D(3)}, {"br_rad", D(4)}}},
-            {"GetShapeRectangleOptionsByID", {{"id", I(99)}}, noRadii, noValues(noRadii)},
+            {"GetShapeRectangleOptionsByID", {{"id", I(99)}}, noRadii, refusedOutputs(noRadii)},
             {"GetShapeTriangleOptionsByID", {{"id", I(7)}}, {{"radius", D(2.5)}}},
             {"GetShapeTriangleOptionsByID", {{"id", I(9)}}, {{"radius", D(0)}}, {{"radius", kNoValue}}},
         });
