@@ -84,9 +84,10 @@ TargetKind targetKindOf(const ParameterDeclaration& p)
     return TargetKind::None;
 }
 
-// The query types of the editor's registry, each also in the plug-in's
-// registry unless its catalogue entry keeps it out; the descriptions live as
-// long as the returned tables.
+// The query types of the editor's registry, from the descriptions it files
+// (the plug-in's registry is filled from the same catalogue; the first test
+// holds the two to the same queries). The descriptions live as long as the
+// walk.
 struct Walk
 {
     BrindlewickRegistry::DescribedTypes described = describeEditorCatalogue();
