@@ -3,7 +3,8 @@
 // pattern setters only the options whose check boxes are ticked), and the
 // getters read one option of the fill per output, asking the image editor
 // on every read. A getter that cannot read its option (no such layer, a fill
-// of another kind, a missing option) gives the output's failure value.
+// of another kind, a missing option) refuses the value to its reader; the
+// node's output holds the port's failure value meanwhile.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"

@@ -1,8 +1,8 @@
 // The advanced blending options of one layer: Set and Get Advanced Blending
 // Options (knockout and the group and mask options), Set and Get Layer Blend
 // Channels, and Set Layer Blend If Options; each By Index, By ID and By Name.
-// The getters read the layer the node addresses and give a port's fallback
-// for an option the layer does not hold.
+// The getters read the layer the node addresses; a layer that cannot be
+// read, or an option it does not hold, is refused to the reader.
 #include <limits>
 
 #include "catalogue/commandkit/QueriedOutputs.h"
@@ -108,8 +108,7 @@ NodeDescription describeSetBlending(const TargetForm& form)
     return d;
 }
 
-// One port of the getter: the option read, or the port's fallback when the
-// layer cannot be read or lacks the option.
+// One port of the getter: the option read; kErrBWer when the layer lacks it.
 OSErr readBlendingOption(const LayerTarget& target, int port, NodeValue& value)
 {
     AdvancedBlendingOptions options;

@@ -1,8 +1,10 @@
 // The slice getters of the current document: value nodes that ask the image
 // editor again on every read of an output and compute only that output. A
 // slice is named by its index (its position in the document's slice list,
-// from 0) or by its slice ID. No failure is reported: a read that fails gives
-// its output's fixed value, handed on as a value in both programs.
+// from 0) or by its slice ID. No failure is reported: a read that fails (no
+// document, no such slice, a slice without the value) refuses the value to
+// its reader in both programs, the node holding the output's fixed value; a
+// test whose slice was read gives its answer, false included.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -75,7 +77,13 @@ void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 {
     setQueriedOutput(node, First, std::int32_t(-1), FailedQuery::GivesNoValue, [&](std::int32_t& index) {
         Auto_PIActionDescriptor slice(false);
-        return PsGetSliceByID(lookup.number, slice, index);
+        std::int32_t found = -1;
+        if (OSErr e = PsGetSliceByID(lookup.number, slice, found))
+            return e;
+        if (found == -1)
+            return kErrBWer;
+        index = found;
+        return noErr;
     });
 }
 

@@ -2,8 +2,8 @@
 // duration and the work area's start and end as timecodes of four outputs,
 // the current frame, the frame count, whether it is enabled and has motion,
 // and its frame rate. Every read asks the image editor again; a failed read
-// (no document, no timeline, an answer without the value) gives 0, false or
-// 0.0 in both programs.
+// (no document, no timeline, an answer without the value) is refused to the
+// reader in both programs, the node holding 0, false or 0.0.
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"

@@ -338,6 +338,13 @@ refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs)
     return refused;
 }
 
+QueryNodeCase refusedQueryCase(const std::string& identifier,
+                               const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks)
+{
+    return {identifier, inputs, fallbacks, refusedOutputs(fallbacks)};
+}
+
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
 {
     ensureApplication();

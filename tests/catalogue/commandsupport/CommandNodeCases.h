@@ -121,6 +121,12 @@ struct QueryNodeCase
 std::vector<std::pair<std::string, NodeValue>>
 refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs);
 
+// A query whose host could not answer: the editor's node holds each output's
+// fallback (outputs) and both programs refuse every one of them to a reader.
+QueryNodeCase refusedQueryCase(const std::string& identifier,
+                               const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks);
+
 // Each case in the editor's node model, and in the plug-in's loaded from what
 // the editor saved; every output is pulled once per program. The caller
 // installs the host (AsynchronousHost) and its state first.

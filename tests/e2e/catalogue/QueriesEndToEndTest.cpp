@@ -27,6 +27,14 @@ const char kNoDocument[] = R"({"documents": []})";
 const char kNoBackground[] = R"({"documents": [{"name": "Flat", "layers": [{"name": "Only", "kind": 1}],
     "selected": ["Only"]}]})";
 
+// The background (ID 1) and "Ramp" (ID 2), a rectangle shape filled with a
+// gradient, which is selected.
+const char kGradientShape[] = R"({"documents": [{"name": "Shapes", "layers": [
+    {"name": "Background", "background": true},
+    {"name": "Ramp", "shape": {"type": "rectangle", "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}},
+     "fill": {"gradient": {"colors": [{"location": 0, "color": [1, 2, 3]}, {"location": 100, "color": [4, 5, 6]}]}}}],
+    "selected": ["Ramp"]}]})";
+
 const char kFailedBox[] = "box Action execution finished, but some nodes failed: the Output Window names them.";
 const char kFinishedBox[] = "box Action execution finished!";
 
@@ -152,6 +160,16 @@ const QVector<QueryRow>& rows()
           {"HasBackgroundLayer", {}, "has_back", 0, "a", true}},
          {"'Nm  ' TEXT \"After\""},
          {},
+         {},
+         kFinishedBox},
+        // A gradient fill is an answered "not a colour fill": the Branch takes
+        // its false side, with no line, and its True chain plays nothing.
+        {"Is color fill of a gradient-filled shape into a Branch",
+         kGradientShape,
+         {{"Branch", {}}, newLayer},
+         {{"GetShapeFillColorByID", {{"id", 2}}, "is_color", 0, "condition"}},
+         {},
+         {"'Mk  '"},
          {},
          kFinishedBox},
     };
