@@ -112,7 +112,7 @@ const QVector<QueryRow>& rows()
          {"'Nm  ' TEXT \"After\""},
          {"'Dlt '"},
          {"line \"Delete Layer By ID\" (node 2) did not run: \"Get Layer Info By Name\" (node 4) failed: error "
-          "-30001 (not available)."},
+          "-30001 (not available): no layer named \"Missing\"."},
          kFailedBox},
         // A missing title's ID would be 0, which names the current document.
         {"a missing document's ID into Select Document By ID",
@@ -122,7 +122,7 @@ const QVector<QueryRow>& rows()
          {"'Nm  ' TEXT \"After\""},
          {"'slct'"},
          {"line \"Select Document By ID\" (node 2) did not run: \"Get Document ID By Title\" (node 4) failed: "
-          "error -30001 (not available)."},
+          "error -30001 (not available): no document named \"Missing\"."},
          kFailedBox},
         {"a layer count with no document as a loop's last index",
          kNoDocument,
