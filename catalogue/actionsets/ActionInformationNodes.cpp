@@ -158,7 +158,7 @@ NodeDescription describeInformation(const InformationRow& row)
 {
     NodeDescription d = describePureNode(
         [row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesNoValue, [&](NodeValue& value) {
+            setQueriedOutput(node, output, row.fallback, [&](NodeValue& value) {
                 std::vector<LayerTarget> targets;
                 for (std::size_t i = 0; i < row.parameters.size(); ++i)
                     targets.push_back(readElement(node, static_cast<int>(i), row.parameters[i].shape));

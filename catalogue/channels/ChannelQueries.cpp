@@ -130,7 +130,7 @@ NodeDescription describeQuery(const ChannelQueryRow& row)
 {
     NodeDescription d = describePureNode(
         [&row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, row.fallback,
                              [&](NodeValue& value) { return row.query(node, value); });
         },
         row.caption, row.identifier);

@@ -18,15 +18,9 @@
 #include "photoshop/core/FailureReason.h"
 #include "platform/photoshop/OSErr.h"
 
-// What a failed query hands a consumer: no value at all.
-enum class FailedQuery
-{
-    GivesNoValue,
-};
-
 // query(T& value) -> OSErr fills value on success; value starts at fallback.
 template<class T, class Query>
-bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, FailedQuery, Query query)
+bool setQueriedOutput(CatalogueNode& node, int output, const T& fallback, Query query)
 {
     node.recomputeOnEveryRead();
     T value = fallback;

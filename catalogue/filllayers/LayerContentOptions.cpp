@@ -88,7 +88,7 @@ NodeDescription describeSolidColorGetter(const TargetForm& form)
         [target = form.target](CatalogueNode& node, int output) {
             if (output != 0)
                 return;
-            setQueriedOutput(node, output, Color(0, 0, 0), FailedQuery::GivesNoValue, [&](Color& color) {
+            setQueriedOutput(node, output, Color(0, 0, 0), [&](Color& color) {
                 return PsGetSolidColorFillLayer(readTarget(node, target, kTargetInput), color);
             });
         },
@@ -138,7 +138,7 @@ NodeDescription describeOptionsGetter(const TargetForm& form, const std::string&
         [target = form.target, &outputs, read, valueOf](CatalogueNode& node, int output) {
             if (output < 0 || output >= static_cast<int>(N))
                 return;
-            setQueriedOutput(node, output, outputs[output].failure, FailedQuery::GivesNoValue, [&](NodeValue& value) {
+            setQueriedOutput(node, output, outputs[output].failure, [&](NodeValue& value) {
                 Options fill;
                 const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
                 if (result == noErr)

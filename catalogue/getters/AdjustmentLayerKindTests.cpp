@@ -22,7 +22,6 @@ GetterRow adjustmentRow(const char* kind, const char* captionKind, const char* h
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesNoValue,
             "Returns whether the layer specified by ",
             std::string(" is a ") + helpWords + " layer.",
             [adjustmentClass](const LayerTarget& target, NodeValue& value) {

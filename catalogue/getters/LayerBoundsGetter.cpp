@@ -18,7 +18,7 @@ NodeDescription describeBounds(const TargetForm& form)
         [target](CatalogueNode& node, int output) {
             if (output < 0 || output > static_cast<int>(LayerBoundsKey::Height))
                 return;
-            setQueriedOutput(node, output, 0.0, FailedQuery::GivesNoValue, [&](double& value) {
+            setQueriedOutput(node, output, 0.0, [&](double& value) {
                 return PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), value);
             });
         },

@@ -48,21 +48,21 @@ OSErr hasBackground(const LayerTarget&, NodeValue& value)
 
 const GetterRow kRows[] = {
     {"GetLayerID", "Get Layer ID", {T::LayerByIndex, T::LayerByName}, "ID", {NeutralValueType::Integer, "id", "ID"},
-     std::int32_t(-1), FailedQuery::GivesNoValue, "Returns the ID of the layer specified by ", ".",
+     std::int32_t(-1), "Returns the ID of the layer specified by ", ".",
      readerQuery<std::int32_t>(PsGetLayerID)},
     {"GetLayerIndex", "Get Layer Index", {T::LayerById, T::LayerByName}, "Index",
-     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1),
      "Returns the index of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerIndex)},
     {"GetLayerName", "Get Layer Name", {T::LayerByIndex, T::LayerById}, "Name",
-     {NeutralValueType::String, "name", "Name"}, std::string(), FailedQuery::GivesNoValue,
+     {NeutralValueType::String, "name", "Name"}, std::string(),
      "Returns the name of the layer specified by ", ".", readerQuery<std::string>(PsGetLayerName)},
     {"GetLayerParentID", "Get Layer Parent ID", kLayerTargets, "Parent ID",
-     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1),
      "Returns the parent ID of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerParentID)},
     {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
-     FailedQuery::GivesNoValue, "Returns the number of layers in the current document.", "", layersCount},
+     "Returns the number of layers in the current document.", "", layersCount},
     {"HasBackgroundLayer", "Has Background Layer", {}, "",
-     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false, FailedQuery::GivesNoValue,
+     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false,
      "Returns whether the current document has a background layer.", "", hasBackground},
 };
 

@@ -83,7 +83,7 @@ NodeDescription describeInfo(const TargetForm& form)
             if (output < 0 || output >= static_cast<int>(selectors.size()))
                 return;
             const Property& p = kProperties[selectors[static_cast<std::size_t>(output)]];
-            setQueriedOutput(node, output, p.fallback, FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, p.fallback,
                              [&](NodeValue& value) { return p.query(readTarget(node, target, 0), value); });
         },
         form.caption, form.identifier);

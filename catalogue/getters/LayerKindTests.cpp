@@ -53,7 +53,6 @@ GetterRow kindRow(const char* kind, const char* captionKind, const char* ending,
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesNoValue,
             std::string("Returns whether the ") + subject + " specified by ",
             std::string(" is ") + ending,
             std::move(query)};

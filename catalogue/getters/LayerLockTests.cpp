@@ -43,7 +43,6 @@ GetterRow lockRow(const char* stem, const char* caption, const char* key, const 
             std::string(lockName) + " status",
             {NeutralValueType::Boolean, key, lockName},
             false,
-            FailedQuery::GivesNoValue,
             "Returns whether the layer specified by ",
             std::string(" ") + predicate,
             lockQuery(lock)};

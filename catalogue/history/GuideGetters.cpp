@@ -46,14 +46,14 @@ NodeDescription describeInfo(const TargetForm& form)
                             : PsGetGuideInfoByIndex(element, infoOf(output), number, position, vertical);
             };
             if (output == Position) {
-                setQueriedOutput(node, output, 0.0, FailedQuery::GivesNoValue, [&](double& value) {
+                setQueriedOutput(node, output, 0.0, [&](double& value) {
                     std::int32_t number = 0;
                     bool vertical = false;
                     return query(number, value, vertical);
                 });
                 return;
             }
-            setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, std::int32_t(-1),
                              [&](std::int32_t& value) {
                                  double position = 0.0;
                                  bool vertical = false;
@@ -80,7 +80,6 @@ const GetterRow kCount = {"GetGuidesCount",
                           "",
                           {NeutralValueType::Integer, "count", "Count"},
                           std::int32_t(0),
-                          FailedQuery::GivesNoValue,
                           "Returns the number of guides in the current document.",
                           "",
                           valueQuery(PsGetGuidesCount)};

@@ -61,7 +61,6 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesNoValue,
      "Returns the number of history states in the current document.",
      "",
      valueQuery(PsGetHistoryStatesCount)},
@@ -71,7 +70,6 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesNoValue,
      "Returns the number of snapshots.",
      "",
      valueQuery(PsGetSnapshotCount)},
@@ -81,7 +79,6 @@ const GetterRow kRows[] = {
      "Name",
      {NeutralValueType::String, "name", "Name"},
      std::string(),
-     FailedQuery::GivesNoValue,
      "Returns the name of the history state specified by ",
      ".",
      stateName},
@@ -91,7 +88,6 @@ const GetterRow kRows[] = {
      "ID",
      {NeutralValueType::Integer, "id", "ID"},
      std::int32_t(-1),
-     FailedQuery::GivesNoValue,
      "Returns the ID of the history state specified by ",
      ".",
      stateId},
@@ -101,7 +97,6 @@ const GetterRow kRows[] = {
      "Index",
      {NeutralValueType::Integer, "index", "Index"},
      std::int32_t(-1),
-     FailedQuery::GivesNoValue,
      "Returns the index of the history state specified by ",
      ".",
      stateIndex},
@@ -122,7 +117,7 @@ NodeDescription describeInfo(const TargetForm& form)
             if (output < IsSnapshot || output > IsCurrent)
                 return;
             // Port 0 asks whether it is a snapshot, 1 the brush source, 2 the current state.
-            setQueriedOutput(node, output, false, FailedQuery::GivesNoValue, [&](bool& value) {
+            setQueriedOutput(node, output, false, [&](bool& value) {
                 return PsGetHistoryStateInfo(readTarget(node, target, 0), output, value);
             });
         },

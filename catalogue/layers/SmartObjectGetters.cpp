@@ -26,7 +26,7 @@ NodeValue linkFallback(int output)
 
 void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target)
 {
-    setQueriedOutput(node, output, linkFallback(output), FailedQuery::GivesNoValue, [&](NodeValue& value) {
+    setQueriedOutput(node, output, linkFallback(output), [&](NodeValue& value) {
         LinkedSmartObjectInfo info;
         const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
         if (result == noErr)
@@ -41,7 +41,7 @@ void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target ta
 // that answers no size) refuses it.
 void Compute_GetSmartObjectSizes(CatalogueNode& node, int output, Target target)
 {
-    setQueriedOutput(node, output, NodeValue(0.0), FailedQuery::GivesNoValue, [&](NodeValue& value) {
+    setQueriedOutput(node, output, NodeValue(0.0), [&](NodeValue& value) {
         double size = 0.0;
         const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
         if (result == noErr)

@@ -130,7 +130,7 @@ NodeDescription describeGetBlending(const TargetForm& form)
         [target](CatalogueNode& node, int output) {
             const int port = output >= 1 && output < kBlendingOptionCount ? output : 0;
             const NodeValue fallback = port == 0 ? NodeValue(std::int32_t(-1)) : NodeValue(false);
-            setQueriedOutput(node, output, fallback, FailedQuery::GivesNoValue, [&](NodeValue& value) {
+            setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
                 return readBlendingOption(readTarget(node, target, kLayer), port, value);
             });
         },
@@ -176,7 +176,7 @@ NodeDescription describeGetChannels(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const int port = output >= 1 && output < kBlendChannelCount ? output : 0;
-            setQueriedOutput(node, output, false, FailedQuery::GivesNoValue, [&](bool& value) {
+            setQueriedOutput(node, output, false, [&](bool& value) {
                 BlendChannelsOptions options;
                 options.target = readTarget(node, target, kLayer);
                 const OSErr result = PsGetLayerBlendChannels(options);

@@ -97,7 +97,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     if (!row.bounds) {
         NodeDescription d = describePureNode(
             [by](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
+                setQueriedOutput(node, output, false,
                                  [&](bool& has) { return PsHasSelection(documentOf(node, by), has); });
             },
             row.caption, row.identifier);
@@ -109,7 +109,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     }
     NodeDescription d = describePureNode(
         [by](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, 0.0, FailedQuery::GivesNoValue, [&](double& value) {
+            setQueriedOutput(node, output, 0.0, [&](double& value) {
                 return PsGetSelectionBound(documentOf(node, by), boundOf(output), value);
             });
         },

@@ -268,7 +268,7 @@ NodeDescription describeShapeGetter(const ShapeGetter& row)
             if (output < 0 || output >= static_cast<int>(row.outputs.size()))
                 return;
             setQueriedOutput(node, output, row.outputs[static_cast<std::size_t>(output)].failure,
-                             FailedQuery::GivesNoValue, [&](NodeValue& value) {
+                             [&](NodeValue& value) {
                                  return row.read(readTarget(node, Target::LayerById, 0).identifier, output, value);
                              });
         },

@@ -52,7 +52,6 @@ GetterRow kindRow(const char* stem, const char* caption, const char* kind, Gette
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesNoValue,
             "Returns whether the shape specified by ",
             std::string(" is a shape ") + kind + "layer.",
             std::move(query)};

@@ -65,7 +65,7 @@ using SliceCompute = std::function<void(CatalogueNode& node, int output, const S
 
 void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesNoValue, [&](std::int32_t& id) {
+    setQueriedOutput(node, First, std::int32_t(0), [&](std::int32_t& id) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -75,7 +75,7 @@ void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 
 void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(-1), FailedQuery::GivesNoValue, [&](std::int32_t& index) {
+    setQueriedOutput(node, First, std::int32_t(-1), [&](std::int32_t& index) {
         Auto_PIActionDescriptor slice(false);
         std::int32_t found = -1;
         if (OSErr e = PsGetSliceByID(lookup.number, slice, found))
@@ -90,7 +90,7 @@ void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 // X, Y, W, H of the slice's rectangle; all four are read on every read.
 void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesNoValue, [&](std::int32_t& value) {
+    setQueriedOutput(node, output, std::int32_t(-1), [&](std::int32_t& value) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -119,7 +119,7 @@ void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& look
 void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
     const auto query = [&](auto member, auto fallback) {
-        setQueriedOutput(node, output, fallback, FailedQuery::GivesNoValue, [&](auto& value) {
+        setQueriedOutput(node, output, fallback, [&](auto& value) {
             SliceInfoValues values;
             values.*member = fallback;
             const OSErr e = PsGetSliceInfo(lookup.selector(), output, values);
@@ -155,7 +155,7 @@ void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup
 SliceCompute originTest(std::int32_t wanted)
 {
     return [wanted](CatalogueNode& node, int, const SliceLookup& lookup) {
-        setQueriedOutput(node, First, false, FailedQuery::GivesNoValue, [&](bool& result) {
+        setQueriedOutput(node, First, false, [&](bool& result) {
             std::int32_t origin = -1;
             const OSErr e = PsGetSliceOrigin(lookup.selector(), origin);
             result = e == noErr && origin == wanted;
@@ -263,7 +263,7 @@ NodeDescription describeSlicesCount()
 {
     NodeDescription d = describePureNode(
         [](CatalogueNode& node, int) {
-            setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, First, std::int32_t(0),
                              [](std::int32_t& count) { return PsGetSliceCount(count); });
         },
         "Get Slices Count", "GetSlicesCount");

@@ -70,7 +70,7 @@ NodeDescription describeGetFontOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextFontValue which = textFontValueOf(output);
-            setQueriedOutput(node, output, fontValue(TextFontValues(), which), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, fontValue(TextFontValues(), which),
                              [&](NodeValue& value) {
                                  TextFontValues values;
                                  const OSErr result = PsGetTextLayerFontOptions(
@@ -102,7 +102,7 @@ NodeDescription describeGetParagraphOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextParagraphValue which = textParagraphValueOf(output);
-            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which),
                              [&](NodeValue& value) {
                                  TextParagraphValues values;
                                  const OSErr result = PsGetTextLayerParagraphOptions(

@@ -18,7 +18,7 @@ NodeDescription describeGetText(const TargetForm& form)
     const Target target = form.target;
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::string(), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, std::string(),
                              [&](std::string& text) { return PsGetTextLayerText(readTarget(node, target, 0), text); });
         },
         form.caption, form.identifier);
@@ -60,7 +60,7 @@ NodeDescription Instantiate_GetTextLayerOptionsByIDNode()
         [](CatalogueNode& node, int output) {
             const TextBoxValue which =
                 output >= 1 && output < kTextBoxValueCount ? static_cast<TextBoxValue>(output) : TextBoxValue::X;
-            setQueriedOutput(node, output, boxValue(TextBoxOptions(), which), FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, boxValue(TextBoxOptions(), which),
                              [&](NodeValue& value) {
                                  TextBoxOptions values;
                                  const OSErr result =

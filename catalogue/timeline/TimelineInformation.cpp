@@ -51,7 +51,7 @@ NodeDescription describeTimecodeGetter(const TimecodeGetter& row)
     NodeDescription d = describePureNode(
         [read = row.read](CatalogueNode& node, int output) {
             setQueriedOutput(
-                node, output, std::int32_t(0), FailedQuery::GivesNoValue, [&](std::int32_t& value) {
+                node, output, std::int32_t(0), [&](std::int32_t& value) {
                     std::int32_t parts[4] = {0, 0, 0, 0};
                     const OSErr result = read(parts[Frames], parts[Seconds], parts[Minutes], parts[Hours]);
                     value = output >= Seconds && output <= Hours ? parts[output] : parts[Frames];

@@ -26,7 +26,6 @@ inline GetterRow untargetedGetter(const char* identifier, const char* caption, O
             "",
             std::move(output),
             std::move(fallback),
-            FailedQuery::GivesNoValue,
             help,
             "",
             std::move(query)};

@@ -204,7 +204,7 @@ TEST(CommandKitGetters, AQueriedOutputHoldsTheAnswerOrRefusesAndIsNeverKept)
         const std::int32_t answer = c.answer;
         NodeDescription d = describePureNode(
             [outcome, answer](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesNoValue,
+                setQueriedOutput(node, output, std::int32_t(-1),
                                  [outcome, answer](std::int32_t& value) -> OSErr {
                                      value = answer;
                                      if (outcome == 2)
@@ -235,7 +235,7 @@ TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
 {
     NodeDescription d = describePureNode(
         [](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesNoValue, [](std::int32_t&) -> OSErr {
+            setQueriedOutput(node, output, std::int32_t(-1), [](std::int32_t&) -> OSErr {
                 throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
             });
         },
@@ -314,7 +314,7 @@ TEST(CommandKitRunner, QueryCasesReadTheAddressedObjectInBothPrograms)
                             [](const TargetForm& form) {
                                 NodeDescription d = describePureNode(
                                     [target = form.target](CatalogueNode& node, int output) {
-                                        setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
+                                        setQueriedOutput(node, output, false,
                                                          [&](bool& visible) {
                                                              return PsGetLayerVisibility(
                                                                  readTarget(node, target, 0), visible);
