@@ -2,8 +2,9 @@
 // many sets there are, how many actions a set holds, and the identifier,
 // position or name of a set, or of an action inside its set. Each node asks
 // for one property and gives it; a failed query (a set or action the image
-// editor does not hold, an answer without the key, no host) gives the
-// output's fixed failure value, in both programs, and is reported to nobody.
+// editor does not hold, an answer without the key, no host) refuses the
+// value to its reader in both programs (the node holds the output's fixed
+// failure value meanwhile), so no consumer runs on a made-up number.
 //
 // The inputs are normalised before anything is sent: an index counted from
 // 0 goes out plus 1 (a negative one as 1), an index counted from 1 and every
@@ -157,7 +158,7 @@ NodeDescription describeInformation(const InformationRow& row)
 {
     NodeDescription d = describePureNode(
         [row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesFallback, [&](NodeValue& value) {
+            setQueriedOutput(node, output, row.fallback, [&](NodeValue& value) {
                 std::vector<LayerTarget> targets;
                 for (std::size_t i = 0; i < row.parameters.size(); ++i)
                     targets.push_back(readElement(node, static_cast<int>(i), row.parameters[i].shape));

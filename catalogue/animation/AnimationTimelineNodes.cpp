@@ -145,7 +145,7 @@ NodeDescription describeFrameGetter(const char* identifier, const char* caption,
 {
     NodeDescription d = describePureNode(
         [read](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, T(0), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, T(0),
                              [&](T& value) { return read(node.inputOr(Index, std::int32_t(0)), value); });
         },
         caption, identifier);

@@ -2,9 +2,9 @@
 // document, a channel's name, whether a predefined channel exists, its
 // index and visibility, whether a channel by index is a component channel,
 // and a channel's visibility by name or index. Every read asks the image
-// editor again; a failed one, and one that throws (the editor has no host),
-// gives the output's neutral value (0, the empty text, false) in both
-// programs.
+// editor again; one it could not answer (no document, no such channel), and
+// one that throws (the editor has no host), refuses its value in both
+// programs. A document that lacks a predefined channel answers "has" no.
 #include <functional>
 #include <limits>
 #include <optional>
@@ -27,7 +27,7 @@ enum Input
 };
 
 // Reads the node's input and asks the image editor; value holds the
-// fallback going in.
+// fallback going in, and the answer when the query returns 0.
 using ChannelQuery = std::function<OSErr(CatalogueNode& node, NodeValue& value)>;
 
 struct ChannelQueryRow
@@ -80,13 +80,6 @@ OSErr channelName(CatalogueNode& node, NodeValue& value)
     return result;
 }
 
-// Whether the get of the channel succeeds: a failure is the answer false.
-OSErr hasPredefinedChannel(CatalogueNode& node, NodeValue& value)
-{
-    bool visible = false;
-    value = PsGetPredefinedChannelVisible(node.inputOr(Selector, std::int32_t(0)), visible) == noErr;
-    return noErr;
-}
 
 OSErr channelNameVisible(CatalogueNode& node, NodeValue& value)
 {
@@ -109,7 +102,7 @@ const ChannelQueryRow kRows[] = {
     {"HasPredefinedChannel", "Has Predefined Channel", predefinedChannelInput(Selector),
      {NeutralValueType::Boolean, "result", "Result"}, false,
      "Returns whether the predefined channel selected in <b>Channel</b> parameter exists in the current document.",
-     hasPredefinedChannel},
+     over<std::int32_t, bool>(0, PsHasPredefinedChannel)},
     {"GetPredefinedChannelIndex", "Get Predefined Channel Index", predefinedChannelInput(Selector),
      {NeutralValueType::Integer, "index", "Index"}, kNoCount,
      "Returns the index of the predefined channel selected in <b>Channel</b> parameter.",
@@ -137,7 +130,7 @@ NodeDescription describeQuery(const ChannelQueryRow& row)
 {
     NodeDescription d = describePureNode(
         [&row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, row.fallback,
                              [&](NodeValue& value) { return row.query(node, value); });
         },
         row.caption, row.identifier);

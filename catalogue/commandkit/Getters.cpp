@@ -7,7 +7,7 @@ NodeDescription describeForm(const GetterRow& row, const TargetForm& form, bool 
     const Target target = form.target;
     NodeDescription d = describePureNode(
         [row, target, withTarget](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, row.failed, [&](NodeValue& value) {
+            setQueriedOutput(node, output, row.fallback, [&](NodeValue& value) {
                 return row.query(withTarget ? readTarget(node, target, 0) : LayerTarget::current(), value);
             });
         },

@@ -27,7 +27,6 @@ struct GetterRow
     std::string tooltipWords;
     OutputDeclaration output;
     NodeValue fallback;
-    FailedQuery failed;
     // The help body: before + "<b>" + the target input's name + "</b>" +
     // after; without target, before alone.
     std::string helpBefore;

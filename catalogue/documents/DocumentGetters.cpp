@@ -1,8 +1,9 @@
 // What the open documents are: a document's ID, index and title, its
 // information (file path, size in pixels, resolution, bit depth, pixel ratio,
 // unsaved changes), and the number of open documents. Every read asks the
-// image editor again; a failed one gives the output's fallback, in both
-// programs (the plug-in hands the fallback on as a value).
+// image editor again; one it could not answer (no such document, no
+// document open) refuses its value in both programs, so that a missing
+// title's ID never reaches a Document-by-ID target as the current document.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
@@ -64,13 +65,13 @@ NodeDescription describeDocumentGetter(const DocumentGetterRow& row)
         [target, query](CatalogueNode& node, int output) {
             const LayerTarget document = readTarget(node, target, Document);
             if (query == Query::Title) {
-                setQueriedOutput(node, output, std::string(), FailedQuery::GivesFallback, [&](std::string& title) {
+                setQueriedOutput(node, output, std::string(), [&](std::string& title) {
                     return GetStringPropertyOfElement(document, kClassDocument, kKeyTitle, title);
                 });
                 return;
             }
             const DescriptorKeyID key = query == Query::Identifier ? kKeyDocumentId : kKeyItemIndex;
-            setQueriedOutput(node, output, std::int32_t(0), FailedQuery::GivesFallback, [&](std::int32_t& value) {
+            setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& value) {
                 return GetIntegerPropertyOfElement(document, kClassDocument, key, value);
             });
         },
@@ -103,23 +104,23 @@ void Compute_GetDocumentInfoNode(CatalogueNode& node, int output, Target target)
     };
     switch (info) {
     case kDocumentInfoPath:
-        setQueriedOutput(node, output, std::string(), FailedQuery::GivesFallback,
+        setQueriedOutput(node, output, std::string(),
                          [&](std::string& path) { return read(&path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); });
         return;
     case kDocumentInfoDepth:
-        setQueriedOutput(node, output, std::int32_t(0), FailedQuery::GivesFallback, [&](std::int32_t& depth) {
+        setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& depth) {
             return read(static_cast<std::string*>(nullptr), nullptr, nullptr, nullptr, &depth, nullptr, nullptr);
         });
         return;
     case kDocumentInfoDirty:
-        setQueriedOutput(node, output, false, FailedQuery::GivesFallback, [&](bool& dirty) {
+        setQueriedOutput(node, output, false, [&](bool& dirty) {
             return read(static_cast<std::string*>(nullptr), nullptr, nullptr, nullptr, nullptr, nullptr, &dirty);
         });
         return;
     default:
         break;
     }
-    setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+    setQueriedOutput(node, output, 0.0, [&](double& value) {
         double resolution = 0.0;
         std::string* noPath = nullptr;
         switch (info) {
@@ -155,7 +156,7 @@ NodeDescription describeDocumentInfo(const char* identifier, const char* caption
 // 'NmbD' of the application: an answer without it leaves the count at 0.
 void Compute_GetDocumentsCountNode(CatalogueNode& node, int output)
 {
-    setQueriedOutput(node, output, std::int32_t(0), FailedQuery::GivesFallback, [](std::int32_t& count) {
+    setQueriedOutput(node, output, std::int32_t(0), [](std::int32_t& count) {
         return GetOptionalPropertyOfTarget(kClassApplication, kKeyDocumentCount, &count, nullptr);
     });
 }

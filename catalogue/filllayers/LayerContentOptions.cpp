@@ -3,7 +3,8 @@
 // pattern setters only the options whose check boxes are ticked), and the
 // getters read one option of the fill per output, asking the image editor
 // on every read. A getter that cannot read its option (no such layer, a fill
-// of another kind, a missing option) gives the output's failure value.
+// of another kind, a missing option) refuses the value to its reader; the
+// node's output holds the port's failure value meanwhile.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
@@ -87,7 +88,7 @@ NodeDescription describeSolidColorGetter(const TargetForm& form)
         [target = form.target](CatalogueNode& node, int output) {
             if (output != 0)
                 return;
-            setQueriedOutput(node, output, Color(0, 0, 0), FailedQuery::GivesFallback, [&](Color& color) {
+            setQueriedOutput(node, output, Color(0, 0, 0), [&](Color& color) {
                 return PsGetSolidColorFillLayer(readTarget(node, target, kTargetInput), color);
             });
         },
@@ -137,7 +138,7 @@ NodeDescription describeOptionsGetter(const TargetForm& form, const std::string&
         [target = form.target, &outputs, read, valueOf](CatalogueNode& node, int output) {
             if (output < 0 || output >= static_cast<int>(N))
                 return;
-            setQueriedOutput(node, output, outputs[output].failure, FailedQuery::GivesFallback, [&](NodeValue& value) {
+            setQueriedOutput(node, output, outputs[output].failure, [&](NodeValue& value) {
                 Options fill;
                 const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
                 if (result == noErr)

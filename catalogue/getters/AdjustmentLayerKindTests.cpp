@@ -3,8 +3,7 @@
 // never looked at. Every read asks the image editor again. A layer that
 // answers without 'Adjs', with an empty list or with an element 0 that is no
 // object is a plain "no"; a failed step (no layer, a text id that does not
-// convert) gives false, which a node that reads it is refused in both
-// programs.
+// convert) refuses the value in both programs.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -23,7 +22,6 @@ GetterRow adjustmentRow(const char* kind, const char* captionKind, const char* h
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesNoValue,
             "Returns whether the layer specified by ",
             std::string(" is a ") + helpWords + " layer.",
             [adjustmentClass](const LayerTarget& target, NodeValue& value) {

@@ -1,8 +1,8 @@
 // How one layer is drawn: its blend mode (numbered as the blend-mode lists
 // that begin with pass through), its colour mark (None first), its opacity
 // and fill opacity in percent, and whether it is visible, each in the three
-// forms. A failed read gives the fallback, which a node that reads it is
-// refused in both programs; a hidden layer's false is an answer.
+// forms. A read the host could not answer refuses the value in both
+// programs; a hidden layer's false is an answer.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -14,19 +14,19 @@ namespace {
 
 const GetterRow kRows[] = {
     {"GetLayerBlendMode", "Get Layer Blend Mode", kLayerTargets, "Blend Mode",
-     {NeutralValueType::Integer, "blend_mode", "Blend Mode"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "blend_mode", "Blend Mode"}, std::int32_t(-1),
      "Returns the blend mode of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerBlendMode)},
     {"GetLayerColorMark", "Get Layer Color Mark", kLayerTargets, "Color Mark",
-     {NeutralValueType::Integer, "color_mark", "Color Mark"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "color_mark", "Color Mark"}, std::int32_t(-1),
      "Returns the color label of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerColorLabel)},
     {"GetLayerOpacity", "Get Layer Opacity", kLayerTargets, "Opacity",
-     {NeutralValueType::Decimal, "opacity", "Opacity"}, -1.0, FailedQuery::GivesNoValue,
+     {NeutralValueType::Decimal, "opacity", "Opacity"}, -1.0,
      "Returns the opacity of the layer specified by ", ".", readerQuery<double>(PsGetLayerOpacity)},
     {"GetLayerFillOpacity", "Get Layer Fill Opacity", kLayerTargets, "Fill Opacity",
-     {NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, -1.0, FailedQuery::GivesNoValue,
+     {NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, -1.0,
      "Returns the fill opacity of the layer specified by ", ".", readerQuery<double>(PsGetLayerFillOpacity)},
     {"GetLayerVisible", "Get Layer Visible", kLayerTargets, "Visible status",
-     {NeutralValueType::Boolean, "visible", "Visible"}, false, FailedQuery::GivesNoValue,
+     {NeutralValueType::Boolean, "visible", "Visible"}, false,
      "Returns whether the layer specified by ", " is visible.", readerQuery<bool>(PsGetLayerVisibility)},
 };
 

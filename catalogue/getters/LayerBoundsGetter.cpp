@@ -1,6 +1,7 @@
 // Get Layer Bounds By Index, By ID and By Name: the six values of one layer's
 // bounding rectangle (a text layer's "boundingBox", any other layer's
-// "bounds"), as the image editor reports them. A failed read gives 0.
+// "bounds"), as the image editor reports them. A layer that is not there, or
+// one without a rectangle, refuses the values.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -17,7 +18,7 @@ NodeDescription describeBounds(const TargetForm& form)
         [target](CatalogueNode& node, int output) {
             if (output < 0 || output > static_cast<int>(LayerBoundsKey::Height))
                 return;
-            setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+            setQueriedOutput(node, output, 0.0, [&](double& value) {
                 return PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), value);
             });
         },

@@ -1,9 +1,9 @@
 // How a layer is identified and where it sits: its ID, index, name and
 // parent ID in the forms the catalogue has, and of the current document the
 // number of layers and whether it has a background layer. Every read asks
-// the image editor again; a failed one gives the fallback, and a node that
-// reads it does not run on it (the layer count alone always gives its value,
-// 0 when the query fails).
+// the image editor again; one it could not answer (no document, no such
+// layer) refuses its value, so a node that reads it does not run on it; the
+// answers, the layer count included, are values.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -48,21 +48,21 @@ OSErr hasBackground(const LayerTarget&, NodeValue& value)
 
 const GetterRow kRows[] = {
     {"GetLayerID", "Get Layer ID", {T::LayerByIndex, T::LayerByName}, "ID", {NeutralValueType::Integer, "id", "ID"},
-     std::int32_t(-1), FailedQuery::GivesNoValue, "Returns the ID of the layer specified by ", ".",
+     std::int32_t(-1), "Returns the ID of the layer specified by ", ".",
      readerQuery<std::int32_t>(PsGetLayerID)},
     {"GetLayerIndex", "Get Layer Index", {T::LayerById, T::LayerByName}, "Index",
-     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1),
      "Returns the index of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerIndex)},
     {"GetLayerName", "Get Layer Name", {T::LayerByIndex, T::LayerById}, "Name",
-     {NeutralValueType::String, "name", "Name"}, std::string(), FailedQuery::GivesNoValue,
+     {NeutralValueType::String, "name", "Name"}, std::string(),
      "Returns the name of the layer specified by ", ".", readerQuery<std::string>(PsGetLayerName)},
     {"GetLayerParentID", "Get Layer Parent ID", kLayerTargets, "Parent ID",
-     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1), FailedQuery::GivesNoValue,
+     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1),
      "Returns the parent ID of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerParentID)},
     {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
-     FailedQuery::GivesFallback, "Returns the number of layers in the current document.", "", layersCount},
+     "Returns the number of layers in the current document.", "", layersCount},
     {"HasBackgroundLayer", "Has Background Layer", {}, "",
-     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false, FailedQuery::GivesNoValue,
+     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false,
      "Returns whether the current document has a background layer.", "", hasBackground},
 };
 

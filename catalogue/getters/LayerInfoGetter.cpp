@@ -2,7 +2,7 @@
 // layer, each through an output of its own. Each form leaves out the one
 // property it names the layer by (By Index no Index, By ID no ID, By Name no
 // Name); a pulled output asks the image editor for its property alone and
-// gives its fallback when that fails.
+// refuses its value when the layer cannot be asked.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -83,7 +83,7 @@ NodeDescription describeInfo(const TargetForm& form)
             if (output < 0 || output >= static_cast<int>(selectors.size()))
                 return;
             const Property& p = kProperties[selectors[static_cast<std::size_t>(output)]];
-            setQueriedOutput(node, output, p.fallback, FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, p.fallback,
                              [&](NodeValue& value) { return p.query(readTarget(node, target, 0), value); });
         },
         form.caption, form.identifier);

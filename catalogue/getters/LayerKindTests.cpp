@@ -1,8 +1,7 @@
 // Whether one layer is of one kind, in the three forms: one of the twelve
 // "layerKind" numbers, or one of four flags (artboard, background, clipped
 // into a clipping mask, linked smart object). Every read asks the image
-// editor again. A failed read gives false, which a node that reads it is
-// refused in both programs; a layer that answers without the kind number
+// editor again. A failed read refuses the value in both programs; a layer that answers without the kind number
 // (named by index, by ID or as the current layer), or without a smart object,
 // is a plain "no".
 #include "catalogue/commandkit/Getters.h"
@@ -54,7 +53,6 @@ GetterRow kindRow(const char* kind, const char* captionKind, const char* ending,
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesNoValue,
             std::string("Returns whether the ") + subject + " specified by ",
             std::string(" is ") + ending,
             std::move(query)};

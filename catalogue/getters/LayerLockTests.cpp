@@ -1,8 +1,9 @@
 // Whether one lock of one layer is set: transparent pixels, image pixels,
 // position, artboard auto-nesting, or the whole layer, each in the three
 // forms. Each test reads all five flags of the layer's "layerLocking" and
-// reports its own; any failed step, a flag the object lacks included (even
-// another lock's), gives false, as an unlocked layer does.
+// reports its own: an unlocked layer answers false; any failed step, a flag
+// the object lacks included (even another lock's), and a layer that is not
+// there refuse the value.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
@@ -42,7 +43,6 @@ GetterRow lockRow(const char* stem, const char* caption, const char* key, const 
             std::string(lockName) + " status",
             {NeutralValueType::Boolean, key, lockName},
             false,
-            FailedQuery::GivesFallback,
             "Returns whether the layer specified by ",
             std::string(" ") + predicate,
             lockQuery(lock)};

@@ -1,8 +1,8 @@
 // The ruler guides of the active document: the ID or index, orientation (0
 // vertical, 1 horizontal) and position of one guide, and the number of
-// guides (asked of the first guide, so a document without guides gives 0).
-// A failed read gives -1, -1 and 0 (and 0 guides); both programs hand on the
-// fallback as a value.
+// guides (asked of the first guide; a document without guides answers 0).
+// A guide that is not there, and no document, refuse the value in both
+// programs.
 #include <algorithm>
 
 #include "catalogue/commandkit/Getters.h"
@@ -46,14 +46,14 @@ NodeDescription describeInfo(const TargetForm& form)
                             : PsGetGuideInfoByIndex(element, infoOf(output), number, position, vertical);
             };
             if (output == Position) {
-                setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+                setQueriedOutput(node, output, 0.0, [&](double& value) {
                     std::int32_t number = 0;
                     bool vertical = false;
                     return query(number, value, vertical);
                 });
                 return;
             }
-            setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, std::int32_t(-1),
                              [&](std::int32_t& value) {
                                  double position = 0.0;
                                  bool vertical = false;
@@ -80,7 +80,6 @@ const GetterRow kCount = {"GetGuidesCount",
                           "",
                           {NeutralValueType::Integer, "count", "Count"},
                           std::int32_t(0),
-                          FailedQuery::GivesFallback,
                           "Returns the number of guides in the current document.",
                           "",
                           valueQuery(PsGetGuidesCount)};

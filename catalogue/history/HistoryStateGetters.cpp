@@ -2,9 +2,9 @@
 // one history state, whether it is a snapshot, the history brush source or
 // the current state, and the number of states and of snapshots. A negative
 // index or ID names the current state; 0 and above go to the image editor
-// unchanged. A failed read gives -1, the empty text or false, which a node
-// that reads it is refused in both programs; the two counts give 0 and
-// always their value.
+// unchanged. A read the host could not answer (no document, no such state)
+// refuses the value in both programs, the two counts' too; an answered count
+// of 0 snapshots is a value.
 #include "catalogue/commandkit/Getters.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
@@ -61,7 +61,6 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesFallback,
      "Returns the number of history states in the current document.",
      "",
      valueQuery(PsGetHistoryStatesCount)},
@@ -71,7 +70,6 @@ const GetterRow kRows[] = {
      "",
      {NeutralValueType::Integer, "count", "Count"},
      std::int32_t(0),
-     FailedQuery::GivesFallback,
      "Returns the number of snapshots.",
      "",
      valueQuery(PsGetSnapshotCount)},
@@ -81,7 +79,6 @@ const GetterRow kRows[] = {
      "Name",
      {NeutralValueType::String, "name", "Name"},
      std::string(),
-     FailedQuery::GivesNoValue,
      "Returns the name of the history state specified by ",
      ".",
      stateName},
@@ -91,7 +88,6 @@ const GetterRow kRows[] = {
      "ID",
      {NeutralValueType::Integer, "id", "ID"},
      std::int32_t(-1),
-     FailedQuery::GivesNoValue,
      "Returns the ID of the history state specified by ",
      ".",
      stateId},
@@ -101,7 +97,6 @@ const GetterRow kRows[] = {
      "Index",
      {NeutralValueType::Integer, "index", "Index"},
      std::int32_t(-1),
-     FailedQuery::GivesNoValue,
      "Returns the index of the history state specified by ",
      ".",
      stateIndex},
@@ -122,7 +117,7 @@ NodeDescription describeInfo(const TargetForm& form)
             if (output < IsSnapshot || output > IsCurrent)
                 return;
             // Port 0 asks whether it is a snapshot, 1 the brush source, 2 the current state.
-            setQueriedOutput(node, output, false, FailedQuery::GivesNoValue, [&](bool& value) {
+            setQueriedOutput(node, output, false, [&](bool& value) {
                 return PsGetHistoryStateInfo(readTarget(node, target, 0), output, value);
             });
         },

@@ -79,7 +79,7 @@ NodeValue valueOf(const ArtboardOptions& options, int output)
 // neither RGB nor CMYK stays an invalid colour while the rest is read.
 void Compute_GetArtboardOptions(CatalogueNode& node, int output, Target target)
 {
-    setQueriedOutput(node, output, fallbackOf(output), FailedQuery::GivesFallback, [&](NodeValue& value) {
+    setQueriedOutput(node, output, fallbackOf(output), [&](NodeValue& value) {
         ArtboardOptions options;
         const OSErr result = PsGetArtboardOptions(readTarget(node, target, 0), options);
         if (result == noErr)

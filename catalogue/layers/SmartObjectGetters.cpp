@@ -1,7 +1,7 @@
 // Get Linked Smart Object Info and Get Smart Object Sizes, by index, by ID
 // and by name: pure getters of a smart object layer, every output asked of
-// the host when it is pulled, the fallbacks (an empty link, false, 0.0)
-// where the layer gives none.
+// the host when it is pulled, refused where the layer is not there or has
+// no smart object (a pixel layer); an embedded one answers an empty link.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/layers/LayersNodeTypes.h"
@@ -26,7 +26,7 @@ NodeValue linkFallback(int output)
 
 void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target)
 {
-    setQueriedOutput(node, output, linkFallback(output), FailedQuery::GivesFallback, [&](NodeValue& value) {
+    setQueriedOutput(node, output, linkFallback(output), [&](NodeValue& value) {
         LinkedSmartObjectInfo info;
         const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
         if (result == noErr)
@@ -37,11 +37,11 @@ void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target ta
     });
 }
 
-// The size read is preset to the fallback, so a reader that succeeds
-// without a value gives 0.0.
+// One of the three sizes; a layer without them (no smart object, or one
+// that answers no size) refuses it.
 void Compute_GetSmartObjectSizes(CatalogueNode& node, int output, Target target)
 {
-    setQueriedOutput(node, output, NodeValue(0.0), FailedQuery::GivesFallback, [&](NodeValue& value) {
+    setQueriedOutput(node, output, NodeValue(0.0), [&](NodeValue& value) {
         double size = 0.0;
         const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
         if (result == noErr)

@@ -1,8 +1,8 @@
 // The advanced blending options of one layer: Set and Get Advanced Blending
 // Options (knockout and the group and mask options), Set and Get Layer Blend
 // Channels, and Set Layer Blend If Options; each By Index, By ID and By Name.
-// The getters read the layer the node addresses and give a port's fallback
-// for an option the layer does not hold.
+// The getters read the layer the node addresses; a layer that cannot be
+// read, or an option it does not hold, is refused to the reader.
 #include <limits>
 
 #include "catalogue/commandkit/QueriedOutputs.h"
@@ -108,8 +108,7 @@ NodeDescription describeSetBlending(const TargetForm& form)
     return d;
 }
 
-// One port of the getter: the option read, or the port's fallback when the
-// layer cannot be read or lacks the option.
+// One port of the getter: the option read; kErrBWer when the layer lacks it.
 OSErr readBlendingOption(const LayerTarget& target, int port, NodeValue& value)
 {
     AdvancedBlendingOptions options;
@@ -131,7 +130,7 @@ NodeDescription describeGetBlending(const TargetForm& form)
         [target](CatalogueNode& node, int output) {
             const int port = output >= 1 && output < kBlendingOptionCount ? output : 0;
             const NodeValue fallback = port == 0 ? NodeValue(std::int32_t(-1)) : NodeValue(false);
-            setQueriedOutput(node, output, fallback, FailedQuery::GivesFallback, [&](NodeValue& value) {
+            setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
                 return readBlendingOption(readTarget(node, target, kLayer), port, value);
             });
         },
@@ -177,7 +176,7 @@ NodeDescription describeGetChannels(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const int port = output >= 1 && output < kBlendChannelCount ? output : 0;
-            setQueriedOutput(node, output, false, FailedQuery::GivesFallback, [&](bool& value) {
+            setQueriedOutput(node, output, false, [&](bool& value) {
                 BlendChannelsOptions options;
                 options.target = readTarget(node, target, kLayer);
                 const OSErr result = PsGetLayerBlendChannels(options);

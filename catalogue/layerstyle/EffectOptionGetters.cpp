@@ -264,7 +264,7 @@ std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
                     if (output < 0 || output >= static_cast<int>(outputs.size()))
                         return;
                     const NodeValue fallback = fallbackOf(outputs[static_cast<std::size_t>(output)].type);
-                    setQueriedOutput(node, output, fallback, FailedQuery::GivesNoValue, [&](NodeValue& value) {
+                    setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
                         const LayerTarget layer = readTarget(node, target, Layer);
                         const std::int32_t copy = hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
                         return read(layer, copy, output, value);

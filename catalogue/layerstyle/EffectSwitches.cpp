@@ -97,7 +97,7 @@ NodeDescription describeSwitchGetter(const TargetForm& form, DescriptorKey key, 
     const Target target = form.target;
     NodeDescription d = describePureNode(
         [target, key](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
+            setQueriedOutput(node, output, false,
                              [&](bool& value) { return readSwitch(node, target, key, value); });
         },
         form.caption, form.identifier);
@@ -131,7 +131,7 @@ NodeDescription describeCount(const TargetForm& form)
     const Target target = form.target;
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::int32_t(0), FailedQuery::GivesNoValue, [&](std::int32_t& value) {
+            setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& value) {
                 std::uint32_t count = 0;
                 const OSErr result = PsGetLayerEffectCount(readTarget(node, target, Layer),
                                                            node.inputOr(Effect, std::int32_t(0)), count);

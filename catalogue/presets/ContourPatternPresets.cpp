@@ -1,9 +1,10 @@
 // Photoshop's contour and pattern presets by position: the name at a 1-based
 // index, the index of a name, and the number of presets. The names come from
 // the preset lists of the program the node runs in (PhotoshopLists.h), asked
-// for again on every read; no command is played. Every failure gives a value:
-// an index outside the list the empty name, a name not in it index 0, an
-// empty list count 0.
+// for again on every read; no command is played. A lookup that finds
+// nothing (an index outside the list, a name not in it) refuses its value to
+// the reader, the node holding the empty name or index 0; the count of an
+// empty list is 0.
 #include <limits>
 
 #include "catalogue/core/NodeRows.h"
@@ -59,22 +60,22 @@ void Compute_PresetNameNode(CatalogueNode& node, int output, Presets presets)
     const std::int32_t index = node.inputOr(Value, std::int32_t(-1));
     const std::vector<std::string> names = presetNames(presets, node.side());
     const bool inList = index >= 1 && static_cast<std::size_t>(index) <= names.size();
-    node.setOutput(output, NodeValue(inList ? names[static_cast<std::size_t>(index) - 1] : std::string()));
+    setLookedUpOutput(node, output,
+                      inList ? std::optional<NodeValue>(names[static_cast<std::size_t>(index) - 1]) : std::nullopt,
+                      std::string());
 }
 
-// The first entry equal to the name, case and all; 0 when there is none.
+// The first entry equal to the name, case and all; none when there is none.
 void Compute_PresetIndexNode(CatalogueNode& node, int output, Presets presets)
 {
     const std::string name = node.inputOr(Value, std::string());
     const std::vector<std::string> names = presetNames(presets, node.side());
-    std::int32_t index = 0;
-    for (std::size_t position = 0; position < names.size(); ++position) {
-        if (names[position] == name) {
-            index = static_cast<std::int32_t>(position) + 1;
-            break;
-        }
+    std::optional<NodeValue> index;
+    for (std::size_t position = 0; position < names.size() && !index; ++position) {
+        if (names[position] == name)
+            index = NodeValue(static_cast<std::int32_t>(position) + 1);
     }
-    node.setOutput(output, NodeValue(index));
+    setLookedUpOutput(node, output, index, std::int32_t(0));
 }
 
 void Compute_PresetsCountNode(CatalogueNode& node, int output, Presets presets)

@@ -1,8 +1,9 @@
 // Photoshop's fonts by position: the number of families, a family's name, a
 // style's name and a font's full name at 1-based font and style indexes, and
 // the font index of a full name. The fonts come from the font list of the
-// program the node runs in (PhotoshopLists.h); no node reports an error: an
-// index outside the list gives the empty text, a name not found 0.
+// program the node runs in (PhotoshopLists.h); no node reports an error: a
+// lookup that finds nothing (an index outside the list, a name not found)
+// refuses its value to the reader, the node holding the empty text or 0.
 #include <limits>
 
 #include "catalogue/presets/PhotoshopLists.h"
@@ -57,7 +58,7 @@ std::string fullName(const FontFamilyEntry& family, const std::string& style)
 }
 
 // The 1-based index of the first family with a style whose full name is the
-// text exactly; 0 when none has. A family name alone names no font, unless
+// text exactly; refused when none has. A family name alone names no font, unless
 // the family lists no styles (the editor's list may hold such a family).
 void Compute_FindFontByNameNode(CatalogueNode& node, int output)
 {
@@ -74,7 +75,7 @@ void Compute_FindFontByNameNode(CatalogueNode& node, int output)
             }
         }
     }
-    node.setOutput(output, NodeValue(found));
+    setLookedUpOutput(node, output, found != 0 ? std::optional<NodeValue>(found) : std::nullopt, std::int32_t(0));
 }
 
 void Compute_GetFontsCountNode(CatalogueNode& node, int output)
@@ -87,7 +88,7 @@ void Compute_GetFontFamilyNode(CatalogueNode& node, int output)
     const std::int32_t font = node.inputOr(FontIndex, std::int32_t(-1));
     const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
     const FontFamilyEntry* family = familyAt(fonts, font);
-    node.setOutput(output, NodeValue(family ? family->family : std::string()));
+    setLookedUpOutput(node, output, family ? std::optional<NodeValue>(family->family) : std::nullopt, std::string());
 }
 
 void Compute_GetFontStyleNode(CatalogueNode& node, int output)
@@ -96,7 +97,7 @@ void Compute_GetFontStyleNode(CatalogueNode& node, int output)
     const std::int32_t style = node.inputOr(StyleIndex, std::int32_t(-1));
     const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
     const std::string* name = styleAt(familyAt(fonts, font), style);
-    node.setOutput(output, NodeValue(name ? *name : std::string()));
+    setLookedUpOutput(node, output, name ? std::optional<NodeValue>(*name) : std::nullopt, std::string());
 }
 
 void Compute_GetFontNameNode(CatalogueNode& node, int output)
@@ -106,7 +107,8 @@ void Compute_GetFontNameNode(CatalogueNode& node, int output)
     const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
     const FontFamilyEntry* family = familyAt(fonts, font);
     const std::string* name = styleAt(family, style);
-    node.setOutput(output, NodeValue(name ? fullName(*family, *name) : std::string()));
+    setLookedUpOutput(node, output, name ? std::optional<NodeValue>(fullName(*family, *name)) : std::nullopt,
+                      std::string());
 }
 
 ParameterDeclaration indexInput(std::int32_t index, const std::string& caption, const std::string& key,

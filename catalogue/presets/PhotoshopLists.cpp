@@ -79,3 +79,11 @@ std::vector<std::string> heldPatternNames()
 {
     return heldNames([](PhotoshopListsSource& s) { return s.heldPatterns(); });
 }
+
+void setLookedUpOutput(CatalogueNode& node, int output, const std::optional<NodeValue>& found,
+                       const NodeValue& fallback)
+{
+    node.setOutput(output, found ? *found : fallback);
+    if (!found)
+        node.refuseOutput(kErrBWer);
+}

@@ -14,6 +14,7 @@
 // catalogue registers, take only the names a program already holds
 // (heldContourNames, heldPatternNames), never a round trip.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,3 +61,10 @@ std::vector<FontFamilyEntry> photoshopFontList(NodeSide side);
 // those of the plug-in's (whichever the process installed), else none.
 std::vector<std::string> heldContourNames();
 std::vector<std::string> heldPatternNames();
+
+// The output rule of a lookup in these lists: the value found, or, when the
+// lookup finds nothing (an index outside the list, a name not in it), the
+// output's fallback, held by the node and refused to the node that reads it
+// in both programs, so no consumer runs on a made-up name or position.
+void setLookedUpOutput(CatalogueNode& node, int output, const std::optional<NodeValue>& found,
+                       const NodeValue& fallback);

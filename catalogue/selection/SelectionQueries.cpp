@@ -2,8 +2,9 @@
 // document named by index, ID or name. A negative index or ID (the default
 // -1) names the current document; any other number, 0 included, and any
 // name, the empty one included, go to the image editor unchanged. Every read
-// of every output asks again; a failed one gives false or 0.0, in both
-// programs.
+// of every output asks again. A document without a selection answers "has"
+// no; its bounds, and any read of a document that does not answer, refuse
+// the value in both programs.
 #include <limits>
 
 #include "catalogue/commandkit/Getters.h"
@@ -96,7 +97,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     if (!row.bounds) {
         NodeDescription d = describePureNode(
             [by](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, false, FailedQuery::GivesFallback,
+                setQueriedOutput(node, output, false,
                                  [&](bool& has) { return PsHasSelection(documentOf(node, by), has); });
             },
             row.caption, row.identifier);
@@ -108,7 +109,7 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
     }
     NodeDescription d = describePureNode(
         [by](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, 0.0, FailedQuery::GivesFallback, [&](double& value) {
+            setQueriedOutput(node, output, 0.0, [&](double& value) {
                 return PsGetSelectionBound(documentOf(node, by), boundOf(output), value);
             });
         },

@@ -3,7 +3,9 @@
 // polygon, rectangle or triangle. Each pulled output asks the image editor
 // for its one value; a failed read, or a content of another kind, gives the
 // output's failure value, which a node that reads it is refused in both
-// programs.
+// programs. The is-kind port of a content getter is a yes/no answer: a fill
+// or stroke of another kind, or none, is false as a value; only a layer the
+// host could not read is refused there.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
@@ -36,11 +38,17 @@ struct ShapeGetter
     PortRead read;
 };
 
-// A content read whose is-kind flag must be true for success.
-template<class Read> OSErr ofKind(Read read)
+// A content read: port 0 is the is-kind answer (another kind is an answered
+// false), every other port needs the content to be of the kind.
+template<class Read> OSErr ofKind(int port, NodeValue& value, Read read)
 {
     bool isKind = false;
     const OSErr result = read(isKind);
+    if (port == 0) {
+        if (isKind || result == noErr)
+            value = isKind;
+        return isKind ? noErr : result;
+    }
     return result != noErr ? result : isKind ? noErr : kErrBWer;
 }
 
@@ -48,9 +56,9 @@ PortRead colorRead(OSErr (*reader)(std::int32_t, bool&, Color&))
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         Color color;
-        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, color); });
-        if (result == noErr)
-            value = port == 0 ? NodeValue(true) : NodeValue(color);
+        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, color); });
+        if (result == noErr && port != 0)
+            value = NodeValue(color);
         return result;
     };
 }
@@ -59,9 +67,9 @@ PortRead gradientRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, Gradien
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         GradientFillOptions fill;
-        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
-        if (result == noErr)
-            value = port == 0 ? NodeValue(true) : gradientFillValue(fill, port - 1);
+        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        if (result == noErr && port != 0)
+            value = gradientFillValue(fill, port - 1);
         return result;
     };
 }
@@ -70,9 +78,9 @@ PortRead patternRead(OSErr (*reader)(std::int32_t, bool&, std::int32_t, PatternF
 {
     return [reader](std::int32_t id, int port, NodeValue& value) {
         PatternFillOptions fill;
-        const OSErr result = ofKind([&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
-        if (result == noErr)
-            value = port == 0 ? NodeValue(true) : patternFillValue(fill, port - 1);
+        const OSErr result = ofKind(port, value, [&](bool& isKind) { return reader(id, isKind, port - 1, fill); });
+        if (result == noErr && port != 0)
+            value = patternFillValue(fill, port - 1);
         return result;
     };
 }
@@ -260,7 +268,7 @@ NodeDescription describeShapeGetter(const ShapeGetter& row)
             if (output < 0 || output >= static_cast<int>(row.outputs.size()))
                 return;
             setQueriedOutput(node, output, row.outputs[static_cast<std::size_t>(output)].failure,
-                             FailedQuery::GivesNoValue, [&](NodeValue& value) {
+                             [&](NodeValue& value) {
                                  return row.read(readTarget(node, Target::LayerById, 0).identifier, output, value);
                              });
         },

@@ -1,6 +1,7 @@
 // Whether the layer with a given ID is a shape layer, or a shape of one
 // kind: the kind is the origin type of the layer's first live-shape entry.
-// Any failed read, a layer without live shape included, is false.
+// A layer the host read without live shape is an answered no; a layer the
+// host could not read (no document, no such layer) is refused to a reader.
 #include <algorithm>
 
 #include "catalogue/commandkit/Getters.h"
@@ -12,13 +13,23 @@ inline namespace shapeKindTestFamily {
 
 namespace {
 
+// The shape readers give kErrBWer for a layer that holds no live shape:
+// that is the host's "no", false as a value.
+OSErr answeredNo(OSErr result, NodeValue& value)
+{
+    if (result != kErrBWer)
+        return result;
+    value = false;
+    return noErr;
+}
+
 OSErr hasLiveShape(const LayerTarget& target, NodeValue& value)
 {
     std::int32_t count = 0;
     const OSErr result = PsGetShapeEntryCount(target.identifier, count);
     if (result == noErr)
         value = count >= 1;
-    return result;
+    return answeredNo(result, value);
 }
 
 // True when the origin type is one of kinds (the rectangle test takes two).
@@ -29,7 +40,7 @@ GetterQuery kindQuery(std::vector<std::int32_t> kinds)
         const OSErr result = PsGetShapeOriginType(target.identifier, origin);
         if (result == noErr)
             value = std::find(kinds.begin(), kinds.end(), origin) != kinds.end();
-        return result;
+        return answeredNo(result, value);
     };
 }
 
@@ -41,7 +52,6 @@ GetterRow kindRow(const char* stem, const char* caption, const char* kind, Gette
             "",
             {NeutralValueType::Boolean, "result", "Result"},
             false,
-            FailedQuery::GivesFallback,
             "Returns whether the shape specified by ",
             std::string(" is a shape ") + kind + "layer.",
             std::move(query)};

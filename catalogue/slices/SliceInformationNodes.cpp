@@ -1,8 +1,10 @@
 // The slice getters of the current document: value nodes that ask the image
 // editor again on every read of an output and compute only that output. A
 // slice is named by its index (its position in the document's slice list,
-// from 0) or by its slice ID. No failure is reported: a read that fails gives
-// its output's fixed value, handed on as a value in both programs.
+// from 0) or by its slice ID. No failure is reported: a read that fails (no
+// document, no such slice, a slice without the value) refuses the value to
+// its reader in both programs, the node holding the output's fixed value; a
+// test whose slice was read gives its answer, false included.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -63,7 +65,7 @@ using SliceCompute = std::function<void(CatalogueNode& node, int output, const S
 
 void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesFallback, [&](std::int32_t& id) {
+    setQueriedOutput(node, First, std::int32_t(0), [&](std::int32_t& id) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -73,16 +75,22 @@ void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
 
 void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, First, std::int32_t(-1), FailedQuery::GivesFallback, [&](std::int32_t& index) {
+    setQueriedOutput(node, First, std::int32_t(-1), [&](std::int32_t& index) {
         Auto_PIActionDescriptor slice(false);
-        return PsGetSliceByID(lookup.number, slice, index);
+        std::int32_t found = -1;
+        if (OSErr e = PsGetSliceByID(lookup.number, slice, found))
+            return e;
+        if (found == -1)
+            return kErrBWer;
+        index = found;
+        return noErr;
     });
 }
 
 // X, Y, W, H of the slice's rectangle; all four are read on every read.
 void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
-    setQueriedOutput(node, output, std::int32_t(-1), FailedQuery::GivesFallback, [&](std::int32_t& value) {
+    setQueriedOutput(node, output, std::int32_t(-1), [&](std::int32_t& value) {
         Auto_PIActionDescriptor slice(false);
         if (OSErr e = fetchSlice(lookup, slice))
             return e;
@@ -111,7 +119,7 @@ void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& look
 void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup)
 {
     const auto query = [&](auto member, auto fallback) {
-        setQueriedOutput(node, output, fallback, FailedQuery::GivesFallback, [&](auto& value) {
+        setQueriedOutput(node, output, fallback, [&](auto& value) {
             SliceInfoValues values;
             values.*member = fallback;
             const OSErr e = PsGetSliceInfo(lookup.selector(), output, values);
@@ -147,7 +155,7 @@ void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup
 SliceCompute originTest(std::int32_t wanted)
 {
     return [wanted](CatalogueNode& node, int, const SliceLookup& lookup) {
-        setQueriedOutput(node, First, false, FailedQuery::GivesFallback, [&](bool& result) {
+        setQueriedOutput(node, First, false, [&](bool& result) {
             std::int32_t origin = -1;
             const OSErr e = PsGetSliceOrigin(lookup.selector(), origin);
             result = e == noErr && origin == wanted;
@@ -255,7 +263,7 @@ NodeDescription describeSlicesCount()
 {
     NodeDescription d = describePureNode(
         [](CatalogueNode& node, int) {
-            setQueriedOutput(node, First, std::int32_t(0), FailedQuery::GivesFallback,
+            setQueriedOutput(node, First, std::int32_t(0),
                              [](std::int32_t& count) { return PsGetSliceCount(count); });
         },
         "Get Slices Count", "GetSlicesCount");

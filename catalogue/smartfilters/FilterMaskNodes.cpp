@@ -1,8 +1,8 @@
 // Layer > Smart Filter on the filter mask of a smart-object layer: Add Filter
 // Mask on the current layer, and Delete Filter Mask, Set Filter Mask Enabled
 // and the pure Has Filter Mask and Get Filter Mask Enabled on a layer chosen
-// by index, by ID or by name. The queries give false whenever the read
-// fails.
+// by index, by ID or by name. The queries answer false for a mask that is
+// off or absent, and refuse their value when the layer cannot be read.
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterRows.h"
 #include "catalogue/core/NodeRows.h"

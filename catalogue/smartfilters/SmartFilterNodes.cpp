@@ -1,7 +1,7 @@
 // Layer > Smart Filter on the smart filters of one layer, chosen by index,
 // by ID or by name: Set Smart Filters Enabled (shows or hides them), Clear
 // Smart Filters, and the pure Get Smart Filters Enabled, whose false stands
-// for filters that are off, absent or not readable.
+// for filters that are off or absent; a layer that cannot be read is refused.
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterRows.h"
 #include "catalogue/core/NodeRows.h"

@@ -49,7 +49,6 @@ GetterRow booleanLayerQuery(std::string stem, std::string caption, std::string t
             std::move(tooltipWords),
             {NeutralValueType::Boolean, std::move(key), std::move(outputCaption)},
             false,
-            FailedQuery::GivesFallback,
             std::move(helpBefore),
             std::move(helpAfter),
             readerQuery<bool>(read)};

@@ -26,8 +26,9 @@ struct LayerCommandRow
 
 std::vector<NodeDescription> describeLayerCommand(const LayerCommandRow& row);
 
-// The getter row of a Boolean query whose output is false whenever the read
-// fails, in both programs.
+// The getter row of a Boolean query: the layer's answer, false included, as
+// a value; a read that fails (no document, no such layer) refuses the value
+// in both programs, the node holding false.
 GetterRow booleanLayerQuery(std::string stem, std::string caption, std::string tooltipWords, std::string key,
                             std::string outputCaption, std::string helpBefore, std::string helpAfter,
                             OSErr (*read)(const LayerTarget& target, bool& answer));

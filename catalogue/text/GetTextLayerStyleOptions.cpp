@@ -1,8 +1,9 @@
 // Get Text Layer Font Options and Get Text Layer Paragraph Options, By
 // Index, By ID and By Name: the character or paragraph style of one
 // character of a text layer. Each pulled output reads its one value; a
-// character no style range holds, and a value the style lacks, give the
-// output's fallback, as does a failed read.
+// value the style lacks gives the output's fallback as the answer, while a
+// layer that is not there or no text layer, and a character no style range
+// holds (past the text), refuse the value.
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ NodeDescription describeGetFontOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextFontValue which = textFontValueOf(output);
-            setQueriedOutput(node, output, fontValue(TextFontValues(), which), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, fontValue(TextFontValues(), which),
                              [&](NodeValue& value) {
                                  TextFontValues values;
                                  const OSErr result = PsGetTextLayerFontOptions(
@@ -101,7 +102,7 @@ NodeDescription describeGetParagraphOptions(const TargetForm& form)
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
             const TextParagraphValue which = textParagraphValueOf(output);
-            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which),
                              [&](NodeValue& value) {
                                  TextParagraphValues values;
                                  const OSErr result = PsGetTextLayerParagraphOptions(

@@ -1,8 +1,8 @@
 // Get Text Layer Text By Index, By ID and By Name: the whole text of one text
 // layer, as its text object holds it; Get Text Layer Options By ID: its click
-// point and box in the document's pixels, one value per output. A failed
-// read (no such layer, a layer that is no text layer) gives the empty text
-// and the options' fallbacks.
+// point and box in the document's pixels, one value per output. A read the
+// host could not answer (no such layer, a layer that is no text layer)
+// refuses its value.
 #include <string>
 
 #include "catalogue/commandkit/Getters.h"
@@ -18,7 +18,7 @@ NodeDescription describeGetText(const TargetForm& form)
     const Target target = form.target;
     NodeDescription d = describePureNode(
         [target](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::string(), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, std::string(),
                              [&](std::string& text) { return PsGetTextLayerText(readTarget(node, target, 0), text); });
         },
         form.caption, form.identifier);
@@ -60,7 +60,7 @@ NodeDescription Instantiate_GetTextLayerOptionsByIDNode()
         [](CatalogueNode& node, int output) {
             const TextBoxValue which =
                 output >= 1 && output < kTextBoxValueCount ? static_cast<TextBoxValue>(output) : TextBoxValue::X;
-            setQueriedOutput(node, output, boxValue(TextBoxOptions(), which), FailedQuery::GivesFallback,
+            setQueriedOutput(node, output, boxValue(TextBoxOptions(), which),
                              [&](NodeValue& value) {
                                  TextBoxOptions values;
                                  const OSErr result =

@@ -2,8 +2,8 @@
 // duration and the work area's start and end as timecodes of four outputs,
 // the current frame, the frame count, whether it is enabled and has motion,
 // and its frame rate. Every read asks the image editor again; a failed read
-// (no document, no timeline, an answer without the value) gives 0, false or
-// 0.0 in both programs.
+// (no document, no timeline, an answer without the value) is refused to the
+// reader in both programs, the node holding 0, false or 0.0.
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"
@@ -51,7 +51,7 @@ NodeDescription describeTimecodeGetter(const TimecodeGetter& row)
     NodeDescription d = describePureNode(
         [read = row.read](CatalogueNode& node, int output) {
             setQueriedOutput(
-                node, output, std::int32_t(0), FailedQuery::GivesFallback, [&](std::int32_t& value) {
+                node, output, std::int32_t(0), [&](std::int32_t& value) {
                     std::int32_t parts[4] = {0, 0, 0, 0};
                     const OSErr result = read(parts[Frames], parts[Seconds], parts[Minutes], parts[Hours]);
                     value = output >= Seconds && output <= Hours ? parts[output] : parts[Frames];

@@ -1,7 +1,8 @@
 #pragma once
 // Getter rows without target input, for what the active document holds as a
 // whole (its timeline, its frame animation): the query calls a reader of one
-// value, and a failed read gives the row's fallback in both programs.
+// value, and a failed read refuses the value in both programs (the node
+// holding the row's fallback).
 #include "catalogue/commandkit/Getters.h"
 
 // A query over a reader that takes no target (valueQuery(PsGetTimelineFrameCount)).
@@ -25,7 +26,6 @@ inline GetterRow untargetedGetter(const char* identifier, const char* caption, O
             "",
             std::move(output),
             std::move(fallback),
-            FailedQuery::GivesFallback,
             help,
             "",
             std::move(query)};

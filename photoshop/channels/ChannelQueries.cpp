@@ -40,6 +40,19 @@ OSErr PsGetPredefinedChannelIndex(std::int32_t channel, std::int32_t& out)
     return result;
 }
 
+OSErr PsHasPredefinedChannel(std::int32_t channel, bool& out)
+{
+    bool visible = false;
+    if (PsGetPredefinedChannelVisible(channel, visible) == noErr) {
+        out = true;
+        return noErr;
+    }
+    if (OSErr e = AskTargetDocument())
+        return e;
+    out = false;
+    return noErr;
+}
+
 OSErr PsIsPredefinedChannelByIndex(std::int32_t index, bool& out)
 {
     if (index < 1) {

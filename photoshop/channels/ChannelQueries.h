@@ -19,6 +19,10 @@ OSErr PsGetChannelNameByIndex(std::int32_t index, std::string& out);
 // PredefinedChannelToTypeID); a channel the document lacks fails.
 OSErr PsGetPredefinedChannelVisible(std::int32_t channel, bool& out);
 OSErr PsGetPredefinedChannelIndex(std::int32_t channel, std::int32_t& out);
+// Whether the current document has the predefined channel: the channel's
+// 'Vsbl' answered is yes; when it is not, the current document decides:
+// there, it lacks the channel (no, a success); not there, its error.
+OSErr PsHasPredefinedChannel(std::int32_t channel, bool& out);
 // Whether the channel at the 1-based index is a component channel: one that
 // the image editor answers without an identifier 'Idnt' (alpha and spot
 // channels have one). A failed get, a channel that does not exist among

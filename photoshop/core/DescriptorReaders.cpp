@@ -144,7 +144,11 @@ OSErr hasSelection(Auto_PIActionReference& reference, bool& out)
     Auto_PIActionDescriptor result(false);
     if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
         return e;
-    out = result.get() && result.hasKey(kKeySelection);
+    // No answer at all is no document to ask; a document without a
+    // selection answers without the key.
+    if (!result.get())
+        return kErrBWer;
+    out = result.hasKey(kKeySelection);
     return noErr;
 }
 
@@ -200,6 +204,12 @@ OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, v
                                   std::uint32_t* extra)
 {
     return getProperty(ElementForm::Target, 0, {}, type, key, out, extra, false);
+}
+
+OSErr AskTargetDocument()
+{
+    std::int32_t identifier = 0;
+    return GetPropertyOfTarget(kClassDocument, kKeyDocumentId, &identifier, nullptr);
 }
 
 OSErr GetElementProperty(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, void* out,

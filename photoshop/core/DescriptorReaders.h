@@ -45,6 +45,12 @@ OSErr GetOptionalPropertyByID(std::int32_t identifier, DescriptorClassID type, D
 OSErr GetOptionalPropertyOfTarget(DescriptorClassID type, DescriptorKeyID key, void* out,
                                   std::uint32_t* extra);
 
+// Whether there is a current document to answer: noErr when its ID is
+// answered, the image editor's error (no document open) otherwise. A query
+// whose object is not found asks it to tell an answered "none" (no such
+// channel, no guides: no or 0) from a question nobody could answer.
+OSErr AskTargetDocument();
+
 // The element of target (LayerTarget.h), of class type. GetElementProperty
 // reads by identifier for kind 1, by name for kind 2 and by index for any other
 // kind, a negative index or identifier reading the current element; the two

@@ -168,8 +168,15 @@ OSErr readPath(const DocumentElement& document, std::string* path)
         return kErrParm;
     Auto_Handle alias;
     alias.handle = noAliasMarkerHandle();
-    if (OSErr e = document.read(kKeyFileReference, &alias.handle, nullptr))
-        return e;
+    if (document.read(kKeyFileReference, &alias.handle, nullptr) != noErr) {
+        // A document never saved has no file: an empty path where the
+        // document itself answers.
+        std::int32_t identifier = 0;
+        if (OSErr e = document.read(kKeyDocumentId, &identifier, nullptr))
+            return e;
+        path->clear();
+        return noErr;
+    }
     FileHandleToPath(alias.handle, path);
     return noErr;
 }

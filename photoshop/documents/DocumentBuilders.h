@@ -61,7 +61,8 @@ enum DocumentInfo : std::int32_t
 // Only the output of info is written (the width and height also write the
 // resolution they are converted with): width and height in pixels (the image
 // editor answers points), resolution in pixels per inch, depth in bits per
-// channel. The first failing read returns its code and leaves the other
+// channel; a document never saved answers the empty path. The first failing
+// read returns its code and leaves the other
 // outputs as they were; a null output for info gives kErrParm. Reports to
 // nobody; exceptions of the suite getters reach the caller.
 OSErr PsGetDocumentInfo(const LayerTarget& target, std::int32_t info, std::string* path, double* width,

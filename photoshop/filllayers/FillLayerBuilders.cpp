@@ -249,6 +249,13 @@ OSErr PsSetPatternFillLayer(const LayerTarget& target, bool dialog, const Patter
 OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDescriptor& owner,
                                      DescriptorClassID& fillClass)
 {
+    if (OSErr e = PsGetLayerFillContent(target, owner, fillClass))
+        return e;
+    return owner.handle ? noErr : kErrParm;
+}
+
+OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& owner, DescriptorClassID& fillClass)
+{
     Auto_PIActionList list(false);
     OSErr result = kErrParm;
     switch (target.kind) {
@@ -272,13 +279,13 @@ OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDes
         return result;
     // A layer without fill contents has no list to read.
     if (!list.handle)
-        return kErrParm;
+        return noErr;
     const ActionListSuite* l = GetActionListSuite();
     DescriptorTypeID type = 0;
     if (OSErr e = l->GetType(list.get(), 0, &type))
         return e;
     if (type != kTypeObject)
-        return kErrParm;
+        return noErr;
     Auto_PIActionDescriptor item(false);
     DescriptorClassID cls = 0;
     if (OSErr e = l->GetObject(list.get(), 0, &cls, &item.handle))

@@ -109,6 +109,10 @@ OSErr PsSetPatternFillLayer(const LayerTarget& target, bool dialog, const Patter
 // a read error is returned.
 OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDescriptor& owner,
                                      DescriptorClassID& fillClass);
+// The same, except that a layer the host found without fill contents (no
+// 'Adjs', or a first item that is no object) gives noErr and leaves owner
+// without handle: an answer, where a read error is none.
+OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& owner, DescriptorClassID& fillClass);
 // The solid colour's 'Clr ' (an 'RGBC' object) as an 8-bit colour with alpha
 // 255. A fill of another class, or one without 'Clr ', gives 1; a colour of
 // another class 'BWer'. A colour object missing one of its components is

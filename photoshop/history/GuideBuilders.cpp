@@ -171,8 +171,13 @@ OSErr PsGetGuidesCount(std::int32_t& count)
     if (OSErr e = putTargetDocument(reference))
         return e;
     Auto_PIActionDescriptor answer(false);
-    if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
-        return e;
+    if (GetActionControlSuite()->Get(&answer.handle, reference.get()) != noErr) {
+        // No guide 1: a document without guides has 0 of them.
+        if (OSErr e = AskTargetDocument())
+            return e;
+        count = 0;
+        return noErr;
+    }
     std::int32_t value = 0;
     if (OSErr e = GetActionDescriptorSuite()->GetInteger(answer.get(), kKeyCount, &value))
         return e;

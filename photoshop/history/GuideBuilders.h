@@ -55,7 +55,8 @@ OSErr PsGetGuideInfoByIndex(std::int32_t index, std::int32_t info, std::int32_t&
 OSErr PsGetGuideInfoByID(std::int32_t identifier, std::int32_t info, std::int32_t& index, double& position,
                          bool& vertical);
 
-// The number of guides ('Cnt ' asked of guide 1 of the target document).
+// The number of guides ('Cnt ' asked of guide 1 of the target document); a
+// document without guide 1 has none (0), no document is an error.
 OSErr PsGetGuidesCount(std::int32_t& count);
 
 // 'Dlt ' of the guide by identifier (byId) or by index, silently.

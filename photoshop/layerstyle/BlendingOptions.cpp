@@ -18,8 +18,8 @@ const DescriptorEnumID kChannels[kBlendChannelCount] = {
 };
 constexpr DescriptorEnumID kCompositeChannel = fourCharCode("Gry ");
 
-const char* const kBlendingKeys[] = {"blendInterior", "blendClipped", "transparencyShapesLayer",
-                                     "layerMaskAsGlobalMask", "vectorMaskAsGlobalMask"};
+const char* const kBlendingKeys[] = {kIdBlendInterior, kIdBlendClipped, kIdTransparencyShapesLayer,
+                                     kIdLayerMaskAsGlobalMask, kIdVectorMaskAsGlobalMask};
 
 // The whole descriptor of the addressed layer.
 OSErr getLayer(const LayerTarget& target, Auto_PIActionDescriptor& layer)
@@ -126,7 +126,7 @@ OSErr PsSetAdvancedBlendingOptions(bool dialog, const AdvancedBlendingOptions& o
                                options.layerMaskHidesEffects, options.vectorMaskHidesEffects};
         w.putReference(kKeyNull, options.target).putObject(kKeyTo, kClassLayer, [&](DescriptorWriter& layer) {
             if (options.present[0])
-                layer.putEnumerated("knockout", "knockout",
+                layer.putEnumerated(kIdKnockout, kIdKnockout,
                                     options.knockout == 0   ? DescriptorKey(fourCharCode("None"))
                                     : options.knockout == 1 ? DescriptorKey("shallow")
                                                             : DescriptorKey("deep"));
@@ -149,7 +149,7 @@ OSErr PsGetAdvancedBlendingOptions(AdvancedBlendingOptions& options)
     const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
     DescriptorKeyID key = 0;
     bool has = false;
-    if (OSErr e = StringIDToTypeID("knockout", key))
+    if (OSErr e = StringIDToTypeID(kIdKnockout, key))
         return e;
     if (suite->HasKey(layer.get(), key, &has) == noErr && has) {
         DescriptorEnumTypeID type = 0;

@@ -42,6 +42,27 @@ struct EffectPlace
     DescriptorTypeID listKey = 0;
 };
 
+// The layer's effects descriptor as the layer answers, whatever names it: a
+// layer without effects is an answer too (noErr, found false); a layer that
+// does not answer gives its error.
+OSErr answeredEffects(const LayerTarget& target, Auto_PIActionDescriptor& effects, bool& found)
+{
+    found = false;
+    Auto_PIActionDescriptor layer(false);
+    DescriptorKeyID effectsKey = 0;
+    bool hasEffects = false;
+    if (OSErr e = getLayerProperty(target, kKeyLayerEffects, kTypeObject, MissingKey::LeavesAnswer, layer,
+                                   effectsKey, hasEffects))
+        return e;
+    if (!hasEffects)
+        return noErr;
+    DescriptorClassID effectsClass = 0;
+    if (OSErr e = GetActionDescriptorSuite()->GetObject(layer.get(), effectsKey, &effectsClass, &effects.handle))
+        return e;
+    found = true;
+    return noErr;
+}
+
 OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, EffectPlace& place)
 {
     bool isList = false;
@@ -123,20 +144,13 @@ OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std:
                             Auto_PIActionDescriptor& copy, bool& found)
 {
     found = false;
-    // The layer's answer, whatever names it: a layer without effects has no
-    // copy of any.
-    Auto_PIActionDescriptor layer(false);
-    DescriptorKeyID effectsKey = 0;
+    // A layer without effects has no copy of any.
+    Auto_PIActionDescriptor effects(false);
     bool hasEffects = false;
-    if (OSErr e = getLayerProperty(target, kKeyLayerEffects, kTypeObject, MissingKey::LeavesAnswer, layer,
-                                   effectsKey, hasEffects))
+    if (OSErr e = answeredEffects(target, effects, hasEffects))
         return e;
     if (!hasEffects)
         return noErr;
-    Auto_PIActionDescriptor effects(false);
-    DescriptorClassID effectsClass = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(layer.get(), effectsKey, &effectsClass, &effects.handle))
-        return e;
     EffectPlace place;
     if (OSErr e = placeOf(effects, effect, place))
         return e;
@@ -160,8 +174,9 @@ OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std:
         if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle))
             return e;
     }
+    // An object of another class than the effect's is no copy of it.
     if (type != place.effectClass)
-        return kErrBWer;
+        return noErr;
     // The owner lets go of what it held and takes the copy.
     if (copy.handle && copy.owns)
         GetActionDescriptorSuite()->Free(copy.handle);
@@ -183,7 +198,7 @@ OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std:
 {
     Auto_PIActionDescriptor effects(false);
     bool found = false;
-    if (OSErr e = GetLayerEffects(target, effects, found))
+    if (OSErr e = answeredEffects(target, effects, found))
         return e;
     if (!found)
         return noErr;

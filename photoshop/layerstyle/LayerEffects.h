@@ -33,9 +33,9 @@ OSErr PsSetLayerEffectEnabled(const LayerTarget& target, std::int32_t effect, st
 
 // Copy instance of the effect on the layer, as the layer answers: found, with
 // copy then owning its descriptor, or not found (0 and found false) when the
-// layer has no effects, not that effect or not that copy. A layer that does
-// not answer, an effect number outside the list or a copy of another class
-// than the effect's gives its error.
+// layer has no effects, not that effect, not that copy, or an object of
+// another class than the effect's in its place. A layer that does not answer
+// or an effect number outside the list gives its error.
 OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std::int32_t instance,
                             Auto_PIActionDescriptor& copy, bool& found);
 // Whether copy instance of the effect exists on the layer (an object of the
@@ -44,6 +44,6 @@ bool PsGetLayerEffectState(const LayerTarget& target, std::int32_t effect, std::
                            Auto_PIActionDescriptor& copy);
 
 // The number of copies of the effect: the list's count, else 1 or 0 by the
-// single key. A layer without effects (by index or identifier) gives 0 and
-// leaves count as it was.
+// single key. A layer without effects, however it is named, gives 0 and
+// leaves count as it was; a layer that does not answer gives its error.
 OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std::uint32_t& count);

@@ -66,7 +66,10 @@ OSErr PsHasSelection(const LayerTarget& document, bool& out)
     Auto_PIActionDescriptor answer(false);
     if (OSErr e = getNumbered(document, answer))
         return e;
-    out = answer.get() && answer.hasKey(kKeySelection);
+    // No answer at all is no document that answered.
+    if (!answer.get())
+        return kErrBWer;
+    out = answer.hasKey(kKeySelection);
     return noErr;
 }
 

@@ -10,7 +10,8 @@
 // success and let the suite getters' exceptions pass to the caller.
 #include "photoshop/core/LayerTarget.h"
 
-// True exactly when the document's answer holds 'fsel'.
+// True exactly when the document's answer holds 'fsel'; a document that
+// does not answer (none open, no such document) is an error.
 OSErr PsHasSelection(const LayerTarget& document, bool& out);
 
 // One value of the selection's bounds, in the order of the bounds outputs;

@@ -127,11 +127,12 @@ using ContentFetch = std::function<OSErr(std::int32_t, Auto_PIActionDescriptor&,
 
 OSErr fillContent(std::int32_t layerId, Auto_PIActionDescriptor& content, DescriptorClassID& cls)
 {
-    return PsGetLayerAdjustmentDescriptor(LayerTarget::byIdentifier(layerId), content, cls);
+    return PsGetLayerFillContent(LayerTarget::byIdentifier(layerId), content, cls);
 }
 
 // Fetches the content and tests its class: isKind true exactly when it is
-// the kind wanted; kErrBWer for another kind or no content.
+// the kind wanted. Another kind or no content is an answer too: noErr with
+// isKind false, and the caller reads nothing of it.
 OSErr contentOfKind(const ContentFetch& fetch, std::int32_t layerId, const char* kind, bool& isKind,
                     Auto_PIActionDescriptor& content)
 {
@@ -142,9 +143,7 @@ OSErr contentOfKind(const ContentFetch& fetch, std::int32_t layerId, const char*
     DescriptorClassID wanted = 0;
     if (StringIDToTypeID(kind, wanted) != noErr)
         return kErrBWer;
-    if (!content.handle || cls != wanted)
-        return kErrBWer;
-    isKind = true;
+    isKind = content.handle && cls == wanted;
     return noErr;
 }
 
@@ -153,6 +152,8 @@ OSErr readColor(const ContentFetch& fetch, std::int32_t layerId, bool& isColor, 
     Auto_PIActionDescriptor content(false);
     if (OSErr e = contentOfKind(fetch, layerId, kIdSolidColorLayer, isColor, content))
         return e;
+    if (!isColor)
+        return noErr;
     Auto_PIActionDescriptor rgb(false);
     if (OSErr e = objectOf(content, kKeyColor, kClassRgbColor, rgb))
         return e;
@@ -218,6 +219,8 @@ OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGrad
     Auto_PIActionDescriptor content(false);
     if (OSErr e = contentOfKind(fetch, layerId, kIdGradientLayer, isGradient, content))
         return e;
+    if (!isGradient)
+        return noErr;
     switch (selector) {
     case -1:
         return noErr;
@@ -262,6 +265,8 @@ OSErr readPattern(const ContentFetch& fetch, std::int32_t layerId, bool& isPatte
     Auto_PIActionDescriptor content(false);
     if (OSErr e = contentOfKind(fetch, layerId, kIdPatternLayer, isPattern, content))
         return e;
+    if (!isPattern)
+        return noErr;
     switch (selector) {
     case -1:
         return noErr;

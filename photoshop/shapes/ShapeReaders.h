@@ -88,8 +88,9 @@ OSErr PsGetShapeStrokeContent(std::int32_t layerId, Auto_PIActionDescriptor& con
                               DescriptorClassID& contentClass);
 
 // The fill's or stroke's solid colour. isColor is false until the content is
-// known to be a solid colour; a colour object missing a component is
-// kErrBWer (the colour stays as it was).
+// known to be a solid colour; a content of another kind, or none, gives noErr
+// with isColor false and reads nothing (the host answered "not a colour"). A
+// colour object missing a component is kErrBWer (the colour stays as it was).
 OSErr PsGetShapeFillColor(std::int32_t layerId, bool& isColor, Color& color);
 OSErr PsGetShapeStrokeColor(std::int32_t layerId, bool& isColor, Color& color);
 
@@ -97,7 +98,8 @@ OSErr PsGetShapeStrokeColor(std::int32_t layerId, bool& isColor, Color& color);
 // gradient, 1 style, 2 angle, 3 scale, 4 reverse, 5 dither, 6 align, 7
 // offset x, 8 offset y. A key the content lacks gives its default (style 0,
 // angle 0, scale 100, reverse false, dither true, align true, offsets 0),
-// the gradient excepted.
+// the gradient excepted. Another kind, or none, is noErr with isGradient
+// false, as for a colour.
 OSErr PsGetShapeFillGradient(std::int32_t layerId, bool& isGradient, std::int32_t selector,
                              GradientFillOptions& out);
 OSErr PsGetShapeStrokeGradient(std::int32_t layerId, bool& isGradient, std::int32_t selector,

@@ -43,7 +43,7 @@ OSErr readFilterFlag(const LayerTarget& target, DescriptorKey flag, bool& value)
     Auto_PIActionDescriptor answer(false);
     DescriptorKeyID moreKey = 0;
     bool found = false;
-    if (OSErr e = getLayerProperty(target, kIdSmartObjectMore, kTypeObject, lenientUnlessNamed(target), answer,
+    if (OSErr e = getLayerProperty(target, kIdSmartObjectMore, kTypeObject, MissingKey::LeavesAnswer, answer,
                                    moreKey, found))
         return e;
     if (!found)
@@ -71,7 +71,7 @@ OSErr readFilterFlag(const LayerTarget& target, DescriptorKey flag, bool& value)
 OSErr PsHasFilterMask(const LayerTarget& target, bool& answer)
 {
     return readGuarded(target, answer, [&](bool& value) {
-        return readLayerBoolean(target, kIdHasFilterMask, lenientUnlessNamed(target), value);
+        return readLayerBoolean(target, kIdHasFilterMask, MissingKey::LeavesAnswer, value);
     });
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // What a layer says of its smart filters and their filter mask. Each reader
-// takes the layer by index or by identifier (a negative one reads the
-// current layer) leniently, a layer without the key read giving 0 and false,
-// and by name strictly (a missing key is kErrParm); any other kind is
-// kErrParm, and so is a key of another type than the one read. The answer
-// is false unless the read succeeded and found the key true. They report to
-// no node, and none lets an exception out: one is kErrBWer with the answer
-// false.
+// takes the layer by index, by identifier (a negative one reads the current
+// layer) or by name; a layer the host answered for without the key read is a
+// "no" (0 and false), however it is named, while a layer the host could not
+// read gives its error. Any other kind is kErrParm, and so is a key of
+// another type than the one read. The answer is false unless the read
+// succeeded and found the key true. They report to no node, and none lets an
+// exception out: one is kErrBWer with the answer false.
 #include "photoshop/core/LayerTarget.h"
 
 // The layer's "hasFilterMask".

@@ -125,23 +125,27 @@ OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position
     bool found = false;
     if (OSErr e = FindStyleAt(object, kKeyTextStyleRange, kKeyTextStyle, position, style, found))
         return e;
+    // A character the text does not have (past its end), or that no range
+    // holds: there is no style to answer.
+    if (!found)
+        return kErrBWer;
     double value = 0.0;
     switch (which) {
     case TextFontValue::FontName: {
         std::string family;
         std::string styleName;
-        out.fontName = found && style.getString(kKeyFontName, family) == noErr &&
+        out.fontName = style.getString(kKeyFontName, family) == noErr &&
                                style.getString(kKeyFontStyleName, styleName) == noErr
                            ? family + " " + styleName
                            : fallback.fontName;
         return noErr;
     }
     case TextFontValue::Size:
-        out.size = found && UnitFloatOf(style, kKeySize, value) == noErr ? truncated(value) : fallback.size;
+        out.size = UnitFloatOf(style, kKeySize, value) == noErr ? truncated(value) : fallback.size;
         return noErr;
     case TextFontValue::Leading: {
         bool automatic = false;
-        if (!found || (BooleanOf(style, kIdAutoLeading, automatic) == noErr && automatic) ||
+        if ((BooleanOf(style, kIdAutoLeading, automatic) == noErr && automatic) ||
             UnitFloatOf(style, kKeyLeading, value) != noErr)
             value = fallback.leading;
         out.leading = value;
@@ -149,21 +153,17 @@ OSErr PsGetTextLayerFontOptions(const LayerTarget& target, std::int32_t position
     }
     case TextFontValue::VerticalScale:
         out.verticalScale =
-            found && FloatOf(style, kKeyVerticalScale, value) == noErr ? truncated(value) : fallback.verticalScale;
+            FloatOf(style, kKeyVerticalScale, value) == noErr ? truncated(value) : fallback.verticalScale;
         return noErr;
     case TextFontValue::HorizontalScale:
-        out.horizontalScale = found && FloatOf(style, kKeyHorizontalScale, value) == noErr ? truncated(value)
-                                                                                          : fallback.horizontalScale;
+        out.horizontalScale =
+            FloatOf(style, kKeyHorizontalScale, value) == noErr ? truncated(value) : fallback.horizontalScale;
         return noErr;
     case TextFontValue::BaselineShift:
         out.baselineShift =
-            found && UnitFloatOf(style, kKeyBaselineShift, value) == noErr ? value : fallback.baselineShift;
+            UnitFloatOf(style, kKeyBaselineShift, value) == noErr ? value : fallback.baselineShift;
         return noErr;
     case TextFontValue::Color:
-        if (!found) {
-            out.color = fallback.color;
-            return noErr;
-        }
         return styleColor(style, out.color);
     }
     return noErr;

@@ -65,8 +65,9 @@ TextFontValue textFontValueOf(int output);
 // style (empty when either is missing), the size and scales truncated, the
 // leading (0 for automatic leading), the baseline shift in points, the
 // colour of an 'RGBC' or 'CMYC' object truncated (black when a component
-// cannot be read). A value the style lacks, and a position no range holds,
-// give the field's starting value with result 0. A colour of another class
+// cannot be read). A value the style lacks gives the field's starting value
+// with result 0; a position no range holds (past the text) is kErrBWer, as
+// there is no style to answer. A colour of another class
 // is kErrBWer, so the caller shows its failure value, not a colour it never
 // read; a target kind other than 0, 1 and 2 is kErrPARM; a failed read of
 // the text object, its ranges or the style is returned.

@@ -65,22 +65,26 @@ OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t pos
     bool found = false;
     if (OSErr e = FindStyleAt(object, kIdParagraphStyleRange, kIdParagraphStyle, position, style, found))
         return e;
+    // A character the text does not have (past its end), or that no range
+    // holds: there is no style to answer.
+    if (!found)
+        return kErrBWer;
     if (which == TextParagraphValue::Alignment) {
         DescriptorEnumID value = 0;
-        out.alignment = !found || EnumeratedOf(style, kKeyAlign, value) != noErr ? fallback.alignment
-                        : value == kEnumCenter                                  ? 1
-                        : value == kEnumRight                                   ? 2
-                                                                                : 0;
+        out.alignment = EnumeratedOf(style, kKeyAlign, value) != noErr ? fallback.alignment
+                        : value == kEnumCenter                         ? 1
+                        : value == kEnumRight                          ? 2
+                                                                       : 0;
         return noErr;
     }
     if (which == TextParagraphValue::Hyphenate) {
         bool value = fallback.hyphenate;
-        out.hyphenate = found && BooleanOf(style, kIdHyphenate, value) == noErr ? value : fallback.hyphenate;
+        out.hyphenate = BooleanOf(style, kIdHyphenate, value) == noErr ? value : fallback.hyphenate;
         return noErr;
     }
     double* places[] = {&out.startIndent, &out.endIndent, &out.firstLineIndent, &out.spaceBefore, &out.spaceAfter};
     const int at = static_cast<int>(which) - 1;
     double value = 0.0;
-    *places[at] = found && UnitFloatOf(style, kLengths[at].key, value) == noErr ? value : 0.0;
+    *places[at] = UnitFloatOf(style, kLengths[at].key, value) == noErr ? value : 0.0;
     return noErr;
 }

@@ -52,8 +52,9 @@ TextParagraphValue textParagraphValueOf(int output);
 // range holding the position is found as for the character style ('From' <=
 // position - 1 < 'T   '), so the character just after a range ends is the
 // next range's and every character a setter covered reads back. A value the
-// style lacks, and a position no range holds, give the field's starting
-// value with result 0; a target kind other than 0, 1 and 2 is kErrPARM; a
+// style lacks gives the field's starting value with result 0, a position no
+// range holds (past the text) kErrBWer; a target kind other than 0, 1 and 2
+// is kErrPARM; a
 // failed read of the text object, its ranges or the style is returned.
 OSErr PsGetTextLayerParagraphOptions(const LayerTarget& target, std::int32_t position, TextParagraphValue which,
                                      TextParagraphValues& out);

@@ -143,6 +143,22 @@ OSErr layerProperties(MemHost& host, const ResolvedElement& element, HostDescrip
         out.put(kind, HostValue::integer32(layer->section == LayerSection::GroupStart ? kLayerKindGroupStart
                                            : layer->section == LayerSection::GroupEnd ? kLayerKindGroupEnd
                                                                                       : kLayerKindPixels));
+    // Every layer answers its advanced blending options; those nothing set
+    // are the image editor's defaults: no knockout, clipped layers and
+    // transparency shapes blended as a group, the other three off.
+    const DescriptorKeyID knockout = host.stringId(kIdKnockout);
+    if (!out.find(knockout))
+        out.put(knockout, HostValue::enumerated(knockout, fourCharCode("None")));
+    const std::pair<const char*, bool> blending[] = {{kIdBlendInterior, false},
+                                                     {kIdBlendClipped, true},
+                                                     {kIdTransparencyShapesLayer, true},
+                                                     {kIdLayerMaskAsGlobalMask, false},
+                                                     {kIdVectorMaskAsGlobalMask, false}};
+    for (const auto& [key, value] : blending) {
+        const DescriptorKeyID id = host.stringId(key);
+        if (!out.find(id))
+            out.put(id, HostValue::boolValue(value));
+    }
     return noErr;
 }
 

@@ -47,6 +47,20 @@ bool readHostChannels(HostDocument& doc, const rapidjson::Value& d, std::string&
             doc.channels.addAlpha(utf8ToUtf16(channel["name"].GetString()), visible);
         }
     }
+    if (d.HasMember("hiddenComponents")) {
+        if (!d["hiddenComponents"].IsArray()) {
+            error = "\"hiddenComponents\" is not an array";
+            return false;
+        }
+        for (const rapidjson::Value& name : d["hiddenComponents"].GetArray()) {
+            HostChannel* channel = name.IsString() ? doc.channels.byName(utf8ToUtf16(name.GetString())) : nullptr;
+            if (!channel || channel->isAlpha()) {
+                error = "a hidden component names no component channel";
+                return false;
+            }
+            channel->visible = false;
+        }
+    }
     if (d.HasMember("targetChannels")) {
         if (!d["targetChannels"].IsArray()) {
             error = "\"targetChannels\" is not an array";

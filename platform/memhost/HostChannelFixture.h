@@ -3,10 +3,12 @@
 //
 //   "mode": "RGB" | "CMYK" | "Lab" | "Grayscale",
 //   "channels": [{"name": "Alpha 1", "visible": false}, ...],
+//   "hiddenComponents": ["Blue"],
 //   "targetChannels": ["Alpha 1"],
 //   "masks": [{"layer": "A", "enabled": true, "linked": true}]
 //
 // "channels" lists the alpha channels after the mode's component channels;
+// "hiddenComponents" names component channels hidden in the channels panel;
 // "targetChannels" names the target channels (every component by default);
 // "masks" gives layers (by name) a layer mask.
 #include <string>

@@ -640,6 +640,13 @@ inline constexpr char kIdKeyOriginType[] = "keyOriginType";
 inline constexpr char kIdPolygonCornerRadius[] = "polygonCornerRadius";
 inline constexpr char kIdImageStackConvertSmartObject[] = "imageStackConvertSmartObject";
 inline constexpr char kIdLayerKind[] = "layerKind";
+// The advanced blending options of a layer.
+inline constexpr char kIdKnockout[] = "knockout";
+inline constexpr char kIdBlendInterior[] = "blendInterior";
+inline constexpr char kIdBlendClipped[] = "blendClipped";
+inline constexpr char kIdTransparencyShapesLayer[] = "transparencyShapesLayer";
+inline constexpr char kIdLayerMaskAsGlobalMask[] = "layerMaskAsGlobalMask";
+inline constexpr char kIdVectorMaskAsGlobalMask[] = "vectorMaskAsGlobalMask";
 inline constexpr char kIdLayerLocking[] = "layerLocking";
 inline constexpr char kIdLayerSection[] = "layerSection";
 inline constexpr char kIdLayerSectionContent[] = "layerSectionContent";

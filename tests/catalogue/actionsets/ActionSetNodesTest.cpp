@@ -305,29 +305,31 @@ TEST_F(ActionSetNodes, TheGettersReadTheActionSets)
             {"GetActionSetNameByIndex", {{"index", I(0)}}, {{"name", S("Default Actions")}}},
             {"GetActionSetNameByIndex", {{"index", I(-4)}}, {{"name", S("Default Actions")}}},
             {"GetActionSetNameByIndex", {{"index", I(2)}}, {{"name", S("Mine")}}},
-            {"GetActionSetNameByIndex", {{"index", I(3)}}, {{"name", S("")}}},
+            refusedQueryCase("GetActionSetNameByIndex", {{"index", I(3)}}, {{"name", S("")}}),
             {"GetActionSetNameByID", {{"id", I(14)}}, {{"name", S("Mine")}}},
-            {"GetActionSetNameByID", {{"id", I(0)}}, {{"name", S("")}}},
+            refusedQueryCase("GetActionSetNameByID", {{"id", I(0)}}, {{"name", S("")}}),
             // Counted from 0, negative as the first.
             {"GetActionSetIDByIndex", {}, {{"id", I(4)}}},
             {"GetActionSetIDByIndex", {{"index", I(-4)}}, {{"id", I(4)}}},
             {"GetActionSetIDByIndex", {{"index", I(1)}}, {{"id", I(14)}}},
-            {"GetActionSetIDByIndex", {{"index", I(2)}}, {{"id", I(0)}}},
+            refusedQueryCase("GetActionSetIDByIndex", {{"index", I(2)}}, {{"id", I(0)}}),
             {"GetActionSetIDByName", {{"name", S("Mine")}}, {{"id", I(14)}}},
+            refusedQueryCase("GetActionSetIDByName", {{"name", S("Nope")}}, {{"id", I(0)}}),
             // Sent as it is: the image editor decides, here it matches exactly.
-            {"GetActionSetIDByName", {{"name", S("mine")}}, {{"id", I(0)}}},
+            refusedQueryCase("GetActionSetIDByName", {{"name", S("mine")}}, {{"id", I(0)}}),
             {"GetActionSetIndexByID", {{"id", I(14)}}, {{"index", I(1)}}},
-            {"GetActionSetIndexByID", {{"id", I(99)}}, {{"index", I(-1)}}},
+            refusedQueryCase("GetActionSetIndexByID", {{"id", I(99)}}, {{"index", I(-1)}}),
             {"GetActionSetIndexByName", {{"name", S("Default Actions")}}, {{"index", I(0)}}},
-            {"GetActionSetIndexByName", {{"name", S("None")}}, {{"index", I(-1)}}},
+            refusedQueryCase("GetActionSetIndexByName", {{"name", S("None")}}, {{"index", I(-1)}}),
             {"GetActionSetActionsCountByIndex", {{"index", I(1)}}, {{"count", I(3)}}},
-            {"GetActionSetActionsCountByIndex", {{"index", I(7)}}, {{"count", I(0)}}},
+            refusedQueryCase("GetActionSetActionsCountByIndex", {{"index", I(7)}}, {{"count", I(0)}}),
             {"GetActionSetActionsCountByID", {{"id", I(4)}}, {{"count", I(2)}}},
             {"GetActionSetActionsCountByName", {{"name", S("Mine")}}, {{"count", I(3)}}},
-            {"GetActionSetActionsCountByName", {{"name", S("None")}}, {{"count", I(0)}}},
+            refusedQueryCase("GetActionSetActionsCountByName", {{"name", S("No Such Set")}}, {{"count", I(0)}}),
+            refusedQueryCase("GetActionSetActionsCountByName", {{"name", S("None")}}, {{"count", I(0)}}),
             {"GetActionIDByIndexByIndex", {}, {{"id", I(13)}}},
             {"GetActionIDByIndexByIndex", {{"set_index", I(1)}, {"index", I(2)}}, {{"id", I(1)}}},
-            {"GetActionIDByIndexByIndex", {{"set_index", I(1)}, {"index", I(3)}}, {{"id", I(0)}}},
+            refusedQueryCase("GetActionIDByIndexByIndex", {{"set_index", I(1)}, {"index", I(3)}}, {{"id", I(0)}}),
             {"GetActionIDByIndexByName", {{"set_index", I(0)}, {"name", S("Frame")}}, {{"id", I(12)}}},
             // The first action: index 0 here, index 1 by the set's ID.
             {"GetActionIDByNameByIndex", {{"name", S("Mine")}, {"index", I(0)}}, {{"id", I(15)}}},
@@ -337,33 +339,34 @@ TEST_F(ActionSetNodes, TheGettersReadTheActionSets)
             {"GetActionIDByNameByName", {{"set_name", S("Mine")}, {"name", S("Vignette")}}, {{"id", I(16)}}},
             {"GetActionIDByNameByName", {{"set_name", S("Default Actions")}, {"name", S("Vignette")}}, {{"id", I(13)}}},
             {"GetActionIDByIDByName", {{"set_id", I(4)}, {"name", S("Frame")}}, {{"id", I(12)}}},
-            {"GetActionIDByIDByName", {{"set_id", I(4)}, {"name", S("Nothing")}}, {{"id", I(0)}}},
+            refusedQueryCase("GetActionIDByIDByName", {{"set_id", I(4)}, {"name", S("Nothing")}}, {{"id", I(0)}}),
             {"GetActionNameByIndexByIndex", {}, {{"name", S("Vignette")}}},
             {"GetActionNameByIndexByIndex", {{"set_index", I(1)}, {"index", I(2)}}, {{"name", S("Crop")}}},
             {"GetActionNameByIndexByIndex", {{"set_index", I(-2)}, {"index", I(1)}}, {{"name", S("Frame")}}},
-            {"GetActionNameByIndexByIndex", {{"set_index", I(5)}}, {{"name", S("")}}},
+            refusedQueryCase("GetActionNameByIndexByIndex", {{"set_index", I(5)}}, {{"name", S("")}}),
             {"GetActionNameByID", {{"id", I(12)}}, {{"name", S("Frame")}}},
             // ID 0 asks for ID 1.
             {"GetActionNameByID", {{"id", I(0)}}, {{"name", S("Crop")}}},
-            {"GetActionNameByID", {{"id", I(99)}}, {{"name", S("")}}},
+            refusedQueryCase("GetActionNameByID", {{"id", I(99)}}, {{"name", S("")}}),
             {"GetActionIndexByID", {{"id", I(12)}}, {{"index", I(1)}}},
             {"GetActionIndexByID", {}, {{"index", I(2)}}},
-            {"GetActionIndexByID", {{"id", I(99)}}, {{"index", I(-1)}}},
+            refusedQueryCase("GetActionIndexByID", {{"id", I(99)}}, {{"index", I(-1)}}),
         });
 }
 
-// An answer without 'Cnt ' counts no set (it counted one before), and a host
-// without sets counts none.
-TEST_F(ActionSetNodes, ActionSetsCountWithoutAnAnswerIsZero)
+// An answer without 'Cnt ' is no count: refused (it counted one before); a
+// host without sets answers a count of none.
+TEST_F(ActionSetNodes, ActionSetsCountWithoutAnAnswerIsRefused)
 {
-    for (const char* fixture : {R"({"documents": [], "actionSetsAnswerCount": false,
-                                    "actionSets": [{"name": "A"}, {"name": "B"}]})",
-                                R"({"documents": []})"}) {
-        SCOPED_TRACE(fixture);
+    {
         AsynchronousHost session;
-        from(fixture)(session.host());
-        expectQueryNodeCases(actionSetNodeTypes(), {{"GetActionSetsCount", {}, {{"count", I(0)}}}});
+        from(R"({"documents": [], "actionSetsAnswerCount": false,
+                 "actionSets": [{"name": "A"}, {"name": "B"}]})")(session.host());
+        expectQueryNodeCases(actionSetNodeTypes(), {refusedQueryCase("GetActionSetsCount", {}, {{"count", I(0)}})});
     }
+    AsynchronousHost session;
+    from(R"({"documents": []})")(session.host());
+    expectQueryNodeCases(actionSetNodeTypes(), {{"GetActionSetsCount", {}, {{"count", I(0)}}}});
 }
 
 // Run with the skip request, the play commands report 0 and play nothing.
@@ -391,19 +394,20 @@ TEST_F(ActionSetNodes, TheSkipRequestSkipsThePlay)
     }
 }
 
-TEST_F(ActionSetNodes, WithoutAHostCommandsFailOnceAndGettersGiveTheirFallback)
+TEST_F(ActionSetNodes, WithoutAHostCommandsFailOnceAndGettersRefuseTheirFallback)
 {
     expectNodesWithoutAHost(actionSetNodeTypes(), false);
-    expectQueryNodeCases(actionSetNodeTypes(), {{"GetActionSetsCount", {}, {{"count", I(0)}}},
-                                                {"GetActionSetNameByIndex", {}, {{"name", S("")}}},
-                                                {"GetActionSetIndexByName", {}, {{"index", I(-1)}}},
-                                                {"GetActionIDByNameByName", {}, {{"id", I(0)}}}});
+    expectQueryNodeCases(actionSetNodeTypes(), {refusedQueryCase("GetActionSetsCount", {}, {{"count", I(0)}}),
+                                                refusedQueryCase("GetActionSetNameByIndex", {}, {{"name", S("")}}),
+                                                refusedQueryCase("GetActionSetIndexByName", {}, {{"index", I(-1)}}),
+                                                refusedQueryCase("GetActionIDByNameByName", {}, {{"id", I(0)}})});
 }
 
 // When the image editor cannot make the reference a getter asks with, the
-// owner's error is caught: each getter gives its failure value, in both
-// programs, whichever way it reaches the image editor.
-TEST_F(ActionSetNodes, AReferenceTheHostCannotMakeGivesTheFailureValue)
+// owner's error is caught: each getter refuses its value (its node holding
+// the failure value), in both programs, whichever way it reaches the image
+// editor.
+TEST_F(ActionSetNodes, AReferenceTheHostCannotMakeIsRefused)
 {
     AsynchronousHost session;
     from(kSets)(session.host());
@@ -413,13 +417,13 @@ TEST_F(ActionSetNodes, AReferenceTheHostCannotMakeGivesTheFailureValue)
     expectQueryNodeCases(
         actionSetNodeTypes(),
         {
-            {"GetActionSetsCount", {}, {{"count", I(0)}}},
-            {"GetActionSetNameByIndex", {}, {{"name", S("")}}},
-            {"GetActionSetIndexByID", {{"id", I(14)}}, {{"index", I(-1)}}},
-            {"GetActionSetActionsCountByName", {{"name", S("Mine")}}, {{"count", I(0)}}},
-            {"GetActionIDByIndexByIndex", {}, {{"id", I(0)}}},
-            {"GetActionIDByNameByName", {{"set_name", S("Mine")}, {"name", S("Vignette")}}, {{"id", I(0)}}},
-            {"GetActionNameByIndexByIndex", {}, {{"name", S("")}}},
-            {"GetActionIndexByID", {{"id", I(12)}}, {{"index", I(-1)}}},
+            refusedQueryCase("GetActionSetsCount", {}, {{"count", I(0)}}),
+            refusedQueryCase("GetActionSetNameByIndex", {}, {{"name", S("")}}),
+            refusedQueryCase("GetActionSetIndexByID", {{"id", I(14)}}, {{"index", I(-1)}}),
+            refusedQueryCase("GetActionSetActionsCountByName", {{"name", S("Mine")}}, {{"count", I(0)}}),
+            refusedQueryCase("GetActionIDByIndexByIndex", {}, {{"id", I(0)}}),
+            refusedQueryCase("GetActionIDByNameByName", {{"set_name", S("Mine")}, {"name", S("Vignette")}}, {{"id", I(0)}}),
+            refusedQueryCase("GetActionNameByIndexByIndex", {}, {{"name", S("")}}),
+            refusedQueryCase("GetActionIndexByID", {{"id", I(12)}}, {{"index", I(-1)}}),
         });
 }

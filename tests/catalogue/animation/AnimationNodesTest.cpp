@@ -131,22 +131,31 @@ TEST(AnimationGetters, ReadTheAnimation)
                              {"GetAnimationFrameDelay", {}, {{"delay", D(0.25)}}},
                              {"GetAnimationFrameReplaceType", {{"index", I(3)}}, {{"replace_type", I(1)}}},
                              {"GetAnimationFrameReplaceType", {}, {{"replace_type", I(2)}}},
-                             // No fifth frame: the zero.
-                             {"GetAnimationFrameDelay", {{"index", I(5)}}, {{"delay", D(0.0)}}},
+                             // No fifth frame: nothing to read, refused.
+                             refusedQueryCase("GetAnimationFrameDelay", {{"index", I(5)}}, {{"delay", D(0.0)}}),
+                             refusedQueryCase("GetAnimationFrameReplaceType", {{"index", I(5)}},
+                                              {{"replace_type", I(0)}}),
                          });
 }
 
-TEST(AnimationGetters, WithoutAnAnimationEveryGetterGivesItsZero)
+// Without an animation, or without a document, no getter could ask: each
+// refuses its value, the node holding its zero.
+TEST(AnimationGetters, WithoutAnAnimationEveryGetterIsRefused)
 {
-    AsynchronousHost session;
-    load(session.host(), R"({"documents": [{"name": "Still"}]})");
-    expectQueryNodeCases(animationNodeTypes(), {
-                                                   {"GetAnimationCurrentFrame", {}, {{"frame", I(0)}}},
-                                                   {"GetAnimationFramesCount", {}, {{"count", I(0)}}},
-                                                   {"GetIsAnimationEnabled", {}, {{"enabled", B(false)}}},
-                                                   {"GetAnimationFrameDelay", {}, {{"delay", D(0.0)}}},
-                                                   {"GetAnimationFrameReplaceType", {}, {{"replace_type", I(0)}}},
-                                               });
+    for (const char* fixture : {R"({"documents": [{"name": "Still"}]})", R"({"documents": []})"}) {
+        SCOPED_TRACE(fixture);
+        AsynchronousHost session;
+        load(session.host(), fixture);
+        expectQueryNodeCases(animationNodeTypes(),
+                             {
+                                 refusedQueryCase("GetAnimationCurrentFrame", {}, {{"frame", I(0)}}),
+                                 refusedQueryCase("GetAnimationFramesCount", {}, {{"count", I(0)}}),
+                                 refusedQueryCase("GetIsAnimationEnabled", {}, {{"enabled", B(false)}}),
+                                 refusedQueryCase("GetAnimationLoopCount", {}, {{"count", I(0)}}),
+                                 refusedQueryCase("GetAnimationFrameDelay", {}, {{"delay", D(0.0)}}),
+                                 refusedQueryCase("GetAnimationFrameReplaceType", {}, {{"replace_type", I(0)}}),
+                             });
+    }
 }
 
 // New Frame, then Get Animation Frames Count counts one more.

@@ -168,20 +168,20 @@ TEST_F(ChannelQueries, ReadTheHostsChannels)
                              {"GetChannelsCount", {}, {{"count", I(5)}}},
                              {"GetChannelNameByIndex", {{"index", I(1)}}, {{"name", S("Red")}}},
                              {"GetChannelNameByIndex", {{"index", I(4)}}, {{"name", S("Alpha 1")}}},
-                             {"GetChannelNameByIndex", {{"index", I(6)}}, {{"name", S("")}}},
+                             {"GetChannelNameByIndex", {{"index", I(6)}}, {{"name", S("")}}, {{"name", kNoValue}}},
                              {"HasPredefinedChannel", {{"channel", I(2)}}, {{"result", B(true)}}},
                              {"HasPredefinedChannel", {{"channel", I(4)}}, {{"result", B(false)}}},
                              {"GetPredefinedChannelIndex", {{"channel", I(1)}}, {{"index", I(2)}}},
-                             {"GetPredefinedChannelIndex", {{"channel", I(7)}}, {{"index", I(0)}}},
+                             {"GetPredefinedChannelIndex", {{"channel", I(7)}}, {{"index", I(0)}}, {{"index", kNoValue}}},
                              {"IsPredefinedChannelByIndex", {{"index", I(3)}}, {{"result", B(true)}}},
                              {"IsPredefinedChannelByIndex", {{"index", I(4)}}, {{"result", B(false)}}},
-                             // Past the last channel: the get fails, and that is no component channel.
-                             {"IsPredefinedChannelByIndex", {{"index", I(9)}}, {{"result", B(false)}}},
+                             // Past the last channel: there is no channel to answer.
+                             {"IsPredefinedChannelByIndex", {{"index", I(9)}}, {{"result", B(false)}}, {{"result", kNoValue}}},
                              {"GetPredefinedChannelVisible", {{"channel", I(0)}}, {{"visible", B(true)}}},
-                             {"GetPredefinedChannelVisible", {{"channel", I(9)}}, {{"visible", B(false)}}},
+                             {"GetPredefinedChannelVisible", {{"channel", I(9)}}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
                              {"GetChannelVisibleByName", {{"ch_name", S("Alpha 1")}}, {{"visible", B(false)}}},
                              {"GetChannelVisibleByName", {{"ch_name", S("Mask")}}, {{"visible", B(true)}}},
-                             {"GetChannelVisibleByName", {{"ch_name", S("None")}}, {{"visible", B(false)}}},
+                             {"GetChannelVisibleByName", {{"ch_name", S("None")}}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
                              {"GetChannelVisibleByIndex", {{"index", I(5)}}, {{"visible", B(true)}}},
                              {"GetChannelVisibleByIndex", {{"index", I(4)}}, {{"visible", B(false)}}},
                          });
@@ -201,15 +201,18 @@ TEST_F(ChannelQueries, GrayAndBlackNameOneChannel)
                          });
 }
 
-TEST_F(ChannelQueries, WithoutADocumentEveryQueryIsNeutral)
+// Without a document no query is answered: each refuses its value, and the
+// editor's node holds the neutral value.
+TEST_F(ChannelQueries, WithoutADocumentEveryQueryIsRefused)
 {
-    expectQueryNodeCases(channelNodeTypes(), {
-                                                 {"GetChannelsCount", {}, {{"count", I(0)}}},
-                                                 {"GetChannelNameByIndex", {}, {{"name", S("")}}},
-                                                 {"HasPredefinedChannel", {}, {{"result", B(false)}}},
-                                                 {"IsPredefinedChannelByIndex", {}, {{"result", B(false)}}},
-                                                 {"GetChannelVisibleByIndex", {}, {{"visible", B(false)}}},
-                                             });
+    expectQueryNodeCases(channelNodeTypes(),
+                         {
+                             {"GetChannelsCount", {}, {{"count", I(0)}}, {{"count", kNoValue}}},
+                             {"GetChannelNameByIndex", {}, {{"name", S("")}}, {{"name", kNoValue}}},
+                             {"HasPredefinedChannel", {}, {{"result", B(false)}}, {{"result", kNoValue}}},
+                             {"IsPredefinedChannelByIndex", {}, {{"result", B(false)}}, {{"result", kNoValue}}},
+                             {"GetChannelVisibleByIndex", {}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
+                         });
 }
 
 // A linked index below 1 answers false without asking the image editor.
@@ -247,7 +250,8 @@ TEST_F(ChannelQueries, CommandsChangeWhatTheQueriesRead)
 }
 
 // Without a host (the editor's own state) every command reports 'BWer' once
-// and every query gives its neutral value; nothing escapes into the caller.
+// and every query refuses its value, its node holding the neutral value;
+// nothing else escapes into the caller.
 TEST(ChannelNodesInTheEditor, WithoutAHostNothingEscapes)
 {
     ReleaseCachedSuites();
@@ -260,8 +264,7 @@ TEST(ChannelNodesInTheEditor, WithoutAHostNothingEscapes)
             EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer}) << d.identifier;
             continue;
         }
-        EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput())))
-            << d.identifier;
+        EXPECT_TRUE(editorPullRefused(*node, 0)) << d.identifier;
         EXPECT_EQ(describeValue(node->declaredOutputValue(0)), describeValue(d.outputs[0].type ==
                                                                                       NeutralValueType::Integer
                                                                                   ? I(0)

@@ -180,34 +180,37 @@ TEST(CommandKitTargets, AReadTargetHasTheKindOfItsSetAndTheCurrentObjectWhereNot
     EXPECT_EQ(read.index, -1);
 }
 
-TEST(CommandKitGetters, AQueriedOutputHoldsTheValueOrItsFallbackAndIsNeverKept)
+TEST(CommandKitGetters, AQueriedOutputHoldsTheAnswerOrRefusesAndIsNeverKept)
 {
     struct Case
     {
         const char* name;
         NodeSide side;
-        FailedQuery failed;
         int outcome; // 0 succeeds, 1 fails with an error, 2 throws
-        std::int32_t expected;
-        bool withheld;
+        std::int32_t answer;
+        bool refused;
     };
     const Case cases[] = {
-        {"success", NodeSide::Plugin, FailedQuery::GivesNoValue, 0, 7, false},
-        {"error, fallback", NodeSide::Plugin, FailedQuery::GivesFallback, 1, -1, false},
-        {"error, no value", NodeSide::Plugin, FailedQuery::GivesNoValue, 1, -1, true},
-        {"no suites (throws)", NodeSide::Editor, FailedQuery::GivesFallback, 2, -1, false},
+        {"success", NodeSide::Plugin, 0, 7, false},
+        // An answered 0 is an answer, not a failure.
+        {"answered 0", NodeSide::Plugin, 0, 0, false},
+        {"error", NodeSide::Plugin, 1, 7, true},
+        {"error in the editor", NodeSide::Editor, 1, 7, true},
+        {"no suites (throws)", NodeSide::Editor, 2, 7, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int outcome = c.outcome;
+        const std::int32_t answer = c.answer;
         NodeDescription d = describePureNode(
-            [outcome, failed = c.failed](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, std::int32_t(-1), failed, [outcome](std::int32_t& value) -> OSErr {
-                    value = 7;
-                    if (outcome == 2)
-                        throw kErrParm;
-                    return outcome == 0 ? noErr : kErrBWer;
-                });
+            [outcome, answer](CatalogueNode& node, int output) {
+                setQueriedOutput(node, output, std::int32_t(-1),
+                                 [outcome, answer](std::int32_t& value) -> OSErr {
+                                     value = answer;
+                                     if (outcome == 2)
+                                         throw kErrParm;
+                                     return outcome == 0 ? noErr : kErrBWer;
+                                 });
             },
             "Probe", "Probe");
         d.addOutput(NeutralValueType::Integer, "id", "ID");
@@ -215,38 +218,36 @@ TEST(CommandKitGetters, AQueriedOutputHoldsTheValueOrItsFallbackAndIsNeverKept)
         node.setSide(c.side);
         const NodeValue out = node.output(0);
         EXPECT_TRUE(node.recomputedOnEveryRead());
-        if (c.withheld) {
+        if (c.refused) {
+            // What a failed query wrote into its value never leaves it.
             EXPECT_TRUE(std::holds_alternative<std::monostate>(out));
         } else {
-            EXPECT_EQ(out, NodeValue(c.expected));
+            EXPECT_EQ(out, NodeValue(c.answer));
         }
-        // A query that hands no value on refuses it with its error.
-        EXPECT_EQ(node.refusal(), c.withheld ? kErrBWer : noErr);
+        EXPECT_EQ(node.refusal(), c.refused ? kErrBWer : noErr);
     }
 }
 
 // A refused read of the query's own input (a target from a query that
-// failed) is no failure of this query: it goes on to the node that reads it,
-// whichever way the family hands on its failures.
+// failed) is no failure of this query: it goes on to the node that reads it
+// with the first query's name and error.
 TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
 {
-    for (const FailedQuery failed : {FailedQuery::GivesFallback, FailedQuery::GivesNoValue}) {
-        NodeDescription d = describePureNode(
-            [failed](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, std::int32_t(-1), failed, [](std::int32_t&) -> OSErr {
-                    throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
-                });
-            },
-            "Probe", "Probe");
-        d.addOutput(NeutralValueType::Integer, "id", "ID");
-        NeutralNodeDouble node(d);
-        try {
-            node.output(0);
-            ADD_FAILURE() << "the refusal did not go on";
-        } catch (const ValueRefused& refused) {
-            EXPECT_EQ(refused.source(), "\"Get Layer ID By Name\" (node 3)");
-            EXPECT_EQ(refused.error(), -30001);
-        }
+    NodeDescription d = describePureNode(
+        [](CatalogueNode& node, int output) {
+            setQueriedOutput(node, output, std::int32_t(-1), [](std::int32_t&) -> OSErr {
+                throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
+            });
+        },
+        "Probe", "Probe");
+    d.addOutput(NeutralValueType::Integer, "id", "ID");
+    NeutralNodeDouble node(d);
+    try {
+        node.output(0);
+        ADD_FAILURE() << "the refusal did not go on";
+    } catch (const ValueRefused& refused) {
+        EXPECT_EQ(refused.source(), "\"Get Layer ID By Name\" (node 3)");
+        EXPECT_EQ(refused.error(), -30001);
     }
 }
 
@@ -313,7 +314,7 @@ TEST(CommandKitRunner, QueryCasesReadTheAddressedObjectInBothPrograms)
                             [](const TargetForm& form) {
                                 NodeDescription d = describePureNode(
                                     [target = form.target](CatalogueNode& node, int output) {
-                                        setQueriedOutput(node, output, false, FailedQuery::GivesNoValue,
+                                        setQueriedOutput(node, output, false,
                                                          [&](bool& visible) {
                                                              return PsGetLayerVisibility(
                                                                  readTarget(node, target, 0), visible);

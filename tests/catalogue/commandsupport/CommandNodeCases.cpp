@@ -329,6 +329,22 @@ void expectCommandNodeCases(const std::vector<NodeDescription>& types, const std
     }
 }
 
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs)
+{
+    std::vector<std::pair<std::string, NodeValue>> refused;
+    for (const auto& output : outputs)
+        refused.push_back({output.first, std::monostate()});
+    return refused;
+}
+
+QueryNodeCase refusedQueryCase(const std::string& identifier,
+                               const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks)
+{
+    return {identifier, inputs, fallbacks, refusedOutputs(fallbacks)};
+}
+
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
 {
     ensureApplication();
@@ -364,4 +380,29 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
             }
         }
     }
+}
+
+std::vector<QueryOutputPull> pullQueryOutputs(const NodeDescription& description,
+                                              const std::vector<std::pair<std::string, NodeValue>>& inputs)
+{
+    ensureApplication();
+    ensureParameterTypes();
+    const auto node = prototypeFromDescription(description)->clone(false);
+    if (!setInputs(description, *node, inputs))
+        return {};
+    const plugin::NodeModelPtr plugin = pluginNodeFromSaved(description, node->save());
+    std::vector<QueryOutputPull> pulls;
+    for (std::size_t i = 0; i < description.outputs.size(); ++i) {
+        const int output = static_cast<int>(i);
+        QueryOutputPull pull;
+        pull.key = description.outputs[i].key;
+        if (!editorPullRefused(*node, output, nullptr, &pull.editorRefusal))
+            pull.editorValue = node->declaredOutputValue(output);
+        if (plugin) {
+            pull.pluginValue = pulledInPlugin(*plugin, output);
+            pull.pluginRefusal = plugin->outputRefusal();
+        }
+        pulls.push_back(pull);
+    }
+    return pulls;
 }

@@ -116,7 +116,36 @@ struct QueryNodeCase
     std::vector<std::pair<std::string, NodeValue>> pluginOutputs = {};
 };
 
+// The outputs by key, each refused (no value) in the plug-in: the
+// pluginOutputs of a case whose query the host could not answer.
+std::vector<std::pair<std::string, NodeValue>>
+refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs);
+
+// A query whose host could not answer: the editor's node holds each output's
+// fallback (outputs) and both programs refuse every one of them to a reader.
+QueryNodeCase refusedQueryCase(const std::string& identifier,
+                               const std::vector<std::pair<std::string, NodeValue>>& inputs,
+                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks);
+
 // Each case in the editor's node model, and in the plug-in's loaded from what
 // the editor saved; every output is pulled once per program. The caller
 // installs the host (AsynchronousHost) and its state first.
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases);
+
+// What a reader of one declared output of a query gets in each program: a
+// refusal with the query's error, or the value.
+struct QueryOutputPull
+{
+    std::string key;
+    OSErr editorRefusal = noErr;
+    NodeValue editorValue;
+    OSErr pluginRefusal = noErr;
+    NodeValue pluginValue;
+};
+
+// Pulls every declared output of a node of the description as a reader does:
+// in the editor's node model with the inputs by key, and in the plug-in's
+// loaded from what the editor saved. The caller installs the host and its
+// state first. Empty (with a failure) when a key is unknown.
+std::vector<QueryOutputPull> pullQueryOutputs(const NodeDescription& description,
+                                              const std::vector<std::pair<std::string, NodeValue>>& inputs);

@@ -18,6 +18,8 @@
 
 namespace {
 
+const NodeValue kNoValue = std::monostate();
+
 // IDs 1, 2, 3 in this order; "Print" is active. "Print" is 518.4 points wide
 // at 300 pixels per inch (2160 pixels) and never saved.
 const char kDocuments[] = R"({"documents": [
@@ -154,15 +156,17 @@ TEST_F(DocumentGetters, IdsIndexesAndTitlesOfTheOpenDocuments)
                          {
                              {"GetDocumentIDByIndex", {{"index", I(1)}}, {{"id", I(1)}}},
                              {"GetDocumentIDByIndex", {{"index", I(0)}}, {{"id", I(2)}}},
-                             {"GetDocumentIDByIndex", {{"index", I(9)}}, {{"id", I(0)}}},
+                             {"GetDocumentIDByIndex", {{"index", I(9)}}, {{"id", I(0)}}, {{"id", kNoValue}}},
                              {"GetDocumentIDByTitle", {{"title", S("Untitled-1")}}, {{"id", I(3)}}},
-                             {"GetDocumentIDByTitle", {{"title", S("Nobody")}}, {{"id", I(0)}}},
+                             // No such document: no 0 that a Document-by-ID target would
+                             // read as the current document.
+                             {"GetDocumentIDByTitle", {{"title", S("Nobody")}}, {{"id", I(0)}}, {{"id", kNoValue}}},
                              {"GetDocumentIndexByID", {{"id", I(3)}}, {{"index", I(3)}}},
                              {"GetDocumentIndexByID", {{"id", I(0)}}, {{"index", I(2)}}},
                              {"GetDocumentIndexByTitle", {{"title", S("Poster")}}, {{"index", I(1)}}},
                              {"GetDocumentTitleByIndex", {{"index", I(1)}}, {{"title", S("Poster")}}},
                              {"GetDocumentTitleByID", {{"id", I(2)}}, {{"title", S("Print")}}},
-                             {"GetDocumentTitleByID", {{"id", I(7)}}, {{"title", S("")}}},
+                             {"GetDocumentTitleByID", {{"id", I(7)}}, {{"title", S("")}}, {{"title", kNoValue}}},
                              {"GetDocumentsCount", {}, {{"count", I(3)}}},
                          });
 }
@@ -186,10 +190,14 @@ TEST_F(DocumentGetters, InfoGivesPixelsAndEveryOutputOnItsOwn)
             {"GetDocumentInfoByID",
              {{"id", I(9)}},
              {{"file_name", S("")}, {"width", D(0)}, {"height", D(0)}, {"resol", D(0)}, {"depth", I(0)},
-              {"ratio", D(0)}, {"dirty", B(false)}}},
+              {"ratio", D(0)}, {"dirty", B(false)}},
+             {{"file_name", kNoValue}, {"width", kNoValue}, {"height", kNoValue}, {"resol", kNoValue},
+              {"depth", kNoValue}, {"ratio", kNoValue}, {"dirty", kNoValue}}},
         });
 }
 
+// No document open is an answered count of 0; an application that does not
+// answer gives no count at all.
 TEST(DocumentGettersWithoutDocuments, TheCountIsZeroAndTheApplicationIsAsked)
 {
     AsynchronousHost session;
@@ -197,14 +205,14 @@ TEST(DocumentGettersWithoutDocuments, TheCountIsZeroAndTheApplicationIsAsked)
     std::string error;
     ASSERT_TRUE(loadHostFixture(session.host(), R"({"documents": [{"name": "A"}], "applicationAnswers": false})",
                                 error));
-    expectQueryNodeCases(documentNodeTypes(), {{"GetDocumentsCount", {}, {{"count", I(0)}}},
+    expectQueryNodeCases(documentNodeTypes(), {{"GetDocumentsCount", {}, {{"count", I(0)}}, {{"count", kNoValue}}},
                                                {"GetDocumentIDByIndex", {{"index", I(1)}}, {{"id", I(1)}}}});
 }
 
 // Without a host Open Document and Image Size report 'BWer', the document
-// selectors let the exception reach the run, and every getter gives its
-// fallback.
-TEST(DocumentNodesInTheEditor, WithoutAHostCommandsReportBWerAndGettersGiveFallbacks)
+// selectors let the exception reach the run, and every getter refuses its
+// value.
+TEST(DocumentNodesInTheEditor, WithoutAHostCommandsReportBWerAndGettersRefuse)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -229,8 +237,8 @@ TEST(DocumentNodesInTheEditor, WithoutAHostCommandsReportBWerAndGettersGiveFallb
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
             NodeValue value;
             EXPECT_NO_THROW(value = node.output(output));
-            EXPECT_TRUE(value == I(0) || value == D(0) || value == S("") || value == B(false))
-                << describeValue(value);
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << describeValue(value);
+            EXPECT_NE(node.refusal(), noErr);
         }
     }
 }

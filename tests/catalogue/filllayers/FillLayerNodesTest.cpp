@@ -248,8 +248,9 @@ TEST_F(FillLayerNodes, GettersReadEachOptionOfTheFill)
         fillLayerNodeTypes(),
         {
             {"GetSolidColorFillLayerByName", {{"name", S("Red")}}, {{"color", NodeValue(Color(200, 10, 30))}}},
-            {"GetSolidColorFillLayerByIndex", {{"index", I(3)}}, {{"color", NodeValue(Color(0, 0, 0))}}},
-            {"GetSolidColorFillLayerByID", {{"id", I(2)}}, {{"color", NodeValue(Color(0, 0, 0))}}},
+            // A gradient fill and a layer without fill contents have no colour to give.
+            refusedQueryCase("GetSolidColorFillLayerByIndex", {{"index", I(3)}}, {{"color", NodeValue(Color(0, 0, 0))}}),
+            refusedQueryCase("GetSolidColorFillLayerByID", {{"id", I(2)}}, {{"color", NodeValue(Color(0, 0, 0))}}),
             {"GetGradientFillLayerByIndex",
              {{"index", I(3)}},
              {{"gradient", NodeValue(fixtureRamp())},
@@ -261,9 +262,10 @@ TEST_F(FillLayerNodes, GettersReadEachOptionOfTheFill)
               {"align", B(true)},
               {"offset_x", D(5)},
               {"offset_y", D(6)}}},
-            // A solid colour layer asked for gradient options: each port's failure value.
-            {"GetGradientFillLayerByName", {{"name", S("Red")}}, noGradient},
-            {"GetGradientFillLayerByID", {{"id", I(42)}}, noGradient},
+            // A solid colour layer asked for gradient options, and a layer that
+            // does not exist: each port refused, its failure value in the editor's node.
+            refusedQueryCase("GetGradientFillLayerByName", {{"name", S("Red")}}, noGradient),
+            refusedQueryCase("GetGradientFillLayerByID", {{"id", I(42)}}, noGradient),
             {"GetPatternFillLayerByID",
              {{"id", I(-1)}},
              {{"pattern", S("Bubbles")},
@@ -272,7 +274,8 @@ TEST_F(FillLayerNodes, GettersReadEachOptionOfTheFill)
               {"link", B(false)},
               {"offset_x", D(1.5)},
               {"offset_y", D(2)}}},
-            {"GetPatternFillLayerByIndex", {{"index", I(0)}}, {{"pattern", S("")}, {"link", B(false)}}},
+            refusedQueryCase("GetPatternFillLayerByIndex", {{"index", I(0)}}, {{"pattern", S("")}, {"link", B(false)}}),
+            refusedQueryCase("GetPatternFillLayerByName", {{"name", S("Missing")}}, {{"angle", D(0)}}),
         });
 }
 
@@ -490,9 +493,10 @@ TEST(FillLayerPatterns, TheEditorReadsTheSavedNameBackIntoAChangedList)
     }
 }
 
-// Without a host every command reports 'BWer' once and every getter gives
-// its failure values; nothing escapes into the caller.
-TEST(FillLayersInTheEditor, WithoutAHostCommandsReportBWerAndGettersGiveTheirFailureValues)
+// Without a host every command reports 'BWer' once and every getter refuses
+// its outputs to a reader, its node holding the failure values; nothing else
+// escapes into the caller.
+TEST(FillLayersInTheEditor, WithoutAHostCommandsReportBWerAndGettersRefuseTheirValues)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -516,8 +520,7 @@ TEST(FillLayersInTheEditor, WithoutAHostCommandsReportBWerAndGettersGiveTheirFai
             continue;
         }
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput() + output)))
-                << d.identifier;
+            EXPECT_TRUE(editorPullRefused(*node, output)) << d.identifier;
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
             const NodeValue value = node->declaredOutputValue(output);
             const NodeValue expected = key == "color"      ? NodeValue(Color(0, 0, 0))

@@ -44,6 +44,7 @@ protected:
 
 const NodeValue kNoValue = std::monostate();
 
+
 } // namespace
 
 TEST(LayerGetterDescriptions, MatchTheFolderFixture)
@@ -124,11 +125,14 @@ TEST_F(LayerGetters, InfoLeavesOutWhatItNamesTheLayerBy)
         {"lock_transp", B(false)}, {"lock_image", B(false)}, {"lock_pos", B(false)}, {"lock_auto_nest", B(false)},
         {"lock_all", B(false)},
     };
+    // A layer that is not there: every output refused, the editor's node
+    // holding the fallbacks.
     expectQueryNodeCases(getterNodeTypes(), {
                                                 {"GetLayerInfoByIndex", {{"index", I(1)}}, without("index")},
                                                 {"GetLayerInfoByID", {{"id", I(2)}}, without("id")},
                                                 {"GetLayerInfoByName", {{"name", S("Base")}}, without("name")},
-                                                {"GetLayerInfoByName", {{"name", S("Nobody")}}, nobody},
+                                                {"GetLayerInfoByName", {{"name", S("Nobody")}}, nobody,
+                                                 refusedOutputs(nobody)},
                                             });
     // Port 3 is Name by index and by ID, Visible by name; port 4 is Opacity in all three.
     for (const NodeDescription& d : getterNodeTypes()) {
@@ -151,9 +155,11 @@ TEST_F(LayerGetters, BoundsOfATextLayerComeFromItsBoundingBox)
                                                 {"GetLayerBoundsByIndex", {{"index", I(1)}}, rect(10, 20, 110, 70)},
                                                 {"GetLayerBoundsByIndex", {{"index", I(0)}}, rect(0, 0, 504, 360)},
                                                 {"GetLayerBoundsByID", {{"id", I(5)}}, rect(5, 6, 45, 26)},
-                                                {"GetLayerBoundsByName", {{"name", S("Nobody")}}, rect(0, 0, 0, 0)},
-                                                // No rectangle: every output 0.
-                                                {"GetLayerBoundsByID", {{"id", I(-1)}}, rect(0, 0, 0, 0)},
+                                                {"GetLayerBoundsByName", {{"name", S("Nobody")}}, rect(0, 0, 0, 0),
+                                                 refusedOutputs(rect(0, 0, 0, 0))},
+                                                // No rectangle: every output refused.
+                                                {"GetLayerBoundsByID", {{"id", I(-1)}}, rect(0, 0, 0, 0),
+                                                 refusedOutputs(rect(0, 0, 0, 0))},
                                             });
 }
 
@@ -170,28 +176,29 @@ TEST_F(LayerGetters, EachLockTestReportsItsOwnFlag)
                              {"IsLayerLockedAutonestByIndex", {{"index", I(3)}}, {{"lock_auto_nest", B(true)}}},
                              {"IsLayerLockedTranspPixByIndex", {{"index", I(3)}}, {{"lock_transp", B(false)}}},
                              {"IsLayerLockedPosByID", {{"id", I(-1)}}, {{"lock_pos", B(false)}}},
-                             {"IsLayerLockedAllByName", {{"name", S("Nobody")}}, {{"lock_all", B(false)}}},
+                             {"IsLayerLockedAllByName", {{"name", S("Nobody")}}, {{"lock_all", B(false)}},
+                              {{"lock_all", kNoValue}}},
                          });
 }
 
 // A "layerLocking" object that lacks one flag fails every test of that layer,
-// also those of the flags it has.
-TEST_F(LayerGetters, ALockingObjectMissingAFlagMakesEveryLockTestFalse)
+// also those of the flags it has: none of them is answered.
+TEST_F(LayerGetters, ALockingObjectMissingAFlagRefusesEveryLockTest)
 {
     HostFault lookup = HostFault::onStringId("protectArtboardAutonest", kErrParm);
     lookup.repeat = true;
     m_session.host().injectFault(lookup);
     expectQueryNodeCases(getterNodeTypes(),
                          {
-                             {"IsLayerLockedTranspPixByIndex", {{"index", I(1)}}, {{"lock_transp", B(false)}}},
-                             {"IsLayerLockedAllByID", {{"id", I(4)}}, {{"lock_all", B(false)}}},
+                             {"IsLayerLockedTranspPixByIndex", {{"index", I(1)}}, {{"lock_transp", B(false)}},
+                              {{"lock_transp", kNoValue}}},
+                             {"IsLayerLockedAllByID", {{"id", I(4)}}, {{"lock_all", B(false)}}, {{"lock_all", kNoValue}}},
                          });
 }
 
 // A yes/no query whose host answered gives its answer, a "no" included, as a
 // value; one whose host could not answer (no document, no such layer) is
-// refused to a reader. The lock tests give their fallback as a value in every
-// case.
+// refused to a reader, the lock tests and the count too.
 TEST(LayerYesNoQueries, AnAnsweredNoIsAValueAndNoAnswerIsRefused)
 {
     const std::vector<std::pair<std::string, NodeValue>> refused = {{"has_back", kNoValue}};
@@ -213,7 +220,9 @@ TEST(LayerYesNoQueries, AnAnsweredNoIsAValueAndNoAnswerIsRefused)
                 {"IsLayerBackgroundByName", {{"name", S("Only")}}, {{"result", B(false)}}},
                 {"IsLayerBackgroundByName", {{"name", S("Missing")}}, {{"result", B(false)}}, {{"result", kNoValue}}},
                 {"IsLayerLockedAllByName", {{"name", S("Only")}}, {{"lock_all", B(false)}}},
-                {"IsLayerLockedAllByName", {{"name", S("Missing")}}, {{"lock_all", B(false)}}},
+                {"IsLayerLockedAllByName", {{"name", S("Missing")}}, {{"lock_all", B(false)}}, {{"lock_all", kNoValue}}},
+                // A count the host gave is an answer.
+                {"GetLayersCount", {}, {{"count", I(1)}}},
             });
     }
     {
@@ -224,16 +233,16 @@ TEST(LayerYesNoQueries, AnAnsweredNoIsAValueAndNoAnswerIsRefused)
                                  {"HasBackgroundLayer", {}, {{"has_back", B(false)}}, refused},
                                  {"GetLayerVisibleByIndex", {}, {{"visible", B(false)}}, {{"visible", kNoValue}}},
                                  {"IsLayerBackgroundByID", {}, {{"result", B(false)}}, {{"result", kNoValue}}},
-                                 {"IsLayerLockedAllByIndex", {}, {{"lock_all", B(false)}}},
-                                 {"GetLayersCount", {}, {{"count", I(0)}}},
+                                 {"IsLayerLockedAllByIndex", {}, {{"lock_all", B(false)}}, {{"lock_all", kNoValue}}},
+                                 {"GetLayersCount", {}, {{"count", I(0)}}, {{"count", kNoValue}}},
                              });
     }
 }
 
-// Without a host (the editor's own state) every getter gives its fallback;
-// the families whose failed query hands no value on refuse it to a reader,
-// and nothing else escapes into the caller.
-TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
+// Without a host (the editor's own state) every getter refuses its value to a
+// reader, its node holding the fallback, and nothing else escapes into the
+// caller.
+TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterRefusesItsValue)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -253,23 +262,13 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             return false;
         return std::int32_t(-1);
     };
-    // The count, the bounds, the lock tests and Get Layer Info give their
-    // fallback as a value.
-    const auto refuses = [](const std::string& identifier, const std::string& key) {
-        return key != "count" && key != "left" && key != "top" && key != "right" && key != "bottom" &&
-               key != "width" && key != "height" && identifier.rfind("IsLayerLocked", 0) != 0 &&
-               identifier.rfind("GetLayerInfo", 0) != 0;
-    };
     for (const NodeDescription& d : getterNodeTypes()) {
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
             std::string source;
-            EXPECT_EQ(editorPullRefused(*node, output, &source), refuses(d.identifier, key))
-                << d.identifier << " " << key;
-            if (!source.empty()) {
-                EXPECT_EQ(source, "\"" + d.caption + "\"") << d.identifier;
-            }
+            EXPECT_TRUE(editorPullRefused(*node, output, &source)) << d.identifier << " " << key;
+            EXPECT_EQ(source, "\"" + d.caption + "\"") << d.identifier;
             EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(fallbackOf(key)))
                 << d.identifier << " " << key;
         }

@@ -342,13 +342,16 @@ TEST(HistoryGetters, ReadTheHistoryAndTheGuides)
             // An index below 1 reads guide 1.
             {"GetGuideInfoByIndex", {{"index", I(-3)}}, {{"id", I(1)}, {"orient", I(0)}, {"pos", D(120.0)}}},
             {"GetGuideInfoByID", {{"id", I(2)}}, {{"index", I(2)}, {"orient", I(1)}, {"pos", D(40.0)}}},
-            // Past the last guide, and ID 0: the fallbacks, as values in both programs.
-            {"GetGuideInfoByIndex", {{"index", I(3)}}, {{"id", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}}},
-            {"GetGuideInfoByID", {}, {{"index", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}}},
+            // Past the last guide, and ID 0: no guide to answer, every value refused.
+            {"GetGuideInfoByIndex", {{"index", I(3)}}, {{"id", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}},
+             refusedOutputs({{"id", none}, {"orient", none}, {"pos", none}})},
+            {"GetGuideInfoByID", {}, {{"index", I(-1)}, {"orient", I(-1)}, {"pos", D(0.0)}},
+             refusedOutputs({{"index", none}, {"orient", none}, {"pos", none}})},
         });
 }
 
 // A fixture document given no history was opened: its one state is "Open".
+// No guides is an answered count of 0.
 TEST(HistoryGetters, WithoutAGivenHistoryADocumentHasItsOpenStateAndNoGuides)
 {
     AsynchronousHost session;

@@ -249,7 +249,7 @@ TEST(LayersNodes, SetCurrentArtboardOptionsSendsTheTickedOptionsOnly)
     }
 }
 
-TEST(LayersNodes, ArtboardOptionsGiveTheArtboardOrTheFallbacks)
+TEST(LayersNodes, ArtboardOptionsGiveTheArtboardOrRefuse)
 {
     AsynchronousHost session;
     std::string error;
@@ -265,10 +265,11 @@ TEST(LayersNodes, ArtboardOptionsGiveTheArtboardOrTheFallbacks)
                              {"GetArtboardOptionsByIndex", {{"index", I(4)}}, phone},
                              {"GetArtboardOptionsByID", {{"id", I(3)}}, phone},
                              {"GetArtboardOptionsByName", {{"name", S("Phone")}}, phone},
-                             // A layer that is no artboard, and no layer at all.
-                             {"GetArtboardOptionsByIndex", {}, none},
-                             {"GetArtboardOptionsByName", {{"name", S("Nobody")}}, none},
-                             {"GetArtboardOptionsByID", {{"id", I(40)}}, none},
+                             // A layer that is no artboard, and no layer at all: nothing
+                             // answered, every value refused.
+                             {"GetArtboardOptionsByIndex", {}, none, refusedOutputs(none)},
+                             {"GetArtboardOptionsByName", {{"name", S("Nobody")}}, none, refusedOutputs(none)},
+                             {"GetArtboardOptionsByID", {{"id", I(40)}}, none, refusedOutputs(none)},
                          });
 }
 

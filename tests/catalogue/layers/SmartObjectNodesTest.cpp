@@ -121,7 +121,7 @@ TEST(SmartObjectNodes, AFileCommandWithoutAnAliasReportsOnceAndPlaysNothing)
     }
 }
 
-TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrTheFallbacks)
+TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrRefuse)
 {
     AsynchronousHost session;
     std::string error;
@@ -135,11 +135,13 @@ TEST(SmartObjectNodes, GettersGiveTheSmartObjectOrTheFallbacks)
         {
             {"GetLinkedSmartObjectInfoByIndex", {},
              {{"link", S("/work/s.psb")}, {"link_missing", B(true)}, {"link_changed", B(false)}}},
+            // An embedded smart object answers that it has no link.
             {"GetLinkedSmartObjectInfoByID", {{"id", I(3)}}, none},
-            {"GetLinkedSmartObjectInfoByName", {{"name", S("A")}}, none},
+            // A pixel layer has no smart object to answer.
+            {"GetLinkedSmartObjectInfoByName", {{"name", S("A")}}, none, refusedOutputs(none)},
             {"GetSmartObjectSizesByIndex", {{"index", I(3)}}, {{"width", D(10.0)}, {"height", D(20.0)}, {"resol", D(72.0)}}},
             {"GetSmartObjectSizesByID", {}, {{"width", D(640.0)}, {"height", D(480.0)}, {"resol", D(300.0)}}},
-            {"GetSmartObjectSizesByName", {{"name", S("A")}}, noSize},
+            {"GetSmartObjectSizesByName", {{"name", S("A")}}, noSize, refusedOutputs(noSize)},
         });
 }
 

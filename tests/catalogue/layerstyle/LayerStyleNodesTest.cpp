@@ -113,14 +113,17 @@ TEST_F(LayerStyleNodes, EffectSwitchesAndCounters)
             {"GetLayerEffectPresentByIndex", {{"index", I(3)}, {"effect", I(4)}}, {{"present", B(true)}}},
             {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(4)}, {"effect_index", I(2)}},
              {{"enabled", B(false)}}},
-            // An object of another class under the effect's key is no answer
-            // about the effect; the count does not look.
-            {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"enabled", B(false)}},
-             {{"enabled", kNoValue}}},
+            // An object of another class under the effect's key is no copy of
+            // the effect: an answered "no", as a copy past the end; the count
+            // does not look at classes.
+            {"GetLayerEffectEnabledByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"enabled", B(false)}}},
+            {"GetLayerEffectEnabledByName", {{"name", S("Single")}, {"effect", I(3)}}, {{"enabled", B(false)}}},
+            {"GetLayerEffectPresentByName", {{"name", S("Single")}, {"effect", I(3)}}, {{"present", B(false)}}},
             {"GetLayerEffectsCountByIndex", {{"index", I(3)}, {"effect", I(3)}}, {{"count", I(1)}}},
             // A layer without effects: 0 and "no" with a value, named by
             // any form; no such layer: no value.
             {"GetLayerEffectsCountByIndex", {{"index", I(1)}, {"effect", I(9)}}, {{"count", I(0)}}},
+            {"GetLayerEffectsCountByName", {{"name", S("Plain")}, {"effect", I(9)}}, {{"count", I(0)}}},
             {"GetLayerEffectPresentByIndex", {{"index", I(1)}}, {{"present", B(false)}}},
             {"GetLayerEffectEnabledByName", {{"name", S("Plain")}, {"effect", I(9)}}, {{"enabled", B(false)}}},
             {"GetLayerEffectsCountByName", {{"name", S("Nobody")}}, {{"count", I(0)}}, {{"count", kNoValue}}},
@@ -201,8 +204,10 @@ TEST_F(LayerStyleNodes, EffectOptionGettersReadOneFieldEach)
         });
 }
 
-// The blending getters read the addressed layer's own keys; a key it lacks
-// gives the port's fallback in both programs.
+// The blending getters read the addressed layer's own keys, or the defaults
+// every layer answers; a layer that does not exist, or channel restrictions a
+// layer does not hold, are refused in both programs (a knockout of -1 must
+// not reach a reader as a number).
 TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
 {
     MemHost& host = m_session.host();
@@ -220,11 +225,21 @@ TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
             {"GetAdvancedBlendingOptionsByName",
              {{"name", S("Valued")}},
              {{"knockout", I(2)}, {"blend_clip", B(false)}, {"vector_mask", B(true)}, {"blend_int", B(false)}}},
-            {"GetAdvancedBlendingOptionsByIndex", {{"index", I(1)}}, {{"knockout", I(-1)}}},
+            // Nothing set: no knockout, clipped layers and transparency shapes as a group.
+            {"GetAdvancedBlendingOptionsByIndex",
+             {{"index", I(1)}},
+             {{"knockout", I(0)},
+              {"blend_int", B(false)},
+              {"blend_clip", B(true)},
+              {"transp_shapes", B(true)},
+              {"layer_mask", B(false)},
+              {"vector_mask", B(false)}}},
+            refusedQueryCase("GetAdvancedBlendingOptionsByName", {{"name", S("Nobody")}},
+                             {{"knockout", I(-1)}, {"blend_clip", B(false)}}),
             {"GetLayerBlendChannelsByID",
              {{"id", I(6)}},
              {{"red", B(true)}, {"green", B(false)}, {"blue", B(true)}}},
-            {"GetLayerBlendChannelsByIndex", {{"index", I(-1)}}, {{"red", B(false)}}},
+            refusedQueryCase("GetLayerBlendChannelsByIndex", {{"index", I(-1)}}, {{"red", B(false)}}),
         });
 }
 
@@ -649,11 +664,10 @@ TEST(LayerStyleCommandNodes, EffectsSetThroughTheSettersReadBackThroughTheGetter
     installPhotoshopLists(NodeSide::Plugin, nullptr);
 }
 
-// Without a host (the editor's own state) every getter gives a value of its
-// output's type (its fallback); the effect getters and switches, whose failed
-// query hands no value on, refuse it to a reader, and nothing else escapes
-// into the caller.
-TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
+// Without a host (the editor's own state) every getter's node holds a value
+// of its output's type (its fallback) and refuses it to a reader, since no
+// query could ask; nothing else escapes into the caller.
+TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterRefusesItsFallback)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -664,8 +678,7 @@ TEST(LayerStyleNodesInTheEditor, WithoutAHostEveryGetterGivesItsFallback)
             continue;
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            EXPECT_EQ(editorPullRefused(*node, output), d.identifier.find("Effect") != std::string::npos)
-                << d.identifier;
+            EXPECT_TRUE(editorPullRefused(*node, output)) << d.identifier;
             EXPECT_EQ(node->declaredOutputValue(output).index(),
                       emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type).index())
                 << d.identifier << " output " << output;

@@ -19,6 +19,7 @@
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/DescriptionFixture.h"
+#include "tests/catalogue/support/NeutralNodeDouble.h"
 
 namespace {
 
@@ -144,15 +145,15 @@ TEST_F(PresetNodes, ContourAndPatternNodesGiveTheSameValuesInBothPrograms)
                          {
                              {"GetContourName", {{"contour_index", I(2)}}, {{"contour_name", S("Cone")}}},
                              {"GetContourName", {{"contour_index", I(3)}}, {{"contour_name", S("Ring")}}},
-                             {"GetContourName", {{"contour_index", I(5)}}, {{"contour_name", S("")}}},
+                             refusedQueryCase("GetContourName", {{"contour_index", I(5)}}, {{"contour_name", S("")}}),
                              // The first of two equal names; the same name in other case is none.
                              {"GetContourIndex", {{"contour_name", S("Cone")}}, {{"contour_index", I(2)}}},
-                             {"GetContourIndex", {{"contour_name", S("cone")}}, {{"contour_index", I(0)}}},
-                             {"GetContourIndex", {{"contour_name", S("Ring ")}}, {{"contour_index", I(0)}}},
-                             {"GetContourIndex", {}, {{"contour_index", I(0)}}},
+                             refusedQueryCase("GetContourIndex", {{"contour_name", S("cone")}}, {{"contour_index", I(0)}}),
+                             refusedQueryCase("GetContourIndex", {{"contour_name", S("Ring ")}}, {{"contour_index", I(0)}}),
+                             refusedQueryCase("GetContourIndex", {}, {{"contour_index", I(0)}}),
                              {"GetContoursCount", {}, {{"count", I(4)}}},
                              {"GetPatternName", {{"pattern_index", I(2)}}, {{"pattern_name", S("Wood")}}},
-                             {"GetPatternName", {{"pattern_index", I(3)}}, {{"pattern_name", S("")}}},
+                             refusedQueryCase("GetPatternName", {{"pattern_index", I(3)}}, {{"pattern_name", S("")}}),
                              {"GetPatternIndex", {{"pattern_name", S("Bubbles")}}, {{"pattern_index", I(1)}}},
                              {"GetPatternsCount", {}, {{"count", I(2)}}},
                          });
@@ -165,39 +166,57 @@ TEST_F(PresetNodes, FontNodesGiveTheSameValuesInBothPrograms)
                          {
                              {"GetFontsCount", {}, {{"count", I(2)}}},
                              {"GetFontFamilyName", {{"font_index", I(2)}}, {{"family_name", S("Tahoma")}}},
-                             {"GetFontFamilyName", {{"font_index", I(3)}}, {{"family_name", S("")}}},
+                             refusedQueryCase("GetFontFamilyName", {{"font_index", I(3)}}, {{"family_name", S("")}}),
                              {"GetFontStyleName", {{"font_index", I(1)}, {"style_index", I(2)}},
                               {{"font_style", S("Bold")}}},
-                             {"GetFontStyleName", {{"font_index", I(2)}, {"style_index", I(2)}},
-                              {{"font_style", S("")}}},
+                             refusedQueryCase("GetFontStyleName", {{"font_index", I(2)}, {"style_index", I(2)}},
+                                              {{"font_style", S("")}}),
                              {"GetFontName", {{"font_index", I(1)}, {"style_index", I(2)}},
                               {{"font_name", S("Arial Bold")}}},
-                             {"GetFontName", {{"font_index", I(1)}, {"style_index", I(3)}}, {{"font_name", S("")}}},
-                             {"GetFontName", {{"font_index", I(3)}, {"style_index", I(1)}}, {{"font_name", S("")}}},
+                             refusedQueryCase("GetFontName", {{"font_index", I(1)}, {"style_index", I(3)}}, {{"font_name", S("")}}),
+                             refusedQueryCase("GetFontName", {{"font_index", I(3)}, {"style_index", I(1)}}, {{"font_name", S("")}}),
                              {"FindFontByName", {{"font_name", S("Tahoma Regular")}}, {{"font_index", I(2)}}},
                              {"FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(1)}}},
                              // Case, a bare family name and a PostScript name find nothing.
-                             {"FindFontByName", {{"font_name", S("arial bold")}}, {{"font_index", I(0)}}},
-                             {"FindFontByName", {{"font_name", S("Arial")}}, {{"font_index", I(0)}}},
-                             {"FindFontByName", {{"font_name", S("Arial-BoldMT")}}, {{"font_index", I(0)}}},
+                             refusedQueryCase("FindFontByName", {{"font_name", S("arial bold")}}, {{"font_index", I(0)}}),
+                             refusedQueryCase("FindFontByName", {{"font_name", S("Arial")}}, {{"font_index", I(0)}}),
+                             refusedQueryCase("FindFontByName", {{"font_name", S("Arial-BoldMT")}}, {{"font_index", I(0)}}),
                          });
 }
 
-// Indexes below the inputs' minimum reach a node only through a link.
-TEST_F(PresetNodes, IndexesOutsideTheListsGiveTheEmptyText)
+// Indexes below the inputs' minimum reach a node only through a link; one
+// outside the list finds nothing and is refused, in both programs.
+TEST_F(PresetNodes, IndexesOutsideTheListsAreRefused)
 {
     loadBoth(kFixture);
-    expectValueNodeCases(presetNodeTypes(), {
-                                                {"GetContourName", {I(0)}, S("")},
-                                                {"GetContourName", {I(-1)}, S("")},
-                                                {"GetPatternName", {I(0)}, S("")},
-                                                {"GetPatternName", {I(1)}, S("Bubbles")},
-                                                {"GetFontFamilyName", {I(0)}, S("")},
-                                                {"GetFontFamilyName", {I(-3)}, S("")},
-                                                {"GetFontStyleName", {I(1), I(0)}, S("")},
-                                                {"GetFontName", {I(2), I(-1)}, S("")},
-                                                {"GetFontName", {I(2), I(1)}, S("Tahoma Regular")},
-                                            });
+    const struct
+    {
+        const char* identifier;
+        std::vector<NodeValue> inputs;
+        NodeValue value; // when not refused
+        bool refused;
+    } cases[] = {
+        {"GetContourName", {I(0)}, S(""), true},
+        {"GetContourName", {I(-1)}, S(""), true},
+        {"GetPatternName", {I(0)}, S(""), true},
+        {"GetPatternName", {I(1)}, S("Bubbles"), false},
+        {"GetFontFamilyName", {I(0)}, S(""), true},
+        {"GetFontFamilyName", {I(-3)}, S(""), true},
+        {"GetFontStyleName", {I(1), I(0)}, S(""), true},
+        {"GetFontName", {I(2), I(-1)}, S(""), true},
+        {"GetFontName", {I(2), I(1)}, S("Tahoma Regular"), false},
+    };
+    const std::vector<NodeDescription> types = presetNodeTypes();
+    for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
+        for (const auto& c : cases) {
+            NeutralNodeDouble node(describedType(types, c.identifier));
+            node.setSide(side);
+            for (std::size_t i = 0; i < c.inputs.size(); ++i)
+                ASSERT_TRUE(node.setConstant(static_cast<int>(i), c.inputs[i])) << c.identifier;
+            EXPECT_EQ(node.output(0), c.refused ? NodeValue(std::monostate()) : c.value) << c.identifier;
+            EXPECT_EQ(node.refusal() != noErr, c.refused) << c.identifier;
+        }
+    }
 }
 
 TEST_F(PresetNodes, AFontNameFedBackFindsItsFontIndex)
@@ -208,7 +227,8 @@ TEST_F(PresetNodes, AFontNameFedBackFindsItsFontIndex)
         for (std::int32_t font = 1; font <= 2; ++font) {
             for (std::int32_t style = 1; style <= 2; ++style) {
                 const NodeValue name = evaluateOnSide(describedType(types, "GetFontName"), side, {I(font), I(style)});
-                if (name == S(""))
+                // A style past the family's last is refused: no name to feed back.
+                if (std::holds_alternative<std::monostate>(name))
                     continue;
                 EXPECT_EQ(evaluateOnSide(describedType(types, "FindFontByName"), side, {name}), I(font))
                     << describeValue(name);
@@ -218,8 +238,9 @@ TEST_F(PresetNodes, AFontNameFedBackFindsItsFontIndex)
 }
 
 // No lists at all: nothing cached for the editor, and a host whose
-// application answers no Get; or lists that are there but empty.
-TEST_F(PresetNodes, WithoutListsEveryNodeGivesItsEmptyValue)
+// application answers no Get; or lists that are there but empty. The counts
+// give 0; every lookup finds nothing and is refused.
+TEST_F(PresetNodes, WithoutListsCountsAreZeroAndLookupsRefused)
 {
     const char* fixtures[] = {
         R"({"documents": [], "applicationAnswers": false})",
@@ -234,13 +255,13 @@ TEST_F(PresetNodes, WithoutListsEveryNodeGivesItsEmptyValue)
                              {
                                  {"GetContoursCount", {}, {{"count", I(0)}}},
                                  {"GetPatternsCount", {}, {{"count", I(0)}}},
-                                 {"GetContourName", {}, {{"contour_name", S("")}}},
-                                 {"GetPatternIndex", {{"pattern_name", S("")}}, {{"pattern_index", I(0)}}},
+                                 refusedQueryCase("GetContourName", {}, {{"contour_name", S("")}}),
+                                 refusedQueryCase("GetPatternIndex", {{"pattern_name", S("")}}, {{"pattern_index", I(0)}}),
                                  {"GetFontsCount", {}, {{"count", I(0)}}},
-                                 {"FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(0)}}},
-                                 {"GetFontName", {}, {{"font_name", S("")}}},
-                                 {"GetFontStyleName", {}, {{"font_style", S("")}}},
-                                 {"GetFontFamilyName", {}, {{"family_name", S("")}}},
+                                 refusedQueryCase("FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(0)}}),
+                                 refusedQueryCase("GetFontName", {}, {{"font_name", S("")}}),
+                                 refusedQueryCase("GetFontStyleName", {}, {{"font_style", S("")}}),
+                                 refusedQueryCase("GetFontFamilyName", {}, {{"family_name", S("")}}),
                              });
     }
 }
@@ -259,7 +280,8 @@ TEST_F(PresetNodes, ZeroLengthNamesFromTheHostAreEmptyTexts)
 }
 
 // A list source that throws (a socket failure behind the editor's lists)
-// gives the empty values; nothing escapes the output callbacks.
+// gives the empty lists: a count of 0, lookups that find nothing (refused);
+// nothing escapes the output callbacks.
 TEST_F(PresetNodes, AFailingListSourceGivesEmptyValuesAndThrowsNothing)
 {
     installPhotoshopLists(NodeSide::Editor, std::make_shared<ThrowingLists>());
@@ -271,7 +293,8 @@ TEST_F(PresetNodes, AFailingListSourceGivesEmptyValuesAndThrowsNothing)
         NodeValue value;
         EXPECT_NO_THROW(value = evaluateOnSide(describedType(types, identifier), NodeSide::Editor, inputs))
             << identifier;
-        EXPECT_TRUE(value == I(0) || value == S("")) << identifier << " " << describeValue(value);
+        EXPECT_EQ(value, std::string(identifier) == "GetContoursCount" ? I(0) : NodeValue(std::monostate()))
+            << identifier << " " << describeValue(value);
     }
     EXPECT_TRUE(heldContourNames().empty());
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+const NodeValue kNoValue = std::monostate();
+
 // "Poster" (ID 1) has no selection; "Print" (ID 2, active) has one.
 const char kDocuments[] = R"({"documents": [
     {"name": "Poster", "layers": [{"name": "Background", "background": true}, {"name": "A"},
@@ -350,7 +352,7 @@ TEST(SelectionNodes, LinkedValuesOutsideTheRangesReachTheBuilders)
 }
 
 // Rectangular Marquee then Get Selection Bounds reads the rectangle; Deselect
-// then Has Selection gives false.
+// then Has Selection gives false, and there are no bounds to give.
 TEST_F(SelectionQueries, AMarqueeIsReadBackAndDeselectClearsIt)
 {
     NeutralNodeDouble marqueeNode(described("RectangularMarquee"));
@@ -365,8 +367,9 @@ TEST_F(SelectionQueries, AMarqueeIsReadBackAndDeselectClearsIt)
     NeutralNodeDouble deselect(described("Deselect"));
     deselect.execute(false);
     EXPECT_EQ(deselect.reports(), std::vector<OSErr>{noErr});
-    expectQueryNodeCases(selectionNodeTypes(), {{"HasSelectionByDocIndex", {}, {{"result", B(false)}}},
-                                                {"GetSelectionBoundsByDocIndex", {}, bounds(0, 0, 0, 0)}});
+    expectQueryNodeCases(selectionNodeTypes(),
+                         {{"HasSelectionByDocIndex", {}, {{"result", B(false)}}},
+                          {"GetSelectionBoundsByDocIndex", {}, bounds(0, 0, 0, 0), refusedOutputs(bounds(0, 0, 0, 0))}});
 }
 
 TEST_F(SelectionQueries, HasSelectionAndItsBoundsInEveryForm)
@@ -378,34 +381,37 @@ TEST_F(SelectionQueries, HasSelectionAndItsBoundsInEveryForm)
             {"HasSelectionByDocIndex", {{"index", I(1)}}, {{"result", B(false)}}},
             {"HasSelectionByDocIndex", {{"index", I(2)}}, {{"result", B(true)}}},
             // Index 0 goes to the image editor, which has no such document.
-            {"HasSelectionByDocIndex", {{"index", I(0)}}, {{"result", B(false)}}},
+            {"HasSelectionByDocIndex", {{"index", I(0)}}, {{"result", B(false)}}, {{"result", kNoValue}}},
             {"HasSelectionByDocID", {{"id", I(2)}}, {{"result", B(true)}}},
             {"HasSelectionByDocID", {{"id", I(1)}}, {{"result", B(false)}}},
             {"HasSelectionByDocName", {{"name", S("Print")}}, {{"result", B(true)}}},
-            {"HasSelectionByDocName", {{"name", S("")}}, {{"result", B(false)}}},
+            {"HasSelectionByDocName", {{"name", S("")}}, {{"result", B(false)}}, {{"result", kNoValue}}},
             {"GetSelectionBoundsByDocIndex", {}, bounds(10, 20, 110, 70)},
             {"GetSelectionBoundsByDocID", {{"id", I(2)}}, bounds(10, 20, 110, 70)},
             {"GetSelectionBoundsByDocName", {{"name", S("Print")}}, bounds(10, 20, 110, 70)},
-            {"GetSelectionBoundsByDocName", {{"name", S("Poster")}}, bounds(0, 0, 0, 0)},
-            {"GetSelectionBoundsByDocID", {{"id", I(0)}}, bounds(0, 0, 0, 0)},
-            {"GetSelectionBoundsByDocIndex", {{"index", I(5)}}, bounds(0, 0, 0, 0)},
+            // No selection, no such document: no bounds.
+            {"GetSelectionBoundsByDocName", {{"name", S("Poster")}}, bounds(0, 0, 0, 0), refusedOutputs(bounds(0, 0, 0, 0))},
+            {"GetSelectionBoundsByDocID", {{"id", I(0)}}, bounds(0, 0, 0, 0), refusedOutputs(bounds(0, 0, 0, 0))},
+            {"GetSelectionBoundsByDocIndex", {{"index", I(5)}}, bounds(0, 0, 0, 0), refusedOutputs(bounds(0, 0, 0, 0))},
         });
 }
 
-// An 'fsel' that is no rectangle gives 0.0 on every bounds output.
-TEST_F(SelectionQueries, ASelectionThatIsNoRectangleGivesZero)
+// An 'fsel' that is no rectangle has no bounds: every bounds output is
+// refused while Has Selection answers yes.
+TEST_F(SelectionQueries, ASelectionThatIsNoRectangleHasNoBounds)
 {
     HostDocument& print = *m_session.host().documents().active();
     print.hasSelection = false;
     print.extra.put(kKeySelection, HostValue::objectValue(fourCharCode("Elps"), HostDescriptor()));
-    expectQueryNodeCases(selectionNodeTypes(), {{"GetSelectionBoundsByDocIndex", {}, bounds(0, 0, 0, 0)},
-                                                {"HasSelectionByDocIndex", {}, {{"result", B(true)}}}});
+    expectQueryNodeCases(selectionNodeTypes(),
+                         {{"GetSelectionBoundsByDocIndex", {}, bounds(0, 0, 0, 0), refusedOutputs(bounds(0, 0, 0, 0))},
+                          {"HasSelectionByDocIndex", {}, {{"result", B(true)}}}});
 }
 
 // Without a host the layer selectors, Inverse Selection, Select All Layers
 // and Deselect Layers let the exception reach the run, the other commands
-// report 'BWer' and the queries give their fallbacks.
-TEST(SelectionNodesInTheEditor, WithoutAHostCommandsFailAndQueriesGiveFallbacks)
+// report 'BWer' and the queries refuse their values.
+TEST(SelectionNodesInTheEditor, WithoutAHostCommandsFailAndQueriesRefuse)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -430,7 +436,8 @@ TEST(SelectionNodesInTheEditor, WithoutAHostCommandsFailAndQueriesGiveFallbacks)
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
             NodeValue value;
             EXPECT_NO_THROW(value = node.output(output));
-            EXPECT_TRUE(value == D(0) || value == B(false)) << describeValue(value);
+            EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << describeValue(value);
+            EXPECT_NE(node.refusal(), noErr);
         }
     }
 }

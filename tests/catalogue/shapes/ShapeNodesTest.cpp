@@ -23,13 +23,11 @@ using Outputs = std::vector<std::pair<std::string, NodeValue>>;
 
 const NodeValue kNoValue = std::monostate();
 
-// The plug-in hands on no value where a read fails.
-Outputs noValues(const Outputs& outputs)
+// The same without the is-kind port (the first), which answers false as a
+// value where the content is of another kind.
+Outputs withoutKind(const Outputs& outputs)
 {
-    Outputs none;
-    for (const auto& output : outputs)
-        none.emplace_back(output.first, kNoValue);
-    return none;
+    return Outputs(outputs.begin() + 1, outputs.end());
 }
 
 class ShapeNodes : public ::testing::Test
@@ -64,8 +62,8 @@ TEST_F(ShapeNodes, KindTestsJudgeEntryZero)
         {7, true, false, false, false, true, false, false},   {8, true, false, true, false, false, false, false},
         {9, true, false, false, true, false, false, false},   {10, true, false, false, false, false, false, true},
         {11, true, false, false, false, false, false, false}, {12, true, false, false, false, false, false, false},
+        // A pixel layer and an empty live-shape list: the host's answer is no.
         {2, false, false, false, false, false, false, false}, {13, false, false, false, false, false, false, false},
-        {99, false, false, false, false, false, false, false},
     };
     std::vector<QueryNodeCase> cases;
     for (const Row& r : rows) {
@@ -77,7 +75,26 @@ TEST_F(ShapeNodes, KindTestsJudgeEntryZero)
         for (const auto& [identifier, expected] : tests)
             cases.push_back({identifier, {{"id", I(r.id)}}, {{"result", B(expected)}}});
     }
+    // A layer that does not exist: no answer, refused.
+    for (const NodeDescription& d : shapeNodeTypes())
+        if (d.identifier.rfind("IsLayerShape", 0) == 0)
+            cases.push_back(refusedQueryCase(d.identifier, {{"id", I(99)}}, {{"result", B(false)}}));
     expectQueryNodeCases(shapeNodeTypes(), cases);
+}
+
+// With no document the kind tests and the content getters' is-kind ports
+// could not ask: both refuse.
+TEST(ShapeQueriesWithoutADocument, AreRefused)
+{
+    AsynchronousHost session;
+    expectQueryNodeCases(shapeNodeTypes(),
+                         {
+                             refusedQueryCase("IsLayerShapeByID", {}, {{"result", B(false)}}),
+                             refusedQueryCase("IsLayerShapeEllipseByID", {{"id", I(3)}}, {{"result", B(false)}}),
+                             refusedQueryCase("GetShapeFillColorByID", {}, {{"is_color", B(false)}}),
+                             refusedQueryCase("GetShapeStrokeGradientByID", {{"id", I(4)}},
+                                              {{"is_gradient", B(false)}, {"style", I(-1)}}),
+                         });
 }
 
 TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
@@ -103,9 +120,15 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
         {
             {"GetShapeFillColorByID", {{"id", I(3)}}, {{"is_color", B(true)}, {"color", NodeValue(Color(255, 128, 0))}}},
             {"GetShapeStrokeColorByID", {{"id", I(-1)}}, {{"is_color", B(true)}, {"color", NodeValue(Color(0, 0, 255))}}},
-            // A gradient fill asked for its colour.
-            {"GetShapeFillColorByID", {{"id", I(4)}}, noColor, noValues(noColor)},
-            {"GetShapeStrokeColorByID", {{"id", I(7)}}, noColor, noValues(noColor)},
+            // A gradient fill asked for its colour, a layer without stroke for
+            // a colour stroke: the is-kind port answers false, the colour is refused.
+            {"GetShapeFillColorByID", {{"id", I(4)}}, noColor, {{"color", kNoValue}}},
+            {"GetShapeStrokeColorByID", {{"id", I(7)}}, noColor, {{"color", kNoValue}}},
+            // A pixel layer has no fill: an answered no as well.
+            {"GetShapeFillPatternByID", {{"id", I(2)}}, noPattern, withoutKind(refusedOutputs(noPattern))},
+            // A layer that does not exist: every port refused, the is-kind one included.
+            {"GetShapeFillColorByID", {{"id", I(99)}}, noColor, refusedOutputs(noColor)},
+            {"GetShapeStrokePatternByID", {{"id", I(99)}}, noPattern, refusedOutputs(noPattern)},
             {"GetShapeFillGradientByID",
              {{"id", I(4)}},
              {{"is_gradient", B(true)},
@@ -119,7 +142,7 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
               {"offset_x", D(4)},
               {"offset_y", D(-2)}}},
             {"GetShapeStrokeGradientByID", {{"id", I(4)}}, radialStroke, {{"gradient", kNoValue}}},
-            {"GetShapeFillGradientByID", {{"id", I(3)}}, noGradient, noValues(noGradient)},
+            {"GetShapeFillGradientByID", {{"id", I(3)}}, noGradient, withoutKind(refusedOutputs(noGradient))},
             {"GetShapeFillPatternByID",
              {{"id", I(5)}},
              {{"is_pattern", B(true)},
@@ -130,7 +153,7 @@ TEST_F(ShapeNodes, ContentGettersReadTheFillAndStroke)
               {"offset_x", D(7)},
               {"offset_y", D(8)}}},
             {"GetShapeStrokePatternByID", {{"id", I(5)}}, {{"pattern", S("Clouds")}, {"scale", D(20)}, {"link", B(false)}}},
-            {"GetShapeStrokePatternByID", {{"id", I(3)}}, noPattern, noValues(noPattern)},
+            {"GetShapeStrokePatternByID", {{"id", I(3)}}, noPattern, withoutKind(refusedOutputs(noPattern))},
         });
 }
 
@@ -149,7 +172,7 @@ TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
             {"GetShapeBoundsByID", {{"id", I(3)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
             {"GetShapeBoundsByID", {{"id", I(4)}}, {{"x", D(10)}, {"y", D(20)}, {"w", D(100)}, {"h", D(50)}}},
             // A pixel layer has no live shape.
-            {"GetShapeBoundsByID", {{"id", I(2)}}, noBounds, noValues(noBounds)},
+            {"GetShapeBoundsByID", {{"id", I(2)}}, noBounds, refusedOutputs(noBounds)},
             {"GetShapeLineOptionsByID",
              {{"id", I(8)}},
              {{"x1", D(0)},
@@ -163,17 +186,17 @@ TEST_F(ShapeNodes, LiveShapeGettersReadEntryZero)
               {"arr_width", D(6)},
               {"arr_length", D(12)},
               {"arr_conc", I(20)}}},
-            {"GetShapeLineOptionsByID", {{"id", I(3)}}, noLine, noValues(noLine)},
+            {"GetShapeLineOptionsByID", {{"id", I(3)}}, noLine, refusedOutputs(noLine)},
             {"GetShapePolygonOptionsByID",
              {{"id", I(5)}},
              {{"sides", I(6)}, {"radius", D(3)}, {"ratio", D(50)}, {"smooth", B(true)}}},
             // A star ratio in pixels is not a ratio.
             {"GetShapePolygonOptionsByID", {{"id", I(6)}}, {{"sides", I(5)}, {"ratio", D(100)}}, {{"ratio", kNoValue}}},
-            {"GetShapePolygonOptionsByID", {{"id", I(2)}}, noPolygon, noValues(noPolygon)},
+            {"GetShapePolygonOptionsByID", {{"id", I(2)}}, noPolygon, refusedOutputs(noPolygon)},
             {"GetShapeRectangleOptionsByID",
              {{"id", I(-1)}},
              {{"tl_rad", D(1)}, {"tr_rad", D(2)}, {"bl_rad", D(3)}, {"br_rad", D(4)}}},
-            {"GetShapeRectangleOptionsByID", {{"id", I(99)}}, noRadii, noValues(noRadii)},
+            {"GetShapeRectangleOptionsByID", {{"id", I(99)}}, noRadii, refusedOutputs(noRadii)},
             {"GetShapeTriangleOptionsByID", {{"id", I(7)}}, {{"radius", D(2.5)}}},
             {"GetShapeTriangleOptionsByID", {{"id", I(9)}}, {{"radius", D(0)}}, {{"radius", kNoValue}}},
         });
@@ -337,9 +360,8 @@ TEST(ShapesInTheEditor, WithoutAHostCommandsFailOnceAndOutputsGiveTheirFailureVa
             continue;
         }
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
-            // The shape getters' failed query hands no value on: they refuse
-            // it to a reader; the kind tests give their "no".
-            EXPECT_EQ(editorPullRefused(*node, output), d.identifier.rfind("GetShape", 0) == 0) << d.identifier;
+            // Without a host no query could ask: every output is refused.
+            EXPECT_TRUE(editorPullRefused(*node, output)) << d.identifier;
             const NodeValue value = node->declaredOutputValue(output);
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
             if (key == "result" || key.rfind("is_", 0) == 0) {

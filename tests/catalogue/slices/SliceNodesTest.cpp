@@ -363,18 +363,19 @@ TEST(SliceGetters, ReadTheDocumentsSlices)
                              {"GetSlicesCount", {}, {{"count", I(3)}}},
                              {"GetSliceIDByIndex", {}, {{"id", I(1)}}},
                              {"GetSliceIDByIndex", {{"index", I(2)}}, {{"id", I(5)}}},
-                             // An index that names no slice gives 0, an ID that names none -1.
-                             {"GetSliceIDByIndex", {{"index", I(3)}}, {{"id", I(0)}}},
+                             // An index that names no slice, or an ID that names none:
+                             // refused, the node holding 0 or -1.
+                             refusedQueryCase("GetSliceIDByIndex", {{"index", I(3)}}, {{"id", I(0)}}),
                              {"GetSliceIndexByID", {{"id", I(5)}}, {{"index", I(2)}}},
-                             {"GetSliceIndexByID", {{"id", I(4)}}, {{"index", I(-1)}}},
+                             refusedQueryCase("GetSliceIndexByID", {{"id", I(4)}}, {{"index", I(-1)}}),
                              {"GetSliceBoundsByIndex",
                               {{"index", I(1)}},
                               {{"x", I(10)}, {"y", I(20)}, {"w", I(100)}, {"h", I(50)}}},
                              {"GetSliceBoundsByID",
                               {{"id", I(5)}},
                               {{"x", I(200)}, {"y", I(100)}, {"w", I(100)}, {"h", I(150)}}},
-                             {"GetSliceBoundsByIndex", {{"index", I(3)}}, failedBounds},
-                             {"GetSliceBoundsByID", {}, failedBounds},
+                             refusedQueryCase("GetSliceBoundsByIndex", {{"index", I(3)}}, failedBounds),
+                             refusedQueryCase("GetSliceBoundsByID", {}, failedBounds),
                              {"GetSliceInfoByID",
                               {{"id", I(3)}},
                               {{"slice_type", I(1)},
@@ -386,7 +387,8 @@ TEST(SliceGetters, ReadTheDocumentsSlices)
                                {"txt_alt", S("alt")},
                                {"back_type", I(2)},
                                {"back_color", Color(255, 255, 255)}}},
-                             // A matte slice holds no colour: that port gives opaque black.
+                             // A matte slice holds no colour: that port is refused, the
+                             // node holding opaque black.
                              {"GetSliceInfoByIndex",
                               {{"index", I(2)}},
                               {{"slice_type", I(1)},
@@ -397,18 +399,19 @@ TEST(SliceGetters, ReadTheDocumentsSlices)
                                {"txt_msg", S("")},
                                {"txt_alt", S("")},
                                {"back_type", I(1)},
-                               {"back_color", black}}},
+                               {"back_color", black}},
+                              {{"back_color", NodeValue(std::monostate())}}},
                              {"GetSliceInfoByIndex", {}, {{"slice_type", I(0)}, {"back_type", I(0)}}},
-                             {"GetSliceInfoByIndex", {{"index", I(3)}}, failedInfo},
-                             {"GetSliceInfoByID", {{"id", I(2)}}, failedInfo},
+                             refusedQueryCase("GetSliceInfoByIndex", {{"index", I(3)}}, failedInfo),
+                             refusedQueryCase("GetSliceInfoByID", {{"id", I(2)}}, failedInfo),
                              {"IsAutoSliceByIndex", {}, {{"result", B(true)}}},
                              {"IsAutoSliceByID", {{"id", I(3)}}, {{"result", B(false)}}},
                              {"IsLayerSliceByIndex", {{"index", I(2)}}, {{"result", B(true)}}},
                              {"IsLayerSliceByID", {{"id", I(1)}}, {{"result", B(false)}}},
                              {"IsUserSliceByIndex", {{"index", I(1)}}, {{"result", B(true)}}},
                              {"IsUserSliceByID", {{"id", I(3)}}, {{"result", B(true)}}},
-                             {"IsUserSliceByID", {{"id", I(4)}}, {{"result", B(false)}}},
-                             {"IsAutoSliceByIndex", {{"index", I(3)}}, {{"result", B(false)}}},
+                             refusedQueryCase("IsUserSliceByID", {{"id", I(4)}}, {{"result", B(false)}}),
+                             refusedQueryCase("IsAutoSliceByIndex", {{"index", I(3)}}, {{"result", B(false)}}),
                          });
 }
 
@@ -440,8 +443,8 @@ TEST(SliceGetters, AnOriginOfAnotherTypeIsNoneOfTheThree)
                                            });
 }
 
-// A negative index from a connected input gives the failure values; every
-// read asks the image editor again.
+// A negative index from a connected input names no slice: the failure
+// values, refused to a reader; every read asks the image editor again.
 TEST(SliceGetters, ANegativeLinkedIndexGivesTheFailureValuesOnEveryRead)
 {
     AsynchronousHost session;
@@ -451,12 +454,14 @@ TEST(SliceGetters, ANegativeLinkedIndexGivesTheFailureValuesOnEveryRead)
         NeutralNodeDouble bounds(described("GetSliceBoundsByIndex"));
         bounds.setSide(side);
         bounds.linkInput(0, minus, 0);
-        EXPECT_EQ(bounds.output(2), I(-1));
+        EXPECT_EQ(bounds.output(2), NodeValue(std::monostate()));
+        EXPECT_NE(bounds.refusal(), noErr);
         EXPECT_TRUE(bounds.recomputedOnEveryRead());
         NeutralNodeDouble id(described("GetSliceIDByIndex"));
         id.setSide(side);
         id.linkInput(0, minus, 0);
-        EXPECT_EQ(id.output(0), I(0));
+        EXPECT_EQ(id.output(0), NodeValue(std::monostate()));
+        EXPECT_NE(id.refusal(), noErr);
     }
     const int gets = session.host().callCount(HostCall::ControlGet);
     NeutralNodeDouble info(described("GetSliceInfoByIndex"));
@@ -506,7 +511,7 @@ TEST(SliceCommands, AddSliceIsCountedAndItsInfoReadBack)
     expectQueryNodeCases(sliceNodeTypes(), {{"GetSlicesCount", {}, {{"count", I(0)}}}});
 }
 
-TEST(SliceNodesInTheEditor, WithoutAHostCommandsReportBWerOnceAndGettersGiveTheirFallback)
+TEST(SliceNodesInTheEditor, WithoutAHostCommandsReportBWerOnceAndGettersRefuseTheirFallback)
 {
     ReleaseCachedSuites();
     basicSuite = nullptr;
@@ -523,9 +528,28 @@ TEST(SliceNodesInTheEditor, WithoutAHostCommandsReportBWerOnceAndGettersGiveThei
         }
     }
     expectQueryNodeCases(sliceNodeTypes(),
-                         {{"GetSlicesCount", {}, {{"count", I(0)}}},
-                          {"GetSliceIndexByID", {{"id", I(1)}}, {{"index", I(-1)}}},
-                          {"GetSliceBoundsByID", {{"id", I(1)}}, {{"h", I(-1)}}},
-                          {"GetSliceInfoByIndex", {}, {{"txt_name", S("")}, {"back_type", I(-1)}}},
-                          {"IsUserSliceByIndex", {}, {{"result", B(false)}}}});
+                         {refusedQueryCase("GetSlicesCount", {}, {{"count", I(0)}}),
+                          refusedQueryCase("GetSliceIndexByID", {{"id", I(1)}}, {{"index", I(-1)}}),
+                          refusedQueryCase("GetSliceBoundsByID", {{"id", I(1)}}, {{"h", I(-1)}}),
+                          refusedQueryCase("GetSliceInfoByIndex", {}, {{"txt_name", S("")}, {"back_type", I(-1)}}),
+                          refusedQueryCase("IsUserSliceByIndex", {}, {{"result", B(false)}})});
+}
+
+// With no document nothing could be asked: the count and every slice getter
+// refuse; a document without slices answers a count of 0.
+TEST(SliceGetters, WithoutADocumentEveryGetterIsRefused)
+{
+    {
+        AsynchronousHost session;
+        expectQueryNodeCases(sliceNodeTypes(),
+                             {refusedQueryCase("GetSlicesCount", {}, {{"count", I(0)}}),
+                              refusedQueryCase("GetSliceIDByIndex", {}, {{"id", I(0)}}),
+                              refusedQueryCase("GetSliceInfoByID", {{"id", I(1)}}, {{"slice_type", I(-1)}}),
+                              refusedQueryCase("IsAutoSliceByIndex", {}, {{"result", B(false)}}),
+                              refusedQueryCase("IsLayerSliceByID", {{"id", I(1)}}, {{"result", B(false)}})});
+    }
+    AsynchronousHost session;
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(session.host(), R"({"documents": [{"name": "Plain"}]})", error)) << error;
+    expectQueryNodeCases(sliceNodeTypes(), {{"GetSlicesCount", {}, {{"count", I(0)}}}});
 }

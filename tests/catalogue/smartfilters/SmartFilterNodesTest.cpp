@@ -116,8 +116,9 @@ TEST(SmartFilterCommandNodes, EachPlaysItsEventInBothPrograms)
         kLayers);
 }
 
-// False stands for filters or a mask that are off, absent or not readable:
-// the background (index 0), a pixel layer, a layer that does not exist.
+// False stands for filters or a mask that are off or absent, also on the
+// background (index 0) and a pixel layer, by every form; a layer that does
+// not exist is no answer, refused in both programs.
 TEST_F(SmartFilterQueries, TheQueriesReadTheHostsSmartFilters)
 {
     const auto enabled = [](bool value) { return std::vector<std::pair<std::string, NodeValue>>{{"enabled", B(value)}}; };
@@ -132,24 +133,44 @@ TEST_F(SmartFilterQueries, TheQueriesReadTheHostsSmartFilters)
                              {"GetSmartFiltersEnabledByIndex", {{"index", I(0)}}, enabled(false)},
                              {"GetSmartFiltersEnabledByIndex", {{"index", I(4)}}, enabled(false)},
                              {"GetSmartFiltersEnabledByID", {{"id", I(4)}}, enabled(true)},
-                             {"GetSmartFiltersEnabledByID", {{"id", I(9)}}, enabled(false)},
+                             refusedQueryCase("GetSmartFiltersEnabledByID", {{"id", I(9)}}, enabled(false)),
                              {"GetSmartFiltersEnabledByName", {{"name", S("W")}}, enabled(true)},
                              {"GetSmartFiltersEnabledByName", {{"name", S("M")}}, enabled(false)},
-                             {"GetSmartFiltersEnabledByName", {{"name", S("Z")}}, enabled(false)},
+                             refusedQueryCase("GetSmartFiltersEnabledByName", {{"name", S("Z")}}, enabled(false)),
+                             {"GetSmartFiltersEnabledByName", {{"name", S("A")}}, enabled(false)},
+                             {"GetSmartFiltersEnabledByName", {{"name", S("Background")}}, enabled(false)},
                              {"HasFilterMaskByIndex", {}, hasMask(true)},
                              {"HasFilterMaskByIndex", {{"index", I(3)}}, hasMask(false)},
                              {"HasFilterMaskByIndex", {{"index", I(0)}}, hasMask(false)},
                              {"HasFilterMaskByID", {{"id", I(3)}}, hasMask(true)},
-                             {"HasFilterMaskByID", {{"id", I(9)}}, hasMask(false)},
+                             refusedQueryCase("HasFilterMaskByID", {{"id", I(9)}}, hasMask(false)),
                              {"HasFilterMaskByName", {{"name", S("M")}}, hasMask(true)},
                              {"HasFilterMaskByName", {{"name", S("W")}}, hasMask(false)},
-                             {"HasFilterMaskByName", {{"name", S("Z")}}, hasMask(false)},
+                             refusedQueryCase("HasFilterMaskByName", {{"name", S("Z")}}, hasMask(false)),
+                             {"HasFilterMaskByName", {{"name", S("A")}}, hasMask(false)},
                              {"GetFilterMaskEnabledByIndex", {}, enabled(true)},
                              {"GetFilterMaskEnabledByIndex", {{"index", I(2)}}, enabled(false)},
                              {"GetFilterMaskEnabledByIndex", {{"index", I(4)}}, enabled(false)},
                              {"GetFilterMaskEnabledByID", {{"id", I(2)}}, enabled(true)},
                              {"GetFilterMaskEnabledByName", {{"name", S("S")}}, enabled(true)},
                              {"GetFilterMaskEnabledByName", {{"name", S("A")}}, enabled(false)},
+                             refusedQueryCase("GetFilterMaskEnabledByIndex", {{"index", I(9)}}, enabled(false)),
+                             refusedQueryCase("GetFilterMaskEnabledByID", {{"id", I(9)}}, enabled(false)),
+                             refusedQueryCase("GetFilterMaskEnabledByName", {{"name", S("Z")}}, enabled(false)),
+                         });
+}
+
+// With no document every query could not ask: refused.
+TEST(SmartFilterQueriesWithoutADocument, AreRefused)
+{
+    AsynchronousHost session;
+    const std::vector<std::pair<std::string, NodeValue>> enabled = {{"enabled", B(false)}};
+    expectQueryNodeCases(smartFilterFolderNodeTypes(),
+                         {
+                             refusedQueryCase("GetSmartFiltersEnabledByIndex", {}, enabled),
+                             refusedQueryCase("GetFilterMaskEnabledByID", {}, enabled),
+                             refusedQueryCase("GetFilterMaskEnabledByName", {{"name", S("S")}}, enabled),
+                             refusedQueryCase("HasFilterMaskByIndex", {}, {{"has_mask", B(false)}}),
                          });
 }
 
@@ -225,8 +246,8 @@ TEST_F(SmartFilterQueries, ARefusedCommandIsTheNodesError)
     EXPECT_EQ(m_session.takePlayed(kEventShow, kDialogSilent), filters("index 0"));
 }
 
-// Without a host every command reports 'BWer' once and every query gives
-// false; nothing escapes into the caller.
+// Without a host every command reports 'BWer' once and every query refuses
+// its value; nothing else escapes into the caller.
 TEST(SmartFilterNodesInTheEditor, WithoutAHostNothingEscapes)
 {
     ReleaseCachedSuites();
@@ -239,8 +260,8 @@ TEST(SmartFilterNodesInTheEditor, WithoutAHostNothingEscapes)
             EXPECT_EQ(reports, std::vector<OSErr>{kErrBWer}) << d.identifier;
             continue;
         }
-        EXPECT_NO_THROW(node->outData(static_cast<QtNodes::PortIndex>(node->firstDeclaredOutput())))
-            << d.identifier;
+        // No query could ask: each refuses its value, its node holding false.
+        EXPECT_TRUE(editorPullRefused(*node, 0)) << d.identifier;
         EXPECT_EQ(describeValue(node->declaredOutputValue(0)), describeValue(B(false))) << d.identifier;
     }
 }

@@ -15,6 +15,8 @@
 
 namespace {
 
+const NodeValue kNoValue = std::monostate();
+
 const char kHost[] = R"({"documents": [{"name": "Text", "width": 144, "height": 72, "resolution": 300,
     "layers": [{"name": "Background", "background": true}]}],
     "fonts": [{"family": "Tahoma", "style": "Regular", "postScript": "Tahoma"},
@@ -153,9 +155,10 @@ TEST(TextNodes, GetTextLayerTextReadsWhatTheSetterWrote)
                              {"GetTextLayerTextByIndex", {{"index", I(1)}}, {{"text", S("Old\rtext")}}},
                              {"GetTextLayerTextByID", {{"id", I(2)}}, {{"text", S("Old\rtext")}}},
                              {"GetTextLayerTextByName", {{"name", S("Title")}}, {{"text", S("Old\rtext")}}},
-                             {"GetTextLayerTextByIndex", {{"index", I(2)}}, {{"text", S("")}}},
-                             {"GetTextLayerTextByID", {{"id", I(9)}}, {{"text", S("")}}},
-                             {"GetTextLayerTextByName", {{"name", S("Plain")}}, {{"text", S("")}}},
+                             // A pixel layer has no text, a missing layer none either.
+                             {"GetTextLayerTextByIndex", {{"index", I(2)}}, {{"text", S("")}}, {{"text", kNoValue}}},
+                             {"GetTextLayerTextByID", {{"id", I(9)}}, {{"text", S("")}}, {{"text", kNoValue}}},
+                             {"GetTextLayerTextByName", {{"name", S("Plain")}}, {{"text", S("")}}, {{"text", kNoValue}}},
                          });
     // Set, then get, through the host.
     ASSERT_EQ(PsSetTextLayerText(LayerTarget::byIdentifier(2), "Fresh", nullptr), noErr);

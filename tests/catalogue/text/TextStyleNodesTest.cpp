@@ -155,7 +155,7 @@ TEST(TextStyleNodes, OptionsSetterSendsOnlyTheTickedValues)
         kHost);
 }
 
-TEST(TextStyleNodes, GettersReadTheStyleOfThePositionAndFallBack)
+TEST(TextStyleNodes, GettersReadTheStyleOfThePositionOrRefuse)
 {
     AsynchronousHost session;
     std::string error;
@@ -180,25 +180,32 @@ TEST(TextStyleNodes, GettersReadTheStyleOfThePositionAndFallBack)
              {{"name", S("Title")}, {"position", I(6)}},
              {{"font_name", S("Tahoma Regular")}, {"font_size", I(10)}, {"leading", D(0.0)},
               {"vert_scale", I(100)}, {"horiz_scale", I(100)}, {"base_shift", D(0.0)}, {"color", Color(0, 0, 0)}}},
-            // Past the text, and a layer that is no text layer.
-            {"GetTextLayerFontOptionsByID", {{"id", I(2)}, {"position", I(13)}}, fontFallbacks},
-            {"GetTextLayerFontOptionsByName", {{"name", S("Plain")}}, fontFallbacks},
+            // Past the text, and a layer that is no text layer: nothing to answer.
+            {"GetTextLayerFontOptionsByID", {{"id", I(2)}, {"position", I(13)}}, fontFallbacks,
+             refusedOutputs(fontFallbacks)},
+            {"GetTextLayerFontOptionsByName", {{"name", S("Plain")}}, fontFallbacks, refusedOutputs(fontFallbacks)},
             {"GetTextLayerParagraphOptionsByIndex",
              {{"index", I(1)}, {"position", I(5)}},
              {{"align", I(1)}, {"left_ind", D(4.0)}, {"right_ind", D(5.0)}, {"first_ind", D(-6.0)},
               {"space_before", D(7.0)}, {"space_after", D(8.0)}, {"hyphenate", B(false)}}},
             // The ID and name forms keep their position under "index".
-            {"GetTextLayerParagraphOptionsByID", {{"id", I(2)}, {"index", I(6)}}, paragraphFallbacks},
-            {"GetTextLayerParagraphOptionsByName", {{"name", S("Plain")}}, paragraphFallbacks},
+            // Past the last paragraph, and a layer that is no text layer.
+            {"GetTextLayerParagraphOptionsByID", {{"id", I(2)}, {"index", I(6)}}, paragraphFallbacks,
+             refusedOutputs(paragraphFallbacks)},
+            {"GetTextLayerParagraphOptionsByName", {{"name", S("Plain")}}, paragraphFallbacks,
+             refusedOutputs(paragraphFallbacks)},
             // The box in pixels at 300 ppi; the gutter of 2.4 points is 10 pixels.
             {"GetTextLayerOptionsByID",
              {},
              {{"x", D(300.0)}, {"y", D(75.0)}, {"w", D(200.0)}, {"h", D(100.0)}, {"indents", I(25)},
               {"columns", I(2)}, {"col_space", I(50)}, {"rows", I(3)}, {"row_space", I(10)}}},
+            // A pixel layer has no text box.
             {"GetTextLayerOptionsByID",
              {{"id", I(3)}},
              {{"x", D(0.0)}, {"y", D(0.0)}, {"w", D(1.0)}, {"h", D(1.0)}, {"indents", I(0)}, {"columns", I(1)},
-              {"col_space", I(0)}, {"rows", I(1)}, {"row_space", I(0)}}},
+              {"col_space", I(0)}, {"rows", I(1)}, {"row_space", I(0)}},
+             refusedOutputs({{"x", D(0.0)}, {"y", D(0.0)}, {"w", D(1.0)}, {"h", D(1.0)}, {"indents", I(0)},
+                             {"columns", I(1)}, {"col_space", I(0)}, {"rows", I(1)}, {"row_space", I(0)}})},
         });
 }
 

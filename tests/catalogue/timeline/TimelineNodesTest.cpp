@@ -94,18 +94,38 @@ TEST_F(TimelineNodes, GettersReadTheTimeline)
                          });
 }
 
-// A document without a timeline gives no answer: every output its zero, in
-// both programs.
-TEST_F(TimelineNodes, WithoutATimelineEveryGetterGivesItsZero)
+// A timeline that is off answers its "no" as a value.
+TEST_F(TimelineNodes, ADisabledTimelineAnswersNo)
 {
-    load(m_session.host(), kStill);
+    load(m_session.host(), R"({"documents": [{"name": "Clip", "timeline": {"frameRate": 24,
+        "duration": {"seconds": 1}, "enabled": false, "hasMotion": true}}]})");
     expectQueryNodeCases(timelineNodeTypes(), {
-                                                  {"GetTimelineCurrentTime", {}, timecode(0, 0, 0, 0)},
-                                                  {"GetTimelineWorkareaEnd", {}, timecode(0, 0, 0, 0)},
-                                                  {"GetTimelineCurrentFrame", {}, {{"frame", I(0)}}},
                                                   {"GetTimelineIsEnabled", {}, {{"enabled", B(false)}}},
-                                                  {"GetTimelineFrameRate", {}, {{"result", D(0.0)}}},
+                                                  {"GetTimelineHasMotion", {}, {{"has_motion", B(true)}}},
                                               });
+}
+
+// A document without a timeline, or no document, gives no answer: every
+// getter refuses its value in both programs, the node holding its zero.
+TEST(TimelineGetters, WithoutATimelineEveryGetterIsRefused)
+{
+    for (const char* fixture : {kStill, R"({"documents": []})"}) {
+        SCOPED_TRACE(fixture);
+        AsynchronousHost session;
+        load(session.host(), fixture);
+        expectQueryNodeCases(timelineNodeTypes(),
+                             {
+                                 refusedQueryCase("GetTimelineCurrentTime", {}, timecode(0, 0, 0, 0)),
+                                 refusedQueryCase("GetTimelineDuration", {}, timecode(0, 0, 0, 0)),
+                                 refusedQueryCase("GetTimelineWorkareaStart", {}, timecode(0, 0, 0, 0)),
+                                 refusedQueryCase("GetTimelineWorkareaEnd", {}, timecode(0, 0, 0, 0)),
+                                 refusedQueryCase("GetTimelineCurrentFrame", {}, {{"frame", I(0)}}),
+                                 refusedQueryCase("GetTimelineFramesCount", {}, {{"count", I(0)}}),
+                                 refusedQueryCase("GetTimelineIsEnabled", {}, {{"enabled", B(false)}}),
+                                 refusedQueryCase("GetTimelineHasMotion", {}, {{"has_motion", B(false)}}),
+                                 refusedQueryCase("GetTimelineFrameRate", {}, {{"result", D(0.0)}}),
+                             });
+    }
 }
 
 TEST(TimelineCommands, EachPlaysItsEventInBothPrograms)

@@ -2,7 +2,7 @@
 // query could not get reaches no command (it plays nothing, its line names
 // the query and its error, and the run goes on), a Branch, a switch or a
 // loop that needs it ends its chain there, and a yes/no query whose host answered "no"
-// gives that answer.
+// gives that answer, as a count the host gave as 0 is one.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -18,8 +18,22 @@ namespace queriesEndToEndTest {
 const char kLayers[] = R"({"documents": [{"name": "Poster", "layers": [
     {"name": "Background", "background": true}, {"name": "A", "kind": 1}, {"name": "B", "kind": 1}],
     "selected": ["B"]}]})";
+// Two documents, "Poster" (ID 1) and the active "Print" (ID 2), neither
+// with guides.
+const char kTwoDocuments[] = R"({"documents": [
+    {"name": "Poster", "layers": [{"name": "Background", "background": true}]},
+    {"name": "Print", "layers": [{"name": "Background", "background": true}]}]})";
+const char kNoDocument[] = R"({"documents": []})";
 const char kNoBackground[] = R"({"documents": [{"name": "Flat", "layers": [{"name": "Only", "kind": 1}],
     "selected": ["Only"]}]})";
+
+// The background (ID 1) and "Ramp" (ID 2), a rectangle shape filled with a
+// gradient, which is selected.
+const char kGradientShape[] = R"({"documents": [{"name": "Shapes", "layers": [
+    {"name": "Background", "background": true},
+    {"name": "Ramp", "shape": {"type": "rectangle", "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}},
+     "fill": {"gradient": {"colors": [{"location": 0, "color": [1, 2, 3]}, {"location": 100, "color": [4, 5, 6]}]}}}],
+    "selected": ["Ramp"]}]})";
 
 const char kFailedBox[] = "box Action execution finished, but some nodes failed: the Output Window names them.";
 const char kFinishedBox[] = "box Action execution finished!";
@@ -89,6 +103,46 @@ const QVector<QueryRow>& rows()
          {"line \"Switch by Integer\" (node 2) did not run: \"Get Layer Index By Name\" (node 4) failed: error "
           "-30001 (not available): no layer named \"Missing\"."},
          kFailedBox},
+        // Get Layer Info's ID of a misspelt name would be -1, which Delete
+        // Layer By ID reads as the selected layer.
+        {"a missing layer's information into Delete Layer By ID",
+         kLayers,
+         {{"DeleteLayerByID", {}}, newLayer},
+         {{"GetLayerInfoByName", {{"name", QStringLiteral("Missing")}}, "id", 0, "id"}},
+         {"'Nm  ' TEXT \"After\""},
+         {"'Dlt '"},
+         {"line \"Delete Layer By ID\" (node 2) did not run: \"Get Layer Info By Name\" (node 4) failed: error "
+          "-30001 (not available): no layer named \"Missing\"."},
+         kFailedBox},
+        // A missing title's ID would be 0, which names the current document.
+        {"a missing document's ID into Select Document By ID",
+         kTwoDocuments,
+         {{"SelectDocumentByID", {}}, newLayer},
+         {{"GetDocumentIDByTitle", {{"title", QStringLiteral("Missing")}}, "id", 0, "id"}},
+         {"'Nm  ' TEXT \"After\""},
+         {"'slct'"},
+         {"line \"Select Document By ID\" (node 2) did not run: \"Get Document ID By Title\" (node 4) failed: "
+          "error -30001 (not available): no document named \"Missing\"."},
+         kFailedBox},
+        {"a layer count with no document as a loop's last index",
+         kNoDocument,
+         {{"ForLoop", {{"first_index", 1}}}, newLayer},
+         {{"GetLayersCount", {}, "count", 0, "last_index"}},
+         {},
+         {"'Mk  '"},
+         {"line \"For Loop\" (node 2) did not run: \"Get Layers Count\" (node 4) failed: error -30011 (no "
+          "document open)."},
+         kFailedBox},
+        // No guides is an answered 0: the loop from 0 to 0 makes its one
+        // layer and the run ends without a failure.
+        {"a guide count of 0 as a loop's last index",
+         kTwoDocuments,
+         {{"ForLoop", {{"first_index", 0}}}, newLayer},
+         {{"GetGuidesCount", {}, "count", 0, "last_index"}},
+         {"'Nm  ' TEXT \"After\""},
+         {},
+         {},
+         kFinishedBox},
         {"a found layer's ID into Delete Layer By ID",
          kLayers,
          {{"DeleteLayerByID", {}}, newLayer},
@@ -106,6 +160,16 @@ const QVector<QueryRow>& rows()
           {"HasBackgroundLayer", {}, "has_back", 0, "a", true}},
          {"'Nm  ' TEXT \"After\""},
          {},
+         {},
+         kFinishedBox},
+        // A gradient fill is an answered "not a colour fill": the Branch takes
+        // its false side, with no line, and its True chain plays nothing.
+        {"Is color fill of a gradient-filled shape into a Branch",
+         kGradientShape,
+         {{"Branch", {}}, newLayer},
+         {{"GetShapeFillColorByID", {{"id", 2}}, "is_color", 0, "condition"}},
+         {},
+         {"'Mk  '"},
          {},
          kFinishedBox},
     };

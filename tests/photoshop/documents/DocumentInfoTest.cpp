@@ -122,10 +122,10 @@ TEST_F(DocumentInfoTest, PathsOfSavedDocumentsAndFailuresLeaveOutputsAlone)
     EXPECT_EQ(saved.path, "/work/pictures/Ünïcode first.psd");
     expectNoLeaks();
 
-    // A document never saved has no file reference.
+    // A document never saved has no file reference: it answers the empty path.
     Outputs unsaved;
-    EXPECT_NE(unsaved.read(0, -1, 0, "", kDocumentInfoPath), noErr);
-    EXPECT_EQ(unsaved.path, "untouched");
+    EXPECT_EQ(unsaved.read(0, -1, 0, "", kDocumentInfoPath), noErr);
+    EXPECT_EQ(unsaved.path, "");
 
     Outputs missing;
     EXPECT_NE(missing.read(2, 0, 0, "No such document", kDocumentInfoWidth), noErr);

@@ -179,9 +179,10 @@ TEST_F(GuideBuilders, TheCommandsChangeTheHostsGuides)
 
     RecordingNode clear;
     ASSERT_EQ(PlayEventByStringID("clearAllGuides", &clear), noErr);
+    // No guides left: an answered 0.
     std::int32_t none = -1;
-    EXPECT_NE(PsGetGuidesCount(none), noErr);
-    EXPECT_EQ(none, -1);
+    EXPECT_EQ(PsGetGuidesCount(none), noErr);
+    EXPECT_EQ(none, 0);
 }
 
 // The node passes its stored counts unchanged in both programs (the callback

@@ -563,6 +563,7 @@ TEST_F(LayerEffects, StateAndCountFindCopiesByNumber)
         {"an absent effect", LayerTarget::byIdentifier(2), 1, 1, false, noErr, 0, noErr},
         {"pattern overlay by its text id", LayerTarget::current(), 7, 1, true, noErr, 1, noErr},
         {"a layer without effects", LayerTarget::byIndex(1), 9, 1, false, noErr, untouched, noErr},
+        {"a layer without effects, by name", LayerTarget::byName("Plain"), 9, 1, false, noErr, untouched, noErr},
         {"a number outside the list", LayerTarget::byIndex(3), 10, 1, false, kErrBWer, untouched, kErrBWer},
         {"no such layer", LayerTarget::byName("Nobody"), 0, 1, false, kHostErrNoSuchElement, untouched,
          kHostErrNoSuchElement},
@@ -587,6 +588,29 @@ TEST_F(LayerEffects, StateAndCountFindCopiesByNumber)
     EXPECT_EQ(key, kEffectSatin);
     EXPECT_FALSE(isList);
     EXPECT_EQ(LayerEffectIndexToKeys(-1, key, effectClass, isList, list), kErrBWer);
+    expectNoLeaks();
+}
+
+// An object under the effect's key whose class is another effect's is no
+// copy of it: not found, with no error; the count does not look at classes.
+TEST_F(LayerEffects, ACopyOfAnotherClassIsNotFound)
+{
+    HostLayer& plain = host->documents().active()->layers.at(0);
+    HostDescriptor shadow;
+    shadow.put(kKeyEnabled, HostValue::boolValue(true));
+    HostDescriptor style;
+    style.put(kEffectSatin, HostValue::objectValue(kEffectDropShadow, shadow));
+    plain.extra.put(kKeyLayerEffects, HostValue::objectValue(kClassLayerEffects, style));
+    for (const LayerTarget& target : {LayerTarget::byIndex(1), LayerTarget::byName("Plain")}) {
+        Auto_PIActionDescriptor copy(false);
+        bool found = true;
+        EXPECT_EQ(PsFindLayerEffectCopy(target, 4, 1, copy, found), noErr);
+        EXPECT_FALSE(found);
+        EXPECT_EQ(copy.get(), nullptr);
+        std::uint32_t count = 0;
+        EXPECT_EQ(PsGetLayerEffectCount(target, 4, count), noErr);
+        EXPECT_EQ(count, 1u);
+    }
     expectNoLeaks();
 }
 

@@ -254,9 +254,19 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     ASSERT_EQ(PsGetAdvancedBlendingOptions(got), noErr);
     EXPECT_EQ(got.knockout, 2);
     EXPECT_TRUE(got.transparencyShapes);
-    const bool expected[] = {true, false, false, true, false, false};
+    // The options nothing set are there too, at the image editor's defaults.
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(got.present[i], expected[i]) << i;
+        EXPECT_TRUE(got.present[i]) << i;
+    EXPECT_FALSE(got.blendInterior);
+    EXPECT_TRUE(got.blendClipped);
+    EXPECT_FALSE(got.layerMaskHidesEffects);
+    EXPECT_FALSE(got.vectorMaskHidesEffects);
+    AdvancedBlendingOptions untouched;
+    untouched.target = LayerTarget::byName("Plain");
+    untouched.knockout = 7;
+    ASSERT_EQ(PsGetAdvancedBlendingOptions(untouched), noErr);
+    EXPECT_EQ(untouched.knockout, 0) << "no knockout";
+    EXPECT_TRUE(untouched.present[0]);
 
     // Every switch on: the host keeps each under the key the setter wrote,
     // and the reader reads each back.
@@ -279,8 +289,9 @@ TEST_F(StyleCommands, BlendingReadersReadWhatTheSettersWrote)
     ASSERT_EQ(PsGetAdvancedBlendingOptions(readOn), noErr);
     EXPECT_TRUE(readOn.blendInterior && readOn.blendClipped && readOn.transparencyShapes &&
                 readOn.layerMaskHidesEffects && readOn.vectorMaskHidesEffects);
-    EXPECT_FALSE(readOn.present[0]) << "no knockout was set on Plain";
-    for (int i = 1; i < 6; ++i)
+    // No knockout was set on Plain: it answers none.
+    EXPECT_EQ(readOn.knockout, 0);
+    for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(readOn.present[i]) << i;
 
     got.target = LayerTarget{3, -1, -1, {}};

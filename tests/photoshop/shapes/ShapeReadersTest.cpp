@@ -2,6 +2,10 @@
 // entry 0 of the live-shape list or from the fill and stroke contents, and
 // what a reader refuses.
 #include "photoshop/shapes/ShapeReaders.h"
+
+#include <functional>
+
+#include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 #include "tests/photoshop/shapes/ShapeDocument.h"
@@ -165,25 +169,37 @@ TEST_F(ShapeReaderTest, FillAndStrokeContentsOfEachKind)
     expectNoLeaks();
 }
 
-TEST_F(ShapeReaderTest, AContentOfAnotherKindOrNoneFailsTheKindTest)
+// A content of another kind, or none, is the host's answer "not this kind":
+// noErr with the flag false and nothing read. A layer that does not exist is
+// no answer: the host's error.
+TEST_F(ShapeReaderTest, AContentOfAnotherKindOrNoneAnswersNotThisKind)
 {
-    bool is = true;
+    struct KindCase
+    {
+        const char* name;
+        std::function<OSErr(bool&)> read;
+        OSErr result;
+    };
     Color color(9, 9, 9);
-    EXPECT_EQ(PsGetShapeFillColor(4, is, color), kErrBWer);
-    EXPECT_FALSE(is);
-    is = true;
     GradientFillOptions g;
-    EXPECT_EQ(PsGetShapeStrokeGradient(3, is, 1, g), kErrBWer);
-    EXPECT_FALSE(is);
-    // No stroke style at all.
-    is = true;
-    EXPECT_EQ(PsGetShapeStrokeColor(7, is, color), kErrBWer);
-    EXPECT_FALSE(is);
-    is = true;
     PatternFillOptions p;
-    EXPECT_EQ(PsGetShapeFillPattern(2, is, 0, p), kErrParm);
-    EXPECT_FALSE(is);
+    p.pattern = "kept";
+    const KindCase cases[] = {
+        {"gradient fill read as colour", [&](bool& is) { return PsGetShapeFillColor(4, is, color); }, noErr},
+        {"colour stroke read as gradient", [&](bool& is) { return PsGetShapeStrokeGradient(3, is, 1, g); }, noErr},
+        {"no stroke style", [&](bool& is) { return PsGetShapeStrokeColor(7, is, color); }, noErr},
+        {"a layer without fill", [&](bool& is) { return PsGetShapeFillPattern(2, is, 0, p); }, noErr},
+        {"no such layer", [&](bool& is) { return PsGetShapeFillColor(99, is, color); }, kHostErrNoSuchElement},
+        {"no such layer, stroke", [&](bool& is) { return PsGetShapeStrokePattern(99, is, 0, p); },
+         kHostErrNoSuchElement},
+    };
+    for (const KindCase& c : cases) {
+        bool is = true;
+        EXPECT_EQ(c.read(is), c.result) << c.name;
+        EXPECT_FALSE(is) << c.name;
+    }
     EXPECT_EQ(color, Color(9, 9, 9));
+    EXPECT_EQ(p.pattern, "kept");
     expectNoLeaks();
 }
 

@@ -136,14 +136,12 @@ TEST_F(HostTest, SmartFilterReadersAnswerByEveryKindOfTarget)
         {"filters and mask off, by name", LayerTarget::byName("M"), {kOff, kOn, kOff}},
         {"filters without a mask", LayerTarget::byIdentifier(5), {kOn, kOff, kOff}},
         {"filters without a mask, by name", LayerTarget::byName("W"), {kOn, kOff, kOff}},
-        // A smart object without filters, and a pixel layer, by number: 0 and
-        // false; by name the missing key is the get's error.
+        // A smart object without filters, and a pixel layer: the host answered
+        // without the key, 0 and false, however the layer is named.
         {"a smart object without filters", LayerTarget::byIndex(4), {kOff, kOff, kOff}},
         {"a pixel layer", LayerTarget::byIdentifier(1), {kOff, kOff, kOff}},
-        {"a pixel layer by name", LayerTarget::byName("A"),
-         {{kErrParm, false}, {kErrParm, false}, {kErrParm, false}}},
-        {"a smart object without filters by name", LayerTarget::byName("N"),
-         {kOff, {kErrParm, false}, kOff}},
+        {"a pixel layer by name", LayerTarget::byName("A"), {kOff, kOff, kOff}},
+        {"a smart object without filters by name", LayerTarget::byName("N"), {kOff, kOff, kOff}},
         {"no such layer", LayerTarget::byName("Z"),
          {{kHostErrNoSuchElement, false}, {kHostErrNoSuchElement, false}, {kHostErrNoSuchElement, false}}},
         {"no such index", LayerTarget::byIndex(9),

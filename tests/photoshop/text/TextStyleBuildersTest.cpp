@@ -57,13 +57,14 @@ protected:
         return values;
     }
 
-    TextParagraphValues paragraph(const LayerTarget& target, std::int32_t position, TextParagraphValue which)
+    TextParagraphValues paragraph(const LayerTarget& target, std::int32_t position, TextParagraphValue which,
+                                  OSErr expected = noErr)
     {
         TextParagraphValues values;
         values.alignment = -7;
         values.startIndent = -7.0;
         values.hyphenate = false;
-        EXPECT_EQ(PsGetTextLayerParagraphOptions(target, position, which, values), noErr);
+        EXPECT_EQ(PsGetTextLayerParagraphOptions(target, position, which, values), expected);
         return values;
     }
 };
@@ -173,16 +174,20 @@ TEST_F(TextStyleTest, FontReaderReadsEachValueOfTheRangeHoldingThePosition)
     // A leading with automatic leading off is read; with it on it is 0.
     EXPECT_DOUBLE_EQ(font(title, 2, TextFontValue::Leading).leading, 18.0);
     EXPECT_DOUBLE_EQ(font(title, 8, TextFontValue::Leading).leading, 0.0);
-    // Values the style lacks, and positions no range holds, give the defaults.
-    const TextFontValues defaults;
+    // Values the style lacks give the defaults.
     EXPECT_EQ(font(title, 7, TextFontValue::HorizontalScale).horizontalScale, 100);
     EXPECT_EQ(font(title, 7, TextFontValue::Color).color, Color(0, 0, 0));
+    // A position no range holds (before or past the text) has no style to
+    // answer: an error, the values left as they were.
     for (std::int32_t position : {0, -3, 13}) {
         SCOPED_TRACE(position);
-        EXPECT_EQ(font(title, position, TextFontValue::FontName).fontName, "");
-        EXPECT_EQ(font(title, position, TextFontValue::Size).size, defaults.size);
-        EXPECT_EQ(font(title, position, TextFontValue::VerticalScale).verticalScale, 100);
-        EXPECT_EQ(font(title, position, TextFontValue::Color).color, Color(0, 0, 0));
+        for (const TextFontValue which : {TextFontValue::FontName, TextFontValue::Size, TextFontValue::Leading,
+                                          TextFontValue::VerticalScale, TextFontValue::Color}) {
+            TextFontValues values;
+            values.size = -1;
+            EXPECT_EQ(PsGetTextLayerFontOptions(title, position, which, values), kErrBWer);
+            EXPECT_EQ(values.size, -1);
+        }
     }
     // A CMYK colour is read as CMYK; a grey one is no colour the reader
     // gives: an error, so the node shows black rather than no colour at all.
@@ -246,7 +251,8 @@ TEST_F(TextStyleTest, TheHostRestylesTheCharactersASetCovers)
     ASSERT_EQ(PsSetTextLayerText(title, "Sale!", nullptr), noErr);
     EXPECT_EQ(font(title, 5, TextFontValue::FontName).fontName, "Arial Bold");
     EXPECT_EQ(font(title, 6, TextFontValue::Size).size, 10);
-    EXPECT_EQ(font(title, 7, TextFontValue::Size).size, 12);
+    // Past the new text no style answers.
+    font(title, 7, TextFontValue::Size, kErrBWer);
     expectNoLeaks();
 }
 
@@ -315,10 +321,11 @@ TEST_F(TextStyleTest, ParagraphReaderReadsTheRangeHoldingThePosition)
     EXPECT_EQ(paragraph(title, 6, TextParagraphValue::Alignment).alignment, 0);
     EXPECT_TRUE(paragraph(title, 6, TextParagraphValue::Hyphenate).hyphenate);
     EXPECT_DOUBLE_EQ(paragraph(title, 6, TextParagraphValue::StartIndent).startIndent, 0.0);
+    // A position no range holds has no style to answer.
     for (std::int32_t position : {0, 13}) {
-        EXPECT_EQ(paragraph(title, position, TextParagraphValue::Alignment).alignment, 0);
-        EXPECT_TRUE(paragraph(title, position, TextParagraphValue::Hyphenate).hyphenate);
-        EXPECT_DOUBLE_EQ(paragraph(title, position, TextParagraphValue::StartIndent).startIndent, 0.0);
+        EXPECT_EQ(paragraph(title, position, TextParagraphValue::Alignment, kErrBWer).alignment, -7);
+        EXPECT_FALSE(paragraph(title, position, TextParagraphValue::Hyphenate, kErrBWer).hyphenate);
+        EXPECT_DOUBLE_EQ(paragraph(title, position, TextParagraphValue::StartIndent, kErrBWer).startIndent, -7.0);
     }
     // What a set wrote reads back for every character it covered.
     ASSERT_EQ(PsSetTextLayerParagraphOptions(LayerTarget::byIdentifier(2), 7, 8, 2, 1.5, 0, 0, 0, 0, false, nullptr),
