@@ -86,23 +86,31 @@ OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out)
     return readLayerBoolean(target, kKeyGroup, MissingKey::Fails, out);
 }
 
+OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
+                      DescriptorClassID& objectClass, DescriptorKeyID& key, bool& found)
+{
+    Auto_PIActionDescriptor answer(false);
+    found = false;
+    if (OSErr e = getLayerProperty(target, keyName, kTypeObject, MissingKey::LeavesAnswer, answer, key, found))
+        return e;
+    if (!found)
+        return noErr;
+    return GetActionDescriptorSuite()->GetObject(answer.get(), key, &objectClass, &object.handle);
+}
+
 OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out)
 {
-    Auto_PIActionDescriptor result(false);
+    Auto_PIActionDescriptor object(false);
+    DescriptorClassID objectClass = 0;
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e =
-            getLayerProperty(target, kIdSmartObject, kTypeObject, MissingKey::LeavesAnswer, result, key, found))
+    if (OSErr e = readLayerObject(target, kIdSmartObject, object, objectClass, key, found))
         return e;
     // A layer that answers without a smart object is none: a "no".
     if (!found) {
         out = false;
         return noErr;
     }
-    DescriptorClassID objectClass = 0;
-    Auto_PIActionDescriptor object(false);
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(result.get(), key, &objectClass, &object.handle))
-        return e;
     // The class must be the key's own id; an object of another class is no
     // smart object.
     if (objectClass != key) {

@@ -60,5 +60,10 @@ OSErr getLayerProperty(const LayerTarget& target, DescriptorKey keyName, Descrip
 // The lenient reads are those of a layer named by number or as the current
 // layer; a name always needs the key.
 MissingKey lenientUnlessNamed(const LayerTarget& target);
+// The object property keyName of the layer, with its class and the key it
+// resolved to: a layer that answers without it is an answer too (noErr,
+// found false); a layer that does not answer gives its error.
+OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
+                      DescriptorClassID& objectClass, DescriptorKeyID& key, bool& found);
 // A boolean property read into out, which a missing key leaves as it was.
 OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out);

@@ -47,20 +47,9 @@ struct EffectPlace
 // does not answer gives its error.
 OSErr answeredEffects(const LayerTarget& target, Auto_PIActionDescriptor& effects, bool& found)
 {
-    found = false;
-    Auto_PIActionDescriptor layer(false);
-    DescriptorKeyID effectsKey = 0;
-    bool hasEffects = false;
-    if (OSErr e = getLayerProperty(target, kKeyLayerEffects, kTypeObject, MissingKey::LeavesAnswer, layer,
-                                   effectsKey, hasEffects))
-        return e;
-    if (!hasEffects)
-        return noErr;
     DescriptorClassID effectsClass = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(layer.get(), effectsKey, &effectsClass, &effects.handle))
-        return e;
-    found = true;
-    return noErr;
+    DescriptorKeyID effectsKey = 0;
+    return readLayerObject(target, kKeyLayerEffects, effects, effectsClass, effectsKey, found);
 }
 
 OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, EffectPlace& place)

@@ -40,19 +40,15 @@ bool holds(PIActionDescriptor descriptor, DescriptorKeyID key, DescriptorTypeID 
 // leaves value false with 0.
 OSErr readFilterFlag(const LayerTarget& target, DescriptorKey flag, bool& value)
 {
-    Auto_PIActionDescriptor answer(false);
+    Auto_PIActionDescriptor more(false);
+    DescriptorClassID moreClass = 0;
     DescriptorKeyID moreKey = 0;
     bool found = false;
-    if (OSErr e = getLayerProperty(target, kIdSmartObjectMore, kTypeObject, MissingKey::LeavesAnswer, answer,
-                                   moreKey, found))
+    if (OSErr e = readLayerObject(target, kIdSmartObjectMore, more, moreClass, moreKey, found))
         return e;
     if (!found)
         return noErr;
     const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
-    Auto_PIActionDescriptor more(false);
-    DescriptorClassID moreClass = 0;
-    if (OSErr e = suite->GetObject(answer.get(), moreKey, &moreClass, &more.handle))
-        return e;
     DescriptorKeyID fxKey = 0;
     if (!more.handle || StringIDToTypeID(kIdFilterFX, fxKey) != noErr || !holds(more.get(), fxKey, kTypeObject))
         return noErr;

@@ -175,11 +175,6 @@ constexpr ClassName kClassNames[] = {
     {kClassDocument, nullptr, "New", "Delete", "Document Properties"},
 };
 
-DescriptorClassID entryClass(MemHost& host, const ClassName& entry)
-{
-    return entry.stringId ? host.stringId(entry.stringId) : entry.code;
-}
-
 const ReferenceElement* playTarget(const HostDescriptor* d)
 {
     const HostValue* v = d ? d->find(kKeyNull) : nullptr;
@@ -224,7 +219,7 @@ const char* nameByClass(MemHost& host, DescriptorEventID event, const HostDescri
     if (event == kEventSelect && target->desiredClass == kClassLayer)
         return "Select Layer";
     for (const ClassName& entry : kClassNames) {
-        if (entryClass(host, entry) != target->desiredClass)
+        if (rowId(host, entry.code, entry.stringId) != target->desiredClass)
             continue;
         if (event == kEventMake)
             return entry.made;
@@ -243,7 +238,7 @@ std::u16string historyStateName(MemHost& host, DescriptorEventID event, const Ho
     if (const char* name = nameByClass(host, event, descriptor))
         return utf8ToUtf16(name);
     for (const EventName& entry : kEventNames)
-        if ((entry.stringId ? host.stringId(entry.stringId) : entry.code) == event)
+        if (rowId(host, entry.code, entry.stringId) == event)
             return utf8ToUtf16(entry.name);
     return utf8ToUtf16(idWords(host, event));
 }

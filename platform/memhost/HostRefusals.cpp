@@ -55,9 +55,14 @@ std::string layerWords(const HostLayer& layer)
 std::string classWords(MemHost& host, DescriptorClassID elementClass)
 {
     for (const ClassWords& entry : kClassWords)
-        if ((entry.stringId ? host.stringId(entry.stringId) : entry.code) == elementClass)
+        if (rowId(host, entry.code, entry.stringId) == elementClass)
             return entry.words;
     return idWords(host, elementClass);
+}
+
+DescriptorTypeID rowId(MemHost& host, DescriptorTypeID code, const char* stringId)
+{
+    return stringId ? host.stringId(stringId) : code;
 }
 
 std::string idWords(const MemHost& host, DescriptorTypeID id)

@@ -26,3 +26,7 @@ std::string classWords(MemHost& host, DescriptorClassID elementClass);
 // An id as a user may read it: its text id ("placedLayerEditContents"), else
 // its four-character code without the trailing spaces ("GsnB", "Mk").
 std::string idWords(const MemHost& host, DescriptorTypeID id);
+
+// The id a table row names: its text id's when it has one (the host's
+// runtime id of "contentLayer"), else its four-character code.
+DescriptorTypeID rowId(MemHost& host, DescriptorTypeID code, const char* stringId);
