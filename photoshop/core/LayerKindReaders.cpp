@@ -98,6 +98,14 @@ OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIA
     return GetActionDescriptorSuite()->GetObject(answer.get(), key, &objectClass, &object.handle);
 }
 
+OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
+                      bool& found)
+{
+    DescriptorClassID objectClass = 0;
+    DescriptorKeyID key = 0;
+    return readLayerObject(target, keyName, object, objectClass, key, found);
+}
+
 OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out)
 {
     Auto_PIActionDescriptor object(false);

@@ -65,5 +65,7 @@ MissingKey lenientUnlessNamed(const LayerTarget& target);
 // found false); a layer that does not answer gives its error.
 OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
                       DescriptorClassID& objectClass, DescriptorKeyID& key, bool& found);
+OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
+                      bool& found);
 // A boolean property read into out, which a missing key leaves as it was.
 OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out);

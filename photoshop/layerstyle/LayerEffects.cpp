@@ -42,16 +42,6 @@ struct EffectPlace
     DescriptorTypeID listKey = 0;
 };
 
-// The layer's effects descriptor as the layer answers, whatever names it: a
-// layer without effects is an answer too (noErr, found false); a layer that
-// does not answer gives its error.
-OSErr answeredEffects(const LayerTarget& target, Auto_PIActionDescriptor& effects, bool& found)
-{
-    DescriptorClassID effectsClass = 0;
-    DescriptorKeyID effectsKey = 0;
-    return readLayerObject(target, kKeyLayerEffects, effects, effectsClass, effectsKey, found);
-}
-
 OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, EffectPlace& place)
 {
     bool isList = false;
@@ -136,7 +126,7 @@ OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std:
     // A layer without effects has no copy of any.
     Auto_PIActionDescriptor effects(false);
     bool hasEffects = false;
-    if (OSErr e = answeredEffects(target, effects, hasEffects))
+    if (OSErr e = readLayerObject(target, kKeyLayerEffects, effects, hasEffects))
         return e;
     if (!hasEffects)
         return noErr;
@@ -187,7 +177,7 @@ OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std:
 {
     Auto_PIActionDescriptor effects(false);
     bool found = false;
-    if (OSErr e = answeredEffects(target, effects, found))
+    if (OSErr e = readLayerObject(target, kKeyLayerEffects, effects, found))
         return e;
     if (!found)
         return noErr;

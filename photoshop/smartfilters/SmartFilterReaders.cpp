@@ -41,10 +41,8 @@ bool holds(PIActionDescriptor descriptor, DescriptorKeyID key, DescriptorTypeID 
 OSErr readFilterFlag(const LayerTarget& target, DescriptorKey flag, bool& value)
 {
     Auto_PIActionDescriptor more(false);
-    DescriptorClassID moreClass = 0;
-    DescriptorKeyID moreKey = 0;
     bool found = false;
-    if (OSErr e = readLayerObject(target, kIdSmartObjectMore, more, moreClass, moreKey, found))
+    if (OSErr e = readLayerObject(target, kIdSmartObjectMore, more, found))
         return e;
     if (!found)
         return noErr;

@@ -21,6 +21,12 @@ std::vector<HostReference> targetsOf(const HostDescriptor* descriptor)
     return out;
 }
 
+const ReferenceElement* firstTarget(const HostDescriptor* d, DescriptorKeyID key)
+{
+    const HostValue* v = d ? d->find(key) : nullptr;
+    return v && v->reference && !v->reference->elements.empty() ? &v->reference->elements.front() : nullptr;
+}
+
 bool isOrdinalTarget(const ReferenceElement& e)
 {
     return e.form == kFormEnumerated && e.enumType == kEnumTypeOrdinal && e.enumValue == kEnumTarget;

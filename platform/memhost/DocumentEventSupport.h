@@ -8,6 +8,8 @@
 
 // The references under 'null': one reference, or a list of them.
 std::vector<HostReference> targetsOf(const HostDescriptor* descriptor);
+// The first element of the reference under key, null without one.
+const ReferenceElement* firstTarget(const HostDescriptor* d, DescriptorKeyID key = kKeyNull);
 // Whether an element is ('Ordn' 'Trgt'), the target one of its class.
 bool isOrdinalTarget(const ReferenceElement& e);
 // Whether a reference names the selected layers ('Lyr ' 'Ordn' 'Trgt').

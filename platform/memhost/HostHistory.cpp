@@ -145,12 +145,6 @@ public:
     }
 };
 
-const ReferenceElement* firstTarget(const HostDescriptor* d, DescriptorKeyID key = kKeyNull)
-{
-    const HostValue* v = d ? d->find(key) : nullptr;
-    return v && v->reference && !v->reference->elements.empty() ? &v->reference->elements.front() : nullptr;
-}
-
 using HistoryEvent = OSErr (*)(MemHost& host, HostDocument& doc, HostHistory& history,
                                const HostDescriptor* d);
 

@@ -1,5 +1,6 @@
 #include "platform/memhost/HostHistoryNames.h"
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -8,14 +9,7 @@
 namespace {
 
 // An event's state name, by its four-character code or its text id.
-struct EventName
-{
-    DescriptorEventID code;
-    const char* stringId;
-    const char* name;
-};
-
-constexpr EventName kEventNames[] = {
+constexpr IdWords kEventNames[] = {
     // Layers.
     {kEventDuplicate, nullptr, "Duplicate Layer"},
     {kEventGroupLayers, nullptr, "Group Layers"},
@@ -175,12 +169,6 @@ constexpr ClassName kClassNames[] = {
     {kClassDocument, nullptr, "New", "Delete", "Document Properties"},
 };
 
-const ReferenceElement* playTarget(const HostDescriptor* d)
-{
-    const HostValue* v = d ? d->find(kKeyNull) : nullptr;
-    return v && v->reference && !v->reference->elements.empty() ? &v->reference->elements.front() : nullptr;
-}
-
 // A set of the selection: what it is set to.
 const char* selectionName(const HostDescriptor* d)
 {
@@ -204,7 +192,7 @@ const char* selectionName(const HostDescriptor* d)
 // of another class.
 const char* nameByClass(MemHost& host, DescriptorEventID event, const HostDescriptor* d)
 {
-    const ReferenceElement* target = playTarget(d);
+    const ReferenceElement* target = firstTarget(d);
     if (!target)
         return nullptr;
     if (event == kEventSet && target->form == kFormProperty) {
@@ -237,8 +225,7 @@ std::u16string historyStateName(MemHost& host, DescriptorEventID event, const Ho
 {
     if (const char* name = nameByClass(host, event, descriptor))
         return utf8ToUtf16(name);
-    for (const EventName& entry : kEventNames)
-        if (rowId(host, entry.code, entry.stringId) == event)
-            return utf8ToUtf16(entry.name);
+    if (const char* name = wordsOf(host, kEventNames, event))
+        return utf8ToUtf16(name);
     return utf8ToUtf16(idWords(host, event));
 }

@@ -7,14 +7,7 @@
 
 namespace {
 
-struct ClassWords
-{
-    DescriptorClassID code;
-    const char* stringId;
-    const char* words;
-};
-
-constexpr ClassWords kClassWords[] = {
+constexpr IdWords kClassWords[] = {
     {kClassLayer, nullptr, "layer"},
     {kClassBackgroundLayer, nullptr, "background layer"},
     {kClassTextLayer, nullptr, "text layer"},
@@ -54,9 +47,8 @@ std::string layerWords(const HostLayer& layer)
 
 std::string classWords(MemHost& host, DescriptorClassID elementClass)
 {
-    for (const ClassWords& entry : kClassWords)
-        if (rowId(host, entry.code, entry.stringId) == elementClass)
-            return entry.words;
+    if (const char* words = wordsOf(host, kClassWords, elementClass))
+        return words;
     return idWords(host, elementClass);
 }
 

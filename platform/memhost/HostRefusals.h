@@ -30,3 +30,21 @@ std::string idWords(const MemHost& host, DescriptorTypeID id);
 // The id a table row names: its text id's when it has one (the host's
 // runtime id of "contentLayer"), else its four-character code.
 DescriptorTypeID rowId(MemHost& host, DescriptorTypeID code, const char* stringId);
+
+// A row of the host's word tables: an id, by its code or its text id, in
+// words.
+struct IdWords
+{
+    DescriptorTypeID code;
+    const char* stringId;
+    const char* words;
+};
+
+// The words of the first row of table that names id; null where none does.
+template<std::size_t N> const char* wordsOf(MemHost& host, const IdWords (&table)[N], DescriptorTypeID id)
+{
+    for (const IdWords& row : table)
+        if (rowId(host, row.code, row.stringId) == id)
+            return row.words;
+    return nullptr;
+}
