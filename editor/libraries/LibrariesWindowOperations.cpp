@@ -651,12 +651,9 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
         const qsizetype choice = buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return choice < 0 ? int(ImportLibExistsAction::Skip) : int(choice);
     });
-    QString refusal;
-    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction, &refusal);
+    // A read-only collection's refusal was said before the files were chosen.
+    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction);
     refillLibraries();
-    if (!refusal.isEmpty())
-        showWarning(tr("The library %1 cannot be imported: %2.").arg(QDir::toNativeSeparators(path), refusal),
-                    "librariesImportRefusedBox");
     // Listed at once, so that a quit without a save, or a crash, keeps it.
     if (imported)
         saveLibraries();

@@ -3,6 +3,9 @@
 #include <QMetaObject>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace {
 

@@ -3,11 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 // Finds out, on a thread of its own, which action files cannot be read, so

@@ -9,8 +9,6 @@
 #include "editor/main/ActionTreeModel.h"
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
-#include "files/stream/FileSaving.h"
-#include "files/stream/SaveFailureNotice.h"
 #include "editor/main/CategoryDelegate.h"
 #include "editor/main/CategoryView.h"
 #include "editor/main/FilesDropListView.h"
@@ -23,6 +21,8 @@
 #include "editor/window/BrindlewickEditor.h"
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
+#include "files/stream/FileSaving.h"
+#include "files/stream/SaveFailureNotice.h"
 #include "link/core/PhotoshopPluginCommandsProcessor.h"
 #include "link/core/SessionValueServices.h"
 #include "link/gui/GuiCommandServices.h"
@@ -252,13 +252,13 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
 
     // What saves of a run killed midway left in the folder this editor
     // keeps; the libraries' folder is cleared as its libraries load.
-    if (!configReadOnly())
-        removeLeftOverSaves(QFileInfo(m_configPath).absolutePath());
     if (configReadOnly()) {
         const QString text = m_configLock->refusal();
         qWarning("%s", qPrintable(text));
         openWarningBox(this, tr("Brindlewick"), text, Qt::PlainText)
             ->setObjectName(QStringLiteral("configInUseBox"));
+    } else {
+        removeLeftOverSaves(QFileInfo(m_configPath).absolutePath());
     }
 }
 

@@ -47,7 +47,7 @@ QIODevice::OpenMode actionFileOpenMode(const QString& path, QIODevice::OpenMode 
 FileReading readActionFileBytes(const QString& path, QByteArray& bytes)
 {
     const FileReading reading = readFileBounded(path, kMaxActionFileBytes, bytes);
-    if (reading.read() && actionFileOpenMode(path, QIODevice::ReadOnly).testFlag(QIODevice::Text))
+    if (reading.read() && actionFileKindForPath(path) == ActionFileKind::Json)
         bytes = withoutCarriageReturns(std::move(bytes));
     return reading;
 }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 FileReading readFileBounded(const QString& path, qint64 maxBytes, QByteArray& bytes)
 {
     const FileReadResult result = readRegularFile(
