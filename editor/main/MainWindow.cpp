@@ -258,7 +258,7 @@ MainWindow::MainWindow(const QString& configPath, LinkSession& session)
         openWarningBox(this, tr("Brindlewick"), text, Qt::PlainText)
             ->setObjectName(QStringLiteral("configInUseBox"));
     } else {
-        removeLeftOverSaves(QFileInfo(m_configPath).absolutePath());
+        removeLeftOverSavesIn(QFileInfo(m_configPath).absolutePath());
     }
 }
 

@@ -129,7 +129,7 @@ void LibraryCollection::loadLibraries()
         saveAfterLoading(QStringLiteral("the list of libraries read from a damaged libs.cfg"));
     if (!m_readOnly) {
         removeUnlistedImportCopies();
-        removeLeftOverSaves(m_folder);
+        removeLeftOverSavesIn(m_folder);
     }
     importAutoImportFolder();
 }

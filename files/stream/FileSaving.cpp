@@ -17,7 +17,7 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* reason)
     return false;
 }
 
-void removeLeftOverSaves(const QString& folder)
+void removeLeftOverSavesIn(const QString& folder)
 {
     removeLeftOverSavesIn(QFile::encodeName(folder).toStdString());
 }

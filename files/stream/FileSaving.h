@@ -12,7 +12,7 @@ bool saveFile(const QString& path, const QByteArray& bytes, QString* reason = nu
 // Removes the temporaries that saves killed before their rename left in
 // folder (removeLeftOverSavesIn); the program's own folders are cleared so at
 // its start.
-void removeLeftOverSaves(const QString& folder);
+void removeLeftOverSavesIn(const QString& folder);
 
 // Keeps the bytes of a file that could not be read beside it, as
 // "<path>.damaged-<date and time>" under a name no file has yet, so that no

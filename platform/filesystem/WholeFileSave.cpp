@@ -169,6 +169,15 @@ void syncFolderOf(const std::string& target)
     }
 }
 
+// Removes the unlocked temporaries that saves of target (a resolved path)
+// left behind.
+void removeLeftOversOf(const std::string& target)
+{
+    const std::string folder = folderOf(target);
+    const std::string name = target.substr(folder.size());
+    removeAbandoned(folder, [&name](const std::string& entry) { return isTemporaryOf(entry, name); });
+}
+
 } // namespace
 
 bool saveWholeFile(const std::string& path, std::string_view bytes, std::string& reason)
@@ -180,7 +189,7 @@ bool saveWholeFile(const std::string& path, std::string_view bytes, std::string&
 
     // What a save of this file killed before its rename left behind goes
     // now, before this save adds its own.
-    removeLeftOverSaves(target);
+    removeLeftOversOf(target);
     std::string temporary;
     const int fd = openTemporary(target, mode, temporary);
     if (fd < 0) {
@@ -216,14 +225,6 @@ bool saveWholeFile(const std::string& path, std::string_view bytes, std::string&
     ::close(fd);
     syncFolderOf(target);
     return true;
-}
-
-void removeLeftOverSaves(const std::string& path)
-{
-    const std::string target = resolvedTarget(path);
-    const std::string folder = folderOf(target);
-    const std::string name = target.substr(folder.size());
-    removeAbandoned(folder, [&name](const std::string& entry) { return isTemporaryOf(entry, name); });
 }
 
 void removeLeftOverSavesIn(const std::string& folder)

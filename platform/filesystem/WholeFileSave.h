@@ -21,7 +21,5 @@
 // True when path holds bytes and nothing else; false with reason otherwise.
 bool saveWholeFile(const std::string& path, std::string_view bytes, std::string& reason);
 
-// Removes the unlocked temporaries that saves of path left behind.
-void removeLeftOverSaves(const std::string& path);
 // Removes every unlocked save temporary in folder.
 void removeLeftOverSavesIn(const std::string& folder);
