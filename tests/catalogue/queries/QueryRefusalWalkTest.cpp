@@ -143,10 +143,16 @@ TEST(QueryRefusalWalk, TheRegistriesHoldTheQueriesOfTheCatalogue)
         // The plug-in has every query of the catalogue: none is editor-only.
         EXPECT_TRUE(plugin->hasNodeType(type.description->identifier)) << type.description->identifier;
     }
-    // And none that the editor lacks.
+    // And none that the editor lacks: a query the editor does not describe
+    // would escape the walk.
     for (const std::string& id : plugin->nodeTypeIds()) {
         const auto described = walk().described.descriptions.find(QString::fromStdString(id));
-        if (described != walk().described.descriptions.end() && isQuery(plugin->categoryOf(id), *described->second)) {
+        if (described == walk().described.descriptions.end()) {
+            const bool queryLike = startsWith(plugin->categoryOf(id), "Photoshop") &&
+                                   (startsWith(id, "Get") || startsWith(id, "Is") || startsWith(id, "Has") ||
+                                    startsWith(id, "Find"));
+            EXPECT_FALSE(queryLike) << id << " is a query only the plug-in has";
+        } else if (isQuery(plugin->categoryOf(id), *described->second)) {
             EXPECT_TRUE(editorIds.count(id)) << id;
         }
     }
@@ -434,8 +440,11 @@ bool answeredBoth(std::map<std::string, std::set<std::string>>& answers, const s
 TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
 {
     std::vector<Candidates> candidates;
-    for (const char* active : kAnsweringWorlds)
-        candidates.push_back(candidatesOfWorld(answeringWorld(active)));
+    std::vector<std::string> worlds;
+    for (const char* active : kAnsweringWorlds) {
+        worlds.push_back(answeringWorld(active));
+        candidates.push_back(candidatesOfWorld(worlds.back()));
+    }
     for (const QueryType& type : walk().queries) {
         const NodeDescription& d = *type.description;
         std::vector<std::string> yesNo;
@@ -451,7 +460,7 @@ TEST(QueryRefusalWalk, EveryYesNoOutputAnswersYesAndNo)
         for (std::size_t w = 0; w < std::size(kAnsweringWorlds); ++w) {
             // One host at a time answers: the one the world was loaded into.
             AsynchronousHost session;
-            loadWorld(session.host(), answeringWorld(kAnsweringWorlds[w]));
+            loadWorld(session.host(), worlds[w]);
             // The styled layers are the current document's in the first world.
             if (w == 0)
                 setBlending(session.host());
