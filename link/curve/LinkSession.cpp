@@ -152,13 +152,15 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
 zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
 {
     zmq::socket_t socket = makeServerSocket(type);
+    ConnectionWarden* warden = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_wardenMutex);
         if (!m_warden)
             m_warden = std::make_unique<ConnectionWarden>(madeContext(), ConnectionWarden::Limits{},
                                                           [this](const std::string& line) { reportWardenLine(line); });
+        warden = m_warden.get();
     }
-    m_warden->watch(socket, port + m_portOffset);
+    warden->watch(socket, port + m_portOffset);
     socket.bind(endpoint(port));
     return socket;
 }
