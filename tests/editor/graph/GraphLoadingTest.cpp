@@ -545,8 +545,10 @@ TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
     }
 }
 
-// A document only Qt's parse reads, or none reads, opens as it always did.
-TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
+// A document the parse refuses opens neither way, with one reason: also one
+// that Qt's own parse would read (a lone surrogate, a number beyond the
+// doubles, a member named twice), which the plug-in could not play.
+TEST_F(GraphLoading, AnActionTheParseRefusesOpensNeitherWay)
 {
     const QByteArray graph = R"({"nodes": [{"name": "TestSumIntegers", "id": 3, "dyn_parameters":
         {"op1": {"value": 2}}, "dyn_count": 2}]})";
@@ -555,6 +557,7 @@ TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
         R"({"info": {"name": "big"}, "algorithm": )" + graph + R"(, "x": 1e400})",
         R"({"info": )",
         R"([1])",
+        R"({"info": {"name": "a", "name": "b"}, "algorithm": )" + graph + "}",
     };
     for (const QByteArray& bytes : cases) {
         JsonNodesFile file;
@@ -563,10 +566,9 @@ TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
         EXPECT_EQ(file.parsedAlgorithm(), nullptr) << bytes.constData();
         const OpenedGraph fromTree = openDocument(bytes, false);
         const OpenedGraph fromParse = openDocument(bytes, true);
-        EXPECT_EQ(fromParse.loaded, fromTree.loaded) << bytes.constData();
+        EXPECT_FALSE(fromParse.loaded) << bytes.constData();
+        EXPECT_FALSE(fromTree.loaded) << bytes.constData();
         EXPECT_EQ(fromParse.error, fromTree.error) << bytes.constData();
-        EXPECT_EQ(fromParse.graph, fromTree.graph) << bytes.constData();
-        EXPECT_EQ(fromParse.nodes, fromTree.nodes) << bytes.constData();
     }
 }
 
