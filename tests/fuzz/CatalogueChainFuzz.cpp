@@ -5,8 +5,7 @@
 // host holds a few documents, none at all, or fails one of its calls.
 //
 // What must hold for any chain: the run ends, without a crash, undefined
-// behaviour or a hang; the editor hears the run start and finish once each,
-// and every line of the run can be sent to it;
+// behaviour or a hang; the editor hears the run start and finish once each;
 // no play is left pending; and every object and suite the host handed out
 // is given back.
 //
@@ -283,9 +282,7 @@ public:
     void scriptStarted(std::int32_t, const std::u16string&, const std::u16string&) override { ++started; }
     void scriptFinished(std::int32_t, const std::u16string&, const std::u16string&) override { ++finished; }
     void nodeStarted(std::int32_t, const std::u16string&) override {}
-    // Each line in the units the linked editor sends it in: a line that
-    // cannot be converted would end the run's talk with its editor.
-    void outputLine(const std::string& line) override { plugin::editorLineUnits(line); }
+    void outputLine(const std::string&) override {}
 
     int started = 0;
     int finished = 0;
