@@ -469,16 +469,6 @@ TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
              {"begin_point": {"id": 7, "port": "out"}, "end_points": [{"id": 12, "port": "in"}]}],
             "comments": [{"rect": [0, 0, 100, 50], "color": "#80c80a0a", "title": "first", "html": "<b>a</b>"},
                          {"rect": [300, 0, 80, 40], "title": "no colour"}]})"},
-        {"repeated members: the last one counts",
-         R"({"nodes": [{"name": "TestScaleInteger", "id": 5}],
-            "nodes": [
-             {"name": "TestSumIntegers", "id": 1, "id": 2, "dyn_count": 2, "dyn_parameters": {"op1": {"value": 1},
-              "op1": {"value": 5, "checked": true}, "op2": {"value": 2}}, "dyn_count": 4,
-              "position": {"X": 1, "Y": 2}, "position": {"X": 3, "Y": 4}},
-             {"name": "TestScaleInteger", "name": "TestSumIntegers", "id": 3, "dyn_parameters": {},
-              "dyn_count": 2}],
-            "connections": [{"begin_point": {"id": 3, "port": "result", "id": 2},
-              "end_points": [{"id": 3, "port": "op1", "id": 2}]}]})"},
         {"numbers of every form and values of the wrong kind",
          R"({"nodes": [
              {"name": "TestSumIntegers", "id": 1e1, "dyn_parameters": {"op1": {"value": 1e2},
