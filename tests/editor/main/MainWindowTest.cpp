@@ -36,11 +36,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/editor/support/ShownText.h"
@@ -504,6 +508,82 @@ TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
     EXPECT_TRUE(first.held());
     ConfigFolderLock second(configPath());
     EXPECT_FALSE(second.held());
+}
+
+// What is under the lock file's name and is no regular file is a lock that
+// cannot be used: the start neither waits (a FIFO without write permission
+// would keep a blocking open waiting for a writer) nor writes the folder, and
+// says why. Only a folder that cannot be written means that no lock is needed.
+TEST_F(MainWindowTest, ALockFileThatIsNoRegularFileKeepsTheFolderUnwrittenAndSaysWhy)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a FIFO without write permission", [&] { return mkfifo(name.constData(), 0400) == 0; },
+         "it is a FIFO (named pipe), not a regular file"},
+        {"a FIFO", [&] { return mkfifo(name.constData(), 0600) == 0; },
+         "it is a FIFO (named pipe), not a regular file"},
+        {"a folder", [&] { return QDir().mkpath(lockPath); }, "it is a folder, not a regular file"},
+        {"a link to itself", [&] { return QFile::link(lockPath, lockPath); }, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        auto taking = std::async(std::launch::async, [&] {
+            ConfigFolderLock lock(configPath());
+            return std::make_pair(lock.held(), lock.refusal());
+        });
+        ASSERT_EQ(taking.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the start waits";
+        const auto [held, refusal] = taking.get();
+        EXPECT_FALSE(held);
+        EXPECT_TRUE(refusal.contains("The lock file " + QDir::toNativeSeparators(lockPath)) &&
+                    refusal.contains("cannot be used (" + c.reason + ")") && refusal.contains("saves no change"))
+            << refusal.toStdString();
+        // Left as it was.
+        EXPECT_TRUE(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
+        QFile::remove(lockPath);
+        QDir().rmdir(lockPath);
+    }
+
+    // A folder that cannot be written holds no other editor: nothing to lock.
+    if (::geteuid() != 0) {
+        const QString folder = QFileInfo(configPath()).absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ConfigFolderLock unwritable(configPath());
+        EXPECT_TRUE(unwritable.held());
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+    }
+}
+
+// The holder's host line reaches the box and the log only when a user can
+// read it: one with control characters (an escape sequence) is left out.
+TEST_F(MainWindowTest, ALockHoldersHostWithControlCharactersIsLeftOut)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    ConfigFolderLock first(configPath());
+    ASSERT_TRUE(first.held());
+    const QByteArray hosts[] = {QByteArray("4242\n\x1b]0;owned\x07\x1b[31mhost\n"), QByteArray("4242\nho\x08st\n")};
+    for (const QByteArray& holder : hosts) {
+        {
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(holder);
+        }
+        ConfigFolderLock second(configPath());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.refusal().startsWith("Another Brindlewick (process 4242) keeps"))
+            << second.refusal().toStdString();
+        EXPECT_FALSE(std::any_of(second.refusal().begin(), second.refusal().end(),
+                                 [](QChar c) { return !c.isPrint(); }))
+            << second.refusal().toStdString();
+    }
 }
 
 // Another process that holds the lock keeps this editor read-only, and the
