@@ -99,10 +99,10 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
         if (fd < 0) {
             const int error = errno;
             struct stat named {};
-            if (::lstat(path.constData(), &named) != 0 && errno == ENOENT &&
-                ::access(QFile::encodeName(folder).constData(), W_OK) != 0) {
-                // A folder where no lock file can be made (not writable) has
-                // no other editor in it; its saves fail and say so themselves.
+            if (::lstat(path.constData(), &named) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+                // Nothing under the name, and a folder where no lock file can
+                // be made (not writable, or no folder at all): no other editor
+                // is in it; its saves fail and say so themselves.
                 m_held = true;
                 return;
             }

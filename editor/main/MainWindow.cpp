@@ -790,6 +790,14 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
+    // A start still waiting for its reply ends its wait now, names the run
+    // and then closes the window (the reply may never come: the wait would
+    // hold the program up to its time-out with the window gone).
+    if (m_startWait) {
+        m_pluginClosedDuringStart = true;
+        m_startWait->quit();
+        return;
+    }
     // Only a run still waiting for its finished notice was cut short; the
     // window is closing, so no box holds it open.
     qWarning().noquote() << "Photoshop closed: its plug-in said that it stops, so the editor closes too.";

@@ -70,7 +70,11 @@ ConnectionWarden::Limits ConnectionWarden::Limits::forDescriptors(long descripto
 {
     if (descriptors <= 0)
         descriptors = kUsualDescriptorLimit;
-    const long perSocket = descriptors / 2 / std::max(1, listeningSockets);
+    // A quarter of the limit for the connections the ports hold; the rest of
+    // the half the ports may take is for those on their way in or out
+    // (accepted before the warden hears of them, dropped and not yet closed
+    // by the library), which a flood that reconnects at once keeps many of.
+    const long perSocket = descriptors / 4 / std::max(1, listeningSockets);
     Limits limits;
     limits.bound = static_cast<int>(std::clamp<long>(perSocket - kKeyedPeersPerPort, kLeastBound, 1 << 20));
     return limits;

@@ -49,8 +49,9 @@ public:
 
         // The limits of a program that may have descriptors open at once
         // and listens on listeningSockets ports: all of them together hold
-        // at most half of the descriptors, with room for a few keyed peers
-        // each, so that the other half stays the program's own.
+        // at most a quarter of the descriptors, with room for a few keyed
+        // peers each, and the connections on their way in or out at most
+        // another, so that the other half stays the program's own.
         static Limits forDescriptors(long descriptors, int listeningSockets);
     };
     // Connections a port keeps room for that completed their handshake (the

@@ -197,6 +197,38 @@ TEST_F(EndToEndTest, AnImageEditorStoppedMidRunIsNeverReportedAsFinished)
     }
 }
 
+// pshost stopped within the first tenth of a second or so of a Play, while
+// the editor still waits for the start's reply or has just had it: at every
+// stop the editor names the run in its log and ends at once, not after the
+// start's time-out.
+TEST_F(EndToEndTest, AnImageEditorStoppedAsAPlayStartsClosesTheEditorAndNamesTheRun)
+{
+    const int delays[] = {10, 40, 80, 150, 300, 10, 40};
+    for (const int delay : delays) {
+        SCOPED_TRACE("stopped " + std::to_string(delay) + " ms after the play");
+        const qsizetype logBefore = QFile(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log")).size();
+        startBoth();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString action = writeLoopAction(user.path("early.bwf"), "Early", 1, 100000000);
+        play(action);
+        QThread::msleep(static_cast<unsigned long>(delay));
+        pshost->stop();
+        QElapsedTimer closing;
+        closing.start();
+        ASSERT_TRUE(editor->waitForExit(20000)) << editor->state().toStdString();
+        // Well inside the start's five seconds.
+        EXPECT_LT(closing.elapsed(), 4000);
+        const QString said = editorLog().mid(logBefore);
+        EXPECT_TRUE(said.contains("Photoshop closed while the action [Early] was starting: it was not played") ||
+                    said.contains("Photoshop closed while the action [Early] was running") ||
+                    said.contains("was stopped before its end: Photoshop is shutting the plug-in down"))
+            << said.toStdString();
+        EXPECT_FALSE(editor->lines().contains("box Action execution finished!"));
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
 {
     startBoth();

@@ -245,7 +245,7 @@ TEST_F(ConnectionWardenTest, APeerThatEndsItsHandshakeDuringAFloodIsKept)
     EXPECT_TRUE(exchange());
 }
 
-TEST(ConnectionWardenLimits, TheListeningSocketsTogetherHoldAtMostHalfTheDescriptors)
+TEST(ConnectionWardenLimits, TheListeningSocketsTogetherHoldAtMostAQuarterOfTheDescriptors)
 {
     struct Case
     {
@@ -254,18 +254,18 @@ TEST(ConnectionWardenLimits, TheListeningSocketsTogetherHoldAtMostHalfTheDescrip
         int bound;
     };
     const Case cases[] = {
-        {256, 1, 126},   // the editor's command port at a hard limit of 256
-        {256, 4, 30},    // the plug-in's four ports there
-        {1024, 1, 510},  //
-        {1024, 4, 126},  //
+        {256, 1, 62},    // the editor's command port at a hard limit of 256
+        {256, 4, 14},    // the plug-in's four ports there
+        {1024, 1, 254},  //
+        {1024, 4, 62},   //
         {40, 4, 4},      // however small, room for a few handshakes
-        {-1, 4, 126},    // an unreadable limit is taken as the usual 1,024
+        {-1, 4, 62},     // an unreadable limit is taken as the usual 1,024
     };
     for (const Case& c : cases) {
         const ConnectionWarden::Limits limits = ConnectionWarden::Limits::forDescriptors(c.descriptors, c.sockets);
         EXPECT_EQ(limits.bound, c.bound) << c.descriptors << " descriptors, " << c.sockets << " sockets";
         if (c.descriptors >= 256) {
-            EXPECT_LE(c.sockets * (limits.bound + ConnectionWarden::kKeyedPeersPerPort), c.descriptors / 2);
+            EXPECT_LE(c.sockets * (limits.bound + ConnectionWarden::kKeyedPeersPerPort), c.descriptors / 4);
         }
     }
 }
