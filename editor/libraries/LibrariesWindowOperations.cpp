@@ -46,7 +46,7 @@ QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
 {
     QStringList lines;
     for (const LibraryCollection::LeftFile& file : files)
-        lines << QStringLiteral("%1: %2").arg(file.fileName, file.reason);
+        lines << QStringLiteral("\u2022 %1: %2").arg(file.fileName, file.reason);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -79,7 +79,7 @@ void LibrariesWindow::reportLeftInAutoImport()
 {
     const QString folder =
         QDir::toNativeSeparators(m_libraries.folder() + LibraryCollection::kAutoImportFolder);
-    showWarning(tr("These files in %1 were not imported and were left there:\n%2")
+    showWarning(tr("These files in %1 were not imported and were left there:\n\n%2")
                     .arg(folder, leftFilesText(m_libraries.autoImportLeft)),
                 "autoImportLeftBox");
     m_libraries.autoImportLeft.clear();
@@ -707,7 +707,7 @@ void LibrariesWindow::importLibraryFiles(const QStringList& files, int position)
     if (!refused.isEmpty())
         showWarning(refused.size() == 1
                         ? tr("The library %1 was not imported: %2.").arg(refused.first().fileName, refused.first().reason)
-                        : tr("These libraries were not imported:\n%1").arg(leftFilesText(refused)),
+                        : tr("These libraries were not imported:\n\n%1").arg(leftFilesText(refused)),
                     "librariesNotImportedBox");
 }
 

@@ -248,6 +248,9 @@ void LibraryCollection::importAutoImportFolder()
     for (const QString& path : imported)
         QFile::remove(path);
     QDir().rmdir(folder);
+    // Named in the order of their names, whatever order the folder gave.
+    std::sort(autoImportLeft.begin(), autoImportLeft.end(),
+              [](const LeftFile& a, const LeftFile& b) { return a.fileName < b.fileName; });
     if (!autoImportLeft.isEmpty()) {
         QStringList lines;
         for (const LeftFile& entry : autoImportLeft)

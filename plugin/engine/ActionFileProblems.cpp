@@ -25,7 +25,9 @@ bool readStart(const std::string& path, std::size_t count, std::string& start, s
 {
     const FileReadResult result = readRegularFileStart(path, filebounds::kActionFile, count, start);
     if (!result.read()) {
-        problem = result.reason;
+        // A missing file keeps the short words the output window has always
+        // shown for it.
+        problem = result.outcome == FileReadOutcome::Missing ? "No such file" : result.reason;
         return false;
     }
     if (start.empty()) {

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -808,6 +809,27 @@ TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
     EXPECT_EQ(shown::boxText(*one.first()), "The library " + QDir::toNativeSeparators(fifo) +
                                                 " was not imported: it is a FIFO (named pipe), not a regular file.");
     delete one.first();
+}
+
+// What the pass over "AUTOIMPORT/" leaves in the folder is named once in a
+// box when the window loads, each file with its reason.
+TEST_F(LibrariesWindowTest, TheFilesAnAutoImportLeftAreNamedOnceInABox)
+{
+    writeThreeLibraries();
+    const QString drop = folder + LibraryCollection::kAutoImportFolder;
+    ASSERT_TRUE(QDir().mkpath(drop));
+    writeFile(drop + "broken.bnl", "not a library");
+    writeFile(drop + "notes.txt", "left");
+    open();
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("autoImportLeftBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(shown::boxText(*boxes.first()),
+              "These files in " + QDir::toNativeSeparators(drop) + " were not imported and were left there:\n\n" +
+                  QString::fromUtf8("\u2022 ") + "broken.bnl: it is not a library file\n" +
+                  QString::fromUtf8("\u2022 ") + "notes.txt: only library files (*.bnl) are imported from this folder")
+        << shown::boxText(*boxes.first()).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(drop + "broken.bnl"));
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
 }
 
 TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)

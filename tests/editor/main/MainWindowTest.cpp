@@ -12,6 +12,7 @@
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
 #include "editor/docks/FavoritesFile.h"
+#include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "link/core/PhotoshopInfo.h"
 
@@ -47,6 +48,7 @@
 #include <unistd.h>
 
 #include "tests/editor/support/ShownText.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/support/BuiltWidgets.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
@@ -507,6 +509,68 @@ TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
     EXPECT_TRUE(first.held());
     ConfigFolderLock second(configPath());
     EXPECT_FALSE(second.held());
+}
+
+// The lists the start reads (the actions, the libraries, the favourite
+// nodes) are read only when they are regular files of a list's size: a FIFO
+// under one's name keeps no start waiting, a link to /dev/zero or a huge file
+// takes no memory, and the actions list that could not be read is said.
+TEST_F(MainWindowTest, TheStartsListsAreReadOnlyWhenTheyAreRegularFilesOfAListsSize)
+{
+    QTemporaryDir lists;
+    const QString fifo = lists.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = lists.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = lists.filePath(QStringLiteral("huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20)); // sparse
+    }
+    FifoReleaser releaser(fifo);
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {fifo, "it is a FIFO (named pipe), not a regular file"},
+        {zero, "it is a character device, not a regular file"},
+        {huge, "it is too large: 200 MiB, where at most 32 MiB are read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ActionsConfig::Loaded loaded = ActionsConfig::load(c.path, 0);
+        EXPECT_TRUE(loaded.damaged);
+        EXPECT_EQ(loaded.unreadReason, c.reason);
+        EXPECT_TRUE(loaded.damagedCopy.isEmpty());
+        EXPECT_TRUE(favoritesfile::read(c.path).isEmpty());
+        // The libraries' list in a folder of its own.
+        QTemporaryDir folder;
+        ASSERT_TRUE(QFile::link(c.path, folder.filePath(QStringLiteral("libs.cfg"))));
+        setLibrariesModified(true);
+        LibraryConfigEntries entries;
+        EXPECT_FALSE(readLibrariesConfig(folder.path() + QLatin1Char('/'), entries));
+    }
+    EXPECT_FALSE(releaser.readerWaited());
+
+    // The window moves an actions list it could not read aside, unread, and
+    // says why; its next save does not take that file's place.
+    {
+        QFile file(configPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(40) << 20));
+    }
+    MainWindow window(configPath());
+    const QList<QMessageBox*> boxes = actionsListBoxes(window);
+    ASSERT_EQ(boxes.size(), 1);
+    const QDir folder = QFileInfo(configPath()).dir();
+    const QStringList aside = folder.entryList({QStringLiteral("actions.config.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(shown::boxText(*boxes.first()),
+              "The actions list (" + QDir::toNativeSeparators(configPath()) +
+                  ") could not be read: it is too large: 40 MiB, where at most 32 MiB are read. It was moved unread "
+                  "to " +
+                  QDir::toNativeSeparators(folder.filePath(aside.first())) + "; no actions are shown.");
+    EXPECT_EQ(QFileInfo(folder.filePath(aside.first())).size(), qint64(40) << 20);
 }
 
 // What is under the lock file's name and is no regular file is a lock that
