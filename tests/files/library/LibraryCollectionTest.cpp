@@ -553,6 +553,32 @@ TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists(drop));
 }
 
+// A "libs.cfg" that is no regular file is not read (nothing waits for a FIFO's
+// writer): it is moved aside unread, the libraries of the folder are found
+// as for a damaged list, and the list is written anew.
+TEST_F(LibraryCollectionTest, AListThatIsNoRegularFileIsMovedAsideAndTheFolderIsListed)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N", "n")}));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "libs.cfg").constData(), 0600), 0);
+    setLibrariesModified(true);
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_TRUE(collection.damagedList.damaged);
+    EXPECT_EQ(collection.damagedList.unreadReason, "it is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(collection.damagedList.found, 1);
+    EXPECT_EQ(collection.rows, QStringList{"id-a"});
+    // The FIFO is kept under the copy's name, and the new list names the file.
+    ASSERT_FALSE(collection.damagedList.copy.isEmpty());
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(collection.damagedList.copy).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    LibraryConfigEntries entries;
+    setLibrariesModified(true);
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().first, "a.bnl");
+}
+
 TEST_F(LibraryCollectionTest, AnAutoImportWhoseListCannotBeWrittenStaysForTheNextStart)
 {
     const QByteArray oldList = listOneWithAnotherToImport();
