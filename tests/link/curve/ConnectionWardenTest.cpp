@@ -303,9 +303,11 @@ TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
         flood.push_back(std::make_unique<RawConnection>(port));
         ASSERT_TRUE(flood.back()->connected());
     }
-    // Well inside the handshake time-out.
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (editor->connectionWarden()->droppedConnections(port) < kBeyond &&
+    // Well inside the handshake time-out. A dropped connection is counted
+    // open until its end comes back from the socket, a moment later.
+    const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+    while ((editor->connectionWarden()->droppedConnections(port) < kBeyond ||
+            editor->connectionWarden()->openConnections(port) > bound) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(editor->connectionWarden()->droppedConnections(port), kBeyond);
