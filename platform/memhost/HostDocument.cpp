@@ -26,15 +26,14 @@ std::int32_t HostDocument::positionOfReferenceIndex(std::int32_t index) const
 
 HostLayer* HostDocument::layerById(std::int32_t id)
 {
-    for (auto& layer : layers)
-        if (layer.id == id)
-            return &layer;
-    return nullptr;
+    const std::int32_t at = positionOf(id);
+    return at < 0 ? nullptr : &layers.edit(static_cast<std::size_t>(at));
 }
 
 const HostLayer* HostDocument::layerById(std::int32_t id) const
 {
-    return const_cast<HostDocument*>(this)->layerById(id);
+    const std::int32_t at = positionOf(id);
+    return at < 0 ? nullptr : &layers[static_cast<std::size_t>(at)];
 }
 
 std::int32_t HostDocument::positionOf(std::int32_t layerId) const

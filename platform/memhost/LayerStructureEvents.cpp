@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
@@ -92,9 +93,7 @@ std::vector<HostLayer> takeBlocks(HostDocument& doc, const std::vector<std::int3
             ids.insert(doc.layers[p].id);
         }
     }
-    doc.layers.erase(std::remove_if(doc.layers.begin(), doc.layers.end(),
-                                    [&](const HostLayer& l) { return ids.count(l.id) != 0; }),
-                     doc.layers.end());
+    doc.layers.eraseIf([&](const HostLayer& l) { return ids.count(l.id) != 0; });
     return taken;
 }
 
@@ -302,7 +301,7 @@ OSErr makeDocumentFromLayers(MemHost& host, const HostDescriptor* d, HostDescrip
             placeCopies(host, *source, ids, doc, layerName ? *layerName : std::u16string(), nullptr, ignored))
         return e;
     if (!layerName)
-        doc.layers.back().name = source->layerById(ids.back())->name;
+        doc.layers.editBack().name = std::as_const(*source).layerById(ids.back())->name;
     result.put(kKeyDocumentId, HostValue::integer32(doc.id));
     return noErr;
 }
@@ -381,8 +380,9 @@ OSErr onUngroup(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const Block b = blockOf(*doc, group);
     const std::int32_t endId = doc->layers[b.first].id;
     doc->clearSelection();
-    for (HostLayer& l : doc->layers)
-        if (l.parentId == group && l.id != endId) {
+    for (std::size_t i = 0; i < doc->layers.size(); ++i)
+        if (doc->layers[i].parentId == group && doc->layers[i].id != endId) {
+            HostLayer& l = doc->layers.edit(i);
             l.parentId = parent;
             doc->addToSelection(l.id);
         }
@@ -574,7 +574,7 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
         return kHostErrNoDocument;
     if (!doc->hasBackground())
         return host.refuse(kHostErrNoSuchElement, "the document has no Background layer");
-    HostLayer& layer = doc->layers.front();
+    HostLayer& layer = doc->layers.editFront();
     layer.background = false;
     layer.name = u"Layer 0";
     if (const HostDescriptor* to = objectOf(d, kKeyTo))

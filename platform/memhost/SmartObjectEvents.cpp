@@ -173,9 +173,9 @@ OSErr onRasterizeAll(MemHost& host, const HostDescriptor*, HostDescriptor&)
     HostDocument* doc = host.documents().active();
     if (!doc)
         return kHostErrNoDocument;
-    for (HostLayer& layer : doc->layers)
-        if (layer.section == LayerSection::Content && !layer.background)
-            rasterize(host, layer, 0);
+    for (std::size_t i = 0; i < doc->layers.size(); ++i)
+        if (doc->layers[i].section == LayerSection::Content && !doc->layers[i].background)
+            rasterize(host, doc->layers.edit(i), 0);
     return noErr;
 }
 

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <atomic>
 #include <map>
@@ -1456,4 +1457,57 @@ TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
     EXPECT_EQ(stepOutcome("a.bwf", 0, 1).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", -128, 0).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", 7, 0).line, "pshost: the replayed step a.bwf failed: result 7");
+}
+
+// Gaussian Blur, then a Branch on Get Document Info's "dirty": the document
+// the fixture opened unchanged reads changed after the command, unchanged in
+// the same run without it; a New Snapshot made on a snapshot leaves the
+// current state where it was, so Redo steps to the snapshot after it.
+TEST(PsHost, ACommandMarksTheDocumentChangedAndASnapshotKeepsTheCurrentState)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    // The output lines of a run of steps in a pshost started from the fixture.
+    const auto linesOf = [&](ChainedSteps& steps) {
+        const std::string path = steps.action.save(folder + "/steps.bwf");
+        const int offset = linktest::freePortOffset();
+        auto session = editorSession(offset);
+        FakeEditor editor(*session);
+        PsHost host(offset, {"--fixture", fixture, "--play", path});
+        EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+        return outputLines(editor);
+    };
+    for (const bool blur : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Dirty";
+        if (blur)
+            steps.command("FiltersBlurGaussianBlur");
+        const std::uint32_t branch = steps.next++, info = steps.next++, dirty = steps.next++, clean = steps.next++;
+        steps.action.add(branch, "Branch");
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.link(info, "dirty", branch, "condition");
+        steps.chain(branch);
+        for (const auto& [id, port, text] : {std::tuple{dirty, "true_out", u"dirty"}, {clean, "false_out", u"clean"}}) {
+            steps.action.add(id, "WriteToOutput");
+            steps.action.setInput(id, "write_time", false);
+            steps.action.setInput(id, "message", std::u16string(text));
+            steps.action.link(branch, port, id, "sequence");
+        }
+        EXPECT_EQ(linesOf(steps), std::vector<std::string>{blur ? "dirty" : "clean"}) << blur;
+    }
+
+    ChainedSteps steps;
+    steps.action.name = u"Snapshots";
+    steps.command("NewLayer", {{"name", std::u16string(u"L1")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"First")}});
+    steps.command("NewLayer", {{"name", std::u16string(u"L2")}});
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"First")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"Second")}});
+    steps.readLayers();
+    steps.command("Redo");
+    steps.readLayers();
+    // The layers of "First", then of "Second" (the same): never those of the
+    // state after the snapshots.
+    EXPECT_EQ(linesOf(steps), (std::vector<std::string>{"count 3", "L1", "count 3", "L1"}));
 }
