@@ -163,6 +163,8 @@ private:
         std::int32_t parent;
     };
     std::vector<OpenGroup> m_openGroups;
+    // Where positionOf last found a layer, where the next search starts.
+    mutable std::size_t m_lastFound = 0;
 };
 
 // Every open document; the active one is the target of 'Ordn' 'Trgt'.

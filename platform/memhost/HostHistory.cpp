@@ -52,15 +52,26 @@ bool HostHistory::dropOldestState()
     const std::size_t snapshots = snapshotCount();
     if (snapshots >= states.size() || snapshots == current)
         return false;
-    // A brush source on it moves to the state after it. The state after it
-    // now holds alone what the two shared.
+    // A brush source on it moves to the state after it. The oldest state
+    // holds its whole document; the state after it now holds alone what the
+    // two shared: the dropped one's bytes, with what differs between them
+    // taken off and put on (a walk over the chunks, not over every layer).
+    const HostHistoryState dropped = states[snapshots];
     states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
     if (current > snapshots)
         --current;
     if (brushSource > snapshots)
         --brushSource;
-    if (snapshots < states.size() && states[snapshots].document)
-        states[snapshots].bytes = keptBytes(*states[snapshots].document, nullptr);
+    HostHistoryState& oldest = states[snapshots];
+    if (!oldest.document)
+        return true;
+    if (!dropped.document) {
+        oldest.bytes = keptBytes(*oldest.document, nullptr);
+        return true;
+    }
+    const std::size_t gained = dropped.bytes + keptBytes(*oldest.document, dropped.document.get());
+    const std::size_t lost = keptBytes(*dropped.document, oldest.document.get());
+    oldest.bytes = gained > lost ? gained - lost : 0;
     return true;
 }
 
@@ -326,6 +337,11 @@ OSErr clearHistory(MemHost&, HostDocument&, HostHistory& history, const HostDesc
         std::find_if(kept.begin(), kept.end(), [&](const HostHistoryState& s) { return s.id == current; });
     history.current = static_cast<std::size_t>(it == kept.end() ? 0 : it - kept.begin());
     history.brushSource = history.current;
+    // The current state now holds its whole document.
+    if (history.states.empty())
+        return noErr;
+    if (HostHistoryState& state = history.states[history.current]; state.document && !state.snapshot)
+        state.bytes = keptBytes(*state.document, nullptr);
     return noErr;
 }
 

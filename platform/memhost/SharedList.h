@@ -21,7 +21,7 @@ template <class T>
 class SharedList
 {
 public:
-    static constexpr std::size_t kChunk = 32;
+    static constexpr std::size_t kChunk = 64;
 
     class const_iterator
     {

@@ -73,13 +73,13 @@ TEST(SharedList, AnEditHoldsApartOnlyItsChunkAndItem)
     const std::vector<int> all = upTo(static_cast<int>(List::kChunk) * 4);
     const List first(all.begin(), all.end());
     List second = first;
-    const auto counted = [](const int&) { return std::size_t(1000); };
+    const auto counted = [](const int&) { return std::size_t(4000); };
     const std::size_t pointers = second.bytesApartFrom(&first, counted);
-    EXPECT_LT(pointers, 1000u) << "a copy shares every chunk";
+    EXPECT_LT(pointers, 4000u) << "a copy shares every chunk";
     second.edit(List::kChunk + 2) = 7;
     const std::size_t edited = second.bytesApartFrom(&first, counted);
-    EXPECT_GE(edited - pointers, 1000u);
-    EXPECT_LT(edited - pointers, 2000u) << "one item of its own";
+    EXPECT_GE(edited - pointers, 4000u);
+    EXPECT_LT(edited - pointers, 8000u) << "one item of its own";
     EXPECT_EQ(first[List::kChunk + 2], static_cast<int>(List::kChunk) + 2);
     // A second edit of the same item copies nothing more.
     second.edit(List::kChunk + 2) = 8;
