@@ -283,8 +283,10 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         if (children != layer.MemberEnd() && !readLayers(host, doc, children->value, depth + 1, error))
             return false;
         doc.endGroup();
+        if (!readArtboard(host, layer, *doc.layerById(group), error))
+            return false;
         markGroupKinds(host, doc, group);
-        return readArtboard(host, layer, *doc.layerById(group), error);
+        return true;
     }
     const std::int32_t id = flag(layer, "background", false)
                                 ? doc.addBackground(text(layer, "name", "Background"))

@@ -118,6 +118,8 @@ void markGroupKinds(MemHost& host, HostDocument& document, std::int32_t groupId)
         HostLayer& layer = document.layers.edit(i);
         layer.extra.put(key, HostValue::integer32(start ? kLayerKindGroupStart : kLayerKindGroupEnd));
         layer.extra.put(kKeyGroup, HostValue::boolValue(false));
-        layer.extra.put(host.stringId(kIdArtboardEnabled), HostValue::boolValue(false));
+        // An artboard is a group with its artboard object.
+        const bool artboard = start && layer.extra.find(host.stringId(kIdArtboard));
+        layer.extra.put(host.stringId(kIdArtboardEnabled), HostValue::boolValue(artboard));
     }
 }
