@@ -1461,9 +1461,10 @@ TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
 
 // Gaussian Blur, then a Branch on Get Document Info's "dirty": the document
 // the fixture opened unchanged reads changed after the command, unchanged in
-// the same run without it; a New Snapshot made on a snapshot leaves the
-// current state where it was, so Redo steps to the snapshot after it.
-TEST(PsHost, ACommandMarksTheDocumentChangedAndASnapshotKeepsTheCurrentState)
+// the same run without it; Canvas Size and Merge Visible change what their
+// queries read; a New Snapshot made on a snapshot leaves the current state
+// where it was, so Redo steps to the snapshot after it.
+TEST(PsHost, CommandsChangeWhatTheQueriesReadAndASnapshotKeepsTheCurrentState)
 {
     const std::string folder = linktest::makeTemporaryFolder();
     const std::string fixture = writeLayersFixture(folder);
@@ -1495,6 +1496,32 @@ TEST(PsHost, ACommandMarksTheDocumentChangedAndASnapshotKeepsTheCurrentState)
             steps.action.link(branch, port, id, "sequence");
         }
         EXPECT_EQ(linesOf(steps), std::vector<std::string>{blur ? "dirty" : "clean"}) << blur;
+    }
+
+    // Canvas Size, then the document's width; Merge Visible, then the layer
+    // count and the current layer's name: each against the same run without
+    // the command.
+    for (const bool played : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Effects";
+        if (played)
+            steps.command("CanvasSize", {{"width", 300.0}, {"height", 40.0}});
+        const std::uint32_t info = steps.next++, text = steps.next++, line = steps.next++;
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.add(text, "DecimalToString");
+        steps.action.setInput(text, "prefix", std::u16string(u"width "));
+        steps.action.setInput(text, "prec", std::int32_t(0));
+        steps.action.link(info, "width", text, "number");
+        steps.action.add(line, "WriteToOutput");
+        steps.action.setInput(line, "write_time", false);
+        steps.action.link(text, "result", line, "message");
+        steps.chain(line);
+        if (played)
+            steps.command("MergeVisible");
+        steps.readLayers();
+        EXPECT_EQ(linesOf(steps), (played ? std::vector<std::string>{"width 300", "count 0", "Background"}
+                                          : std::vector<std::string>{"width 100", "count 2", "A"}));
     }
 
     ChainedSteps steps;
