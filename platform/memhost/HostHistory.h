@@ -36,7 +36,8 @@
 // refused, saying that there is not enough memory, as the image editor says.
 //
 // 'slct' makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current
-// document, 'Dlt ' 'CrnH' deletes the current state and those after it (the
+// document after the snapshots there (the current state stays the one it
+// was, also when it is a snapshot), 'Dlt ' 'CrnH' deletes the current state and those after it (the
 // state before becomes current), 'Cler' of the history states keeps the
 // snapshots, the current state and the document, 'setd' 'HstB' moves the
 // brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a copy of

@@ -92,7 +92,7 @@ double pixelHeight(const HostDocument& doc)
 
 // A size under key in pixels ('#Pxl', or a number without a unit) or in
 // percent of was ('#Prc'); false without one.
-bool pixelsOf(const HostDescriptor* d, DescriptorKeyID key, double was, double& out)
+bool sizeInPixels(const HostDescriptor* d, DescriptorKeyID key, double was, double& out)
 {
     const HostValue* v = d ? d->find(key) : nullptr;
     if (!v || (v->type != kTypeUnitFloat && v->type != kTypeFloat && v->type != kTypeInteger))
@@ -124,8 +124,8 @@ OSErr onImageSize(MemHost& host, HostDocument& doc, const HostDescriptor* d)
     const double height = pixelHeight(doc);
     double newWidth = 0.0;
     double newHeight = 0.0;
-    const bool hasWidth = pixelsOf(d, kKeyWidth, width, newWidth);
-    const bool hasHeight = pixelsOf(d, kKeyHeight, height, newHeight);
+    const bool hasWidth = sizeInPixels(d, kKeyWidth, width, newWidth);
+    const bool hasHeight = sizeInPixels(d, kKeyHeight, height, newHeight);
     if (!hasWidth && !hasHeight)
         return noErr; // the dialog's size: not modelled
     if (!hasHeight)
@@ -138,7 +138,7 @@ OSErr onImageSize(MemHost& host, HostDocument& doc, const HostDescriptor* d)
 
 // 'CnvS': the canvas's width and height in pixels, added to the canvas's
 // with 'Rltv'; the layers keep their pixels where they are.
-OSErr onCanvasSize(MemHost& host, HostDocument& doc, const HostDescriptor* d)
+OSErr onCanvasSize(MemHost&, HostDocument& doc, const HostDescriptor* d)
 {
     const HostValue* relative = d ? d->find(kKeyRelative) : nullptr;
     const bool added = relative && relative->type == kTypeBoolean && relative->boolean;
@@ -151,11 +151,10 @@ OSErr onCanvasSize(MemHost& host, HostDocument& doc, const HostDescriptor* d)
         const double n = v->type == kTypeUnitFloat && v->id == kUnitPercent ? was * v->number / 100.0 : v->number;
         return added ? was + n : n;
     };
+    // A size under a pixel (the node's unset 0) leaves that side as it is.
     const double newWidth = sizeOf(kKeyWidth, width);
     const double newHeight = sizeOf(kKeyHeight, height);
-    if (!(newWidth >= 1.0) || !(newHeight >= 1.0))
-        return host.refuse(kHostErrBadParameter, "a canvas must be at least 1 pixel wide and high");
-    setPixelSize(doc, newWidth, newHeight);
+    setPixelSize(doc, newWidth >= 1.0 ? newWidth : width, newHeight >= 1.0 ? newHeight : height);
     return noErr;
 }
 

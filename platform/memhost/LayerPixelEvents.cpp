@@ -144,7 +144,7 @@ OSErr alignLayers(MemHost& host, HostDocument& doc, const HostDescriptor* d)
                 layers.emplace_back(id, r);
     if (layers.empty())
         return noErr;
-    const HostValue* canvas = d->find(host.stringId("alignToCanvas"));
+    const HostValue* canvas = d->find(host.stringId(kIdAlignToCanvas));
     HostRect to = layers.front().second;
     if (doc.hasSelection) {
         to = doc.selectionBounds;

@@ -549,7 +549,7 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 }
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
-// of them, the background when it is shown; a shown group left empty goes.
+// of them, the background when it is shown; a group they leave empty goes.
 OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
 {
     HostDocument* doc = host.documents().active();
@@ -568,13 +568,18 @@ OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
             shown.push_back(l.id);
     if (shown.empty())
         return host.refuse(kHostErrNoSuchElement, "no layer is visible");
+    // The groups around the merged layers.
+    std::set<std::int32_t> around;
+    for (std::int32_t id : shown)
+        for (const HostLayer* g = seen.layerById(seen.layerById(id)->parentId); g; g = seen.layerById(g->parentId))
+            around.insert(g->id);
     mergeLayersInto(*doc, shown.front(), shown);
-    // A shown group left with nothing in it goes with its end marker, the
-    // groups around it after it.
+    // A group around them left with nothing in it goes with its end marker,
+    // the groups around it after it; a group that was empty stays.
     for (bool removed = true; removed;) {
         removed = false;
         for (const HostLayer& g : seen.layers) {
-            if (g.section != LayerSection::GroupStart || !shownWithGroups(g))
+            if (g.section != LayerSection::GroupStart || !around.count(g.id))
                 continue;
             const std::int32_t group = g.id;
             const bool empty = std::none_of(seen.layers.begin(), seen.layers.end(), [group](const HostLayer& l) {

@@ -30,7 +30,7 @@ namespace {
 // linked smart object, G a shown group holding C, Box a rectangle shape;
 // S is selected. The document has a timeline with its playhead at 2 s and a
 // frame animation.
-const char kDocument[] = R"json({"documents": [{"name": "Doc", "width": 400, "height": 300,
+const char kEffectsDocument[] = R"json({"documents": [{"name": "Doc", "width": 400, "height": 300,
     "layers": [{"name": "Background", "background": true},
                {"name": "A", "bounds": {"left": 10, "top": 20, "right": 110, "bottom": 70}},
                {"name": "B", "bounds": {"left": 200, "top": 100, "right": 260, "bottom": 160}},
@@ -122,7 +122,7 @@ protected:
         TearDown();
         SetUp();
         std::string error;
-        ASSERT_TRUE(loadHostFixture(*host, kDocument, error)) << error;
+        ASSERT_TRUE(loadHostFixture(*host, kEffectsDocument, error)) << error;
     }
     RecordingNode node;
 };

@@ -299,9 +299,11 @@ TEST_F(LayerPixels, TheApplicationKeepsTheColoursSet)
 
 TEST_F(LayerPixels, AVectorMaskIsMadeOnceFlaggedAndDeleted)
 {
-    HostLayer& b = *host->documents().active()->layerById(host->documents().active()->targetLayerId());
+    // Looked up after each command: a command gives the layer it changes a
+    // copy of its own, the history keeping the one before.
     const auto flag = [&](const char* key) {
-        const HostValue* v = b.extra.find(host->stringId(key));
+        const HostDocument& doc = *host->documents().active();
+        const HostValue* v = doc.layerById(doc.targetLayerId())->extra.find(host->stringId(key));
         return v ? std::string(v->boolean ? "true" : "false") : std::string("none");
     };
     EXPECT_EQ(play(PsDeleteVectorMask), kHostErrNoSuchElement);
