@@ -88,7 +88,8 @@ TEST(PaintMaskNodes, MergeMoveAndCopyPlayTheirCommand)
             {"MoveCrrLayerToIndex", {{"to_index", I(2)}}, 0, kEventMove, kDialogSilent,
              kTarget + "'T   ' obj \n  'Lyr ' index 2\n", {}, kLayers},
             {"NewSmartObjectViaCopy", {}, 0, kIdPlacedLayerMakeCopy, kDialogSilent, "", {},
-             R"({"documents": [{"name": "Poster", "layers": [{"name": "S", "smartObject": {}}],
+             R"({"documents": [{"name": "Poster", "layers": [{"name": "S", "smartObject": {"width": 10, "height": 10,
+                 "resolution": 72}}],
                  "selected": ["S"]}]})"},
         });
 }

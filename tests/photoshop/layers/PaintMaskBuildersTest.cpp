@@ -279,7 +279,8 @@ TEST_F(LayerPixels, MergesKeepOneLayerOfThoseMerged)
 TEST_F(LayerPixels, MergeVisibleMergesTheShownLayersIntoTheLowest)
 {
     EXPECT_EQ(play(PsMergeVisible), noErr);
-    EXPECT_EQ(stack(), "Background* [ G C ");
+    // G held only X: it goes with its end marker; the hidden C stays.
+    EXPECT_EQ(stack(), "Background* C ");
     expectNoLeaks();
 }
 
