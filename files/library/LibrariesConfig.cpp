@@ -1,5 +1,6 @@
 #include "files/library/LibrariesConfig.h"
 
+#include "files/stream/FileReading.h"
 #include "files/stream/JsonFileText.h"
 
 #include <QDir>
@@ -58,10 +59,10 @@ bool readLibrariesConfig(const QString& folder, LibraryConfigEntries& entries)
     g_cache.clear();
     if (!QDir(folder).exists())
         return false;
-    QFile file(folder + QStringLiteral("libs.cfg"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!readFileBounded(folder + QStringLiteral("libs.cfg"), qint64(filebounds::kConfigurationFile), bytes).read())
         return false;
-    const LibrariesConfigText text = parseLibrariesConfig(file.readAll());
+    const LibrariesConfigText text = parseLibrariesConfig(withoutCarriageReturns(bytes));
     if (text.damaged)
         return false;
     g_librariesModified.store(false);
@@ -84,8 +85,9 @@ bool appendEntry(const QJsonValue& element, LibraryConfigEntries& entries)
 
 // Where the value of the root object's first member "Libraries" begins (its
 // first byte after the colon and any blanks), or -1 when the text has no such
-// member before it ends or is spoilt. The same key inside another member's
-// value (a nested object, a string) is no list of libraries.
+// member before it ends or is spoilt, or ends before the value begins. The
+// same key inside another member's value (a nested object, a string) is no
+// list of libraries.
 qsizetype rootLibrariesValue(const QByteArray& bytes)
 {
     static const QByteArray kKey("\"Libraries\"");
@@ -109,7 +111,7 @@ qsizetype rootLibrariesValue(const QByteArray& bytes)
             ++value;
             while (value < size && std::isspace(static_cast<unsigned char>(bytes[value])))
                 ++value;
-            return value;
+            return value < size ? value : -1;
         }
         if (c == '{' || c == '[')
             ++depth;

@@ -343,9 +343,10 @@ TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
         prompts->errors.clear();
         prompts->details.clear();
         auto window = makeWindow();
-        window->openAction(c.path);
-        EXPECT_EQ(prompts->errors, QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened."});
-        EXPECT_EQ(prompts->details, QStringList{c.reason});
+        EXPECT_FALSE(window->openAction(c.path));
+        EXPECT_EQ(prompts->errors,
+                  QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened: " + c.reason + "."});
+        EXPECT_EQ(window->openRefusal(), c.reason);
     }
     EXPECT_FALSE(releaser.readerWaited());
 }
@@ -875,7 +876,7 @@ TEST_F(EditorDocument, AnOpenedActionIsTheGraphQtsTreeOfTheFileGives)
     const Case cases[] = {
         {"adds.bwf", R"({"version": 2.52, "nodes": [
             {"id": 0, "name": "StartNode", "position": {"X": -200, "Y": 0}},
-            {"id": 1, "name": "AddIntegers", "parameters": {}, "dyn_parameters": {"op1": {"value": 5},
+            {"id": 1, "name": "AddIntegers", "parameters": {}, "dyn_parameters": {
              "op2": {"value": 2.5}, "op1": {"value": 6}, "op3": {"value": 4294967297}}, "dyn_count": 3,
              "position": {"X": 1, "Y": 2}, "size": {"W": 150, "H": 90}},
             {"id": 2, "name": "AddIntegers", "dyn_parameters": {"op1": {"value": "x"}, "op2": {"value": 1e2}},
