@@ -211,7 +211,7 @@ TEST_F(LayerStyleNodes, EffectOptionGettersReadOneFieldEach)
 TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
 {
     MemHost& host = m_session.host();
-    HostLayer& valued = host.documents().active()->layers[5];
+    HostLayer& valued = host.documents().active()->layers.edit(5);
     valued.extra.put(host.stringId("knockout"), HostValue::enumerated(host.stringId("knockout"), host.stringId("deep")));
     valued.extra.put(host.stringId("blendClipped"), HostValue::boolValue(false));
     valued.extra.put(host.stringId("vectorMaskAsGlobalMask"), HostValue::boolValue(true));

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <atomic>
 #include <map>
@@ -1609,4 +1610,84 @@ TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
     EXPECT_EQ(stepOutcome("a.bwf", 0, 1).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", -128, 0).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", 7, 0).line, "pshost: the replayed step a.bwf failed: result 7");
+}
+
+// Gaussian Blur, then a Branch on Get Document Info's "dirty": the document
+// the fixture opened unchanged reads changed after the command, unchanged in
+// the same run without it; Canvas Size and Merge Visible change what their
+// queries read; a New Snapshot made on a snapshot leaves the current state
+// where it was, so Redo steps to the snapshot after it.
+TEST(PsHost, CommandsChangeWhatTheQueriesReadAndASnapshotKeepsTheCurrentState)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    // The output lines of a run of steps in a pshost started from the fixture.
+    const auto linesOf = [&](ChainedSteps& steps) {
+        const std::string path = steps.action.save(folder + "/steps.bwf");
+        const int offset = linktest::freePortOffset();
+        auto session = editorSession(offset);
+        FakeEditor editor(*session);
+        PsHost host(offset, {"--fixture", fixture, "--play", path});
+        EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+        return outputLines(editor);
+    };
+    for (const bool blur : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Dirty";
+        if (blur)
+            steps.command("FiltersBlurGaussianBlur");
+        const std::uint32_t branch = steps.next++, info = steps.next++, dirty = steps.next++, clean = steps.next++;
+        steps.action.add(branch, "Branch");
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.link(info, "dirty", branch, "condition");
+        steps.chain(branch);
+        for (const auto& [id, port, text] : {std::tuple{dirty, "true_out", u"dirty"}, {clean, "false_out", u"clean"}}) {
+            steps.action.add(id, "WriteToOutput");
+            steps.action.setInput(id, "write_time", false);
+            steps.action.setInput(id, "message", std::u16string(text));
+            steps.action.link(branch, port, id, "sequence");
+        }
+        EXPECT_EQ(linesOf(steps), std::vector<std::string>{blur ? "dirty" : "clean"}) << blur;
+    }
+
+    // Canvas Size, then the document's width; Merge Visible, then the layer
+    // count and the current layer's name: each against the same run without
+    // the command.
+    for (const bool played : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Effects";
+        if (played)
+            steps.command("CanvasSize", {{"width", 300.0}, {"height", 40.0}});
+        const std::uint32_t info = steps.next++, text = steps.next++, line = steps.next++;
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.add(text, "DecimalToString");
+        steps.action.setInput(text, "prefix", std::u16string(u"width "));
+        steps.action.setInput(text, "prec", std::int32_t(0));
+        steps.action.link(info, "width", text, "number");
+        steps.action.add(line, "WriteToOutput");
+        steps.action.setInput(line, "write_time", false);
+        steps.action.link(text, "result", line, "message");
+        steps.chain(line);
+        if (played)
+            steps.command("MergeVisible");
+        steps.readLayers();
+        EXPECT_EQ(linesOf(steps), (played ? std::vector<std::string>{"width 300", "count 0", "Background"}
+                                          : std::vector<std::string>{"width 100", "count 2", "A"}));
+    }
+
+    ChainedSteps steps;
+    steps.action.name = u"Snapshots";
+    steps.command("NewLayer", {{"name", std::u16string(u"L1")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"First")}});
+    steps.command("NewLayer", {{"name", std::u16string(u"L2")}});
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"First")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"Second")}});
+    steps.readLayers();
+    steps.command("Redo");
+    steps.readLayers();
+    // The layers of "First", then of "Second" (the same): never those of the
+    // state after the snapshots.
+    EXPECT_EQ(linesOf(steps), (std::vector<std::string>{"count 3", "L1", "count 3", "L1"}));
 }
