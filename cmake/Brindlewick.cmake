@@ -4,7 +4,7 @@
 #            [LINK <lib>...])
 #   A static library made of every .cpp/.h in the given folders (relative to the
 #   calling CMakeLists.txt). Headers are included by their path from the project
-#   root ("model/values/Color.h"). QT_FREE libraries get no AUTOMOC and are
+#   root ("base/values/Color.h"). QT_FREE libraries get no AUTOMOC and are
 #   checked at the end of configuration to link no Qt, even transitively.
 #   QT_MAX libraries are checked the same way to reach no Qt module above the
 #   one named (Core: no Gui or Widgets; Gui: no Widgets). Libraries that link

@@ -17,7 +17,7 @@ jobs="${JOBS:-2}"
 # Folders whose every file is checked each time. Every other file is checked
 # as it changes (the rest of the tree follows the style too; it is left to
 # that, to keep the check short).
-checked=(model/values platform photoshop tools plugin)
+checked=(base/values platform photoshop tools plugin)
 # Folders still being converted: not checked, not even their changed files.
 # Move a folder out of here in the change that converts it. (Test fixtures'
 # protected members keep their plain names: see tests/.clang-tidy.)

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/actionsets/ActionSetNodeTypes.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/actionsets/ActionReaders.h"
 #include "photoshop/core/DescriptorReaders.h"
 

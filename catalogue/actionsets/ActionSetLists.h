@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/core/CatalogueNode.h"
+#include "base/catalogue/CatalogueNode.h"
 #include "photoshop/actionsets/ActionBuilders.h"
 
 class ActionSetListSource

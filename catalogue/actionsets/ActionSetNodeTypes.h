@@ -5,7 +5,7 @@
 // families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Play Action By Name, By Index and by an Action value, Make Action Selector
 // and Get Action Selector Info (ActionPlayNodes.cpp).

@@ -2,7 +2,7 @@
 // Inputs that several adjustment families declare alike.
 #include <cstdint>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 
 // "Filter:" of Photo Filter: Custom Color, a separator, then the filters;
 // Warming Filter (85) by default. The option value is the filter's position

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentInputs.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
 

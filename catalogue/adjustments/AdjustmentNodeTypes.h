@@ -4,7 +4,7 @@
 // else; registries and tests take them from these lists by identifier.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Layer > New Adjustment Layer (NewAdjustmentLayers.cpp).
 inline namespace newAdjustmentLayerFamily {

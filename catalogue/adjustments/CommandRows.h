@@ -2,7 +2,7 @@
 // The row of an Image menu family's table: a command node whose inputs one
 // function adds and whose help is its caption over one body. The families
 // here write their tables of these and describe them with describeCommandRow.
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 struct CommandRow
 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
 #include "catalogue/adjustments/CommandRows.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/adjustments/ImageAdjustments.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"

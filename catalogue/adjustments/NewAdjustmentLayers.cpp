@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentInputs.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
 

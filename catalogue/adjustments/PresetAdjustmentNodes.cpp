@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/adjustments/ImageAdjustments.h"
 
 inline namespace presetAdjustmentFamily {

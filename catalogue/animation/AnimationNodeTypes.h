@@ -4,7 +4,7 @@
 // nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Photoshop>Frame Animation and its Go To commands (FrameAnimationNodes.cpp).
 inline namespace frameAnimationFamily {

@@ -4,8 +4,8 @@
 // frame count, whether the animation is enabled, the loop count, and the
 // delay and replace type of one frame or of the selected frames. A failed
 // read gives 0, false or 0.0 in both programs.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/UntargetedGetters.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/timeline/TimelineQueries.h"

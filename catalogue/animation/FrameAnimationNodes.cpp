@@ -3,8 +3,8 @@
 // frames, go to a numbered, the next, previous, first or last frame, tween,
 // turn layers into frames and back, match a layer across frames, the two
 // panel options, and conversion to a video timeline. Each plays one request.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "photoshop/animation/AnimationBuilders.h"
 

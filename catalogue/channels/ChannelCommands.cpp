@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/channels/ChannelSelectors.h"
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/channels/ChannelBuilders.h"
 
 inline namespace channelCommandFamily {

@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // New Channel and the show, rename, select, deselect, delete and duplicate
 // commands in their predefined, by-name and by-index forms

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/channels/ChannelSelectors.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/channels/ChannelQueries.h"
 
 inline namespace channelQueryFamily {

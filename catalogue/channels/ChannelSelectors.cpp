@@ -1,6 +1,6 @@
 #include "catalogue/channels/ChannelSelectors.h"
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 
 ParameterDeclaration predefinedChannelInput(std::int32_t index)
 {

@@ -4,7 +4,7 @@
 // of PredefinedChannelToTypeID) and the channel name.
 #include <cstdint>
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include "base/catalogue/ParameterDeclaration.h"
 
 ParameterDeclaration predefinedChannelInput(std::int32_t index);
 ParameterDeclaration channelNameInput(std::int32_t index);

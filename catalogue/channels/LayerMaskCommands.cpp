@@ -3,8 +3,8 @@
 // or enable it, unlink or link it. Each acts on the current layer and calls
 // one mask builder with its row's constant; nothing of the node changes
 // what is sent.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/channels/LayerMaskBuilders.h"
 #include "platform/photoshop/DescriptorCodes.h"
 

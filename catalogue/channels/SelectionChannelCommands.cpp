@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
 #include "catalogue/channels/ChannelSelectors.h"
-#include "catalogue/core/InputDeclaration.h"
 #include "photoshop/channels/ChannelBuilders.h"
 #include "photoshop/channels/SelectionChannelBuilders.h"
 

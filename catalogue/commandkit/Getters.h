@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeDescription.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeDescription.h"
 
 // Reads one value of the object the target names into value (which holds the
 // output type's empty value going in).

@@ -1,6 +1,6 @@
 #include "catalogue/commandkit/QueriedOutputs.h"
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "photoshop/core/FailureReason.h"
 
 namespace {

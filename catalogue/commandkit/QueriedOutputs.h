@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // A query node type without outputs yet; scope says whether it reads a
 // document's content or the application.

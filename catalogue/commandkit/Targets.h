@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/NodeDescription.h"
 #include "photoshop/core/LayerTarget.h"
 
 enum class Target

@@ -4,9 +4,9 @@
 // image editor again; one it could not answer (no such document, no
 // document open) refuses its value in both programs, so that a missing
 // title's ID never reaches a Document-by-ID target as the current document.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/documents/DocumentNodeTypes.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/documents/DocumentBuilders.h"

@@ -4,7 +4,7 @@
 // (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Open Document and the four Select Document nodes (DocumentCommands.cpp).
 inline namespace documentCommandFamily {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/edit/EditNodeTypes.h"
 #include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/edit/FillBuilders.h"

@@ -4,7 +4,7 @@
 // are declared nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Photoshop > Edit: copy, paste, clear, find and replace, fill, stroke and
 // the content-aware commands (EditCommands.cpp).

@@ -5,7 +5,7 @@
 // call; linked values outside an input's range pass unchanged.
 #include <limits>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/edit/EditNodeTypes.h"
 #include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/edit/TextShapeBuilders.h"

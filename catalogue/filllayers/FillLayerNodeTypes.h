@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // New Solid Color, Gradient and Pattern Fill Layer (NewFillLayers.cpp).
 inline namespace newFillLayerFamily {

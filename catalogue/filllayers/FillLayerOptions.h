@@ -5,8 +5,8 @@
 // builders' option records.
 #include <cstdint>
 
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/NodeDescription.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 
 // Reads input index into value when the input is ticked, and says so in

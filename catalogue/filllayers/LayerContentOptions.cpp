@@ -4,9 +4,9 @@
 // getters read one option of the fill per output, asking the image editor
 // on every read. A getter that cannot read its option (no such layer, a fill
 // of another kind, a missing option) refuses the value to its reader.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/filllayers/FillLayerOptions.h"
 

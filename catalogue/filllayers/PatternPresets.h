@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/InputDeclaration.h"
 
 // The items of a "Pattern:" list.
 std::vector<std::string> patternPresetNames();

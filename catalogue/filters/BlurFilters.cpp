@@ -2,7 +2,7 @@
 // Smart and Surface Blur. Several fallbacks differ from the defaults (Box and
 // Gaussian radius 0, Lens Blur's shape, radius, brightness and threshold,
 // Surface Blur's radius), as saved actions expect.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/BlurDistortFilters.h"

@@ -2,7 +2,7 @@
 // Twirl, Wave, ZigZag) and the Render filters with settings (Fibers, Lens
 // Flare). Every fallback is the parameter's default, except ZigZag's style,
 // whose 5 plays the default item's Pond Ripples all the same.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/BlurDistortFilters.h"

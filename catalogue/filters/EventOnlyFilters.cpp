@@ -1,6 +1,6 @@
 // The filters without settings: each plays its event without descriptor and
 // without a dialog, and Convert for Smart Filters plays "newPlacedLayer".
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/FilterPlay.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/NodeDescription.h"
 #include "platform/photoshop/PITypes.h"
 
 // One parameter: its declaration and the value the execution starts from.

@@ -5,7 +5,7 @@
 // of FilterFrame.h.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // The filters without settings and Convert for Smart Filters
 // (EventOnlyFilters.cpp).

@@ -1,7 +1,7 @@
 // Filter Gallery > Brush Strokes: Accented Edges, Angled Strokes,
 // Crosshatch, Dark Strokes, Ink Outlines, Spatter, Sprayed Strokes and
 // Sumi-e. Every fallback is the parameter's default.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/FilterGalleryBuilders.h"

@@ -1,7 +1,7 @@
 // Filter Gallery > Distort, Stylize and Texture: ten effects. Every fallback
 // is the parameter's default but Texturizer's Relief, which falls back to 20
 // where a new node shows 4, as saved actions expect.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/FilterGalleryBuilders.h"

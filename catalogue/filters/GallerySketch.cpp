@@ -3,7 +3,7 @@
 // Size 15, Contrast 50 and the Circle pattern, Conte Crayon to Background
 // Level 16 and Relief 20, above or beside what a new node shows, as saved
 // actions expect.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/FilterGalleryBuilders.h"

@@ -1,7 +1,7 @@
 // Filter > Noise (Add Noise, Dust & Scratches, Median, Reduce Noise) and the
 // Sharpen filters with settings (Smart Sharpen, Unsharp Mask). Every fallback
 // is the parameter's default.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/NoisePixelateRenderFilters.h"

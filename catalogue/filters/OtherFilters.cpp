@@ -1,7 +1,7 @@
 // Filter > Other: High Pass, HSB/HSL, Maximum, Minimum and Offset. Two
 // fallbacks differ from the default items, as saved actions expect: HSB/HSL's
 // row order RGB and Offset's undefined areas Set to Transparent.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/SharpenStylizeOtherFilters.h"

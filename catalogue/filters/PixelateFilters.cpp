@@ -1,6 +1,6 @@
 // Filter > Pixelate with settings: Color Halftone, Crystallize, Mezzotint,
 // Mosaic and Pointillize. Every fallback is the parameter's default.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/NoisePixelateRenderFilters.h"

@@ -2,7 +2,7 @@
 // Trace Contour, Wind) and De-Interlace of Filter > Video. Two fallbacks
 // differ from the default items, as saved actions expect: Diffuse's mode
 // Normal and De-Interlace's new fields by Duplication.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterFrame.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "photoshop/filters/SharpenStylizeOtherFilters.h"

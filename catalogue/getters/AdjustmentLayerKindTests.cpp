@@ -4,8 +4,8 @@
 // answers without 'Adjs', with an empty list or with an element 0 that is no
 // object is a plain "no"; a failed step (no layer, a text id that does not
 // convert) refuses the value in both programs.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerKindReaders.h"
 

@@ -4,7 +4,7 @@
 // declared nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Layer ID, index, name and parent ID, the layer count and the background
 // test (LayerIdentityGetters.cpp).

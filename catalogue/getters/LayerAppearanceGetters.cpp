@@ -3,8 +3,8 @@
 // and fill opacity in percent, and whether it is visible, each in the three
 // forms. A read the host could not answer refuses the value in both
 // programs; a hidden layer's false is an answer.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerInfoReaders.h"
 

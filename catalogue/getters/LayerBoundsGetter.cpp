@@ -2,8 +2,8 @@
 // bounding rectangle (a text layer's "boundingBox", any other layer's
 // "bounds"), as the image editor reports them. A layer that is not there, or
 // one without a rectangle, refuses the values.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerQueries.h"
 

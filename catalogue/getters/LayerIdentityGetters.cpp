@@ -4,8 +4,8 @@
 // the image editor again; one it could not answer (no document, no such
 // layer) refuses its value, so a node that reads it does not run on it; the
 // answers, the layer count included, are values.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/LayerInfoReaders.h"

@@ -3,8 +3,8 @@
 // property it names the layer by (By Index no Index, By ID no ID, By Name no
 // Name); a pulled output asks the image editor for its property alone and
 // refuses its value when the layer cannot be asked.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerQueries.h"

@@ -4,8 +4,8 @@
 // editor again. A failed read refuses the value in both programs; a layer that answers without the kind number
 // (named by index, by ID or as the current layer), or without a smart object,
 // is a plain "no".
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerKindReaders.h"
 

@@ -4,8 +4,8 @@
 // reports its own: an unlocked layer answers false; any failed step, a flag
 // the object lacks included (even another lock's), and a layer that is not
 // there refuse the value.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "photoshop/core/LayerInfoReaders.h"
 

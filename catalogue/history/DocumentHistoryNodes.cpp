@@ -4,7 +4,7 @@
 // the run's request and report 0; Clear Guides plays whatever the request.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"

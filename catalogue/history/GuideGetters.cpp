@@ -5,8 +5,8 @@
 // programs.
 #include <algorithm>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"
 #include "photoshop/history/GuideBuilders.h"

@@ -3,7 +3,7 @@
 // artboards, and the image editor's guides from the current shape.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/PlayEvents.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "photoshop/history/HistoryBuilders.h"
 #include "photoshop/layers/PaintAndTransform.h"

@@ -5,7 +5,7 @@
 // families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Create Document, Close Document, Clear History, New Document From Current
 // State and Clear Guides (DocumentHistoryNodes.cpp).

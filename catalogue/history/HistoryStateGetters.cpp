@@ -5,8 +5,8 @@
 // unchanged. A read the host could not answer (no document, no such state)
 // refuses the value in both programs, the two counts' too; an answered count
 // of 0 snapshots is a value.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"
 #include "photoshop/core/DescriptorReaders.h"

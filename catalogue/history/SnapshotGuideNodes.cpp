@@ -3,7 +3,7 @@
 // By Index and By ID, which play whatever the request.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "photoshop/history/GuideBuilders.h"
 #include "photoshop/history/HistoryBuilders.h"

@@ -8,7 +8,7 @@
 // that the families' file-local names stay apart in a unity build.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Align and Arrange Selected Layers, Canvas Size (AlignArrangeCanvasSize.cpp).
 inline namespace alignArrangeCanvasSizeFamily {

@@ -4,9 +4,9 @@
 // current artboard.
 #include <limits>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/layers/Artboards.h"
 

@@ -2,7 +2,7 @@
 // Selected Layers and Duplicate Layer (By Index, By ID, By Name). Each
 // callback reads its inputs in port order and calls one builder, which
 // reports the outcome to the node.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/layers/LayerInputs.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/InputDeclaration.h"
 
 ListInput blendModeListInput(std::int32_t index, const std::string& caption, const std::string& key);
 ListInput groupBlendModeListInput(std::int32_t index, const std::string& caption, const std::string& key);

@@ -4,7 +4,7 @@
 // reads its inputs and calls one builder, which reports to the node.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/layers/LayerInputs.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "photoshop/core/PlayEvents.h"

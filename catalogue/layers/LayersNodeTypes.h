@@ -5,7 +5,7 @@
 // is the inline namespace its source file lies in.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // New Group, New Layer, New Layer From Background, From Image, via Copy and
 // via Cut (NewLayerNodes.cpp).

@@ -12,8 +12,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/layerstyle/LayerStyleInputs.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "photoshop/layerstyle/EffectFieldTables.h"

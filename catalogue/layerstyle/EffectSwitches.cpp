@@ -4,8 +4,8 @@
 // ID and By Name.
 #include <limits>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/layerstyle/LayerStyleInputs.h"
 #include "catalogue/layerstyle/LayerStyleNodeTypes.h"
 #include "photoshop/core/DescriptorKey.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/InputDeclaration.h"
 
 // The ten effects in the order of their effect numbers ("Bevel & Emboss" 0
 // to "Drop Shadow" 9).

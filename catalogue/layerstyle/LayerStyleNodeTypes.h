@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Set Layer Effect Enabled, Get Layer Effect Enabled, Present and Effects
 // Count, each By Index, By ID and By Name (EffectSwitches.cpp).

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/presets/PhotoshopLists.h"
 #include "catalogue/presets/PresetNodeTypes.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/CatalogueNode.h"
+#include "base/catalogue/CatalogueNode.h"
 
 // One font family: its name and its style names in Photoshop's order. The
 // full name of a font is the family name, one space, the style name.

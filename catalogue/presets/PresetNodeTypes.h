@@ -4,7 +4,7 @@
 // are declared nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Get Contour Name, Index and Count, and their pattern twins
 // (ContourPatternPresets.cpp).

@@ -14,7 +14,7 @@
 // and its library in that folder's CMakeLists.txt.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 struct CatalogueFamily
 {

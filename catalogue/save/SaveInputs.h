@@ -3,8 +3,8 @@
 // from them, and the backup namer they hand their builder.
 #include <string>
 
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/NodeDescription.h"
 #include "photoshop/save/GuardedSave.h"
 
 // Inputs 0 to 2 of every Save To node.

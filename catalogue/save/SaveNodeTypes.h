@@ -4,7 +4,7 @@
 // (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Save To PSD, PNG, BMP, JPEG and GIF, and Save (SaveToFile.cpp).
 inline namespace saveToFileFamily {

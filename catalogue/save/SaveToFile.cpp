@@ -4,7 +4,7 @@
 // quality and scans first; the other builders clamp what they clamp.
 #include <algorithm>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/save/SaveInputs.h"
 #include "catalogue/save/SaveNodeTypes.h"
 #include "photoshop/save/SaveBuilders.h"

@@ -1,6 +1,6 @@
 // Save To PDF: the preset is read always; each of the thirteen options only
 // while its use-value box is ticked, and only those reach the builder.
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/save/SaveInputs.h"
 #include "catalogue/save/SaveNodeTypes.h"
 #include "photoshop/save/PdfSave.h"

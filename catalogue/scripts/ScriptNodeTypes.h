@@ -5,7 +5,7 @@
 // declared nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline namespace scriptFamily {
 std::vector<NodeDescription> scriptNodeTypes();

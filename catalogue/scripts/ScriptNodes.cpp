@@ -6,7 +6,7 @@
 // (ImageEditorPath); a text is passed as it is.
 #include <string>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/scripts/UpxScriptFiles.h"
 #include "photoshop/core/PathToAlias.h"

@@ -6,7 +6,7 @@
 // the node's dialog value too, which without the input stays 0.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/selection/SelectionBuilders.h"
 

@@ -5,7 +5,7 @@
 // 'Invs' without a descriptor); the builders clamp and map what the lists
 // and ranges leave open. Only Color Range and Focus Area have the dialog
 // input.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/core/PlayEvents.h"

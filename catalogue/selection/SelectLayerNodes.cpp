@@ -4,7 +4,7 @@
 // made visible.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/core/LayerSelection.h"
 

@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Select Layer By Index, By ID, By Name (SelectLayerNodes.cpp).
 inline namespace selectLayerFamily {

@@ -7,8 +7,8 @@
 // the value in both programs.
 #include <limits>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/selection/SelectionQueries.h"
 

@@ -5,9 +5,9 @@
 // the value to a node that reads it in both programs. The is-kind port of a content getter is a yes/no answer: a fill
 // or stroke of another kind, or none, is false as a value; only a layer the
 // host could not read is refused there.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/filllayers/FillLayerOptions.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeReaders.h"

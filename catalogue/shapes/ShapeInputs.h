@@ -3,7 +3,7 @@
 // with its range and suffix, and an input made checkable and unticked.
 #include <cstdint>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 
 inline DecimalInput shapeDecimal(std::int32_t index, const char* caption, const char* key, double byDefault,
                                  double low, double high, const char* units)

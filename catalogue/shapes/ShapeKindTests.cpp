@@ -4,8 +4,8 @@
 // host could not read (no document, no such layer) is refused to a reader.
 #include <algorithm>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "photoshop/shapes/ShapeReaders.h"
 

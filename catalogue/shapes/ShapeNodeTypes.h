@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Is Layer Shape By ID and the six shape kind tests (ShapeKindTests.cpp).
 inline namespace shapeKindTestFamily {

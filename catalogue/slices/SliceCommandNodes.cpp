@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "base/values/Color.h"
 #include "catalogue/slices/SliceNodeTypes.h"
-#include "model/values/Color.h"
 #include "photoshop/slices/SliceCommands.h"
 
 inline namespace sliceCommandFamily {

@@ -11,10 +11,10 @@
 #include <limits>
 #include <string>
 
+#include "base/catalogue/NodeRows.h"
+#include "base/values/Color.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/slices/SliceNodeTypes.h"
-#include "model/values/Color.h"
 #include "photoshop/slices/SliceReaders.h"
 
 inline namespace sliceInformationFamily {

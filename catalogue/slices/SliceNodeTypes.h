@@ -4,7 +4,7 @@
 // else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // The slice commands: layer-based and user slices, selecting, bounds and
 // web options, order, dividing, promoting, aligning, distributing, combining

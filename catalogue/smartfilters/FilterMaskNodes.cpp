@@ -3,10 +3,10 @@
 // and the pure Has Filter Mask and Get Filter Mask Enabled on a layer chosen
 // by index, by ID or by name. The queries answer false for a mask that is
 // off or absent, and refuse their value when the layer cannot be read.
+#include "base/catalogue/NodeRows.h"
+#include "catalogue/layers/LayerInputs.h"
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterRows.h"
-#include "catalogue/core/NodeRows.h"
-#include "catalogue/layers/LayerInputs.h"
 #include "photoshop/smartfilters/SmartFilterBuilders.h"
 #include "photoshop/smartfilters/SmartFilterReaders.h"
 

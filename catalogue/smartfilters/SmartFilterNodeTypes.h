@@ -7,7 +7,7 @@
 // build.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Set Smart Filters Enabled, Clear Smart Filters and Get Smart Filters
 // Enabled, by index, by ID and by name (SmartFilterNodes.cpp).

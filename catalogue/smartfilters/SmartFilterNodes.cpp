@@ -2,9 +2,9 @@
 // by ID or by name: Set Smart Filters Enabled (shows or hides them), Clear
 // Smart Filters, and the pure Get Smart Filters Enabled, whose false stands
 // for filters that are off or absent; a layer that cannot be read is refused.
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/smartfilters/SmartFilterNodeTypes.h"
 #include "catalogue/smartfilters/SmartFilterRows.h"
-#include "catalogue/core/NodeRows.h"
 #include "photoshop/smartfilters/SmartFilterBuilders.h"
 #include "photoshop/smartfilters/SmartFilterReaders.h"
 

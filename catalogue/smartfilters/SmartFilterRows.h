@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeDescription.h"
 #include "catalogue/commandkit/Getters.h"
-#include "catalogue/core/NodeDescription.h"
 #include "photoshop/core/LayerTarget.h"
 
 struct LayerCommandRow

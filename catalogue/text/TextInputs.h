@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "base/catalogue/NodeDescription.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeDescription.h"
 
 // The upper bound of the integer inputs that have none of their own.
 constexpr std::int32_t kIntHighest = std::numeric_limits<std::int32_t>::max();

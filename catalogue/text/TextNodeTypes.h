@@ -4,7 +4,7 @@
 // namespace its source file lies in.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Layer > New > Text Layer (NewTextLayer.cpp).
 inline namespace newTextLayerFamily {

@@ -5,8 +5,8 @@
 // builder, which reports the outcome; only the warp has a dialog.
 #include <string>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/text/TextNodeTypes.h"
 #include "photoshop/text/TypeCommandBuilders.h"
 

@@ -3,7 +3,7 @@
 // editor command by its text id: an event without descriptor, or an item of
 // the Timeline panel menu ('slct' of the 'Mn  ' item), both without dialog.
 // Each family lists its own as rows.
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 enum class StringIdPlay
 {

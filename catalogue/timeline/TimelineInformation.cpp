@@ -4,7 +4,7 @@
 // and its frame rate. Every read asks the image editor again; a failed read
 // (no document, no timeline, an answer without the value) is refused to the
 // reader in both programs.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"
 #include "photoshop/timeline/TimelineQueries.h"

@@ -5,7 +5,7 @@
 // only their ticked properties, and nothing at all with none ticked.
 #include <limits>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineQueries.h"

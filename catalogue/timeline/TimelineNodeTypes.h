@@ -4,7 +4,7 @@
 // nowhere else (docs/architecture.md, "The Photoshop families").
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // The nine getters of Photoshop>Timeline>Get (TimelineInformation.cpp).
 inline namespace timelineInformationFamily {

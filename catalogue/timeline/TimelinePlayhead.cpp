@@ -4,7 +4,7 @@
 // split, move and trim clips at the playhead, convert between clips, frames
 // and frame animation, and set, extract and lift the work area. The menu
 // items and plain events play without dialog and read nothing.
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/timeline/TimelineBuilders.h"

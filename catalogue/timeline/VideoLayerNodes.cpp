@@ -4,8 +4,8 @@
 // text id, without descriptor or dialog.
 #include <limits>
 
-#include "catalogue/core/NodeFlags.h"
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeFlags.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/StringIdCommands.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "photoshop/core/BuilderGuard.h"

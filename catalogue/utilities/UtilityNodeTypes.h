@@ -5,7 +5,7 @@
 // families' file-local names stay apart in a unity build.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Write To Output (OutputNodes.cpp).
 inline namespace outputFamily {

@@ -1,5 +1,5 @@
-#include "catalogue/actionsets/editor/EditorActionSets.h"
-#include "catalogue/presets/editor/EditorPhotoshopLists.h"
+#include "editor/catalogue/actionsets/EditorActionSets.h"
+#include "editor/catalogue/presets/EditorPhotoshopLists.h"
 #include "editor/log/AsyncLogger.h"
 #include "editor/main/ActionFileCaptions.h"
 #include "editor/main/LinkPhotoshopListsProvider.h"

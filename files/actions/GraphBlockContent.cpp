@@ -1,7 +1,7 @@
 #include "files/actions/GraphBlockContent.h"
 
+#include "base/values/NodeRecordIds.h"
 #include "model/nodes/BaseNodeDataModel.h"
-#include "model/values/NodeRecordIds.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/values/ConnectionCycles.h"
 #include "files/actions/ActionFileTables.h"
-#include "model/values/ConnectionCycles.h"
 
 // Files value under id, at the table's end without a search when the ids
 // come in ascending order, as every writer writes them.

@@ -13,8 +13,8 @@
 
 #include <type_traits>
 
-#include "model/values/JsonTextProblem.h"
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/JsonTextProblem.h"
+#include "base/values/RapidJsonBridge.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "base/values/RapidJsonBridge.h"
 #include "files/stream/Utf8Text.h"
-#include "model/values/RapidJsonBridge.h"
 
 namespace {
 

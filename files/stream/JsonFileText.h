@@ -23,7 +23,7 @@ QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat
 // "favorites.config", "actions.config", ".bwf" actions, the Photoshop lists
 // cache, a run's parameters), in place of QJsonDocument::fromJson: the text
 // is parsed by the parse the plug-in reads the same files with
-// (parseJsonText, model/values/RapidJsonBridge.h) and turned into Qt's
+// (parseJsonText, base/values/RapidJsonBridge.h) and turned into Qt's
 // values, so both programs see one document, keys and strings that begin
 // with U+FEFF included, and refuse the same texts: a lone surrogate escape,
 // a number beyond the doubles, a raw control character (a TAB, a CR) in a

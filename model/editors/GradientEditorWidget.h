@@ -1,5 +1,5 @@
 #pragma once
-#include "model/values/GradientData.h"
+#include "base/values/GradientData.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "model/editors/GradientRamp.h"
 
+#include "base/values/GradientData.h"
 #include "model/types/ValueForms.h"
-#include "model/values/GradientData.h"
 
 #include <QLinearGradient>
 #include <QPainter>

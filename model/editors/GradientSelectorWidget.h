@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/GradientData.h"
 #include "model/types/ValueMetaTypes.h"
-#include "model/values/GradientData.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 #include "model/flow/LoopPorts.h"
-#include "model/flow/core/LoopSteps.h"
 #include "model/flow/ParameterPull.h"
+#include "model/flow/core/LoopSteps.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"
 #include "model/types/NodeDataClasses.h"

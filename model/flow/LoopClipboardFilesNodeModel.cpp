@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 #include "model/flow/FileMask.h"
 #include "model/flow/LoopPorts.h"
 #include "model/flow/ParameterPull.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 #include "model/flow/ParameterPull.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"
 #include "model/parameters/IntegerNodeParameterSettings.h"

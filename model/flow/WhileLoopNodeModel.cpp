@@ -1,6 +1,6 @@
 #include "model/flow/WhileLoopNodeModel.h"
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 #include "model/flow/LoopPorts.h"
 #include "model/flow/ParameterPull.h"
 #include "model/parameters/BooleanNodeParameterSettings.h"

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/PullDepth.h"
 #include "canvas/NodeStyle.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/PullDepth.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/WidgetWithResizeSignal.h"

@@ -18,10 +18,10 @@
 #include <optional>
 #include <vector>
 
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/PullDepth.h"
 #include "canvas/NodeDelegateModel.h"
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/PullDepth.h"
 // The parameters, settings and output settings the operations hand out.
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/nodes/PortNameTable.h"

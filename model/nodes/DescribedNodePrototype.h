@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 class BaseNodeDataModel;
 class BaseNodeParameterSettings;

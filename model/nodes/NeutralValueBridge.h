@@ -3,8 +3,8 @@
 // editor's node data.
 #include <memory>
 
+#include "base/catalogue/NodeValue.h"
 #include "canvas/NodeData.h"
-#include "catalogue/core/NodeValue.h"
 
 // The node data of the value's type holding it; null for std::monostate.
 std::shared_ptr<QtNodes::NodeData> nodeDataFromValue(const NodeValue& value);

@@ -5,7 +5,7 @@
 #include <QRandomGenerator64>
 #include <QString>
 
-#include "catalogue/core/EditorServices.h"
+#include "base/catalogue/EditorServices.h"
 #include "model/types/ValueForms.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <QJsonObject>
 
+#include "base/catalogue/HelpText.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
-#include "catalogue/core/HelpText.h"
 #include "model/types/NodeDataClasses.h"
 
 const QString StartModel::kIdentifier = QStringLiteral("StartNode");

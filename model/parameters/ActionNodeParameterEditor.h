@@ -1,7 +1,7 @@
 #pragma once
+#include "base/values/ActionSelector.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
 #include "model/parameters/SettingsEditorRows.h"
-#include "model/values/ActionSelector.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "model/parameters/ActionNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 #include "model/types/ValueForms.h"
 

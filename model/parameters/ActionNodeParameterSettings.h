@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/ActionSelector.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/values/ActionSelector.h"
 
 // An input holding one of Photoshop's actions: the type data is the default
 // action (JSON "default", an object of the action's four fields).

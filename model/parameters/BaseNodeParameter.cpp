@@ -10,7 +10,7 @@
 #include "canvas/NodeDelegateModel.h"
 #include "canvas/StyleSet.h"
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"

@@ -1,8 +1,8 @@
 #include "model/parameters/BaseNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include "base/catalogue/ParameterDeclaration.h"
 
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 

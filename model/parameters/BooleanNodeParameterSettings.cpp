@@ -1,7 +1,7 @@
 #include "model/parameters/BooleanNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 
 BooleanNodeParameterSettings::BooleanNodeParameterSettings(std::int32_t index, const QString& caption,

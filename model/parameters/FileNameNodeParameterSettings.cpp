@@ -1,7 +1,7 @@
 #include "model/parameters/FileNameNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "files/stream/StringListStream.h"
 #include "model/editors/ListItemData.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/GradientData.h"
 #include "model/parameters/ValueNodeParameter.h"
-#include "model/values/GradientData.h"
 
 #include "model/editors/GradientSelectorWidget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/values/GradientData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
 #include "model/parameters/SettingsEditorRows.h"
-#include "model/values/GradientData.h"
 
 #include <QPointer>
 

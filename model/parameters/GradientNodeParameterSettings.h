@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/GradientData.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
-#include "model/values/GradientData.h"
 
 // A gradient input with a default gradient ("gradient_def"); a new object
 // holds the default gradient (black to white, fully opaque).

@@ -1,6 +1,6 @@
 #include "model/parameters/ListNodeParameter.h"
 
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 
 #include "model/parameters/ListNodeParameterSettings.h"
 #include "model/parameters/items/ListNodeWidgetItem.h"

@@ -1,7 +1,7 @@
 #include "model/parameters/ListNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/parameters/ParameterBinaryForm.h"
 #include "model/types/NodePortType.h"

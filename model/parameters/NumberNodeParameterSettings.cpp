@@ -1,7 +1,7 @@
 #include "model/parameters/NumberNodeParameterSettings.h"
 
-#include "catalogue/core/InputDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 
 #include <climits>
 #include <cmath>

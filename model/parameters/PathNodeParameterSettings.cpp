@@ -1,7 +1,7 @@
 #include "model/parameters/PathNodeParameterSettings.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "model/types/NodePortType.h"
 
 PathNodeParameterSettings::PathNodeParameterSettings(std::int32_t index, const QString& caption,

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/values/ActionSelector.h"
+#include "base/values/ActionSelector.h"
 
 #include <QComboBox>
 #include <QPointer>

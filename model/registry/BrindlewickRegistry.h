@@ -14,8 +14,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "base/catalogue/NodeDescription.h"
 #include "canvas/Definitions.h"
-#include "catalogue/core/NodeDescription.h"
 #include "model/customnodes/CustomNodeInfo.h"
 
 class BaseNodeDataModel;

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "catalogue/registration/DescribedCatalogue.h"
-#include "catalogue/values/gradient/editor/NewGradientModel.h"
-#include "catalogue/values/search/editor/EditorSearchNodes.h"
+#include "model/catalogue/gradient/NewGradientModel.h"
+#include "model/catalogue/search/EditorSearchNodes.h"
 #include "model/customnodes/InputsModel.h"
 #include "model/customnodes/OutputsModel.h"
 #include "model/flow/BranchNodeModel.h"

@@ -2,7 +2,7 @@
 
 #include "model/select/SwitchPrototypes.h"
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 
 #include "model/parameters/StringNodeParameterSettings.h"
 

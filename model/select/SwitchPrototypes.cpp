@@ -1,6 +1,6 @@
 #include "model/select/SwitchPrototypes.h"
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/SequenceNodeParameterSettings.h"
 #include "model/types/NodePortType.h"

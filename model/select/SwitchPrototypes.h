@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include "base/catalogue/ParameterDeclaration.h"
 
 class BaseNodeDataModel;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/values/ActionSelector.h"
+#include "base/values/GradientData.h"
 #include "canvas/NodeData.h"
 #include "model/types/Searcher.h"
-#include "model/values/ActionSelector.h"
-#include "model/values/GradientData.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/core/TypeIds.h"
+#include "base/catalogue/TypeIds.h"
 
 // Value types: the kinds of value that travel between node ports, and
 // parameter types: the kinds of node input definition (several share one

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/values/NeutralJson.h"
+#include "base/values/NeutralJson.h"
 
 #include <QJsonValue>
 

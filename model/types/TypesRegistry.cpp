@@ -1,6 +1,6 @@
 #include "model/types/TypesRegistry.h"
 
-#include "catalogue/core/ParameterDeclaration.h"
+#include "base/catalogue/ParameterDeclaration.h"
 
 #include "model/types/NodeDataClasses.h"
 #include "model/types/NodePortDataClasses.h"

@@ -1,11 +1,11 @@
 #include "model/types/ValueForms.h"
 
+#include "base/values/GradientFiniteNumbers.h"
+#include "base/values/LittleEndianReader.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "files/stream/Utf8Text.h"
 #include "model/types/QtJsonBridge.h"
-#include "model/values/GradientFiniteNumbers.h"
-#include "model/values/LittleEndianReader.h"
 
 #include <QIODevice>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/values/ActionSelector.h"
-#include "model/values/GradientData.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/GradientData.h"
 
 #include <QByteArray>
 #include <QColor>

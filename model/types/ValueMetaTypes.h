@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/values/ActionSelector.h"
+#include "base/values/GradientData.h"
 #include "model/types/ValueForms.h"
-#include "model/values/ActionSelector.h"
-#include "model/values/GradientData.h"
 
 #include <QMetaType>
 

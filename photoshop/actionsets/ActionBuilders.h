@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/ActionSelector.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/ActionSelector.h"
 
 // One action set as the list of sets gives it: its name and its actions'
 // names in the image editor's order (UTF-8).

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/LayerTarget.h"
 

@@ -5,8 +5,8 @@
 // flagged 'T   ' object.
 #include <cstdint>
 
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "photoshop/adjustments/AdjustmentOptions.h"
 
 class HueSaturationAdjustmentOptions : public BaseAdjustmentOptions

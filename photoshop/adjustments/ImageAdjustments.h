@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 #include "photoshop/adjustments/ColorAdjustmentOptions.h"
 #include "photoshop/adjustments/ToneAdjustmentOptions.h"
 

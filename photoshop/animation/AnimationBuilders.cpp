@@ -1,6 +1,6 @@
 #include "photoshop/animation/AnimationBuilders.h"
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "platform/photoshop/DescriptorCodes.h"

@@ -11,7 +11,7 @@
 // named choice ("any other"); indexes and counts go unchanged.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // 'Dplc', 'Dlt ', 'copy' and 'Rvrs' of the selected frames; 'Dlt ' of the
 // animation.

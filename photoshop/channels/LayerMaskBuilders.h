@@ -2,7 +2,7 @@
 // The layer mask of the current layer: make, delete or apply, enable and
 // link it. Each builder plays one event silently and reports to its node
 // exactly once.
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/ActionSuites.h"
 
 class Auto_PIActionReference;

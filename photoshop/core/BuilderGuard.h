@@ -9,8 +9,8 @@
 // pull of an input read inside a guard (PullRefused: a value a query could
 // not get) is no builder's fault: it goes on to the node's model unreported,
 // which reports it, and nothing is played.
-#include "catalogue/core/NodeInterface.h"
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/catalogue/PullDepth.h"
 
 // How far a builder's guard against exceptions reaches; a family's convention
 // names one (PlayWritten takes it as its template argument).

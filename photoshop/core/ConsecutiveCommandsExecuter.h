@@ -11,7 +11,7 @@
 #include <list>
 #include <memory>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 
 // One step of a queued chain.

@@ -1,6 +1,6 @@
 #include "photoshop/core/DescriptorWriter.h"
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/DescriptorKey.h"

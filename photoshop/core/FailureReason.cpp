@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "catalogue/core/FailureReasonSink.h"
+#include "base/catalogue/FailureReasonSink.h"
 #include "photoshop/core/BuilderGuard.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"

@@ -3,7 +3,7 @@
 // own words that came back with a failed play, or what a builder found.
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // Reports result to the node (exactly once, as ReportToNode does); a result

@@ -10,7 +10,7 @@
 // type).
 #include <string>
 
-#include "model/values/GradientData.h"
+#include "base/values/GradientData.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 
 class GradientDescriptor

@@ -4,7 +4,7 @@
 // returns it; an exception (no host in the editor) is reported as kErrBWer.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/PITypes.h"
 
 // 0 top edges, 1 vertical centres, 2 bottom edges, 3 left edges,

@@ -1,6 +1,6 @@
 #include "photoshop/core/LayerInfoReaders.h"
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorKey.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 
 // Selection mode of the layer selectors.

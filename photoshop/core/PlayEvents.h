@@ -8,7 +8,7 @@
 // from the completion on the host's thread.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 
 // Process-wide; false at start. The editor's main window sets it; the

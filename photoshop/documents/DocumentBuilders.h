@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
 #include "platform/photoshop/ActionSuites.h"
 

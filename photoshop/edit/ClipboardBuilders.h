@@ -7,7 +7,7 @@
 // mattes) go through PlayEventGuarded.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/ActionSuites.h"
 
 OSErr PsMaskAllObjects(bool sampleAllLayers, bool hardEdge, NodeInterface* node);

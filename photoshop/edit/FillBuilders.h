@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // contents: 0 foreground, 1 background, 2 color, 3 content-aware (with

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/ActionSuites.h"
 
 // "replace" on the text of every text layer (checkAll) or the current one.

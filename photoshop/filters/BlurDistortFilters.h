@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // 'Rds ' in pixels; event "boxblur".
 OSErr PsApplyBoxBlur(int dialog, double radius, NodeInterface* node);

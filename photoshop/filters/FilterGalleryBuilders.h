@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 
 using GalleryValue = std::int32_t;
 

@@ -5,7 +5,7 @@
 // position out of a filter's table takes the fallback named last.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // Amount in percent; distribution 1 Gaussian, other uniform.
 OSErr PsApplyAddNoise(int dialog, double amount, std::int32_t distribution, bool monochromatic,

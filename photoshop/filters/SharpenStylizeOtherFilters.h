@@ -5,7 +5,7 @@
 // last. A list position out of a filter's table takes the fallback named last.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // Always a custom preset, never the legacy filter. Remove 0 Gaussian blur,
 // 2 motion blur (then the angle), other lens blur; the shadows' and the

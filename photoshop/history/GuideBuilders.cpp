@@ -1,6 +1,6 @@
 #include "photoshop/history/GuideBuilders.h"
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"

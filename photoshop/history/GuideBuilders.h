@@ -9,7 +9,7 @@
 // guide colours go as 'GdCA' 0 and the colour's 8-bit red, green and blue.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/ActionSuites.h"
 
 class Color;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 
 // 'slct' of the history state offset steps from the current one (Undo

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
-#include "photoshop/core/SuiteAccess.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {

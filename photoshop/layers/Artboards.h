@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 #include "photoshop/core/LayerTarget.h"
 
 // 'Mk  ' of an artboard named name (also when empty) with the rectangle from

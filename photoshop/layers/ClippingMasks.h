@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 OSErr PsCreateClippingMaskByIndex(std::int32_t index, NodeInterface* node);
 OSErr PsCreateClippingMaskByID(std::int32_t identifier, NodeInterface* node);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // groupBlendMode counts pass-through as 0 and blend-mode index n as n + 1;
 // the group always carries its opacity, colour label, mode and name (also

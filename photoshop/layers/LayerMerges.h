@@ -3,7 +3,7 @@
 // empty descriptor (present, with no keys), played silently. The outcome is
 // reported to the node exactly once; a failure to make the descriptor and
 // any exception (no host in the editor) are reported too, as kErrBWer.
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 OSErr PsMergeLayers(NodeInterface* node);
 OSErr PsMergeVisible(NodeInterface* node);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorWriter.h"

@@ -3,7 +3,7 @@
 // layers: one event each, silently, whatever the number of selected layers.
 // Each reports its outcome to its node once; any exception (no host in the
 // editor) is reported as kErrBWer.
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // 'Hd  ' and 'Shw ' with 'null' a list holding the selected layers.
 OSErr PsHideLayers(NodeInterface* node);

@@ -1,6 +1,6 @@
 #include "photoshop/layers/PaintAndTransform.h"
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorWriter.h"

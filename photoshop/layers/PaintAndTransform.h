@@ -6,8 +6,8 @@
 // is reported as kErrBWer.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 
 class DescriptorWriter;
 

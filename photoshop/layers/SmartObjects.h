@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 
 // "placedLayerRelinkToFile", "placedLayerReplaceContents" and

@@ -4,7 +4,7 @@
 // Each builder plays one event silently, reports its outcome to its node
 // exactly once and returns it; a failing put is reported and nothing is
 // played; any exception (no host in the editor) is reported as kErrBWer.
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/PITypes.h"
 
 // 'Mk  ' of a 'Path' at the vector mask 'Usng' contents ('RvlA' or 'HdAl'),

@@ -9,7 +9,7 @@
 // lightness, a, b.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 
 constexpr int kBlendChannelCount = 10;

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorKey.h"
 

@@ -17,9 +17,9 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorKey.h"
 #include "photoshop/core/LayerTarget.h"

@@ -8,7 +8,7 @@
 // Glow, 9 Drop Shadow. Copies count from 1 here.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/LayerTarget.h"
 

@@ -4,7 +4,7 @@
 // made from the style, all effects of the document or of the current layer
 // shown or hidden, and effects scaled. Each plays one event with the values
 // as given (nothing is clamped) and reports the outcome to the node once.
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/OSErr.h"
 
 // 'CpFX' without descriptor.

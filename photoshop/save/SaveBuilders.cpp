@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/documents/DocumentBuilders.h"
 #include "photoshop/save/SaveKeys.h"
 #include "platform/photoshop/DescriptorCodes.h"

@@ -12,7 +12,7 @@
 // error reaches the node only as the play's result.
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/OSErr.h"
 
 // "AdobeScriptAutomation Scripts" with the source (UTF-8) as 'jsTx'; an empty

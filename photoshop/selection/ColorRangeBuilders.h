@@ -8,8 +8,8 @@
 // kErrBWer. Every Color Range variant ends with "colorModel" 0.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 
 // Fuzziness clamped to 0..200; the colours as 'RGBC' objects of their 8-bit
 // components.

@@ -13,7 +13,7 @@
 // silently.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // A rectangle in pixels: its left, top, width and height.
 struct SelectionRect

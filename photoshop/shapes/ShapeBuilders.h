@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 #include "photoshop/shapes/ShapeReaders.h"
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 #include "photoshop/shapes/ShapeReaders.h"
 
 // The box of a new shape: left and top clamped to -32000..32000, width and

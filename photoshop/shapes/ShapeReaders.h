@@ -13,7 +13,7 @@
 // returns kErrBWer and writes nothing; host errors come back unchanged.
 #include <cstdint>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/filllayers/FillLayerBuilders.h"
 

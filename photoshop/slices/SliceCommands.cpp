@@ -1,6 +1,6 @@
 #include "photoshop/slices/SliceCommands.h"
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/LayerArrangement.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "platform/photoshop/ActionSuites.h"
 

@@ -6,7 +6,7 @@
 // nothing is played after a failure.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 
 // 'Shw ' when enabled, else 'Hd  ', on the "filterFX" of the layer.

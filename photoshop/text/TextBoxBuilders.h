@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "platform/photoshop/OSErr.h"
 
 // The nine values, in the order they travel.

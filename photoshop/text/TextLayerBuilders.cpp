@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"

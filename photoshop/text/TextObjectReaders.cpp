@@ -1,6 +1,6 @@
 #include "photoshop/text/TextObjectReaders.h"
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"

@@ -4,7 +4,7 @@
 // them.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 #include "platform/photoshop/OSErr.h"
 

@@ -7,7 +7,7 @@
 // layer is the image editor's to answer.
 #include <cstdint>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/LayerTarget.h"
 #include "platform/photoshop/OSErr.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 
 // 'setd' of the timeline's "time" to the timecode: each part goes as soon as
 // it or a larger part is above 0, the frame always (a time of 0 is the frame

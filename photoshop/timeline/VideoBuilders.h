@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/NodeInterface.h"
-#include "model/values/Color.h"
+#include "base/catalogue/NodeInterface.h"
+#include "base/values/Color.h"
 
 // "addVideoLayer" and "replaceFootage" of the file at filePath (UTF-8).
 OSErr PsAddVideoLayer(bool dialog, const std::string& filePath, NodeInterface* node);

@@ -5,7 +5,7 @@
 
 #include <utf8.h>
 
-#include "model/values/Utf8.h"
+#include "base/values/Utf8.h"
 
 // Well-formed text goes through the UTF-8 library. The one hand-written path
 // is the lone surrogate: the command core hands the host's text on as its

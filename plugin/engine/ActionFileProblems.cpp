@@ -5,8 +5,8 @@
 
 #include <rapidjson/document.h>
 
-#include "model/values/JsonTextProblem.h"
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/JsonTextProblem.h"
+#include "base/values/RapidJsonBridge.h"
 #include "platform/filesystem/RegularFileRead.h"
 #include "plugin/engine/RunScriptSceneContext.h"
 #include "plugin/files/actions/BaseNodesFile.h"

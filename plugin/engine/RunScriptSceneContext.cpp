@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 #include "plugin/engine/RunReport.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"

@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "catalogue/actionsets/plugin/PluginActionSets.h"
-#include "catalogue/presets/plugin/PluginPhotoshopLists.h"
 #include "photoshop/core/PlayEvents.h"
+#include "plugin/catalogue/actionsets/PluginActionSets.h"
+#include "plugin/catalogue/presets/PluginPhotoshopLists.h"
 #include "plugin/engine/ActionFileProblems.h"
 #include "plugin/engine/LinkedEditorClipboard.h"
 #include "plugin/engine/PhotoshopInformationLists.h"

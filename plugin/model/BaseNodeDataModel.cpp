@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "catalogue/core/ParameterDeclaration.h"
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/ParameterDeclaration.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/MissingAnswers.h"
 #include "plugin/model/NodeValueConversion.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/CatalogueNode.h"
-#include "catalogue/core/FailureReasonSink.h"
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/CatalogueNode.h"
+#include "base/catalogue/FailureReasonSink.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/InlineVector.h"

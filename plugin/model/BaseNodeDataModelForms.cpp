@@ -1,7 +1,7 @@
 // The JSON and binary forms of BaseNodeDataModel.
 #include "plugin/model/BaseNodeDataModel.h"
 
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "plugin/files/bytes/SizedBlock.h"
 
 #include <exception>

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "catalogue/core/ParameterSettingsKeys.h"
-#include "catalogue/core/TypeIds.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
+#include "base/catalogue/TypeIds.h"
 
 #include "plugin/model/JsonMembers.h"
 #include "plugin/model/TypesRegistry.h"

@@ -12,7 +12,7 @@
 // editor for their values, so none is kept past the step that computed it.
 // A compute that withholds its output gives no value. Texts cross to the
 // neutral callbacks losslessly: a lone surrogate keeps its value both ways.
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "plugin/model/BaseNodeDataModel.h"
 
 namespace plugin {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 #include "plugin/model/JsonMembers.h"
 
 namespace plugin {

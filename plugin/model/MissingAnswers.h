@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 
 namespace plugin {
 

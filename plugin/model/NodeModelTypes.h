@@ -5,7 +5,7 @@
 
 #include <rapidjson/document.h>
 
-#include "catalogue/core/TypeIds.h"
+#include "base/catalogue/TypeIds.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
 
 namespace plugin {

@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "model/values/GuardedCall.h"
+#include "base/values/GuardedCall.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/BaseNodePortData.h"
 #include "plugin/model/NodePortSettingsClasses.h"

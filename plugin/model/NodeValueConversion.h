@@ -5,7 +5,7 @@
 // surrogate travels in its 3-byte form and comes back as itself, so a text
 // reaches a callback, and the editor through it, as it stands (a byte that
 // starts no UTF-8 sequence becomes U+FFFD).
-#include "catalogue/core/NodeValue.h"
+#include "base/catalogue/NodeValue.h"
 #include "plugin/model/NodeModelTypes.h"
 
 namespace plugin {

@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "model/values/ActionSelector.h"
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
-#include "model/values/GuardedCall.h"
-#include "model/values/NeutralJson.h"
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
+#include "base/values/GuardedCall.h"
+#include "base/values/NeutralJson.h"
+#include "base/values/RapidJsonBridge.h"
 
 namespace plugin {
 

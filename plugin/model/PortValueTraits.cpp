@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "catalogue/core/ParameterSettingsKeys.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
 
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/files/bytes/Utf16Text.h"

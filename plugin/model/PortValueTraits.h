@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/core/ParameterSettingsKeys.h"
-#include "model/values/ActionSelector.h"
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
+#include "base/catalogue/ParameterSettingsKeys.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/files/search/Searcher.h"

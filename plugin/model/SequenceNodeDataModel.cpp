@@ -1,6 +1,6 @@
 #include "plugin/model/SequenceNodeDataModel.h"
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 
 namespace plugin {
 

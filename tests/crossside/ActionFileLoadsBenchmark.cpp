@@ -44,6 +44,7 @@
 
 #include <rapidjson/document.h>
 
+#include "base/values/RapidJsonBridge.h"
 #include "canvas/GraphicsView.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/window/BrindlewickEditor.h"
@@ -52,7 +53,6 @@
 #include "files/actions/JsonNodesFile.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
-#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"

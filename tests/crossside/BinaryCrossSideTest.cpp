@@ -1,8 +1,8 @@
+#include "base/values/LittleEndianReader.h"
+#include "base/values/LittleEndianWriter.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/types/NodePortDataClasses.h"
-#include "model/values/LittleEndianReader.h"
-#include "model/values/LittleEndianWriter.h"
 #include "tests/crossside/CrossSideCases.h"
 #include "tests/crossside/CrossSideSupport.h"
 

@@ -1,6 +1,6 @@
 #include "tests/crossside/CrossSideSupport.h"
 
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 #include "plugin/model/NodePortDataClasses.h"
 
 #include <QJsonDocument>

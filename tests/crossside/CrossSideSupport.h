@@ -1,9 +1,9 @@
 #pragma once
 
+#include "base/values/ActionSelector.h"
+#include "base/values/Color.h"
+#include "base/values/GradientData.h"
 #include "model/types/NodePortDataClasses.h"
-#include "model/values/ActionSelector.h"
-#include "model/values/Color.h"
-#include "model/values/GradientData.h"
 
 #include <QByteArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
+#include "base/values/LittleEndianReader.h"
+#include "base/values/LittleEndianWriter.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/types/NodePortDataClasses.h"
-#include "model/values/LittleEndianReader.h"
-#include "model/values/LittleEndianWriter.h"
 #include "tests/crossside/CrossSideSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The action selector's binary and JSON forms: any input reads or is refused
 // with the reader's error; a value read writes and reads back equal.
-#include "model/values/ActionSelector.h"
-#include "model/values/LittleEndianReader.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/LittleEndianReader.h"
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 

@@ -34,8 +34,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "model/values/ActionSelector.h"
-#include "model/values/Color.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/Color.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"

@@ -1,7 +1,7 @@
 // The colour's JSON and binary forms: any input reads without fault, and the
 // channels that come out are in 0..255.
-#include "model/values/Color.h"
-#include "model/values/LittleEndianReader.h"
+#include "base/values/Color.h"
+#include "base/values/LittleEndianReader.h"
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 

@@ -2,8 +2,8 @@
 // its range (a hue below 360).
 #include <cmath>
 
-#include "model/values/Color.h"
-#include "model/values/ColorText.h"
+#include "base/values/Color.h"
+#include "base/values/ColorText.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace colorTextFuzz {

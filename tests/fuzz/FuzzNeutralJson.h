@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 
 inline bool neutralJsonOf(const std::uint8_t* data, std::size_t size, NeutralJson& out)
 {

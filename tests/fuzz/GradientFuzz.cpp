@@ -3,8 +3,8 @@
 // usable: a finite smoothness and finite stops in 0..100, sorted by location.
 #include <cmath>
 
-#include "model/values/GradientData.h"
-#include "model/values/LittleEndianReader.h"
+#include "base/values/GradientData.h"
+#include "base/values/LittleEndianReader.h"
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 

@@ -2,8 +2,8 @@
 // the end throws and moves nothing.
 #include <stdexcept>
 
-#include "model/values/LittleEndianReader.h"
-#include "model/values/LittleEndianWriter.h"
+#include "base/values/LittleEndianReader.h"
+#include "base/values/LittleEndianWriter.h"
 #include "tests/fuzz/FuzzTarget.h"
 
 namespace littleEndianReaderFuzz {

@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
 #include "tests/fuzz/FuzzTarget.h"

@@ -3,7 +3,7 @@
 // registry files every one of them under kColorCategory.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline constexpr char kColorCategory[] = "Color";
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/core/EditorServices.h"
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/EditorServices.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/comparison/ComparisonNodeTypes.h"
 
 inline namespace comparisonFamily {

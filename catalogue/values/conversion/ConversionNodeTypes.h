@@ -3,7 +3,7 @@
 // The registry files every one of them under kConversionCategory.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline constexpr char kConversionCategory[] = "Conversion";
 

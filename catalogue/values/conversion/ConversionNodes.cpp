@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/EditorServices.h"
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/EditorServices.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
 
 inline namespace conversionFamily {

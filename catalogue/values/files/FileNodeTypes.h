@@ -5,7 +5,7 @@
 // that the families' file-local names stay apart in a unity build.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline constexpr char kFileNameCategory[] = "File>Name";
 inline constexpr char kFileOperationsCategory[] = "File>Operations";

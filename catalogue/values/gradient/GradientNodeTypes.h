@@ -4,7 +4,7 @@
 // kGradientCategory.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline constexpr char kGradientCategory[] = "Gradient";
 

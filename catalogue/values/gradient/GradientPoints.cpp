@@ -4,7 +4,7 @@
 // insertion order until a consumer sorts it.
 #include <string>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/gradient/GradientNodeTypes.h"
 
 inline namespace gradientPointsFamily {

@@ -2,9 +2,9 @@
 // mapped linearly into an output range.
 #include <string>
 
-#include "catalogue/core/EditorServices.h"
+#include "base/catalogue/EditorServices.h"
+#include "base/values/Easing.h"
 #include "catalogue/values/math/MathNodeTypes.h"
-#include "model/values/Easing.h"
 
 inline namespace easingFamily {
 

@@ -1,6 +1,6 @@
 #include "catalogue/values/math/RandomDraws.h"
 
-#include "catalogue/core/EditorServices.h"
+#include "base/catalogue/EditorServices.h"
 
 #include <mutex>
 #include <random>

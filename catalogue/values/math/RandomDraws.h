@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "catalogue/core/CatalogueNode.h"
+#include "base/catalogue/CatalogueNode.h"
 
 class RandomDraws
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/core/Int32Arithmetic.h"
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/Int32Arithmetic.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 #include "catalogue/values/math/RandomDraws.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
 inline namespace trigonometryFamily {

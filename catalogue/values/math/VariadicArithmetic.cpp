@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/core/Int32Arithmetic.h"
+#include "base/catalogue/Int32Arithmetic.h"
 #include "catalogue/values/math/MathNodeTypes.h"
 
 inline namespace variadicArithmeticFamily {

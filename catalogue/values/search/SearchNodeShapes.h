@@ -7,7 +7,7 @@
 // outputs, help; no callbacks) with callbacks of its own.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 inline constexpr char kFileSearchCategory[] = "File>Search";
 

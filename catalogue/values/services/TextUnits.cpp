@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/values/Utf8.h"
+#include "base/values/Utf8.h"
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/values/services/TextUnits.h"
 #include "catalogue/values/services/Utf16CodePointIterator.h"
 #include "catalogue/values/services/ValueNodeServices.h"

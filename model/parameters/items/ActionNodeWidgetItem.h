@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/ActionSelector.h"
 #include "model/parameters/items/BaseNodeWidgetItem.h"
-#include "model/values/ActionSelector.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "plugin/files/actions/BaseNodesFile.h"
 
-#include "model/values/ConnectionCycles.h"
-#include "model/values/NodeRecordIds.h"
+#include "base/values/ConnectionCycles.h"
+#include "base/values/NodeRecordIds.h"
 
 #include "plugin/model/registry/BrindlewickRegistry.h"
 

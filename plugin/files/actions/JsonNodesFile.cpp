@@ -9,7 +9,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/JsonMembers.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <type_traits>
 
-#include "model/values/LittleEndianReader.h"
+#include "base/values/LittleEndianReader.h"
 
 namespace plugin {
 

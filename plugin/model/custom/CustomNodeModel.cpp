@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/model/TypesRegistry.h"
 
 namespace plugin {

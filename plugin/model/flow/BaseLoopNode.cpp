@@ -1,6 +1,6 @@
 #include "plugin/model/flow/BaseLoopNode.h"
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 #include "plugin/model/TypesRegistry.h"
 

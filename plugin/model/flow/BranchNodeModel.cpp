@@ -1,6 +1,6 @@
 #include "plugin/model/flow/BranchNodeModel.h"
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/model/NodePortSettingsClasses.h"
 
 namespace plugin {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "plugin/files/bytes/SizedBlock.h"
 #include "plugin/model/BaseSceneContext.h"
 #include "plugin/model/TypesRegistry.h"

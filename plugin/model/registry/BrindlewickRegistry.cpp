@@ -1,8 +1,8 @@
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
 #include "catalogue/registration/DescribedCatalogue.h"
-#include "catalogue/values/gradient/plugin/PluginNewGradientModel.h"
-#include "catalogue/values/search/plugin/PluginSearchNodes.h"
+#include "plugin/model/catalogue/gradient/PluginNewGradientModel.h"
+#include "plugin/model/catalogue/search/PluginSearchNodes.h"
 
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/StartModel.h"

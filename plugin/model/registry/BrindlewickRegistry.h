@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/model/BaseNodeDataModel.h"
 

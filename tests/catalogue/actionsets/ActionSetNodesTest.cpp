@@ -7,10 +7,9 @@
 // that name nothing, the skip request, and the editor without a host.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/actionsets/ActionSetNodeTypes.h"
-#include "catalogue/actionsets/editor/EditorActionSets.h"
-#include "catalogue/actionsets/plugin/PluginActionSets.h"
-#include "catalogue/core/NodeRows.h"
+#include "editor/catalogue/actionsets/EditorActionSets.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/pickers/ActionSetList.h"
@@ -18,6 +17,7 @@
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/TextUnits.h"
+#include "plugin/catalogue/actionsets/PluginActionSets.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/adjustments/AdjustmentNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "platform/memhost/HostDescriptorText.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"

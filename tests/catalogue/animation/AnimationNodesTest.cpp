@@ -4,8 +4,8 @@
 // Animation Frames Count, and the editor without a host.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/animation/AnimationNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"

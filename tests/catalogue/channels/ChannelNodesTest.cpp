@@ -4,8 +4,8 @@
 // editor without a host.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"

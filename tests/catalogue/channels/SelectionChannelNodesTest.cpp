@@ -3,8 +3,8 @@
 // and masks as the commands leave them.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/channels/ChannelNodeTypes.h"
-#include "catalogue/core/NodeRows.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/catalogue/NodeRows.h"
+#include "base/catalogue/PullDepth.h"
 #include "catalogue/commandkit/QueriedOutputs.h"
-#include "catalogue/core/PullDepth.h"
 #include "catalogue/commandkit/Targets.h"
-#include "catalogue/core/NodeRows.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "platform/memhost/HostFixture.h"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "platform/photoshop/ActionSuites.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 

@@ -3,7 +3,7 @@
 // and the document getters against one set of documents.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/documents/DocumentNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"

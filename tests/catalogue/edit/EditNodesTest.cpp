@@ -5,7 +5,7 @@
 // Flatten Image leave them.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/edit/EditNodeTypes.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/TextUnits.h"

@@ -8,7 +8,7 @@
 
 #include <QJsonObject>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filllayers/FillLayerNodeTypes.h"
 #include "catalogue/presets/PhotoshopLists.h"
 #include "model/nodes/BaseNodeDataModel.h"

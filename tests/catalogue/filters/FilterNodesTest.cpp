@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/filters/FilterNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"

@@ -5,7 +5,7 @@
 // the skip request, and the editor without a host.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/history/HistoryNodeTypes.h"
 #include "catalogue/layers/LayersNodeTypes.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"

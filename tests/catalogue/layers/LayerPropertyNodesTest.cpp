@@ -3,7 +3,7 @@
 // Info's chain of the ticked inputs, and Show Layer Exclusively's five steps.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"

@@ -3,13 +3,13 @@
 // commands the execute flag skips, and the getters' values and fallbacks.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/layers/LayersNodeTypes.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
-#include "catalogue/core/NodeRows.h"
 
 namespace smartObjectNodesTest {
 

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 
 #include "catalogue/presets/PresetNodeTypes.h"
-#include "catalogue/presets/editor/EditorPhotoshopLists.h"
-#include "catalogue/presets/plugin/PluginPhotoshopLists.h"
+#include "editor/catalogue/presets/EditorPhotoshopLists.h"
 #include "link/core/PhotoshopInfo.h"
 #include "model/pickers/FontLists.h"
 #include "model/pickers/PhotoshopListsProvider.h"
 #include "platform/memhost/HostFixture.h"
+#include "plugin/catalogue/presets/PluginPhotoshopLists.h"
 #include "plugin/engine/PhotoshopInformationLists.h"
 #include "tests/catalogue/commandsupport/AsynchronousHost.h"
 #include "tests/catalogue/commandsupport/CommandNodeCases.h"

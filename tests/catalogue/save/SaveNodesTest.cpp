@@ -14,7 +14,7 @@
 #include <mutex>
 #include <regex>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/save/SaveInputs.h"
 #include "catalogue/save/SaveNodeTypes.h"
 #include "catalogue/values/services/TextUnits.h"

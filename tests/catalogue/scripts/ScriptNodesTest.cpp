@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/scripts/ScriptNodeTypes.h"
 #include "catalogue/scripts/UpxScriptFiles.h"
 #include "photoshop/core/SuiteAccess.h"

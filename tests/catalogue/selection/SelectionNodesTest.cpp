@@ -3,7 +3,7 @@
 // against documents with and without a selection.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/selection/SelectionNodeTypes.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"

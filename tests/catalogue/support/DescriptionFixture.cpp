@@ -1,6 +1,6 @@
 #include "tests/catalogue/support/DescriptionFixture.h"
 
-#include "catalogue/core/HelpText.h"
+#include "base/catalogue/HelpText.h"
 
 #include <gtest/gtest.h>
 

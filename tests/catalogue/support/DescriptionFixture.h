@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // The fixture's JSON object of one description (pretty, two-space indent).
 std::string describedAsFixture(const NodeDescription& description);

@@ -5,7 +5,7 @@
 // to other doubles' outputs, execute, and read what the callbacks reported.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 class NeutralNodeDouble : public CatalogueNode
 {

@@ -5,6 +5,6 @@
 // a downstream read pulls it.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 NodeValue evaluateInPluginModel(const NodeDescription& description, const std::vector<NodeValue>& inputs);

@@ -1,7 +1,7 @@
 #pragma once
 // A pure node type that hands on one constant, to link other nodes' inputs to
 // an upstream output in tests; it counts how often it was read.
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // "TestSource": input 0 of the value's type holds the value, output 0 yields
 // it. *reads, when given, is raised on every read of the output.

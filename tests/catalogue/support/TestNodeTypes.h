@@ -3,7 +3,7 @@
 // kind, so that each node model can be shown to run catalogue code unchanged.
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 
 // Pure "TestScaleInteger": inputs "value" (Integer, 3), "percent" (Integer,
 // 200), "round" (Boolean, true); outputs "result" (Integer: value * percent /

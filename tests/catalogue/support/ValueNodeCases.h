@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "tests/catalogue/support/NeutralNodeDouble.h"
 
 // Typed values for the tables (a bare literal would pick the wrong type).

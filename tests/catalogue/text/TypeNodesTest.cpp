@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/getters/GetterNodeTypes.h"
 #include "catalogue/shapes/ShapeNodeTypes.h"
 #include "catalogue/text/TextNodeTypes.h"

@@ -9,7 +9,7 @@
 
 #include <rapidjson/document.h>
 
-#include "catalogue/core/NodeRows.h"
+#include "base/catalogue/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/BaseSequenceNodeDataModel.h"

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 
+#include "base/catalogue/NodeDescription.h"
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListTreeView.h"
-#include "catalogue/core/NodeDescription.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/registry/BrindlewickRegistry.h"

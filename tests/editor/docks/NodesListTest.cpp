@@ -21,7 +21,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RefusedSaves.h"
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "editor/docks/FavoritesFile.h"
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListDelegate.h"

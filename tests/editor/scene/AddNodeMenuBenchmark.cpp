@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "editor/graph/BrindlewickGraphModel.h"
 #include "editor/scene/BrindlewickGraphScene.h"
 #include "model/nodes/BaseNodeDataModel.h"

@@ -1,6 +1,6 @@
 #include "tests/editor/window/CustomNodeTestSupport.h"
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "editor/docks/NodesList.h"
 #include "editor/docks/NodesListRoles.h"
 #include "editor/docks/NodesListTreeView.h"

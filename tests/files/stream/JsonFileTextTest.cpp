@@ -1,5 +1,5 @@
 #include "files/stream/JsonFileText.h"
-#include "model/values/RapidJsonBridge.h"
+#include "base/values/RapidJsonBridge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

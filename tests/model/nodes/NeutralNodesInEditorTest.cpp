@@ -3,7 +3,7 @@
 // and write through the node models.
 #include <gtest/gtest.h>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "model/nodes/StartModel.h"

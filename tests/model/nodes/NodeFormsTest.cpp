@@ -3,7 +3,7 @@
 
 #include <QJsonDocument>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/BinaryWriting.h"
 #include "model/nodes/DescribedNodePrototype.h"

@@ -1,9 +1,9 @@
 // Port tables, cloning and connection hooks of the node model kinds.
 #include <gtest/gtest.h>
 
+#include "base/catalogue/NodeDescription.h"
 #include "canvas/NodeWidgetsList.h"
 #include "canvas/StyleSet.h"
-#include "catalogue/core/NodeDescription.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "model/nodes/StartModel.h"

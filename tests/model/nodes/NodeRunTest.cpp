@@ -3,7 +3,7 @@
 
 #include <QTimer>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/nodes/SequenceNodeDataModel.h"
 #include "model/nodes/StartModel.h"

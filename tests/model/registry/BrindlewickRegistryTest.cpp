@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
 #include "model/registry/BrindlewickRegistry.h"
 #include "tests/model/registry/RegistryTestNodes.h"
 

@@ -1,7 +1,7 @@
-#include "model/values/ActionSelector.h"
+#include "base/values/ActionSelector.h"
+#include "base/values/NeutralJson.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/types/ValueForms.h"
-#include "model/values/NeutralJson.h"
 
 #include <QDataStream>
 

@@ -5,11 +5,11 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "base/values/ActionSelector.h"
+#include "base/values/RapidJsonBridge.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "files/stream/Utf8Text.h"
 #include "model/types/ValueForms.h"
-#include "model/values/ActionSelector.h"
-#include "model/values/RapidJsonBridge.h"
 
 #include <gtest/gtest.h>
 

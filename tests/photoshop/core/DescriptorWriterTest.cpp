@@ -1,7 +1,7 @@
 // The builders' kit: a writer that keeps its first error, and PlayWritten,
 // which plays what the writer wrote or reports why it did not.
 #include "photoshop/core/DescriptorWriter.h"
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "platform/memhost/HostDescriptorText.h"

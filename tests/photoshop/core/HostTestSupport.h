@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/core/NodeInterface.h"
+#include "base/catalogue/NodeInterface.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/memhost/HostFixture.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "base/values/Color.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/LayerArrangement.h"
 #include "photoshop/core/LayerInfoReaders.h"
@@ -20,7 +21,6 @@
 #include "photoshop/selection/SelectionBuilders.h"
 #include "photoshop/shapes/ShapeBuilders.h"
 #include "photoshop/timeline/TimelineQueries.h"
-#include "model/values/Color.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/HostTestSupport.h"
 

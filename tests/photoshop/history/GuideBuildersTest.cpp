@@ -2,7 +2,7 @@
 // the guide readers reading back what the host's guides hold after them.
 #include <iterator>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/history/GuideBuilders.h"
 #include "platform/memhost/HostFixture.h"

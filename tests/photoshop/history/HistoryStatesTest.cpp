@@ -9,16 +9,16 @@
 #include <functional>
 #include <limits>
 
-#include "catalogue/core/FailureReasonSink.h"
-#include "model/values/Color.h"
+#include "base/catalogue/FailureReasonSink.h"
+#include "base/values/Color.h"
 #include "photoshop/actionsets/ActionBuilders.h"
 #include "photoshop/animation/AnimationBuilders.h"
 #include "photoshop/core/FailureReason.h"
-#include "photoshop/documents/DocumentBuilders.h"
-#include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/core/LayerInfoReaders.h"
 #include "photoshop/core/LayerQueries.h"
 #include "photoshop/core/LayerSelection.h"
+#include "photoshop/documents/DocumentBuilders.h"
+#include "photoshop/edit/ClipboardBuilders.h"
 #include "photoshop/filters/BlurDistortFilters.h"
 #include "photoshop/history/GuideBuilders.h"
 #include "photoshop/history/HistoryBuilders.h"

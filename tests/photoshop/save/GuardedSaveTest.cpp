@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/core/FailureReasonSink.h"
+#include "base/catalogue/FailureReasonSink.h"
 #include "photoshop/save/SaveBuilders.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/HostSaving.h"

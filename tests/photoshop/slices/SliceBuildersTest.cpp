@@ -3,7 +3,7 @@
 // conversion that plays nothing, and every builder without a host.
 #include <iterator>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/slices/SliceCommands.h"
 #include "platform/memhost/HostFixture.h"
 #include "tests/photoshop/core/BuilderCases.h"

@@ -3,7 +3,7 @@
 // failures that report and play nothing.
 #include <iterator>
 
-#include "model/values/Color.h"
+#include "base/values/Color.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/text/TextLayerBuilders.h"

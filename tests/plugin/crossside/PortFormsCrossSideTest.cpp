@@ -13,7 +13,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "catalogue/core/InputDeclaration.h"
+#include "base/catalogue/InputDeclaration.h"
+#include "base/values/RapidJsonBridge.h"
 #include "files/stream/BinaryStreamReader.h"
 #include "model/nodes/DescribedNodePrototype.h"
 #include "model/parameters/BaseNodeParameterSettings.h"
@@ -21,7 +22,6 @@
 #include "model/types/NodePortDataClasses.h"
 #include "model/types/TypesRegistry.h"
 #include "model/types/ValueForms.h"
-#include "model/values/RapidJsonBridge.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/BaseNodePortSettings.h"
 #include "plugin/model/NodePortDataClasses.h"

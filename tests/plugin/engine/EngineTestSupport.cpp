@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "platform/memhost/HostFailureText.h"
 #include "plugin/engine/RunReport.h"
 #include "plugin/model/flow/GetValueNodeModel.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
 
 namespace plugin::test {

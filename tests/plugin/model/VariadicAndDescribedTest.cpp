@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/core/NodeDescription.h"
+#include "base/catalogue/NodeDescription.h"
 #include "plugin/files/bytes/ByteWriter.h"
 #include "plugin/model/DescribedNodeModel.h"
 #include "plugin/model/SequenceMultiOutputNodeDataModel.h"

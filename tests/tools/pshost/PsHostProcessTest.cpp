@@ -23,11 +23,11 @@
 #include <map>
 #include <mutex>
 
-#include "catalogue/core/PullDepth.h"
+#include "base/catalogue/PullDepth.h"
 #include "link/curve/LinkPorts.h"
+#include "platform/memhost/HostErrors.h"
 #include "tests/link/support/LinkTestSupport.h"
 #include "tests/plugin/engine/EngineTestSupport.h"
-#include "platform/memhost/HostErrors.h"
 #include "tools/pshost/StepOutcome.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "catalogue/core/EditorServices.h"
+#include "base/catalogue/EditorServices.h"
 #include "catalogue/values/color/ColorNodeTypes.h"
 #include "model/nodes/QtEditorServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"

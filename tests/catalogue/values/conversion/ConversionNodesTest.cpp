@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "catalogue/core/EditorServices.h"
+#include "base/catalogue/EditorServices.h"
 #include "catalogue/values/conversion/ConversionNodeTypes.h"
 #include "model/nodes/QtEditorServices.h"
 #include "tests/catalogue/support/ValueNodeCases.h"

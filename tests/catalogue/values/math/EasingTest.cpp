@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "base/values/Easing.h"
 #include "catalogue/values/math/MathNodeTypes.h"
-#include "model/values/Easing.h"
 #include "tests/catalogue/support/SourceNodes.h"
 #include "tests/catalogue/support/ValueNodeCases.h"
 

@@ -10,11 +10,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "catalogue/values/gradient/editor/NewGradientModel.h"
-#include "catalogue/values/gradient/plugin/PluginNewGradientModel.h"
 #include "files/stream/BinaryStreamReader.h"
+#include "model/catalogue/gradient/NewGradientModel.h"
 #include "model/parameters/items/GradientNodeWidgetItem.h"
 #include "model/types/NodeDataClasses.h"
+#include "plugin/model/catalogue/gradient/PluginNewGradientModel.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 
 namespace {

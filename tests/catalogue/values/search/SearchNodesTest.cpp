@@ -8,11 +8,11 @@
 #include <set>
 
 #include "catalogue/values/search/SearchNodeShapes.h"
-#include "catalogue/values/search/editor/EditorSearchNodes.h"
-#include "catalogue/values/search/plugin/PluginSearchNodes.h"
+#include "model/catalogue/search/EditorSearchNodes.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/parameters/BaseNodeParameter.h"
 #include "model/types/NodeDataClasses.h"
+#include "plugin/model/catalogue/search/PluginSearchNodes.h"
 #include "tests/model/nodes/support/NodeTestSupport.h"
 #include "tests/model/nodes/support/RunContextDouble.h"
 
