@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "files/stream/JsonTextWriter.h"
 #include "files/stream/Utf8Text.h"
 #include "model/values/RapidJsonBridge.h"
 
@@ -41,12 +42,7 @@ qsizetype stringQtReadsOtherwise(const QByteArray& text)
 
 QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat format)
 {
-    // U+FEFF in UTF-8.
-    static const QByteArray kRaw("\xEF\xBB\xBF");
-    QByteArray text = document.toJson(format);
-    if (text.contains(kRaw))
-        text.replace(kRaw, QByteArrayLiteral("\\ufeff"));
-    return text;
+    return jsonDocumentText(document, format);
 }
 
 QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error)
