@@ -12,30 +12,40 @@
 
 namespace {
 
-// Where the first string opens (its quote) that Qt's parse reads otherwise
-// than the plug-in's parse: one that begins with a raw U+FEFF, which Qt's
-// drops, or one that holds a raw control character (a TAB, a CR), which
-// JSON has escaped and the plug-in's parse refuses; -1 when there is none.
-qsizetype stringQtReadsOtherwise(const QByteArray& text)
+// Qt's word for the reason the parse refused a text; callers tell only
+// whether it was read (an action file's reason is the plug-in's, from
+// jsonParseProblem).
+QJsonParseError::ParseError qtReason(rapidjson::ParseErrorCode code)
 {
-    qsizetype opened = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (opened < 0) {
-            if (c != '"')
-                continue;
-            opened = i;
-            if (text.mid(i + 1, 3) == QByteArrayLiteral("\xEF\xBB\xBF"))
-                return i;
-        } else if (c == '\\') {
-            ++i;
-        } else if (c == '"') {
-            opened = -1;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            return opened;
-        }
+    switch (code) {
+    case rapidjson::kParseErrorNone:
+        return QJsonParseError::NoError;
+    case rapidjson::kParseErrorObjectMissName:
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+        return QJsonParseError::UnterminatedObject;
+    case rapidjson::kParseErrorObjectMissColon:
+        return QJsonParseError::MissingNameSeparator;
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+        return QJsonParseError::UnterminatedArray;
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+    case rapidjson::kParseErrorStringEscapeInvalid:
+        return QJsonParseError::IllegalEscapeSequence;
+    case rapidjson::kParseErrorStringMissQuotationMark:
+        return QJsonParseError::UnterminatedString;
+    case rapidjson::kParseErrorStringInvalidEncoding:
+        return QJsonParseError::IllegalUTF8String;
+    case rapidjson::kParseErrorNumberTooBig:
+    case rapidjson::kParseErrorNumberMissFraction:
+    case rapidjson::kParseErrorNumberMissExponent:
+        return QJsonParseError::IllegalNumber;
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+        return QJsonParseError::GarbageAtEnd;
+    case rapidjson::kParseErrorTermination:
+        return QJsonParseError::DeepNesting;
+    default:
+        return QJsonParseError::IllegalValue;
     }
-    return -1;
 }
 
 } // namespace
@@ -48,23 +58,22 @@ QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat
 QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error)
 {
     rapidjson::Document parsed;
-    if (!parseJsonText(parsed, text.constData(), std::size_t(text.size())).IsError() &&
-        (parsed.IsObject() || parsed.IsArray())) {
+    const rapidjson::ParseResult result = parseJsonText(parsed, text.constData(), std::size_t(text.size()));
+    if (result.IsError() || !(parsed.IsObject() || parsed.IsArray())) {
         if (error) {
-            error->error = QJsonParseError::NoError;
-            error->offset = 0;
-        }
-        const QJsonValue value = jsonview::toQJsonValue(parsed);
-        return value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
-    }
-    if (const qsizetype at = stringQtReadsOtherwise(text); at >= 0) {
-        if (error) {
-            error->error = QJsonParseError::IllegalValue;
-            error->offset = at;
+            // A root that is no object or array is a value Qt's documents
+            // cannot hold.
+            error->error = result.IsError() ? qtReason(result.Code()) : QJsonParseError::IllegalValue;
+            error->offset = qsizetype(result.Offset());
         }
         return QJsonDocument();
     }
-    return QJsonDocument::fromJson(text, error);
+    if (error) {
+        error->error = QJsonParseError::NoError;
+        error->offset = 0;
+    }
+    const QJsonValue value = jsonview::toQJsonValue(parsed);
+    return value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
 }
 
 namespace jsonview {
@@ -120,7 +129,7 @@ QJsonValue toQJsonValue(const rapidjson::Value& value)
         return array;
     }
     case rapidjson::kObjectType: {
-        // A later member of the same name replaces an earlier one.
+        // The parse refuses an object that names a member twice.
         QJsonObject object;
         for (const auto& entry : value.GetObject())
             insertMember(object, entry.name, toQJsonValue(entry.value));

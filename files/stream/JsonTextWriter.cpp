@@ -169,9 +169,11 @@ void JsonTextWriter::string(QLatin1StringView text)
 }
 
 // Qt's escaping: the quote, the backslash and the control characters
-// escaped (by their short forms where JSON has one), the rest as UTF-8; a
-// surrogate without its other half as its \u escape; U+FEFF, which Qt's
-// reader drops at the start of a string, as its escape.
+// escaped (by their short forms where JSON has one), the rest as UTF-8;
+// U+FEFF, which Qt's reader drops at the start of a string, as its escape.
+// Where Qt writes a surrogate without its other half as its escape
+// (\ud800), which no reader takes (the parse refuses it), the unit is
+// written as the escape of U+FFFD, as a conversion to UTF-8 would have it.
 void JsonTextWriter::escaped(QStringView text)
 {
     const char16_t* unit = text.utf16();
@@ -216,7 +218,9 @@ void JsonTextWriter::escaped(QStringView text)
             const char bytes[] = {char(0xf0 | (point >> 18)), char(0x80 | ((point >> 12) & 0x3f)),
                                   char(0x80 | ((point >> 6) & 0x3f)), char(0x80 | (point & 0x3f))};
             put(bytes, 4);
-        } else if (isHighSurrogate(u) || isLowSurrogate(u) || u == 0xfeff) {
+        } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
+            put("\\ufffd");
+        } else if (u == 0xfeff) {
             unitEscape(u);
         } else {
             const char bytes[] = {char(0xe0 | (u >> 12)), char(0x80 | ((u >> 6) & 0x3f)), char(0x80 | (u & 0x3f))};

@@ -17,8 +17,9 @@
 
 // Writes JSON text as QJsonDocument::toJson lays it out, byte for byte (four
 // spaces a level and "key": value when indented, nothing between tokens
-// when compact, a line feed after an indented document), and with U+FEFF
-// as the escape \ufeff, as jsonFileText writes it. A large document (an
+// when compact, a line feed after an indented document), with U+FEFF as
+// the escape \ufeff and a lone surrogate unit as \ufffd, as jsonFileText
+// writes it. A large document (an
 // action's graph) is written straight into one buffer, member by member,
 // instead of being built as Qt's tree first and walked afterwards.
 //

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
@@ -14,12 +15,14 @@
 namespace {
 
 // What the editor's JSON files held before the writer: Qt's own text with
-// U+FEFF escaped.
+// U+FEFF escaped and the escape of a lone surrogate (one not after an
+// escaped backslash; Qt writes lowercase hex) as that of U+FFFD.
 QByteArray qtText(const QJsonDocument& document, QJsonDocument::JsonFormat format)
 {
     QByteArray text = document.toJson(format);
     text.replace(QByteArrayLiteral("\xEF\xBB\xBF"), QByteArrayLiteral("\\ufeff"));
-    return text;
+    static const QRegularExpression lone(QStringLiteral(R"((?<!\\)((?:\\\\)*)\\ud[89a-f][0-9a-f]{2})"));
+    return QString::fromUtf8(text).replace(lone, QStringLiteral(R"(\1\ufffd)")).toUtf8();
 }
 
 // Texts that reach every branch of the escaping: control characters, the
