@@ -234,22 +234,6 @@ const std::vector<EffectGetter>& effectGetters()
     return getters;
 }
 
-// The fallback of a port: -1 for the enumerations and blend modes, 0, false,
-// the empty text, opaque black and the empty gradient for the others.
-NodeValue fallbackOf(NeutralValueType type)
-{
-    switch (type) {
-    case NeutralValueType::Integer:
-        return std::int32_t(-1);
-    case NeutralValueType::Color:
-        return Color(0, 0, 0);
-    case NeutralValueType::Gradient:
-        return GradientData();
-    default:
-        return emptyValueOf(type);
-    }
-}
-
 std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
 {
     return describeTargetForms(
@@ -258,26 +242,22 @@ std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
             const Target target = form.target;
             const FieldReader read = row.read;
             const bool hasCopies = row.hasCopies;
-            const std::vector<Output> outputs = row.outputs;
-            NodeDescription d = describePureNode(
-                [target, read, hasCopies, outputs](CatalogueNode& node, int output) {
-                    if (output < 0 || output >= static_cast<int>(outputs.size()))
-                        return;
-                    const NodeValue fallback = fallbackOf(outputs[static_cast<std::size_t>(output)].type);
-                    setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
-                        const LayerTarget layer = readTarget(node, target, Layer);
-                        const std::int32_t copy = hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
-                        return read(layer, copy, output, value);
-                    });
-                },
-                form.caption, form.identifier);
+            NodeDescription d = describeQueryNode(form.caption, form.identifier);
             d.addParameter(targetInput(target, Layer, std::string(row.captionWord) + " effect options"));
             if (row.hasCopies)
                 d.addParameter(integerInput(EffectIndex, "Effect Index:", "effect_index")
                                    .byDefault(1)
                                    .range(1, std::numeric_limits<std::int32_t>::max()));
+            std::vector<OutputDeclaration> outputs;
             for (const Output& o : row.outputs)
-                d.addOutput(o.type, o.key, o.caption);
+                outputs.push_back({o.type, o.key, o.caption});
+            addQueriedOutputs(d, outputs,
+                              [target, read, hasCopies](CatalogueNode& node, int output, NodeValue& value) {
+                                  const LayerTarget layer = readTarget(node, target, Layer);
+                                  const std::int32_t copy =
+                                      hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
+                                  return read(layer, copy, output, value);
+                              });
             d.setHelp(form.caption, std::string("Returns the <b>") + row.helpName +
                                         "</b> effect settings for the layer specified by <b>" +
                                         targetInputName(target) + "</b>.");

@@ -1,11 +1,13 @@
 #include "editor/docks/FavoritesFile.h"
 
+#include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
 #include "files/stream/SaveFailureNotice.h"
 
 #include <QCoreApplication>
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +42,15 @@ QByteArray toJson(const QStringList& favorites)
 
 QStringList read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(path, qint64(filebounds::kConfigurationFile), bytes);
+    if (!reading.read()) {
+        if (reading.outcome != FileReadOutcome::Missing)
+            qWarning().noquote() << "The favourite nodes" << QDir::toNativeSeparators(path)
+                                 << "could not be read:" << reading.reason;
         return {};
-    return parse(file.readAll());
+    }
+    return parse(withoutCarriageReturns(bytes));
 }
 
 bool write(const QString& path, const QStringList& favorites, QString* reason)

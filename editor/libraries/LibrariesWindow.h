@@ -68,11 +68,13 @@ public:
     // are named to the user, who may keep them listed or drop them.
     void loadLibraries();
     void saveLibraries();
-    // Imports one library file and lists it in "libs.cfg" at once; a
-    // read-only collection's refusal is shown.
-    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction);
+    // Imports one library file and lists it in "libs.cfg" at once; false,
+    // with refusal (when given) saying why, when it was not imported.
+    bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
+                           QString* refusal = nullptr);
     // Imports the files in order at position (appended when negative); a
-    // read-only collection refuses them all in one box.
+    // read-only collection refuses them all in one box, and the files that
+    // could not be imported are named in one box with their reasons.
     void importLibraryFiles(const QStringList& files, int position);
     void removeLibrary(const QModelIndex& index, bool withoutConfirmation);
     bool isLibraryOrderChanged() const;
@@ -162,6 +164,8 @@ private:
     // Says once that "libs.cfg" was damaged, where its copy is and what is
     // listed now.
     void reportDamagedList();
+    // Names the files the pass over "AUTOIMPORT/" left there, once.
+    void reportLeftInAutoImport();
     // Logs the text and shows it in a warning box, named objectName, that
     // does not block.
     void showWarning(const QString& text, const char* objectName);

@@ -41,6 +41,15 @@ QString libraryIdAt(const QModelIndex& index)
     return index.data(LibraryIdRole).toString();
 }
 
+// One line per file: its name and why it was not imported.
+QString leftFilesText(const QList<LibraryCollection::LeftFile>& files)
+{
+    QStringList lines;
+    for (const LibraryCollection::LeftFile& file : files)
+        lines << QStringLiteral("\u2022 %1: %2").arg(file.fileName, file.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 // --- loading, saving and the list order -------------------------------------
@@ -62,18 +71,32 @@ void LibrariesWindow::loadLibraries()
         reportUnreadableLibraries();
     if (m_libraries.damagedList.damaged)
         reportDamagedList();
+    if (!m_libraries.autoImportLeft.isEmpty())
+        reportLeftInAutoImport();
+}
+
+void LibrariesWindow::reportLeftInAutoImport()
+{
+    const QString folder =
+        QDir::toNativeSeparators(m_libraries.folder() + LibraryCollection::kAutoImportFolder);
+    showWarning(tr("These files in %1 were not imported and were left there:\n\n%2")
+                    .arg(folder, leftFilesText(m_libraries.autoImportLeft)),
+                "autoImportLeftBox");
+    m_libraries.autoImportLeft.clear();
 }
 
 void LibrariesWindow::reportDamagedList()
 {
     const LibraryCollection::DamagedList& damaged = m_libraries.damagedList;
     const QString list = QDir::toNativeSeparators(m_libraries.folder() + QStringLiteral("libs.cfg"));
-    const QString kept = damaged.copy.isEmpty()
-                             ? tr("No copy of it could be kept.")
-                             : tr("A copy of it was kept as %1.").arg(QDir::toNativeSeparators(damaged.copy));
-    const QString text = tr("The list of libraries (%1) could not be read. %2 It lists again the %3 libraries "
-                            "that could be read from it and the %4 library files found in its folder.")
-                             .arg(list, kept)
+    const bool unread = !damaged.unreadReason.isEmpty();
+    const QString kept = damaged.copy.isEmpty() ? (unread ? QString() : tr("No copy of it could be kept."))
+                         : unread ? tr("It was moved unread to %1.").arg(QDir::toNativeSeparators(damaged.copy))
+                                  : tr("A copy of it was kept as %1.").arg(QDir::toNativeSeparators(damaged.copy));
+    const QString why = unread ? QStringLiteral(" (%1)").arg(damaged.unreadReason) : QString();
+    const QString text = tr("The list of libraries (%1) could not be read%2. %3 It lists again the %4 libraries "
+                            "that could be read from it and the %5 library files found in its folder.")
+                             .arg(list, why, kept)
                              .arg(damaged.salvaged)
                              .arg(damaged.found);
     showWarning(text, "damagedLibrariesListBox");
@@ -620,7 +643,8 @@ void LibrariesWindow::onLibraryNodeModified(QSharedPointer<CustomNodeInfo> node,
 
 // --- import and export ----------------------------------------------------------
 
-bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction)
+bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
+                                        QString* refusal)
 {
     syncRows();
     m_libraries.setExistsQuestion([this](const QString& importedName, const QString& fileName,
@@ -652,7 +676,7 @@ bool LibrariesWindow::importLibraryFile(const QString& path, int& unnamedCounter
         return choice < 0 ? int(ImportLibExistsAction::Skip) : int(choice);
     });
     // A read-only collection's refusal was said before the files were chosen.
-    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction);
+    const bool imported = m_libraries.importLibraryFile(path, unnamedCounter, position, existsAction, refusal);
     refillLibraries();
     // Listed at once, so that a quit without a save, or a crash, keeps it.
     if (imported)
@@ -672,8 +696,19 @@ void LibrariesWindow::importLibraryFiles(const QStringList& files, int position)
         return;
     int unnamed = 1;
     int row = position;
-    for (const QString& file : files)
-        importLibraryFile(file, unnamed, position < 0 ? -1 : row++, int(ImportLibExistsAction::Ask));
+    QList<LibraryCollection::LeftFile> refused;
+    for (const QString& file : files) {
+        QString refusal;
+        if (!importLibraryFile(file, unnamed, position < 0 ? -1 : row++, int(ImportLibExistsAction::Ask), &refusal) &&
+            !refusal.isEmpty())
+            refused.append({QDir::toNativeSeparators(file), refusal});
+    }
+    // Said once for all the files that could not be imported.
+    if (!refused.isEmpty())
+        showWarning(refused.size() == 1
+                        ? tr("The library %1 was not imported: %2.").arg(refused.first().fileName, refused.first().reason)
+                        : tr("These libraries were not imported:\n\n%1").arg(leftFilesText(refused)),
+                    "librariesNotImportedBox");
 }
 
 bool LibrariesWindow::refusedAsReadOnly()

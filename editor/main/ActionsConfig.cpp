@@ -96,20 +96,21 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     uncategorized->setEditable(false);
     qint64 counter = 0;
 
-    QFile file(path);
     // The list is read from the parse itself, which the editor's JSON
     // reading turns into Qt's tree first (readJsonFileText): the same parse,
     // refusing what that reading refuses, without a tree a long list would
     // spend most of its start on.
     rapidjson::Document parsed;
     jsonview::RapidView top;
-    if (file.exists()) {
-        // Read as it is, so that a damaged file's copy keeps every byte; the
-        // list is parsed as text, its CR bytes left out.
-        bool ok = file.open(QIODevice::ReadOnly);
-        QByteArray bytes;
+    // Read as it is, so that a damaged file's copy keeps every byte; the list
+    // is parsed as text, its CR bytes left out. A FIFO, a device or a file far
+    // larger than any list is not read at all (its caller moves it aside
+    // whole, so that the next save of the list does not take its place).
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(path, qint64(filebounds::kConfigurationFile), bytes);
+    if (reading.outcome != FileReadOutcome::Missing) {
+        bool ok = reading.read();
         if (ok) {
-            bytes = file.readAll();
             const QByteArray text = withoutCarriageReturns(bytes);
             ok = !parseJsonText(parsed, text.constData(), std::size_t(text.size())).IsError() && parsed.IsObject();
             if (ok)
@@ -117,8 +118,8 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
         }
         if (!ok) {
             loaded.damaged = true;
-            // An unreadable file has no bytes to keep.
-            if (file.isOpen())
+            loaded.unreadReason = reading.reason;
+            if (reading.read())
                 loaded.damagedCopy = keepDamagedCopy(path, bytes);
         }
     }

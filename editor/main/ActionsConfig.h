@@ -31,6 +31,9 @@ public:
         bool damaged = false;
         // Where the damaged file was copied; empty when it was not.
         QString damagedCopy;
+        // Why a damaged file could not be read at all (not a regular file,
+        // too large, refused); empty for one read but not understood.
+        QString unreadReason;
     };
 
     // The writable application configuration folder followed by

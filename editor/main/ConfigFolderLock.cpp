@@ -6,12 +6,18 @@
 #include <QFileInfo>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/filesystem/RegularFileRead.h"
 
 namespace {
 
@@ -31,6 +37,15 @@ bool namesOpenFile(const QByteArray& path, int fd)
            opened.st_ino == named.st_ino;
 }
 
+// What is under the name when it is not a regular file ("it is a folder, not
+// a regular file"); empty otherwise.
+QString notRegularReason(const QByteArray& path)
+{
+    std::string nothing;
+    const FileReadResult look = readRegularFileStart(path.toStdString(), UINT64_MAX, 0, nothing);
+    return look.outcome == FileReadOutcome::NotRegular ? QString::fromLocal8Bit(look.reason.c_str()) : QString();
+}
+
 // The holder's "<pid>\n<host>\n" as far as it has been written.
 void readHolder(int fd, qint64& pid, QString& host)
 {
@@ -43,7 +58,11 @@ void readHolder(int fd, qint64& pid, QString& host)
     const qint64 number = lines.value(0).trimmed().toLongLong(&ok);
     if (ok && number > 0)
         pid = number;
-    host = QString::fromUtf8(lines.value(1).trimmed());
+    // Only a name a user can read reaches the message and the log: a line
+    // with control characters (an escape sequence) is left out whole.
+    const QString named = QString::fromUtf8(lines.value(1).trimmed());
+    const bool printable = std::all_of(named.begin(), named.end(), [](QChar c) { return c.isPrint(); });
+    host = printable ? named : QString();
 }
 
 void writeHolder(int fd)
@@ -71,14 +90,30 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
     QDir().mkpath(folder);
     const QByteArray path = QFile::encodeName(m_lockPath);
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Non-blocking, so that a FIFO under the name cannot keep the start
+        // waiting for a writer.
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
         // A lock file left without write permission still takes the lock.
         if (fd < 0 && errno == EACCES)
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
-            // A folder where no lock file can be made (not writable) has no
-            // other editor in it; its saves fail and say so themselves.
-            m_held = true;
+            const int error = errno;
+            struct stat named {};
+            if (::lstat(path.constData(), &named) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+                // Nothing under the name, and a folder where no lock file can
+                // be made (not writable, or no folder at all): no other editor
+                // is in it; its saves fail and say so themselves.
+                m_held = true;
+                return;
+            }
+            const QString kind = notRegularReason(path);
+            refuseUnusable(folder, kind.isEmpty() ? QString::fromLocal8Bit(std::strerror(error)) : kind);
+            return;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            refuseUnusable(folder, notRegularReason(path));
             return;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -105,7 +140,8 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
         const QString other =
             pid > 0 && !host.isEmpty()
                 ? QCoreApplication::translate("MainWindow", "Another Brindlewick (process %1 on %2)").arg(pid).arg(host)
-                : QCoreApplication::translate("MainWindow", "Another Brindlewick");
+            : pid > 0 ? QCoreApplication::translate("MainWindow", "Another Brindlewick (process %1)").arg(pid)
+                      : QCoreApplication::translate("MainWindow", "Another Brindlewick");
         m_refusal = QCoreApplication::translate(
                         "MainWindow",
                         "%1 keeps its actions and libraries in %2: it holds the lock file %3. This window shows them "
@@ -117,6 +153,19 @@ ConfigFolderLock::ConfigFolderLock(const QString& configPath)
     }
     // Replaced again and again: some other program is at work on the file.
     m_held = true;
+}
+
+void ConfigFolderLock::refuseUnusable(const QString& folder, const QString& reason)
+{
+    m_held = false;
+    m_refusal =
+        QCoreApplication::translate(
+            "MainWindow",
+            "The lock file %1, which keeps a second Brindlewick from writing the actions and libraries in %2, cannot "
+            "be used (%3). This window shows them as they were when it started and saves no change to them: changes "
+            "made here are lost when it closes. To keep changes, close this Brindlewick, remove what is at %1 and "
+            "start it again.")
+            .arg(QDir::toNativeSeparators(m_lockPath), QDir::toNativeSeparators(folder), reason);
 }
 
 ConfigFolderLock::~ConfigFolderLock()

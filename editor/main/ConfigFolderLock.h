@@ -9,7 +9,9 @@
 // naming a process that is gone or another machine) is simply locked again:
 // only a running editor keeps another one out. An editor that finds the lock
 // held does not write that folder, so that no editor's quit replaces what
-// another one saved, and says so.
+// another one saved, and says so. Only a regular file under the lock file's
+// name takes the lock; anything else there (a folder, a FIFO) is a lock that
+// cannot be used, and the editor does not write the folder either.
 class ConfigFolderLock
 {
 public:
@@ -28,6 +30,11 @@ public:
     static QString lockPathFor(const QString& configPath);
 
 private:
+    // Something under the lock file's name that no lock can be taken on (a
+    // folder, a FIFO, a device): the folder is not written, as under a held
+    // lock, and the user is told why.
+    void refuseUnusable(const QString& folder, const QString& reason);
+
     QString m_lockPath;
     int m_fd = -1;
     bool m_held = false;

@@ -490,9 +490,21 @@ void MainWindow::loadActionsConfig(int& selected)
         m_model = nullptr;
     }
     m_model = new ActionTreeModel(loaded.root.release(), this);
+    // A list that could not be read at all goes aside whole, unless another
+    // editor keeps the folder: a later save must not take its place.
+    if (!loaded.unreadReason.isEmpty() && !configReadOnly())
+        loaded.damagedCopy = moveUnreadFileAside(m_configPath);
     if (loaded.damaged) {
         const QString text =
-            loaded.damagedCopy.isEmpty()
+            !loaded.unreadReason.isEmpty()
+                ? (loaded.damagedCopy.isEmpty()
+                       ? tr("The actions list (%1) could not be read: %2. No actions are shown.")
+                             .arg(QDir::toNativeSeparators(m_configPath), loaded.unreadReason)
+                       : tr("The actions list (%1) could not be read: %2. It was moved unread to %3; no actions "
+                            "are shown.")
+                             .arg(QDir::toNativeSeparators(m_configPath), loaded.unreadReason,
+                                  QDir::toNativeSeparators(loaded.damagedCopy)))
+            : loaded.damagedCopy.isEmpty()
                 ? tr("The actions list (%1) could not be read. It was left as it was; only what could be read is "
                      "shown.")
                       .arg(QDir::toNativeSeparators(m_configPath))
@@ -778,6 +790,14 @@ void MainWindow::onActionAbout()
 
 void MainWindow::onPluginClosed()
 {
+    // A start still waiting for its reply ends its wait now, names the run
+    // and then closes the window (the reply may never come: the wait would
+    // hold the program up to its time-out with the window gone).
+    if (m_startWait) {
+        m_pluginClosedDuringStart = true;
+        m_startWait->quit();
+        return;
+    }
     // Only a run still waiting for its finished notice was cut short; the
     // window is closing, so no box holds it open.
     qWarning().noquote() << "Photoshop closed: its plug-in said that it stops, so the editor closes too.";

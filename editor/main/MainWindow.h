@@ -42,6 +42,7 @@ class QListView;
 class QMenu;
 class QSplitter;
 class QToolButton;
+class QEventLoop;
 class QWidget;
 
 // The editor's only main window: the user's actions as a categorised list
@@ -391,6 +392,10 @@ private:
         QString title;
     };
     bool m_waitingForStart = false;
+    // The start's wait while it runs, so that a plug-in that says it stops
+    // ends the wait at once; and whether one did.
+    QEventLoop* m_startWait = nullptr;
+    bool m_pluginClosedDuringStart = false;
     // The run this wait starts was told started: a finished notice during the
     // wait without it is an earlier run's (the plug-in numbers the runs of
     // one file alike), one that ended late.

@@ -5,6 +5,7 @@
 
 #include "editor/main/ActionTreeItem.h"
 #include "editor/main/ActionTreeModel.h"
+#include "editor/main/RunScriptSceneContext.h"
 #include "editor/window/BrindlewickEditor.h"
 #include "editor/window/EditorMode.h"
 #include "model/actioncontext/ActionSceneContext.h"
@@ -54,7 +55,14 @@ void MainWindow::onEditActionClicked(const ActionTreeItem* item)
     m_editedFileTime = QFileInfo(item->fileName()).lastModified();
     m_editedActionItem = const_cast<ActionTreeItem*>(item);
     m_editedActionPath = item->fileName();
-    editor->openAction(item->fileName());
+    // A file that cannot be read at all is refused with its reason, as Play
+    // refuses it, and the card shows it from then on; no editor opens.
+    if (!editor->openAction(item->fileName())) {
+        setActionReadProblem(item->fileName(), RunScriptSceneContext::readProblemWithoutNodes(item->fileName()));
+        m_editedActionItem = nullptr;
+        m_editedActionPath.clear();
+        return;
+    }
     editor->setWindowModality(Qt::ApplicationModal);
     editor->show();
 }

@@ -242,9 +242,12 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     m_pendingFinish.reset();
     m_runNodesFailed = false;
     m_runEndReason.clear();
+    m_pluginClosedDuringStart = false;
     waitTimer.start(m_session.timeout(kWaitDialogDelayMs));
     requester->start(QThread::InheritPriority);
+    m_startWait = &loop;
     loop.exec();
+    m_startWait = nullptr;
     m_waitingForStart = false;
     waitTimer.stop();
     QApplication::restoreOverrideCursor();
@@ -252,6 +255,20 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     if (wait.isVisible())
         wait.hide();
 
+    if (m_pluginClosedDuringStart) {
+        // Photoshop said it stops while the start waited: the run is named
+        // once, as it stood, and the window closes as at every other stop.
+        m_pluginClosedDuringStart = false;
+        const QString reason =
+            ok && ActionStartRequester::isStarted(reply)
+                ? tr("Photoshop closed while the action [%1] was running: the action may not have finished.")
+                      .arg(currentActionName())
+                : tr("Photoshop closed while the action [%1] was starting: it was not played.")
+                      .arg(currentActionName());
+        endRunWithoutNotice(reason, false);
+        onPluginClosed();
+        return;
+    }
     if (ok && ActionStartRequester::isStarted(reply)) {
         m_scriptRunning = true;
         m_finishAwaited = true;

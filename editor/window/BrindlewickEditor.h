@@ -149,8 +149,12 @@ public:
     // An empty document of the mode (modified until saved); a name goes
     // into the caption field.
     void newDocument(const QString& name = QString());
-    // Action mode only.
-    void openAction(const QString& path);
+    // Action mode only. False, the user told why and the window closed,
+    // when the file could not be read at all (not a regular file, too large,
+    // refused); true when it was read, also when only in part.
+    bool openAction(const QString& path);
+    // Why the last openAction could not read its file; empty after a read.
+    QString openRefusal() const { return m_openRefusal; }
     // Node modes: shows the definition; always true.
     bool openCustomNode(QSharedPointer<CustomNodeInfo> definition);
     // Centres on the point, else on the Start (action) or Inputs node.
@@ -427,6 +431,7 @@ private:
     QString m_nodeName;
     QString m_libraryId;
     QString m_fallbackCaption;
+    QString m_openRefusal;
     QString m_damagedFile;
     QString m_textBeforeEdit;
     QSharedPointer<CustomNodeInfo> m_openNodeInfo;

@@ -280,10 +280,11 @@ void BrindlewickEditor::showInfoTexts()
         m_descriptionEdit->setPlainText(m_sceneContext->description());
 }
 
-void BrindlewickEditor::openAction(const QString& path)
+bool BrindlewickEditor::openAction(const QString& path)
 {
+    m_openRefusal.clear();
     if (m_mode != Action)
-        return;
+        return false;
     // A file that cannot be read changes nothing: the window keeps its
     // document under its own name, so no later save writes it over the file.
     // A FIFO, device or folder, or a file far larger than any action, is
@@ -291,10 +292,12 @@ void BrindlewickEditor::openAction(const QString& path)
     QByteArray bytes;
     const FileReading reading = readActionFileBytes(path, bytes);
     if (!reading.read()) {
-        m_prompts->showError(this, tr("The file %1 cannot be opened.").arg(QDir::toNativeSeparators(path)),
-                             reading.reason);
+        m_openRefusal = reading.reason;
+        m_prompts->showError(this,
+                             tr("The file %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(path), reading.reason),
+                             QString());
         close();
-        return;
+        return false;
     }
     m_fileName = path;
     m_undoStack.clear();
@@ -373,6 +376,7 @@ void BrindlewickEditor::openAction(const QString& path)
     connectNodesForUndo();
     m_undoStack.setClean();
     updateWindowTitle();
+    return true;
 }
 
 bool BrindlewickEditor::openCustomNode(QSharedPointer<CustomNodeInfo> definition)

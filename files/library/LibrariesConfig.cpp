@@ -1,5 +1,6 @@
 #include "files/library/LibrariesConfig.h"
 
+#include "files/stream/FileReading.h"
 #include "files/stream/JsonFileText.h"
 
 #include <QDir>
@@ -58,10 +59,10 @@ bool readLibrariesConfig(const QString& folder, LibraryConfigEntries& entries)
     g_cache.clear();
     if (!QDir(folder).exists())
         return false;
-    QFile file(folder + QStringLiteral("libs.cfg"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!readFileBounded(folder + QStringLiteral("libs.cfg"), qint64(filebounds::kConfigurationFile), bytes).read())
         return false;
-    const LibrariesConfigText text = parseLibrariesConfig(file.readAll());
+    const LibrariesConfigText text = parseLibrariesConfig(withoutCarriageReturns(bytes));
     if (text.damaged)
         return false;
     g_librariesModified.store(false);

@@ -5,6 +5,7 @@
 #include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryFile.h"
 #include "files/stream/BinaryStreamReader.h"
+#include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 #include "model/registry/BrindlewickRegistry.h"
 
@@ -45,12 +46,12 @@ bool readLibraryFile(const QString& path, LibraryFileHeader& header,
                      QList<QSharedPointer<CustomNodeInfo>>& nodes,
                      const std::function<QString(const LibraryFileHeader&)>& idFor, QString& reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(path, qint64(filebounds::kLibraryFile), bytes);
+    if (!reading.read()) {
+        reason = reading.reason;
         return false;
     }
-    const QByteArray bytes = file.readAll();
     try {
         BinaryStreamReader in(bytes);
         if (!libraryfile::readHeader(in, header)) {
@@ -154,10 +155,23 @@ void LibraryCollection::removeUnlistedImportCopies() const
 LibraryConfigEntries LibraryCollection::readDamagedList()
 {
     const QString path = m_folder + QStringLiteral("libs.cfg");
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(path, qint64(filebounds::kConfigurationFile), bytes);
+    if (reading.outcome == FileReadOutcome::Missing)
         return {};
-    const QByteArray bytes = file.readAll();
+    if (!reading.read()) {
+        // Not a list at all (a FIFO, a folder, a file far too large): it is
+        // set aside unread, so that the next save of the list does not take
+        // its place, and the libraries the folder holds are found as for a
+        // damaged one.
+        damagedList.damaged = true;
+        damagedList.unreadReason = reading.reason;
+        if (!m_readOnly)
+            damagedList.copy = moveUnreadFileAside(path);
+        qWarning().noquote() << "The list of libraries" << path << "could not be read:" << reading.reason
+                             << (damagedList.copy.isEmpty() ? QString() : "; it was moved to " + damagedList.copy);
+        return librariesFoundBeside({});
+    }
     const LibrariesConfigText text = parseLibrariesConfig(bytes);
     if (!text.damaged)
         return text.entries;
@@ -165,8 +179,12 @@ LibraryConfigEntries LibraryCollection::readDamagedList()
     damagedList.copy = keepDamagedCopy(path, bytes);
     qWarning().noquote() << "The list of libraries" << path << "could not be read; a copy was kept as"
                          << damagedList.copy;
-    LibraryConfigEntries entries = text.entries;
-    damagedList.salvaged = int(entries.size());
+    damagedList.salvaged = int(text.entries.size());
+    return librariesFoundBeside(text.entries);
+}
+
+LibraryConfigEntries LibraryCollection::librariesFoundBeside(LibraryConfigEntries entries)
+{
     // The library files of the folder that the list no longer names, in the
     // order of their names.
     QStringList listed;
@@ -198,20 +216,48 @@ bool LibraryCollection::saveAfterLoading(const QString& what)
 
 void LibraryCollection::importAutoImportFolder()
 {
+    autoImportLeft.clear();
     const QString folder = m_folder + kAutoImportFolder;
     if (m_readOnly || !QDir(folder).exists())
         return;
     int unnamed = 1;
-    bool imported = false;
-    QDirIterator files(folder, {QStringLiteral("*.bnl")}, QDir::Files | QDir::Hidden | QDir::Readable);
-    while (files.hasNext())
-        imported = importLibraryFile(files.next(), unnamed, -1, int(ImportLibExistsAction::MergeReplace)) || imported;
-    // The imported libraries are listed in "libs.cfg" before the folder
-    // goes, so that they stay when the program ends without another save.
-    // When that fails the folder stays, and the next start imports it again.
-    if (imported && !saveAfterLoading(folder))
+    QStringList imported;
+    // Every entry of the folder is looked at, whatever its kind, so that what
+    // stays there is named with its reason; only "*.bnl" entries are
+    // imported, sub-folders are not entered.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString name = entries.fileName();
+        if (!name.endsWith(QStringLiteral(".bnl"), Qt::CaseInsensitive)) {
+            autoImportLeft.append({name, QStringLiteral("only library files (*.bnl) are imported from this folder")});
+            continue;
+        }
+        QString why;
+        if (importLibraryFile(path, unnamed, -1, int(ImportLibExistsAction::MergeReplace), &why))
+            imported.append(path);
+        else
+            autoImportLeft.append({name, why});
+    }
+    // The imported libraries are listed in "libs.cfg" before their files go,
+    // so that they stay when the program ends without another save. When
+    // that fails every file stays, and the next start imports them again.
+    if (!imported.isEmpty() && !saveAfterLoading(folder))
         return;
-    QDir(folder).removeRecursively();
+    // Only what was imported is removed; the folder goes once it is empty.
+    for (const QString& path : imported)
+        QFile::remove(path);
+    QDir().rmdir(folder);
+    // Named in the order of their names, whatever order the folder gave.
+    std::sort(autoImportLeft.begin(), autoImportLeft.end(),
+              [](const LeftFile& a, const LeftFile& b) { return a.fileName < b.fileName; });
+    if (!autoImportLeft.isEmpty()) {
+        QStringList lines;
+        for (const LeftFile& entry : autoImportLeft)
+            lines << entry.fileName + QStringLiteral(": ") + entry.reason;
+        qWarning().noquote() << "Files left in" << QDir::toNativeSeparators(folder)
+                             << "that were not imported:" << lines.join(QStringLiteral("; "));
+    }
 }
 
 QString LibraryCollection::newFileName(const QString& prefix) const
@@ -332,26 +378,27 @@ int LibraryCollection::chooseExistsAction(int existsAction, const QString& impor
     return answer;
 }
 
-bool LibraryCollection::convertOldLibrary(const QString& source, const QString& target) const
+bool LibraryCollection::convertOldLibrary(const QString& source, const QString& target, QString& reason) const
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray converted;
-    QString reason;
-    if (!oldlibraryfile::convert(input.readAll(), converted, reason)) {
-        qWarning().noquote() << "Library file" << source << "not imported:" << reason;
+    QByteArray bytes;
+    const FileReading reading = readFileBounded(source, qint64(filebounds::kLibraryFile), bytes);
+    if (!reading.read()) {
+        reason = reading.reason;
         return false;
     }
-    return saveImported(converted, target);
+    QByteArray converted;
+    if (!oldlibraryfile::convert(bytes, converted, reason))
+        return false;
+    return saveImported(converted, target, reason);
 }
 
-bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& target) const
+bool LibraryCollection::saveImported(const QByteArray& bytes, const QString& target, QString& reason) const
 {
-    QString reason;
-    if (saveFile(target, bytes, &reason))
+    QString why;
+    if (saveFile(target, bytes, &why))
         return true;
-    qWarning().noquote() << "Library file" << target << "could not be written:" << reason;
+    qWarning().noquote() << "Library file" << target << "could not be written:" << why;
+    reason = QStringLiteral("it could not be copied into the libraries folder (%1)").arg(why);
     return false;
 }
 
@@ -371,36 +418,43 @@ bool LibraryCollection::importLibraryFile(const QString& path, int& unnamedCount
             *refusal = readOnlyImportRefusal();
         return false;
     }
-    if (!QDir().mkpath(m_folder))
+    QString reason;
+    const auto refuse = [&](const QString& why) {
+        qWarning().noquote() << "Library file" << path << "not imported:" << why;
+        if (refusal)
+            *refusal = why;
         return false;
+    };
+    if (!QDir().mkpath(m_folder))
+        return refuse(QStringLiteral("the libraries folder %1 cannot be made").arg(QDir::toNativeSeparators(m_folder)));
     const QString targetName = newFileName(kImportedCopyPrefix);
     const QString target = m_folder + targetName;
     if (targetName.isEmpty())
-        return false;
+        return refuse(QStringLiteral("no free file name in the libraries folder"));
     if (QFileInfo(path).suffix().compare(QStringLiteral("cnl"), Qt::CaseInsensitive) == 0) {
         // The old form is converted into the new file; the source stays.
-        if (!convertOldLibrary(path, target))
-            return false;
+        if (!convertOldLibrary(path, target, reason))
+            return refuse(reason);
     } else {
-        QFile source(path);
-        if (!source.open(QIODevice::ReadOnly)) {
-            qWarning().noquote() << "Library file" << path << "not imported:" << source.errorString();
-            return false;
-        }
-        if (!saveImported(source.readAll(), target))
-            return false;
+        // Only a regular file of at most a library's bound is read, and
+        // nothing waits: a FIFO, a folder or a huge file is refused with its
+        // reason before a byte of it is read.
+        QByteArray bytes;
+        const FileReading reading = readFileBounded(path, qint64(filebounds::kLibraryFile), bytes);
+        if (!reading.read())
+            return refuse(reading.reason);
+        if (!saveImported(bytes, target, reason))
+            return refuse(reason);
     }
 
     LibraryFileHeader header;
     QList<QSharedPointer<CustomNodeInfo>> nodes;
-    QString reason;
     // The nodes are flagged with the id they are filed under below.
     QString id;
     if (!readLibraryFile(
             target, header, nodes, [](const LibraryFileHeader& h) { return h.id; }, reason)) {
-        qWarning().noquote() << "Library file" << path << "not imported:" << reason;
         QFile::remove(target);
-        return false;
+        return refuse(reason);
     }
     id = header.id;
     if (header.name.isEmpty())

@@ -48,6 +48,11 @@ class LibraryCollection
 {
 public:
     // A "libs.cfg" entry whose file could not be read at the last load.
+    struct LeftFile
+    {
+        QString fileName;
+        QString reason;
+    };
     struct UnreadableLibrary
     {
         QString fileName;
@@ -65,6 +70,9 @@ public:
         bool damaged = false;
         // Empty when the copy could not be written.
         QString copy;
+        // Why the list could not be read at all (it was then moved to copy
+        // unread); empty for one read but not understood.
+        QString unreadReason;
         int salvaged = 0;
         int found = 0;
     };
@@ -97,8 +105,11 @@ public:
     // problems when given.
     bool saveLibraries(QString* problems = nullptr);
     // True when a library was added or merged. position < 0 appends. An old
-    // library (".cnl") is converted into the new form on the way in. False,
-    // with refusal (when given) set, in a read-only collection.
+    // library (".cnl") is converted into the new form on the way in. False
+    // when it was not, with refusal (when given) saying why in words a user
+    // reads (a read-only collection, a file that is not a regular one, too
+    // large, not a library, damaged, or could not be copied), or left as it
+    // was when the user chose to skip it.
     bool importLibraryFile(const QString& path, int& unnamedCounter, int position, int existsAction,
                            QString* refusal = nullptr);
     // Why a read-only collection imports nothing, in words a user reads.
@@ -127,21 +138,28 @@ public:
     QList<UnreadableLibrary> unreadable;
     // What the last load found of a damaged "libs.cfg".
     DamagedList damagedList;
+    // The entries the last load's pass over "AUTOIMPORT/" left there, with
+    // why each was not imported; the folder stays while it holds any.
+    QList<LeftFile> autoImportLeft;
 
 private:
     QString newFileName(const QString& prefix = QString()) const;
     // Removes the import copies of the folder that are not listed.
     void removeUnlistedImportCopies() const;
-    // Writes the old library file at source as a current file at target.
-    bool convertOldLibrary(const QString& source, const QString& target) const;
-    // Saves the bytes of an imported library at target; false, logged with
-    // the reason, when they could not be written.
-    bool saveImported(const QByteArray& bytes, const QString& target) const;
+    // Writes the old library file at source as a current file at target;
+    // false with the reason when it could not be read, converted or written.
+    bool convertOldLibrary(const QString& source, const QString& target, QString& reason) const;
+    // Saves the bytes of an imported library at target; false, logged, with
+    // the reason when they could not be written.
+    bool saveImported(const QByteArray& bytes, const QString& target, QString& reason) const;
     QString newLibraryId() const;
     int chooseExistsAction(int existsAction, const QString& importedName, const QString& path,
                            const QString& listedName) const;
     void addToRegistry(const Library& library) const;
     void importAutoImportFolder();
+    // The entries followed by the readable library files of the folder that
+    // they do not name, in the order of their names.
+    LibraryConfigEntries librariesFoundBeside(LibraryConfigEntries entries);
     // The entries of a "libs.cfg" that could not be read as a list: what its
     // text still holds, then the library files of the folder it does not
     // name; damagedList says what was found.

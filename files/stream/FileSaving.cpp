@@ -22,13 +22,30 @@ void removeLeftOverSavesIn(const QString& folder)
     removeLeftOverSavesIn(QFile::encodeName(folder).toStdString());
 }
 
-QString keepDamagedCopy(const QString& path, const QByteArray& bytes)
+namespace {
+
+// "<path>.damaged-<date and time>" under a name no file has yet.
+QString freeDamagedName(const QString& path)
 {
     const QString stem =
         path + QStringLiteral(".damaged-") +
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString copy = stem;
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = stem + QLatin1Char('-') + QString::number(n);
+    QString name = stem;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = stem + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+} // namespace
+
+QString keepDamagedCopy(const QString& path, const QByteArray& bytes)
+{
+    const QString copy = freeDamagedName(path);
     return saveFile(copy, bytes) ? copy : QString();
+}
+
+QString moveUnreadFileAside(const QString& path)
+{
+    const QString aside = freeDamagedName(path);
+    return QFile::rename(path, aside) ? aside : QString();
 }

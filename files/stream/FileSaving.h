@@ -19,3 +19,9 @@ void removeLeftOverSavesIn(const QString& folder);
 // later save touches them; the copy's path, or empty when it could not be
 // written.
 QString keepDamagedCopy(const QString& path, const QByteArray& bytes);
+
+// Moves a file that was not read at all (not a regular file, too large,
+// refused) from path to a name as keepDamagedCopy gives, unread and whole, so
+// that no later save at path replaces it; the new path, or empty when it
+// could not be moved.
+QString moveUnreadFileAside(const QString& path);

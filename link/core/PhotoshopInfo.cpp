@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 
+#include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 #include "files/stream/SaveFailureNotice.h"
 #include "files/stream/JsonFileText.h"
@@ -74,10 +75,10 @@ InfoReplyStatus parseRecords(const QByteArray& reply, List& out, ReadRecord read
 QJsonObject readCacheDocument(const QString& path, bool& readable)
 {
     readable = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (!readFileBounded(path, qint64(filebounds::kConfigurationFile), bytes).read())
         return {};
-    const QJsonDocument document = readJsonFileText(file.readAll());
+    const QJsonDocument document = readJsonFileText(withoutCarriageReturns(bytes));
     if (!document.isObject())
         return {};
     readable = true;

@@ -9,22 +9,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
-// How often the warden looks again at a crowded port without new events:
-// a connection's grace runs out between events.
-constexpr int kCrowdedTickMilliseconds = 20;
+// How often the warden looks again at a crowded port, or at one with a
+// completed handshake still to place, without new events.
+constexpr int kBusyTickMilliseconds = 20;
 // How long it waits for events otherwise (a socket watched meanwhile is
 // looked at after at most this long; its events wait in its monitor).
 constexpr int kQuietTickMilliseconds = 100;
 // A spell of crowding ends once the port has been at half its bound for
 // this long without a drop, so that a flood that pauses is not told twice.
 constexpr auto kCalmAfter = std::chrono::seconds(2);
-constexpr int kMonitoredEvents = ZMQ_EVENT_ACCEPTED | ZMQ_EVENT_DISCONNECTED | ZMQ_EVENT_MONITOR_STOPPED;
+constexpr int kMonitoredEvents = ZMQ_EVENT_ACCEPTED | ZMQ_EVENT_DISCONNECTED | ZMQ_EVENT_HANDSHAKE_SUCCEEDED |
+                                 ZMQ_EVENT_MONITOR_STOPPED;
 // A monitor event's first frame: the event (16 bits) and its value (32 bits:
-// the connection's descriptor for the events watched here).
+// the connection's descriptor for the accepted and disconnected events).
 constexpr std::size_t kEventFrameSize = 6;
+// The server's greeting of the wire protocol, which it sends to any peer
+// that sends one: a connection to which the server has sent more has had
+// its peer's first handshake step accepted.
+constexpr std::uint64_t kGreetingBytes = 64;
+// Where the descriptor limit cannot be read: the common soft limit.
+constexpr long kUsualDescriptorLimit = 1024;
+// However small the limit, a port keeps room for a few handshakes at once.
+constexpr int kLeastBound = 4;
 
 // Whether the descriptor is still a connection accepted on the port: the
 // monitor may tell of a descriptor the library has closed since.
@@ -38,20 +48,37 @@ bool isConnectionOnPort(int descriptor, int port)
     return ntohs(local.sin_port) == port;
 }
 
-// Whether the peer of the connection has sent nothing at all. Unknown (an
-// old kernel) counts as having spoken: nothing is dropped on a guess.
-bool peerSentNothing(int descriptor)
+// The bytes the server has sent on the connection; 0 when unknown.
+std::uint64_t bytesSentTo(int descriptor)
 {
     tcp_info info{};
     socklen_t length = sizeof info;
     if (getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0)
-        return false;
-    if (length < offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received)
-        return false;
-    return info.tcpi_bytes_received == 0;
+        return 0;
+    if (length >= offsetof(tcp_info, tcpi_bytes_sent) + sizeof info.tcpi_bytes_sent)
+        return info.tcpi_bytes_sent;
+    // Older kernels count only what the peer acknowledged, which on the
+    // loopback follows at once.
+    if (length >= offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+        return info.tcpi_bytes_acked;
+    return 0;
 }
 
 } // namespace
+
+ConnectionWarden::Limits ConnectionWarden::Limits::forDescriptors(long descriptors, int listeningSockets)
+{
+    if (descriptors <= 0)
+        descriptors = kUsualDescriptorLimit;
+    // A quarter of the limit for the connections the ports hold; the rest of
+    // the half the ports may take is for those on their way in or out
+    // (accepted before the warden hears of them, dropped and not yet closed
+    // by the library), which a flood that reconnects at once keeps many of.
+    const long perSocket = descriptors / 4 / std::max(1, listeningSockets);
+    Limits limits;
+    limits.bound = static_cast<int>(std::clamp<long>(perSocket - kKeyedPeersPerPort, kLeastBound, 1 << 20));
+    return limits;
+}
 
 ConnectionWarden::ConnectionWarden(zmq::context_t& context, Limits limits, Reporter reporter)
     : m_context(context)
@@ -102,6 +129,13 @@ int ConnectionWarden::openConnections(int port) const
     return found == m_counts.end() ? 0 : found->second.open;
 }
 
+int ConnectionWarden::keyedConnections(int port) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_counts.find(port);
+    return found == m_counts.end() ? 0 : found->second.keyed;
+}
+
 int ConnectionWarden::droppedConnections(int port) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -137,20 +171,22 @@ void ConnectionWarden::serve()
             items.reserve(watched.size());
             for (const auto& one : watched)
                 items.push_back(zmq::pollitem_t{one->monitor.handle(), 0, ZMQ_POLLIN, 0});
-            const bool crowded = std::any_of(watched.begin(), watched.end(), [this](const auto& one) {
-                return static_cast<int>(one->connections.size()) > m_limits.bound;
+            const bool busy = std::any_of(watched.begin(), watched.end(), [this](const auto& one) {
+                return one->unplacedHandshakes > 0 || static_cast<int>(one->connections.size()) > m_limits.bound;
             });
             zmq::poll(items.data(), items.size(),
-                      std::chrono::milliseconds(crowded ? kCrowdedTickMilliseconds : kQuietTickMilliseconds));
+                      std::chrono::milliseconds(busy ? kBusyTickMilliseconds : kQuietTickMilliseconds));
             for (std::size_t i = 0; i < watched.size(); ++i) {
                 Watched& one = *watched[i];
                 if ((items[i].revents & ZMQ_POLLIN) && !readEvents(one)) {
                     // Its socket was closed, and every connection with it.
                     one.monitor.close();
                     one.connections.clear();
+                    one.unplacedHandshakes = 0;
                     publish(one, 0);
                     continue;
                 }
+                placeHandshakes(one);
                 enforce(one);
             }
             watched.erase(std::remove_if(watched.begin(), watched.end(),
@@ -192,10 +228,13 @@ bool ConnectionWarden::readEvents(Watched& watched)
         const int descriptor = static_cast<int>(value);
         switch (kind) {
         case ZMQ_EVENT_ACCEPTED:
-            watched.connections[descriptor] = Connection{Clock::now()};
+            watched.connections[descriptor] = Connection{++watched.acceptedSoFar};
             break;
         case ZMQ_EVENT_DISCONNECTED:
             watched.connections.erase(descriptor);
+            break;
+        case ZMQ_EVENT_HANDSHAKE_SUCCEEDED:
+            ++watched.unplacedHandshakes;
             break;
         case ZMQ_EVENT_MONITOR_STOPPED:
             return false;
@@ -205,15 +244,57 @@ bool ConnectionWarden::readEvents(Watched& watched)
     }
 }
 
+void ConnectionWarden::placeHandshakes(Watched& watched)
+{
+    // A handshake that completed on a connection gone since has nothing to
+    // be given to; there are never more to place than connections without.
+    int open = 0;
+    for (const auto& [descriptor, connection] : watched.connections)
+        open += connection.keyed ? 0 : 1;
+    watched.unplacedHandshakes = std::min(watched.unplacedHandshakes, open);
+    while (watched.unplacedHandshakes > 0) {
+        // The connection that has come furthest: the server has sent it the
+        // most, beyond the greeting. Where the server's last handshake step
+        // has not reached the system yet, the next look finds it.
+        Connection* furthest = nullptr;
+        std::uint64_t most = kGreetingBytes;
+        for (auto& [descriptor, connection] : watched.connections) {
+            if (connection.keyed || connection.dropping)
+                continue;
+            const std::uint64_t sent = bytesSentTo(descriptor);
+            if (sent > most) {
+                most = sent;
+                furthest = &connection;
+            }
+        }
+        if (!furthest)
+            return;
+        furthest->keyed = true;
+        --watched.unplacedHandshakes;
+    }
+}
+
 void ConnectionWarden::enforce(Watched& watched)
 {
     const Clock::time_point now = Clock::now();
     // Connections being dropped still hold their descriptors until the
-    // library closes them, but need no second drop.
-    std::vector<std::pair<Clock::time_point, int>> standing;
+    // library closes them, but need no second drop; keyed ones are never
+    // dropped.
+    struct Candidate
+    {
+        bool answered;
+        std::uint64_t accepted;
+        int descriptor;
+        bool operator<(const Candidate& other) const
+        {
+            return std::tie(answered, accepted, descriptor) <
+                   std::tie(other.answered, other.accepted, other.descriptor);
+        }
+    };
+    std::vector<Candidate> standing;
     for (const auto& [descriptor, connection] : watched.connections)
-        if (!connection.dropping)
-            standing.emplace_back(connection.accepted, descriptor);
+        if (!connection.dropping && !connection.keyed)
+            standing.push_back(Candidate{false, connection.accepted, descriptor});
     int count = static_cast<int>(standing.size());
     int droppedNow = 0;
     if (count > m_limits.bound) {
@@ -221,43 +302,25 @@ void ConnectionWarden::enforce(Watched& watched)
             watched.crowded = true;
             watched.droppedInSpell = 0;
             if (m_reporter)
-                m_reporter(
-                    "Port " + std::to_string(watched.port) + " holds more than " +
-                    std::to_string(m_limits.bound) +
-                    " connections: those that say nothing are dropped (another program on this machine "
-                    "may be flooding the link).");
+                m_reporter("Port " + std::to_string(watched.port) + " holds more than " +
+                           std::to_string(m_limits.bound) +
+                           " connections that have not completed their handshake: the oldest of them are dropped "
+                           "(another program on this machine may be flooding the link).");
         }
+        // The oldest first; those the server answered beyond its greeting
+        // (in the handshake of a peer that knows the server's key) last.
+        for (Candidate& candidate : standing)
+            candidate.answered = bytesSentTo(candidate.descriptor) > kGreetingBytes;
         std::sort(standing.begin(), standing.end());
-        const int port = watched.port;
-        const auto dropWhile = [&](int limit, auto&& chosen, bool newestFirst) {
-            const auto consider = [&](const std::pair<Clock::time_point, int>& entry) {
-                if (count <= limit)
-                    return;
-                Connection& connection = watched.connections.at(entry.second);
-                if (connection.dropping || !isConnectionOnPort(entry.second, port) ||
-                    !chosen(entry.second, connection))
-                    return;
-                drop(entry.second, connection);
-                --count;
-                ++droppedNow;
-            };
-            if (newestFirst)
-                std::for_each(standing.rbegin(), standing.rend(), consider);
-            else
-                std::for_each(standing.begin(), standing.end(), consider);
-        };
-        // A peer that spoke once is not asked again.
-        const auto silent = [](int descriptor, Connection& connection) {
-            connection.spoke = connection.spoke || !peerSentNothing(descriptor);
-            return !connection.spoke;
-        };
-        const auto silentPastGrace = [&](int descriptor, Connection& connection) {
-            return now - connection.accepted >= m_limits.grace && silent(descriptor, connection);
-        };
-        const auto any = [](int, Connection&) { return true; };
-        dropWhile(m_limits.bound, silentPastGrace, false);
-        dropWhile(m_limits.ceiling, silent, false);
-        dropWhile(m_limits.ceiling, any, true);
+        for (const Candidate& candidate : standing) {
+            if (count <= m_limits.bound)
+                break;
+            if (!isConnectionOnPort(candidate.descriptor, watched.port))
+                continue;
+            drop(candidate.descriptor, watched.connections.at(candidate.descriptor));
+            --count;
+            ++droppedNow;
+        }
     } else if (watched.crowded && count <= m_limits.bound / 2 && now - watched.lastDrop >= kCalmAfter) {
         watched.crowded = false;
         if (m_reporter)
@@ -284,6 +347,8 @@ void ConnectionWarden::publish(const Watched& watched, int droppedNow)
     std::lock_guard<std::mutex> lock(m_mutex);
     Counts& counts = m_counts[watched.port];
     counts.open = static_cast<int>(watched.connections.size());
+    counts.keyed = static_cast<int>(std::count_if(watched.connections.begin(), watched.connections.end(),
+                                                  [](const auto& entry) { return entry.second.keyed; }));
     counts.dropped += droppedNow;
     if (watched.crowded) {
         counts.everCrowded = true;

@@ -107,7 +107,9 @@ enum class ReadResult
 
 ReadResult readKeyFile(const std::string& path, std::string& text, std::string& whyNot)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Non-blocking, so that a FIFO under the key file's name is refused below
+    // instead of keeping the link's first socket waiting for a writer.
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return ReadResult::Missing;

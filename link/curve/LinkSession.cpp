@@ -8,6 +8,7 @@
 #include "link/curve/ConnectionWarden.h"
 #include "link/curve/LinkPorts.h"
 #include "link/curve/ZapAuthenticator.h"
+#include "platform/system/DescriptorLimit.h"
 
 namespace {
 
@@ -149,15 +150,28 @@ zmq::socket_t LinkSession::makeServerSocket(zmq::socket_type type)
     return socket;
 }
 
+const std::vector<int>& LinkSession::listeningPorts(LinkSide side)
+{
+    static const std::vector<int> editor = {kCommandServerPort};
+    static const std::vector<int> plugin = {kStartRequestPort, kInformationPort, kCancelPort, kStatusPort};
+    return side == LinkSide::Editor ? editor : plugin;
+}
+
 zmq::socket_t LinkSession::makeListeningSocket(zmq::socket_type type, int port)
 {
+    const std::vector<int>& ports = listeningPorts(m_side);
+    if (std::find(ports.begin(), ports.end(), port) == ports.end())
+        throw std::logic_error("port " + std::to_string(port) + " is not one this side listens on");
     zmq::socket_t socket = makeServerSocket(type);
     ConnectionWarden* warden = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_wardenMutex);
+        // The limit as the program found it once it raised its own.
         if (!m_warden)
-            m_warden = std::make_unique<ConnectionWarden>(madeContext(), ConnectionWarden::Limits{},
-                                                          [this](const std::string& line) { reportWardenLine(line); });
+            m_warden = std::make_unique<ConnectionWarden>(
+                madeContext(),
+                ConnectionWarden::Limits::forDescriptors(descriptorLimit(), static_cast<int>(ports.size())),
+                [this](const std::string& line) { reportWardenLine(line); });
         warden = m_warden.get();
     }
     warden->watch(socket, port + m_portOffset);

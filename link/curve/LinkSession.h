@@ -20,6 +20,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "link/curve/LinkKeys.h"
 
@@ -76,8 +77,12 @@ public:
     // A server socket as makeServerSocket makes it, bound to the port (the
     // offset added) under the session's connection warden, which keeps the
     // port from holding more connections than the program can spare
-    // descriptors for. Called on the thread that owns the socket.
+    // descriptors for. Called on the thread that owns the socket. Throws
+    // std::logic_error for a port that is not one of the side's
+    // listeningPorts: the warden's bounds are shared out among those.
     zmq::socket_t makeListeningSocket(zmq::socket_type type, int port);
+    // The ports (without the offset) each side listens on.
+    static const std::vector<int>& listeningPorts(LinkSide side);
     // The warden of the listening sockets; null before the first.
     const ConnectionWarden* connectionWarden() const;
     // Where the warden's lines go (the standard error stream until set): the

@@ -3,6 +3,7 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
@@ -59,6 +60,19 @@ OSErr readElement(const SliceList& list, std::uint32_t at, Auto_PIActionDescript
     return noErr;
 }
 
+// A position the document's slices do not reach: refused, saying so.
+OSErr noSliceAt(std::int32_t index, std::uint32_t count)
+{
+    KeepRefusedGetReason("no slice " + std::to_string(index) + " (the document has " + std::to_string(count) + ")");
+    return kErrBWer;
+}
+
+OSErr noSliceWithId(std::int32_t id)
+{
+    KeepRefusedGetReason("no slice with ID " + std::to_string(id));
+    return kErrBWer;
+}
+
 template<class Read> OSErr guarded(Read read)
 {
     try {
@@ -70,13 +84,15 @@ template<class Read> OSErr guarded(Read read)
 
 OSErr getSliceByIndex(std::int32_t index, Auto_PIActionDescriptor& slice)
 {
-    if (index < 0)
+    if (index < 0) {
+        KeepRefusedGetReason("no slice " + std::to_string(index));
         return kErrBWer;
+    }
     SliceList list;
     if (OSErr e = readSliceList(list))
         return e;
     if (static_cast<std::uint32_t>(index) >= list.count)
-        return kErrBWer;
+        return noSliceAt(index, list.count);
     DescriptorClassID sliceClass = 0;
     if (OSErr e = StringIDToTypeID(kIdSlice, sliceClass))
         return e;
@@ -123,7 +139,7 @@ OSErr selectSlice(const SliceSelector& selector, Auto_PIActionDescriptor& slice)
     std::int32_t index = -1;
     if (OSErr e = getSliceByID(selector.identifier, slice, index))
         return e;
-    return index == -1 ? kErrBWer : noErr;
+    return index == -1 ? noSliceWithId(selector.identifier) : noErr;
 }
 
 // The enumeration under the key and whether its type is the expected one (a

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "photoshop/core/AsynchronousExecuter.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -48,9 +50,14 @@ OSErr queryProperty(const char* property, const Container& container, const Read
         if (OSErr e = request.putReference(kKeyNull, reference.get()))
             return e;
         Auto_PIActionDescriptor answer(false);
+        TakeRefusedGetReason();
         answer.handle = executePostCommandSync(request.get(), kAnswerTimeoutMs);
-        if (!answer.handle)
+        if (!answer.handle) {
+            // The image editor's words, or which property went unanswered.
+            const std::string said = TakeRefusedGetReason();
+            KeepRefusedGetReason(said.empty() ? "the image editor gave no \"" + std::string(property) + "\"" : said);
             return kErrBWer;
+        }
         return read(answer);
     } catch (...) {
         return kErrBWer;
@@ -215,15 +222,34 @@ OSErr PsGetAnimationLoopCount(std::int32_t& count)
     return readInteger(kIdAnimationLoopCount, {kClassAnimation}, count);
 }
 
+namespace {
+
+// A failed read of frame frameIndex says which frame it missed (the frame's
+// own read has no words), with the animation's count where it answers one.
+OSErr frameRead(std::int32_t frameIndex, OSErr result)
+{
+    if (result == noErr || frameIndex < 1)
+        return result;
+    std::string reason = "no frame " + std::to_string(frameIndex);
+    std::int32_t count = 0;
+    if (PsGetAnimationFrameCount(count) == noErr && frameIndex > count)
+        reason += " (the animation has " + std::to_string(count) + ")";
+    KeepRefusedGetReason(reason);
+    return result;
+}
+
+} // namespace
+
 OSErr PsGetAnimationFrameDelay(std::int32_t frameIndex, double& seconds)
 {
-    return readFloat(kIdAnimationFrameDelay, animationFrame(frameIndex), kIdAnimationFrameDelay, seconds);
+    return frameRead(frameIndex,
+                     readFloat(kIdAnimationFrameDelay, animationFrame(frameIndex), kIdAnimationFrameDelay, seconds));
 }
 
 OSErr PsGetAnimationFrameReplaceType(std::int32_t frameIndex, std::int32_t& replaceType)
 {
     constexpr const char* kReplace = kIdAnimationFrameReplace;
-    return queryProperty(kReplace, animationFrame(frameIndex), [&](const Auto_PIActionDescriptor& answer) {
+    return frameRead(frameIndex, queryProperty(kReplace, animationFrame(frameIndex), [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
         if (OSErr e = presentKey(answer, kReplace, id))
             return e;
@@ -249,5 +275,5 @@ OSErr PsGetAnimationFrameReplaceType(std::int32_t frameIndex, std::int32_t& repl
             }
         }
         return kErrBWer;
-    });
+    }));
 }

@@ -95,8 +95,12 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, 
     });
 }
 
-FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
-                               const std::function<char*(std::size_t)>& resize)
+namespace {
+
+// Reads the whole file, or only its first startBytes bytes when startBytes
+// is given.
+FileReadResult readRegular(const std::string& path, std::uint64_t maxBytes, const std::size_t* startBytes,
+                           const std::function<char*(std::size_t)>& resize)
 {
     resize(0);
     struct stat status {};
@@ -120,17 +124,18 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
     if (std::uint64_t(status.st_size) > maxBytes)
         return tooLarge(std::uint64_t(status.st_size), maxBytes);
 
-    // One byte past the bound is asked for, so that a file that grew since
-    // the look is refused rather than cut.
-    std::size_t size = std::size_t(status.st_size);
+    // In a whole read one byte past the bound is asked for, so that a file
+    // that grew since the look is refused rather than cut.
+    const std::uint64_t readLimit = startBytes ? std::uint64_t(*startBytes) : maxBytes + 1;
+    std::size_t size = std::size_t(std::min<std::uint64_t>(std::uint64_t(status.st_size), readLimit));
     char* data = resize(size);
     std::size_t filled = 0;
     for (;;) {
         if (filled == size) {
-            if (filled > maxBytes)
+            if (filled >= readLimit)
                 break;
             constexpr std::uint64_t kGrowth = 64u * 1024u;
-            size = std::size_t(std::min<std::uint64_t>(maxBytes + 1, filled + kGrowth));
+            size = std::size_t(std::min<std::uint64_t>(readLimit, filled + kGrowth));
             data = resize(size);
         }
         const ssize_t got = ::read(fd.get(), data + filled, size - filled);
@@ -145,7 +150,7 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
             break;
         filled += std::size_t(got);
     }
-    if (filled > maxBytes) {
+    if (!startBytes && filled > maxBytes) {
         resize(0);
         return tooLarge(filled, maxBytes);
     }
@@ -156,4 +161,21 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
     result.modifiedSeconds = status.st_mtim.tv_sec;
     result.modifiedNanoseconds = status.st_mtim.tv_nsec;
     return result;
+}
+
+} // namespace
+
+FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
+                               const std::function<char*(std::size_t)>& resize)
+{
+    return readRegular(path, maxBytes, nullptr, resize);
+}
+
+FileReadResult readRegularFileStart(const std::string& path, std::uint64_t maxBytes, std::size_t count,
+                                    std::string& bytes)
+{
+    return readRegular(path, maxBytes, &count, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return &bytes[0];
+    });
 }

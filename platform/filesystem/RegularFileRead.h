@@ -39,6 +39,20 @@ struct FileReadResult
     bool read() const { return outcome == FileReadOutcome::Read; }
 };
 
+// The most bytes either program reads of one file of each kind a user or
+// another program can put where the programs look: beyond them a file is
+// refused with its size, before a byte of it is read.
+namespace filebounds {
+// An action file of either form.
+constexpr std::uint64_t kActionFile = std::uint64_t(128) << 20;
+// A custom-node library (".bnl", or the older ".cnl" it is converted from).
+constexpr std::uint64_t kLibraryFile = std::uint64_t(128) << 20;
+// One of the programs' lists and settings (actions.config, libs.cfg,
+// favorites.config, the cached Photoshop lists, the install path setting,
+// pshost's document fixture).
+constexpr std::uint64_t kConfigurationFile = std::uint64_t(32) << 20;
+} // namespace filebounds
+
 // Reads the file at path whole into bytes when it is a regular file of at
 // most maxBytes bytes; bytes is left empty otherwise.
 FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes);
@@ -47,6 +61,12 @@ FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes, 
 // size (keeping what it holds) and gives its first byte.
 FileReadResult readRegularFile(const std::string& path, std::uint64_t maxBytes,
                                const std::function<char*(std::size_t)>& resize);
+
+// Reads at most count bytes from the start of the file at path into bytes,
+// under the same rules: a file that is not regular or is larger than
+// maxBytes is refused before anything is read.
+FileReadResult readRegularFileStart(const std::string& path, std::uint64_t maxBytes, std::size_t count,
+                                    std::string& bytes);
 
 // A size in the words of a message: "128 MiB" for whole mebibytes,
 // "1.5 MiB (1572864 bytes)" for other sizes of a mebibyte or more, "1000

@@ -3,14 +3,13 @@
 #include <rapidjson/document.h>
 
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/values/RapidJsonBridge.h"
+#include "platform/filesystem/RegularFileRead.h"
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostShapes.h"
@@ -473,12 +472,11 @@ bool loadHostFixture(MemHost& host, const std::string& json, std::string& error)
 
 bool loadHostFixtureFile(MemHost& host, const std::string& path, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
+    std::string content;
+    const FileReadResult read = readRegularFile(path, filebounds::kConfigurationFile, content);
+    if (!read.read()) {
+        error = "cannot open " + path + ": " + read.reason;
         return false;
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    return loadHostFixture(host, content.str(), error);
+    return loadHostFixture(host, content, error);
 }

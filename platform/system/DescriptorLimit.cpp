@@ -23,6 +23,15 @@ rlim_t systemDescriptorCeiling()
 
 } // namespace
 
+long descriptorLimit()
+{
+    rlimit limits{};
+    if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
+        return -1;
+    return limits.rlim_cur == RLIM_INFINITY ? static_cast<long>(systemDescriptorCeiling())
+                                            : static_cast<long>(limits.rlim_cur);
+}
+
 long raiseDescriptorLimit()
 {
     rlimit limits{};
@@ -39,11 +48,8 @@ long raiseDescriptorLimit()
                 setrlimit(RLIMIT_NOFILE, &raised);
             }
         }
-        if (getrlimit(RLIMIT_NOFILE, &limits) != 0)
-            return -1;
     }
-    return limits.rlim_cur == RLIM_INFINITY ? static_cast<long>(systemDescriptorCeiling())
-                                            : static_cast<long>(limits.rlim_cur);
+    return descriptorLimit();
 }
 
 bool isDescriptorExhaustion(int error)

@@ -12,6 +12,10 @@
 // limit in force afterwards, or -1 when it cannot be read.
 long raiseDescriptorLimit();
 
+// The soft limit of open descriptors in force now (the most the system
+// lets a process have where it is unlimited), or -1 when it cannot be read.
+long descriptorLimit();
+
 // Whether an error number says that descriptors ran out: the process's own
 // table (EMFILE) or the system's (ENFILE).
 bool isDescriptorExhaustion(int error);

@@ -1,7 +1,9 @@
 #include "platform/system/InstallPathSetting.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
+
+#include "platform/filesystem/RegularFileRead.h"
 
 namespace {
 const char* const kOrganisation = "Brindlewick Software";
@@ -38,7 +40,12 @@ std::string readRegistryString(const std::string& organisation, const std::strin
     const std::string path = settingsPath(organisation, application);
     if (path.empty())
         return fallback;
-    std::ifstream file(path);
+    // A settings file is read only when it is a regular one of a settings
+    // file's size: a FIFO in its place would keep the menu entry waiting.
+    std::string text;
+    if (!readRegularFile(path, filebounds::kConfigurationFile, text).read())
+        return fallback;
+    std::istringstream file(text);
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r')

@@ -1,22 +1,17 @@
 #include "plugin/engine/ActionFileProblems.h"
 
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
 
 #include <rapidjson/document.h>
 
 #include "model/values/JsonTextProblem.h"
 #include "model/values/RapidJsonBridge.h"
+#include "platform/filesystem/RegularFileRead.h"
 #include "plugin/engine/RunScriptSceneContext.h"
 #include "plugin/files/actions/BaseNodesFile.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/bytes/Utf16Text.h"
-
-namespace fs = std::filesystem;
 
 namespace plugin {
 
@@ -24,31 +19,17 @@ namespace {
 
 constexpr std::size_t kBinaryHeaderSize = 7; // the magic and the format version
 
-// The first bytes of the file (up to count), or the reason it cannot be read.
+// The first bytes of the file (up to count), or the reason it cannot be read
+// (not a regular file, larger than any action file, refused).
 bool readStart(const std::string& path, std::size_t count, std::string& start, std::string& problem)
 {
-    std::error_code error;
-    const fs::file_status status = fs::status(fs::u8path(path), error);
-    if (status.type() == fs::file_type::not_found) {
-        problem = "No such file";
+    const FileReadResult result = readRegularFileStart(path, filebounds::kActionFile, count, start);
+    if (!result.read()) {
+        // A missing file keeps the short words the output window has always
+        // shown for it.
+        problem = result.outcome == FileReadOutcome::Missing ? "No such file" : result.reason;
         return false;
     }
-    if (error) {
-        problem = error.message();
-        return false;
-    }
-    if (status.type() == fs::file_type::directory) {
-        problem = "it is a folder, not a file";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    start.assign(count, '\0');
-    file.read(start.data(), static_cast<std::streamsize>(count));
-    start.resize(static_cast<std::size_t>(file.gcount()));
     if (start.empty()) {
         problem = "the file is empty";
         return false;
@@ -82,8 +63,9 @@ char firstSignificant(const std::string& start)
 
 std::string wholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::string text;
+    readRegularFile(path, filebounds::kActionFile, text);
+    return text;
 }
 
 } // namespace

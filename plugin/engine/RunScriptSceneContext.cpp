@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include <rapidjson/document.h>
@@ -11,6 +10,7 @@
 #include "plugin/engine/RunReport.h"
 #include "plugin/files/actions/BinaryNodesFile.h"
 #include "plugin/files/actions/JsonNodesFile.h"
+#include "plugin/files/bytes/FileBytes.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/model/ExecutionQueueDispatcher.h"
 #include "plugin/model/MissingAnswers.h"
@@ -23,17 +23,12 @@ namespace plugin {
 
 namespace {
 
+// The action file's bytes; null for a file that cannot be read (not a
+// regular file, too large, refused).
 std::shared_ptr<ByteArray> readWholeFile(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        return nullptr;
-    const std::streamoff size = file.tellg();
-    if (size <= 0)
-        return nullptr;
-    auto bytes = std::make_shared<ByteArray>(static_cast<std::uint64_t>(size));
-    file.seekg(0);
-    if (!file.read(reinterpret_cast<char*>(bytes->bytes()), size))
+    auto bytes = std::make_shared<ByteArray>();
+    if (!readFileBytes(path, filebounds::kActionFile, *bytes).read())
         return nullptr;
     return bytes;
 }
@@ -121,11 +116,11 @@ bool RunScriptSceneContext::loadScript(const std::u16string& path)
     else
         reader = std::make_unique<JsonNodesFile>();
     const std::string filePath = toUtf8(path);
-    if (!std::ifstream(filePath, std::ios::binary))
-        return false;
-    scriptPath = path;
     const std::shared_ptr<ByteArray> bytes = readWholeFile(filePath);
     if (!bytes)
+        return false;
+    scriptPath = path;
+    if (bytes->size() == 0)
         return false;
 
     ConnectionTable inputSide;

@@ -1,6 +1,5 @@
 #include "plugin/link/LibraryFiles.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include "plugin/files/actions/CustomNodeInfo.h"
 #include "plugin/files/bytes/ByteArray.h"
 #include "plugin/files/bytes/ByteArrayReader.h"
+#include "plugin/files/bytes/FileBytes.h"
 #include "plugin/files/bytes/Utf16Text.h"
 #include "plugin/link/EditorServiceRequests.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -34,15 +34,10 @@ std::u16string readText(plugin::ByteArrayReader& reader)
 
 bool loadLibraryFile(const std::u16string& path)
 {
-    std::ifstream file(plugin::toUtf8(path), std::ios::binary | std::ios::ate);
-    if (!file)
-        return false;
-    const std::streamoff size = file.tellg();
-    if (size < 1)
-        return false;
-    file.seekg(0);
-    plugin::ByteArray bytes(static_cast<std::uint64_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.bytes()), size))
+    // A list may name a FIFO, a device or a file far larger than any library:
+    // each is refused without a wait.
+    plugin::ByteArray bytes;
+    if (!plugin::readFileBytes(plugin::toUtf8(path), filebounds::kLibraryFile, bytes).read() || bytes.size() < 1)
         return false;
     plugin::ByteArrayReader reader(bytes);
 

@@ -12,6 +12,8 @@
 #include "files/library/Library.h"
 #include "files/library/LibraryCollection.h"
 #include "link/curve/LinkPorts.h"
+#include "link/curve/ConnectionWarden.h"
+#include "link/curve/LinkSession.h"
 #include "platform/system/DescriptorLimit.h"
 #include "tests/e2e/E2eActions.h"
 #include "tests/e2e/EndToEndFixture.h"
@@ -195,6 +197,38 @@ TEST_F(EndToEndTest, AnImageEditorStoppedMidRunIsNeverReportedAsFinished)
     }
 }
 
+// pshost stopped within the first tenth of a second or so of a Play, while
+// the editor still waits for the start's reply or has just had it: at every
+// stop the editor names the run in its log and ends at once, not after the
+// start's time-out.
+TEST_F(EndToEndTest, AnImageEditorStoppedAsAPlayStartsClosesTheEditorAndNamesTheRun)
+{
+    const int delays[] = {10, 40, 80, 150, 300, 10, 40};
+    for (const int delay : delays) {
+        SCOPED_TRACE("stopped " + std::to_string(delay) + " ms after the play");
+        const qsizetype logBefore = QFile(user.path("home/.config/Brindlewick Software/Brindlewick/Brindlewick.log")).size();
+        startBoth();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString action = writeLoopAction(user.path("early.bwf"), "Early", 1, 100000000);
+        play(action);
+        QThread::msleep(static_cast<unsigned long>(delay));
+        pshost->stop();
+        QElapsedTimer closing;
+        closing.start();
+        ASSERT_TRUE(editor->waitForExit(20000)) << editor->state().toStdString();
+        // Well inside the start's five seconds.
+        EXPECT_LT(closing.elapsed(), 4000);
+        const QString said = editorLog().mid(logBefore);
+        EXPECT_TRUE(said.contains("Photoshop closed while the action [Early] was starting: it was not played") ||
+                    said.contains("Photoshop closed while the action [Early] was running") ||
+                    said.contains("was stopped before its end: Photoshop is shutting the plug-in down"))
+            << said.toStdString();
+        EXPECT_FALSE(editor->lines().contains("box Action execution finished!"));
+        if (HasFailure())
+            break;
+    }
+}
+
 TEST_F(EndToEndTest, APluginKilledMidRunClosesTheProgressFormAndSaysSo)
 {
     startBoth();
@@ -304,84 +338,111 @@ TEST_F(EndToEndTest, AFloodOfHalfOpenConnectionsStopsNoPlayAndNoProgram)
     EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
 }
 
-// The same flood on a machine whose hard limit is 1,024 descriptors, so that
-// no program can make its table larger, and reopened as fast as the programs
-// drop it. Each listening port keeps only a bounded number of the silent
-// connections, so neither program runs out of descriptors (the editor's
-// event loop needs new ones for its wake-ups, a run its files): both keep
-// running, a Play during the flood finishes or says why, one after it
-// finishes, and the editor's log tells the crowding.
-TEST_F(EndToEndTest, AFloodAtAHardDescriptorLimitCrashesNeitherProgram)
+// The same flood on a machine whose hard limit is small (256, or the common
+// 1,024), so that no program can make its table larger, on every port of both
+// programs and reopened as fast as the programs drop it. Each program shares
+// half its table out among its listening ports for the connections that have
+// not completed their handshake and drops the oldest of those beyond it, so
+// neither runs out of descriptors (the editor's event loop needs new ones for
+// its wake-ups and its display connection, a run its files), and a keyed
+// connection is never dropped: every Play during the flood finishes.
+class HardLimitFlood : public EndToEndTest
 {
-    constexpr int kPerPort = 2000;
-    constexpr int kHardLimit = 1024;
-    const std::vector<int> ports = {kCommandServerPort + user.portOffset(), kStartRequestPort + user.portOffset(),
-                                    kStatusPort + user.portOffset()};
-    if (raiseDescriptorLimit() < static_cast<long>(ports.size()) * kPerPort + 512)
-        GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
-    user.setDescriptorHardLimit(kHardLimit);
-    const QString action = startBothWithLoopAction("flooded.bwf");
-    ASSERT_FALSE(HasFatalFailure());
-    // The editor's and pshost's.
-    const std::vector<long long> programs = {editor->processId(), pshost->process().processId()};
-    for (const long long pid : programs) {
-        EXPECT_EQ(processDescriptorLimits(pid).soft, kHardLimit) << pid;
-        ASSERT_EQ(processDescriptorLimits(pid).hard, kHardLimit) << pid;
-    }
-
-    HalfOpenFlood flood(ports, kPerPort, kPerPort);
-    int mostHeld = 0;
-    const auto sample = [&] {
-        for (const long long pid : programs)
-            mostHeld = std::max(mostHeld, processOpenDescriptors(pid));
-    };
-    const auto waitFor = [&](const std::function<bool()>& condition) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition() && timer.elapsed() < 45000) {
-            sample();
-            QThread::msleep(20);
+protected:
+    void floodAtHardLimit(int hardLimit)
+    {
+        constexpr int kPerPort = 2000;
+        const std::vector<int> ports = {kCommandServerPort + user.portOffset(), kStartRequestPort + user.portOffset(),
+                                        kInformationPort + user.portOffset(), kCancelPort + user.portOffset(),
+                                        kStatusPort + user.portOffset()};
+        if (raiseDescriptorLimit() < static_cast<long>(ports.size()) * kPerPort + 512)
+            GTEST_SKIP() << "this machine's descriptor limit is too small for the flood";
+        user.setDescriptorHardLimit(hardLimit);
+        const QString action = startBothWithLoopAction("flooded.bwf");
+        ASSERT_FALSE(HasFatalFailure());
+        const long long editorPid = editor->processId();
+        const long long hostPid = pshost->process().processId();
+        for (const long long pid : {editorPid, hostPid}) {
+            EXPECT_EQ(processDescriptorLimits(pid).soft, hardLimit) << pid;
+            ASSERT_EQ(processDescriptorLimits(pid).hard, hardLimit) << pid;
         }
-        return condition();
-    };
-    // More connections than either table holds have reached every port.
-    ASSERT_TRUE(waitFor([&] {
-        return std::all_of(ports.begin(), ports.end(), [&](int port) { return flood.made(port) > kHardLimit; });
-    })) << flood.made(ports[0]) << ", " << flood.made(ports[1]) << " and " << flood.made(ports[2]) << " made";
 
-    // What a Play says when it does not finish: the plug-in did not answer in
-    // time, or the link fell silent meanwhile.
-    const QStringList reasons = {"not responding", "closed (or hung)", "stopped answering"};
-    for (int play = 0; play < 3; ++play) {
+        HalfOpenFlood flood(ports, kPerPort, kPerPort);
+        int editorHeld = 0;
+        int hostHeld = 0;
+        const auto sample = [&] {
+            editorHeld = std::max(editorHeld, processOpenDescriptors(editorPid));
+            hostHeld = std::max(hostHeld, processOpenDescriptors(hostPid));
+        };
+        const auto waitFor = [&](const std::function<bool()>& condition) {
+            QElapsedTimer timer;
+            timer.start();
+            while (!condition() && timer.elapsed() < 45000) {
+                sample();
+                QThread::msleep(20);
+            }
+            return condition();
+        };
+        // More connections than either table holds have reached every port.
+        ASSERT_TRUE(waitFor([&] {
+            return std::all_of(ports.begin(), ports.end(), [&](int port) { return flood.made(port) > hardLimit; });
+        })) << flood.made(ports[0]) << " connections made to the first port";
+
+        constexpr int kPlays = 4;
+        int finished = 0;
+        for (int play = 0; play < kPlays; ++play) {
+            editor->send("play " + action);
+            const QString box = editor->waitFor("box ", 60000);
+            sample();
+            ASSERT_FALSE(box.isEmpty()) << "play " << play << ": " << editor->lines().join('\n').toStdString() << "\n"
+                                        << editor->state().toStdString();
+            EXPECT_EQ(box, "box Action execution finished!") << "play " << play;
+            finished += box == "box Action execution finished!" ? 1 : 0;
+            ASSERT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+            ASSERT_EQ(editor->state().startsWith("the editor runs"), true) << editor->state().toStdString();
+        }
+        int made = 0;
+        int dropped = 0;
+        for (const int port : ports) {
+            made += flood.made(port);
+            dropped += flood.dropped(port);
+        }
+        std::printf("flood at a hard limit of %d: %d connections made to the %zu ports, %d dropped; %d of %d plays "
+                    "finished during it; at most %d descriptors held by the editor, %d by pshost\n",
+                    hardLimit, made, ports.size(), dropped, finished, kPlays, editorHeld, hostHeld);
+        // Within the half of the table the listening ports may take, and some
+        // room for connections on their way out.
+        EXPECT_LT(editorHeld, hardLimit * 7 / 8);
+        EXPECT_LT(hostHeld, hardLimit * 7 / 8);
+        flood.stop();
+
+        // After the flood: linked again, and a Play finishes.
+        ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
         editor->send("play " + action);
-        const QString box = editor->waitFor("box ", 60000);
-        sample();
-        ASSERT_FALSE(box.isEmpty()) << "play " << play << ": " << editor->lines().join('\n').toStdString() << "\n"
-                                    << editor->state().toStdString();
-        EXPECT_TRUE(box == "box Action execution finished!" ||
-                    std::any_of(reasons.begin(), reasons.end(), [&](const QString& why) { return box.contains(why); }))
-            << box.toStdString();
-        ASSERT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
-        ASSERT_EQ(editor->state().startsWith("the editor runs"), true) << editor->state().toStdString();
+        EXPECT_EQ(editor->waitFor("box ", 30000), "box Action execution finished!")
+            << editor->lines().join('\n').toStdString();
+        const QString bound = QString::number(ConnectionWarden::Limits::forDescriptors(hardLimit, 1).bound);
+        EXPECT_TRUE(editorLog().contains("holds more than " + bound + " connections that have not completed"))
+            << editorLog().toStdString();
+        EXPECT_TRUE(editor->quit());
+        EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
+        const std::string hostBound = std::to_string(
+            ConnectionWarden::Limits::forDescriptors(hardLimit, int(LinkSession::listeningPorts(LinkSide::Plugin).size()))
+                .bound);
+        EXPECT_TRUE(pshost->waitForErrorText(QString::fromStdString("holds more than " + hostBound + " connections")))
+            << pshost->errorText().toStdString();
+        EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
     }
-    std::printf("flood at a hard limit of %d: %d, %d and %d connections made, %d, %d and %d dropped; at most %d "
-                "descriptors held by either program\n",
-                kHardLimit, flood.made(ports[0]), flood.made(ports[1]), flood.made(ports[2]), flood.dropped(ports[0]),
-                flood.dropped(ports[1]), flood.dropped(ports[2]), mostHeld);
-    // Far from the table's end: what the rest of each program needs is there.
-    EXPECT_LT(mostHeld, kHardLimit * 3 / 4);
-    flood.stop();
+};
 
-    // After the flood: linked again, and a Play finishes.
-    ASSERT_TRUE(editor->waitUntilLinked(30000)) << editor->state().toStdString();
-    editor->send("play " + action);
-    EXPECT_EQ(editor->waitFor("box ", 30000), "box Action execution finished!")
-        << editor->lines().join('\n').toStdString();
-    EXPECT_TRUE(editorLog().contains("holds more than 64 connections")) << editorLog().toStdString();
-    EXPECT_TRUE(editor->quit());
-    EXPECT_EQ(pshost->process().state(), QProcess::Running) << pshost->errorText().toStdString();
-    EXPECT_TRUE(pshost->waitForErrorText("holds more than 64 connections")) << pshost->errorText().toStdString();
-    EXPECT_FALSE(pshost->errorText().contains("Too many open files")) << pshost->errorText().toStdString();
+TEST_F(HardLimitFlood, AtAHardLimitOf256EveryPlayFinishesAndNeitherProgramEnds)
+{
+    floodAtHardLimit(256);
+}
+
+TEST_F(HardLimitFlood, AtAHardLimitOf1024EveryPlayFinishesAndNeitherProgramEnds)
+{
+    floodAtHardLimit(1024);
 }
 
 TEST_F(EndToEndTest, ThePluginReadsTheLibrariesTheEditorListsAndSkipsABrokenOne)

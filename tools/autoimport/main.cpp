@@ -4,7 +4,8 @@
 // found directly in <folder> into the "AUTOIMPORT/" subfolder of the editor's
 // libraries folder; the editor imports that subfolder the next time it loads
 // its libraries. A file is copied first and removed only when the copy
-// succeeded, and an existing library of the same name is never overwritten.
+// succeeded, and an existing library of the same name is never overwritten;
+// the copy is made under a passing name and renamed into place whole.
 // The tool prints nothing and always exits with 0: it is run unattended by
 // installers and scripts, which have nothing to do with a failure.
 #include <QCoreApplication>
@@ -39,9 +40,19 @@ int main(int argc, char* argv[])
     while (walk.hasNext()) {
         walk.next();
         const QFileInfo file = walk.fileInfo();
-        // QFile::copy refuses an existing destination, which keeps both files.
-        if (QFile::copy(file.filePath(), targetFolder + file.fileName()))
+        // Copied under a name the editor does not import, then renamed into
+        // place whole, so that an editor loading its libraries meanwhile never
+        // takes a file half copied. QFile::copy and QFile::rename refuse an
+        // existing destination, which keeps both files.
+        const QString target = targetFolder + file.fileName();
+        const QString partial = targetFolder + QStringLiteral(".") + file.fileName() + QStringLiteral(".part");
+        QFile::remove(partial);
+        if (QFileInfo::exists(target) || !QFile::copy(file.filePath(), partial))
+            continue;
+        if (QFile::rename(partial, target))
             QFile::remove(file.filePath());
+        else
+            QFile::remove(partial);
     }
     return 0;
 }

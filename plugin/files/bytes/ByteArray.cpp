@@ -25,6 +25,14 @@ ByteArray::ByteArray(const std::uint8_t* data, std::uint64_t size)
         std::memcpy(m_data.get(), data, static_cast<std::size_t>(size));
 }
 
+ByteArray::ByteArray(std::shared_ptr<std::uint8_t[]> block, std::uint64_t size)
+    : m_data(std::move(block))
+    , m_size(m_data ? size : 0)
+{
+    if (!m_data)
+        m_data = std::shared_ptr<std::uint8_t[]>(new std::uint8_t[0]);
+}
+
 ByteArray::ByteArray(const ByteArray& whole, std::uint64_t offset, std::uint64_t size)
     : m_data(whole.m_data, whole.m_data.get() + offset)
     , m_size(size)

@@ -13,6 +13,8 @@ public:
     explicit ByteArray(std::uint64_t size = 0);
     // A copy of size bytes from data.
     ByteArray(const std::uint8_t* data, std::uint64_t size);
+    // The first size bytes of a block made elsewhere, taken over.
+    ByteArray(std::shared_ptr<std::uint8_t[]> block, std::uint64_t size);
     // The size bytes at offset of whole, sharing its block (no copy); the
     // range must lie within whole.
     ByteArray(const ByteArray& whole, std::uint64_t offset, std::uint64_t size);

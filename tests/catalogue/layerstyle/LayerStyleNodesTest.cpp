@@ -390,11 +390,11 @@ namespace {
 class KnownPresets : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
-    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds"}; }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
-    std::vector<std::string> heldContours() override { return contours(); }
-    std::vector<std::string> heldPatterns() override { return patterns(); }
+    std::optional<std::vector<std::string>> contours() override { return std::vector<std::string>{"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::optional<std::vector<std::string>> patterns() override { return std::vector<std::string>{"Bubbles", "Clouds"}; }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { return {}; }
+    std::vector<std::string> heldContours() override { return *contours(); }
+    std::vector<std::string> heldPatterns() override { return *patterns(); }
 };
 
 } // namespace

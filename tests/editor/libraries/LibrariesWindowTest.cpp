@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "tests/editor/support/ShownText.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -755,6 +759,77 @@ TEST_F(LibrariesWindowTest, AReadOnlyCollectionRefusesImportsAndSaysWhy)
     EXPECT_FALSE(collection->importLibraryFile(incoming, unnamed, -1, int(ImportLibExistsAction::Skip), &refusal));
     EXPECT_EQ("The libraries cannot be imported: " + refusal + ".", said);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+}
+
+// Files that are no library or no regular file: each import is refused at
+// once, nothing is read of the huge file and nothing waits for the FIFO, and
+// one box names every file with its reason.
+TEST_F(LibrariesWindowTest, AnImportThatCannotReadItsFilesSaysWhyInABox)
+{
+    writeThreeLibraries();
+    const QString fifo = dir.path() + "/pipe.bnl";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folderNamed = dir.path() + "/x.bnl";
+    ASSERT_TRUE(QDir().mkpath(folderNamed));
+    const QString huge = dir.path() + "/huge.bnl";
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64(1) << 30)); // sparse: nothing written
+    }
+    const QString loop = dir.path() + "/loop.bnl";
+    ASSERT_TRUE(QFile::link(loop, loop));
+    const QString broken = dir.path() + "/broken.bnl";
+    writeFile(broken, "not a library");
+    open();
+    const QByteArray listBefore = readAll(folder + "libs.cfg");
+
+    QElapsedTimer timer;
+    timer.start();
+    emit window->librariesModel->librariesImported(-1, {fifo, folderNamed, huge, loop, broken});
+    EXPECT_LT(timer.elapsed(), 5000);
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    const QString text = shown::boxText(*boxes.first());
+    const auto line = [](const QString& path, const QString& why) { return QDir::toNativeSeparators(path) + ": " + why; };
+    EXPECT_TRUE(text.contains(line(fifo, "it is a FIFO (named pipe), not a regular file"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(line(folderNamed, "it is a folder, not a regular file"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(line(huge, "it is too large: 1024 MiB, where at most 128 MiB are read")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(line(loop, "Too many levels of symbolic links"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(line(broken, "it is not a library file"))) << text.toStdString();
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(readAll(folder + "libs.cfg"), listBefore);
+    delete boxes.first();
+
+    // One file alone is named in one sentence.
+    emit window->librariesModel->librariesImported(-1, {fifo});
+    const QList<QMessageBox*> one = window->findChildren<QMessageBox*>(QStringLiteral("librariesNotImportedBox"));
+    ASSERT_EQ(one.size(), 1);
+    EXPECT_EQ(shown::boxText(*one.first()), "The library " + QDir::toNativeSeparators(fifo) +
+                                                " was not imported: it is a FIFO (named pipe), not a regular file.");
+    delete one.first();
+}
+
+// What the pass over "AUTOIMPORT/" leaves in the folder is named once in a
+// box when the window loads, each file with its reason.
+TEST_F(LibrariesWindowTest, TheFilesAnAutoImportLeftAreNamedOnceInABox)
+{
+    writeThreeLibraries();
+    const QString drop = folder + LibraryCollection::kAutoImportFolder;
+    ASSERT_TRUE(QDir().mkpath(drop));
+    writeFile(drop + "broken.bnl", "not a library");
+    writeFile(drop + "notes.txt", "left");
+    open();
+    const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>(QStringLiteral("autoImportLeftBox"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(shown::boxText(*boxes.first()),
+              "These files in " + QDir::toNativeSeparators(drop) + " were not imported and were left there:\n\n" +
+                  QString::fromUtf8("\u2022 ") + "broken.bnl: it is not a library file\n" +
+                  QString::fromUtf8("\u2022 ") + "notes.txt: only library files (*.bnl) are imported from this folder")
+        << shown::boxText(*boxes.first()).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(drop + "broken.bnl"));
+    EXPECT_EQ(listRows(), QStringList({"A", "B", "C"}));
 }
 
 TEST_F(LibrariesWindowTest, ExportedLibraryImportedAgainMeetsTheExistsQuestion)

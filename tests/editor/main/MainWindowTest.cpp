@@ -12,6 +12,7 @@
 #include "editor/main/ActionsConfig.h"
 #include "editor/main/ConfigFolderLock.h"
 #include "editor/docks/FavoritesFile.h"
+#include "files/library/LibrariesConfig.h"
 #include "files/library/LibraryCollection.h"
 #include "link/core/PhotoshopInfo.h"
 
@@ -36,14 +37,18 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "tests/editor/support/ShownText.h"
+#include "tests/editor/support/UnreadableFiles.h"
 #include "tests/support/BuiltWidgets.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
@@ -510,6 +515,143 @@ TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
         ConfigFolderLock second(configPath());
         EXPECT_FALSE(second.held());
     });
+}
+
+// The lists the start reads (the actions, the libraries, the favourite
+// nodes) are read only when they are regular files of a list's size: a FIFO
+// under one's name keeps no start waiting, a link to /dev/zero or a huge file
+// takes no memory, and the actions list that could not be read is said.
+TEST_F(MainWindowTest, TheStartsListsAreReadOnlyWhenTheyAreRegularFilesOfAListsSize)
+{
+    QTemporaryDir lists;
+    const QString fifo = lists.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = lists.filePath(QStringLiteral("zero"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString huge = lists.filePath(QStringLiteral("huge"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(200) << 20)); // sparse
+    }
+    FifoReleaser releaser(fifo);
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {fifo, "it is a FIFO (named pipe), not a regular file"},
+        {zero, "it is a character device, not a regular file"},
+        {huge, "it is too large: 200 MiB, where at most 32 MiB are read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const ActionsConfig::Loaded loaded = ActionsConfig::load(c.path, 0);
+        EXPECT_TRUE(loaded.damaged);
+        EXPECT_EQ(loaded.unreadReason, c.reason);
+        EXPECT_TRUE(loaded.damagedCopy.isEmpty());
+        EXPECT_TRUE(favoritesfile::read(c.path).isEmpty());
+        // The libraries' list in a folder of its own.
+        QTemporaryDir folder;
+        ASSERT_TRUE(QFile::link(c.path, folder.filePath(QStringLiteral("libs.cfg"))));
+        setLibrariesModified(true);
+        LibraryConfigEntries entries;
+        EXPECT_FALSE(readLibrariesConfig(folder.path() + QLatin1Char('/'), entries));
+    }
+    EXPECT_FALSE(releaser.readerWaited());
+
+    // The window moves an actions list it could not read aside, unread, and
+    // says why; its next save does not take that file's place.
+    {
+        QFile file(configPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64(40) << 20));
+    }
+    MainWindow window(configPath());
+    const QList<QMessageBox*> boxes = actionsListBoxes(window);
+    ASSERT_EQ(boxes.size(), 1);
+    const QDir folder = QFileInfo(configPath()).dir();
+    const QStringList aside = folder.entryList({QStringLiteral("actions.config.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(shown::boxText(*boxes.first()),
+              "The actions list (" + QDir::toNativeSeparators(configPath()) +
+                  ") could not be read: it is too large: 40 MiB, where at most 32 MiB are read. It was moved unread "
+                  "to " +
+                  QDir::toNativeSeparators(folder.filePath(aside.first())) + "; no actions are shown.");
+    EXPECT_EQ(QFileInfo(folder.filePath(aside.first())).size(), qint64(40) << 20);
+}
+
+// What is under the lock file's name and is no regular file is a lock that
+// cannot be used: the start neither waits (a FIFO without write permission
+// would keep a blocking open waiting for a writer) nor writes the folder, and
+// says why. Only a folder that cannot be written means that no lock is needed.
+TEST_F(MainWindowTest, ALockFileThatIsNoRegularFileKeepsTheFolderUnwrittenAndSaysWhy)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a FIFO without write permission", [&] { return mkfifo(name.constData(), 0400) == 0; },
+         "it is a FIFO (named pipe), not a regular file"},
+        {"a FIFO", [&] { return mkfifo(name.constData(), 0600) == 0; },
+         "it is a FIFO (named pipe), not a regular file"},
+        {"a folder", [&] { return QDir().mkpath(lockPath); }, "it is a folder, not a regular file"},
+        {"a link to itself", [&] { return QFile::link(lockPath, lockPath); }, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.make());
+        auto taking = std::async(std::launch::async, [&] {
+            ConfigFolderLock lock(configPath());
+            return std::make_pair(lock.held(), lock.refusal());
+        });
+        ASSERT_EQ(taking.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the start waits";
+        const auto [held, refusal] = taking.get();
+        EXPECT_FALSE(held);
+        EXPECT_TRUE(refusal.contains("The lock file " + QDir::toNativeSeparators(lockPath)) &&
+                    refusal.contains("cannot be used (" + c.reason + ")") && refusal.contains("saves no change"))
+            << refusal.toStdString();
+        // Left as it was.
+        EXPECT_TRUE(QFileInfo(lockPath).isSymLink() || QFileInfo::exists(lockPath));
+        QFile::remove(lockPath);
+        QDir().rmdir(lockPath);
+    }
+
+    // A folder that cannot be written holds no other editor: nothing to lock.
+    if (::geteuid() != 0) {
+        const QString folder = QFileInfo(configPath()).absolutePath();
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ConfigFolderLock unwritable(configPath());
+        EXPECT_TRUE(unwritable.held());
+        ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+    }
+}
+
+// The holder's host line reaches the box and the log only when a user can
+// read it: one with control characters (an escape sequence) is left out.
+TEST_F(MainWindowTest, ALockHoldersHostWithControlCharactersIsLeftOut)
+{
+    const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
+    ConfigFolderLock first(configPath());
+    ASSERT_TRUE(first.held());
+    const QByteArray hosts[] = {QByteArray("4242\n\x1b]0;owned\x07\x1b[31mhost\n"), QByteArray("4242\nho\x08st\n")};
+    for (const QByteArray& holder : hosts) {
+        {
+            QFile file(lockPath);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(holder);
+        }
+        ConfigFolderLock second(configPath());
+        EXPECT_FALSE(second.held());
+        EXPECT_TRUE(second.refusal().startsWith("Another Brindlewick (process 4242) keeps"))
+            << second.refusal().toStdString();
+        for (const char control : {'\x1b', '\x07', '\x08'})
+            EXPECT_FALSE(second.refusal().contains(QLatin1Char(control))) << second.refusal().toStdString();
+    }
 }
 
 // Another process that holds the lock keeps this editor read-only, and the

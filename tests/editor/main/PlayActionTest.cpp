@@ -26,10 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -337,6 +340,15 @@ TEST_F(PlayActionTest, ClosingTheProgressFormCancelsTheRun)
 
 TEST_F(PlayActionTest, WhatTheUserIsToldWhenTheRunDoesNotStart)
 {
+    // The editor's port takes its bound from the descriptor limit in force
+    // when it starts listening: a small one here, so that a flood of this
+    // test's own connections crowds it; the process's own limit again after.
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    rlimit small = own;
+    small.rlim_cur = std::min<rlim_t>(own.rlim_max, 512);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
+    const auto restore = qScopeGuard([&own] { setrlimit(RLIMIT_NOFILE, &own); });
     struct Case
     {
         const char* name;

@@ -343,9 +343,10 @@ TEST_F(EditorDocument, AFileThatIsNoRegularOneOrHugeIsRefusedWithItsReason)
         prompts->errors.clear();
         prompts->details.clear();
         auto window = makeWindow();
-        window->openAction(c.path);
-        EXPECT_EQ(prompts->errors, QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened."});
-        EXPECT_EQ(prompts->details, QStringList{c.reason});
+        EXPECT_FALSE(window->openAction(c.path));
+        EXPECT_EQ(prompts->errors,
+                  QStringList{"The file " + QDir::toNativeSeparators(c.path) + " cannot be opened: " + c.reason + "."});
+        EXPECT_EQ(window->openRefusal(), c.reason);
     }
     EXPECT_FALSE(releaser.readerWaited());
 }

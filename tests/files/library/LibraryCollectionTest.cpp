@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -461,7 +465,12 @@ TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
 
     LibraryCollection collection;
     collection.loadLibraries();
-    EXPECT_FALSE(QFileInfo::exists(libraries + LibraryCollection::kAutoImportFolder));
+    // The damaged file stays, named with its reason; the others went.
+    EXPECT_EQ(QDir(libraries + LibraryCollection::kAutoImportFolder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                                                  QDir::System | QDir::NoDotAndDotDot),
+              QStringList{"broken.bnl"});
+    ASSERT_EQ(collection.autoImportLeft.size(), 1);
+    EXPECT_EQ(collection.autoImportLeft.first().fileName, "broken.bnl");
     ASSERT_EQ(collection.libraries.size(), 2);
     const auto listed = collection.libraries.value("id-x");
     EXPECT_EQ(listed->findNode("Shared")->caption, QStringLiteral("new"));
@@ -478,6 +487,96 @@ TEST_F(LibraryCollectionTest, AutoImportFromTheToolsFolderMergesWithReplacement)
     ASSERT_TRUE(nextStart.libraries.contains("id-y"));
     EXPECT_TRUE(nextStart.libraries.value("id-x")->findNode("Extra"));
     EXPECT_EQ(nextStart.libraries.value("id-x")->findNode("Shared")->caption, QStringLiteral("new"));
+}
+
+// A pass over "AUTOIMPORT/" removes only what it imported: a library it
+// cannot read, a FIFO, a folder, a huge file, a damaged one and an old form
+// stay in the folder, each named once with its reason, and the folder goes
+// only once it is empty.
+TEST_F(LibraryCollectionTest, AnAutoImportLeavesWhatItCouldNotImportAndSaysWhy)
+{
+    writeFile(folder + "listed.bnl", libraryBytes("id-x", "Listed", {node("A", "a")}));
+    writeConfig({{"listed.bnl", "Listed"}});
+    const QString drop = folder + LibraryCollection::kAutoImportFolder;
+    ASSERT_TRUE(QDir().mkpath(drop));
+    writeFile(drop + "good.bnl", libraryBytes("id-y", "Good", {node("Y", "y")}));
+    // Root reads a file of mode 000 all the same.
+    const bool modesHold = geteuid() != 0;
+    writeFile(drop + "locked.bnl", libraryBytes("id-z", "Locked", {node("Z", "z")}));
+    ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::Permissions()));
+    ASSERT_EQ(mkfifo(QFile::encodeName(drop + "pipe.bnl").constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(drop + "x.bnl"));
+    {
+        QFile huge(drop + "huge.bnl");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(1) << 30)); // sparse
+    }
+    writeFile(drop + "broken.bnl", QByteArray("BWLI"));
+    writeFile(drop + "old.cnl", QByteArray("old"));
+
+    LibraryCollection collection(folder);
+    setLibrariesModified(true);
+    collection.loadLibraries();
+    EXPECT_TRUE(collection.libraries.contains("id-y"));
+    EXPECT_FALSE(QFileInfo::exists(drop + "good.bnl"));
+    QMap<QString, QString> left;
+    for (const LibraryCollection::LeftFile& file : collection.autoImportLeft)
+        left.insert(file.fileName, file.reason);
+    QMap<QString, QString> expected = {
+        {"pipe.bnl", "it is a FIFO (named pipe), not a regular file"},
+        {"x.bnl", "it is a folder, not a regular file"},
+        {"huge.bnl", "it is too large: 1024 MiB, where at most 128 MiB are read"},
+        {"broken.bnl", "it is not a library file"},
+        {"old.cnl", "only library files (*.bnl) are imported from this folder"},
+    };
+    if (modesHold)
+        expected.insert("locked.bnl", "Permission denied");
+    else
+        left.remove("locked.bnl");
+    EXPECT_EQ(left, expected);
+    for (const QString& name : expected.keys())
+        EXPECT_TRUE(QFileInfo::exists(drop + name) || QFileInfo(drop + name).isSymLink()) << name.toStdString();
+    EXPECT_EQ(collection.libraries.contains("id-z"), !modesHold);
+
+    // The locked library readable again and the rest taken away: the next
+    // pass imports it, and the empty folder goes.
+    ASSERT_TRUE(QFile::setPermissions(drop + "locked.bnl", QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+                !QFileInfo::exists(drop + "locked.bnl"));
+    for (const char* name : {"pipe.bnl", "huge.bnl", "broken.bnl", "old.cnl"})
+        QFile::remove(drop + QLatin1String(name));
+    QDir().rmdir(drop + "x.bnl");
+    LibraryCollection next(folder);
+    setLibrariesModified(true);
+    next.loadLibraries();
+    EXPECT_TRUE(next.libraries.contains("id-z"));
+    EXPECT_TRUE(next.autoImportLeft.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(drop));
+}
+
+// A "libs.cfg" that is no regular file is not read (nothing waits for a FIFO's
+// writer): it is moved aside unread, the libraries of the folder are found
+// as for a damaged list, and the list is written anew.
+TEST_F(LibraryCollectionTest, AListThatIsNoRegularFileIsMovedAsideAndTheFolderIsListed)
+{
+    writeFile(folder + "a.bnl", libraryBytes("id-a", "A", {node("N", "n")}));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "libs.cfg").constData(), 0600), 0);
+    setLibrariesModified(true);
+    LibraryCollection collection(folder);
+    collection.loadLibraries();
+    EXPECT_TRUE(collection.damagedList.damaged);
+    EXPECT_EQ(collection.damagedList.unreadReason, "it is a FIFO (named pipe), not a regular file");
+    EXPECT_EQ(collection.damagedList.found, 1);
+    EXPECT_EQ(collection.rows, QStringList{"id-a"});
+    // The FIFO is kept under the copy's name, and the new list names the file.
+    ASSERT_FALSE(collection.damagedList.copy.isEmpty());
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(collection.damagedList.copy).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    LibraryConfigEntries entries;
+    setLibrariesModified(true);
+    ASSERT_TRUE(readLibrariesConfig(folder, entries));
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.first().first, "a.bnl");
 }
 
 TEST_F(LibraryCollectionTest, AnAutoImportWhoseListCannotBeWrittenStaysForTheNextStart)

@@ -1,16 +1,18 @@
 // The connection warden of the listening ports: a port holds at most its
-// bound of connections whose peers say nothing and at most its ceiling of
-// any, while a peer that speaks is served all along.
+// bound of connections that have not completed their handshake, the newest,
+// while a peer that completed it is served all along.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,17 +76,17 @@ private:
     bool m_closed = false;
 };
 
-// A plain REP server on a test port under a warden with small limits, a
-// keyed (here: speaking) peer, and the lines the warden said.
+// A plain REP server on a test port under a warden with a small bound, a
+// peer that completed its handshake (the server's other program), and the
+// lines the warden said.
 class ConnectionWardenTest : public testing::Test
 {
 protected:
     static constexpr int kBound = 4;
-    static constexpr int kCeiling = 8;
 
     ConnectionWardenTest()
         : port(kCommandServerPort + linktest::freePortOffset())
-        , warden(context, ConnectionWarden::Limits{kBound, kCeiling, 50ms}, [this](const std::string& line) {
+        , warden(context, ConnectionWarden::Limits{kBound}, [this](const std::string& line) {
             std::lock_guard<std::mutex> lock(linesMutex);
             lines.push_back(line);
         })
@@ -103,7 +105,7 @@ protected:
         server.close();
     }
 
-    // One request and its reply between the speaking peer and the server.
+    // One request and its reply between the keyed peer and the server.
     bool exchange()
     {
         client.send(zmq::str_buffer("ping"), zmq::send_flags::dontwait);
@@ -113,6 +115,16 @@ protected:
         server.send(zmq::str_buffer("pong"), zmq::send_flags::none);
         zmq::message_t reply;
         return client.recv(reply).has_value() && reply.to_string() == "pong";
+    }
+
+    // Waits until the warden has given the keyed peer's handshake to its
+    // connection.
+    bool keyedPeerPlaced()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (warden.keyedConnections(port) != 1 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        return warden.keyedConnections(port) == 1;
     }
 
     std::vector<std::string> saidLines()
@@ -130,37 +142,39 @@ protected:
     zmq::socket_t client{context, zmq::socket_type::req};
 };
 
-TEST_F(ConnectionWardenTest, APortKeepsItsBoundOfSilentPeersAndItsCeilingOfAny)
+TEST_F(ConnectionWardenTest, APortKeepsItsBoundOfTheNewestUnkeyedPeersAndEveryKeyedOne)
 {
     struct Case
     {
         const char* name;
-        int silent;
-        int speaking;
-        // Connections of the flood the server may still hold once it settled
-        // (the speaking peer's own is one more).
-        int keptAtMost;
-        int keptAtLeast;
+        int connections;
+        // Whether the flood's peers say a byte of a greeting (and never end
+        // it) or nothing at all.
+        bool speaking;
+        int kept;
     };
     const Case cases[] = {
-        {"a few silent peers are left alone", 3, 0, 3, 3},
-        {"silent peers beyond the bound are dropped", 40, 0, kBound - 1, kBound - 1},
-        {"peers that speak are dropped beyond the ceiling", 0, 20, kCeiling - 1, kCeiling - 1},
+        {"a few silent peers are left alone", 3, false, 3},
+        {"silent peers beyond the bound are dropped", 40, false, kBound},
+        {"peers that begin a handshake and never end it are dropped alike", 20, true, kBound},
     };
+    ASSERT_TRUE(exchange());
+    ASSERT_TRUE(keyedPeerPlaced());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(exchange());
         const int droppedBefore = warden.droppedConnections(port);
         std::vector<std::unique_ptr<RawConnection>> flood;
-        for (int i = 0; i < c.silent + c.speaking; ++i) {
+        for (int i = 0; i < c.connections; ++i) {
             flood.push_back(std::make_unique<RawConnection>(port));
             ASSERT_TRUE(flood.back()->connected());
-            if (i >= c.silent)
+            if (c.speaking)
                 flood.back()->sayAByte();
+            // Each one accepted before the next, so that their age is their
+            // order.
+            std::this_thread::sleep_for(2ms);
         }
-        // The speaking peer is served while the flood stands.
+        // The keyed peer is served while the flood stands.
         EXPECT_TRUE(exchange());
-        const int total = c.silent + c.speaking;
         const auto kept = [&] {
             int open = 0;
             for (auto& connection : flood)
@@ -168,16 +182,19 @@ TEST_F(ConnectionWardenTest, APortKeepsItsBoundOfSilentPeersAndItsCeilingOfAny)
             return open;
         };
         const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while (kept() > c.keptAtMost && std::chrono::steady_clock::now() < deadline)
+        while (kept() > c.kept && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(10ms);
         // Left a while longer: nothing more goes.
         std::this_thread::sleep_for(300ms);
-        const int open = kept();
-        EXPECT_LE(open, c.keptAtMost);
-        EXPECT_GE(open, c.keptAtLeast);
-        EXPECT_EQ(warden.droppedConnections(port) - droppedBefore, total - open);
-        // The warden's own count: the flood's kept ones and the speaking peer.
-        EXPECT_EQ(warden.openConnections(port), open + 1);
+        EXPECT_EQ(kept(), c.kept);
+        // The oldest went: the newest are the ones left.
+        for (int i = 0; i < c.connections; ++i)
+            EXPECT_EQ(flood[i]->closedByServer(), i < c.connections - c.kept) << "connection " << i;
+        EXPECT_EQ(warden.droppedConnections(port) - droppedBefore, c.connections - c.kept);
+        // The warden's own count: the flood's kept ones and the keyed peer,
+        // which no flood drops.
+        EXPECT_EQ(warden.openConnections(port), c.kept + 1);
+        EXPECT_EQ(warden.keyedConnections(port), 1);
         EXPECT_TRUE(exchange());
         flood.clear();
         // Their ends are counted too.
@@ -195,19 +212,88 @@ TEST_F(ConnectionWardenTest, APortKeepsItsBoundOfSilentPeersAndItsCeilingOfAny)
     EXPECT_TRUE(warden.crowdedWithin(port, 10s));
 }
 
-// The session's listening sockets are watched: a silent flood of the bound
-// and more is dropped long before the handshake time-out would.
+TEST_F(ConnectionWardenTest, APeerThatEndsItsHandshakeDuringAFloodIsKept)
+{
+    ASSERT_TRUE(exchange());
+    ASSERT_TRUE(keyedPeerPlaced());
+    std::vector<std::unique_ptr<RawConnection>> flood;
+    for (int i = 0; i < 30; ++i)
+        flood.push_back(std::make_unique<RawConnection>(port));
+    // A second keyed peer connects while the flood stands, and more
+    // connections come after it than the port's bound: its handshake ended
+    // before, so it stays while they push the older ones out.
+    zmq::socket_t late(context, zmq::socket_type::req);
+    late.set(zmq::sockopt::linger, 0);
+    late.set(zmq::sockopt::rcvtimeo, 2000);
+    late.connect(loopbackEndpoint(port, 0));
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (warden.keyedConnections(port) != 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(warden.keyedConnections(port), 2);
+    for (int i = 0; i < 3 * kBound; ++i)
+        flood.push_back(std::make_unique<RawConnection>(port));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(warden.keyedConnections(port), 2);
+    late.send(zmq::str_buffer("late"), zmq::send_flags::none);
+    zmq::message_t request;
+    ASSERT_TRUE(server.recv(request));
+    EXPECT_EQ(request.to_string(), "late");
+    server.send(zmq::str_buffer("served"), zmq::send_flags::none);
+    zmq::message_t reply;
+    ASSERT_TRUE(late.recv(reply));
+    EXPECT_EQ(reply.to_string(), "served");
+    EXPECT_TRUE(exchange());
+}
+
+TEST(ConnectionWardenLimits, TheListeningSocketsTogetherHoldAtMostAQuarterOfTheDescriptors)
+{
+    struct Case
+    {
+        long descriptors;
+        int sockets;
+        int bound;
+    };
+    const Case cases[] = {
+        {256, 1, 62},    // the editor's command port at a hard limit of 256
+        {256, 4, 14},    // the plug-in's four ports there
+        {1024, 1, 254},  //
+        {1024, 4, 62},   //
+        {40, 4, 4},      // however small, room for a few handshakes
+        {-1, 4, 62},     // an unreadable limit is taken as the usual 1,024
+    };
+    for (const Case& c : cases) {
+        const ConnectionWarden::Limits limits = ConnectionWarden::Limits::forDescriptors(c.descriptors, c.sockets);
+        EXPECT_EQ(limits.bound, c.bound) << c.descriptors << " descriptors, " << c.sockets << " sockets";
+        if (c.descriptors >= 256) {
+            EXPECT_LE(c.sockets * (limits.bound + ConnectionWarden::kKeyedPeersPerPort), c.descriptors / 4);
+        }
+    }
+}
+
+// The session's listening sockets are watched under bounds from the limit the
+// process has: a silent flood beyond the bound is dropped long before the
+// handshake time-out would, and a keyed peer is served.
 TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
 {
+    // The warden takes the limit in force when the first listening socket is
+    // made: a small one here, the process's own again after.
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    rlimit small = own;
+    small.rlim_cur = std::min<rlim_t>(own.rlim_max, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &small), 0);
     const int offset = linktest::freePortOffset();
     const LinkKeys keys = linktest::testKeys();
     auto editor = linktest::makeSession(LinkSide::Editor, keys, offset);
     auto plugin = linktest::makeSession(LinkSide::Plugin, keys, offset);
     EXPECT_EQ(editor->connectionWarden(), nullptr);
+    EXPECT_THROW(editor->makeListeningSocket(zmq::socket_type::rep, kStartRequestPort), std::logic_error);
     zmq::socket_t server = editor->makeListeningSocket(zmq::socket_type::rep, kCommandServerPort);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &own), 0);
     ASSERT_NE(editor->connectionWarden(), nullptr);
     const int port = kCommandServerPort + offset;
     const int bound = editor->connectionWarden()->limits().bound;
+    EXPECT_EQ(bound, ConnectionWarden::Limits::forDescriptors(long(small.rlim_cur), 1).bound);
 
     // Fewer than the listen queue holds, so that every connection is made at
     // once.
@@ -217,14 +303,18 @@ TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
         flood.push_back(std::make_unique<RawConnection>(port));
         ASSERT_TRUE(flood.back()->connected());
     }
-    // Well inside the handshake time-out.
-    const auto deadline = std::chrono::steady_clock::now() + 1s;
-    while (editor->connectionWarden()->droppedConnections(port) < kBeyond &&
+    // Well inside the handshake time-out. A dropped connection is counted
+    // open until its end comes back from the socket, a moment later.
+    const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+    while ((editor->connectionWarden()->droppedConnections(port) < kBeyond ||
+            editor->connectionWarden()->openConnections(port) > bound) &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(editor->connectionWarden()->droppedConnections(port), kBeyond);
     EXPECT_EQ(editor->connectionWarden()->openConnections(port), bound);
 
+    // A CURVE peer with the keys ends its handshake and is served; the
+    // warden knows its connection for one that did.
     zmq::socket_t client = plugin->makeClientSocket(zmq::socket_type::req);
     client.set(zmq::sockopt::linger, 0);
     client.set(zmq::sockopt::rcvtimeo, 2000);
@@ -236,6 +326,10 @@ TEST(ConnectionWardenSession, ListeningSocketsOfASessionAreWatched)
     server.send(zmq::str_buffer("pong"), zmq::send_flags::none);
     zmq::message_t reply;
     EXPECT_TRUE(client.recv(reply));
+    const auto placed = std::chrono::steady_clock::now() + 2s;
+    while (editor->connectionWarden()->keyedConnections(port) != 1 && std::chrono::steady_clock::now() < placed)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(editor->connectionWarden()->keyedConnections(port), 1);
 
     // A closed socket takes its connections with it, and the warden its
     // count.

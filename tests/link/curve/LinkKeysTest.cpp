@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -88,6 +90,23 @@ TEST(LinkKeys, RefusesASymbolicLinkInPlaceOfTheFile)
     std::string whyNot;
     EXPECT_FALSE(LinkKeys::loadOrCreate(folder, whyNot));
     EXPECT_FALSE(whyNot.empty());
+}
+
+// A FIFO under the key file's name is refused at once: nothing waits for a
+// writer that never comes.
+TEST(LinkKeys, RefusesAFifoInPlaceOfTheFileWithoutWaiting)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    ASSERT_EQ(mkfifo(keyPath(folder).c_str(), 0600), 0);
+    auto loading = std::async(std::launch::async, [&] {
+        std::string whyNot;
+        const bool loaded = LinkKeys::loadOrCreate(folder, whyNot).has_value();
+        return std::make_pair(loaded, whyNot);
+    });
+    ASSERT_EQ(loading.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the read waits";
+    const auto [loaded, whyNot] = loading.get();
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(whyNot.find("is not a regular file"), std::string::npos) << whyNot;
 }
 
 TEST(LinkKeys, RefusesMalformedFilesAndSaysWhy)

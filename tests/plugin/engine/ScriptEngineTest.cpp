@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <filesystem>
@@ -467,6 +469,9 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
     std::ofstream(folder + "/empty.bwf");
     std::ofstream(folder + "/damaged.bwf") << "{ \"info\": ";
     std::ofstream(folder + "/text.bwf") << "plain words";
+    // Refused at a look at their kind: nothing waits for the FIFO's writer.
+    ASSERT_EQ(mkfifo((folder + "/pipe.bwf").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((folder + "/folder.bwf").c_str(), 0700), 0);
     std::string cut;
     {
         ActionBuilder whole;
@@ -492,6 +497,10 @@ TEST_F(EngineTest, ARunThatNeverBeginsEndsWithTheFinishedNoticeWhenTheEditorWait
          "Failed to load script from: " + folder + "/missing.bwf: No such file", true},
         {"empty file", folder + "/empty.bwf", "Failed to load script from: " + folder + "/empty.bwf: the file is empty",
          true},
+        {"a FIFO", folder + "/pipe.bwf",
+         "Failed to load script from: " + folder + "/pipe.bwf: it is a FIFO (named pipe), not a regular file", true},
+        {"a folder", folder + "/folder.bwf",
+         "Failed to load script from: " + folder + "/folder.bwf: it is a folder, not a regular file", true},
         {"not an action", folder + "/garbage.bwb",
          "Failed to load script from: " + folder + "/garbage.bwb: not a binary action file", true},
         {"text", folder + "/text.bwf",

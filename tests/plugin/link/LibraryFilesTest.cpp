@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <fstream>
 
 #include "plugin/files/actions/CustomNodeInfo.h"
@@ -63,6 +68,25 @@ TEST_F(LibraryFilesTest, FilesThatAreNoLibrariesAreRefused)
     EXPECT_FALSE(loadLibraryFile(write("four.bnl", {'B', 'W', 'L', 'I'})));
     EXPECT_FALSE(loadLibraryFile(write("foreign.bnl", {'B', 'W', 'F', 'I', 'B', 252, 0, 0, 0})));
     EXPECT_FALSE(loadLibraryFile(u"/nonexistent/x.bnl"));
+}
+
+// A list may name a FIFO, a folder or a file far larger than any library:
+// each is refused at once, nothing waits and nothing of it is read.
+TEST_F(LibraryFilesTest, FilesThatAreNoRegularOnesOrHugeAreRefusedWithoutWaiting)
+{
+    const std::string fifo = folder + "/pipe.bnl";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder + "/x.bnl"));
+    const std::string huge = folder + "/huge.bnl";
+    write("huge.bnl", {});
+    ASSERT_EQ(truncate(huge.c_str(), off_t(1) << 30), 0); // sparse: nothing written
+    for (const std::string& name : {fifo, folder + "/x.bnl", huge}) {
+        SCOPED_TRACE(name);
+        auto loading = std::async(std::launch::async,
+                                  [&] { return loadLibraryFile(std::u16string(name.begin(), name.end())); });
+        ASSERT_EQ(loading.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the read waits";
+        EXPECT_FALSE(loading.get());
+    }
 }
 
 TEST_F(LibraryFilesTest, DefinitionsAreFiledUnderTheLibraryAndAReadNameReplacesTheFirst)
