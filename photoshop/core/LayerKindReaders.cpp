@@ -39,42 +39,48 @@ MissingKey lenientUnlessNamed(const LayerTarget& target)
     return target.kind == 2 ? MissingKey::Fails : MissingKey::LeavesAnswer;
 }
 
-OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
+namespace {
+
+// The layer's key as getLayerProperty finds it; read reads it out of the
+// answer when it was found (key the converted key), and its first error is
+// the result.
+template<typename Read>
+OSErr readFoundKey(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
+                   MissingKey missing, Auto_PIActionDescriptor& answer, DescriptorKeyID& key, bool& found,
+                   Read read)
 {
-    Auto_PIActionDescriptor result(false);
+    DescriptorReader reader(answer);
+    reader.step([&] { return getLayerProperty(target, keyName, type, missing, answer, key, found); });
+    if (reader.ok() && found)
+        read(reader);
+    return reader.status();
+}
+
+template<typename T, typename Get>
+OSErr readLayerValue(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
+                     MissingKey missing, T& out, Get get)
+{
+    Auto_PIActionDescriptor answer(false);
     DescriptorKeyID key = 0;
     bool found = false;
-    bool value = false;
-    DescriptorReader reader(result);
-    if (!reader
-             .step(
-                 [&] { return getLayerProperty(target, keyName, kTypeBoolean, missing, result, key, found); })
-             .ok() ||
-        !found)
-        return reader.status();
-    if (reader.getBoolean(key, value).ok())
-        out = value;
-    return reader.status();
+    return readFoundKey(target, keyName, type, missing, answer, key, found, [&](DescriptorReader& reader) {
+        T value{};
+        if ((reader.*get)(key, value).ok())
+            out = value;
+    });
+}
+
+} // namespace
+
+OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
+{
+    return readLayerValue(target, keyName, kTypeBoolean, missing, out, &DescriptorReader::getBoolean);
 }
 
 OSErr PsGetLayerKind(const LayerTarget& target, std::int32_t& kind)
 {
-    Auto_PIActionDescriptor result(false);
-    DescriptorKeyID key = 0;
-    bool found = false;
-    std::int32_t value = 0;
-    DescriptorReader reader(result);
-    if (!reader
-             .step([&] {
-                 return getLayerProperty(target, kIdLayerKind, kTypeInteger, lenientUnlessNamed(target),
-                                         result, key, found);
-             })
-             .ok() ||
-        !found)
-        return reader.status();
-    if (reader.getInteger(key, value).ok())
-        kind = value;
-    return reader.status();
+    return readLayerValue(target, kIdLayerKind, kTypeInteger, lenientUnlessNamed(target), kind,
+                          &DescriptorReader::getInteger);
 }
 
 OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out)
@@ -95,16 +101,8 @@ OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIA
 {
     Auto_PIActionDescriptor answer(false);
     found = false;
-    DescriptorReader reader(answer);
-    if (!reader
-             .step([&] {
-                 return getLayerProperty(target, keyName, kTypeObject, MissingKey::LeavesAnswer, answer, key,
-                                         found);
-             })
-             .ok() ||
-        !found)
-        return reader.status();
-    return reader.getObject(key, object, objectClass).status();
+    return readFoundKey(target, keyName, kTypeObject, MissingKey::LeavesAnswer, answer, key, found,
+                        [&](DescriptorReader& reader) { reader.getObject(key, object, objectClass); });
 }
 
 OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
