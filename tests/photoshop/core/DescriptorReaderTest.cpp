@@ -14,7 +14,7 @@
 namespace {
 
 // One key of every kind the reader gets, some of them under text ids.
-void writeEveryKind(Auto_PIActionDescriptor& d)
+void writeKeysToRead(Auto_PIActionDescriptor& d)
 {
     DescriptorWriter w(d);
     w.putInteger(kKeyName, -7)
@@ -34,7 +34,7 @@ TEST_F(HostTest, TheReaderReadsEveryKindByCodeOrTextId)
 {
     {
         Auto_PIActionDescriptor d;
-        writeEveryKind(d);
+        writeKeysToRead(d);
         std::int32_t integer = 0;
         double floating = 0, unitFloat = 0;
         bool boolean = false;
@@ -103,7 +103,7 @@ TEST_F(HostTest, TheReaderStopsAtItsFirstFailure)
 {
     {
         Auto_PIActionDescriptor d;
-        writeEveryKind(d);
+        writeKeysToRead(d);
         struct Case
         {
             const char* name;
