@@ -117,10 +117,10 @@ EffectField<O> glowGradientRow(GradientData O::*member, bool O::*present, Descri
 } // namespace
 
 // A class's field table from its records.
-#define BW_FIELD_ROW(type, name, row, ...) row##Row<O>(&O::name, &O::name##Present, __VA_ARGS__),
-#define BW_PAIR_ROW(kind, key, x, y, indexX, indexY)                                                         \
+#define BW_FIELD_ROW(type, name, output, input, row, ...) row##Row<O>(&O::name, &O::name##Present, __VA_ARGS__),
+#define BW_PAIR_ROW(kind, key, x, y, indexX, indexY, ...)                                                         \
     pairField<O>(EffectValue::kind, key, indexX, indexY, &O::x, &O::x##Present, &O::y, &O::y##Present),
-#define BW_SWITCH_ROW(key) fieldOf<O, bool>(EffectValue::Boolean, key, 0, &O::enabled, nullptr),
+#define BW_SWITCH_ROW(key, output) fieldOf<O, bool>(EffectValue::Boolean, key, 0, &O::enabled, nullptr),
 #define BW_FIELD_TABLE(table, Options, FIELDS)                                                               \
     const std::vector<EffectField<Options>>& table()                                                         \
     {                                                                                                        \
