@@ -52,17 +52,24 @@ if [ -n "$base" ]; then
   done < <(git diff --name-only "$base" -- '*.cpp' '*.h')
 fi
 
-# Only files the build compiles can be checked.
+# The build's commands for each source, as clang-tidy reads them: it cannot
+# read the compiler's precompiled headers, and a unity build compiles its
+# sources only through the files that include them (scripts/compile-commands.py).
+db="$build/check-names"
+python3 "$root/scripts/compile-commands.py" "$build" "$db"
+
+# Only files the build compiles can be checked. The checked folders always
+# hold some: a build that compiles none of them is no build to check.
 compiled=()
 while IFS= read -r f; do
-  if grep -qF "\"file\": \"$root/$f\"" "$build/compile_commands.json"; then
+  if grep -qF "\"file\": \"$root/$f\"" "$db/compile_commands.json"; then
     compiled+=("$f")
   fi
 done < <(printf '%s\n' "${files[@]}" | sort -u)
 
 if [ ${#compiled[@]} -eq 0 ]; then
-  echo "check-names: no files to check"
-  exit 0
+  echo "check-names: no files to check: the build in $build compiles none of ${checked[*]}"
+  exit 1
 fi
 
 # A finding counts when it lies in a checked folder or in a changed file.
@@ -75,20 +82,6 @@ counts() {
   done
   return 1
 }
-
-# clang-tidy cannot read the compiler's precompiled headers: the files that
-# use one are read with the plain header instead, from a copy of the compile
-# commands that names a copy of it (a .gch beside the header would be taken).
-db="$build/check-names"
-mkdir -p "$db"
-for h in "$build"/CMakeFiles/*/cmake_pch.hxx; do
-  [ -f "$h" ] || continue
-  d="$db/pch/$(basename "$(dirname "$h")")"
-  mkdir -p "$d"
-  cp "$h" "$d/"
-done
-sed "s|-include $build/CMakeFiles/\([^/ ]*\)/cmake_pch.hxx|-include $db/pch/\1/cmake_pch.hxx|g" \
-  "$build/compile_commands.json" >"$db/compile_commands.json"
 
 echo "check-names: ${#compiled[@]} files"
 findings=()

@@ -74,21 +74,27 @@ NodeDescription describeInfo(const TargetForm& form)
     return d;
 }
 
-const GetterRow kCount = {"GetGuidesCount",
-                          "Get Guides Count",
-                          {},
-                          "",
-                          {NeutralValueType::Integer, "count", "Count"},
-                          std::int32_t(0),
-                          "Returns the number of guides in the current document.",
-                          "",
-                          valueQuery(PsGetGuidesCount)};
+// Built where it is described: as a constant at namespace scope, built at
+// start-up, its captions were taken by GCC's optimised build for read before
+// they were built (a false alarm, -Wmaybe-uninitialized).
+GetterRow countRow()
+{
+    return {"GetGuidesCount",
+            "Get Guides Count",
+            {},
+            "",
+            {NeutralValueType::Integer, "count", "Count"},
+            std::int32_t(0),
+            "Returns the number of guides in the current document.",
+            "",
+            valueQuery(PsGetGuidesCount)};
+}
 
 } // namespace
 
 std::vector<NodeDescription> guideGetterNodeTypes()
 {
-    std::vector<NodeDescription> all = describeGetter(kCount);
+    std::vector<NodeDescription> all = describeGetter(countRow());
     for (NodeDescription& d :
          describeTargetForms("GetGuideInfo", "Get Guide Info", {T::GuideByIndex, T::GuideById}, describeInfo))
         all.push_back(std::move(d));

@@ -26,6 +26,7 @@ constexpr QLatin1StringView kAlgorithm("algorithm");
 const QString kVersion = QStringLiteral("version");
 const QString kName = QStringLiteral("name");
 const QString kNoGraph = QStringLiteral("The action has no graph");
+const QString kNotAnObject = QStringLiteral("the JSON document is not an object");
 
 // The info texts in file order: key and member.
 struct InfoText
@@ -57,22 +58,19 @@ JsonNodesFile::~JsonNodesFile() = default;
 
 bool JsonNodesFile::parseObject(const QByteArray& bytes, QJsonObject& object)
 {
-    QJsonParseError error;
-    const QJsonDocument document = readJsonFileText(bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        // Told in the plug-in's words, counted as it counts, so that a file
-        // reads the same wherever it fails; a text only Qt's parse refuses
-        // keeps Qt's reason.
-        const std::string problem = jsonTextProblem(bytes.constData(), std::size_t(bytes.size()));
-        return fail(!problem.empty() ? QString::fromStdString(problem)
-                                     : QStringLiteral("not a JSON document at offset %1 (bytes counted from 0): %2")
-                                           .arg(error.offset)
-                                           .arg(error.errorString()));
-    }
+    const QJsonDocument document = readJsonFileText(bytes);
     if (!document.isObject())
-        return fail(QStringLiteral("the JSON document is not an object"));
+        return failNotAnObject(bytes);
     object = document.object();
     return true;
+}
+
+bool JsonNodesFile::failNotAnObject(const QByteArray& bytes)
+{
+    // Told in the plug-in's words, counted as it counts: both programs read
+    // a text with one parse, so a file fails the same way in both.
+    const std::string problem = jsonTextProblem(bytes.constData(), std::size_t(bytes.size()));
+    return fail(!problem.empty() ? QString::fromStdString(problem) : kNotAnObject);
 }
 
 bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidgets, bool withPositions,
@@ -82,24 +80,14 @@ bool JsonNodesFile::load(const QByteArray& bytes, bool readGraph, bool withWidge
     m_parsedAlgorithm = nullptr;
     m_parsed.reset();
     m_graphFound = false;
-    // The strict parse is the quick one. What it refuses (a text with a lone
-    // surrogate, a number beyond the doubles, a root that is no object, a
-    // document that is no JSON) goes to Qt's parse, which reads it or gives
-    // the reason, as it always did.
     auto parsed = std::make_unique<rapidjson::Document>();
-    if (!parseJsonText(*parsed, bytes.constData(), std::size_t(bytes.size())).IsError() &&
-        parsed->IsObject()) {
-        const bool loaded = loadDocument(jsonview::RapidView(parsed.get()), readGraph, withWidgets,
-                                         withPositions, withSizes, specialNames);
-        if (m_parsedAlgorithm)
-            m_parsed = std::move(parsed);
-        return loaded;
-    }
-    QJsonObject document;
-    if (!parseObject(bytes, document))
-        return false;
-    return loadDocument(jsonview::QtView(document), readGraph, withWidgets, withPositions, withSizes,
-                        specialNames);
+    if (parseJsonText(*parsed, bytes.constData(), std::size_t(bytes.size())).IsError() || !parsed->IsObject())
+        return failNotAnObject(bytes);
+    const bool loaded =
+        loadDocument(jsonview::RapidView(parsed.get()), readGraph, withWidgets, withPositions, withSizes, specialNames);
+    if (m_parsedAlgorithm)
+        m_parsed = std::move(parsed);
+    return loaded;
 }
 
 template<class View>

@@ -59,7 +59,7 @@ public:
 
     // Asks the next loads without readGraph to keep the strict parse of the
     // graph object (parsedAlgorithm) instead of converting it into
-    // algorithm; a document only Qt's parse reads fills algorithm as before.
+    // algorithm.
     void setKeepsParsedGraph(bool keep) { m_keepsParsedGraph = keep; }
     // The graph object the last load kept, for readAlgorithm; null when it
     // kept none.
@@ -68,6 +68,8 @@ public:
 private:
     // Parses a document that must be an object; false with the reason.
     bool parseObject(const QByteArray& bytes, QJsonObject& object);
+    // Fails with the reason the text is no JSON object.
+    bool failNotAnObject(const QByteArray& bytes);
     // Reads a parsed document (a view of jsonview.h).
     template<class View>
     bool loadDocument(const View& document, bool readGraph, bool withWidgets, bool withPositions,

@@ -84,8 +84,9 @@ bool appendEntry(const QJsonValue& element, LibraryConfigEntries& entries)
 
 // Where the value of the root object's first member "Libraries" begins (its
 // first byte after the colon and any blanks), or -1 when the text has no such
-// member before it ends or is spoilt. The same key inside another member's
-// value (a nested object, a string) is no list of libraries.
+// member before it ends or is spoilt, or ends before the value begins. The
+// same key inside another member's value (a nested object, a string) is no
+// list of libraries.
 qsizetype rootLibrariesValue(const QByteArray& bytes)
 {
     static const QByteArray kKey("\"Libraries\"");
@@ -109,7 +110,7 @@ qsizetype rootLibrariesValue(const QByteArray& bytes)
             ++value;
             while (value < size && std::isspace(static_cast<unsigned char>(bytes[value])))
                 ++value;
-            return value;
+            return value < size ? value : -1;
         }
         if (c == '{' || c == '[')
             ++depth;

@@ -11,30 +11,67 @@
 
 namespace {
 
-// Where the first string opens (its quote) that Qt's parse reads otherwise
-// than the plug-in's parse: one that begins with a raw U+FEFF, which Qt's
-// drops, or one that holds a raw control character (a TAB, a CR), which
-// JSON has escaped and the plug-in's parse refuses; -1 when there is none.
-qsizetype stringQtReadsOtherwise(const QByteArray& text)
+// Qt's word for the reason the parse refused a text; callers tell only
+// whether it was read (an action file's reason is the plug-in's, from
+// jsonParseProblem).
+QJsonParseError::ParseError qtReason(rapidjson::ParseErrorCode code)
 {
-    qsizetype opened = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text.at(i);
-        if (opened < 0) {
-            if (c != '"')
-                continue;
-            opened = i;
-            if (text.mid(i + 1, 3) == QByteArrayLiteral("\xEF\xBB\xBF"))
-                return i;
-        } else if (c == '\\') {
-            ++i;
-        } else if (c == '"') {
-            opened = -1;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            return opened;
-        }
+    switch (code) {
+    case rapidjson::kParseErrorNone:
+        return QJsonParseError::NoError;
+    case rapidjson::kParseErrorObjectMissName:
+    case rapidjson::kParseErrorObjectMissCommaOrCurlyBracket:
+        return QJsonParseError::UnterminatedObject;
+    case rapidjson::kParseErrorObjectMissColon:
+        return QJsonParseError::MissingNameSeparator;
+    case rapidjson::kParseErrorArrayMissCommaOrSquareBracket:
+        return QJsonParseError::UnterminatedArray;
+    case rapidjson::kParseErrorStringUnicodeEscapeInvalidHex:
+    case rapidjson::kParseErrorStringUnicodeSurrogateInvalid:
+    case rapidjson::kParseErrorStringEscapeInvalid:
+        return QJsonParseError::IllegalEscapeSequence;
+    case rapidjson::kParseErrorStringMissQuotationMark:
+        return QJsonParseError::UnterminatedString;
+    case rapidjson::kParseErrorStringInvalidEncoding:
+        return QJsonParseError::IllegalUTF8String;
+    case rapidjson::kParseErrorNumberTooBig:
+    case rapidjson::kParseErrorNumberMissFraction:
+    case rapidjson::kParseErrorNumberMissExponent:
+        return QJsonParseError::IllegalNumber;
+    case rapidjson::kParseErrorDocumentRootNotSingular:
+        return QJsonParseError::GarbageAtEnd;
+    case rapidjson::kParseErrorTermination:
+        return QJsonParseError::DeepNesting;
+    default:
+        return QJsonParseError::IllegalValue;
     }
-    return -1;
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Qt's writer puts a character outside the Basic Multilingual Plane as its
+// UTF-8 bytes, and a surrogate unit that is no half of one as an escape
+// (\ud800). Such a text reads in neither program (the parse refuses it), so
+// the unit is written as U+FFFD, as a conversion to UTF-8 would have it.
+void replaceLoneSurrogateEscapes(QByteArray& text)
+{
+    constexpr qsizetype kEscape = 6; // \uXXXX
+    for (qsizetype i = text.indexOf('\\'); i >= 0 && i < text.size(); i = text.indexOf('\\', i)) {
+        if (i + 1 >= text.size() || text.at(i + 1) != 'u') {
+            i += 2; // a short escape, \\ among them
+            continue;
+        }
+        const QByteArray hex = text.mid(i + 2, 4);
+        if (hex.size() == 4 && std::all_of(hex.begin(), hex.end(), isHexDigit)) {
+            const int unit = hex.toInt(nullptr, 16);
+            if (unit >= 0xD800 && unit <= 0xDFFF)
+                text.replace(i + 2, 4, "fffd");
+        }
+        i += kEscape;
+    }
 }
 
 } // namespace
@@ -46,29 +83,30 @@ QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat
     QByteArray text = document.toJson(format);
     if (text.contains(kRaw))
         text.replace(kRaw, QByteArrayLiteral("\\ufeff"));
+    if (text.contains("\\u"))
+        replaceLoneSurrogateEscapes(text);
     return text;
 }
 
 QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error)
 {
     rapidjson::Document parsed;
-    if (!parseJsonText(parsed, text.constData(), std::size_t(text.size())).IsError() &&
-        (parsed.IsObject() || parsed.IsArray())) {
+    const rapidjson::ParseResult result = parseJsonText(parsed, text.constData(), std::size_t(text.size()));
+    if (result.IsError() || !(parsed.IsObject() || parsed.IsArray())) {
         if (error) {
-            error->error = QJsonParseError::NoError;
-            error->offset = 0;
-        }
-        const QJsonValue value = jsonview::toQJsonValue(parsed);
-        return value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
-    }
-    if (const qsizetype at = stringQtReadsOtherwise(text); at >= 0) {
-        if (error) {
-            error->error = QJsonParseError::IllegalValue;
-            error->offset = at;
+            // A root that is no object or array is a value Qt's documents
+            // cannot hold.
+            error->error = result.IsError() ? qtReason(result.Code()) : QJsonParseError::IllegalValue;
+            error->offset = qsizetype(result.Offset());
         }
         return QJsonDocument();
     }
-    return QJsonDocument::fromJson(text, error);
+    if (error) {
+        error->error = QJsonParseError::NoError;
+        error->offset = 0;
+    }
+    const QJsonValue value = jsonview::toQJsonValue(parsed);
+    return value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
 }
 
 namespace jsonview {
@@ -124,7 +162,7 @@ QJsonValue toQJsonValue(const rapidjson::Value& value)
         return array;
     }
     case rapidjson::kObjectType: {
-        // A later member of the same name replaces an earlier one.
+        // The parse refuses an object that names a member twice.
         QJsonObject object;
         for (const auto& entry : value.GetObject())
             insertMember(object, entry.name, toQJsonValue(entry.value));

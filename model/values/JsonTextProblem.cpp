@@ -8,8 +8,9 @@ std::string jsonParseProblem(const rapidjson::ParseResult& result, std::size_t s
 {
     if (size == 0)
         return "the file is empty";
-    return "not a JSON document at offset " + std::to_string(result.Offset()) +
-           " (bytes counted from 0): " + rapidjson::GetParseError_En(result.Code());
+    const char* why = result.Code() == kParseErrorMemberNamedTwice ? "An object names a member twice."
+                                                                    : rapidjson::GetParseError_En(result.Code());
+    return "not a JSON document at offset " + std::to_string(result.Offset()) + " (bytes counted from 0): " + why;
 }
 
 std::string jsonTextProblem(const char* text, std::size_t size)

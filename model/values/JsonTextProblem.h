@@ -3,7 +3,7 @@
 // action file that cannot be read: "the file is empty" for a text of no
 // bytes, else "not a JSON document at offset 539 (bytes counted from 0):
 // Missing a comma or '}' after an object member." with the offset where the
-// parse stopped.
+// parse stopped ("An object names a member twice." at the repeated name).
 #include <cstddef>
 #include <string>
 

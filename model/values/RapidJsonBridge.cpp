@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -295,6 +297,122 @@ rapidjson::ParseResult parseInto(rapidjson::Document& document, const char* text
     return result;
 }
 
+// Objects with more members than this have their names sorted to find a
+// repeat; smaller ones compare each pair.
+constexpr rapidjson::SizeType kPairwiseMembers = 16;
+
+bool sameName(const rapidjson::Value& a, const rapidjson::Value& b)
+{
+    return a.GetStringLength() == b.GetStringLength() &&
+           std::memcmp(a.GetString(), b.GetString(), a.GetStringLength()) == 0;
+}
+
+bool objectRepeatsAName(const rapidjson::Value& object)
+{
+    const rapidjson::SizeType count = object.MemberCount();
+    const auto members = object.MemberBegin();
+    if (count <= kPairwiseMembers) {
+        for (rapidjson::SizeType i = 1; i < count; ++i) {
+            for (rapidjson::SizeType j = 0; j < i; ++j) {
+                if (sameName(members[i].name, members[j].name))
+                    return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string_view> names;
+    names.reserve(count);
+    for (const auto& member : object.GetObject())
+        names.emplace_back(member.name.GetString(), member.name.GetStringLength());
+    std::sort(names.begin(), names.end());
+    return std::adjacent_find(names.begin(), names.end()) != names.end();
+}
+
+// Whether an object anywhere in the document names a member twice. The walk
+// keeps its own stack: documents nest as deep as the parse lets them.
+bool repeatsAName(const rapidjson::Value& root)
+{
+    std::vector<const rapidjson::Value*> open{&root};
+    while (!open.empty()) {
+        const rapidjson::Value& value = *open.back();
+        open.pop_back();
+        if (value.IsObject()) {
+            if (objectRepeatsAName(value))
+                return true;
+            for (const auto& member : value.GetObject()) {
+                if (member.value.IsObject() || member.value.IsArray())
+                    open.push_back(&member.value);
+            }
+        } else if (value.IsArray()) {
+            for (const rapidjson::Value& element : value.GetArray()) {
+                if (element.IsObject() || element.IsArray())
+                    open.push_back(&element);
+            }
+        }
+    }
+    return false;
+}
+
+// Stops the parse at the first name an object already holds: read only to
+// say where a text the document walk refused repeats a name.
+class RepeatedNameFinder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RepeatedNameFinder>
+{
+public:
+    bool StartObject()
+    {
+        m_objects.emplace_back();
+        return true;
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool)
+    {
+        return m_objects.back().emplace(text, length).second;
+    }
+    bool EndObject(rapidjson::SizeType)
+    {
+        m_objects.pop_back();
+        return true;
+    }
+
+private:
+    std::vector<std::set<std::string>> m_objects;
+};
+
+// Where the first repeated name opens (its quote) in a text that parses.
+std::size_t repeatedNameOffset(const char* text, std::size_t size)
+{
+    TextStream stream(text, size);
+    rapidjson::Reader reader;
+    RepeatedNameFinder finder;
+    const rapidjson::ParseResult result = reader.Parse<kGuardedParseFlags>(stream, finder);
+    if (!result.IsError() || result.Offset() == 0 || result.Offset() > size)
+        return 0;
+    // The parse stops just behind the name's closing quote. The name holds
+    // no quote but escaped ones, each behind an odd run of backslashes.
+    const std::size_t closing = result.Offset() - 1;
+    for (std::size_t quote = closing; quote-- > 0;) {
+        if (text[quote] != '"')
+            continue;
+        std::size_t backslashes = 0;
+        while (backslashes < quote && text[quote - 1 - backslashes] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return quote;
+    }
+    return 0;
+}
+
+// A document with an object that names a member twice is refused: a
+// reader that looks a member up would take the first or the last, and the
+// two programs' readers differ.
+rapidjson::ParseResult refuseRepeatedNames(rapidjson::Document& document, const char* text, std::size_t size,
+                                           const rapidjson::ParseResult& parsed)
+{
+    if (!repeatsAName(document))
+        return parsed;
+    document.SetNull();
+    return rapidjson::ParseResult(kParseErrorMemberNamedTwice, repeatedNameOffset(text, size));
+}
+
 } // namespace
 
 rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* text, std::size_t size)
@@ -306,12 +424,14 @@ rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* 
     if (const rapidjson::ParseResult quick =
             parseInto<kQuickParseFlags>(document, text, size, kQuickParseDepth);
         !quick.IsError())
-        return quick;
-    const rapidjson::ParseResult result =
+        return refuseRepeatedNames(document, text, size, quick);
+    rapidjson::ParseResult result =
         parseInto<kGuardedParseFlags>(document, text, size, kMaxNeutralJsonDepth);
-    if (result.IsError())
+    if (result.IsError()) {
         document.SetNull();
-    return result;
+        return result;
+    }
+    return refuseRepeatedNames(document, text, size, result);
 }
 
 NeutralJson toNeutralJson(const rapidjson::Value& value)

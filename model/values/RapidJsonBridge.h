@@ -24,10 +24,18 @@
 //   exponent, and a number beyond the double range (too large, or too small
 //   to be anything but 0) is refused; every double read is finite.
 //   Integers read as the default parse reads them (int64 or uint64, beyond
-//   that as doubles).
+//   that as doubles);
+// - an object that names a member twice is refused
+//   (kParseErrorMemberNamedTwice, at the repeated name's opening quote):
+//   one reader would take the first member of the name and another the last.
 // An empty result is success; a refused input gives the error code and the
 // offset where it was found.
 rapidjson::ParseResult parseJsonText(rapidjson::Document& document, const char* text, std::size_t size);
+
+// The code of a text refused for naming a member of an object twice; RapidJSON
+// has none of its own (its codes end at kParseErrorUnspecificSyntaxError).
+constexpr rapidjson::ParseErrorCode kParseErrorMemberNamedTwice =
+    static_cast<rapidjson::ParseErrorCode>(rapidjson::kParseErrorUnspecificSyntaxError + 1);
 
 // Arrays and objects nested deeper than kMaxNeutralJsonDepth are refused
 // with a std::runtime_error, so that neither the conversion nor the tree's

@@ -1,5 +1,7 @@
 #include "platform/memhost/HostRefusals.h"
 
+#include <cstdint>
+
 #include "platform/memhost/HostDocument.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -86,8 +88,10 @@ std::string notFoundText(MemHost& host, const HostReference& reference, std::siz
         text += " with ID " + std::to_string(e.identifier);
         break;
     case kFormOffset:
+        // Negated in 64 bits: the furthest step back, -2147483648, has no
+        // positive in 32.
         if (e.offset < 0)
-            text += " " + std::to_string(-e.offset) + (e.offset == -1 ? " step" : " steps") + " back";
+            text += " " + std::to_string(-std::int64_t{e.offset}) + (e.offset == -1 ? " step" : " steps") + " back";
         else
             text += " " + std::to_string(e.offset) + (e.offset == 1 ? " step" : " steps") + " forward";
         break;

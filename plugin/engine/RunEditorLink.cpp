@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "plugin/files/bytes/Utf16Text.h"
+#include "platform/photoshop/TextUnits.h"
 #include "plugin/link/EditorLink.h"
 #include "plugin/link/EditorRequestWriter.h"
 #include "plugin/link/EditorServiceRequests.h"
@@ -101,16 +101,21 @@ public:
     }
     void outputLine(const std::string& line) override
     {
-        notice([&] { return requestEditorWriteOutput(toUtf16(line), true); });
+        notice([&] { return requestEditorWriteOutput(editorLineUnits(line), true); });
     }
     void reportLine(const std::string& line, Report kind) override
     {
         const std::uint8_t lineKind = kind == Report::FailedNode ? kFailedNodeLine : kRunEndedLine;
-        notice([&] { return requestEditorWriteReport(toUtf16(line), lineKind); });
+        notice([&] { return requestEditorWriteReport(editorLineUnits(line), lineKind); });
     }
 };
 
 } // namespace
+
+std::u16string editorLineUnits(const std::string& line)
+{
+    return utf8ToUtf16(line);
+}
 
 std::unique_ptr<RunEditorLink> makeLinkedEditor()
 {

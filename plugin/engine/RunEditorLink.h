@@ -45,6 +45,13 @@ public:
 constexpr std::uint8_t kFailedNodeLine = 2;
 constexpr std::uint8_t kRunEndedLine = 3;
 
+// The UTF-16 units a run's line goes to the editor in. A line holds the
+// host's own texts (a refusal naming a layer), which the command core hands
+// on as their units lie: a lone surrogate unit in its three-byte form is read
+// back as that unit, and any other byte that is no UTF-8 becomes U+FFFD, so
+// every line can be sent and none ends the run's talk with its editor.
+std::u16string editorLineUnits(const std::string& line);
+
 // Over the editor link. A failing exchange (no link) is written to the error
 // stream and the run goes on. Inside a run (a RunLinkScope on the thread)
 // every one of these is a notice: after one went unanswered, the run's later

@@ -124,4 +124,53 @@ TEST(GraphReadersSideBySide, ARawControlCharacterInAStringIsRefusedByBothWithOne
     }
 }
 
+// A node record that names "id" twice: the editor once kept the last (node
+// 2), the plug-in the first (node 1), so a hand-edited file showed one graph
+// and played another. Both refuse the text now, an action file of it with
+// one reason that points at the repeated name; the same record without the
+// repeat reads in both.
+TEST(GraphReadersSideBySide, AMemberNamedTwiceIsRefusedByBothWithOneReason)
+{
+    QFile file(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/rapidjson_bridge/member-named-twice.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    QByteArray once = kept;
+    once.replace(", \"id\": 2}", "}");
+    ASSERT_NE(once, kept);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case
+    {
+        const char* what;
+        QByteArray graph;
+        bool reads;
+    };
+    for (const auto& [what, graph, reads] : {Case{"named twice", kept, false}, Case{"named once", once, true}}) {
+        SCOPED_TRACE(what);
+        JsonNodesFile editorGraph;
+        EXPECT_EQ(editorGraph.loadAlgorithm(graph, {}, false, false, false, {}), reads);
+        plugin::JsonNodesFile pluginGraph;
+        plugin::CustomNodeTable customNodes;
+        EXPECT_EQ(pluginGraph.loadAlgorithm(pluginBytes(graph), customNodes, {}, {}, {}), reads);
+
+        const QByteArray action = "{\"version\": 2.52, \"algorithm\": " + graph + "}";
+        JsonNodesFile editor;
+        EXPECT_EQ(editor.load(action, true, false, false, false, {}), reads);
+        plugin::JsonNodesFile plugin;
+        EXPECT_EQ(plugin.loadAll(pluginBytes(action), true, {}, {}, {}, {}, {}, {}), reads);
+        if (reads)
+            continue;
+        const QString path = folder.filePath(QStringLiteral("twice.bwf"));
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(action);
+        damaged.close();
+        const std::string reason = plugin::actionFileProblemAfterLoad(path.toStdU16String());
+        EXPECT_EQ(editor.errorString().toStdString(), reason);
+        const qsizetype repeated = action.lastIndexOf("\"id\"");
+        EXPECT_EQ(reason, "not a JSON document at offset " + std::to_string(repeated) +
+                              " (bytes counted from 0): An object names a member twice.");
+    }
+}
+
 } // namespace graphReadersSideBySideTest

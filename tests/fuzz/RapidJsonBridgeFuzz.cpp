@@ -1,6 +1,9 @@
 // The RapidJSON bridge: any JSON text converts to the neutral tree or is
 // refused as too deep; the tree copies, compares and converts back without
-// change.
+// change. No object the parse accepts names a member twice.
+#include <set>
+#include <string>
+
 #include "tests/fuzz/FuzzNeutralJson.h"
 #include "tests/fuzz/FuzzTarget.h"
 
@@ -8,8 +11,33 @@ namespace rapidJsonBridgeFuzz {
 
 namespace {
 
+// Whether some object of the value names a member twice, which one reader
+// would take the first of and another the last.
+bool repeatsAName(const rapidjson::Value& value)
+{
+    if (value.IsArray()) {
+        for (const rapidjson::Value& element : value.GetArray())
+            if (repeatsAName(element))
+                return true;
+        return false;
+    }
+    if (!value.IsObject())
+        return false;
+    std::set<std::string> names;
+    for (const auto& member : value.GetObject()) {
+        if (!names.emplace(member.name.GetString(), member.name.GetStringLength()).second ||
+            repeatsAName(member.value))
+            return true;
+    }
+    return false;
+}
+
 void convert(const std::uint8_t* data, std::size_t size)
 {
+    rapidjson::Document document;
+    if (!parseJsonText(document, reinterpret_cast<const char*>(data), size))
+        return;
+    fuzzCheck(!repeatsAName(document), "a parsed object names a member twice");
     NeutralJson tree;
     if (!neutralJsonOf(data, size, tree))
         return;

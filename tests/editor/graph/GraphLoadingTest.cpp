@@ -469,16 +469,6 @@ TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
              {"begin_point": {"id": 7, "port": "out"}, "end_points": [{"id": 12, "port": "in"}]}],
             "comments": [{"rect": [0, 0, 100, 50], "color": "#80c80a0a", "title": "first", "html": "<b>a</b>"},
                          {"rect": [300, 0, 80, 40], "title": "no colour"}]})"},
-        {"repeated members: the last one counts",
-         R"({"nodes": [{"name": "TestScaleInteger", "id": 5}],
-            "nodes": [
-             {"name": "TestSumIntegers", "id": 1, "id": 2, "dyn_count": 2, "dyn_parameters": {"op1": {"value": 1},
-              "op1": {"value": 5, "checked": true}, "op2": {"value": 2}}, "dyn_count": 4,
-              "position": {"X": 1, "Y": 2}, "position": {"X": 3, "Y": 4}},
-             {"name": "TestScaleInteger", "name": "TestSumIntegers", "id": 3, "dyn_parameters": {},
-              "dyn_count": 2}],
-            "connections": [{"begin_point": {"id": 3, "port": "result", "id": 2},
-              "end_points": [{"id": 3, "port": "op1", "id": 2}]}]})"},
         {"numbers of every form and values of the wrong kind",
          R"({"nodes": [
              {"name": "TestSumIntegers", "id": 1e1, "dyn_parameters": {"op1": {"value": 1e2},
@@ -545,8 +535,10 @@ TEST_F(GraphLoading, AnActionOpenedFromItsParseIsTheOneQtsTreeGives)
     }
 }
 
-// A document only Qt's parse reads, or none reads, opens as it always did.
-TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
+// A document the parse refuses opens neither way, with one reason: also one
+// that Qt's own parse would read (a lone surrogate, a number beyond the
+// doubles, a member named twice), which the plug-in could not play.
+TEST_F(GraphLoading, AnActionTheParseRefusesOpensNeitherWay)
 {
     const QByteArray graph = R"({"nodes": [{"name": "TestSumIntegers", "id": 3, "dyn_parameters":
         {"op1": {"value": 2}}, "dyn_count": 2}]})";
@@ -555,6 +547,7 @@ TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
         R"({"info": {"name": "big"}, "algorithm": )" + graph + R"(, "x": 1e400})",
         R"({"info": )",
         R"([1])",
+        R"({"info": {"name": "a", "name": "b"}, "algorithm": )" + graph + "}",
     };
     for (const QByteArray& bytes : cases) {
         JsonNodesFile file;
@@ -563,10 +556,9 @@ TEST_F(GraphLoading, AnActionTheStrictParseRefusesOpensFromQtsTree)
         EXPECT_EQ(file.parsedAlgorithm(), nullptr) << bytes.constData();
         const OpenedGraph fromTree = openDocument(bytes, false);
         const OpenedGraph fromParse = openDocument(bytes, true);
-        EXPECT_EQ(fromParse.loaded, fromTree.loaded) << bytes.constData();
+        EXPECT_FALSE(fromParse.loaded) << bytes.constData();
+        EXPECT_FALSE(fromTree.loaded) << bytes.constData();
         EXPECT_EQ(fromParse.error, fromTree.error) << bytes.constData();
-        EXPECT_EQ(fromParse.graph, fromTree.graph) << bytes.constData();
-        EXPECT_EQ(fromParse.nodes, fromTree.nodes) << bytes.constData();
     }
 }
 

@@ -48,6 +48,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDescriptorTable.h"
 #include "tests/support/RefusedSaves.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -488,22 +489,27 @@ TEST_F(MainWindowTest, TheStartRemovesWhatKilledSavesLeftInTheFolder)
         EXPECT_TRUE(QFile::exists(m_dir.filePath(name))) << name.toStdString();
 }
 
-// A lock file left without write permission is locked all the same.
+// A lock file left without write permission is locked all the same, by a
+// user whom the permission binds (the superuser's test locks as "nobody").
 TEST_F(MainWindowTest, ALockFileWithoutWritePermissionIsStillLocked)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes every file";
     const QString lockPath = ConfigFolderLock::lockPathFor(configPath());
     {
         QFile file(lockPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("1\nold-host\n");
     }
+    const unprivileged::Ids user = unprivileged::runner();
+    ASSERT_EQ(::chown(QFile::encodeName(m_dir.path()).constData(), user.user, user.group), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), user.user, user.group), 0);
     ASSERT_TRUE(QFile::setPermissions(lockPath, QFileDevice::ReadOwner));
-    ConfigFolderLock first(configPath());
-    EXPECT_TRUE(first.held());
-    ConfigFolderLock second(configPath());
-    EXPECT_FALSE(second.held());
+    unprivileged::runChecks([&] {
+        ASSERT_NE(::access(QFile::encodeName(lockPath).constData(), W_OK), 0) << "the lock file is writable";
+        ConfigFolderLock first(configPath());
+        EXPECT_TRUE(first.held());
+        ConfigFolderLock second(configPath());
+        EXPECT_FALSE(second.held());
+    });
 }
 
 // Another process that holds the lock keeps this editor read-only, and the

@@ -875,7 +875,7 @@ TEST_F(EditorDocument, AnOpenedActionIsTheGraphQtsTreeOfTheFileGives)
     const Case cases[] = {
         {"adds.bwf", R"({"version": 2.52, "nodes": [
             {"id": 0, "name": "StartNode", "position": {"X": -200, "Y": 0}},
-            {"id": 1, "name": "AddIntegers", "parameters": {}, "dyn_parameters": {"op1": {"value": 5},
+            {"id": 1, "name": "AddIntegers", "parameters": {}, "dyn_parameters": {
              "op2": {"value": 2.5}, "op1": {"value": 6}, "op3": {"value": 4294967297}}, "dyn_count": 3,
              "position": {"X": 1, "Y": 2}, "size": {"W": 150, "H": 90}},
             {"id": 2, "name": "AddIntegers", "dyn_parameters": {"op1": {"value": "x"}, "op2": {"value": 1e2}},

@@ -69,8 +69,9 @@ QJsonObject graphOf(const QByteArray& block)
     return graph;
 }
 
-// One document read twice: as it is, which the strict parse takes, and as
-// a variant that only Qt's parse takes.
+// One document's graph read twice: from the parse itself, and from the
+// parse's conversion into Qt's tree (the graph object a load without the
+// graph keeps, read as custom nodes' graphs are).
 struct BothParses
 {
     JsonNodesFile strictFile;
@@ -78,11 +79,13 @@ struct BothParses
     JsonNodesFile qtFile;
     GraphReceiver qtRead{qtFile};
 
-    void load(const QByteArray& strict, const QByteArray& qtOnly)
+    void load(const QByteArray& document)
     {
-        ASSERT_TRUE(strictFile.load(strict, true, false, true, true, {}))
+        ASSERT_TRUE(strictFile.load(document, true, false, true, true, {}))
             << strictFile.errorString().toStdString();
-        ASSERT_TRUE(qtFile.load(qtOnly, true, false, true, true, {})) << qtFile.errorString().toStdString();
+        ASSERT_TRUE(qtFile.load(document, false, false, true, true, {})) << qtFile.errorString().toStdString();
+        ASSERT_TRUE(qtFile.readAlgorithm(qtFile.algorithm, {}, false, true, true, {}))
+            << qtFile.errorString().toStdString();
     }
 };
 
@@ -489,17 +492,16 @@ TEST(ActionFiles, TheSuffixChoosesTheClass)
     }
 }
 
-// A file the strict parse reads and the same file with a lone surrogate in
-// its tags, which only Qt's parse reads, give the same action: the two trees
-// are read alike, down to repeated members, numbers of every form, text
+// A file's graph read from the parse and from Qt's tree gives the same
+// action: the two trees are read alike, down to numbers of every form, text
 // beyond ASCII and ids out of order.
 TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
 {
     const QByteArray graph = R"("algorithm": {"version": 2.52, "nodes": [
-            {"id": 7, "name": "TestValue", "value": 1, "value": 9,
-             "position": {"X": -0.0, "Y": 1e2, "X": 2.5}, "size": {"W": 150.5, "H": 90}},
+            {"id": 7, "name": "TestValue", "value": 9,
+             "position": {"Y": 1e2, "X": 2.5}, "size": {"W": 150.5, "H": 90}},
             {"id": 2.0, "name": "TestValue", "value": 3.0, "size": {"W": 4294967296, "H": -7}},
-            {"id": 5, "name": "NoSuchType", "name": "TestValue", "value": 2147483648},
+            {"id": 5, "name": "TestValue", "value": 2147483648},
             {"id": 2.5, "name": "TestValue"},
             {"id": 11, "name": "TestValue", "value": 4, "position": {"X": 1, "Y": 1}},
             {"id": 12, "name": "TestValue", "value": 5, "position": {"X": 1, "Y": 1}},
@@ -511,22 +513,18 @@ TEST_F(JsonActionFileTest, BothParsesReadTheSameAction)
              "end_points": [{"id": 5, "port": "in", "waypoints": [[1, 2.25], [-0.0, 1e-3]]}, {"id": 2, "port": "in"}]},
             {"begin_point": {"id": 2, "port": "out"}, "end_points": [{"id": 7, "port": "in"}, {"id": 5, "port": "in"}]},
             {"begin_point": {"id": 2, "port": "half"}, "end_points": [{"id": 5, "port": "ratio"}]}],
-        "comments": [{"rect": [1, 2, 30.5, 40], "color": "#80ff0000", "title": "caf\u00e9 \u2713",
+        "comments": [{"rect": [1, 2, 30.5, 40], "color": "#80ff0000",
                       "html": "<p>\ud83d\ude00 \u00fcber</p>", "title": "Gr\u00fc\u00dfe"}]}})";
     const QByteArray strict = "\xEF\xBB\xBF{\"info\": {\"name\": \"N\\u00e4me\", \"tags\": \"t\"}, " + graph;
-    const QByteArray qtOnly =
-        "\xEF\xBB\xBF{\"info\": {\"name\": \"N\\u00e4me\", \"tags\": \"\\ud800\"}, " + graph;
-    ASSERT_TRUE(QJsonDocument::fromJson(qtOnly).isObject());
 
     BothParses both;
-    both.load(strict, qtOnly);
+    both.load(strict);
     if (HasFatalFailure())
         return;
     const JsonNodesFile& strictFile = both.strictFile;
     const JsonNodesFile& qtFile = both.qtFile;
     const GraphReceiver& read = both.read;
     const GraphReceiver& qtRead = both.qtRead;
-    EXPECT_EQ(qtFile.tags, QString(QChar(0xD800)));
 
     EXPECT_EQ(strictFile.name, QStringLiteral("N\u00e4me"));
     EXPECT_EQ(qtFile.name, strictFile.name);
@@ -586,16 +584,15 @@ TEST_F(JsonActionFileTest, NodesReadingTheParseMatchQtsTree)
 {
     const QByteArray graph = R"("algorithm": {"nodes": [
             {"id": 1, "name": "AddIntegers", "position": {"X": 1, "Y": 2}, "parameters": {},
-             "dyn_parameters": {"op1": {"value": 5}, "op2": {"value": 2.5}, "op1": {"value": 6},
+             "dyn_parameters": {"op2": {"value": 2.5}, "op1": {"value": 6},
                                 "op3": {"value": 4294967297}}, "dyn_count": 3, "size": {"W": 5, "H": 6}},
             {"id": 2, "name": "AddDecimals", "dyn_parameters": {"op1": {"value": 1}, "op2": {"value": "x"}},
              "dyn_count": 2},
             {"id": 3, "name": "AddIntegers", "dyn_parameters": {"op1": {"value": 1}}, "dyn_count": 0}],
         "connections": [{"begin_point": {"id": 3, "port": "result"}, "end_points": [{"id": 1, "port": "op3"}]}]}})";
     const QByteArray strict = "{\"info\": {\"name\": \"Adds\"}, " + graph;
-    const QByteArray qtOnly = "{\"info\": {\"name\": \"Adds\", \"tags\": \"\\ud800\"}, " + graph;
     BothParses both;
-    ASSERT_NO_FATAL_FAILURE(both.load(strict, qtOnly));
+    ASSERT_NO_FATAL_FAILURE(both.load(strict));
     const GraphReceiver& read = both.read;
     const GraphReceiver& qtRead = both.qtRead;
     ASSERT_EQ(read.nodes.keys(), (QList<QtNodes::NodeId>{1, 2, 3}));

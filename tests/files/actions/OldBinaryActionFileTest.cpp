@@ -295,11 +295,11 @@ TEST_F(OldBinaryActionFileTest, OldCustomNodeGraphIsConvertedWithItsPortsInPlace
 
 TEST_F(OldBinaryActionFileTest, FileWithParametersVariablesAndACustomNode)
 {
-    QList<QSharedPointer<ParameterData>> parameters{
-        QSharedPointer<ParameterData>::create(NodeParameterType::String)};
+    QList<QSharedPointer<ParameterData>> parameters;
+    parameters.append(QSharedPointer<ParameterData>::create(NodeParameterType::String));
     parameters[0]->setId(QStringLiteral("text"));
-    QList<QSharedPointer<VariableData>> variables{
-        QSharedPointer<VariableData>::create(NodePortType::Decimal)};
+    QList<QSharedPointer<VariableData>> variables;
+    variables.append(QSharedPointer<VariableData>::create(NodePortType::Decimal));
     variables[0]->setId(QStringLiteral("ratio"));
     auto definition = QSharedPointer<CustomNodeInfo>::create();
     definition->name = QStringLiteral("Inner");

@@ -727,11 +727,16 @@ TEST_F(LibraryCollectionTest, AnOldLibraryCutShortIsNotImported)
 // A damaged list is salvaged from the root object's own "Libraries" only:
 // the same key inside another member (an object, an array) before it lists
 // no library, so none that was never in the list is written into the new one.
+// A text that ends where the list's value would begin has nothing to
+// salvage; nothing is read past its end.
 TEST(LibrariesConfigSalvage, OnlyTheRootObjectsListIsSalvaged)
 {
-    QFile kept(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/libraries_config/libraries-key-in-another-member"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    const QByteArray keptBytes = kept.readAll();
+    const auto keptInput = [](const char* name) {
+        QFile kept(QStringLiteral(BW_TEST_DATA_DIR "/fuzz/libraries_config/%1").arg(QLatin1String(name)));
+        EXPECT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        return kept.readAll();
+    };
+    const QByteArray keptBytes = keptInput("libraries-key-in-another-member");
     const LibraryConfigEntries a{{"a.bnl", "A"}};
     const struct
     {
@@ -749,6 +754,8 @@ TEST(LibrariesConfigSalvage, OnlyTheRootObjectsListIsSalvaged)
         {"the list after the root is closed", R"({"x": 1} "Libraries": [{"lib_file_name": "ghost.bnl"}])", {}},
         {"a root list whose value is no array", R"({"Libraries": 7, "y": [{"lib_file_name": "ghost.bnl"}] x)", {}},
         {"blanks around the colon", "{\"Libraries\"\n :\t[{\"caption\": \"A\", \"lib_file_name\": \"a.bnl\"}, {", a},
+        {"the text ends after the colon and a blank (kept input)", keptInput("ends-after-colon"), {}},
+        {"the text ends at the colon", R"({"Libraries":)", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

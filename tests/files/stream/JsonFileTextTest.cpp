@@ -1,4 +1,5 @@
 #include "files/stream/JsonFileText.h"
+#include "model/values/RapidJsonBridge.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,11 +30,31 @@ TEST(JsonFileText, TextWithU_FEFF_ReadsBackUnchanged)
     EXPECT_EQ(jsonFileText(plain, QJsonDocument::Compact), plain.toJson(QJsonDocument::Compact));
 }
 
+// A text with a lone surrogate unit is written with U+FFFD in its place:
+// Qt's escape of the unit is a text no reader takes.
+TEST(JsonFileText, ALoneSurrogateIsWrittenAsTheReplacementCharacter)
+{
+    const QString lone(QChar(0xD800));
+    const QString low(QChar(0xDC00));
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QJsonObject object{{QStringLiteral("a") + lone, QStringLiteral("x") + lone + pair + low + lone},
+                             {QStringLiteral("path"), QStringLiteral("C:\\ud800")}};
+    const QByteArray text = jsonFileText(QJsonDocument(object), QJsonDocument::Compact);
+    QJsonParseError error;
+    const QJsonDocument read = readJsonFileText(text, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << text.toStdString();
+    const QString replacement(QChar(0xFFFD));
+    const QJsonObject expected{{QStringLiteral("a") + replacement,
+                                QStringLiteral("x") + replacement + pair + replacement + replacement},
+                               {QStringLiteral("path"), QStringLiteral("C:\\ud800")}};
+    EXPECT_EQ(read.object(), expected) << text.toStdString();
+}
+
 // The readers see the text as the plug-in's parse reads it: a raw U+FEFF at
 // the start of a key or a string stays, and every key keeps its value. What
-// that parse refuses goes to Qt's, which keeps its reasons, but a text whose
-// strings Qt's would read without their U+FEFF, or would read though they
-// hold a raw control character, is refused there.
+// that parse refuses the editor refuses too, also where Qt's own parse would
+// read something (its reading differs from the plug-in's, or the plug-in
+// cannot play it).
 TEST(JsonFileText, ReadingKeepsRawU_FEFFOrRefusesTheText)
 {
     const QString bom(QChar(0xFEFF));
@@ -53,42 +74,41 @@ TEST(JsonFileText, ReadingKeepsRawU_FEFFOrRefusesTheText)
     {
         const char* what;
         QByteArray text;
-        bool read;
-        QJsonParseError::ParseError error; // when it is ours, not Qt's
+        QJsonParseError::ParseError error;
+        qsizetype offset;
     };
     const Case cases[] = {
-        {"an array", "[\"" + raw + "\", 2]", true, QJsonParseError::NoError},
-        {"a lone surrogate escape, which only Qt's parse reads", R"({"a": "\ud800"})", true,
-         QJsonParseError::NoError},
-        {"the same with a raw U+FEFF key", "{\"" + raw + "\": \"\\ud800\"}", false, QJsonParseError::IllegalValue},
-        {"a U+FEFF inside a string is no matter", "{\"a" + raw + "\": \"\\ud800\"}", true,
-         QJsonParseError::NoError},
-        {"an escaped quote before it", "{\"a\\\"" + raw + "\": \"\\ud800\"}", true, QJsonParseError::NoError},
-        {"a raw TAB in a string, which only Qt's parse reads", "{\"nodes\": [], \"x\": \"\t\"}", false,
-         QJsonParseError::IllegalValue},
-        {"a raw CR in a key", "{\"a\rb\": 1}", false, QJsonParseError::IllegalValue},
-        {"a raw TAB beside a lone surrogate escape", "{\"a\": \"\\ud800\t\"}", false, QJsonParseError::IllegalValue},
-        {"TAB and CR between the tokens are no matter", "{\t\"a\":\r\n1}", true, QJsonParseError::NoError},
-        {"an escaped TAB is no matter", R"({"a": "\t", "b": "\ud800"})", true, QJsonParseError::NoError},
-        {"cut short: Qt's reason", "{\"a\": ", false, QJsonParseError::NoError},
-        {"text after the root: Qt's reason", "{} x", false, QJsonParseError::NoError},
+        {"an array", "[\"" + raw + "\", 2]", QJsonParseError::NoError, 0},
+        {"a lone surrogate escape", R"({"a": "\ud800"})", QJsonParseError::IllegalEscapeSequence, 7},
+        {"a lone low surrogate escape", R"({"a": "\udc00"})", QJsonParseError::IllegalUTF8String, 14},
+        {"a raw U+FEFF key and a lone surrogate", "{\"" + raw + "\": \"\\ud800\"}", QJsonParseError::IllegalEscapeSequence,
+         9},
+        {"a raw TAB in a string", "{\"nodes\": [], \"x\": \"\t\"}", QJsonParseError::IllegalEscapeSequence, 20},
+        {"a raw CR in a key", "{\"a\rb\": 1}", QJsonParseError::IllegalEscapeSequence, 3},
+        {"a member named twice", R"({"id": 1, "name": "Branch", "id": 2})", QJsonParseError::IllegalValue, 28},
+        {"a member named twice in a nested object", R"([{"a": {"b": 1, "b": 1}}])", QJsonParseError::IllegalValue, 16},
+        {"the same name in two objects", R"([{"a": 1}, {"a": 2}])", QJsonParseError::NoError, 0},
+        {"a number beyond the doubles", "[1e400]", QJsonParseError::IllegalNumber, 1},
+        {"a number too small for a double", "[1e-400]", QJsonParseError::IllegalNumber, 1},
+        {"TAB and CR between the tokens are no matter", "{\t\"a\":\r\n1}", QJsonParseError::NoError, 0},
+        {"an escaped TAB is no matter", R"({"a": "\t"})", QJsonParseError::NoError, 0},
+        {"cut short", "{\"a\": ", QJsonParseError::IllegalValue, 6},
+        {"text after the root", "{} x", QJsonParseError::GarbageAtEnd, 3},
+        {"a root that is no object or array", "7", QJsonParseError::IllegalValue, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QJsonParseError error;
         const QJsonDocument read = readJsonFileText(c.text, &error);
-        EXPECT_EQ(!read.isNull(), c.read);
-        EXPECT_EQ(error.error == QJsonParseError::NoError, c.read) << error.errorString().toStdString();
-        QJsonParseError qtError;
-        const QJsonDocument qt = QJsonDocument::fromJson(c.text, &qtError);
-        if (c.error != QJsonParseError::NoError) {
-            EXPECT_EQ(error.error, c.error);
-        } else if (!c.text.startsWith("[\"" + raw)) {
-            // As Qt's parse: the same document, or the same reason.
-            EXPECT_EQ(read, qt);
-            EXPECT_EQ(error.error, qtError.error);
-            EXPECT_EQ(error.offset, c.read ? 0 : qtError.offset);
-        }
+        const bool reads = c.error == QJsonParseError::NoError;
+        EXPECT_EQ(!read.isNull(), reads);
+        EXPECT_EQ(error.error, c.error) << error.errorString().toStdString();
+        EXPECT_EQ(error.offset, c.offset);
+        // The plug-in's verdict on the same bytes.
+        rapidjson::Document plugin;
+        EXPECT_EQ(!parseJsonText(plugin, c.text.constData(), std::size_t(c.text.size())).IsError() &&
+                      (plugin.IsObject() || plugin.IsArray()),
+                  reads);
     }
     // An array with a string that begins with U+FEFF keeps it too.
     EXPECT_EQ(readJsonFileText("[\"" + raw + "x\"]").array().at(0).toString(), bom + QStringLiteral("x"));

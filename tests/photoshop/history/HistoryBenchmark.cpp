@@ -39,7 +39,10 @@ std::int64_t usableBytes(void* block)
 
 } // namespace
 
-void* operator new(std::size_t size)
+// Never inlined: inlined into a caller, the optimiser would see a block from
+// malloc given to operator delete and warn of a mismatch that is none, the
+// two being the same pair.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (void* block = std::malloc(size ? size : 1)) {
         g_liveBytes.fetch_add(usableBytes(block), std::memory_order_relaxed);
@@ -48,14 +51,14 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     if (block)
         g_liveBytes.fetch_sub(usableBytes(block), std::memory_order_relaxed);
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
 {
     operator delete(block);
 }

@@ -5,7 +5,9 @@
 // gives with a refusal, as a failing command's node hears them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "catalogue/core/FailureReasonSink.h"
 #include "model/values/Color.h"
@@ -268,6 +270,12 @@ TEST_F(HistoryStates, ARefusalTellsTheNodeWhatWasNotThere)
          kHostErrNoSuchElement, "no history state \"Snap 9\""},
         {"a step past the first state", [](NodeInterface* n) { return PsSelectHistoryStateByOffset(-4, n); },
          kHostErrNoSuchElement, "no history state 4 steps back"},
+        {"the furthest step back, a state",
+         [](NodeInterface* n) { return PsSelectHistoryStateByOffset(std::numeric_limits<std::int32_t>::min(), n); },
+         kHostErrNoSuchElement, "no history state 2147483648 steps back"},
+        {"the furthest step back, a document",
+         [](NodeInterface* n) { return PsSelectDocumentByOffset(std::numeric_limits<std::int32_t>::min(), n); },
+         kHostErrNoSuchElement, "no document 2147483648 steps back"},
         {"a frame past the last", [](NodeInterface* n) { return PsSelectAnimationFrame(7, n); },
          kHostErrNoSuchElement, "no frame 7 (the animation has 3)"},
         {"the background's opacity",

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/filesystem/RegularFileRead.h"
+#include "tests/support/Unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -141,16 +142,22 @@ TEST_F(ReadFolder, TheBoundItselfIsRead)
     }
 }
 
+// Read as a user whom the permission binds (the superuser's test reads as
+// "nobody").
 TEST_F(ReadFolder, AFileWithoutReadPermissionSaysTheSystemsReason)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every file";
     const std::string path = write("closed.bwf", "{}");
+    const unprivileged::Ids user = unprivileged::runner();
+    ASSERT_EQ(::chown(m_path.c_str(), user.user, user.group), 0);
+    ASSERT_EQ(::chown(path.c_str(), user.user, user.group), 0);
     ::chmod(path.c_str(), 0);
-    std::string bytes;
-    const FileReadResult result = readWithin(path, 100, bytes);
-    EXPECT_EQ(result.outcome, FileReadOutcome::Failed);
-    EXPECT_EQ(result.reason, "Permission denied");
+    unprivileged::runChecks([&] {
+        ASSERT_NE(::access(path.c_str(), R_OK), 0) << "the file is readable";
+        std::string bytes;
+        const FileReadResult result = readWithin(path, 100, bytes);
+        EXPECT_EQ(result.outcome, FileReadOutcome::Failed);
+        EXPECT_EQ(result.reason, "Permission denied");
+    });
 }
 
 TEST(FileSizeText, WholeMebibytesAloneOthersWithTheirBytes)

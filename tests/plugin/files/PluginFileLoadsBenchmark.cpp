@@ -30,7 +30,10 @@ std::atomic<std::uint64_t> g_allocations{0};
 
 } // namespace
 
-void* operator new(std::size_t size)
+// Never inlined: inlined into a caller, the optimiser would see a block from
+// malloc given to operator delete and warn of a mismatch that is none, the
+// two being the same pair.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size ? size : 1))
@@ -38,12 +41,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
 {
     std::free(block);
 }

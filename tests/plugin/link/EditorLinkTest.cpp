@@ -146,6 +146,54 @@ TEST_F(PluginLinkTest, ReportLinesReachTheOutputWindowAndSayWhatTheyAre)
     EXPECT_FALSE(lines[3].writeTime);
 }
 
+// A run's line holds the host's texts as the command core hands them on: a
+// layer named by the lone unit U+D800 in its three-byte form, which strict
+// UTF-8 cannot read. The line reaches the editor with that unit, bytes that
+// are no UTF-8 at all as U+FFFD, and the editor, which answered, is still
+// told the rest of the run.
+TEST_F(PluginLinkTest, ALineWithALoneSurrogateReachesTheEditorAndTheRunGoesOnTellingIt)
+{
+    std::mutex mutex;
+    std::vector<QString> reports;
+    int finished = 0;
+    startCommandServer([&](PhotoshopPluginCommandsProcessor& editor) {
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::runReportLine, &editor,
+            [&](const QString& line, int) {
+                std::lock_guard lock(mutex);
+                reports.push_back(line);
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &editor, &PhotoshopPluginCommandsProcessor::scriptFinished, &editor,
+            [&](quint32, const QString&, const QString&) {
+                std::lock_guard lock(mutex);
+                ++finished;
+            },
+            Qt::DirectConnection);
+    });
+    RunLinkState run;
+    const RunLinkScope scope(run);
+    const std::unique_ptr<plugin::RunEditorLink> editor = plugin::makeLinkedEditor();
+    testing::internal::CaptureStderr();
+    editor->reportLine("\"Set Layer Opacity By Name\" (node 2) failed: error -1715 (no layer named \"\xED\xA0\x80\").",
+                       plugin::RunEditorLink::Report::FailedNode);
+    editor->outputLine("a \xFF b");
+    editor->scriptFinished(1, u"a.bwf", u"A");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(run.editorSilent());
+    {
+        std::lock_guard lock(mutex);
+        const QString lone(QChar(0xD800));
+        EXPECT_EQ(reports, std::vector<QString>{"\"Set Layer Opacity By Name\" (node 2) failed: error -1715 (no layer "
+                                                "named \"" + lone + "\")."});
+        EXPECT_EQ(finished, 1);
+    }
+    const std::vector<RecordingServices::Line> lines = services.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].text, QString::fromUtf8("a \uFFFD b"));
+}
+
 // Without an answer the plug-in names a new file itself, by the editor's
 // rule: 32 hexadecimal digits and the extension, in the folder of the path.
 TEST(LocalFileNamesTest, AUniqueNameLiesInThePathsFolderAndNamesNothingYet)

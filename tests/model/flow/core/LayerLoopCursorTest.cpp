@@ -75,11 +75,9 @@ TEST_F(LayerLoopCursorTest, LayerIndexFollowsTheBackgroundLayer)
 
         LayerLoopCursor cursor;
         ASSERT_EQ(PsCollectDocumentLayerIDs(cursor.layerIds, false, kLayersAndGroups, false), noErr);
-        std::vector<Stop> expected;
-        if (c.background)
-            expected = {{bg, 0, 0}, {a, 1, 1}, {b, 2, 2}, {top, 3, 3}};
-        else
-            expected = {{a, 1, 0}, {b, 2, 1}, {top, 3, 2}};
+        const std::vector<Stop> expected = c.background
+                                               ? std::vector<Stop>{{bg, 0, 0}, {a, 1, 1}, {b, 2, 2}, {top, 3, 3}}
+                                               : std::vector<Stop>{{a, 1, 0}, {b, 2, 1}, {top, 3, 2}};
         EXPECT_EQ(walkAll(cursor), expected);
         EXPECT_EQ(cursor.count, static_cast<std::int32_t>(expected.size()));
         host->documents().removeDocument(doc.id);
