@@ -342,7 +342,7 @@ void registerAnimation(MemHost& host)
     const DescriptorClassID frame = host.stringId(kFrameClass);
     host.registerResolver(animation, std::make_unique<AnimationResolver>(false));
     host.registerResolver(frame, std::make_unique<AnimationResolver>(true));
-    host.registerEventHandler("makeFrameAnimation", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdMakeFrameAnimation, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc)
             return kHostErrNoDocument;
@@ -351,7 +351,7 @@ void registerAnimation(MemHost& host)
         return noErr;
     });
     // One frame per layer, the background aside.
-    host.registerEventHandler("animationFramesFromLayers", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdAnimationFramesFromLayers, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc)
             return kHostErrNoDocument;
@@ -360,7 +360,7 @@ void registerAnimation(MemHost& host)
         doc->animation = made;
         return noErr;
     });
-    host.registerEventHandler("convertAnimation", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdConvertAnimation, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc || !doc->animation)
             return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
@@ -369,7 +369,7 @@ void registerAnimation(MemHost& host)
             doc->timeline = newHostTimeline(h);
         return noErr;
     });
-    host.registerEventHandler("convertTimeline", [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
+    host.registerEventHandler(kIdConvertTimeline, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
         HostDocument* doc = h.documents().active();
         if (!doc || !doc->timeline)
             return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
@@ -377,14 +377,14 @@ void registerAnimation(MemHost& host)
         doc->animation = HostAnimation();
         return noErr;
     });
-    host.registerEventHandler("animationSelectAll", onAnimation(selectAll));
+    host.registerEventHandler(kIdAnimationSelectAll, onAnimation(selectAll));
     host.registerEventHandler(kIdAnimationPasteFrames, onAnimation(pasteFrames));
     host.registerEventHandler(kIdAnimationFrameActivate, onAnimation(activateFrame));
     host.registerEventHandler(kIdAnimationTween, onAnimation(tweenFrames));
     host.registerEventHandler(kIdAnimationFrameExtendSelection, onAnimation(extendSelection));
     host.registerClassEventHandler(kEventDuplicate, frame, onAnimation(duplicateFrame));
     host.registerClassEventHandler(kEventDelete, frame, onAnimation(deleteFrames));
-    host.registerClassEventHandler(fourCharCode("copy"), frame, onAnimation(copyFrames));
+    host.registerClassEventHandler(kEventCopy, frame, onAnimation(copyFrames));
     host.registerClassEventHandler(kEventReverse, frame, onAnimation(reverseFrames));
     host.registerClassEventHandler(kEventSelect, frame, onAnimation(selectFrame));
     host.registerClassEventHandler(kEventSet, frame, onAnimation(setFrames));

@@ -214,9 +214,9 @@ void registerTimeline(MemHost& host)
             doc->timeline = newHostTimeline(h);
         return noErr;
     });
-    host.registerEventHandler("timelineSetStartOfWorkArea", onActiveDocument(workAreaStartAtPlayhead));
-    host.registerEventHandler("timelineSetEndOfWorkArea", onActiveDocument(workAreaEndAtPlayhead));
-    host.registerEventHandler("timelineDeleteTimeline", onActiveDocument(deleteTimeline));
+    host.registerEventHandler(kIdTimelineSetStartOfWorkArea, onActiveDocument(workAreaStartAtPlayhead));
+    host.registerEventHandler(kIdTimelineSetEndOfWorkArea, onActiveDocument(workAreaEndAtPlayhead));
+    host.registerEventHandler(kIdTimelineDeleteTimeline, onActiveDocument(deleteTimeline));
     host.registerEventHandler(kIdNextFrame,
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return stepFrame(h, 1); });
     host.registerEventHandler(kIdPreviousFrame,

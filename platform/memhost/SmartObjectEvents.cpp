@@ -14,6 +14,7 @@
 #include "platform/memhost/HostLayerKinds.h"
 #include "platform/memhost/HostRefusals.h"
 #include "platform/memhost/LayerStructureEvents.h"
+#include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
 
 namespace {
@@ -308,9 +309,9 @@ void registerSmartObjectEvents(MemHost& host)
 {
     host.registerEventHandler(kIdNewPlacedLayer, onActiveDocument(onConvertToSmartObject));
     host.registerEventHandler(kIdPlacedLayerMakeCopy, onActiveDocument(onSmartObjectViaCopy));
-    host.registerEventHandler("placedLayerConvertToLayers", onActiveDocument(onConvertToLayers));
-    host.registerEventHandler("placedLayerConvertToEmbedded", onActiveDocument(onEmbedLinked));
-    host.registerEventHandler("placedLayerEmbedAll", onActiveDocument(onEmbedAll));
+    host.registerEventHandler(kIdPlacedLayerConvertToLayers, onActiveDocument(onConvertToLayers));
+    host.registerEventHandler(kIdPlacedLayerConvertToEmbedded, onActiveDocument(onEmbedLinked));
+    host.registerEventHandler(kIdPlacedLayerEmbedAll, onActiveDocument(onEmbedAll));
     host.registerEventHandler(kIdPlacedLayerRelinkToFile, onRelink);
     host.registerEventHandler(kIdPlacedLayerReplaceContents, onReplace);
     host.registerEventHandler(kIdPlacedLayerExportContents, onExport);
