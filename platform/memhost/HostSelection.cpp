@@ -277,17 +277,15 @@ void registerSelectionEvents(MemHost& host)
             return doc.hasSelection ? subtracted(doc.selectionBounds, shape) : HostRect();
         });
     });
-    host.registerEventHandler(kEventInverse, [](MemHost& h, const HostDescriptor*, HostDescriptor&) {
-        HostDocument* doc = activeDocument(h);
-        if (!doc)
-            return kHostErrNoDocument;
-        const HostRect canvas = canvasBounds(*doc);
-        const HostRect& r = doc->selectionBounds;
-        const bool whole = doc->hasSelection && r.left <= canvas.left && r.top <= canvas.top &&
-                           r.right >= canvas.right && r.bottom >= canvas.bottom;
-        selectBounds(*doc, whole ? HostRect() : canvas);
-        return noErr;
-    });
+    host.registerEventHandler(
+        kEventInverse, onActiveDocument([](MemHost&, HostDocument& doc, const HostDescriptor*) {
+            const HostRect canvas = canvasBounds(doc);
+            const HostRect& r = doc.selectionBounds;
+            const bool whole = doc.hasSelection && r.left <= canvas.left && r.top <= canvas.top &&
+                               r.right >= canvas.right && r.bottom >= canvas.bottom;
+            selectBounds(doc, whole ? HostRect() : canvas);
+            return noErr;
+        }));
     host.registerEventHandler(kEventExpand, [](MemHost& h, const HostDescriptor* d, HostDescriptor&) {
         return resize(h, d, kKeyBy, 1.0);
     });

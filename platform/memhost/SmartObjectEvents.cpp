@@ -173,14 +173,11 @@ OSErr onRasterizeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return noErr;
 }
 
-OSErr onRasterizeAll(MemHost& host, const HostDescriptor*, HostDescriptor&)
+OSErr onRasterizeAll(MemHost& host, HostDocument& doc, const HostDescriptor*)
 {
-    HostDocument* doc = host.documents().active();
-    if (!doc)
-        return kHostErrNoDocument;
-    for (std::size_t i = 0; i < doc->layers.size(); ++i)
-        if (doc->layers[i].section == LayerSection::Content && !doc->layers[i].background)
-            rasterize(host, doc->layers.edit(i), 0);
+    for (std::size_t i = 0; i < doc.layers.size(); ++i)
+        if (doc.layers[i].section == LayerSection::Content && !doc.layers[i].background)
+            rasterize(host, doc.layers.edit(i), 0);
     return noErr;
 }
 
@@ -318,5 +315,5 @@ void registerSmartObjectEvents(MemHost& host)
     host.registerEventHandler(kIdPlacedLayerConvertToLinked, onConvertToLinked);
     host.registerEventHandler(kIdApplyImageStackPluginRenderer, onStackRenderer);
     host.registerEventHandler(kIdRasterizeLayer, onRasterizeLayer);
-    host.registerEventHandler(kIdRasterizeAll, onRasterizeAll);
+    host.registerEventHandler(kIdRasterizeAll, onActiveDocument(onRasterizeAll));
 }
