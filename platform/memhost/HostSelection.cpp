@@ -296,14 +296,11 @@ void registerSelectionEvents(MemHost& host)
                               }));
     for (DescriptorEventID kept : {kEventSmooth, kEventFeather, kEventGrow, kEventSimilar})
         host.registerEventHandler(kept, onActiveDocument(keepBounds));
-    // A transform of anything but the selection (the current layer's) goes to the handler before.
-    const HostEventHandler transformOther = host.eventHandler(kEventTransform);
-    host.registerEventHandler(kEventTransform,
-                              [transformOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  if (!namesSelection(d) && transformOther)
-                                      return transformOther(h, d, result);
-                                  return transform(h, d);
-                              });
+    // The transform of the selection; that of anything else (the current
+    // layer's) is the event's own.
+    host.registerTargetEventHandler(
+        kEventTransform, kClassChannel, kKeySelection,
+        [](MemHost& h, const HostDescriptor* d, HostDescriptor&) { return transform(h, d); });
     host.registerEventHandler(kEventColorRange, onActiveDocument(selectCanvas));
     for (const char* finder : {kIdAutoCutout, kIdSelectSky})
         host.registerEventHandler(finder, onActiveDocument(selectCanvas));

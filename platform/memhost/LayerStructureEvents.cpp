@@ -633,17 +633,7 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
 
 void registerLayerStructureEvents(MemHost& host)
 {
-    // Duplicates of anything but layers (documents) go to the handler registered before.
-    const HostEventHandler duplicateOther = host.eventHandler(kEventDuplicate);
-    host.registerEventHandler(kEventDuplicate,
-                              [duplicateOther](MemHost& h, const HostDescriptor* d, HostDescriptor& result) {
-                                  const auto targets = targetsOf(d);
-                                  const bool layer = !targets.empty() && !targets.front().elements.empty() &&
-                                                     targets.front().elements.front().desiredClass == kClassLayer;
-                                  if (!layer && duplicateOther)
-                                      return duplicateOther(h, d, result);
-                                  return onDuplicate(h, d, result);
-                              });
+    host.registerTargetEventHandler(kEventDuplicate, kClassLayer, 0, onDuplicate);
     host.registerEventHandler(kEventPlace, onPlace);
     host.registerEventHandler(kIdUngroupLayersEvent, onUngroup);
     host.registerEventHandler(kIdEditArtboardEvent, onEditArtboard);
