@@ -229,19 +229,11 @@ void registerEditEvents(MemHost& host)
     host.registerEventHandler(kEventFlattenImage, onActiveDocument(flatten));
     host.registerEventHandler(kIdReplace, onActiveDocument(findAndReplace));
     // 'Dlt ' without a target is Clear, on the current layer.
-    const HostEventHandler clearCurrentLayer =
-        onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
+    host.registerTargetEventHandler(
+        kEventDelete, 0, 0, onActiveDocument([](MemHost& h, HostDocument& doc, const HostDescriptor*) {
             std::int32_t layerId = 0;
             return currentLayerOf(h, doc, layerId);
-        });
-    auto previous = std::make_shared<HostEventHandler>();
-    *previous = host.registerEventHandler(
-        kEventDelete,
-        [previous, clearCurrentLayer](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {
-            if (!d || !d->find(kKeyNull))
-                return clearCurrentLayer(h, d, result);
-            return *previous ? (*previous)(h, d, result) : noErr;
-        });
+        }));
     auto previousMove = std::make_shared<HostEventHandler>();
     *previousMove = host.registerEventHandler(
         kEventMove, [previousMove](MemHost& h, const HostDescriptor* d, HostDescriptor& result) -> OSErr {

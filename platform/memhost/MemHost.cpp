@@ -458,10 +458,14 @@ OSErr MemHost::executeHandlers(DescriptorEventID event, const HostDescriptor* de
         observer(*this, event, descriptor);
     OSErr e = kHostEventPassedOn;
     // The row of the first element of the target: of the reference under
-    // 'null', else of the first reference of a list there.
+    // 'null', else of the first reference of a list there; without 'null',
+    // the event's row for no target.
     const TargetRow* row = nullptr;
-    if (const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
-        target && target->reference) {
+    const HostValue* target = descriptor ? descriptor->find(kKeyNull) : nullptr;
+    if (!target) {
+        const auto it = m_classHandlers.find({event, 0, 0});
+        row = it != m_classHandlers.end() ? &it->second : nullptr;
+    } else if (target->reference) {
         if (!target->reference->elements.empty())
             row = targetRow(event, target->reference->elements.front(), false);
     } else if (const std::vector<HostReference> targets = targetsOf(descriptor);

@@ -128,7 +128,7 @@ public:
     // whether 'null' holds one reference or a list of them; with a property,
     // only when that element is that property of elementClass ('Trnf' of the
     // selection, 'Chnl' 'fsel'). A row by property comes before the row of
-    // its class alone.
+    // its class alone. Class 0 is the row of the event played without 'null'.
     void registerTargetEventHandler(DescriptorEventID event, DescriptorClassID elementClass,
                                     DescriptorKeyID property, HostEventHandler handler);
     void observeEvents(HostEventObserver observer);
