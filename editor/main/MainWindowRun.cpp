@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QThread>
@@ -257,7 +258,8 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     UserInputBlocker blocker;
     qApp->installEventFilter(&blocker);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto* requester = new ActionStartRequester(message, this, m_session);
+    // Deleted once it ended, which may be while the wait below still runs.
+    const QPointer<ActionStartRequester> requester = new ActionStartRequester(message, this, m_session);
     connect(requester, &QThread::finished, requester, &QObject::deleteLater);
 
     QDialog wait(this);
@@ -303,6 +305,14 @@ void MainWindow::playAction(const QString& path, const QString& parametersText, 
     m_startWait = &loop;
     loop.exec();
     m_startWait = nullptr;
+    // Ended before the play goes on: a request given up on (its plug-in
+    // said it stops) ends at once rather than at its time-out, and no
+    // request outlives the window that is about to close.
+    if (requester) {
+        if (m_pluginClosedDuringStart)
+            requester->requestInterruption();
+        requester->wait();
+    }
     m_waitingForStart = false;
     waitTimer.stop();
     QApplication::restoreOverrideCursor();

@@ -18,6 +18,7 @@
 #include "platform/hotkeys/HotkeyBackend.h"
 #include "platform/hotkeys/TestHotkeyBackend.h"
 #include "tests/link/peer/FakePluginPeer.h"
+#include "tests/link/support/CaughtSignal.h"
 #include "tests/link/support/LinkTestSupport.h"
 
 #include "tests/editor/support/UnreadableFiles.h"
@@ -646,12 +647,8 @@ TEST_F(PlayActionTest, AStopAtAnyStageOfAPlayNamesTheRunOnceAndClosesTheWindowAt
 // the run is named and the window closes.
 TEST_F(PlayActionTest, EveryEarlyStopOfThePluginNamesTheRunAndClosesTheWindow)
 {
-    struct sigaction ignore = {};
-    ignore.sa_handler = [](int) {};
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before = {};
-    ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
-    const auto restore = qScopeGuard([&before] { sigaction(SIGUSR1, &before, nullptr); });
+    const linktest::CaughtSignal caught(SIGUSR1);
+    ASSERT_TRUE(caught.installed());
     std::atomic<pthread_t> statusThread{pthread_t()};
     status = std::make_unique<zmq_utils::ServerStatusThread>(*editorSession);
     QObject::connect(

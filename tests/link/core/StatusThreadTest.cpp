@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QScopeGuard>
 #include <QtEndian>
 #include <chrono>
 #include <thread>
@@ -10,6 +9,7 @@
 
 #include "link/core/ServerStatusThread.h"
 #include "link/curve/LinkPorts.h"
+#include "tests/link/support/CaughtSignal.h"
 #include "tests/link/support/LinkTestSupport.h"
 
 namespace {
@@ -135,12 +135,8 @@ TEST_F(StatusThreadTest, StoppingClosesTheLinkAndAlwaysSignals)
 // changes nothing, so that every later stop is heard as the first was.
 TEST_F(StatusThreadTest, ASignalTakenWhileWaitingLeavesEveryLaterStopHeard)
 {
-    struct sigaction ignore = {};
-    ignore.sa_handler = [](int) {};
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction before = {};
-    ASSERT_EQ(sigaction(SIGUSR1, &ignore, &before), 0);
-    const auto restore = qScopeGuard([&before] { sigaction(SIGUSR1, &before, nullptr); });
+    const linktest::CaughtSignal caught(SIGUSR1);
+    ASSERT_TRUE(caught.installed());
     // The moments before each of three signals, in milliseconds: at once,
     // inside one receive time-out and across several.
     const int moments[][3] = {{0, 0, 0}, {5, 30, 90}, {120, 0, 10}, {40, 40, 40}, {1, 250, 2}};
