@@ -48,7 +48,7 @@ struct Parameter
 };
 
 // Reads the value of what the node's inputs name (the set first, then the
-// action) into value, which holds the fallback going in.
+// action) into value, which holds the output type's empty value going in.
 using InformationQuery = std::function<OSErr(const std::vector<LayerTarget>& targets, NodeValue& value)>;
 
 struct InformationRow
@@ -57,7 +57,6 @@ struct InformationRow
     const char* caption;
     std::vector<Parameter> parameters;
     OutputDeclaration output;
-    NodeValue fallback;
     const char* help;
     InformationQuery query;
 };
@@ -156,19 +155,16 @@ OSErr actionSetsCount(const std::vector<LayerTarget>&, NodeValue& value)
 
 NodeDescription describeInformation(const InformationRow& row)
 {
-    NodeDescription d = describePureNode(
-        [row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, [&](NodeValue& value) {
-                std::vector<LayerTarget> targets;
-                for (std::size_t i = 0; i < row.parameters.size(); ++i)
-                    targets.push_back(readElement(node, static_cast<int>(i), row.parameters[i].shape));
-                return row.query(targets, value);
-            });
-        },
-        row.caption, row.identifier);
+    // The action sets are the application's: no document needs to be open.
+    NodeDescription d = describeQueryNode(row.caption, row.identifier, QueryScope::Application);
     for (std::size_t i = 0; i < row.parameters.size(); ++i)
         d.addParameter(declare(static_cast<std::int32_t>(i), row.parameters[i]));
-    d.outputs.push_back(row.output);
+    addQueriedOutput(d, row.output, [parameters = row.parameters, query = row.query](CatalogueNode& node, NodeValue& value) {
+        std::vector<LayerTarget> targets;
+        for (std::size_t i = 0; i < parameters.size(); ++i)
+            targets.push_back(readElement(node, static_cast<int>(i), parameters[i].shape));
+        return query(targets, value);
+    });
     d.setHelp(row.caption, row.help);
     return d;
 }
@@ -194,35 +190,32 @@ const Parameter kActionIndexForId{S::ActionIndexFromZero, "Action Index:", "inde
 const Parameter kActionNameForId{S::Name, "Name:", "name", "Action's Name which ID to return."};
 
 const InformationRow kRows[] = {
-    {"GetActionSetsCount", "Get Action Sets Count", {}, kCount, std::int32_t(0),
+    {"GetActionSetsCount", "Get Action Sets Count", {}, kCount,
      "Returns the number of action sets currently available.", actionSetsCount},
-    {"GetActionSetNameByIndex", "Get Action Set Name By Index", {kSetIndexForName}, kName, std::string(),
+    {"GetActionSetNameByIndex", "Get Action Set Name By Index", {kSetIndexForName}, kName,
      "Returns the name of the action set specified by <b>Action Set Index</b>.", nameOf(kClassActionSet)},
-    {"GetActionSetNameByID", "Get Action Set Name By ID", {kSetIdForName}, kName, std::string(),
+    {"GetActionSetNameByID", "Get Action Set Name By ID", {kSetIdForName}, kName,
      "Returns the name of the action set specified by <b>Action Set ID</b>.", nameOf(kClassActionSet)},
     {"GetActionSetIDByIndex",
      "Get Action Set ID By Index",
      {{S::SetIndexFromZero, "Action Set Index:", "index",
        "Action Set's index which ID to return. Action Set's index starts from 0."}},
      kId,
-     std::int32_t(0),
      "Returns the ID of the action set specified by <b>Action Set Index</b>.",
      integerOf(kClassActionSet, kKeyIdentifier)},
     {"GetActionSetIDByName", "Get Action Set ID By Name", {{S::Name, "Name:", "name", "Action Set's Name which ID to return."}},
-     kId, std::int32_t(0), "Returns the ID of the action set specified by <b>Name</b>.",
+     kId, "Returns the ID of the action set specified by <b>Name</b>.",
      integerOf(kClassActionSet, kKeyIdentifier)},
     {"GetActionSetIndexByID",
      "Get Action Set Index By ID",
      {{S::Identifier, "Action Set ID:", "id", "Action Set's ID which Index to return."}},
      kIndex,
-     std::int32_t(-1),
      "Returns the index of the action set specified by <b>Action Set ID</b>.",
      integerOf(kClassActionSet, kKeyItemIndex, true)},
     {"GetActionSetIndexByName",
      "Get Action Set Index By Name",
      {{S::Name, "Name:", "name", "Action Set's Name which Index to return."}},
      kIndex,
-     std::int32_t(-1),
      "Returns the index of the action set specified by <b>Name</b>.",
      integerOf(kClassActionSet, kKeyItemIndex, true)},
     {"GetActionSetActionsCountByIndex",
@@ -230,35 +223,29 @@ const InformationRow kRows[] = {
      {{S::SetIndexFromZero, "Action Set Index:", "index",
        "Action Set's index which Actions Count to return. Action Set's index starts from 0"}},
      kCount,
-     std::int32_t(0),
      "Returns the number of Actions in the Action Set specified by <b>Action Set Index</b>.",
      integerOf(kClassActionSet, kKeyActionCount)},
     {"GetActionSetActionsCountByID",
      "Get Action Set Actions Count By ID",
      {{S::Identifier, "Action Set ID:", "id", "Action Set's ID which Actions Count to return."}},
      kCount,
-     std::int32_t(0),
      "Returns the number of Actions in the Action Set specified by <b>Action Set ID</b>.",
      integerOf(kClassActionSet, kKeyActionCount)},
     {"GetActionSetActionsCountByName",
      "Get Action Set Actions Count By Name",
      {{S::Name, "Name:", "name", "Action Set's Name which Actions Count to return."}},
      kCount,
-     std::int32_t(0),
      "Returns the number of Actions in the Action Set specified by <b>Name</b>.",
      integerOf(kClassActionSet, kKeyActionCount)},
     {"GetActionIDByIndexByIndex", "Get Action ID By Index By Index", {kSetInActionId, kActionIndexForId}, kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set Index</b> and <b>Action Index</b> within "
      "that Action Set.",
      actionId},
     {"GetActionIDByIndexByName", "Get Action ID By Index By Name", {kSetInActionId, kActionNameForId}, kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set Index</b> and <b>Action Name</b> within "
      "that Action Set.",
      actionId},
     {"GetActionIDByNameByIndex", "Get Action ID By Name By Index", {kSetNameInActionId, kActionIndexForId}, kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set Name</b> and <b>Action Index</b> within "
      "that Action Set.",
      actionId},
@@ -268,7 +255,6 @@ const InformationRow kRows[] = {
      "Get Action ID By Name By Name",
      {{S::Name, "Name:", "set_name", "Action Set's Name which Action's ID to return."}, kActionNameForId},
      kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set Name</b> and <b>Action Name</b> within "
      "that Action Set.",
      actionId},
@@ -278,12 +264,10 @@ const InformationRow kRows[] = {
       {S::ActionIndexFromOne, "Action Index:", "index",
        "Action's index which ID to return. Action's index starts from 1."}},
      kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set ID</b> and <b>Action Index</b> within "
      "that Action Set.",
      actionId},
     {"GetActionIDByIDByName", "Get Action ID By ID By Name", {kSetIdInActionId, kActionNameForId}, kId,
-     std::int32_t(0),
      "Returns the ID of the Photoshop Action specified by <b>Action Set ID</b> and <b>Action Name</b> within "
      "that Action Set.",
      actionId},
@@ -294,15 +278,14 @@ const InformationRow kRows[] = {
       {S::ActionIndexFromZero, "Action Index:", "index",
        "Action's index which Name to return. Action's index starts from 0."}},
      kName,
-     std::string(),
      "Returns the name of the Photoshop Action specified by <b>Action Set Index</b> and <b>Action Index</b> "
      "within that Action Set.",
      actionName},
     {"GetActionNameByID", "Get Action Name By ID", {{S::Identifier, "Action ID:", "id", "Action's ID which Name to return."}},
-     kName, std::string(), "Returns the name of the Photoshop Action specified by <b>Action ID</b>.",
+     kName, "Returns the name of the Photoshop Action specified by <b>Action ID</b>.",
      nameOf(kClassAction)},
     {"GetActionIndexByID", "Get Action Index By ID", {{S::Identifier, "Action ID:", "id", "Action's ID which Name to return."}},
-     kIndex, std::int32_t(-1), "Returns the index of the Photoshop Action specified by <b>Action ID</b>.",
+     kIndex, "Returns the index of the Photoshop Action specified by <b>Action ID</b>.",
      integerOf(kClassAction, kKeyItemIndex, true)},
 };
 

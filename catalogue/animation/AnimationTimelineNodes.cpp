@@ -118,17 +118,17 @@ NodeDescription describeSelectFrames()
 
 const GetterRow kGetters[] = {
     untargetedGetter("GetAnimationCurrentFrame", "Get Animation Current Frame",
-                     {NeutralValueType::Integer, "frame", "Current Frame"}, std::int32_t(0),
+                     {NeutralValueType::Integer, "frame", "Current Frame"},
                      "Returns the position of the current frame on the timeline.",
                      valueQuery(PsGetAnimationCurrentFrame)),
     untargetedGetter("GetAnimationFramesCount", "Get Animation Frames Count",
-                     {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
+                     {NeutralValueType::Integer, "count", "Count"},
                      "Returns the number of animation frames.", valueQuery(PsGetAnimationFrameCount)),
     untargetedGetter("GetIsAnimationEnabled", "Get Is Animation Enabled",
-                     {NeutralValueType::Boolean, "enabled", "Enabled"}, false,
+                     {NeutralValueType::Boolean, "enabled", "Enabled"},
                      "Returns whether the animation is currently enabled.", valueQuery(PsIsAnimationEnabled)),
     untargetedGetter("GetAnimationLoopCount", "Get Animation Loop Count",
-                     {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
+                     {NeutralValueType::Integer, "count", "Count"},
                      "Returns the number of animation loop.", valueQuery(PsGetAnimationLoopCount)),
 };
 
@@ -143,18 +143,15 @@ template<class T>
 NodeDescription describeFrameGetter(const char* identifier, const char* caption, OutputDeclaration output,
                                     const char* help, OSErr (*read)(std::int32_t, T&))
 {
-    NodeDescription d = describePureNode(
-        [read](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, T(0),
-                             [&](T& value) { return read(node.inputOr(Index, std::int32_t(0)), value); });
-        },
-        caption, identifier);
+    NodeDescription d = describeQueryNode(caption, identifier);
     d.addParameter(integerInput(Index, "Index", "index")
                        .byDefault(0)
                        .range(0, kLargest)
                        .step(1)
                        .specialValueText("Selected Frames"));
-    d.outputs.push_back(std::move(output));
+    addQueriedOutput(d, std::move(output), typedQuery<T>([read](CatalogueNode& node, T& value) {
+                         return read(node.inputOr(Index, std::int32_t(0)), value);
+                     }));
     d.setHelp(caption, help);
     return d;
 }

@@ -27,7 +27,7 @@ enum Input
 };
 
 // Reads the node's input and asks the image editor; value holds the
-// fallback going in, and the answer when the query returns 0.
+// output type's empty value going in, and the answer when the query returns 0.
 using ChannelQuery = std::function<OSErr(CatalogueNode& node, NodeValue& value)>;
 
 struct ChannelQueryRow
@@ -36,7 +36,6 @@ struct ChannelQueryRow
     const char* caption;
     std::optional<ParameterDeclaration> input;
     OutputDeclaration output;
-    NodeValue fallback;
     const char* help;
     ChannelQuery query;
 };
@@ -90,53 +89,46 @@ OSErr channelNameVisible(CatalogueNode& node, NodeValue& value)
     return result;
 }
 
-const NodeValue kNoCount = std::int32_t(0);
-
 const ChannelQueryRow kRows[] = {
-    {"GetChannelsCount", "Get Channels Count", std::nullopt, {NeutralValueType::Integer, "count", "Count"}, kNoCount,
+    {"GetChannelsCount", "Get Channels Count", std::nullopt, {NeutralValueType::Integer, "count", "Count"},
      "Returns the number of channels in the current document.", channelsCount},
     {"GetChannelNameByIndex", "Get Channel Name By Index",
      channelIndexInput("Channel's index which Name to return. Channel's index starts from 1"),
-     {NeutralValueType::String, "name", "Name"}, std::string(),
+     {NeutralValueType::String, "name", "Name"},
      "Returns the name of the channel specified by <b>Channel Index</b>.", channelName},
     {"HasPredefinedChannel", "Has Predefined Channel", predefinedChannelInput(Selector),
-     {NeutralValueType::Boolean, "result", "Result"}, false,
+     {NeutralValueType::Boolean, "result", "Result"},
      "Returns whether the predefined channel selected in <b>Channel</b> parameter exists in the current document.",
      over<std::int32_t, bool>(0, PsHasPredefinedChannel)},
     {"GetPredefinedChannelIndex", "Get Predefined Channel Index", predefinedChannelInput(Selector),
-     {NeutralValueType::Integer, "index", "Index"}, kNoCount,
+     {NeutralValueType::Integer, "index", "Index"},
      "Returns the index of the predefined channel selected in <b>Channel</b> parameter.",
      over<std::int32_t, std::int32_t>(0, PsGetPredefinedChannelIndex)},
     {"IsPredefinedChannelByIndex", "Is Predefined Channel By Index",
      channelIndexInput("Channel's index which to check. Channel's index starts from 1."),
-     {NeutralValueType::Boolean, "result", "Result"}, false,
+     {NeutralValueType::Boolean, "result", "Result"},
      "Returns whether the channel specified by <b>Channel Index</b> is a predefined color channel.",
      over<std::int32_t, bool>(-1, PsIsPredefinedChannelByIndex)},
     {"GetPredefinedChannelVisible", "Get Predefined Channel Visible", predefinedChannelInput(Selector),
-     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     {NeutralValueType::Boolean, "visible", "Visible"},
      "Returns whether the predefined channel specified by <b>Channel</b> parameter is visible.",
      over<std::int32_t, bool>(0, PsGetPredefinedChannelVisible)},
     {"GetChannelVisibleByName", "Get Channel Visible By Name", channelNameInput(Selector),
-     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     {NeutralValueType::Boolean, "visible", "Visible"},
      "Returns whether the channel specified by <b>Channel Name</b> is visible.", channelNameVisible},
     {"GetChannelVisibleByIndex", "Get Channel Visible By Index",
      channelIndexInput("Channel's index which Visible status to return. Channel's index starts from 1."),
-     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     {NeutralValueType::Boolean, "visible", "Visible"},
      "Returns whether the channel specified by <b>Channel Index</b> is visible.",
      over<std::int32_t, bool>(-1, PsGetChannelVisibleByIndex)},
 };
 
 NodeDescription describeQuery(const ChannelQueryRow& row)
 {
-    NodeDescription d = describePureNode(
-        [&row](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback,
-                             [&](NodeValue& value) { return row.query(node, value); });
-        },
-        row.caption, row.identifier);
+    NodeDescription d = describeQueryNode(row.caption, row.identifier);
     if (row.input)
         d.addParameter(*row.input);
-    d.outputs.push_back(row.output);
+    addQueriedOutput(d, row.output, row.query);
     d.setHelp(row.caption, row.help);
     return d;
 }

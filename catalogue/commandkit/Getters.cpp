@@ -5,16 +5,12 @@ namespace {
 NodeDescription describeForm(const GetterRow& row, const TargetForm& form, bool withTarget)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [row, target, withTarget](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, row.fallback, [&](NodeValue& value) {
-                return row.query(withTarget ? readTarget(node, target, 0) : LayerTarget::current(), value);
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     if (withTarget)
         d.addParameter(targetInput(target, 0, row.tooltipWords));
-    d.outputs.push_back(row.output);
+    addQueriedOutput(d, row.output, [query = row.query, target, withTarget](CatalogueNode& node, NodeValue& value) {
+        return query(withTarget ? readTarget(node, target, 0) : LayerTarget::current(), value);
+    });
     d.setHelp(form.caption, withTarget ? row.helpBefore + "<b>" + targetInputName(target) + "</b>" + row.helpAfter
                                        : row.helpBefore);
     return d;
@@ -30,10 +26,12 @@ std::vector<NodeDescription> describeGetter(const GetterRow& row)
                                [&row](const TargetForm& form) { return describeForm(row, form, true); });
 }
 
-void addBoundsOutputs(NodeDescription& description)
+void addBoundsOutputs(NodeDescription& description, const OutputQueryReader& read)
 {
     const char* outputs[][2] = {{"left", "Left"},     {"top", "Top"},     {"right", "Right"},
                                 {"bottom", "Bottom"}, {"width", "Width"}, {"height", "Height"}};
+    std::vector<OutputDeclaration> declarations;
     for (const auto& output : outputs)
-        description.addOutput(NeutralValueType::Decimal, output[0], output[1]);
+        declarations.push_back({NeutralValueType::Decimal, output[0], output[1]});
+    addQueriedOutputs(description, declarations, read);
 }

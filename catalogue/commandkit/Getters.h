@@ -1,7 +1,7 @@
 #pragma once
 // The getters and tests that differ only in data: one row names the node
 // type's stem and caption, the target forms it exists in, the words of its
-// target's tool tip, its one output with the fallback, its help around the
+// target's tool tip, its one output, its help around the
 // target's name, and the query of one value. describeGetter makes the row's
 // descriptions, one per form (or one without target input when the row has
 // no forms: "GetLayersCount").
@@ -14,7 +14,7 @@
 #include "catalogue/core/NodeDescription.h"
 
 // Reads one value of the object the target names into value (which holds the
-// fallback going in, and the output's type).
+// output type's empty value going in).
 using GetterQuery = std::function<OSErr(const LayerTarget& target, NodeValue& value)>;
 
 struct GetterRow
@@ -26,7 +26,6 @@ struct GetterRow
     // returns ("ID", "Visible status").
     std::string tooltipWords;
     OutputDeclaration output;
-    NodeValue fallback;
     // The help body: before + "<b>" + the target input's name + "</b>" +
     // after; without target, before alone.
     std::string helpBefore;
@@ -50,5 +49,6 @@ template<class T> GetterQuery readerQuery(OSErr (*read)(const LayerTarget&, T&))
 }
 
 // The six Decimal outputs of every bounds getter, in port order: "left",
-// "top", "right", "bottom", "width", "height" (captions capitalised).
-void addBoundsOutputs(NodeDescription& description);
+// "top", "right", "bottom", "width", "height" (captions capitalised), each
+// read by read.
+void addBoundsOutputs(NodeDescription& description, const OutputQueryReader& read);

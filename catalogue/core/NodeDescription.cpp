@@ -174,6 +174,20 @@ std::string descriptionFault(const NodeDescription& description)
             return "output key \"" + output.key + "\" is used twice";
         }
     }
+    if (description.query) {
+        const std::vector<QueriedOutput>& queried = description.query->outputs;
+        if (description.kind != NodeKind::Pure) {
+            return "a query is a value node";
+        }
+        if (queried.size() != description.outputs.size()) {
+            return "a query needs one reader per output";
+        }
+        for (std::size_t i = 0; i < queried.size(); ++i) {
+            if (!queried[i].read || queried[i].type != description.outputs[i].type) {
+                return "the reader of output \"" + description.outputs[i].key + "\" is missing or of another type";
+            }
+        }
+    }
     if (description.kind == NodeKind::VariableOperands) {
         const OperandDeclaration& operands = description.operands;
         if (!operands.portName || !operands.caption || !operands.tooltip) {

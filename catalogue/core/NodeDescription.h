@@ -5,6 +5,7 @@
 // description into a prototype of its own node model, so identifiers,
 // captions, keys and defaults are the same on both sides by construction.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,37 @@ struct OutputDeclaration
     std::string caption;
 };
 
+// Reads the value of one output of a query from the image editor (or from
+// the lists read from it) into value, which holds the output type's empty
+// value going in: noErr when the host answered (false, 0 and empty are
+// answers), an error when it could not (no document, no such object).
+using QueryReader = std::function<OSErr(CatalogueNode& node, NodeValue& value)>;
+
+// What a query asks the host for.
+enum class QueryScope
+{
+    // The content of a document: with no document open it cannot answer.
+    Document,
+    // The application itself (its preset and font lists, its action sets,
+    // the number of open documents): it answers with no document open.
+    Application,
+};
+
+struct QueriedOutput
+{
+    NeutralValueType type = NeutralValueType::Integer;
+    QueryReader read;
+};
+
+// A value node that asks the host: one reader per declared output, in port
+// order. The command kit makes such descriptions (describeQueryNode) and
+// their compute callback, which applies the output rule of every query.
+struct QueryDeclaration
+{
+    QueryScope scope = QueryScope::Document;
+    std::vector<QueriedOutput> outputs;
+};
+
 struct OperandDeclaration
 {
     // The declaration every operand is cloned from; its index, key, caption
@@ -83,6 +115,9 @@ struct NodeDescription
     ComputeCallback compute;
     // VariableOperands only.
     OperandDeclaration operands;
+    // Set for a query only (isQuery); shared by the compute callback, which
+    // reads through it.
+    std::shared_ptr<QueryDeclaration> query;
 
     NodeDescription& addParameter(ParameterDeclaration declaration);
     NodeDescription& addOutput(NeutralValueType type, const std::string& key, const std::string& caption);
@@ -92,6 +127,7 @@ struct NodeDescription
     NodeDescription& setHelp(const std::string& title, const std::string& body);
 
     bool isCommand() const { return kind == NodeKind::Command || kind == NodeKind::CommandWithResults; }
+    bool isQuery() const { return query != nullptr; }
 };
 
 NodeDescription describePureNode(ComputeCallback compute, const std::string& caption,

@@ -61,104 +61,100 @@ NodeDescription describeDocumentGetter(const DocumentGetterRow& row)
 {
     const Target target = row.target;
     const Query query = row.query;
-    NodeDescription d = describePureNode(
-        [target, query](CatalogueNode& node, int output) {
-            const LayerTarget document = readTarget(node, target, Document);
-            if (query == Query::Title) {
-                setQueriedOutput(node, output, std::string(), [&](std::string& title) {
-                    return GetStringPropertyOfElement(document, kClassDocument, kKeyTitle, title);
-                });
-                return;
-            }
-            const DescriptorKeyID key = query == Query::Identifier ? kKeyDocumentId : kKeyItemIndex;
-            setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& value) {
-                return GetIntegerPropertyOfElement(document, kClassDocument, key, value);
-            });
-        },
-        row.caption, row.identifier);
+    NodeDescription d = describeQueryNode(row.caption, row.identifier);
     d.addParameter(targetInput(target, Document, row.tooltipWords));
-    switch (query) {
-    case Query::Identifier:
-        d.addOutput(NeutralValueType::Integer, "id", "ID");
-        break;
-    case Query::Index:
-        d.addOutput(NeutralValueType::Integer, "index", "Index");
-        break;
-    case Query::Title:
-        d.addOutput(NeutralValueType::String, "title", "Title");
-        break;
+    if (query == Query::Title) {
+        addQueriedOutput(d, {NeutralValueType::String, "title", "Title"},
+                         typedQuery<std::string>([target](CatalogueNode& node, std::string& title) {
+                             return GetStringPropertyOfElement(readTarget(node, target, Document), kClassDocument,
+                                                               kKeyTitle, title);
+                         }));
+    } else {
+        const bool identifier = query == Query::Identifier;
+        const DescriptorKeyID key = identifier ? kKeyDocumentId : kKeyItemIndex;
+        addQueriedOutput(d,
+                         identifier ? OutputDeclaration{NeutralValueType::Integer, "id", "ID"}
+                                    : OutputDeclaration{NeutralValueType::Integer, "index", "Index"},
+                         typedQuery<std::int32_t>([target, key](CatalogueNode& node, std::int32_t& value) {
+                             return GetIntegerPropertyOfElement(readTarget(node, target, Document), kClassDocument,
+                                                                key, value);
+                         }));
     }
     d.setHelp(row.caption, row.help);
     return d;
 }
 
-// The seven information outputs in port order; port 6 and any higher port
-// read whether the document has unsaved changes.
-void Compute_GetDocumentInfoNode(CatalogueNode& node, int output, Target target)
+// The seven information outputs in port order; port 6 reads whether the
+// document has unsaved changes.
+OSErr readDocumentInfo(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
     const LayerTarget document = readTarget(node, target, Document);
     const std::int32_t info = output < kDocumentInfoDirty ? output : kDocumentInfoDirty;
-    const auto read = [&](auto* path, double* width, double* height, double* resolution, std::int32_t* depth,
-                          double* ratio, bool* dirty) {
-        return PsGetDocumentInfo(document, info, path, width, height, resolution, depth, ratio, dirty);
-    };
+    std::string path;
+    double width = 0.0;
+    double height = 0.0;
+    double resolution = 0.0;
+    std::int32_t depth = 0;
+    double ratio = 0.0;
+    bool dirty = false;
+    std::string* const noPath = nullptr;
+    OSErr result = noErr;
     switch (info) {
     case kDocumentInfoPath:
-        setQueriedOutput(node, output, std::string(),
-                         [&](std::string& path) { return read(&path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); });
-        return;
+        result = PsGetDocumentInfo(document, info, &path, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        value = path;
+        break;
+    case kDocumentInfoWidth:
+        result = PsGetDocumentInfo(document, info, noPath, &width, nullptr, &resolution, nullptr, nullptr, nullptr);
+        value = width;
+        break;
+    case kDocumentInfoHeight:
+        result = PsGetDocumentInfo(document, info, noPath, nullptr, &height, &resolution, nullptr, nullptr, nullptr);
+        value = height;
+        break;
+    case kDocumentInfoResolution:
+        result = PsGetDocumentInfo(document, info, noPath, nullptr, nullptr, &resolution, nullptr, nullptr, nullptr);
+        value = resolution;
+        break;
     case kDocumentInfoDepth:
-        setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& depth) {
-            return read(static_cast<std::string*>(nullptr), nullptr, nullptr, nullptr, &depth, nullptr, nullptr);
-        });
-        return;
+        result = PsGetDocumentInfo(document, info, noPath, nullptr, nullptr, nullptr, &depth, nullptr, nullptr);
+        value = depth;
+        break;
     case kDocumentInfoDirty:
-        setQueriedOutput(node, output, false, [&](bool& dirty) {
-            return read(static_cast<std::string*>(nullptr), nullptr, nullptr, nullptr, nullptr, nullptr, &dirty);
-        });
-        return;
+        result = PsGetDocumentInfo(document, info, noPath, nullptr, nullptr, nullptr, nullptr, nullptr, &dirty);
+        value = dirty;
+        break;
     default:
+        result = PsGetDocumentInfo(document, info, noPath, nullptr, nullptr, nullptr, nullptr, &ratio, nullptr);
+        value = ratio;
         break;
     }
-    setQueriedOutput(node, output, 0.0, [&](double& value) {
-        double resolution = 0.0;
-        std::string* noPath = nullptr;
-        switch (info) {
-        case kDocumentInfoWidth:
-            return read(noPath, &value, nullptr, &resolution, nullptr, nullptr, nullptr);
-        case kDocumentInfoHeight:
-            return read(noPath, nullptr, &value, &resolution, nullptr, nullptr, nullptr);
-        case kDocumentInfoResolution:
-            return read(noPath, nullptr, nullptr, &value, nullptr, nullptr, nullptr);
-        default:
-            return read(noPath, nullptr, nullptr, nullptr, nullptr, &value, nullptr);
-        }
-    });
+    return result;
 }
 
 NodeDescription describeDocumentInfo(const char* identifier, const char* caption, Target target, const char* help)
 {
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) { Compute_GetDocumentInfoNode(node, output, target); }, caption,
-        identifier);
+    NodeDescription d = describeQueryNode(caption, identifier);
     d.addParameter(documentInfoTargetInput(target, Document, "info"));
-    d.addOutput(NeutralValueType::String, "file_name", "File Name");
-    d.addOutput(NeutralValueType::Decimal, "width", "Width");
-    d.addOutput(NeutralValueType::Decimal, "height", "Height");
-    d.addOutput(NeutralValueType::Decimal, "resol", "Resolution");
-    d.addOutput(NeutralValueType::Integer, "depth", "Depth");
-    d.addOutput(NeutralValueType::Decimal, "ratio", "Pixel Ratio");
-    d.addOutput(NeutralValueType::Boolean, "dirty", "Is Dirty");
+    addQueriedOutputs(d,
+                      {{NeutralValueType::String, "file_name", "File Name"},
+                       {NeutralValueType::Decimal, "width", "Width"},
+                       {NeutralValueType::Decimal, "height", "Height"},
+                       {NeutralValueType::Decimal, "resol", "Resolution"},
+                       {NeutralValueType::Integer, "depth", "Depth"},
+                       {NeutralValueType::Decimal, "ratio", "Pixel Ratio"},
+                       {NeutralValueType::Boolean, "dirty", "Is Dirty"}},
+                      [target](CatalogueNode& node, int output, NodeValue& value) {
+                          return readDocumentInfo(node, output, target, value);
+                      });
     d.setHelp(caption, help);
     return d;
 }
 
 // 'NmbD' of the application: an answer without it leaves the count at 0.
-void Compute_GetDocumentsCountNode(CatalogueNode& node, int output)
+OSErr readDocumentsCount(CatalogueNode&, std::int32_t& count)
 {
-    setQueriedOutput(node, output, std::int32_t(0), [](std::int32_t& count) {
-        return GetOptionalPropertyOfTarget(kClassApplication, kKeyDocumentCount, &count, nullptr);
-    });
+    return GetOptionalPropertyOfTarget(kClassApplication, kKeyDocumentCount, &count, nullptr);
 }
 
 } // namespace
@@ -183,8 +179,9 @@ NodeDescription Instantiate_GetDocumentInfoByNameNode()
 
 NodeDescription Instantiate_GetDocumentsCountNode()
 {
-    NodeDescription d = describePureNode(Compute_GetDocumentsCountNode, "Get Documents Count", "GetDocumentsCount");
-    d.addOutput(NeutralValueType::Integer, "count", "Count");
+    // The number of open documents is the application's, 0 an answer.
+    NodeDescription d = describeQueryNode("Get Documents Count", "GetDocumentsCount", QueryScope::Application);
+    addQueriedOutput(d, {NeutralValueType::Integer, "count", "Count"}, typedQuery<std::int32_t>(readDocumentsCount));
     d.setHelp("Get Documents Count", "Returns the number of documents that are currently open.");
     return d;
 }

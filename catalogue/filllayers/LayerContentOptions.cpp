@@ -3,8 +3,7 @@
 // pattern setters only the options whose check boxes are ticked), and the
 // getters read one option of the fill per output, asking the image editor
 // on every read. A getter that cannot read its option (no such layer, a fill
-// of another kind, a missing option) refuses the value to its reader; the
-// node's output holds the port's failure value meanwhile.
+// of another kind, a missing option) refuses the value to its reader.
 #include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
@@ -84,72 +83,47 @@ NodeDescription describePatternSetter(const TargetForm& form)
 
 NodeDescription describeSolidColorGetter(const TargetForm& form)
 {
-    NodeDescription d = describePureNode(
-        [target = form.target](CatalogueNode& node, int output) {
-            if (output != 0)
-                return;
-            setQueriedOutput(node, output, Color(0, 0, 0), [&](Color& color) {
-                return PsGetSolidColorFillLayer(readTarget(node, target, kTargetInput), color);
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(fillTargetInput(form.target, "Solid Color", "get"));
-    d.addOutput(NeutralValueType::Color, "color", "Color");
+    addQueriedOutput(d, {NeutralValueType::Color, "color", "Color"},
+                     typedQuery<Color>([target = form.target](CatalogueNode& node, Color& color) {
+                         return PsGetSolidColorFillLayer(readTarget(node, target, kTargetInput), color);
+                     }));
     d.setHelp(form.caption,
               "Returns <b>Color</b> for the <b>Fill Layer</b> specified by " + bold(form.target) + ".");
     return d;
 }
 
-// One output of a getter: its declaration and failure value.
-struct FillOutput
-{
-    OutputDeclaration output;
-    NodeValue failure;
+const std::vector<OutputDeclaration> kGradientOutputs = {
+    {NeutralValueType::Gradient, "gradient", "Gradient"},   {NeutralValueType::Integer, "style", "Style"},
+    {NeutralValueType::Decimal, "angle", "Angle"},          {NeutralValueType::Decimal, "scale", "Scale"},
+    {NeutralValueType::Boolean, "reverse", "Reverse"},      {NeutralValueType::Boolean, "dither", "Dither"},
+    {NeutralValueType::Boolean, "align", "Align with layer"}, {NeutralValueType::Decimal, "offset_x", "Offset X"},
+    {NeutralValueType::Decimal, "offset_y", "Offset Y"},
 };
 
-const FillOutput kGradientOutputs[] = {
-    {{NeutralValueType::Gradient, "gradient", "Gradient"}, GradientData()},
-    {{NeutralValueType::Integer, "style", "Style"}, std::int32_t(-1)},
-    {{NeutralValueType::Decimal, "angle", "Angle"}, 0.0},
-    {{NeutralValueType::Decimal, "scale", "Scale"}, 0.0},
-    {{NeutralValueType::Boolean, "reverse", "Reverse"}, false},
-    {{NeutralValueType::Boolean, "dither", "Dither"}, false},
-    {{NeutralValueType::Boolean, "align", "Align with layer"}, false},
-    {{NeutralValueType::Decimal, "offset_x", "Offset X"}, 0.0},
-    {{NeutralValueType::Decimal, "offset_y", "Offset Y"}, 0.0},
-};
-
-const FillOutput kPatternOutputs[] = {
-    {{NeutralValueType::String, "pattern", "Pattern"}, std::string()},
-    {{NeutralValueType::Decimal, "angle", "Angle"}, 0.0},
-    {{NeutralValueType::Decimal, "scale", "Scale"}, 0.0},
-    {{NeutralValueType::Boolean, "link", "Link with layer"}, false},
-    {{NeutralValueType::Decimal, "offset_x", "Offset X"}, 0.0},
-    {{NeutralValueType::Decimal, "offset_y", "Offset Y"}, 0.0},
+const std::vector<OutputDeclaration> kPatternOutputs = {
+    {NeutralValueType::String, "pattern", "Pattern"},        {NeutralValueType::Decimal, "angle", "Angle"},
+    {NeutralValueType::Decimal, "scale", "Scale"},           {NeutralValueType::Boolean, "link", "Link with layer"},
+    {NeutralValueType::Decimal, "offset_x", "Offset X"},     {NeutralValueType::Decimal, "offset_y", "Offset Y"},
 };
 
 // A getter of several outputs: output p asks the reader for property p.
-template<class Options, std::size_t N>
-NodeDescription describeOptionsGetter(const TargetForm& form, const std::string& kind, const FillOutput (&outputs)[N],
+template<class Options>
+NodeDescription describeOptionsGetter(const TargetForm& form, const std::string& kind,
+                                      const std::vector<OutputDeclaration>& outputs,
                                       OSErr (*read)(const LayerTarget&, std::int32_t, Options&),
                                       NodeValue (*valueOf)(const Options&, int))
 {
-    NodeDescription d = describePureNode(
-        [target = form.target, &outputs, read, valueOf](CatalogueNode& node, int output) {
-            if (output < 0 || output >= static_cast<int>(N))
-                return;
-            setQueriedOutput(node, output, outputs[output].failure, [&](NodeValue& value) {
-                Options fill;
-                const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
-                if (result == noErr)
-                    value = valueOf(fill, output);
-                return result;
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(fillTargetInput(form.target, kind, "get"));
-    for (const FillOutput& output : outputs)
-        d.outputs.push_back(output.output);
+    addQueriedOutputs(d, outputs, [target = form.target, read, valueOf](CatalogueNode& node, int output, NodeValue& value) {
+        Options fill;
+        const OSErr result = read(readTarget(node, target, kTargetInput), output, fill);
+        if (result == noErr)
+            value = valueOf(fill, output);
+        return result;
+    });
     d.setHelp(form.caption, "Returns information for the <b>" + kind + " Fill Layer</b> specified by " +
                                 bold(form.target) + ".<br>Each value is returned through a separate output.");
     return d;

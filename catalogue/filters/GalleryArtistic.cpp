@@ -24,44 +24,34 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Pencil Width:", "width", 4, 1, 24),
       galleryInteger(1, "Stroke Pressure:", "pressure", 8, 0, 15),
       galleryInteger(2, "Paper Brightnes:", "brightnes", 25, 0, 50)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryColoredPencil(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryColoredPencil>},
     {"FiltersGalleryArtisticCutout",
      "Cutout",
      galleryHelp("Cutout", {"Number of Levels", "Edge Simplicity", "Edge Fidelity"}),
      {galleryInteger(0, "Number of Levels:", "number", 4, 2, 8),
       galleryInteger(1, "Edge Simplicity:", "simplicity", 4, 0, 10),
       galleryInteger(2, "Edge Fidelity:", "fidelity", 2, 1, 3)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryCutout(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryCutout>},
     {"FiltersGalleryArtisticDryBrush",
      "Dry Brush",
      galleryHelp("Dry Brush", {"Brush Size", "Brush Detail", "Texture"}),
      {galleryInteger(0, "Brush Size:", "size", 2, 0, 10),
       galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryDryBrush(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryDryBrush>},
     {"FiltersGalleryArtisticFilmGrain",
      "Film Grain",
      galleryHelp("Film Grain", {"Grain", "Highlight Area", "Intensity"}),
      {galleryInteger(0, "Grain:", "grain", 4, 0, 20), galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
       galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryFilmGrain(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryFilmGrain>},
     {"FiltersGalleryArtisticFresco",
      "Fresco",
      galleryHelp("Fresco", {"Brush Size", "Brush Detail", "Texture"}),
      {galleryInteger(0, "Brush Size:", "size", 2, 0, 10),
       galleryInteger(1, "Brush Detail:", "detail", 8, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryFresco(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryFresco>},
     {"FiltersGalleryArtisticNeonGlow",
      "Neon Glow",
      galleryHelp("Neon Glow", {"Glow Size", "Glow Brightness", "Glow Color"}),
@@ -79,36 +69,28 @@ const FilterRow kRows[] = {
       {listInput(2, "Brush Type:", "type")
            .options({"Simple", "Light Rough", "Dark Rough", "Wide Sharp", "Wide Blurry", "Sparkle"}),
        std::int32_t(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPaintDaubs(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPaintDaubs>},
     {"FiltersGalleryArtisticPaletteKnife",
      "Palette Knife",
      galleryHelp("Palette Knife", {"Stroke Size", "Stroke Detail", "Softness"}),
      {galleryInteger(0, "Stroke Size:", "size", 25, 1, 50),
       galleryInteger(1, "Stroke Detail:", "detail", 3, 1, 3),
       galleryInteger(2, "Softness:", "softness", 0, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPaletteKnife(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPaletteKnife>},
     {"FiltersGalleryArtisticPlasticWrap",
      "Plastic Wrap",
      galleryHelp("Plastic Wrap", {"Highlight Strength", "Detail", "Smoothness"}),
      {galleryInteger(0, "Highlight Strength:", "strength", 15, 0, 20),
       galleryInteger(1, "Detail:", "detail", 9, 1, 15),
       galleryInteger(2, "Smoothness:", "smoothness", 7, 1, 15)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPlasticWrap(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPlasticWrap>},
     {"FiltersGalleryArtisticPosterEdges",
      "Poster Edges",
      galleryHelp("Poster Edges", {"Edge Thickness", "Edge Intensity", "Posterization"}),
      {galleryInteger(0, "Edge Thickness:", "thickness", 2, 0, 10),
       galleryInteger(1, "Edge Intensity:", "intensity", 1, 0, 10),
       galleryInteger(2, "Posterization:", "posterization", 2, 0, 6)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPosterEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPosterEdges>},
     {"FiltersGalleryArtisticRoughPastels", "Rough Pastels",
      galleryHelp("Rough Pastels", {"Stroke Length", "Stroke Detail", "Texture"}),
      withTextureOptions({galleryInteger(0, "Stroke Length:", "length", 6, 0, 40),
@@ -125,18 +107,14 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Stroke Length:", "length", 2, 0, 10),
       galleryInteger(1, "Highlight Area:", "area", 0, 0, 20),
       galleryInteger(2, "Intensity:", "intensity", 10, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGallerySmudgeStick(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGallerySmudgeStick>},
     // Its smoothness key is "smooth", unlike Plastic Wrap's "smoothness".
     {"FiltersGalleryArtisticSponge",
      "Sponge",
      galleryHelp("Sponge", {"Brush Size", "Definition", "Smoothness"}),
      {galleryInteger(0, "Brush Size:", "size", 2, 0, 10), galleryInteger(1, "Definition:", "def", 12, 0, 25),
       galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGallerySponge(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGallerySponge>},
     {"FiltersGalleryArtisticUnderpainting", "Underpainting",
      galleryHelp("Underpainting", {"Brush Size", "Texture Coverage", "Texture"}),
      withTextureOptions({galleryInteger(0, "Brush Size:", "size", 6, 0, 40),
@@ -153,9 +131,7 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Brush Detail:", "detail", 9, 1, 14),
       galleryInteger(1, "Shadow Intensity:", "intensity", 1, 0, 10),
       galleryInteger(2, "Texture:", "texture", 1, 1, 3)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryWatercolor(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryWatercolor>},
 };
 
 } // namespace

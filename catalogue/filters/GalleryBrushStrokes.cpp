@@ -17,54 +17,42 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Edge Width:", "width", 2, 1, 14),
       galleryInteger(1, "Edge Brightness:", "bright", 38, 0, 50),
       galleryInteger(2, "Smoothness:", "smoothness", 5, 1, 15)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryAccentedEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryAccentedEdges>},
     {"FiltersGalleryBrushStrokesAngledStrokes",
      "Angled Strokes",
      galleryHelp("Angled Strokes", {"Direction Balance", "Stroke Length", "Sharpness"}),
      {galleryInteger(0, "Direction Balance:", "balance", 50, 0, 100),
       galleryInteger(1, "Stroke Length:", "len", 15, 3, 50),
       galleryInteger(2, "Sharpness:", "sharpness", 3, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryAngledStrokes(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryAngledStrokes>},
     {"FiltersGalleryBrushStrokesCrosshatch",
      "Crosshatch",
      galleryHelp("Crosshatch", {"Stroke Length", "Sharpness", "Strength"}),
      {galleryInteger(0, "Stroke Length:", "len", 9, 3, 50),
       galleryInteger(1, "Sharpness:", "sharpness", 6, 0, 20),
       galleryInteger(2, "Strength:", "strength", 1, 1, 3)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryCrosshatch(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryCrosshatch>},
     {"FiltersGalleryBrushStrokesDarkStrokes",
      "Dark Strokes",
      galleryHelp("Dark Strokes", {"Balance", "Black Intensity", "White Intensity"}),
      {galleryInteger(0, "Balance:", "balance", 5, 0, 10),
       galleryInteger(1, "Black Intensity:", "black", 6, 0, 10),
       galleryInteger(2, "White Intensity:", "white", 2, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryDarkStrokes(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryDarkStrokes>},
     {"FiltersGalleryBrushStrokesInkOutlines",
      "Ink Outlines",
      galleryHelp("Ink Outlines", {"Stroke Length", "Dark Intensity", "Light Intensity"}),
      {galleryInteger(0, "Stroke Length:", "len", 4, 1, 50),
       galleryInteger(1, "Dark Intensity:", "dark", 20, 0, 50),
       galleryInteger(2, "Light Intensity:", "light", 10, 0, 50)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryInkOutlines(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryInkOutlines>},
     // Its smoothness key is "smooth", unlike Accented Edges' "smoothness".
     {"FiltersGalleryBrushStrokesSpatter",
      "Spatter",
      galleryHelp("Spatter", {"Spray Radius", "Smoothness"}),
      {galleryInteger(0, "Spray Radius:", "radius", 10, 0, 25),
       galleryInteger(1, "Smoothness:", "smooth", 5, 1, 15)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGallerySpatter(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGallerySpatter>},
     {"FiltersGalleryBrushStrokesSprayedStrokes",
      "Sprayed Strokes",
      galleryHelp("Sprayed Strokes", {"Stroke Length", "Spray Radius", "Stroke Direction"}),
@@ -73,18 +61,14 @@ const FilterRow kRows[] = {
       {listInput(2, "Stroke Direction:", "dir")
            .options({"Right Diagonal", "Horizontal", "Left Diagonal", "Vertical"}),
        std::int32_t(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGallerySprayedStrokes(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGallerySprayedStrokes>},
     {"FiltersGalleryBrushStrokesSumiE",
      "Sumi-e",
      galleryHelp("Sumi-e", {"Stroke Width", "Stroke Pressure", "Contrast"}),
      {galleryInteger(0, "Stroke Width:", "width", 10, 3, 15),
       galleryInteger(1, "Stroke Pressure:", "press", 2, 0, 15),
       galleryInteger(2, "Contrast:", "contrast", 16, 0, 40)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGallerySumiE(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGallerySumiE>},
 };
 
 } // namespace

@@ -32,9 +32,7 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Graininess:", "graininess", 6, 0, 10),
       galleryInteger(1, "Glow Amount:", "glow_amount", 10, 0, 20),
       galleryInteger(2, "Clear Amount:", "clear_amount", 15, 0, 20)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryDiffuseGlow(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryDiffuseGlow>},
     {"FiltersGalleryDistortGlass", "Glass", galleryHelp("Glass", {"Distortion", "Smoothness", "Texture"}),
      glassParameters(),
      [](int dialog, const FilterValues& v, NodeInterface* node) {
@@ -46,27 +44,21 @@ const FilterRow kRows[] = {
      galleryHelp("Ocean Ripple", {"Ripple Size", "Ripple Magnitude"}),
      {galleryInteger(0, "Ripple Size:", "size", 9, 1, 15),
       galleryInteger(1, "Ripple Magnitude:", "mag", 9, 0, 20)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryOceanRipple(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryOceanRipple>},
     {"FiltersGalleryStylizeGlowingEdges",
      "Glowing Edges",
      galleryHelp("Glowing Edges", {"Edge Width", "Edge Brightness", "Smoothness"}),
      {galleryInteger(0, "Edge Width:", "width", 2, 1, 14),
       galleryInteger(1, "Edge Brightness:", "bright", 6, 0, 20),
       galleryInteger(2, "Smoothness:", "smooth", 5, 1, 15)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryGlowingEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryGlowingEdges>},
     {"FiltersGalleryTextureCraquelure",
      "Craquelure",
      galleryHelp("Craquelure", {"Crack Spacing", "Crack Depth", "Crack Brightness"}),
      {galleryInteger(0, "Crack Spacing:", "space", 15, 2, 100),
       galleryInteger(1, "Crack Depth:", "depth", 6, 0, 10),
       galleryInteger(2, "Crack Brightness:", "bright", 9, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryCraquelure(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryCraquelure>},
     {"FiltersGalleryTextureGrain",
      "Grain",
      galleryHelp("Grain", {"Intensity", "Contrast", "Grain Type"}),
@@ -76,34 +68,26 @@ const FilterRow kRows[] = {
            .options({"Regular", "Soft", "Sprinkles", "Clumped", "Contrasty", "Enlarged", "Stippled",
                      "Horizontal", "Vertical", "Speckle"}),
        std::int32_t(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryGrain(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryGrain>},
     {"FiltersGalleryTextureMosaicTiles",
      "Mosaic Tiles",
      galleryHelp("Mosaic Tiles", {"Tile Size", "Grout Width", "Lighten Grout"}),
      {galleryInteger(0, "Tile Size:", "size", 12, 2, 100),
       galleryInteger(1, "Grout Width:", "width", 3, 1, 15),
       galleryInteger(2, "Lighten Grout:", "lighten", 9, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryMosaicTiles(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryMosaicTiles>},
     {"FiltersGalleryTexturePatchwork",
      "Patchwork",
      galleryHelp("Patchwork", {"Square Size", "Relief"}),
      {galleryInteger(0, "Square Size:", "size", 4, 0, 10), galleryInteger(1, "Relief:", "relief", 8, 0, 25)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPatchwork(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPatchwork>},
     {"FiltersGalleryTextureStainedGlass",
      "Stained Glass",
      galleryHelp("Stained Glass", {"Cell Size", "Border Thickness", "Light Intensity"}),
      {galleryInteger(0, "Cell Size:", "size", 10, 2, 50),
       galleryInteger(1, "Border Thickness:", "border", 4, 1, 20),
       galleryInteger(2, "Light Intensity:", "light", 3, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryStainedGlass(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryStainedGlass>},
     // Its help names three of its six options.
     {"FiltersGalleryTextureTexturizer", "Texturizer",
      galleryHelp("Texturizer", {"Texture", "Texture File", "Scaling"}), withTextureOptions({}, 4, 20, 4),

@@ -35,34 +35,26 @@ const FilterRow kRows[] = {
      {galleryInteger(0, "Detail:", "detail", 13, 1, 15),
       galleryInteger(1, "Smoothness:", "smooth", 3, 1, 15),
       {lightInput(2, 0), std::int32_t(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryBasRelief(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryBasRelief>},
     {"FiltersGallerySketchChalkAndCharcoal",
      "Chalk & Charcoal",
      galleryHelp("Chalk & Charcoal", {"Charcoal Area", "Chalk Area", "Stroke Pressure"}),
      {galleryInteger(0, "Charcoal Area:", "charcoal", 6, 0, 20),
       galleryInteger(1, "Chalk Area:", "chalk", 6, 0, 20),
       galleryInteger(2, "Stroke Pressure:", "press", 1, 0, 5)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryChalkAndCharcoal(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryChalkAndCharcoal>},
     // The caption and key spell "Thikness", as saved actions store it.
     {"FiltersGallerySketchCharcoal",
      "Charcoal",
      galleryHelp("Charcoal", {"Charcoal Thickness", "Detail", "Light/Dark Balance"}),
      {galleryInteger(0, "Charcoal Thikness:", "thikness", 1, 1, 7),
       galleryInteger(1, "Detail:", "detail", 5, 0, 5), balance(2)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryCharcoal(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryCharcoal>},
     {"FiltersGallerySketchChrome",
      "Chrome",
      galleryHelp("Chrome", {"Detail", "Smoothness"}),
      {galleryInteger(0, "Detail:", "detail", 4, 0, 10), galleryInteger(1, "Smoothness:", "smooth", 7, 0, 10)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryChrome(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryChrome>},
     {"FiltersGallerySketchConteCrayon", "Conte Crayon",
      galleryHelp("Conte Crayon", {"Foreground Level", "Background Level", "Texture"}),
      withTextureOptions(
@@ -78,9 +70,7 @@ const FilterRow kRows[] = {
      "Graphic Pen",
      galleryHelp("Graphic Pen", {"Stroke Length", "Light/Dark Balance", "Stroke Direction"}),
      {galleryInteger(0, "Stroke Length:", "len", 15, 1, 15), balance(1), strokeDirection(2)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryGraphicPen(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryGraphicPen>},
     {"FiltersGallerySketchHalftonePattern",
      "Halftone Pattern",
      galleryHelp("Halftone Pattern", {"Size", "Contrast"}),
@@ -88,69 +78,53 @@ const FilterRow kRows[] = {
       {integerInput(1, "Contrast:", "contrast").byDefault(5).range(0, 50), std::int32_t(50)},
       {listInput(2, "Pattern Type:", "type").options({"Circle", "Dot", "Line"}).byDefault(1),
        std::int32_t(0)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryHalftonePattern(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryHalftonePattern>},
     {"FiltersGallerySketchNotePaper",
      "Note Paper",
      galleryHelp("Note Paper", {"Image Balance", "Graininess", "Relief"}),
      {galleryInteger(0, "Image Balance:", "balance", 25, 0, 50),
       galleryInteger(1, "Graininess:", "grain", 10, 0, 20),
       galleryInteger(2, "Relief:", "relief", 11, 0, 25)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryNotePaper(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryNotePaper>},
     {"FiltersGallerySketchPhotocopy",
      "Photocopy",
      galleryHelp("Photocopy", {"Detail", "Darkness"}),
      {galleryInteger(0, "Detail:", "detail", 7, 1, 24), galleryInteger(1, "Darkness:", "dark", 8, 1, 50)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPhotocopy(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPhotocopy>},
     {"FiltersGallerySketchPlaster",
      "Plaster",
      galleryHelp("Plaster", {"Image Balance", "Smoothness", "Light"}),
      {galleryInteger(0, "Image Balance:", "balance", 20, 0, 50),
       galleryInteger(1, "Smoothness:", "smooth", 2, 1, 15),
       {lightInput(2, 4), std::int32_t(4)}},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryPlaster(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryPlaster>},
     {"FiltersGallerySketchReticulation",
      "Reticulation",
      galleryHelp("Reticulation", {"Density", "Foreground Level", "Background Level"}),
      {galleryInteger(0, "Density:", "density", 12, 0, 50),
       galleryInteger(1, "Foreground Level:", "foreground", 40, 0, 50),
       galleryInteger(2, "Background Level:", "background", 5, 0, 50)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryReticulation(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryReticulation>},
     {"FiltersGallerySketchStamp",
      "Stamp",
      galleryHelp("Stamp", {"Light/Dark Balance", "Smoothness"}),
      {galleryInteger(0, "Light/Dark Balance:", "balance", 25, 0, 50),
       galleryInteger(1, "Smoothness:", "smooth", 5, 1, 50)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryStamp(dialog, v.integer(0), v.integer(1), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryStamp>},
     {"FiltersGallerySketchTornEdges",
      "Torn Edges",
      galleryHelp("Torn Edges", {"Image Balance", "Smoothness", "Contrast"}),
      {galleryInteger(0, "Image Balance:", "balance", 25, 0, 50),
       galleryInteger(1, "Smoothness:", "smooth", 11, 1, 15),
       galleryInteger(2, "Contrast:", "contrast", 17, 1, 25)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryTornEdges(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryTornEdges>},
     {"FiltersGallerySketchWaterPaper",
      "Water Paper",
      galleryHelp("Water Paper", {"Fiber Length", "Brightness", "Contrast"}),
      {galleryInteger(0, "Fiber Length:", "len", 15, 3, 50),
       galleryInteger(1, "Brightness:", "bright", 60, 0, 100),
       galleryInteger(2, "Contrast:", "contrast", 80, 0, 100)},
-     [](int dialog, const FilterValues& v, NodeInterface* node) {
-         return PsApplyFilterGalleryWaterPaper(dialog, v.integer(0), v.integer(1), v.integer(2), node);
-     }},
+     galleryIntegers<PsApplyFilterGalleryWaterPaper>},
 };
 
 } // namespace

@@ -21,7 +21,6 @@ GetterRow adjustmentRow(const char* kind, const char* captionKind, const char* h
             kLayerTargets,
             "",
             {NeutralValueType::Boolean, "result", "Result"},
-            false,
             "Returns whether the layer specified by ",
             std::string(" is a ") + helpWords + " layer.",
             [adjustmentClass](const LayerTarget& target, NodeValue& value) {

@@ -14,19 +14,19 @@ namespace {
 
 const GetterRow kRows[] = {
     {"GetLayerBlendMode", "Get Layer Blend Mode", kLayerTargets, "Blend Mode",
-     {NeutralValueType::Integer, "blend_mode", "Blend Mode"}, std::int32_t(-1),
+     {NeutralValueType::Integer, "blend_mode", "Blend Mode"},
      "Returns the blend mode of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerBlendMode)},
     {"GetLayerColorMark", "Get Layer Color Mark", kLayerTargets, "Color Mark",
-     {NeutralValueType::Integer, "color_mark", "Color Mark"}, std::int32_t(-1),
+     {NeutralValueType::Integer, "color_mark", "Color Mark"},
      "Returns the color label of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerColorLabel)},
     {"GetLayerOpacity", "Get Layer Opacity", kLayerTargets, "Opacity",
-     {NeutralValueType::Decimal, "opacity", "Opacity"}, -1.0,
+     {NeutralValueType::Decimal, "opacity", "Opacity"},
      "Returns the opacity of the layer specified by ", ".", readerQuery<double>(PsGetLayerOpacity)},
     {"GetLayerFillOpacity", "Get Layer Fill Opacity", kLayerTargets, "Fill Opacity",
-     {NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, -1.0,
+     {NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"},
      "Returns the fill opacity of the layer specified by ", ".", readerQuery<double>(PsGetLayerFillOpacity)},
     {"GetLayerVisible", "Get Layer Visible", kLayerTargets, "Visible status",
-     {NeutralValueType::Boolean, "visible", "Visible"}, false,
+     {NeutralValueType::Boolean, "visible", "Visible"},
      "Returns whether the layer specified by ", " is visible.", readerQuery<bool>(PsGetLayerVisibility)},
 };
 

@@ -14,17 +14,15 @@ namespace {
 NodeDescription describeBounds(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            if (output < 0 || output > static_cast<int>(LayerBoundsKey::Height))
-                return;
-            setQueriedOutput(node, output, 0.0, [&](double& value) {
-                return PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), value);
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInputToGet(target, 0, "bounds"));
-    addBoundsOutputs(d);
+    addBoundsOutputs(d, [target](CatalogueNode& node, int output, NodeValue& value) {
+        double bound = 0.0;
+        const OSErr result =
+            PsGetLayerBounds(readTarget(node, target, 0), static_cast<LayerBoundsKey>(output), bound);
+        value = bound;
+        return result;
+    });
     d.setHelp(form.caption, "Returns layer bounds for the layer specified by <b>" + targetInputName(target) + "</b>.");
     return d;
 }

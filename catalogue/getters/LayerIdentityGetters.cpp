@@ -47,22 +47,21 @@ OSErr hasBackground(const LayerTarget&, NodeValue& value)
 }
 
 const GetterRow kRows[] = {
-    {"GetLayerID", "Get Layer ID", {T::LayerByIndex, T::LayerByName}, "ID", {NeutralValueType::Integer, "id", "ID"},
-     std::int32_t(-1), "Returns the ID of the layer specified by ", ".",
+    {"GetLayerID", "Get Layer ID", {T::LayerByIndex, T::LayerByName}, "ID", {NeutralValueType::Integer, "id", "ID"}, "Returns the ID of the layer specified by ", ".",
      readerQuery<std::int32_t>(PsGetLayerID)},
     {"GetLayerIndex", "Get Layer Index", {T::LayerById, T::LayerByName}, "Index",
-     {NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1),
+     {NeutralValueType::Integer, "index", "Index"},
      "Returns the index of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerIndex)},
     {"GetLayerName", "Get Layer Name", {T::LayerByIndex, T::LayerById}, "Name",
-     {NeutralValueType::String, "name", "Name"}, std::string(),
+     {NeutralValueType::String, "name", "Name"},
      "Returns the name of the layer specified by ", ".", readerQuery<std::string>(PsGetLayerName)},
     {"GetLayerParentID", "Get Layer Parent ID", kLayerTargets, "Parent ID",
-     {NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1),
+     {NeutralValueType::Integer, "parent_id", "Parent ID"},
      "Returns the parent ID of the layer specified by ", ".", readerQuery<std::int32_t>(PsGetLayerParentID)},
-    {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
+    {"GetLayersCount", "Get Layers Count", {}, "", {NeutralValueType::Integer, "count", "Count"},
      "Returns the number of layers in the current document.", "", layersCount},
     {"HasBackgroundLayer", "Has Background Layer", {}, "",
-     {NeutralValueType::Boolean, "has_back", "Has Background Layer"}, false,
+     {NeutralValueType::Boolean, "has_back", "Has Background Layer"},
      "Returns whether the current document has a background layer.", "", hasBackground},
 };
 

@@ -13,11 +13,10 @@ inline namespace layerInfoFamily {
 
 namespace {
 
-// One property: its output, fallback and query.
+// One property: its output and query.
 struct Property
 {
     OutputDeclaration output;
-    NodeValue fallback;
     GetterQuery query;
 };
 
@@ -35,23 +34,23 @@ GetterQuery lockQuery(int flag)
 // The fourteen properties by selector; selectors 0 (index), 1 (ID) and 4
 // (name) are each left out by one form.
 const Property kProperties[] = {
-    {{NeutralValueType::Integer, "index", "Index"}, std::int32_t(-1), readerQuery<std::int32_t>(PsGetLayerIndex)},
-    {{NeutralValueType::Integer, "id", "ID"}, std::int32_t(-1), readerQuery<std::int32_t>(PsGetLayerID)},
-    {{NeutralValueType::Integer, "parent_id", "Parent ID"}, std::int32_t(-1),
+    {{NeutralValueType::Integer, "index", "Index"}, readerQuery<std::int32_t>(PsGetLayerIndex)},
+    {{NeutralValueType::Integer, "id", "ID"}, readerQuery<std::int32_t>(PsGetLayerID)},
+    {{NeutralValueType::Integer, "parent_id", "Parent ID"},
      readerQuery<std::int32_t>(PsGetLayerParentID)},
-    {{NeutralValueType::Boolean, "visible", "Visible"}, false, readerQuery<bool>(PsGetLayerVisibility)},
-    {{NeutralValueType::String, "name", "Name"}, std::string(), readerQuery<std::string>(PsGetLayerName)},
-    {{NeutralValueType::Decimal, "opacity", "Opacity"}, -1.0, readerQuery<double>(PsGetLayerOpacity)},
-    {{NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, -1.0, readerQuery<double>(PsGetLayerFillOpacity)},
-    {{NeutralValueType::Integer, "blend_mode", "Blend Mode"}, std::int32_t(-1),
+    {{NeutralValueType::Boolean, "visible", "Visible"}, readerQuery<bool>(PsGetLayerVisibility)},
+    {{NeutralValueType::String, "name", "Name"}, readerQuery<std::string>(PsGetLayerName)},
+    {{NeutralValueType::Decimal, "opacity", "Opacity"}, readerQuery<double>(PsGetLayerOpacity)},
+    {{NeutralValueType::Decimal, "fill_opacity", "Fill Opacity"}, readerQuery<double>(PsGetLayerFillOpacity)},
+    {{NeutralValueType::Integer, "blend_mode", "Blend Mode"},
      readerQuery<std::int32_t>(PsGetLayerBlendMode)},
-    {{NeutralValueType::Integer, "color_mark", "Color Mark"}, std::int32_t(-1),
+    {{NeutralValueType::Integer, "color_mark", "Color Mark"},
      readerQuery<std::int32_t>(PsGetLayerColorLabel)},
-    {{NeutralValueType::Boolean, "lock_transp", "Locked Transp. Pix."}, false, lockQuery(0)},
-    {{NeutralValueType::Boolean, "lock_image", "Locked Image. Pix."}, false, lockQuery(1)},
-    {{NeutralValueType::Boolean, "lock_pos", "Locked Position"}, false, lockQuery(2)},
-    {{NeutralValueType::Boolean, "lock_auto_nest", "Locked Auto-nesting"}, false, lockQuery(3)},
-    {{NeutralValueType::Boolean, "lock_all", "Locked All"}, false, lockQuery(4)},
+    {{NeutralValueType::Boolean, "lock_transp", "Locked Transp. Pix."}, lockQuery(0)},
+    {{NeutralValueType::Boolean, "lock_image", "Locked Image. Pix."}, lockQuery(1)},
+    {{NeutralValueType::Boolean, "lock_pos", "Locked Position"}, lockQuery(2)},
+    {{NeutralValueType::Boolean, "lock_auto_nest", "Locked Auto-nesting"}, lockQuery(3)},
+    {{NeutralValueType::Boolean, "lock_all", "Locked All"}, lockQuery(4)},
 };
 
 constexpr int kIndexSelector = 0;
@@ -77,19 +76,14 @@ std::vector<int> selectorsOf(Target target)
 NodeDescription describeInfo(const TargetForm& form)
 {
     const Target target = form.target;
-    const std::vector<int> selectors = selectorsOf(target);
-    NodeDescription d = describePureNode(
-        [target, selectors](CatalogueNode& node, int output) {
-            if (output < 0 || output >= static_cast<int>(selectors.size()))
-                return;
-            const Property& p = kProperties[selectors[static_cast<std::size_t>(output)]];
-            setQueriedOutput(node, output, p.fallback,
-                             [&](NodeValue& value) { return p.query(readTarget(node, target, 0), value); });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, 0, "info"));
-    for (int s : selectors)
-        d.outputs.push_back(kProperties[s].output);
+    for (int s : selectorsOf(target)) {
+        const Property& p = kProperties[s];
+        addQueriedOutput(d, p.output, [query = p.query, target](CatalogueNode& node, NodeValue& value) {
+            return query(readTarget(node, target, 0), value);
+        });
+    }
     d.setHelp(form.caption, "Returns information for the layer specified by <b>" + targetInputName(target) +
                                 "</b>.<br>Each value is returned through a separate output.");
     return d;

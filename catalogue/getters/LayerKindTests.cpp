@@ -52,7 +52,6 @@ GetterRow kindRow(const char* kind, const char* captionKind, const char* ending,
             kLayerTargets,
             "",
             {NeutralValueType::Boolean, "result", "Result"},
-            false,
             std::string("Returns whether the ") + subject + " specified by ",
             std::string(" is ") + ending,
             std::move(query)};

@@ -42,7 +42,6 @@ GetterRow lockRow(const char* stem, const char* caption, const char* key, const 
             kLayerTargets,
             std::string(lockName) + " status",
             {NeutralValueType::Boolean, key, lockName},
-            false,
             "Returns whether the layer specified by ",
             std::string(" ") + predicate,
             lockQuery(lock)};

@@ -34,40 +34,28 @@ std::int32_t infoOf(int output)
 NodeDescription describeInfo(const TargetForm& form)
 {
     const bool byId = form.target == T::GuideById;
-    NodeDescription d = describePureNode(
-        [byId](CatalogueNode& node, int output) {
-            if (output < Number || output > Position)
-                return;
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
+    d.addParameter(targetInput(form.target, 0, ""));
+    addQueriedOutputs(
+        d,
+        {{NeutralValueType::Integer, byId ? "index" : "id", byId ? "Index" : "ID"},
+         {NeutralValueType::Integer, "orient", "Orientation"},
+         {NeutralValueType::Decimal, "pos", "Position"}},
+        [byId](CatalogueNode& node, int output, NodeValue& value) {
             // An index below 1 reads guide 1; an ID below 1 asks for ID 0.
             const std::int32_t read = node.inputOr(0, std::int32_t(byId ? 0 : 1));
             const std::int32_t element = byId ? std::max(read, 0) : std::max(read, 1);
-            const auto query = [&](std::int32_t& number, double& position, bool& vertical) {
-                return byId ? PsGetGuideInfoByID(element, infoOf(output), number, position, vertical)
-                            : PsGetGuideInfoByIndex(element, infoOf(output), number, position, vertical);
-            };
-            if (output == Position) {
-                setQueriedOutput(node, output, 0.0, [&](double& value) {
-                    std::int32_t number = 0;
-                    bool vertical = false;
-                    return query(number, value, vertical);
-                });
-                return;
-            }
-            setQueriedOutput(node, output, std::int32_t(-1),
-                             [&](std::int32_t& value) {
-                                 double position = 0.0;
-                                 bool vertical = false;
-                                 const OSErr result = query(value, position, vertical);
-                                 if (result == noErr && output == Orientation)
-                                     value = vertical ? 0 : 1;
-                                 return result;
-                             });
-        },
-        form.caption, form.identifier);
-    d.addParameter(targetInput(form.target, 0, ""));
-    d.addOutput(NeutralValueType::Integer, byId ? "index" : "id", byId ? "Index" : "ID");
-    d.addOutput(NeutralValueType::Integer, "orient", "Orientation");
-    d.addOutput(NeutralValueType::Decimal, "pos", "Position");
+            std::int32_t number = 0;
+            double position = 0.0;
+            bool vertical = false;
+            const OSErr result = byId ? PsGetGuideInfoByID(element, infoOf(output), number, position, vertical)
+                                      : PsGetGuideInfoByIndex(element, infoOf(output), number, position, vertical);
+            if (output == Position)
+                value = position;
+            else
+                value = output == Orientation ? std::int32_t(vertical ? 0 : 1) : number;
+            return result;
+        });
     d.setHelp(form.caption, "Returns information for the guide specified by <b>" +
                                 targetInputName(form.target) +
                                 "</b>.<br>Each value is returned through a separate output.");
@@ -84,7 +72,6 @@ GetterRow countRow()
             {},
             "",
             {NeutralValueType::Integer, "count", "Count"},
-            std::int32_t(0),
             "Returns the number of guides in the current document.",
             "",
             valueQuery(PsGetGuidesCount)};

@@ -36,11 +36,13 @@ OSErr stateId(const LayerTarget& state, NodeValue& value)
     return result;
 }
 
-// By ID an answer without 'ItmI' succeeds and leaves the fallback (-1); by
-// name it fails.
+// By ID the read of 'ItmI' is optional: an answer without it leaves the
+// index unread, and a query that read nothing it exists to read refuses (by
+// name the read itself fails). Indexes start at 1, so -1 is none.
 OSErr stateIndex(const LayerTarget& state, NodeValue& value)
 {
-    std::int32_t index = std::get<std::int32_t>(value);
+    constexpr std::int32_t kUnread = -1;
+    std::int32_t index = kUnread;
     OSErr result = noErr;
     if (state.kind == 1)
         result = state.identifier < 0
@@ -49,6 +51,8 @@ OSErr stateIndex(const LayerTarget& state, NodeValue& value)
                                                nullptr);
     else
         result = GetElementProperty(state, kClassHistoryState, kKeyItemIndex, &index, nullptr);
+    if (result == noErr && index == kUnread)
+        return refusedBecause("the history state's answer holds no index");
     if (result == noErr)
         value = index;
     return result;
@@ -60,7 +64,6 @@ const GetterRow kRows[] = {
      {},
      "",
      {NeutralValueType::Integer, "count", "Count"},
-     std::int32_t(0),
      "Returns the number of history states in the current document.",
      "",
      valueQuery(PsGetHistoryStatesCount)},
@@ -69,7 +72,6 @@ const GetterRow kRows[] = {
      {},
      "",
      {NeutralValueType::Integer, "count", "Count"},
-     std::int32_t(0),
      "Returns the number of snapshots.",
      "",
      valueQuery(PsGetSnapshotCount)},
@@ -78,7 +80,6 @@ const GetterRow kRows[] = {
      {T::StateByIndex, T::StateById},
      "Name",
      {NeutralValueType::String, "name", "Name"},
-     std::string(),
      "Returns the name of the history state specified by ",
      ".",
      stateName},
@@ -87,7 +88,6 @@ const GetterRow kRows[] = {
      {T::StateByIndex, T::StateByName},
      "ID",
      {NeutralValueType::Integer, "id", "ID"},
-     std::int32_t(-1),
      "Returns the ID of the history state specified by ",
      ".",
      stateId},
@@ -96,36 +96,27 @@ const GetterRow kRows[] = {
      {T::StateById, T::StateByName},
      "Index",
      {NeutralValueType::Integer, "index", "Index"},
-     std::int32_t(-1),
      "Returns the index of the history state specified by ",
      ".",
      stateIndex},
 };
 
-enum InfoOutput
-{
-    IsSnapshot,
-    IsBrushSource,
-    IsCurrent,
-};
-
 NodeDescription describeInfo(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            if (output < IsSnapshot || output > IsCurrent)
-                return;
-            // Port 0 asks whether it is a snapshot, 1 the brush source, 2 the current state.
-            setQueriedOutput(node, output, false, [&](bool& value) {
-                return PsGetHistoryStateInfo(readTarget(node, target, 0), output, value);
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, 0, "info"));
-    d.addOutput(NeutralValueType::Boolean, "snap", "Is Snapshot");
-    d.addOutput(NeutralValueType::Boolean, "source", "Is History Brush Source");
-    d.addOutput(NeutralValueType::Boolean, "current", "Is Current");
+    // Port 0 asks whether it is a snapshot, 1 the brush source, 2 the current state.
+    addQueriedOutputs(d,
+                      {{NeutralValueType::Boolean, "snap", "Is Snapshot"},
+                       {NeutralValueType::Boolean, "source", "Is History Brush Source"},
+                       {NeutralValueType::Boolean, "current", "Is Current"}},
+                      [target](CatalogueNode& node, int output, NodeValue& value) {
+                          bool answer = false;
+                          const OSErr result = PsGetHistoryStateInfo(readTarget(node, target, 0), output, answer);
+                          value = answer;
+                          return result;
+                      });
     d.setHelp(form.caption, "Returns information for the history state specified by <b>" +
                                 targetInputName(target) +
                                 "</b>.<br>Each value is returned through a separate "

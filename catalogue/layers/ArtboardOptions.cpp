@@ -43,20 +43,6 @@ enum SetInput
     CustomColor,
 };
 
-// What every port gives when the artboard cannot be read: a rectangle of
-// zeros at the origin, background type 0 and opaque black.
-NodeValue fallbackOf(int output)
-{
-    switch (output) {
-    case OutColorType:
-        return std::int32_t(0);
-    case OutColor:
-        return Color(0, 0, 0);
-    default:
-        return 0.0;
-    }
-}
-
 NodeValue valueOf(const ArtboardOptions& options, int output)
 {
     switch (output) {
@@ -77,15 +63,13 @@ NodeValue valueOf(const ArtboardOptions& options, int output)
 
 // Every pull reads all the options again and gives its own port. A colour
 // neither RGB nor CMYK stays an invalid colour while the rest is read.
-void Compute_GetArtboardOptions(CatalogueNode& node, int output, Target target)
+OSErr readArtboardOptions(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
-    setQueriedOutput(node, output, fallbackOf(output), [&](NodeValue& value) {
-        ArtboardOptions options;
-        const OSErr result = PsGetArtboardOptions(readTarget(node, target, 0), options);
-        if (result == noErr)
-            value = valueOf(options, output);
-        return result;
-    });
+    ArtboardOptions options;
+    const OSErr result = PsGetArtboardOptions(readTarget(node, target, 0), options);
+    if (result == noErr)
+        value = valueOf(options, output);
+    return result;
 }
 
 const char* getterTooltip(Target target)
@@ -134,18 +118,20 @@ std::vector<NodeDescription> describeArtboardGetterForms()
     return describeTargetForms(
         "GetArtboardOptions", "Get Artboard Options", kLayerTargets, [](const TargetForm& form) {
             const Target target = form.target;
-            NodeDescription d = describePureNode(
-                [target](CatalogueNode& node, int output) { Compute_GetArtboardOptions(node, output, target); },
-                form.caption, form.identifier);
+            NodeDescription d = describeQueryNode(form.caption, form.identifier);
             ParameterDeclaration input = targetInput(target, 0, "");
             input.tooltip = getterTooltip(target);
             d.addParameter(input);
-            d.addOutput(NeutralValueType::Decimal, "x", "X");
-            d.addOutput(NeutralValueType::Decimal, "y", "Y");
-            d.addOutput(NeutralValueType::Decimal, "width", "Width");
-            d.addOutput(NeutralValueType::Decimal, "height", "Height");
-            d.addOutput(NeutralValueType::Integer, "color_type", "Color Type");
-            d.addOutput(NeutralValueType::Color, "color", "Custom Color");
+            addQueriedOutputs(d,
+                              {{NeutralValueType::Decimal, "x", "X"},
+                               {NeutralValueType::Decimal, "y", "Y"},
+                               {NeutralValueType::Decimal, "width", "Width"},
+                               {NeutralValueType::Decimal, "height", "Height"},
+                               {NeutralValueType::Integer, "color_type", "Color Type"},
+                               {NeutralValueType::Color, "color", "Custom Color"}},
+                              [target](CatalogueNode& node, int output, NodeValue& value) {
+                                  return readArtboardOptions(node, output, target, value);
+                              });
             d.setHelp(form.caption, "Returns the artboard settings for the artboard specified by <b>" +
                                         targetInputName(target) + "</b>.");
             return d;

@@ -19,35 +19,26 @@ enum LinkOutput
     LinkChanged,
 };
 
-NodeValue linkFallback(int output)
+OSErr readLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
-    return output == LinkMissing || output == LinkChanged ? NodeValue(false) : NodeValue(std::string());
-}
-
-void Compute_GetLinkedSmartObjectInfo(CatalogueNode& node, int output, Target target)
-{
-    setQueriedOutput(node, output, linkFallback(output), [&](NodeValue& value) {
-        LinkedSmartObjectInfo info;
-        const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
-        if (result == noErr)
-            value = output == LinkMissing ? NodeValue(info.linkMissing)
-                    : output == LinkChanged ? NodeValue(info.linkChanged)
-                                            : NodeValue(info.link);
-        return result;
-    });
+    LinkedSmartObjectInfo info;
+    const OSErr result = PsGetLinkedSmartObjectInfo(readTarget(node, target, 0), info);
+    if (result == noErr)
+        value = output == LinkMissing ? NodeValue(info.linkMissing)
+                : output == LinkChanged ? NodeValue(info.linkChanged)
+                                        : NodeValue(info.link);
+    return result;
 }
 
 // One of the three sizes; a layer without them (no smart object, or one
 // that answers no size) refuses it.
-void Compute_GetSmartObjectSizes(CatalogueNode& node, int output, Target target)
+OSErr readSmartObjectSize(CatalogueNode& node, int output, Target target, NodeValue& value)
 {
-    setQueriedOutput(node, output, NodeValue(0.0), [&](NodeValue& value) {
-        double size = 0.0;
-        const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
-        if (result == noErr)
-            value = size;
-        return result;
-    });
+    double size = 0.0;
+    const OSErr result = PsGetSmartObjectSize(readTarget(node, target, 0), output, size);
+    if (result == noErr)
+        value = size;
+    return result;
 }
 
 ParameterDeclaration getterTarget(Target target, const std::string& what)
@@ -75,13 +66,15 @@ std::vector<NodeDescription> smartObjectGetterNodeTypes()
     std::vector<NodeDescription> all = describeTargetForms(
         "GetSmartObjectSizes", "Get Smart Object Sizes", kLayerTargets, [](const TargetForm& form) {
             const Target target = form.target;
-            NodeDescription d = describePureNode(
-                [target](CatalogueNode& node, int output) { Compute_GetSmartObjectSizes(node, output, target); },
-                form.caption, form.identifier);
+            NodeDescription d = describeQueryNode(form.caption, form.identifier);
             d.addParameter(getterTarget(target, "smart object sizes"));
-            d.addOutput(NeutralValueType::Decimal, "width", "Width");
-            d.addOutput(NeutralValueType::Decimal, "height", "Height");
-            d.addOutput(NeutralValueType::Decimal, "resol", "Resolution");
+            addQueriedOutputs(d,
+                              {{NeutralValueType::Decimal, "width", "Width"},
+                               {NeutralValueType::Decimal, "height", "Height"},
+                               {NeutralValueType::Decimal, "resol", "Resolution"}},
+                              [target](CatalogueNode& node, int output, NodeValue& value) {
+                                  return readSmartObjectSize(node, output, target, value);
+                              });
             d.setHelp(form.caption, "Returns smart object sizes for the smart object specified by <b>" +
                                         targetInputName(target) + "</b>.");
             return d;
@@ -89,15 +82,15 @@ std::vector<NodeDescription> smartObjectGetterNodeTypes()
     for (NodeDescription& d : describeTargetForms(
              "GetLinkedSmartObjectInfo", "Get Linked Smart Object Info", kLayerTargets, [](const TargetForm& form) {
                  const Target target = form.target;
-                 NodeDescription d = describePureNode(
-                     [target](CatalogueNode& node, int output) {
-                         Compute_GetLinkedSmartObjectInfo(node, output, target);
-                     },
-                     form.caption, form.identifier);
+                 NodeDescription d = describeQueryNode(form.caption, form.identifier);
                  d.addParameter(getterTarget(target, "linked smart object info"));
-                 d.addOutput(NeutralValueType::String, "link", "Link");
-                 d.addOutput(NeutralValueType::Boolean, "link_missing", "Link Missing");
-                 d.addOutput(NeutralValueType::Boolean, "link_changed", "Link Changed");
+                 addQueriedOutputs(d,
+                                   {{NeutralValueType::String, "link", "Link"},
+                                    {NeutralValueType::Boolean, "link_missing", "Link Missing"},
+                                    {NeutralValueType::Boolean, "link_changed", "Link Changed"}},
+                                   [target](CatalogueNode& node, int output, NodeValue& value) {
+                                       return readLinkedSmartObjectInfo(node, output, target, value);
+                                   });
                  d.setHelp(form.caption, "Returns linked smart object info for the smart object specified by <b>" +
                                              targetInputName(target) + "</b>.");
                  return d;

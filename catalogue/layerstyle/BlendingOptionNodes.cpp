@@ -126,22 +126,18 @@ OSErr readBlendingOption(const LayerTarget& target, int port, NodeValue& value)
 NodeDescription describeGetBlending(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            const int port = output >= 1 && output < kBlendingOptionCount ? output : 0;
-            const NodeValue fallback = port == 0 ? NodeValue(std::int32_t(-1)) : NodeValue(false);
-            setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
-                return readBlendingOption(readTarget(node, target, kLayer), port, value);
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     // The index form's tool tip has two blanks before "to get".
     d.addParameter(targetInputToGet(target, kLayer,
                                     target == Target::LayerByIndex ? "Advanced Blending options "
                                                                    : "Advanced Blending options"));
-    d.addOutput(NeutralValueType::Integer, kBlendingOptions[0].key, kBlendingOptions[0].outputCaption);
+    std::vector<OutputDeclaration> outputs = {
+        {NeutralValueType::Integer, kBlendingOptions[0].key, kBlendingOptions[0].outputCaption}};
     for (int i = 1; i < kBlendingOptionCount; ++i)
-        d.addOutput(NeutralValueType::Boolean, kBlendingOptions[i].key, kBlendingOptions[i].outputCaption);
+        outputs.push_back({NeutralValueType::Boolean, kBlendingOptions[i].key, kBlendingOptions[i].outputCaption});
+    addQueriedOutputs(d, outputs, [target](CatalogueNode& node, int port, NodeValue& value) {
+        return readBlendingOption(readTarget(node, target, kLayer), port, value);
+    });
     d.setHelp(form.caption, help("Returns the <b>Advanced Blending Options</b> for the layer specified by ", target));
     return d;
 }
@@ -173,21 +169,18 @@ NodeDescription describeSetChannels(const TargetForm& form)
 NodeDescription describeGetChannels(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            const int port = output >= 1 && output < kBlendChannelCount ? output : 0;
-            setQueriedOutput(node, output, false, [&](bool& value) {
-                BlendChannelsOptions options;
-                options.target = readTarget(node, target, kLayer);
-                const OSErr result = PsGetLayerBlendChannels(options);
-                value = options.channels[port];
-                return result;
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInputToGet(target, kLayer, "channels blend options"));
+    std::vector<OutputDeclaration> outputs;
     for (int c = 0; c < kBlendChannelCount; ++c)
-        d.addOutput(NeutralValueType::Boolean, kChannelKeys[c], kChannelCaptions[c]);
+        outputs.push_back({NeutralValueType::Boolean, kChannelKeys[c], kChannelCaptions[c]});
+    addQueriedOutputs(d, outputs, [target](CatalogueNode& node, int port, NodeValue& value) {
+        BlendChannelsOptions options;
+        options.target = readTarget(node, target, kLayer);
+        const OSErr result = PsGetLayerBlendChannels(options);
+        value = options.channels[port];
+        return result;
+    });
     d.setHelp(form.caption, help("Returns the <b>Channels</b> settings of the <b>Advanced Blending</b> section for "
                                  "the layer specified by ",
                                  target));

@@ -1,9 +1,11 @@
 // Get ... Effect Options By Index, By ID and By Name: one output per setting
-// of one of the twelve layer effects, each pulled output reading its one
-// field (its port is the field's index) from the addressed layer's effect.
+// of one of the twelve layer effects, made from the class's field records
+// (LayerEffectOptions.h), each pulled output reading its one field (its port
+// is the field's index) from the addressed layer's effect.
 // The five effects a layer may hold several times take the copy to read,
 // counted from 1. A read that finds nothing (no effects, no such effect or
 // copy, a missing key) gives the port's fallback, never a value nothing set.
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -33,7 +35,8 @@ struct Output
 };
 
 // The value of field index of options, as the port hands it on.
-template<class O> NodeValue fieldValue(O& options, const std::vector<EffectField<O>>& fields, std::int32_t index)
+template<class O>
+NodeValue fieldValue(O& options, const std::vector<EffectField<O>>& fields, std::int32_t index)
 {
     for (const EffectField<O>& field : fields) {
         const FieldAccess a = accessOf(options, field);
@@ -61,7 +64,8 @@ OSErr readField(const std::vector<EffectField<O>>& (*fields)(), const LayerTarge
     return result;
 }
 
-using FieldReader = OSErr (*)(const LayerTarget& target, std::int32_t copy, std::int32_t port, NodeValue& value);
+using FieldReader = OSErr (*)(const LayerTarget& target, std::int32_t copy, std::int32_t port,
+                              NodeValue& value);
 
 template<class O, const std::vector<EffectField<O>>& (*Fields)()>
 OSErr readerOf(const LayerTarget& target, std::int32_t copy, std::int32_t port, NodeValue& value)
@@ -86,198 +90,78 @@ constexpr NeutralValueType S = NeutralValueType::String;
 constexpr NeutralValueType C = NeutralValueType::Color;
 constexpr NeutralValueType G = NeutralValueType::Gradient;
 
+// The outputs of an effect from its field records, in the order of the
+// fields' indexes.
+// clang-format off
+#define BW_OUTPUT(type, key, caption) Output{type, key, caption}
+#define BW_GETTER_FIELD(type, name, output, input, row, key, index, ...) {index, BW_OUTPUT output},
+#define BW_GETTER_PAIR(kind, key, x, y, indexX, indexY, outputX, outputY, ...) \
+    {indexX, BW_OUTPUT outputX}, {indexY, BW_OUTPUT outputY},
+#define BW_GETTER_SWITCH(key, output) {0, BW_OUTPUT output},
+#define BW_OUTPUTS(FIELDS) inIndexOrder<Output>({FIELDS(BW_GETTER_FIELD, BW_GETTER_PAIR, BW_GETTER_SWITCH)})
+// clang-format on
+
 const std::vector<EffectGetter>& effectGetters()
 {
     static const std::vector<EffectGetter> getters = {
         {"Bevel", "Bevel", "Bevel & Emboss", false, readerOf<BevelOptions, bevelFields>,
-         {{I, "style", "Style"},
-          {I, "technique", "Technique"},
-          {D, "depth", "Depth"},
-          {I, "direction", "Direction"},
-          {D, "size", "Size"},
-          {D, "soften", "Soften"},
-          {D, "angle", "Angle"},
-          {D, "altitude", "Altitude"},
-          {B, "use_glob_light", "Use Global Light"},
-          {S, "contour", "Gloss Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {I, "high_mode", "Highlight Mode"},
-          {C, "high_color", "Highlight Color"},
-          {D, "high_opacity", "Highlight Opacity"},
-          {I, "sh_mode", "Shadow Mode"},
-          {C, "sh_color", "Shadow Color"},
-          {D, "sh_opacity", "Shadow Opacity"}}},
+         BW_OUTPUTS(BW_BEVEL_FIELDS)},
         {"BevelContour", "Bevel Contour", "Bevel & Emboss > Contour", false,
-         readerOf<BevelContourOptions, bevelContourFields>,
-         {{B, "enabled", "Enabled"}, {S, "contour", "Contour"}, {B, "antialiased", "Anti-aliased"}, {D, "range", "Range"}}},
+         readerOf<BevelContourOptions, bevelContourFields>, BW_OUTPUTS(BW_BEVEL_CONTOUR_FIELDS)},
         {"BevelTexture", "Bevel Texture", "Bevel & Emboss > Texture", false,
-         readerOf<BevelTextureOptions, bevelTextureFields>,
-         {{B, "enabled", "Enabled"},
-          {S, "pattern", "Pattern"},
-          {D, "shift_x", "X Offset"},
-          {D, "shift_y", "Y Offset"},
-          {D, "scale", "Scale"},
-          {D, "depth", "Depth"},
-          {B, "invert", "Invert"},
-          {B, "link_with_layer", "Link with Layer"}}},
+         readerOf<BevelTextureOptions, bevelTextureFields>, BW_OUTPUTS(BW_BEVEL_TEXTURE_FIELDS)},
         {"Stroke", "Stroke", "Stroke", true, readerOf<StrokeOptions, strokeFields>,
-         {{D, "size", "Size"},
-          {I, "position", "Position"},
-          {I, "mode", "Blend Mode"},
-          {D, "opacity", "Opacity"},
-          {B, "overprint", "Overprint"},
-          {I, "fill_type", "Fill Type"},
-          {C, "color", "Color"},
-          {G, "gradient", "Gradient"},
-          {D, "grad_offset_x", "Gradient Offset X"},
-          {D, "grad_offset_y", "Gradient Offset Y"},
-          {B, "grad_reverse", "Gradient Reverse"},
-          {I, "grad_style", "Gradient Style"},
-          {B, "grad_align_with_layer", "Gradient Align With Layer"},
-          {D, "grad_angle", "Gradient Angle"},
-          {B, "grad_dither", "Gradient Dither"},
-          {D, "grad_scale", "Gradient Scale"},
-          {S, "pattern", "Pattern"},
-          {D, "pat_offset_x", "Pattern Offset X"},
-          {D, "pat_offset_y", "Pattern Offset Y"},
-          {D, "pat_angle", "Pattern Angle"},
-          {D, "pat_scale", "Pattern Scale"},
-          {B, "pat_link_with_layer", "Pattern Link with Layer"}}},
+         BW_OUTPUTS(BW_STROKE_FIELDS)},
         {"InnerShadow", "Inner Shadow", "Inner Shadow", true, readerOf<InnerShadowOptions, innerShadowFields>,
-         {{I, "blend_mode", "Blend Mode"},
-          {C, "blend_color", "Blend Mode Color"},
-          {D, "opacity", "Opacity"},
-          {D, "angle", "Angle"},
-          {B, "use_global_light", "Use Global Light"},
-          {D, "distance", "Distance"},
-          {D, "choke", "Choke"},
-          {D, "size", "Size"},
-          {S, "contour", "Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {D, "noise", "Noise"}}},
+         BW_OUTPUTS(BW_INNER_SHADOW_FIELDS)},
         {"InnerGlow", "Inner Glow", "Inner Glow", false, readerOf<InnerGlowOptions, innerGlowFields>,
-         {{I, "blend_mode", "Blend Mode"},
-          {D, "opacity", "Opacity"},
-          {D, "noise", "Noise"},
-          {C, "color", "Color"},
-          {G, "gradient", "Gradient"},
-          {I, "technique", "Technique"},
-          {I, "source", "Source"},
-          {D, "choke", "Choke"},
-          {D, "size", "Size"},
-          {S, "contour", "Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {D, "range", "Range"},
-          {D, "jitter", "Jitter"}}},
-        {"Satin", "Satin", "Satin", false, readerOf<SatinOptions, satinFields>,
-         {{I, "blend_mode", "Blend Mode"},
-          {C, "blend_color", "Blend Mode Color"},
-          {D, "opacity", "Opacity"},
-          {D, "angle", "Angle"},
-          {D, "distance", "Distance"},
-          {D, "size", "Size"},
-          {S, "contour", "Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {B, "invert", "Invert"}}},
-        {"ColorOverlay", "Color Overlay", "Color Overlay", true, readerOf<ColorOverlayOptions, colorOverlayFields>,
-         {{I, "blend_mode", "Blend Mode"}, {C, "blend_color", "Blend Mode Color"}, {D, "opacity", "Opacity"}}},
+         BW_OUTPUTS(BW_INNER_GLOW_FIELDS)},
+        {"Satin", "Satin", "Satin", false, readerOf<SatinOptions, satinFields>, BW_OUTPUTS(BW_SATIN_FIELDS)},
+        {"ColorOverlay", "Color Overlay", "Color Overlay", true,
+         readerOf<ColorOverlayOptions, colorOverlayFields>, BW_OUTPUTS(BW_COLOR_OVERLAY_FIELDS)},
         {"GradientOverlay", "Gradient Overlay", "Gradient Overlay", true,
-         readerOf<GradientOverlayOptions, gradientOverlayFields>,
-         {{I, "mode", "Blend Mode"},
-          {B, "dither", "Dither"},
-          {D, "opacity", "Opacity"},
-          {G, "gradient", "Gradient"},
-          {B, "reverse", "Reverse"},
-          {I, "style", "Style"},
-          {B, "align_with_layer", "Align With Layer"},
-          {D, "angle", "Angle"},
-          {D, "scale", "Scale"},
-          {D, "offset_x", "Offset X"},
-          {D, "offset_y", "Offset Y"}}},
+         readerOf<GradientOverlayOptions, gradientOverlayFields>, BW_OUTPUTS(BW_GRADIENT_OVERLAY_FIELDS)},
         {"PatternOverlay", "Pattern Overlay", "Pattern Overlay", false,
-         readerOf<PatternOverlayOptions, patternOverlayFields>,
-         {{I, "mode", "Blend Mode"},
-          {D, "opacity", "Opacity"},
-          {S, "pattern", "Pattern"},
-          {D, "offset_x", "Offset X"},
-          {D, "offset_y", "Offset Y"},
-          {D, "angle", "Angle"},
-          {D, "scale", "Scale"},
-          {B, "link_with_layer", "Link with Layer"}}},
+         readerOf<PatternOverlayOptions, patternOverlayFields>, BW_OUTPUTS(BW_PATTERN_OVERLAY_FIELDS)},
         {"OuterGlow", "Outer Glow", "Outer Glow", false, readerOf<OuterGlowOptions, outerGlowFields>,
-         {{I, "blend_mode", "Blend Mode"},
-          {D, "opacity", "Opacity"},
-          {D, "noise", "Noise"},
-          {C, "color", "Color"},
-          {G, "gradient", "Gradient"},
-          {I, "technique", "Technique"},
-          {D, "spread", "Spread"},
-          {D, "size", "Size"},
-          {S, "contour", "Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {D, "range", "Range"},
-          {D, "jitter", "Jitter"}}},
+         BW_OUTPUTS(BW_OUTER_GLOW_FIELDS)},
         {"DropShadow", "Drop Shadow", "Drop Shadow", true, readerOf<DropShadowOptions, dropShadowFields>,
-         {{I, "blend_mode", "Blend Mode"},
-          {C, "blend_color", "Blend Mode Color"},
-          {D, "opacity", "Opacity"},
-          {D, "angle", "Angle"},
-          {B, "use_glob_light", "Use Global Light"},
-          {D, "distance", "Distance"},
-          {D, "spread", "Spread"},
-          {D, "size", "Size"},
-          {S, "contour", "Contour"},
-          {B, "antialiased", "Anti-aliased"},
-          {D, "noise", "Noise"},
-          {B, "knocks_out", "Layer Knocks Out"}}},
+         BW_OUTPUTS(BW_DROP_SHADOW_FIELDS)},
     };
     return getters;
 }
 
-// The fallback of a port: -1 for the enumerations and blend modes, 0, false,
-// the empty text, opaque black and the empty gradient for the others.
-NodeValue fallbackOf(NeutralValueType type)
-{
-    switch (type) {
-    case NeutralValueType::Integer:
-        return std::int32_t(-1);
-    case NeutralValueType::Color:
-        return Color(0, 0, 0);
-    case NeutralValueType::Gradient:
-        return GradientData();
-    default:
-        return emptyValueOf(type);
-    }
-}
+#undef BW_OUTPUTS
+#undef BW_GETTER_SWITCH
+#undef BW_GETTER_PAIR
+#undef BW_GETTER_FIELD
+#undef BW_OUTPUT
 
 std::vector<NodeDescription> describeEffectGetter(const EffectGetter& row)
 {
     return describeTargetForms(
-        std::string("Get") + row.idWord + "EffectOptions", std::string("Get ") + row.captionWord + " Effect Options",
-        kLayerTargets, [&row](const TargetForm& form) {
+        std::string("Get") + row.idWord + "EffectOptions",
+        std::string("Get ") + row.captionWord + " Effect Options", kLayerTargets,
+        [&row](const TargetForm& form) {
             const Target target = form.target;
             const FieldReader read = row.read;
             const bool hasCopies = row.hasCopies;
-            const std::vector<Output> outputs = row.outputs;
-            NodeDescription d = describePureNode(
-                [target, read, hasCopies, outputs](CatalogueNode& node, int output) {
-                    if (output < 0 || output >= static_cast<int>(outputs.size()))
-                        return;
-                    const NodeValue fallback = fallbackOf(outputs[static_cast<std::size_t>(output)].type);
-                    setQueriedOutput(node, output, fallback, [&](NodeValue& value) {
-                        const LayerTarget layer = readTarget(node, target, Layer);
-                        const std::int32_t copy = hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
-                        return read(layer, copy, output, value);
-                    });
-                },
-                form.caption, form.identifier);
+            NodeDescription d = describeQueryNode(form.caption, form.identifier);
             d.addParameter(targetInput(target, Layer, std::string(row.captionWord) + " effect options"));
             if (row.hasCopies)
                 d.addParameter(integerInput(EffectIndex, "Effect Index:", "effect_index")
                                    .byDefault(1)
                                    .range(1, std::numeric_limits<std::int32_t>::max()));
+            std::vector<OutputDeclaration> outputs;
             for (const Output& o : row.outputs)
-                d.addOutput(o.type, o.key, o.caption);
+                outputs.push_back({o.type, o.key, o.caption});
+            addQueriedOutputs(d, outputs,
+                              [target, read, hasCopies](CatalogueNode& node, int output, NodeValue& value) {
+                                  const LayerTarget layer = readTarget(node, target, Layer);
+                                  const std::int32_t copy =
+                                      hasCopies ? node.inputOr(EffectIndex, std::int32_t(1)) : 1;
+                                  return read(layer, copy, output, value);
+                              });
             d.setHelp(form.caption, std::string("Returns the <b>") + row.helpName +
                                         "</b> effect settings for the layer specified by <b>" +
                                         targetInputName(target) + "</b>.");

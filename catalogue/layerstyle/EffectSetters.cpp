@@ -6,8 +6,8 @@
 // layer's count adds one after the last.
 //
 // Each effect is one row: its words, its options class and its inputs after
-// "enabled" in the order of the class's fields (docs: the field tables of
-// photoshop/layerstyle), so that input i feeds field first + i.
+// "enabled", made from the class's field records (LayerEffectOptions.h) in
+// the order of the fields' indexes, so that input i feeds field first + i.
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -59,14 +59,20 @@ SetterInput decimal(const char* key, const char* caption, double byDefault, doub
 {
     return {Kind::Decimal, key, caption, byDefault, minimum, maximum, units};
 }
-SetterInput offset(const char* key, const char* caption) { return {Kind::Decimal, key, caption}; }
+SetterInput offset(const char* key, const char* caption)
+{
+    return {Kind::Decimal, key, caption};
+}
 SetterInput colour(const char* key, const char* caption, Color byDefault)
 {
     SetterInput input{Kind::Colour, key, caption};
     input.colour = byDefault;
     return input;
 }
-SetterInput gradient(const char* key, const char* caption) { return {Kind::Gradient, key, caption}; }
+SetterInput gradient(const char* key, const char* caption)
+{
+    return {Kind::Gradient, key, caption};
+}
 SetterInput list(const char* key, const char* caption, std::vector<std::string> items, std::int32_t byDefault)
 {
     SetterInput input{Kind::List, key, caption, static_cast<double>(byDefault)};
@@ -77,8 +83,14 @@ SetterInput blendMode(const char* key, const char* caption, std::int32_t byDefau
 {
     return {Kind::BlendMode, key, caption, static_cast<double>(byDefault)};
 }
-SetterInput contour(const char* key, const char* caption) { return {Kind::Contour, key, caption}; }
-SetterInput pattern(const char* key, const char* caption) { return {Kind::Pattern, key, caption}; }
+SetterInput contour(const char* key, const char* caption)
+{
+    return {Kind::Contour, key, caption};
+}
+SetterInput pattern(const char* key, const char* caption)
+{
+    return {Kind::Pattern, key, caption};
+}
 
 const Color kWhite(255, 255, 255);
 const Color kBlack(0, 0, 0);
@@ -131,8 +143,8 @@ template<class T> void assign(T* field, const NodeValue& value)
 
 // Puts value into field number field of options and its present flag.
 template<class O>
-void setField(O& options, const std::vector<EffectField<O>>& fields, std::int32_t field, const NodeValue& value,
-              bool present)
+void setField(O& options, const std::vector<EffectField<O>>& fields, std::int32_t field,
+              const NodeValue& value, bool present)
 {
     for (const EffectField<O>& row : fields) {
         const FieldAccess a = accessOf(options, row);
@@ -194,7 +206,8 @@ void applySetter(CatalogueNode& node, const LayerTarget& target, const EffectSet
     };
     std::int32_t field = row.firstField;
     for (const SetterInput& input : row.inputs) {
-        setField(options, Fields(), field++, inputValue(node, input, index, names), node.isInputChecked(index));
+        setField(options, Fields(), field++, inputValue(node, input, index, names),
+                 node.isInputChecked(index));
         ++index;
     }
     // The contour and texture pages: an unticked empty name takes the
@@ -219,165 +232,53 @@ void applySetter(CatalogueNode& node, const LayerTarget& target, const EffectSet
     }
 }
 
-const std::vector<std::string> kGradientStyles = {"Linear", "Radial", "Angle", "Reflected", "Diamond"};
-const std::vector<std::string> kTechniques = {"Softer", "Precise"};
+// The inputs of an effect from its field records, in the order of the
+// fields' indexes (a sub-setting's switch has its own "enabled" input).
+// clang-format off
+#define BW_INPUT(maker, ...) maker(__VA_ARGS__)
+#define BW_SETTER_FIELD(type, name, output, input, row, key, index, ...) {index, BW_INPUT input},
+#define BW_SETTER_PAIR(kind, key, x, y, indexX, indexY, outputX, outputY, inputX, inputY) \
+    {indexX, BW_INPUT inputX}, {indexY, BW_INPUT inputY},
+#define BW_SETTER_SWITCH(key, output)
+#define BW_INPUTS(FIELDS) inIndexOrder<SetterInput>({FIELDS(BW_SETTER_FIELD, BW_SETTER_PAIR, BW_SETTER_SWITCH)})
+// clang-format on
 
 const std::vector<EffectSetter>& effectSetters()
 {
     static const std::vector<EffectSetter> setters = {
         {"Bevel", "Bevel", "Bevel", "Bevel & Emboss", false, 0, applySetter<BevelOptions, bevelFields>,
-         {list("style", "Style:", {"Outer Bevel", "Inner Bevel", "Emboss", "Pillow Emboss", "Stroke Emboss"}, 1),
-          list("technique", "Technique:", {"Smooth", "Chisel Hard", "Chisel Soft"}, 0),
-          decimal("depth", "Depth:", 100, 1, 1000, " %"),
-          list("direction", "Direction:", {"Up", "Down"}, 0),
-          decimal("size", "Size:", 3, 0, 250, " px"),
-          decimal("soften", "Soften:", 0, 0, 16, " px"),
-          decimal("angle", "Angle:", 30, -360, 360, " °"),
-          decimal("altitude", "Altitude:", 30, 0, 90, " °"),
-          boolean("use_glob_light", "Use Global Light:", true),
-          contour("contour", "Gloss Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          blendMode("high_mode", "Highlight Mode:", 8),
-          colour("high_color", "Highlight Color:", kWhite),
-          decimal("high_opacity", "Highlight Opacity:", 50, 0, 100, " %"),
-          blendMode("sh_mode", "Shadow Mode:", 3),
-          colour("sh_color", "Shadow Color:", kBlack),
-          decimal("sh_opacity", "Shadow Opacity:", 50, 0, 100, " %")}},
+         BW_INPUTS(BW_BEVEL_FIELDS)},
         {"BevelContour", "Bevel Contour", "Bevel Contour", "Bevel & Emboss > Contour", false, 1,
-         applySetter<BevelContourOptions, bevelContourFields>,
-         {contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          decimal("range", "Range:", 100, 0, 100, " %")}},
+         applySetter<BevelContourOptions, bevelContourFields>, BW_INPUTS(BW_BEVEL_CONTOUR_FIELDS)},
         {"BevelTexture", "Bevel Texture", "Bevel Texture", "Bevel & Emboss > Texture", false, 1,
-         applySetter<BevelTextureOptions, bevelTextureFields>,
-         {pattern("pattern", "Pattern:"),
-          offset("shift_x", "X Offset:"),
-          offset("shift_y", "Y Offset:"),
-          decimal("scale", "Scale:", 100, 1, 1000, " %"),
-          decimal("depth", "Depth:", 100, -1000, 1000, " %"),
-          boolean("invert", "Invert:", false),
-          boolean("link_with_layer", "Link with Layer:", true)}},
+         applySetter<BevelTextureOptions, bevelTextureFields>, BW_INPUTS(BW_BEVEL_TEXTURE_FIELDS)},
         {"ColorOverlay", "Color Overlay", "Color Overlay", "Color Overlay", true, 0,
-         applySetter<ColorOverlayOptions, colorOverlayFields>,
-         {blendMode("blend_mode", "Blend Mode:", 0),
-          colour("blend_color", "Blend Mode Color:", kWhite),
-          decimal("opacity", "Opacity:", 100, 0, 100, " %")}},
+         applySetter<ColorOverlayOptions, colorOverlayFields>, BW_INPUTS(BW_COLOR_OVERLAY_FIELDS)},
         {"DropShadow", "Drop Shadow", "Drop Shadow", "Drop Shadow", true, 0,
-         applySetter<DropShadowOptions, dropShadowFields>,
-         {blendMode("blend_mode", "Blend Mode:", 3),
-          colour("blend_color", "Blend Mode Color:", kBlack),
-          decimal("opacity", "Opacity:", 35, 0, 100, " %"),
-          decimal("angle", "Angle:", 30, -360, 360, " °"),
-          boolean("use_glob_light", "Use Global Light:", true),
-          decimal("distance", "Distance:", 1, 0, 30000, " px"),
-          decimal("spread", "Spread:", 0, 0, 100, " %"),
-          decimal("size", "Size:", 3, 0, 250, " px"),
-          contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          decimal("noise", "Noise:", 0, 0, 100, " %"),
-          boolean("knocks_out", "Layer Knocks Out Drop Shadow:", true)}},
+         applySetter<DropShadowOptions, dropShadowFields>, BW_INPUTS(BW_DROP_SHADOW_FIELDS)},
         {"GradientOverlay", "Gradient Overlay", "Gradient Overlay", "Gradient Overlay", true, 0,
-         applySetter<GradientOverlayOptions, gradientOverlayFields>,
-         {blendMode("mode", "Blend Mode:", 0),
-          boolean("dither", "Dither:", false),
-          decimal("opacity", "Opacity:", 100, 0, 100, " %"),
-          gradient("gradient", "Gradient:"),
-          boolean("reverse", "Reverse:", false),
-          list("style", "Style:", kGradientStyles, 0),
-          boolean("align_with_layer", "Align With Layer:", true),
-          decimal("angle", "Angle:", 90, -360, 360, " °"),
-          decimal("scale", "Scale:", 100, 10, 150, " %"),
-          offset("offset_x", "Offset X:"),
-          offset("offset_y", "Offset Y:")}},
+         applySetter<GradientOverlayOptions, gradientOverlayFields>, BW_INPUTS(BW_GRADIENT_OVERLAY_FIELDS)},
         {"InnerGlow", "Inner Glow", "Inner Glow", "Inner Glow", false, 0,
-         applySetter<InnerGlowOptions, innerGlowFields>,
-         {blendMode("blend_mode", "Blend Mode:", 8),
-          decimal("opacity", "Opacity:", 35, 0, 100, " %"),
-          decimal("noise", "Noise:", 0, 0, 100, " %"),
-          colour("color", "Color:", kWhite),
-          gradient("gradient", "Gradient:"),
-          list("technique", "Technique:", kTechniques, 0),
-          list("source", "Source:", {"Center", "Edge"}, 1),
-          decimal("choke", "Choke:", 0, 0, 100, " %"),
-          decimal("size", "Size:", 3, 0, 250, " px"),
-          contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          decimal("range", "Range:", 50, 1, 100, " %"),
-          decimal("jitter", "Jitter:", 0, 0, 100, " %")}},
+         applySetter<InnerGlowOptions, innerGlowFields>, BW_INPUTS(BW_INNER_GLOW_FIELDS)},
         {"InnerShadow", "Inner Shadow", "Inner Shadow", "Inner Shadow", true, 0,
-         applySetter<InnerShadowOptions, innerShadowFields>,
-         {blendMode("blend_mode", "Blend Mode:", 3),
-          colour("blend_color", "Blend Mode Color:", kBlack),
-          decimal("opacity", "Opacity:", 35, 0, 100, " %"),
-          decimal("angle", "Angle:", 30, -360, 360, " °"),
-          boolean("use_global_light", "Use Global Light:", true),
-          decimal("distance", "Distance:", 1, 0, 30000, " px"),
-          decimal("choke", "Choke:", 0, 0, 100, " %"),
-          decimal("size", "Size:", 3, 0, 250, " px"),
-          contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          decimal("noise", "Noise:", 0, 0, 100, " %")}},
+         applySetter<InnerShadowOptions, innerShadowFields>, BW_INPUTS(BW_INNER_SHADOW_FIELDS)},
         {"OuterGlow", "Outer Glow", "Outer Glow", "Outer Glow", false, 0,
-         applySetter<OuterGlowOptions, outerGlowFields>,
-         {blendMode("blend_mode", "Blend Mode:", 8),
-          decimal("opacity", "Opacity:", 35, 0, 100, " %"),
-          decimal("noise", "Noise:", 0, 0, 100, " %"),
-          colour("color", "Color:", kWhite),
-          gradient("gradient", "Gradient:"),
-          list("technique", "Technique:", kTechniques, 0),
-          decimal("spread", "Spread:", 0, 0, 100, " %"),
-          decimal("size", "Size:", 3, 0, 250, " px"),
-          contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", false),
-          decimal("range", "Range:", 50, 1, 100, " %"),
-          decimal("jitter", "Jitter:", 0, 0, 100, " %")}},
+         applySetter<OuterGlowOptions, outerGlowFields>, BW_INPUTS(BW_OUTER_GLOW_FIELDS)},
         {"PatternOverlay", "Pattern Overlay", "Pattern Overlay", "Pattern Overlay", false, 0,
-         applySetter<PatternOverlayOptions, patternOverlayFields>,
-         {blendMode("mode", "Blend Mode:", 0),
-          decimal("opacity", "Opacity:", 100, 0, 100, " %"),
-          pattern("pattern", "Pattern:"),
-          offset("offset_x", "Offset X:"),
-          offset("offset_y", "Offset Y:"),
-          decimal("angle", "Angle:", 0, -360, 360, " °"),
-          decimal("scale", "Scale:", 100, 1, 1000, " %"),
-          boolean("link_with_layer", "Link with Layer:", true)}},
+         applySetter<PatternOverlayOptions, patternOverlayFields>, BW_INPUTS(BW_PATTERN_OVERLAY_FIELDS)},
         {"Satin", "Satin", "Satin", "Satin", false, 0, applySetter<SatinOptions, satinFields>,
-         {blendMode("blend_mode", "Blend Mode:", 3),
-          colour("blend_color", "Blend Mode Color:", kBlack),
-          decimal("opacity", "Opacity:", 50, 0, 100, " %"),
-          decimal("angle", "Angle:", 90, -360, 360, " °"),
-          decimal("distance", "Distance:", 21, 1, 250, " px"),
-          decimal("size", "Size:", 34, 0, 250, " px"),
-          contour("contour", "Contour:"),
-          boolean("antialiased", "Anti-aliased:", true),
-          boolean("invert", "Invert:", true)}},
+         BW_INPUTS(BW_SATIN_FIELDS)},
         {"Stroke", "Stroke", "Stroke Effects", "Stroke", true, 0, applySetter<StrokeOptions, strokeFields>,
-         {decimal("size", "Size:", 1, 1, 250, " px"),
-          list("position", "Position:", {"Outside", "Inside", "Center"}, 1),
-          blendMode("mode", "Blend Mode:", 0),
-          decimal("opacity", "Opacity:", 100, 0, 100, " %"),
-          boolean("overprint", "Overprint:", false),
-          list("fill_type", "Fill Type:", {"Color", "Gradient", "Pattern"}, 0),
-          colour("color", "Color:", kBlack),
-          gradient("gradient", "Gradient:"),
-          offset("grad_offset_x", "Gradient Offset X:"),
-          offset("grad_offset_y", "Gradient Offset Y:"),
-          boolean("grad_reverse", "Gradient Reverse:", false),
-          list("grad_style", "Gradient Style:",
-               {"Linear", "Radial", "Angle", "Reflected", "Diamond", "Shape Burst"}, 0),
-          boolean("grad_align_with_layer", "Gradient Align With Layer:", true),
-          decimal("grad_angle", "Gradient Angle:", 90, -360, 360, " °"),
-          boolean("grad_dither", "Gradient Dither:", false),
-          decimal("grad_scale", "Gradient Scale:", 100, 10, 150, " %"),
-          pattern("pattern", "Pattern:"),
-          offset("pat_offset_x", "Pattern Offset X:"),
-          offset("pat_offset_y", "Pattern Offset Y:"),
-          decimal("pat_angle", "Pattern Angle:", 0, -360, 360, " °"),
-          decimal("pat_scale", "Pattern Scale:", 100, 1, 1000, " %"),
-          boolean("pat_link_with_layer", "Pattern Link with Layer:", true)}},
+         BW_INPUTS(BW_STROKE_FIELDS)},
     };
     return setters;
 }
+
+#undef BW_INPUTS
+#undef BW_SETTER_SWITCH
+#undef BW_SETTER_PAIR
+#undef BW_SETTER_FIELD
+#undef BW_INPUT
 
 // Parameter 0: the setters' own keys ("layer_index") and tool tips with line
 // breaks.
@@ -390,9 +291,10 @@ ParameterDeclaration setterTargetInput(Target target, const std::string& words)
             .byDefault(-1)
             .range(-1, std::numeric_limits<std::int32_t>::max())
             .specialValueText("Current Layer")
-            .tooltip("Layer's index which " + head +
-                     "\nNormal layer's index starts from 1.\nIf it is present, the background layer's index is "
-                     "0.\n-1 corresponds to the currently selected layer's index.");
+            .tooltip(
+                "Layer's index which " + head +
+                "\nNormal layer's index starts from 1.\nIf it is present, the background layer's index is "
+                "0.\n-1 corresponds to the currently selected layer's index.");
     case Target::LayerById:
         return integerInput(0, "Layer ID:", "layer_id")
             .byDefault(-1)
@@ -419,7 +321,9 @@ ParameterDeclaration declarationOf(const SetterInput& input, std::int32_t index)
     case Kind::Colour:
         return colorInput(index, input.caption, input.key).byDefault(input.colour).checkable();
     case Kind::Gradient:
-        return gradientInput(index, input.caption, input.key).byDefault(GradientData::makeDefault()).checkable();
+        return gradientInput(index, input.caption, input.key)
+            .byDefault(GradientData::makeDefault())
+            .checkable();
     case Kind::List:
         return listInput(index, input.caption, input.key)
             .options(input.items)

@@ -95,16 +95,14 @@ NodeDescription describeSwitchGetter(const TargetForm& form, DescriptorKey key, 
                                      const char* outputCaption, const std::string& help)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target, key](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, false,
-                             [&](bool& value) { return readSwitch(node, target, key, value); });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, Layer, kTargetWords));
     d.addParameter(effectInput());
     d.addParameter(effectIndexInput());
-    d.addOutput(NeutralValueType::Boolean, outputKey, outputCaption);
+    addQueriedOutput(d, {NeutralValueType::Boolean, outputKey, outputCaption},
+                     typedQuery<bool>([target, key](CatalogueNode& node, bool& value) {
+                         return readSwitch(node, target, key, value);
+                     }));
     d.setHelp(form.caption, help);
     return d;
 }
@@ -129,20 +127,17 @@ NodeDescription describePresent(const TargetForm& form)
 NodeDescription describeCount(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::int32_t(0), [&](std::int32_t& value) {
-                std::uint32_t count = 0;
-                const OSErr result = PsGetLayerEffectCount(readTarget(node, target, Layer),
-                                                           node.inputOr(Effect, std::int32_t(0)), count);
-                value = static_cast<std::int32_t>(count);
-                return result;
-            });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, Layer, kTargetWords));
     d.addParameter(effectInput());
-    d.addOutput(NeutralValueType::Integer, "count", "Count");
+    addQueriedOutput(d, {NeutralValueType::Integer, "count", "Count"},
+                     typedQuery<std::int32_t>([target](CatalogueNode& node, std::int32_t& value) {
+                         std::uint32_t count = 0;
+                         const OSErr result = PsGetLayerEffectCount(readTarget(node, target, Layer),
+                                                                    node.inputOr(Effect, std::int32_t(0)), count);
+                         value = static_cast<std::int32_t>(count);
+                         return result;
+                     }));
     d.setHelp(form.caption,
               helpBody("Returns the number of effects of the specified type on the layer specified by ", target,
                        ".<br>Use <b>Effect</b> to choose the effect type."));

@@ -2,7 +2,10 @@
 // What the layer style families share: the "Effect:" list of the ten layer
 // effects, the layer target input of a node that sets something, the effect
 // setters' blend-mode list and the preset names they map to.
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/commandkit/Targets.h"
@@ -30,3 +33,15 @@ std::vector<std::string> effectContourNames(NodeSide side);
 std::vector<std::string> effectPatternNames(NodeSide side);
 std::vector<std::string> heldEffectContourNames();
 std::vector<std::string> heldEffectPatternNames();
+
+// What an effect's field records give (a getter's outputs, a setter's
+// inputs), each with its field's index, in the order of the indexes.
+template<class T> std::vector<T> inIndexOrder(std::vector<std::pair<std::int32_t, T>> fields)
+{
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<T> ordered;
+    for (auto& field : fields)
+        ordered.push_back(std::move(field.second));
+    return ordered;
+}

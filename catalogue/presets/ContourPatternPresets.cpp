@@ -1,12 +1,14 @@
 // Photoshop's contour and pattern presets by position: the name at a 1-based
 // index, the index of a name, and the number of presets. The names come from
 // the preset lists of the program the node runs in (PhotoshopLists.h), asked
-// for again on every read; no command is played. A lookup that finds
-// nothing (an index outside the list, a name not in it) refuses its value to
-// the reader, the node holding the empty name or index 0; the count of an
-// empty list is 0.
+// for again on every read; no command is played. Every node refuses its
+// value where the list could not be read; a lookup that finds nothing (an
+// index outside the list, a name not in it) refuses it too, saying what was
+// missing. The count of a list that was read empty is 0.
 #include <limits>
+#include <string>
 
+#include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/presets/PhotoshopLists.h"
 #include "catalogue/presets/PresetNodeTypes.h"
@@ -50,37 +52,61 @@ const PresetRow kRows[] = {
     {"GetPatternsCount", "Get Patterns Count", Presets::Patterns, Shape::Count},
 };
 
-std::vector<std::string> presetNames(Presets presets, NodeSide side)
+// The singular word of the presets' list ("contour").
+std::string presetWord(Presets presets)
 {
-    return presets == Presets::Contours ? photoshopContourNames(side) : photoshopPatternNames(side);
+    return presets == Presets::Contours ? "contour" : "pattern";
 }
 
-void Compute_PresetNameNode(CatalogueNode& node, int output, Presets presets)
+// Reads the presets' list of the node's program into names; refused when it
+// could not be read.
+OSErr readPresetNames(CatalogueNode& node, Presets presets, std::vector<std::string>& names)
+{
+    std::optional<std::vector<std::string>> read = presets == Presets::Contours
+                                                       ? readPhotoshopContourNames(node.side())
+                                                       : readPhotoshopPatternNames(node.side());
+    if (!read)
+        return refusedBecause("the " + presetWord(presets) + " list could not be read");
+    names = std::move(*read);
+    return noErr;
+}
+
+OSErr Read_PresetName(CatalogueNode& node, Presets presets, std::string& name)
 {
     const std::int32_t index = node.inputOr(Value, std::int32_t(-1));
-    const std::vector<std::string> names = presetNames(presets, node.side());
-    const bool inList = index >= 1 && static_cast<std::size_t>(index) <= names.size();
-    setLookedUpOutput(node, output,
-                      inList ? std::optional<NodeValue>(names[static_cast<std::size_t>(index) - 1]) : std::nullopt,
-                      std::string());
+    std::vector<std::string> names;
+    if (OSErr e = readPresetNames(node, presets, names))
+        return e;
+    if (index < 1 || static_cast<std::size_t>(index) > names.size())
+        return refusedBecause("no " + presetWord(presets) + " " + std::to_string(index) + " (the list has " +
+                              std::to_string(names.size()) + ")");
+    name = names[static_cast<std::size_t>(index) - 1];
+    return noErr;
 }
 
-// The first entry equal to the name, case and all; none when there is none.
-void Compute_PresetIndexNode(CatalogueNode& node, int output, Presets presets)
+// The first entry equal to the name, case and all; refused when there is none.
+OSErr Read_PresetIndex(CatalogueNode& node, Presets presets, std::int32_t& index)
 {
     const std::string name = node.inputOr(Value, std::string());
-    const std::vector<std::string> names = presetNames(presets, node.side());
-    std::optional<NodeValue> index;
-    for (std::size_t position = 0; position < names.size() && !index; ++position) {
-        if (names[position] == name)
-            index = NodeValue(static_cast<std::int32_t>(position) + 1);
+    std::vector<std::string> names;
+    if (OSErr e = readPresetNames(node, presets, names))
+        return e;
+    for (std::size_t position = 0; position < names.size(); ++position) {
+        if (names[position] == name) {
+            index = static_cast<std::int32_t>(position) + 1;
+            return noErr;
+        }
     }
-    setLookedUpOutput(node, output, index, std::int32_t(0));
+    return refusedBecause("no " + presetWord(presets) + " named \"" + name + "\"");
 }
 
-void Compute_PresetsCountNode(CatalogueNode& node, int output, Presets presets)
+OSErr Read_PresetsCount(CatalogueNode& node, Presets presets, std::int32_t& count)
 {
-    node.setOutput(output, NodeValue(static_cast<std::int32_t>(presetNames(presets, node.side()).size())));
+    std::vector<std::string> names;
+    if (OSErr e = readPresetNames(node, presets, names))
+        return e;
+    count = static_cast<std::int32_t>(names.size());
+    return noErr;
 }
 
 NodeDescription describePreset(const PresetRow& row)
@@ -95,27 +121,29 @@ NodeDescription describePreset(const PresetRow& row)
     const Presets presets = row.presets;
     switch (row.shape) {
     case Shape::NameAtIndex: {
-        NodeDescription d = describePureNode(
-            [presets](CatalogueNode& node, int output) { Compute_PresetNameNode(node, output, presets); },
-            row.caption, row.identifier);
+        NodeDescription d = describeQueryNode(row.caption, row.identifier, QueryScope::Application);
         d.addParameter(integerInput(Value, word + " Index:", indexKey)
                            .byDefault(1)
                            .range(1, std::numeric_limits<std::int32_t>::max())
                            .tooltip(word + "'s index in the " + plural + " preset list. Index starts from 1. Returns " +
                                     lower + "'s preset name at this index."));
-        d.addOutput(NeutralValueType::String, nameKey, word + " Name");
+        addQueriedOutput(d, {NeutralValueType::String, nameKey, word + " Name"},
+                         typedQuery<std::string>([presets](CatalogueNode& node, std::string& name) {
+                             return Read_PresetName(node, presets, name);
+                         }));
         d.setHelp(row.caption, "Returns <b>" + word + " Name</b> for the " + lower + " preset specified by <b>" + word +
                                    " Index</b>.");
         return d;
     }
     case Shape::IndexOfName: {
-        NodeDescription d = describePureNode(
-            [presets](CatalogueNode& node, int output) { Compute_PresetIndexNode(node, output, presets); },
-            row.caption, row.identifier);
+        NodeDescription d = describeQueryNode(row.caption, row.identifier, QueryScope::Application);
         d.addParameter(stringInput(Value, word + " Name:", nameKey)
                            .tooltip(word + "'s name in the " + plural +
                                     " preset list, which index to return. Returned index starts from 1."));
-        d.addOutput(NeutralValueType::Integer, indexKey, word + " Index");
+        addQueriedOutput(d, {NeutralValueType::Integer, indexKey, word + " Index"},
+                         typedQuery<std::int32_t>([presets](CatalogueNode& node, std::int32_t& index) {
+                             return Read_PresetIndex(node, presets, index);
+                         }));
         d.setHelp(row.caption, "Returns <b>" + word + " Index</b> for the " + lower + " preset specified by <b>" + word +
                                    " Name</b>.");
         return d;
@@ -123,10 +151,11 @@ NodeDescription describePreset(const PresetRow& row)
     case Shape::Count:
         break;
     }
-    NodeDescription d = describePureNode(
-        [presets](CatalogueNode& node, int output) { Compute_PresetsCountNode(node, output, presets); }, row.caption,
-        row.identifier);
-    d.addOutput(NeutralValueType::Integer, "count", "Count");
+    NodeDescription d = describeQueryNode(row.caption, row.identifier, QueryScope::Application);
+    addQueriedOutput(d, {NeutralValueType::Integer, "count", "Count"},
+                     typedQuery<std::int32_t>([presets](CatalogueNode& node, std::int32_t& count) {
+                         return Read_PresetsCount(node, presets, count);
+                     }));
     d.setHelp(row.caption, "Returns the number of " + plural + " currently available in Photoshop.");
     return d;
 }

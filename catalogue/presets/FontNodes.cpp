@@ -1,11 +1,16 @@
 // Photoshop's fonts by position: the number of families, a family's name, a
 // style's name and a font's full name at 1-based font and style indexes, and
 // the font index of a full name. The fonts come from the font list of the
-// program the node runs in (PhotoshopLists.h); no node reports an error: a
-// lookup that finds nothing (an index outside the list, a name not found)
-// refuses its value to the reader, the node holding the empty text or 0.
+// program the node runs in (PhotoshopLists.h), asked for on every read.
+// Every node refuses its value where the font list could not be read. A
+// lookup by index that finds nothing (an index outside the list) refuses it
+// too, saying what was missing; the search by name answers 0 for a name the
+// list does not hold, as its help says, so that a Branch can test whether a
+// font is installed.
 #include <limits>
+#include <string>
 
+#include "catalogue/commandkit/QueriedOutputs.h"
 #include "catalogue/presets/PhotoshopLists.h"
 #include "catalogue/presets/PresetNodeTypes.h"
 
@@ -36,20 +41,37 @@ enum FindInput
     FontName,
 };
 
-// The family at a 1-based font index; null outside the list.
-const FontFamilyEntry* familyAt(const std::vector<FontFamilyEntry>& fonts, std::int32_t index)
+using Fonts = std::vector<FontFamilyEntry>;
+
+// Reads the font list of the node's program into fonts; refused when it
+// could not be read.
+OSErr readFonts(CatalogueNode& node, Fonts& fonts)
 {
-    if (index < 1 || static_cast<std::size_t>(index) > fonts.size())
-        return nullptr;
-    return &fonts[static_cast<std::size_t>(index) - 1];
+    std::optional<Fonts> read = readPhotoshopFontList(node.side());
+    if (!read)
+        return refusedBecause("the font list could not be read");
+    fonts = std::move(*read);
+    return noErr;
 }
 
-// The style at a 1-based style index of the family; null outside its styles.
-const std::string* styleAt(const FontFamilyEntry* family, std::int32_t index)
+// The family at a 1-based font index into family; refused outside the list.
+OSErr familyAt(const Fonts& fonts, std::int32_t index, const FontFamilyEntry*& family)
 {
-    if (!family || index < 1 || static_cast<std::size_t>(index) > family->styles.size())
-        return nullptr;
-    return &family->styles[static_cast<std::size_t>(index) - 1];
+    if (index < 1 || static_cast<std::size_t>(index) > fonts.size())
+        return refusedBecause("no font " + std::to_string(index) + " (the list has " + std::to_string(fonts.size()) +
+                              ")");
+    family = &fonts[static_cast<std::size_t>(index) - 1];
+    return noErr;
+}
+
+// The style at a 1-based style index of the family; refused outside its styles.
+OSErr styleAt(const FontFamilyEntry& family, std::int32_t index, const std::string*& style)
+{
+    if (index < 1 || static_cast<std::size_t>(index) > family.styles.size())
+        return refusedBecause("no style " + std::to_string(index) + " in the font family \"" + family.family +
+                              "\" (it has " + std::to_string(family.styles.size()) + ")");
+    style = &family.styles[static_cast<std::size_t>(index) - 1];
+    return noErr;
 }
 
 std::string fullName(const FontFamilyEntry& family, const std::string& style)
@@ -58,13 +80,16 @@ std::string fullName(const FontFamilyEntry& family, const std::string& style)
 }
 
 // The 1-based index of the first family with a style whose full name is the
-// text exactly; refused when none has. A family name alone names no font, unless
-// the family lists no styles (the editor's list may hold such a family).
-void Compute_FindFontByNameNode(CatalogueNode& node, int output)
+// text exactly; 0, an answer, when none has. A family name alone names no
+// font, unless the family lists no styles (the editor's list may hold such a
+// family).
+OSErr Read_FindFontByName(CatalogueNode& node, std::int32_t& found)
 {
     const std::string name = node.inputOr(FontName, std::string());
-    const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
-    std::int32_t found = 0;
+    Fonts fonts;
+    if (OSErr e = readFonts(node, fonts))
+        return e;
+    found = 0;
     for (std::size_t f = 0; f < fonts.size() && found == 0; ++f) {
         if (fonts[f].styles.empty() && fonts[f].family == name)
             found = static_cast<std::int32_t>(f) + 1;
@@ -75,40 +100,55 @@ void Compute_FindFontByNameNode(CatalogueNode& node, int output)
             }
         }
     }
-    setLookedUpOutput(node, output, found != 0 ? std::optional<NodeValue>(found) : std::nullopt, std::int32_t(0));
+    return noErr;
 }
 
-void Compute_GetFontsCountNode(CatalogueNode& node, int output)
+OSErr Read_GetFontsCount(CatalogueNode& node, std::int32_t& count)
 {
-    node.setOutput(output, NodeValue(static_cast<std::int32_t>(photoshopFontList(node.side()).size())));
+    Fonts fonts;
+    if (OSErr e = readFonts(node, fonts))
+        return e;
+    count = static_cast<std::int32_t>(fonts.size());
+    return noErr;
 }
 
-void Compute_GetFontFamilyNode(CatalogueNode& node, int output)
+OSErr Read_GetFontFamily(CatalogueNode& node, std::string& name)
 {
-    const std::int32_t font = node.inputOr(FontIndex, std::int32_t(-1));
-    const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
-    const FontFamilyEntry* family = familyAt(fonts, font);
-    setLookedUpOutput(node, output, family ? std::optional<NodeValue>(family->family) : std::nullopt, std::string());
+    Fonts fonts;
+    const FontFamilyEntry* family = nullptr;
+    if (OSErr e = readFonts(node, fonts))
+        return e;
+    if (OSErr e = familyAt(fonts, node.inputOr(FontIndex, std::int32_t(-1)), family))
+        return e;
+    name = family->family;
+    return noErr;
 }
 
-void Compute_GetFontStyleNode(CatalogueNode& node, int output)
+// The style the node's two indexes name: its name alone, or with full the
+// font's full name (family, one space, style).
+OSErr readStyleText(CatalogueNode& node, bool full, std::string& name)
 {
-    const std::int32_t font = node.inputOr(FontIndex, std::int32_t(-1));
-    const std::int32_t style = node.inputOr(StyleIndex, std::int32_t(-1));
-    const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
-    const std::string* name = styleAt(familyAt(fonts, font), style);
-    setLookedUpOutput(node, output, name ? std::optional<NodeValue>(*name) : std::nullopt, std::string());
+    Fonts fonts;
+    const FontFamilyEntry* family = nullptr;
+    const std::string* style = nullptr;
+    if (OSErr e = readFonts(node, fonts))
+        return e;
+    if (OSErr e = familyAt(fonts, node.inputOr(FontIndex, std::int32_t(-1)), family))
+        return e;
+    if (OSErr e = styleAt(*family, node.inputOr(StyleIndex, std::int32_t(-1)), style))
+        return e;
+    name = full ? fullName(*family, *style) : *style;
+    return noErr;
 }
 
-void Compute_GetFontNameNode(CatalogueNode& node, int output)
+OSErr Read_GetFontStyle(CatalogueNode& node, std::string& name)
 {
-    const std::int32_t font = node.inputOr(FontIndex, std::int32_t(-1));
-    const std::int32_t style = node.inputOr(StyleIndex, std::int32_t(-1));
-    const std::vector<FontFamilyEntry> fonts = photoshopFontList(node.side());
-    const FontFamilyEntry* family = familyAt(fonts, font);
-    const std::string* name = styleAt(family, style);
-    setLookedUpOutput(node, output, name ? std::optional<NodeValue>(fullName(*family, *name)) : std::nullopt,
-                      std::string());
+    return readStyleText(node, false, name);
+}
+
+OSErr Read_GetFontName(CatalogueNode& node, std::string& name)
+{
+    return readStyleText(node, true, name);
 }
 
 ParameterDeclaration indexInput(std::int32_t index, const std::string& caption, const std::string& key,
@@ -124,11 +164,12 @@ ParameterDeclaration indexInput(std::int32_t index, const std::string& caption, 
 
 NodeDescription Instantiate_FindFontByNameNode()
 {
-    NodeDescription d = describePureNode(Compute_FindFontByNameNode, "Find Font By Name", "FindFontByName");
+    NodeDescription d = describeQueryNode("Find Font By Name", "FindFontByName", QueryScope::Application);
     d.addParameter(stringInput(FontName, "Font Name:", "font_name")
                        .tooltip("Font's name to search in fonts list. Returns index (that starts from 1) of that "
                                 "font in the list or 0 if there is no font with such name."));
-    d.addOutput(NeutralValueType::Integer, "font_index", "Font Index");
+    addQueriedOutput(d, {NeutralValueType::Integer, "font_index", "Font Index"},
+                     typedQuery<std::int32_t>(Read_FindFontByName));
     d.setHelp("Find Font By Name",
               "Searches for a font by the specified name and returns its index, or 0 if no such font is found.");
     return d;
@@ -136,11 +177,12 @@ NodeDescription Instantiate_FindFontByNameNode()
 
 NodeDescription Instantiate_GetFontFamilyNode()
 {
-    NodeDescription d = describePureNode(Compute_GetFontFamilyNode, "Get Font Family Name", "GetFontFamilyName");
+    NodeDescription d = describeQueryNode("Get Font Family Name", "GetFontFamilyName", QueryScope::Application);
     d.addParameter(indexInput(FontIndex, "Font Index:", "font_index",
                               "Font's index in the fonts list. Index starts from 1. Returns font's family name at "
                               "this index."));
-    d.addOutput(NeutralValueType::String, "family_name", "Font Family Name");
+    addQueriedOutput(d, {NeutralValueType::String, "family_name", "Font Family Name"},
+                     typedQuery<std::string>(Read_GetFontFamily));
     d.setHelp("Get Font Family Name", "Returns <b>Font Family Name</b> for the font specified by <b>Font Index</b>.");
     return d;
 }
@@ -148,31 +190,32 @@ NodeDescription Instantiate_GetFontFamilyNode()
 NodeDescription Instantiate_GetFontNameNode()
 {
     const char* tooltipTail = " Returns full font's name (family name and style) at specified indexes.";
-    NodeDescription d = describePureNode(Compute_GetFontNameNode, "Get Font Name", "GetFontName");
+    NodeDescription d = describeQueryNode("Get Font Name", "GetFontName", QueryScope::Application);
     d.addParameter(indexInput(FontIndex, "Font Index:", "font_index",
                               std::string("Font's index in the fonts list. Index starts from 1.") + tooltipTail));
     d.addParameter(indexInput(StyleIndex, "Style Index:", "style_index",
                               std::string("Font style's index in the fonts list. Index starts from 1.") + tooltipTail));
-    d.addOutput(NeutralValueType::String, "font_name", "Font Name");
+    addQueriedOutput(d, {NeutralValueType::String, "font_name", "Font Name"}, typedQuery<std::string>(Read_GetFontName));
     d.setHelp("Get Font Name", "Returns <b>Font Name</b> for the font specified by <b>Font Index</b>.");
     return d;
 }
 
 NodeDescription Instantiate_GetFontsCountNode()
 {
-    NodeDescription d = describePureNode(Compute_GetFontsCountNode, "Get Fonts Count", "GetFontsCount");
-    d.addOutput(NeutralValueType::Integer, "count", "Count");
+    NodeDescription d = describeQueryNode("Get Fonts Count", "GetFontsCount", QueryScope::Application);
+    addQueriedOutput(d, {NeutralValueType::Integer, "count", "Count"}, typedQuery<std::int32_t>(Read_GetFontsCount));
     d.setHelp("Get Fonts Count", "Returns the number of fonts currently available in Photoshop.");
     return d;
 }
 
 NodeDescription Instantiate_GetFontStyleNode()
 {
-    NodeDescription d = describePureNode(Compute_GetFontStyleNode, "Get Font Style Name", "GetFontStyleName");
+    NodeDescription d = describeQueryNode("Get Font Style Name", "GetFontStyleName", QueryScope::Application);
     d.addParameter(indexInput(FontIndex, "Font Index:", "font_index", "Font's index in the fonts list. Index starts from 1."));
     d.addParameter(indexInput(StyleIndex, "Style Index:", "style_index",
                               "Font's style index in the fonts list. Index starts from 1."));
-    d.addOutput(NeutralValueType::String, "font_style", "Font Style Name");
+    addQueriedOutput(d, {NeutralValueType::String, "font_style", "Font Style Name"},
+                     typedQuery<std::string>(Read_GetFontStyle));
     d.setHelp("Get Font Style Name", "Returns <b>Font Style Name</b> for the font specified by <b>Font Index</b>.");
     return d;
 }

@@ -24,16 +24,17 @@ std::shared_ptr<PhotoshopListsSource> sourceOf(NodeSide side)
     return side == NodeSide::Editor ? sources.editor : sources.plugin;
 }
 
-// The source's answer, or the empty list when there is no source or it
-// fails: an output callback never lets a failure of the lists escape.
-template<class List, class Read> List readOrEmpty(const std::shared_ptr<PhotoshopListsSource>& source, Read read)
+// The source's answer, or none when there is no source or it fails: an
+// output callback never lets a failure of the lists escape.
+template<class List, class Read>
+std::optional<List> readList(const std::shared_ptr<PhotoshopListsSource>& source, Read read)
 {
     if (!source)
-        return {};
+        return std::nullopt;
     try {
         return read(*source);
     } catch (...) {
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -41,7 +42,7 @@ template<class Read> std::vector<std::string> heldNames(Read read)
 {
     for (NodeSide side : {NodeSide::Editor, NodeSide::Plugin}) {
         if (const auto source = sourceOf(side))
-            return readOrEmpty<std::vector<std::string>>(source, read);
+            return readList<std::vector<std::string>>(source, read).value_or(std::vector<std::string>());
     }
     return {};
 }
@@ -55,35 +56,37 @@ void installPhotoshopLists(NodeSide side, std::shared_ptr<PhotoshopListsSource> 
     (side == NodeSide::Editor ? sources.editor : sources.plugin) = std::move(source);
 }
 
+std::optional<std::vector<std::string>> readPhotoshopContourNames(NodeSide side)
+{
+    return readList<std::vector<std::string>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.contours(); });
+}
+
+std::optional<std::vector<std::string>> readPhotoshopPatternNames(NodeSide side)
+{
+    return readList<std::vector<std::string>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.patterns(); });
+}
+
+std::optional<std::vector<FontFamilyEntry>> readPhotoshopFontList(NodeSide side)
+{
+    return readList<std::vector<FontFamilyEntry>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.fonts(); });
+}
+
 std::vector<std::string> photoshopContourNames(NodeSide side)
 {
-    return readOrEmpty<std::vector<std::string>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.contours(); });
+    return readPhotoshopContourNames(side).value_or(std::vector<std::string>());
 }
 
 std::vector<std::string> photoshopPatternNames(NodeSide side)
 {
-    return readOrEmpty<std::vector<std::string>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.patterns(); });
-}
-
-std::vector<FontFamilyEntry> photoshopFontList(NodeSide side)
-{
-    return readOrEmpty<std::vector<FontFamilyEntry>>(sourceOf(side), [](PhotoshopListsSource& s) { return s.fonts(); });
+    return readPhotoshopPatternNames(side).value_or(std::vector<std::string>());
 }
 
 std::vector<std::string> heldContourNames()
 {
-    return heldNames([](PhotoshopListsSource& s) { return s.heldContours(); });
+    return heldNames([](PhotoshopListsSource& s) { return std::optional<std::vector<std::string>>(s.heldContours()); });
 }
 
 std::vector<std::string> heldPatternNames()
 {
-    return heldNames([](PhotoshopListsSource& s) { return s.heldPatterns(); });
-}
-
-void setLookedUpOutput(CatalogueNode& node, int output, const std::optional<NodeValue>& found,
-                       const NodeValue& fallback)
-{
-    node.setOutput(output, found ? *found : fallback);
-    if (!found)
-        node.refuseOutput(kErrBWer);
+    return heldNames([](PhotoshopListsSource& s) { return std::optional<std::vector<std::string>>(s.heldPatterns()); });
 }

@@ -10,7 +10,8 @@
 //
 // Nothing here throws and nothing waits beyond what the source itself does:
 // a missing source, or one that fails or throws (a socket error in the
-// editor), gives the empty list. Node-type factories, which run while the
+// editor), gives no list: one that could not be read, which the nodes that
+// search or count it refuse, and which the commands take as empty. Node-type factories, which run while the
 // catalogue registers, take only the names a program already holds
 // (heldContourNames, heldPatternNames), never a round trip.
 #include <memory>
@@ -38,10 +39,11 @@ class PhotoshopListsSource
 public:
     virtual ~PhotoshopListsSource() = default;
 
-    // Each list, fetched first while the program holds none. UTF-8 texts.
-    virtual std::vector<std::string> contours() = 0;
-    virtual std::vector<std::string> patterns() = 0;
-    virtual std::vector<FontFamilyEntry> fonts() = 0;
+    // Each list, fetched first while the program holds none; nothing when
+    // it could not be read. UTF-8 texts.
+    virtual std::optional<std::vector<std::string>> contours() = 0;
+    virtual std::optional<std::vector<std::string>> patterns() = 0;
+    virtual std::optional<std::vector<FontFamilyEntry>> fonts() = 0;
 
     // The names held now, asking nobody; none by default.
     virtual std::vector<std::string> heldContours() { return {}; }
@@ -51,20 +53,16 @@ public:
 // Installs (or with null removes) the source of one program.
 void installPhotoshopLists(NodeSide side, std::shared_ptr<PhotoshopListsSource> source);
 
-// The lists of the program side runs in; empty when it has no source or the
-// source fails.
+// The lists of the program side runs in; nothing when it has no source or
+// the source could not read them.
+std::optional<std::vector<std::string>> readPhotoshopContourNames(NodeSide side);
+std::optional<std::vector<std::string>> readPhotoshopPatternNames(NodeSide side);
+std::optional<std::vector<FontFamilyEntry>> readPhotoshopFontList(NodeSide side);
+// The preset names as a command takes them: empty when they could not be read.
 std::vector<std::string> photoshopContourNames(NodeSide side);
 std::vector<std::string> photoshopPatternNames(NodeSide side);
-std::vector<FontFamilyEntry> photoshopFontList(NodeSide side);
 
 // What a factory lists as items: the names the editor's source holds, else
 // those of the plug-in's (whichever the process installed), else none.
 std::vector<std::string> heldContourNames();
 std::vector<std::string> heldPatternNames();
-
-// The output rule of a lookup in these lists: the value found, or, when the
-// lookup finds nothing (an index outside the list, a name not in it), the
-// output's fallback, held by the node and refused to the node that reads it
-// in both programs, so no consumer runs on a made-up name or position.
-void setLookedUpOutput(CatalogueNode& node, int output, const std::optional<NodeValue>& found,
-                       const NodeValue& fallback);

@@ -95,27 +95,24 @@ NodeDescription describeSelectionQuery(const SelectionQueryRow& row)
 {
     const By by = row.by;
     if (!row.bounds) {
-        NodeDescription d = describePureNode(
-            [by](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, false,
-                                 [&](bool& has) { return PsHasSelection(documentOf(node, by), has); });
-            },
-            row.caption, row.identifier);
+        NodeDescription d = describeQueryNode(row.caption, row.identifier);
         d.addParameter(documentInput(by, "selection to check"));
-        d.addOutput(NeutralValueType::Boolean, "result", "Result");
+        addQueriedOutput(d, {NeutralValueType::Boolean, "result", "Result"},
+                         typedQuery<bool>([by](CatalogueNode& node, bool& has) {
+                             return PsHasSelection(documentOf(node, by), has);
+                         }));
         d.setHelp(row.caption, std::string("Returns whether the document specified by <b>") + boldWords(by) +
                                    "</b> has an active selection.");
         return d;
     }
-    NodeDescription d = describePureNode(
-        [by](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, 0.0, [&](double& value) {
-                return PsGetSelectionBound(documentOf(node, by), boundOf(output), value);
-            });
-        },
-        row.caption, row.identifier);
+    NodeDescription d = describeQueryNode(row.caption, row.identifier);
     d.addParameter(documentInput(by, "selection bounds to get"));
-    addBoundsOutputs(d);
+    addBoundsOutputs(d, [by](CatalogueNode& node, int output, NodeValue& value) {
+        double bound = 0.0;
+        const OSErr result = PsGetSelectionBound(documentOf(node, by), boundOf(output), bound);
+        value = bound;
+        return result;
+    });
     d.setHelp(row.caption, std::string("Returns the selection bounds for the document specified by <b>") +
                                boldWords(by) +
                                "</b>.<br>The values are returned through separate <b>X</b>, <b>Y</b>, <b>W</b>, and "

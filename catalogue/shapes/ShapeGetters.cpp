@@ -1,9 +1,8 @@
 // Get Shape ... By ID: a shape layer's fill and stroke content (colour,
 // gradient or pattern), its bounds, and the live-shape settings of a line,
 // polygon, rectangle or triangle. Each pulled output asks the image editor
-// for its one value; a failed read, or a content of another kind, gives the
-// output's failure value, which a node that reads it is refused in both
-// programs. The is-kind port of a content getter is a yes/no answer: a fill
+// for its one value; a failed read, or a content of another kind, refuses
+// the value to a node that reads it in both programs. The is-kind port of a content getter is a yes/no answer: a fill
 // or stroke of another kind, or none, is false as a value; only a layer the
 // host could not read is refused there.
 #include "catalogue/commandkit/QueriedOutputs.h"
@@ -17,15 +16,9 @@ inline namespace shapeGetterFamily {
 
 namespace {
 
-// Reads output port of the layer into value (which holds the port's failure
-// value going in).
+// Reads output port of the layer into value (which holds the port type's
+// empty value going in).
 using PortRead = std::function<OSErr(std::int32_t layerId, int port, NodeValue& value)>;
-
-struct PortOutput
-{
-    OutputDeclaration output;
-    NodeValue failure;
-};
 
 struct ShapeGetter
 {
@@ -34,7 +27,7 @@ struct ShapeGetter
     // What the node gets, in the target's tool tip ("Color Fill options").
     const char* words;
     const char* help;
-    std::vector<PortOutput> outputs;
+    std::vector<OutputDeclaration> outputs;
     PortRead read;
 };
 
@@ -155,34 +148,34 @@ OSErr readTriangle(std::int32_t id, int, NodeValue& value)
 
 using T = NeutralValueType;
 
-std::vector<PortOutput> colorOutputs(const char* isCaption)
+std::vector<OutputDeclaration> colorOutputs(const char* isCaption)
 {
-    return {{{T::Boolean, "is_color", isCaption}, false}, {{T::Color, "color", "Color"}, Color(0, 0, 0)}};
+    return {{T::Boolean, "is_color", isCaption}, {T::Color, "color", "Color"}};
 }
 
-std::vector<PortOutput> gradientOutputs(const char* isCaption)
+std::vector<OutputDeclaration> gradientOutputs(const char* isCaption)
 {
-    return {{{T::Boolean, "is_gradient", isCaption}, false},
-            {{T::Gradient, "gradient", "Gradient"}, GradientData()},
-            {{T::Integer, "style", "Style"}, std::int32_t(-1)},
-            {{T::Decimal, "angle", "Angle"}, 0.0},
-            {{T::Decimal, "scale", "Scale"}, 0.0},
-            {{T::Boolean, "reverse", "Reverse"}, false},
-            {{T::Boolean, "dither", "Dither"}, false},
-            {{T::Boolean, "align", "Align with layer"}, false},
-            {{T::Decimal, "offset_x", "Offset X"}, 0.0},
-            {{T::Decimal, "offset_y", "Offset Y"}, 0.0}};
+    return {{T::Boolean, "is_gradient", isCaption},
+            {T::Gradient, "gradient", "Gradient"},
+            {T::Integer, "style", "Style"},
+            {T::Decimal, "angle", "Angle"},
+            {T::Decimal, "scale", "Scale"},
+            {T::Boolean, "reverse", "Reverse"},
+            {T::Boolean, "dither", "Dither"},
+            {T::Boolean, "align", "Align with layer"},
+            {T::Decimal, "offset_x", "Offset X"},
+            {T::Decimal, "offset_y", "Offset Y"}};
 }
 
-std::vector<PortOutput> patternOutputs(const char* isCaption)
+std::vector<OutputDeclaration> patternOutputs(const char* isCaption)
 {
-    return {{{T::Boolean, "is_pattern", isCaption}, false},
-            {{T::String, "pattern", "Pattern"}, std::string()},
-            {{T::Decimal, "angle", "Angle"}, 0.0},
-            {{T::Decimal, "scale", "Scale"}, 0.0},
-            {{T::Boolean, "link", "Link with layer"}, false},
-            {{T::Decimal, "offset_x", "Offset X"}, 0.0},
-            {{T::Decimal, "offset_y", "Offset Y"}, 0.0}};
+    return {{T::Boolean, "is_pattern", isCaption},
+            {T::String, "pattern", "Pattern"},
+            {T::Decimal, "angle", "Angle"},
+            {T::Decimal, "scale", "Scale"},
+            {T::Boolean, "link", "Link with layer"},
+            {T::Decimal, "offset_x", "Offset X"},
+            {T::Decimal, "offset_y", "Offset Y"}};
 }
 
 const char kEach[] = "<br>Each value is returned through a separate output.";
@@ -209,42 +202,42 @@ const ShapeGetter kGetters[] = {
     {"GetShapeBounds", "Get Shape Bounds", "bounds",
      "Returns the bounds of the <b>Shape</b> layer specified by <b>Layer ID</b>.<br>The values are returned through "
      "separate outputs.",
-     {{{T::Decimal, "x", "X"}, 0.0},
-      {{T::Decimal, "y", "Y"}, 0.0},
-      {{T::Decimal, "w", "Width"}, 1.0},
-      {{T::Decimal, "h", "Height"}, 1.0}},
+     {{T::Decimal, "x", "X"},
+      {T::Decimal, "y", "Y"},
+      {T::Decimal, "w", "Width"},
+      {T::Decimal, "h", "Height"}},
      readBounds},
     {"GetShapeLineOptions", "Get Shape Line Options", "line options",
      "Returns the parameters of the line <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{{T::Decimal, "x1", "Start X"}, 0.0},
-      {{T::Decimal, "y1", "Start Y"}, 0.0},
-      {{T::Decimal, "x2", "End X"}, 0.0},
-      {{T::Decimal, "y2", "End Y"}, 0.0},
-      {{T::Decimal, "weight", "Weight"}, 1.0},
-      {{T::Decimal, "length", "Length"}, 1.0},
-      {{T::Boolean, "arr_start", "Arrow Start"}, false},
-      {{T::Boolean, "arr_end", "Arrow End"}, false},
-      {{T::Decimal, "arr_width", "Arrow Width"}, 5.0},
-      {{T::Decimal, "arr_length", "Arrow Length"}, 10.0},
-      {{T::Integer, "arr_conc", "Arrow Concavity"}, std::int32_t(0)}},
+     {{T::Decimal, "x1", "Start X"},
+      {T::Decimal, "y1", "Start Y"},
+      {T::Decimal, "x2", "End X"},
+      {T::Decimal, "y2", "End Y"},
+      {T::Decimal, "weight", "Weight"},
+      {T::Decimal, "length", "Length"},
+      {T::Boolean, "arr_start", "Arrow Start"},
+      {T::Boolean, "arr_end", "Arrow End"},
+      {T::Decimal, "arr_width", "Arrow Width"},
+      {T::Decimal, "arr_length", "Arrow Length"},
+      {T::Integer, "arr_conc", "Arrow Concavity"}},
      readLine},
     {"GetShapePolygonOptions", "Get Shape Polygon Options", "polygon options",
      "Returns the parameters of the polygon <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{{T::Integer, "sides", "Sides"}, std::int32_t(5)},
-      {{T::Decimal, "radius", "Corner Radius"}, 0.0},
-      {{T::Decimal, "ratio", "Star Ratio"}, 100.0},
-      {{T::Boolean, "smooth", "Smooth Star Indents"}, false}},
+     {{T::Integer, "sides", "Sides"},
+      {T::Decimal, "radius", "Corner Radius"},
+      {T::Decimal, "ratio", "Star Ratio"},
+      {T::Boolean, "smooth", "Smooth Star Indents"}},
      readPolygon},
     {"GetShapeRectangleOptions", "Get Shape Rectangle Options", "rectangle options",
      "Returns the parameters of the rectangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{{T::Decimal, "tl_rad", "Top Left Radius"}, 0.0},
-      {{T::Decimal, "tr_rad", "Top Right Radius"}, 0.0},
-      {{T::Decimal, "bl_rad", "Bot. Left Radius"}, 0.0},
-      {{T::Decimal, "br_rad", "Bot. Right Radius"}, 0.0}},
+     {{T::Decimal, "tl_rad", "Top Left Radius"},
+      {T::Decimal, "tr_rad", "Top Right Radius"},
+      {T::Decimal, "bl_rad", "Bot. Left Radius"},
+      {T::Decimal, "br_rad", "Bot. Right Radius"}},
      readRectangle},
     {"GetShapeTriangleOptions", "Get Shape Triangle Options", "triangle options",
      "Returns the parameters of the triangle <b>Shape</b> layer specified by <b>Layer ID</b>.",
-     {{{T::Decimal, "radius", "Corner Radius"}, 0.0}}, readTriangle},
+     {{T::Decimal, "radius", "Corner Radius"}}, readTriangle},
 };
 
 // The bodies of the gradient, pattern, line, polygon and rectangle getters
@@ -263,22 +256,14 @@ NodeDescription describeShapeGetter(const ShapeGetter& row)
 {
     const std::string identifier = std::string(row.stem) + "ByID";
     const std::string caption = std::string(row.caption) + " By ID";
-    NodeDescription d = describePureNode(
-        [&row](CatalogueNode& node, int output) {
-            if (output < 0 || output >= static_cast<int>(row.outputs.size()))
-                return;
-            setQueriedOutput(node, output, row.outputs[static_cast<std::size_t>(output)].failure,
-                             [&](NodeValue& value) {
-                                 return row.read(readTarget(node, Target::LayerById, 0).identifier, output, value);
-                             });
-        },
-        caption, identifier);
+    NodeDescription d = describeQueryNode(caption, identifier);
     ParameterDeclaration id = targetInput(Target::LayerById, 0, row.words);
     id.tooltip = std::string("Shape layer's ID which ") + row.words +
                  " to get. -1 corresponds to the currently selected layer's ID.";
     d.addParameter(id);
-    for (const PortOutput& output : row.outputs)
-        d.outputs.push_back(output.output);
+    addQueriedOutputs(d, row.outputs, [read = row.read](CatalogueNode& node, int output, NodeValue& value) {
+        return read(readTarget(node, Target::LayerById, 0).identifier, output, value);
+    });
     d.setHelp(caption, std::string(row.help) + (endsInEach(row.stem) ? kEach : ""));
     return d;
 }

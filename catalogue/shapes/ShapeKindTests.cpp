@@ -51,7 +51,6 @@ GetterRow kindRow(const char* stem, const char* caption, const char* kind, Gette
             {Target::LayerById},
             "",
             {NeutralValueType::Boolean, "result", "Result"},
-            false,
             "Returns whether the shape specified by ",
             std::string(" is a shape ") + kind + "layer.",
             std::move(query)};

@@ -3,8 +3,8 @@
 // slice is named by its index (its position in the document's slice list,
 // from 0) or by its slice ID. No failure is reported: a read that fails (no
 // document, no such slice, a slice without the value) refuses the value to
-// its reader in both programs, the node holding the output's fixed value; a
-// test whose slice was read gives its answer, false included.
+// its reader in both programs; a test whose slice was read gives its answer,
+// false included.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -20,11 +20,6 @@
 inline namespace sliceInformationFamily {
 
 namespace {
-
-enum Output
-{
-    First,
-};
 
 // The slice a node names with its one input: by index or by ID.
 struct SliceLookup
@@ -43,7 +38,12 @@ SliceLookup lookupOf(CatalogueNode& node, bool byId)
     return {byId, node.inputOr(0, std::int32_t(0))};
 }
 
-// The slice object the lookup names; a slice ID no slice has is kErrBWer.
+OSErr noSliceWithId(std::int32_t id)
+{
+    return refusedBecause("no slice with ID " + std::to_string(id));
+}
+
+// The slice object the lookup names; a slice ID no slice has is refused.
 OSErr fetchSlice(const SliceLookup& lookup, Auto_PIActionDescriptor& slice)
 {
     if (!lookup.byId)
@@ -51,7 +51,7 @@ OSErr fetchSlice(const SliceLookup& lookup, Auto_PIActionDescriptor& slice)
     std::int32_t index = -1;
     if (OSErr e = PsGetSliceByID(lookup.number, slice, index))
         return e;
-    return index == -1 ? kErrBWer : noErr;
+    return index == -1 ? noSliceWithId(lookup.number) : noErr;
 }
 
 std::int32_t clampedDifference(std::int32_t high, std::int32_t low)
@@ -61,106 +61,105 @@ std::int32_t clampedDifference(std::int32_t high, std::int32_t low)
         difference, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-using SliceCompute = std::function<void(CatalogueNode& node, int output, const SliceLookup& lookup)>;
+// Reads output of the slice the lookup names into value.
+using SliceQuery = std::function<OSErr(CatalogueNode& node, int output, const SliceLookup& lookup, NodeValue& value)>;
 
-void computeSliceID(CatalogueNode& node, int, const SliceLookup& lookup)
+OSErr readSliceID(CatalogueNode&, int, const SliceLookup& lookup, NodeValue& value)
 {
-    setQueriedOutput(node, First, std::int32_t(0), [&](std::int32_t& id) {
-        Auto_PIActionDescriptor slice(false);
-        if (OSErr e = fetchSlice(lookup, slice))
-            return e;
-        return ReadSliceID(slice, id);
-    });
+    Auto_PIActionDescriptor slice(false);
+    if (OSErr e = fetchSlice(lookup, slice))
+        return e;
+    std::int32_t id = 0;
+    const OSErr e = ReadSliceID(slice, id);
+    value = id;
+    return e;
 }
 
-void computeSliceIndex(CatalogueNode& node, int, const SliceLookup& lookup)
+OSErr readSliceIndex(CatalogueNode&, int, const SliceLookup& lookup, NodeValue& value)
 {
-    setQueriedOutput(node, First, std::int32_t(-1), [&](std::int32_t& index) {
-        Auto_PIActionDescriptor slice(false);
-        std::int32_t found = -1;
-        if (OSErr e = PsGetSliceByID(lookup.number, slice, found))
-            return e;
-        if (found == -1)
-            return kErrBWer;
-        index = found;
-        return noErr;
-    });
+    Auto_PIActionDescriptor slice(false);
+    std::int32_t found = -1;
+    if (OSErr e = PsGetSliceByID(lookup.number, slice, found))
+        return e;
+    if (found == -1)
+        return noSliceWithId(lookup.number);
+    value = found;
+    return noErr;
 }
 
 // X, Y, W, H of the slice's rectangle; all four are read on every read.
-void computeSliceBounds(CatalogueNode& node, int output, const SliceLookup& lookup)
+OSErr readSliceBounds(CatalogueNode&, int output, const SliceLookup& lookup, NodeValue& value)
 {
-    setQueriedOutput(node, output, std::int32_t(-1), [&](std::int32_t& value) {
-        Auto_PIActionDescriptor slice(false);
-        if (OSErr e = fetchSlice(lookup, slice))
-            return e;
-        SliceBounds bounds;
-        if (OSErr e = ReadSliceBounds(slice, bounds))
-            return e;
-        switch (output) {
-        case 1:
-            value = bounds.top;
-            break;
-        case 2:
-            value = clampedDifference(bounds.right, bounds.left);
-            break;
-        case 3:
-            value = clampedDifference(bounds.bottom, bounds.top);
-            break;
-        default:
-            value = bounds.left;
-            break;
-        }
-        return noErr;
-    });
+    Auto_PIActionDescriptor slice(false);
+    if (OSErr e = fetchSlice(lookup, slice))
+        return e;
+    SliceBounds bounds;
+    if (OSErr e = ReadSliceBounds(slice, bounds))
+        return e;
+    switch (output) {
+    case 1:
+        value = bounds.top;
+        break;
+    case 2:
+        value = clampedDifference(bounds.right, bounds.left);
+        break;
+    case 3:
+        value = clampedDifference(bounds.bottom, bounds.top);
+        break;
+    default:
+        value = bounds.left;
+        break;
+    }
+    return noErr;
 }
 
 // The port number is the info item; each port reads its one field.
-void computeSliceInfo(CatalogueNode& node, int output, const SliceLookup& lookup)
+OSErr readSliceInfo(CatalogueNode&, int output, const SliceLookup& lookup, NodeValue& value)
 {
-    const auto query = [&](auto member, auto fallback) {
-        setQueriedOutput(node, output, fallback, [&](auto& value) {
-            SliceInfoValues values;
-            values.*member = fallback;
-            const OSErr e = PsGetSliceInfo(lookup.selector(), output, values);
-            value = values.*member;
-            return e;
-        });
-    };
+    SliceInfoValues values;
+    const OSErr e = PsGetSliceInfo(lookup.selector(), output, values);
     switch (output) {
     case 1:
-        return query(&SliceInfoValues::cellText, std::string());
+        value = values.cellText;
+        break;
     case 2:
-        return query(&SliceInfoValues::name, std::string());
+        value = values.name;
+        break;
     case 3:
-        return query(&SliceInfoValues::url, std::string());
+        value = values.url;
+        break;
     case 4:
-        return query(&SliceInfoValues::target, std::string());
+        value = values.target;
+        break;
     case 5:
-        return query(&SliceInfoValues::message, std::string());
+        value = values.message;
+        break;
     case 6:
-        return query(&SliceInfoValues::altTag, std::string());
+        value = values.altTag;
+        break;
     case 7:
-        return query(&SliceInfoValues::backgroundType, std::int32_t(-1));
+        value = values.backgroundType;
+        break;
     case 8:
-        return query(&SliceInfoValues::backgroundColor, Color(0, 0, 0));
+        value = values.backgroundColor;
+        break;
     default:
-        return query(&SliceInfoValues::sliceType, std::int32_t(-1));
+        value = values.sliceType;
+        break;
     }
+    return e;
 }
 
 // Whether the slice's origin is the one asked for. The origin starts at -1,
 // no origin at all, so that an origin the reader cannot name (another
 // enumeration type, which it leaves unread) is none of the three.
-SliceCompute originTest(std::int32_t wanted)
+SliceQuery originTest(std::int32_t wanted)
 {
-    return [wanted](CatalogueNode& node, int, const SliceLookup& lookup) {
-        setQueriedOutput(node, First, false, [&](bool& result) {
-            std::int32_t origin = -1;
-            const OSErr e = PsGetSliceOrigin(lookup.selector(), origin);
-            result = e == noErr && origin == wanted;
-            return e;
-        });
+    return [wanted](CatalogueNode&, int, const SliceLookup& lookup, NodeValue& value) {
+        std::int32_t origin = -1;
+        const OSErr e = PsGetSliceOrigin(lookup.selector(), origin);
+        value = e == noErr && origin == wanted;
+        return e;
     };
 }
 
@@ -175,7 +174,7 @@ struct SliceGetter
     const char* helpBefore;
     const char* helpAfter;
     std::vector<OutputDeclaration> outputs;
-    SliceCompute compute;
+    SliceQuery query;
 };
 
 const std::vector<OutputDeclaration> kBoundsOutputs = {{NeutralValueType::Integer, "x", "X"},
@@ -207,7 +206,7 @@ const SliceGetter kGetters[] = {
      "Returns the ID of the slice specified by <b>",
      "</b>.",
      {{NeutralValueType::Integer, "id", "ID"}},
-     computeSliceID},
+     readSliceID},
     {"GetSliceIndex",
      "Get Slice Index",
      nullptr,
@@ -215,13 +214,13 @@ const SliceGetter kGetters[] = {
      "Returns the index of the slice specified by <b>",
      "</b>.",
      {{NeutralValueType::Integer, "index", "Index"}},
-     computeSliceIndex},
+     readSliceIndex},
     {"GetSliceBounds", "Get Slice Bounds", "Slice index which bounds to return. Slice's index starts from 0.",
      "Slice ID which bounds to return.", "Returns the bounds for the slice specified by <b>",
-     "</b>.<br>The values are returned through separate outputs.", kBoundsOutputs, computeSliceBounds},
+     "</b>.<br>The values are returned through separate outputs.", kBoundsOutputs, readSliceBounds},
     {"GetSliceInfo", "Get Slice Info", "Slice index which info to return. Slice's index starts from 0.",
      "Slice ID which info to return.", "Returns information for the slice specified by <b>",
-     "</b>.<br>Each value is returned through a separate output.", kInfoOutputs, computeSliceInfo},
+     "</b>.<br>Each value is returned through a separate output.", kInfoOutputs, readSliceInfo},
     {"IsAutoSlice", "Is Auto Slice", kIndexCheck, kIdCheck, "Returns whether the slice specified by <b>",
      "</b> is an auto slice.", kResult, originTest(0)},
     {"IsLayerSlice", "Is Layer Slice", kIndexCheck, kIdCheck, "Returns whether the slice specified by <b>",
@@ -234,17 +233,15 @@ NodeDescription describeForm(const SliceGetter& row, bool byId)
 {
     const std::string identifier = std::string(row.stem) + (byId ? "ByID" : "ByIndex");
     const std::string caption = std::string(row.caption) + (byId ? " By ID" : " By Index");
-    NodeDescription d = describePureNode(
-        [compute = row.compute, byId](CatalogueNode& node, int output) {
-            compute(node, output, lookupOf(node, byId));
-        },
-        caption, identifier);
+    NodeDescription d = describeQueryNode(caption, identifier);
     d.addParameter(integerInput(0, byId ? "Slice ID:" : "Slice Index:", byId ? "id" : "index")
                        .byDefault(0)
                        .range(0, std::numeric_limits<std::int32_t>::max())
                        .step(1)
                        .tooltip(byId ? row.idTooltip : row.indexTooltip));
-    d.outputs = row.outputs;
+    addQueriedOutputs(d, row.outputs, [query = row.query, byId](CatalogueNode& node, int output, NodeValue& value) {
+        return query(node, output, lookupOf(node, byId), value);
+    });
     d.setHelp(caption, row.helpBefore + std::string(byId ? "Slice ID" : "Slice Index") + row.helpAfter);
     return d;
 }
@@ -261,13 +258,9 @@ std::vector<NodeDescription> describeGetter(const SliceGetter& row)
 
 NodeDescription describeSlicesCount()
 {
-    NodeDescription d = describePureNode(
-        [](CatalogueNode& node, int) {
-            setQueriedOutput(node, First, std::int32_t(0),
-                             [](std::int32_t& count) { return PsGetSliceCount(count); });
-        },
-        "Get Slices Count", "GetSlicesCount");
-    d.addOutput(NeutralValueType::Integer, "count", "Count");
+    NodeDescription d = describeQueryNode("Get Slices Count", "GetSlicesCount");
+    addQueriedOutput(d, {NeutralValueType::Integer, "count", "Count"},
+                     typedQuery<std::int32_t>([](CatalogueNode&, std::int32_t& count) { return PsGetSliceCount(count); }));
     d.setHelp("Get Slices Count", "Returns the number of slices in the current document.");
     return d;
 }

@@ -48,7 +48,6 @@ GetterRow booleanLayerQuery(std::string stem, std::string caption, std::string t
             kLayerTargets,
             std::move(tooltipWords),
             {NeutralValueType::Boolean, std::move(key), std::move(outputCaption)},
-            false,
             std::move(helpBefore),
             std::move(helpAfter),
             readerQuery<bool>(read)};

@@ -67,30 +67,26 @@ NodeValue paragraphValue(const TextParagraphValues& values, TextParagraphValue w
 NodeDescription describeGetFontOptions(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            const TextFontValue which = textFontValueOf(output);
-            setQueriedOutput(node, output, fontValue(TextFontValues(), which),
-                             [&](NodeValue& value) {
-                                 TextFontValues values;
-                                 const OSErr result = PsGetTextLayerFontOptions(
-                                     readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)),
-                                     which, values);
-                                 if (result == noErr)
-                                     value = fontValue(values, which);
-                                 return result;
-                             });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, Layer, "Font options"));
     d.addParameter(positionInput(Position, "position", "Font options"));
-    d.addOutput(NeutralValueType::String, "font_name", "Font Name");
-    d.addOutput(NeutralValueType::Integer, "font_size", "Font Size");
-    d.addOutput(NeutralValueType::Decimal, "leading", "Leading");
-    d.addOutput(NeutralValueType::Integer, "vert_scale", "Vertical Scale");
-    d.addOutput(NeutralValueType::Integer, "horiz_scale", "Horizontal Scale");
-    d.addOutput(NeutralValueType::Decimal, "base_shift", "Baseline Shift");
-    d.addOutput(NeutralValueType::Color, "color", "Color");
+    addQueriedOutputs(d,
+                      {{NeutralValueType::String, "font_name", "Font Name"},
+                       {NeutralValueType::Integer, "font_size", "Font Size"},
+                       {NeutralValueType::Decimal, "leading", "Leading"},
+                       {NeutralValueType::Integer, "vert_scale", "Vertical Scale"},
+                       {NeutralValueType::Integer, "horiz_scale", "Horizontal Scale"},
+                       {NeutralValueType::Decimal, "base_shift", "Baseline Shift"},
+                       {NeutralValueType::Color, "color", "Color"}},
+                      [target](CatalogueNode& node, int output, NodeValue& value) {
+                          const TextFontValue which = textFontValueOf(output);
+                          TextFontValues values;
+                          const OSErr result = PsGetTextLayerFontOptions(
+                              readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)), which, values);
+                          if (result == noErr)
+                              value = fontValue(values, which);
+                          return result;
+                      });
     d.setHelp(form.caption, "Returns text layer font options for the text layer specified by <b>" +
                                 targetInputName(target) + "</b>.");
     return d;
@@ -99,32 +95,29 @@ NodeDescription describeGetFontOptions(const TargetForm& form)
 NodeDescription describeGetParagraphOptions(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            const TextParagraphValue which = textParagraphValueOf(output);
-            setQueriedOutput(node, output, paragraphValue(TextParagraphValues(), which),
-                             [&](NodeValue& value) {
-                                 TextParagraphValues values;
-                                 const OSErr result = PsGetTextLayerParagraphOptions(
-                                     readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)),
-                                     which, values);
-                                 if (result == noErr)
-                                     value = paragraphValue(values, which);
-                                 return result;
-                             });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, Layer, "Paragraph options"));
     // The ID and name forms save their position under "index".
     d.addParameter(positionInput(Position, target == Target::LayerByIndex ? "position" : "index",
                                  "Paragraph options"));
-    d.addOutput(NeutralValueType::Integer, "align", "Alignment");
-    d.addOutput(NeutralValueType::Decimal, "left_ind", "Left Indent");
-    d.addOutput(NeutralValueType::Decimal, "right_ind", "Right Indent");
-    d.addOutput(NeutralValueType::Decimal, "first_ind", "First Line Indent");
-    d.addOutput(NeutralValueType::Decimal, "space_before", "Space Before");
-    d.addOutput(NeutralValueType::Decimal, "space_after", "Space After");
-    d.addOutput(NeutralValueType::Boolean, "hyphenate", "Hyphenate");
+    addQueriedOutputs(d,
+                      {{NeutralValueType::Integer, "align", "Alignment"},
+                       {NeutralValueType::Decimal, "left_ind", "Left Indent"},
+                       {NeutralValueType::Decimal, "right_ind", "Right Indent"},
+                       {NeutralValueType::Decimal, "first_ind", "First Line Indent"},
+                       {NeutralValueType::Decimal, "space_before", "Space Before"},
+                       {NeutralValueType::Decimal, "space_after", "Space After"},
+                       {NeutralValueType::Boolean, "hyphenate", "Hyphenate"}},
+                      [target](CatalogueNode& node, int output, NodeValue& value) {
+                          const TextParagraphValue which = textParagraphValueOf(output);
+                          TextParagraphValues values;
+                          const OSErr result = PsGetTextLayerParagraphOptions(
+                              readTarget(node, target, Layer), node.inputOr(Position, std::int32_t(1)), which,
+                              values);
+                          if (result == noErr)
+                              value = paragraphValue(values, which);
+                          return result;
+                      });
     d.setHelp(form.caption, "Returns text layer paragraph options for the text layer specified by <b>" +
                                 targetInputName(target) + "</b>.");
     return d;

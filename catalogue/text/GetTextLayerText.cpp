@@ -16,14 +16,12 @@ namespace {
 NodeDescription describeGetText(const TargetForm& form)
 {
     const Target target = form.target;
-    NodeDescription d = describePureNode(
-        [target](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::string(),
-                             [&](std::string& text) { return PsGetTextLayerText(readTarget(node, target, 0), text); });
-        },
-        form.caption, form.identifier);
+    NodeDescription d = describeQueryNode(form.caption, form.identifier);
     d.addParameter(targetInput(target, 0, "Text"));
-    d.addOutput(NeutralValueType::String, "text", "Text");
+    addQueriedOutput(d, {NeutralValueType::String, "text", "Text"},
+                     typedQuery<std::string>([target](CatalogueNode& node, std::string& text) {
+                         return PsGetTextLayerText(readTarget(node, target, 0), text);
+                     }));
     d.setHelp(form.caption,
               "Returns the text content of the text layer specified by <b>" + targetInputName(target) + "</b>.");
     return d;
@@ -56,31 +54,26 @@ NodeValue boxValue(const TextBoxOptions& values, TextBoxValue which)
 
 NodeDescription Instantiate_GetTextLayerOptionsByIDNode()
 {
-    NodeDescription d = describePureNode(
-        [](CatalogueNode& node, int output) {
-            const TextBoxValue which =
-                output >= 1 && output < kTextBoxValueCount ? static_cast<TextBoxValue>(output) : TextBoxValue::X;
-            setQueriedOutput(node, output, boxValue(TextBoxOptions(), which),
-                             [&](NodeValue& value) {
-                                 TextBoxOptions values;
-                                 const OSErr result =
-                                     PsGetTextLayerOptions(node.inputOr(0, std::int32_t(-1)), which, values);
-                                 if (result == noErr)
-                                     value = boxValue(values, which);
-                                 return result;
-                             });
-        },
-        "Get Text Layer Options By ID", "GetTextLayerOptionsByID");
+    NodeDescription d = describeQueryNode("Get Text Layer Options By ID", "GetTextLayerOptionsByID");
     d.addParameter(targetInput(Target::LayerById, 0, "Options"));
-    d.addOutput(NeutralValueType::Decimal, "x", "X");
-    d.addOutput(NeutralValueType::Decimal, "y", "Y");
-    d.addOutput(NeutralValueType::Decimal, "w", "Width");
-    d.addOutput(NeutralValueType::Decimal, "h", "Height");
-    d.addOutput(NeutralValueType::Integer, "indents", "Indents");
-    d.addOutput(NeutralValueType::Integer, "columns", "Columns");
-    d.addOutput(NeutralValueType::Integer, "col_space", "Columns Space");
-    d.addOutput(NeutralValueType::Integer, "rows", "Rows");
-    d.addOutput(NeutralValueType::Integer, "row_space", "Rows Space");
+    addQueriedOutputs(d,
+                      {{NeutralValueType::Decimal, "x", "X"},
+                       {NeutralValueType::Decimal, "y", "Y"},
+                       {NeutralValueType::Decimal, "w", "Width"},
+                       {NeutralValueType::Decimal, "h", "Height"},
+                       {NeutralValueType::Integer, "indents", "Indents"},
+                       {NeutralValueType::Integer, "columns", "Columns"},
+                       {NeutralValueType::Integer, "col_space", "Columns Space"},
+                       {NeutralValueType::Integer, "rows", "Rows"},
+                       {NeutralValueType::Integer, "row_space", "Rows Space"}},
+                      [](CatalogueNode& node, int output, NodeValue& value) {
+                          const auto which = static_cast<TextBoxValue>(output);
+                          TextBoxOptions values;
+                          const OSErr result = PsGetTextLayerOptions(node.inputOr(0, std::int32_t(-1)), which, values);
+                          if (result == noErr)
+                              value = boxValue(values, which);
+                          return result;
+                      });
     d.setHelp("Get Text Layer Options By ID", "Returns information for the text layer specified by <b>Layer "
                                               "ID</b>.<br>Each value is returned through a separate output.");
     return d;

@@ -3,7 +3,7 @@
 // the current frame, the frame count, whether it is enabled and has motion,
 // and its frame rate. Every read asks the image editor again; a failed read
 // (no document, no timeline, an answer without the value) is refused to the
-// reader in both programs, the node holding 0, false or 0.0.
+// reader in both programs.
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/timeline/TimelineNodeTypes.h"
 #include "catalogue/timeline/UntargetedGetters.h"
@@ -48,41 +48,38 @@ enum TimecodeOutput
 
 NodeDescription describeTimecodeGetter(const TimecodeGetter& row)
 {
-    NodeDescription d = describePureNode(
-        [read = row.read](CatalogueNode& node, int output) {
-            setQueriedOutput(
-                node, output, std::int32_t(0), [&](std::int32_t& value) {
-                    std::int32_t parts[4] = {0, 0, 0, 0};
-                    const OSErr result = read(parts[Frames], parts[Seconds], parts[Minutes], parts[Hours]);
-                    value = output >= Seconds && output <= Hours ? parts[output] : parts[Frames];
-                    return result;
-                });
-        },
-        row.caption, row.identifier);
-    d.addOutput(NeutralValueType::Integer, "frames", "Frames");
-    d.addOutput(NeutralValueType::Integer, "seconds", "Seconds");
-    d.addOutput(NeutralValueType::Integer, "minutes", "Minutes");
-    d.addOutput(NeutralValueType::Integer, "hours", "Hours");
+    NodeDescription d = describeQueryNode(row.caption, row.identifier);
+    addQueriedOutputs(d,
+                      {{NeutralValueType::Integer, "frames", "Frames"},
+                       {NeutralValueType::Integer, "seconds", "Seconds"},
+                       {NeutralValueType::Integer, "minutes", "Minutes"},
+                       {NeutralValueType::Integer, "hours", "Hours"}},
+                      [read = row.read](CatalogueNode&, int output, NodeValue& value) {
+                          std::int32_t parts[4] = {0, 0, 0, 0};
+                          const OSErr result = read(parts[Frames], parts[Seconds], parts[Minutes], parts[Hours]);
+                          value = parts[output];
+                          return result;
+                      });
     d.setHelp(row.caption, row.help);
     return d;
 }
 
 const GetterRow kSingleGetters[] = {
     untargetedGetter("GetTimelineCurrentFrame", "Get Timeline Current Frame",
-                     {NeutralValueType::Integer, "frame", "Current Frame"}, std::int32_t(0),
+                     {NeutralValueType::Integer, "frame", "Current Frame"},
                      "Returns the number of the current frame on the timeline.",
                      valueQuery(PsGetTimelineCurrentFrame)),
     untargetedGetter("GetTimelineFramesCount", "Get Timeline Frames Count",
-                     {NeutralValueType::Integer, "count", "Count"}, std::int32_t(0),
+                     {NeutralValueType::Integer, "count", "Count"},
                      "Returns the number of frames on the timeline.", valueQuery(PsGetTimelineFrameCount)),
     untargetedGetter("GetTimelineIsEnabled", "Get Timeline Is Enabled",
-                     {NeutralValueType::Boolean, "enabled", "Enabled"}, false,
+                     {NeutralValueType::Boolean, "enabled", "Enabled"},
                      "Returns whether the timeline is currently enabled.", valueQuery(PsIsTimelineEnabled)),
     untargetedGetter("GetTimelineHasMotion", "Get Timeline Has Motion",
-                     {NeutralValueType::Boolean, "has_motion", "Has Motion"}, false,
+                     {NeutralValueType::Boolean, "has_motion", "Has Motion"},
                      "Returns whether the timeline has any motion.", valueQuery(PsHasTimelineMotion)),
     untargetedGetter("GetTimelineFrameRate", "Get Timeline Frame Rate",
-                     {NeutralValueType::Decimal, "result", "Result"}, 0.0,
+                     {NeutralValueType::Decimal, "result", "Result"},
                      "Returns <b>Result</b> for the current frame.", valueQuery(PsGetTimelineFrameRate)),
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 // Getter rows without target input, for what the active document holds as a
 // whole (its timeline, its frame animation): the query calls a reader of one
-// value, and a failed read refuses the value in both programs (the node
-// holding the row's fallback).
+// value, and a failed read refuses the value in both programs.
 #include "catalogue/commandkit/Getters.h"
 
 // A query over a reader that takes no target (valueQuery(PsGetTimelineFrameCount)).
@@ -18,14 +17,13 @@ template<class T> GetterQuery valueQuery(OSErr (*read)(T&))
 }
 
 inline GetterRow untargetedGetter(const char* identifier, const char* caption, OutputDeclaration output,
-                                  NodeValue fallback, const char* help, GetterQuery query)
+                                  const char* help, GetterQuery query)
 {
     return {identifier,
             caption,
             {},
             "",
             std::move(output),
-            std::move(fallback),
             help,
             "",
             std::move(query)};

@@ -55,6 +55,7 @@ ActionDelegate::ActionDelegate(QListView* view, QSize tileSize, QObject* parent)
     , m_playRect(QPoint(4, 92), QPoint(tileSize.width() - 10, 113))
     , m_editRect(QPoint(4, 118), QPoint(tileSize.width() - 10, 139))
     , m_playIcon(QStringLiteral(":/Icons/run_16.png"))
+    , m_actionIcon(QStringLiteral(":/Icons/action-64.png"))
 {}
 
 void ActionDelegate::setDoubleClickMode(int mode)
@@ -144,7 +145,7 @@ void ActionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool unreadable = !index.data(ActionTreeModel::ReadProblemRole).toString().isEmpty();
     const QRect icon(inner.left() + (inner.width() - kIconSize) / 2, inner.top(), kIconSize, kIconSize);
     painter->setOpacity(unreadable ? 0.35 : 1.0);
-    painter->drawPixmap(icon, QPixmap(QStringLiteral(":/Icons/action-64.png")));
+    painter->drawPixmap(icon, m_actionIcon);
     painter->setOpacity(1.0);
     if (unreadable) {
         const QStyle* style = m_view ? m_view->style() : QApplication::style();

@@ -56,5 +56,6 @@ private:
     QRect m_playRect;
     QRect m_editRect;
     QPixmap m_playIcon;
+    QPixmap m_actionIcon;
     int m_doubleClickMode = RenameInPlace;
 };

@@ -1,6 +1,7 @@
 #include "editor/main/ActionsConfig.h"
 
 #include "editor/main/ActionTreeItem.h"
+#include "files/actions/JsonView.h"
 #include "files/stream/FileReading.h"
 #include "files/stream/FileSaving.h"
 #include "files/stream/JsonFileText.h"
@@ -16,6 +17,10 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <rapidjson/document.h>
+
+#include "model/values/RapidJsonBridge.h"
+
 namespace {
 
 const QString kCategories = QStringLiteral("categories");
@@ -30,12 +35,26 @@ const QString kCategory = QStringLiteral("category");
 const QString kShortcut = QStringLiteral("shortcut");
 const qint64 kUncategorizedId = -1;
 
+// The same keys as read from the parse, whose keys are compared as bytes.
+namespace readkey {
+constexpr QLatin1StringView categories("categories");
+constexpr QLatin1StringView actions("actions");
+constexpr QLatin1StringView info("info");
+constexpr QLatin1StringView selected("selected");
+constexpr QLatin1StringView id("id");
+constexpr QLatin1StringView name("name");
+constexpr QLatin1StringView caption("caption");
+constexpr QLatin1StringView fileName("file_name");
+constexpr QLatin1StringView category("category");
+constexpr QLatin1StringView shortcut("shortcut");
+} // namespace readkey
+
 // An id is a number within what a double holds exactly; an infinity, NaN or a
 // number too large to convert is no id.
-qint64 idOf(const QJsonObject& object, const QString& key)
+qint64 idOf(const jsonview::RapidView& object, QLatin1StringView key)
 {
     constexpr double kLargestId = 9007199254740992.0; // 2^53
-    const QJsonValue value = object.value(key);
+    const jsonview::RapidView value = object.member(key);
     if (!value.isDouble())
         return -1;
     const double number = value.toDouble();
@@ -77,7 +96,12 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     uncategorized->setEditable(false);
     qint64 counter = 0;
 
-    QJsonObject top;
+    // The list is read from the parse itself, which the editor's JSON
+    // reading turns into Qt's tree first (readJsonFileText): the same parse,
+    // refusing what that reading refuses, without a tree a long list would
+    // spend most of its start on.
+    rapidjson::Document parsed;
+    jsonview::RapidView top;
     // Read as it is, so that a damaged file's copy keeps every byte; the list
     // is parsed as text, its CR bytes left out. A FIFO, a device or a file far
     // larger than any list is not read at all (its caller moves it aside
@@ -87,10 +111,10 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     if (reading.outcome != FileReadOutcome::Missing) {
         bool ok = reading.read();
         if (ok) {
-            QJsonParseError error;
-            const QJsonDocument document = readJsonFileText(withoutCarriageReturns(bytes), &error);
-            ok = error.error == QJsonParseError::NoError && document.isObject();
-            top = document.object();
+            const QByteArray text = withoutCarriageReturns(bytes);
+            ok = !parseJsonText(parsed, text.constData(), std::size_t(text.size())).IsError() && parsed.IsObject();
+            if (ok)
+                top = jsonview::RapidView(&parsed);
         }
         if (!ok) {
             loaded.damaged = true;
@@ -101,52 +125,45 @@ ActionsConfig::Loaded ActionsConfig::load(const QString& path, int selected)
     }
 
     QHash<qint64, ActionTreeItem*> categories;
-    const QJsonValue categoryList = top.value(kCategories);
-    if (categoryList.isArray()) {
-        for (const QJsonValue& element : categoryList.toArray()) {
-            if (!element.isObject())
-                continue;
-            const QJsonObject object = element.toObject();
-            const qint64 id = idOf(object, kId);
-            if (id < 1 || categories.contains(id))
-                continue;
-            counter = std::max(counter, id);
-            categories.insert(id, loaded.root->appendCategory(id, object.value(kName).toString()));
-        }
-    }
+    top.member(readkey::categories).forEach([&](const jsonview::RapidView& object) {
+        if (!object.isObject())
+            return;
+        const qint64 id = idOf(object, readkey::id);
+        if (id < 1 || categories.contains(id))
+            return;
+        counter = std::max(counter, id);
+        categories.insert(id, loaded.root->appendCategory(id, object.member(readkey::name).toString()));
+    });
 
     QSet<qint64> usedActionIds;
     QList<ActionTreeItem*> withoutId;
-    const QJsonValue actionList = top.value(kActions);
-    if (actionList.isArray()) {
-        for (const QJsonValue& element : actionList.toArray()) {
-            if (!element.isObject())
-                continue;
-            const QJsonObject object = element.toObject();
-            const QString fileName = object.value(kFileName).toString();
-            if (fileName.isEmpty())
-                continue;
-            qint64 id = idOf(object, kId);
-            if (id < 1 || usedActionIds.contains(id) || categories.contains(id))
-                id = -1;
-            counter = std::max(counter, id);
-            QKeySequence shortcut;
-            if (object.contains(kShortcut)) {
-                shortcut = readShortcut(object.value(kShortcut).toString());
-                loaded.shortcuts.append({fileName, shortcut});
-            }
-            ActionTreeItem* category = categories.value(idOf(object, kCategory), uncategorized);
-            ActionTreeItem* action = category->appendAction(id, object.value(kCaption).toString(), fileName, shortcut);
-            if (id == -1)
-                withoutId.append(action);
-            else
-                usedActionIds.insert(id);
+    top.member(readkey::actions).forEach([&](const jsonview::RapidView& object) {
+        if (!object.isObject())
+            return;
+        const QString fileName = object.member(readkey::fileName).toString();
+        if (fileName.isEmpty())
+            return;
+        qint64 id = idOf(object, readkey::id);
+        if (id < 1 || usedActionIds.contains(id) || categories.contains(id))
+            id = -1;
+        counter = std::max(counter, id);
+        QKeySequence shortcut;
+        if (object.contains(readkey::shortcut)) {
+            shortcut = readShortcut(object.member(readkey::shortcut).toString());
+            loaded.shortcuts.append({fileName, shortcut});
         }
-    }
+        ActionTreeItem* category = categories.value(idOf(object, readkey::category), uncategorized);
+        ActionTreeItem* action =
+            category->appendAction(id, object.member(readkey::caption).toString(), fileName, shortcut);
+        if (id == -1)
+            withoutId.append(action);
+        else
+            usedActionIds.insert(id);
+    });
 
-    const QJsonValue info = top.value(kInfo);
-    if (info.isObject() && info.toObject().value(kSelected).isDouble())
-        loaded.selected = info.toObject().value(kSelected).toInt();
+    const jsonview::RapidView selectedValue = top.member(readkey::info).member(readkey::selected);
+    if (selectedValue.isDouble())
+        loaded.selected = selectedValue.toInt();
 
     ++counter;
     for (ActionTreeItem* action : withoutId)

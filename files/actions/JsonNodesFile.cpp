@@ -2,6 +2,7 @@
 
 #include "files/actions/JsonView.h"
 #include "files/stream/JsonFileText.h"
+#include "files/stream/JsonTextWriter.h"
 #include "model/context/ParameterData.h"
 #include "model/context/VariableData.h"
 #include "model/parameters/BaseNodeParameterEditor.h"
@@ -229,16 +230,25 @@ bool JsonNodesFile::save(QByteArray& out, const QList<QSharedPointer<ParameterDa
         definition->toJson(object, graph);
         definitionArray.append(object);
     }
-    QJsonObject graph;
-    writeAlgorithm(graph, true, true, nodes, positions, sizes, outConnections);
-
-    QJsonObject document;
-    document.insert(kInfo, info);
-    document.insert(kParameters, parameterArray);
-    document.insert(kVariables, variableArray);
-    document.insert(kCustomNodes, definitionArray);
-    document.insert(kAlgorithm, graph);
-    out = indented(document);
+    // The document's members in the order of their names, as Qt's object
+    // holds them; the graph, which is most of the file, is written as it is
+    // walked.
+    JsonTextWriter writer(QJsonDocument::Indented);
+    // About what a node with two operands and its connections take.
+    writer.reserve(std::size_t(nodes.size()) * 1024 + 4096);
+    writer.beginObject();
+    writer.key(kAlgorithm);
+    writeAlgorithm(writer, true, true, nodes, positions, sizes, outConnections);
+    writer.key(kCustomNodes);
+    writer.array(definitionArray);
+    writer.key(kInfo);
+    writer.object(info);
+    writer.key(kParameters);
+    writer.array(parameterArray);
+    writer.key(kVariables);
+    writer.array(variableArray);
+    writer.endObject();
+    out = writer.take();
     return true;
 }
 
@@ -247,9 +257,9 @@ bool JsonNodesFile::saveAlgorithm(QByteArray& out, bool withPositions, bool with
                                   const ConnectionsMap& outConnections)
 {
     clearError();
-    QJsonObject graph;
-    writeAlgorithm(graph, withPositions, withSizes, nodes, positions, sizes, outConnections);
-    out = indented(graph);
+    JsonTextWriter writer(QJsonDocument::Indented);
+    writeAlgorithm(writer, withPositions, withSizes, nodes, positions, sizes, outConnections);
+    out = writer.take();
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include "files/actions/BaseActionFile.h"
 
+class JsonTextWriter;
+
 // The JSON form of an action (".bwf") and of a graph object. The document
 // holds "info", "parameters", "variables", "custom_nodes" and "algorithm";
 // the graph object "version" (2.52), "nodes", "connections" and, when there
@@ -51,6 +53,10 @@ public:
                        bool withPositions, bool withSizes, const QSet<QString>& specialNames);
     // Fills a graph object; waypoints and comments come from the object.
     bool writeAlgorithm(QJsonObject& graph, bool withPositions, bool withSizes, const NodesMap& nodes,
+                        const PositionsMap& positions, const SizesMap& sizes,
+                        const ConnectionsMap& outConnections);
+    // Writes the same graph object as text, where the writer stands.
+    void writeAlgorithm(JsonTextWriter& writer, bool withPositions, bool withSizes, const NodesMap& nodes,
                         const PositionsMap& positions, const SizesMap& sizes,
                         const ConnectionsMap& outConnections);
 

@@ -7,10 +7,15 @@
 #include "files/actions/GraphBlockContent.h"
 #include "files/actions/GraphTables.h"
 #include "files/actions/JsonView.h"
+#include "files/stream/JsonTextWriter.h"
 #include "model/nodes/BaseNodeDataModel.h"
 #include "model/registry/BrindlewickRegistry.h"
 
 #include <QJsonArray>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,20 +23,9 @@ using QtNodes::NodeId;
 using QtNodes::PortIndex;
 using QtNodes::PortType;
 
-const QString kGraphVersionKey = QStringLiteral("version");
-const QString kNodes = QStringLiteral("nodes");
-const QString kConnections = QStringLiteral("connections");
-const QString kComments = QStringLiteral("comments");
-const QString kId = QStringLiteral("id");
-const QString kPort = QStringLiteral("port");
-const QString kPosition = QStringLiteral("position");
-const QString kSize = QStringLiteral("size");
-const QString kBeginPoint = QStringLiteral("begin_point");
-const QString kEndPoints = QStringLiteral("end_points");
-const QString kWaypoints = QStringLiteral("waypoints");
-
-// The keys the reader looks up once per node or connection end. The
-// parsed keys are Latin-1, so these compare without a conversion.
+// The keys of the graph object: the reader looks them up once per node or
+// connection end, the writer writes them. The parsed keys are Latin-1, so
+// these compare without a conversion.
 namespace readkey {
 constexpr QLatin1StringView id("id");
 constexpr QLatin1StringView name("name");
@@ -56,17 +50,13 @@ constexpr QLatin1StringView rect("rect");
 constexpr QLatin1StringView color("color");
 constexpr QLatin1StringView title("title");
 constexpr QLatin1StringView html("html");
+constexpr QLatin1StringView version("version");
 } // namespace readkey
 
 // "id" as a 64-bit integer (0 when not whole), kept to 32 bits.
 template<class View> NodeId nodeIdOf(const View& value)
 {
     return static_cast<NodeId>(static_cast<quint64>(value.toInteger(0)));
-}
-
-QJsonObject pointObject(const PortRef& end, const QString& portName)
-{
-    return QJsonObject{{kId, qint64(end.first)}, {kPort, portName}};
 }
 
 struct JsonGraphContent
@@ -294,6 +284,193 @@ bool readGraphObject(JsonNodesFile& file, const View& graph, const CustomNodesMa
     return true;
 }
 
+// Builds Qt's tree through the calls JsonTextWriter takes, so that the
+// graph object is written by one walk whether it becomes text (a save) or
+// a tree (a custom node's graph inside its definition).
+class JsonTreeWriter
+{
+public:
+    void beginObject() { m_open.push_back(Open{true, std::exchange(m_key, QString()), {}, {}}); }
+    void endObject() { close(); }
+    void beginArray() { m_open.push_back(Open{false, std::exchange(m_key, QString()), {}, {}}); }
+    void endArray() { close(); }
+    void key(QLatin1StringView name) { m_key = QString(name); }
+    void integer(qint64 value) { put(QJsonValue(value)); }
+    void number(double value) { put(QJsonValue(value)); }
+    void string(QStringView text) { put(QJsonValue(text.toString())); }
+    void object(const QJsonObject& object) { put(object); }
+    template<class WriteAdded>
+    void objectWith(const QJsonObject& object, std::initializer_list<QLatin1StringView> added,
+                    WriteAdded writeAdded)
+    {
+        m_open.push_back(Open{true, std::exchange(m_key, QString()), object, {}});
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            key(added.begin()[i]);
+            writeAdded(i);
+        }
+        close();
+    }
+
+    QJsonObject root() const { return m_root.toObject(); }
+
+private:
+    struct Open
+    {
+        bool isObject;
+        QString key;
+        QJsonObject object;
+        QJsonArray array;
+    };
+
+    void close()
+    {
+        Open closed = std::move(m_open.back());
+        m_open.pop_back();
+        m_key = std::move(closed.key);
+        if (closed.isObject)
+            put(closed.object);
+        else
+            put(closed.array);
+    }
+    void put(const QJsonValue& value)
+    {
+        if (m_open.empty())
+            m_root = value;
+        else if (m_open.back().isObject)
+            m_open.back().object.insert(std::exchange(m_key, QString()), value);
+        else
+            m_open.back().array.append(value);
+    }
+
+    std::vector<Open> m_open;
+    QString m_key;
+    QJsonValue m_root;
+};
+
+// {"id": number, "port": string}, the rest of the point left open.
+template<class Writer> void beginPoint(Writer& writer, QtNodes::NodeId id, const QString& portName)
+{
+    writer.beginObject();
+    writer.key(readkey::id);
+    writer.integer(qint64(id));
+    writer.key(readkey::port);
+    writer.string(QStringView(portName));
+}
+
+// The graph object: "comments" (when there are any), "connections",
+// "nodes" and "version", each object's members in the order of their
+// names, as Qt's objects hold them.
+template<class Writer>
+void writeGraphObject(Writer& writer, const BaseNodesFile& file, bool withPositions, bool withSizes,
+                      const NodesMap& nodes, const PositionsMap& positions, const SizesMap& sizes,
+                      const ConnectionsMap& outConnections)
+{
+    writer.beginObject();
+    QList<QJsonObject> comments;
+    for (const QtNodes::CommentData& comment : file.comments) {
+        if (!(comment.rect.width() > 0) || !(comment.rect.height() > 0))
+            continue;
+        comments.append(QJsonObject{{"rect", QJsonArray{comment.rect.x(), comment.rect.y(), comment.rect.width(),
+                                                        comment.rect.height()}},
+                                    {"color", comment.color.name(QColor::HexArgb)},
+                                    {"title", comment.title},
+                                    {"html", comment.html}});
+    }
+    if (!comments.isEmpty()) {
+        writer.key(readkey::comments);
+        writer.beginArray();
+        for (const QJsonObject& comment : comments)
+            writer.object(comment);
+        writer.endArray();
+    }
+
+    QMap<QPair<PortRef, PortRef>, QList<QPointF>> waypointIndex;
+    for (const WaypointsEntry& entry : file.waypoints) {
+        if (!entry.points.isEmpty())
+            waypointIndex.insert(
+                qMakePair(PortRef(entry.outNodeId, entry.outPort), PortRef(entry.inNodeId, entry.inPort)),
+                entry.points);
+    }
+    writer.key(readkey::connections);
+    writer.beginArray();
+    for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it) {
+        const auto source = nodes.constFind(it.key().first);
+        if (source == nodes.cend() || !*source)
+            continue;
+        writer.beginObject();
+        writer.key(readkey::beginPoint);
+        beginPoint(writer, it.key().first, (*source)->outPortName(static_cast<int>(it.key().second)));
+        writer.endObject();
+        writer.key(readkey::endPoints);
+        writer.beginArray();
+        for (const PortRef& end : *it) {
+            const auto sink = nodes.constFind(end.first);
+            if (sink == nodes.cend() || !*sink)
+                continue;
+            beginPoint(writer, end.first, (*sink)->inPortName(static_cast<int>(end.second)));
+            const auto points = waypointIndex.constFind(qMakePair(it.key(), end));
+            if (points != waypointIndex.cend()) {
+                writer.key(readkey::waypoints);
+                writer.beginArray();
+                for (const QPointF& p : *points) {
+                    writer.beginArray();
+                    writer.number(p.x());
+                    writer.number(p.y());
+                    writer.endArray();
+                }
+                writer.endArray();
+            }
+            writer.endObject();
+        }
+        writer.endArray();
+        writer.endObject();
+    }
+    writer.endArray();
+
+    writer.key(readkey::nodes);
+    writer.beginArray();
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
+        const auto p = withPositions ? positions.constFind(it.key()) : positions.cend();
+        const auto s = withSizes ? sizes.constFind(it.key()) : sizes.cend();
+        const auto writeAdded = [&](std::size_t added) {
+            if (added == 0) {
+                writer.integer(qint64(it.key()));
+            } else if (added == 1) {
+                writer.beginObject();
+                writer.key(readkey::x);
+                writer.number(p->x());
+                writer.key(readkey::y);
+                writer.number(p->y());
+                writer.endObject();
+            } else {
+                writer.beginObject();
+                writer.key(readkey::h);
+                writer.integer(s->height());
+                writer.key(readkey::w);
+                writer.integer(s->width());
+                writer.endObject();
+            }
+        };
+        // The node's own members with its id and, where it has them, its
+        // place and size (each in place of a member of that name).
+        const QJsonObject record = (*it)->save();
+        if (p != positions.cend() && s != sizes.cend())
+            writer.objectWith(record, {readkey::id, readkey::position, readkey::size}, writeAdded);
+        else if (p != positions.cend())
+            writer.objectWith(record, {readkey::id, readkey::position}, writeAdded);
+        else if (s != sizes.cend())
+            writer.objectWith(record, {readkey::id, readkey::size},
+                              [&](std::size_t added) { writeAdded(added == 0 ? 0 : 2); });
+        else
+            writer.objectWith(record, {readkey::id}, writeAdded);
+    }
+    writer.endArray();
+
+    writer.key(readkey::version);
+    writer.number(JsonNodesFile::kFormatVersion);
+    writer.endObject();
+}
+
 } // namespace
 
 bool JsonNodesFile::readAlgorithm(const QJsonObject& graph, const CustomNodesMap& customNodes,
@@ -317,69 +494,17 @@ bool JsonNodesFile::writeAlgorithm(QJsonObject& graph, bool withPositions, bool 
                                    const NodesMap& nodes, const PositionsMap& positions,
                                    const SizesMap& sizes, const ConnectionsMap& outConnections)
 {
-    graph.insert(kGraphVersionKey, kFormatVersion);
-    QJsonArray nodeArray;
-    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it) {
-        QJsonObject object = (*it)->save();
-        object.insert(kId, qint64(it.key()));
-        if (withPositions && positions.contains(it.key())) {
-            const QPointF p = positions.value(it.key());
-            object.insert(kPosition, QJsonObject{{"X", p.x()}, {"Y", p.y()}});
-        }
-        if (withSizes && sizes.contains(it.key())) {
-            const QSize s = sizes.value(it.key());
-            object.insert(kSize, QJsonObject{{"W", s.width()}, {"H", s.height()}});
-        }
-        nodeArray.append(object);
-    }
-    graph.insert(kNodes, nodeArray);
-
-    QMap<QPair<PortRef, PortRef>, QList<QPointF>> waypointIndex;
-    for (const WaypointsEntry& entry : waypoints) {
-        if (!entry.points.isEmpty())
-            waypointIndex.insert(
-                qMakePair(PortRef(entry.outNodeId, entry.outPort), PortRef(entry.inNodeId, entry.inPort)),
-                entry.points);
-    }
-    QJsonArray connectionArray;
-    for (auto it = outConnections.cbegin(); it != outConnections.cend(); ++it) {
-        const std::shared_ptr<BaseNodeDataModel> source = nodes.value(it.key().first);
-        if (!source)
-            continue;
-        QJsonArray ends;
-        for (const PortRef& end : *it) {
-            const std::shared_ptr<BaseNodeDataModel> sink = nodes.value(end.first);
-            if (!sink)
-                continue;
-            QJsonObject point = pointObject(end, sink->inPortName(static_cast<int>(end.second)));
-            const QList<QPointF> points = waypointIndex.value(qMakePair(it.key(), end));
-            if (!points.isEmpty()) {
-                QJsonArray pairs;
-                for (const QPointF& p : points)
-                    pairs.append(QJsonArray{p.x(), p.y()});
-                point.insert(kWaypoints, pairs);
-            }
-            ends.append(point);
-        }
-        connectionArray.append(QJsonObject{
-            {kBeginPoint, pointObject(it.key(), source->outPortName(static_cast<int>(it.key().second)))},
-            {kEndPoints, ends}});
-    }
-    graph.insert(kConnections, connectionArray);
-
-    QJsonArray commentArray;
-    for (const QtNodes::CommentData& comment : comments) {
-        if (!(comment.rect.width() > 0) || !(comment.rect.height() > 0))
-            continue;
-        commentArray.append(QJsonObject{{"rect", QJsonArray{comment.rect.x(), comment.rect.y(),
-                                                            comment.rect.width(), comment.rect.height()}},
-                                        {"color", comment.color.name(QColor::HexArgb)},
-                                        {"title", comment.title},
-                                        {"html", comment.html}});
-    }
-    if (!commentArray.isEmpty())
-        graph.insert(kComments, commentArray);
+    JsonTreeWriter writer;
+    writeGraphObject(writer, *this, withPositions, withSizes, nodes, positions, sizes, outConnections);
+    graph = writer.root();
     return true;
+}
+
+void JsonNodesFile::writeAlgorithm(JsonTextWriter& writer, bool withPositions, bool withSizes,
+                                   const NodesMap& nodes, const PositionsMap& positions,
+                                   const SizesMap& sizes, const ConnectionsMap& outConnections)
+{
+    writeGraphObject(writer, *this, withPositions, withSizes, nodes, positions, sizes, outConnections);
 }
 
 bool customNodeGraphToBinary(const CustomNodeInfo& definition, const QJsonObject& graph,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "files/stream/JsonTextWriter.h"
 #include "files/stream/Utf8Text.h"
 #include "model/values/RapidJsonBridge.h"
 
@@ -47,45 +48,11 @@ QJsonParseError::ParseError qtReason(rapidjson::ParseErrorCode code)
     }
 }
 
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// Qt's writer puts a character outside the Basic Multilingual Plane as its
-// UTF-8 bytes, and a surrogate unit that is no half of one as an escape
-// (\ud800). Such a text reads in neither program (the parse refuses it), so
-// the unit is written as U+FFFD, as a conversion to UTF-8 would have it.
-void replaceLoneSurrogateEscapes(QByteArray& text)
-{
-    constexpr qsizetype kEscape = 6; // \uXXXX
-    for (qsizetype i = text.indexOf('\\'); i >= 0 && i < text.size(); i = text.indexOf('\\', i)) {
-        if (i + 1 >= text.size() || text.at(i + 1) != 'u') {
-            i += 2; // a short escape, \\ among them
-            continue;
-        }
-        const QByteArray hex = text.mid(i + 2, 4);
-        if (hex.size() == 4 && std::all_of(hex.begin(), hex.end(), isHexDigit)) {
-            const int unit = hex.toInt(nullptr, 16);
-            if (unit >= 0xD800 && unit <= 0xDFFF)
-                text.replace(i + 2, 4, "fffd");
-        }
-        i += kEscape;
-    }
-}
-
 } // namespace
 
 QByteArray jsonFileText(const QJsonDocument& document, QJsonDocument::JsonFormat format)
 {
-    // U+FEFF in UTF-8.
-    static const QByteArray kRaw("\xEF\xBB\xBF");
-    QByteArray text = document.toJson(format);
-    if (text.contains(kRaw))
-        text.replace(kRaw, QByteArrayLiteral("\\ufeff"));
-    if (text.contains("\\u"))
-        replaceLoneSurrogateEscapes(text);
-    return text;
+    return jsonDocumentText(document, format);
 }
 
 QJsonDocument readJsonFileText(const QByteArray& text, QJsonParseError* error)

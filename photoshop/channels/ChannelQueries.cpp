@@ -1,9 +1,12 @@
 #include "photoshop/channels/ChannelQueries.h"
 
+#include <string>
+
 #include "photoshop/channels/ChannelBuilders.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/LayerTarget.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -55,9 +58,10 @@ OSErr PsHasPredefinedChannel(std::int32_t channel, bool& out)
 
 OSErr PsIsPredefinedChannelByIndex(std::int32_t index, bool& out)
 {
+    // Indexes start at 1: one below addresses no channel, as one past the end.
     if (index < 1) {
-        out = false;
-        return noErr;
+        KeepRefusedGetReason("no channel " + std::to_string(index));
+        return kErrBWer;
     }
     Auto_PIActionReference reference;
     if (OSErr e = reference.putProperty(kClassProperty, kKeyIdentifier))

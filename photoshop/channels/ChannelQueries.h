@@ -26,8 +26,8 @@ OSErr PsHasPredefinedChannel(std::int32_t channel, bool& out);
 // Whether the channel at the 1-based index is a component channel: one that
 // the image editor answers without an identifier 'Idnt' (alpha and spot
 // channels have one). A failed get, a channel that does not exist among
-// them, fails and leaves out as it was; an index below 1 gives false without
-// asking.
+// them, fails and leaves out as it was; an index below 1 addresses no
+// channel and fails without asking, saying so.
 OSErr PsIsPredefinedChannelByIndex(std::int32_t index, bool& out);
 OSErr PsGetChannelVisibleByName(const std::string& name, bool& out);
 // The index goes as it is; an answer without 'Vsbl' leaves out as it was.

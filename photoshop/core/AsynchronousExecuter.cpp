@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/PlayEvents.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -74,7 +75,19 @@ struct PostState
     bool done = false;
     bool abandoned = false;
     PIActionDescriptor result = nullptr;
+    // The completion's error and the image editor's words with a failed one.
+    OSErr error = noErr;
+    std::string failureText;
 };
+
+// What the caller learns of a finished request: its answer, or none, the
+// image editor's words with a failed one kept for the reader that asked.
+PIActionDescriptor takeAnswer(PostState& state)
+{
+    if (state.error != noErr)
+        KeepRefusedGetReason(state.failureText);
+    return state.result;
+}
 
 void onPostCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, void* callerData, std::int32_t,
                          void*)
@@ -82,8 +95,11 @@ void onPostCommandPlayed(std::int32_t, OSErr error, PIActionDescriptor result, v
     std::unique_ptr<std::shared_ptr<PostState>> holder(static_cast<std::shared_ptr<PostState>*>(callerData));
     PostState& state = **holder;
     PIActionDescriptor copy = duplicateResult(error, result);
+    std::string failureText = error != noErr ? FailureTextOf(result) : std::string();
     FreeResultDescriptor(result);
     std::lock_guard<std::mutex> lock(state.mutex);
+    state.error = error;
+    state.failureText = std::move(failureText);
     if (state.abandoned) {
         FreeResultDescriptor(copy);
         return;
@@ -110,10 +126,10 @@ PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int tim
     const auto arrived = [&] { return state->done; };
     if (timeoutMs < 0) {
         state->arrived.wait(lock, arrived);
-        return state->result;
+        return takeAnswer(*state);
     }
     if (state->arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), arrived))
-        return state->result;
+        return takeAnswer(*state);
     lock.unlock();
     // A request the host dropped never completes: its reference is ours to free.
     if (control->Cancel(pluginRef, requestId) == noErr) {
@@ -122,11 +138,11 @@ PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int tim
             delete completionRef;
             return nullptr;
         }
-        return state->result;
+        return takeAnswer(*state);
     }
     lock.lock();
     if (state->arrived.wait_for(lock, std::chrono::milliseconds(graceMs), arrived))
-        return state->result;
+        return takeAnswer(*state);
     state->abandoned = true;
     return nullptr;
 }

@@ -29,12 +29,14 @@ public:
 
 // Plays 'getd' with the descriptor (whose 'null' holds the reference to read)
 // and waits for the answer. Returns the result descriptor, owned by the
-// caller, or null when the request failed, the completion carried an error,
-// or no answer came in time. A negative timeoutMs waits without limit; after
+// caller, or null when the request failed, the completion carried an error
+// (whose words the image editor gave are kept for TakeRefusedGetReason), or
+// no answer came in time. A negative timeoutMs waits without limit; after
 // a time-out the pending request is cancelled and a late completion is
 // awaited at most graceMs more.
 PIActionDescriptor executePostCommandSync(PIActionDescriptor descriptor, int timeoutMs = -1,
                                           int graceMs = 5000);
+
 
 // The editor's form of the same blocking call, without a time-out.
 class SynchronousPostCommand

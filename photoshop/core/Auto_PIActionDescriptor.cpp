@@ -4,6 +4,8 @@
 
 #include "photoshop/core/Auto_Handle.h"
 #include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/PathToAlias.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -48,10 +50,7 @@ OSErr Auto_PIActionDescriptor::putInteger(DescriptorKeyID key, std::int32_t valu
 
 OSErr Auto_PIActionDescriptor::putIntegerByStringID(const char* key, std::int32_t value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putInteger(id, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putInteger(id, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putFloat(DescriptorKeyID key, double value)
@@ -61,10 +60,7 @@ OSErr Auto_PIActionDescriptor::putFloat(DescriptorKeyID key, double value)
 
 OSErr Auto_PIActionDescriptor::putFloatByStringID(const char* key, double value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putFloat(id, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putFloat(id, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putUnitFloat(DescriptorKeyID key, DescriptorUnitID unit, double value)
@@ -74,10 +70,7 @@ OSErr Auto_PIActionDescriptor::putUnitFloat(DescriptorKeyID key, DescriptorUnitI
 
 OSErr Auto_PIActionDescriptor::putUnitFloatByStringID(const char* key, DescriptorUnitID unit, double value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putUnitFloat(id, unit, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putUnitFloat(id, unit, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putBoolean(DescriptorKeyID key, bool value)
@@ -87,10 +80,7 @@ OSErr Auto_PIActionDescriptor::putBoolean(DescriptorKeyID key, bool value)
 
 OSErr Auto_PIActionDescriptor::putBooleanByStringID(const char* key, bool value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putBoolean(id, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putBoolean(id, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putEnumerated(DescriptorKeyID key, DescriptorEnumTypeID type,
@@ -102,19 +92,13 @@ OSErr Auto_PIActionDescriptor::putEnumerated(DescriptorKeyID key, DescriptorEnum
 OSErr Auto_PIActionDescriptor::putEnumeratedByStringID(const char* key, DescriptorEnumTypeID type,
                                                        DescriptorEnumID value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putEnumerated(id, type, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putEnumerated(id, type, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putEnumeratedStringValue(DescriptorKeyID key, DescriptorEnumTypeID type,
                                                         const char* value)
 {
-    DescriptorEnumID id = 0;
-    if (OSErr e = StringIDToTypeID(value, id))
-        return e;
-    return putEnumerated(key, type, id);
+    return DescriptorKey(value).with([&](DescriptorTypeID id) { return putEnumerated(key, type, id); });
 }
 
 OSErr Auto_PIActionDescriptor::putObject(DescriptorKeyID key, DescriptorClassID type,
@@ -126,31 +110,22 @@ OSErr Auto_PIActionDescriptor::putObject(DescriptorKeyID key, DescriptorClassID 
 OSErr Auto_PIActionDescriptor::putObjectByStringID(const char* key, DescriptorClassID type,
                                                    const Auto_PIActionDescriptor& value)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putObject(id, type, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putObject(id, type, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putObjectWithClassID(DescriptorKeyID key, const char* type,
                                                     const Auto_PIActionDescriptor& value)
 {
-    DescriptorClassID id = 0;
-    if (OSErr e = StringIDToTypeID(type, id))
-        return e;
-    return putObject(key, id, value);
+    return DescriptorKey(type).with([&](DescriptorTypeID id) { return putObject(key, id, value); });
 }
 
 OSErr Auto_PIActionDescriptor::putObjectByStringIDs(const char* key, const char* type,
                                                     const Auto_PIActionDescriptor& value)
 {
-    DescriptorKeyID keyId = 0;
-    if (OSErr e = StringIDToTypeID(key, keyId))
-        return e;
-    DescriptorClassID classId = 0;
-    if (OSErr e = StringIDToTypeID(type, classId))
-        return e;
-    return putObject(keyId, classId, value);
+    return DescriptorKey(key).with([&](DescriptorKeyID keyId) {
+        return DescriptorKey(type).with(
+            [&](DescriptorClassID classId) { return putObject(keyId, classId, value); });
+    });
 }
 
 OSErr Auto_PIActionDescriptor::putList(DescriptorKeyID key, const Auto_PIActionList& list)
@@ -160,10 +135,7 @@ OSErr Auto_PIActionDescriptor::putList(DescriptorKeyID key, const Auto_PIActionL
 
 OSErr Auto_PIActionDescriptor::putListByStringID(const char* key, const Auto_PIActionList& list)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putList(id, list);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putList(id, list); });
 }
 
 OSErr Auto_PIActionDescriptor::putReference(DescriptorKeyID key, PIActionReference reference)
@@ -181,10 +153,7 @@ OSErr Auto_PIActionDescriptor::putString(DescriptorKeyID key, const std::string&
 
 OSErr Auto_PIActionDescriptor::putStringByStringID(const char* key, const std::string& text)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return putString(id, text);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return putString(id, text); });
 }
 
 bool descriptorHasKey(PIActionDescriptor descriptor, DescriptorKeyID key)
@@ -213,10 +182,7 @@ OSErr Auto_PIActionDescriptor::getBoolean(DescriptorKeyID key, bool& value) cons
 
 OSErr Auto_PIActionDescriptor::getBooleanByStringID(const char* key, bool& value) const
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return getBoolean(id, value);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return getBoolean(id, value); });
 }
 
 OSErr Auto_PIActionDescriptor::getLinked(bool& value) const
@@ -241,10 +207,7 @@ OSErr Auto_PIActionDescriptor::getString(DescriptorKeyID key, std::string& text)
 
 OSErr Auto_PIActionDescriptor::getStringByStringID(const char* key, std::string& text) const
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = StringIDToTypeID(key, id))
-        return e;
-    return getString(id, text);
+    return DescriptorKey(key).with([&](DescriptorTypeID id) { return getString(id, text); });
 }
 
 OSErr Auto_PIActionDescriptor::getLinkedFilePath(std::string& path) const
@@ -263,13 +226,10 @@ OSErr Auto_PIActionDescriptor::getTimecode(const char* key, std::int32_t& frame,
 {
     try {
         DescriptorKeyID keyId = 0;
-        if (OSErr e = StringIDToTypeID(key, keyId))
-            return e;
         DescriptorClassID timecodeClass = 0;
-        if (OSErr e = StringIDToTypeID("timecode", timecodeClass))
-            return e;
-        if (!hasKey(keyId))
-            return noErr;
+        DescriptorReader reader(*this);
+        if (!reader.resolve(key, keyId).resolve("timecode", timecodeClass).ok() || !hasKey(keyId))
+            return reader.status();
         Auto_PIActionDescriptor object(false);
         DescriptorClassID cls = 0;
         if (GetActionDescriptorSuite()->GetObject(handle, keyId, &cls, &object.handle) != noErr ||
@@ -285,15 +245,13 @@ OSErr Auto_PIActionDescriptor::getTimecode(const char* key, std::int32_t& frame,
         Field fields[] = {
             {"hours", &hours, 0}, {"minutes", &minutes, 0}, {"seconds", &seconds, 0}, {"frame", &frame, 0}};
         for (Field& f : fields)
-            if (OSErr e = StringIDToTypeID(f.id, f.key))
-                return e;
+            reader.resolve(f.id, f.key);
+        reader.in(object);
         for (const Field& f : fields) {
-            if (!object.hasKey(f.key))
-                continue;
-            if (OSErr e = GetActionDescriptorSuite()->GetInteger(object.handle, f.key, f.out))
-                return e;
+            if (reader.ok() && object.hasKey(f.key))
+                reader.getInteger(f.key, *f.out);
         }
-        return noErr;
+        return reader.status();
     } catch (...) {
         return kErrBWer;
     }

@@ -1,5 +1,6 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/ScopedZString.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -47,13 +48,12 @@ OSErr Auto_PIActionReference::putEnumerated(DescriptorKey type, DescriptorKey en
     DescriptorClassID typeId = 0;
     DescriptorEnumTypeID enumTypeId = 0;
     DescriptorEnumID valueId = 0;
-    if (OSErr e = type.resolve(typeId))
-        return e;
-    if (OSErr e = enumType.resolve(enumTypeId))
-        return e;
-    if (OSErr e = value.resolve(valueId))
-        return e;
-    return GetActionReferenceSuite()->PutEnumerated(handle, typeId, enumTypeId, valueId);
+    return DescriptorReader()
+        .resolve(type, typeId)
+        .resolve(enumType, enumTypeId)
+        .resolve(value, valueId)
+        .step([&] { return GetActionReferenceSuite()->PutEnumerated(handle, typeId, enumTypeId, valueId); })
+        .status();
 }
 
 OSErr Auto_PIActionReference::putProperty(DescriptorClassID type, DescriptorKeyID key)
@@ -77,18 +77,12 @@ OSErr Auto_PIActionReference::putName(DescriptorClassID type, const std::string&
 
 OSErr Auto_PIActionReference::putClassByStringID(const char* type)
 {
-    DescriptorClassID id = 0;
-    if (OSErr e = StringIDToTypeID(type, id))
-        return e;
-    return putClass(id);
+    return DescriptorKey(type).with([&](DescriptorClassID id) { return putClass(id); });
 }
 
 OSErr Auto_PIActionReference::putContentLayerByName(const std::string& name)
 {
-    DescriptorClassID id = 0;
-    if (OSErr e = StringIDToTypeID("contentLayer", id))
-        return e;
-    return putName(id, name);
+    return DescriptorKey("contentLayer").with([&](DescriptorClassID id) { return putName(id, name); });
 }
 
 OSErr Auto_PIActionReference::putTarget(DescriptorClassID type)

@@ -21,6 +21,14 @@ public:
 
     // The type id: the code, or the text id converted (its error returned).
     OSErr resolve(DescriptorTypeID& id) const;
+    // The type id handed to use once it is converted: the conversion's error,
+    // else what use returns.
+    template<typename Use> OSErr with(Use use) const
+    {
+        DescriptorTypeID id = 0;
+        const OSErr converted = resolve(id);
+        return converted != noErr ? converted : use(id);
+    }
 
 private:
     DescriptorTypeID m_code = 0;

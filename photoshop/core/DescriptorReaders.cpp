@@ -1,6 +1,10 @@
 #include "photoshop/core/DescriptorReaders.h"
 
+#include <functional>
+
 #include "photoshop/core/Auto_PIActionDescriptor.h"
+#include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -35,12 +39,12 @@ OSErr readValue(PIActionDescriptor descriptor, DescriptorKeyID key, void* out, s
         if (!extra)
             return kErrParm;
         const std::uint32_t capacity = *extra;
-        if (OSErr e = s->GetStringLength(descriptor, key, extra))
-            return e;
         // Room for the terminating zero is needed.
-        if (capacity <= *extra)
-            return kErrParm;
-        return s->GetString(descriptor, key, static_cast<char*>(out), *extra + 1);
+        return DescriptorReader(descriptor)
+            .step([&] { return s->GetStringLength(descriptor, key, extra); })
+            .step([&] { return capacity <= *extra ? kErrParm : noErr; })
+            .step([&] { return s->GetString(descriptor, key, static_cast<char*>(out), *extra + 1); })
+            .status();
     }
     case kTypeBoolean:
         return s->GetBoolean(descriptor, key, static_cast<bool*>(out));
@@ -92,30 +96,26 @@ OSErr getProperty(ElementForm form, std::int32_t number, const std::string& name
     if (!out)
         return kErrParm;
     Auto_PIActionReference reference;
-    if (key != 0) {
-        if (OSErr e = reference.putProperty(kClassProperty, key))
-            return e;
-    }
-    OSErr e = noErr;
+    ReferenceWriter writer(reference);
+    if (key != 0)
+        writer.putProperty(kClassProperty, key);
     switch (form) {
     case ElementForm::Index:
-        e = reference.putIndex(type, static_cast<std::uint32_t>(number));
+        writer.putIndex(type, static_cast<std::uint32_t>(number));
         break;
     case ElementForm::Identifier:
-        e = reference.putIdentifier(type, static_cast<std::uint32_t>(number));
+        writer.putIdentifier(type, static_cast<std::uint32_t>(number));
         break;
     case ElementForm::Target:
-        e = reference.putTarget(type);
+        writer.putTarget(type);
         break;
     case ElementForm::Name:
-        e = reference.putName(type, name);
+        writer.putName(type, name);
         break;
     }
-    if (e)
-        return e;
     Auto_PIActionDescriptor result(false);
-    if (OSErr g = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return g;
+    if (OSErr e = DescriptorReader().step([&] { return writer.status(); }).get(reference, result).status())
+        return e;
     if (key == 0) {
         *static_cast<PIActionDescriptor*>(out) = result.handle;
         result.owns = false;
@@ -129,27 +129,29 @@ template<typename Read>
 OSErr readElement(const LayerTarget& target, DescriptorClassID type, DescriptorKeyID key, Read read)
 {
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, key))
-        return e;
-    if (OSErr e = PutLayerTarget(reference, target, type))
-        return e;
     Auto_PIActionDescriptor result(false);
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
-    return read(result);
+    return DescriptorReader()
+        .get(reference, result,
+             [&](ReferenceWriter& r) { r.putProperty(kClassProperty, key).putElement(target, type); })
+        .step([&] { return read(result); })
+        .status();
 }
 
-OSErr hasSelection(Auto_PIActionReference& reference, bool& out)
+// Whether the document of the reference that fill writes has a selection.
+OSErr hasSelection(const std::function<void(ReferenceWriter&)>& fill, bool& out)
 {
+    Auto_PIActionReference reference;
     Auto_PIActionDescriptor result(false);
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
     // No answer at all is no document to ask; a document without a
     // selection answers without the key.
-    if (!result.get())
-        return kErrBWer;
-    out = result.hasKey(kKeySelection);
-    return noErr;
+    return DescriptorReader()
+        .get(reference, result, fill)
+        .step([&] { return result.get() ? noErr : kErrBWer; })
+        .step([&] {
+            out = result.hasKey(kKeySelection);
+            return noErr;
+        })
+        .status();
 }
 
 } // namespace
@@ -243,16 +245,16 @@ OSErr GetActionIDInActionSet(std::int32_t actionKind, std::int32_t actionIndex, 
                              const LayerTarget& set, std::int32_t& out)
 {
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, kKeyIdentifier))
-        return e;
-    if (OSErr e = PutLayerTarget(reference, {actionKind, actionIndex, -1, actionName}, kClassAction))
-        return e;
-    if (OSErr e = PutLayerTarget(reference, set, kClassActionSet))
-        return e;
     Auto_PIActionDescriptor result(false);
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
-    return GetActionDescriptorSuite()->GetInteger(result.get(), kKeyIdentifier, &out);
+    return DescriptorReader()
+        .get(reference, result,
+             [&](ReferenceWriter& r) {
+                 r.putProperty(kClassProperty, kKeyIdentifier)
+                     .putElement({actionKind, actionIndex, -1, actionName}, kClassAction)
+                     .putElement(set, kClassActionSet);
+             })
+        .getInteger(kKeyIdentifier, out)
+        .status();
 }
 
 OSErr GetPropertyOfPredefinedChannel(DescriptorEnumID channel, DescriptorKeyID key, void* out)
@@ -260,34 +262,30 @@ OSErr GetPropertyOfPredefinedChannel(DescriptorEnumID channel, DescriptorKeyID k
     if (!out)
         return kErrParm;
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, key))
-        return e;
-    if (OSErr e = reference.putEnumerated(kClassChannel, kClassChannel, channel))
-        return e;
     Auto_PIActionDescriptor result(false);
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
-    return GetDescriptorValue(result.get(), key, out, nullptr);
+    return DescriptorReader()
+        .get(reference, result,
+             [&](ReferenceWriter& r) {
+                 r.putProperty(kClassProperty, key).putEnumerated(kClassChannel, kClassChannel, channel);
+             })
+        .step([&] { return GetDescriptorValue(result.get(), key, out, nullptr); })
+        .status();
 }
 
 OSErr PsHasSelectionInTargetDocument(bool& out)
 {
-    Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, kKeySelection))
-        return e;
-    if (OSErr e = reference.putTarget(kClassDocument))
-        return e;
-    return hasSelection(reference, out);
+    return hasSelection(
+        [](ReferenceWriter& r) { r.putProperty(kClassProperty, kKeySelection).putTarget(kClassDocument); },
+        out);
 }
 
 OSErr PsHasSelectionInDocumentByName(const std::string& documentName, bool& out)
 {
-    Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, kKeySelection))
-        return e;
-    if (OSErr e = reference.putName(kClassDocument, documentName))
-        return e;
-    return hasSelection(reference, out);
+    return hasSelection(
+        [&](ReferenceWriter& r) {
+            r.putProperty(kClassProperty, kKeySelection).putName(kClassDocument, documentName);
+        },
+        out);
 }
 
 OSErr PsHasBackgroundLayer(bool& hasBackground)
@@ -295,15 +293,17 @@ OSErr PsHasBackgroundLayer(bool& hasBackground)
     hasBackground = false;
     Auto_PIActionReference reference;
     try {
-        if (OSErr e = reference.putProperty(kClassBackgroundLayer, kKeyBackground))
-            return e;
-        if (OSErr e = reference.putTarget(kClassDocument))
-            return e;
         Auto_PIActionDescriptor result(false);
-        if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-            return e;
-        hasBackground = result.get() != nullptr;
-        return noErr;
+        return DescriptorReader()
+            .get(reference, result,
+                 [&](ReferenceWriter& r) {
+                     r.putProperty(kClassBackgroundLayer, kKeyBackground).putTarget(kClassDocument);
+                 })
+            .step([&] {
+                hasBackground = result.get() != nullptr;
+                return noErr;
+            })
+            .status();
     } catch (...) {
         hasBackground = false;
         return kErrBWer;

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/ListWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -40,61 +43,36 @@ std::int32_t stopTypeOf(DescriptorEnumID value)
     return UserColor;
 }
 
-OSErr putLocationAndMidpoint(const ActionDescriptorSuite* s, PIActionDescriptor stop, double location,
-                             std::int32_t midpoint)
+void putLocationAndMidpoint(DescriptorWriter& stop, double location, std::int32_t midpoint)
 {
-    if (OSErr e = s->PutInteger(stop, kKeyLocation, hostLocation(location)))
-        return e;
-    return s->PutInteger(stop, kKeyMidpoint, hostMidpoint(midpoint));
+    stop.putInteger(kKeyLocation, hostLocation(location)).putInteger(kKeyMidpoint, hostMidpoint(midpoint));
 }
 
-OSErr writeGradient(const GradientData& gradient, PIActionDescriptor out, const std::string& name,
-                    Auto_PIActionDescriptor& owner)
+OSErr writeGradient(const GradientData& gradient, Auto_PIActionDescriptor& out, const std::string& name)
 {
-    const ActionDescriptorSuite* s = GetActionDescriptorSuite();
-    const ActionListSuite* l = GetActionListSuite();
-    if (OSErr e = owner.putString(kKeyName, name))
-        return e;
     const double smoothness = std::clamp(gradient.smoothness() / 100.0 * kHostScale, 0.0, kHostScale);
-    if (OSErr e = s->PutFloat(out, kKeySmoothness, smoothness))
-        return e;
-    if (OSErr e = s->PutEnumerated(out, kKeyGradientForm, kEnumTypeGradientForm, kEnumCustomStops))
-        return e;
-
-    Auto_PIActionList colors;
-    for (const ColorPointPtr& point : gradient.colorPoints()) {
-        Auto_PIActionDescriptor stop;
-        Auto_PIActionDescriptor rgb;
-        if (OSErr e = s->PutFloat(rgb.get(), kKeyRed, point->color.red()))
-            return e;
-        if (OSErr e = s->PutFloat(rgb.get(), kKeyGreen, point->color.green()))
-            return e;
-        if (OSErr e = s->PutFloat(rgb.get(), kKeyBlue, point->color.blue()))
-            return e;
-        if (OSErr e = s->PutObject(stop.get(), kKeyColor, kClassRgbColor, rgb.get()))
-            return e;
-        if (OSErr e =
-                s->PutEnumerated(stop.get(), kKeyStopType, kEnumTypeStopType, stopTypeValue(point->type)))
-            return e;
-        if (OSErr e = putLocationAndMidpoint(s, stop.get(), point->location, point->midpoint))
-            return e;
-        if (OSErr e = l->PutObject(colors.get(), kClassColorStop, stop.get()))
-            return e;
-    }
-    if (OSErr e = s->PutList(out, kKeyColors, colors.get()))
-        return e;
-
-    Auto_PIActionList opacities;
-    for (const OpacityPointPtr& point : gradient.opacityPoints()) {
-        Auto_PIActionDescriptor stop;
-        if (OSErr e = s->PutUnitFloat(stop.get(), kKeyOpacity, kUnitPercent, point->opacity))
-            return e;
-        if (OSErr e = putLocationAndMidpoint(s, stop.get(), point->location, point->midpoint))
-            return e;
-        if (OSErr e = l->PutObject(opacities.get(), kClassOpacityStop, stop.get()))
-            return e;
-    }
-    return s->PutList(out, kKeyTransparency, opacities.get());
+    DescriptorWriter writer(out);
+    writer.putString(kKeyName, name)
+        .putFloat(kKeySmoothness, smoothness)
+        .putEnumerated(kKeyGradientForm, kEnumTypeGradientForm, kEnumCustomStops);
+    putWrittenList(writer, kKeyColors, [&](ListWriter& colors) {
+        for (const ColorPointPtr& point : gradient.colorPoints()) {
+            colors.putObject(kClassColorStop, [&](DescriptorWriter& stop) {
+                stop.putRgbColor(kKeyColor, point->color)
+                    .putEnumerated(kKeyStopType, kEnumTypeStopType, stopTypeValue(point->type));
+                putLocationAndMidpoint(stop, point->location, point->midpoint);
+            });
+        }
+    });
+    putWrittenList(writer, kKeyTransparency, [&](ListWriter& opacities) {
+        for (const OpacityPointPtr& point : gradient.opacityPoints()) {
+            opacities.putObject(kClassOpacityStop, [&](DescriptorWriter& stop) {
+                stop.putUnitFloat(kKeyOpacity, kUnitPercent, point->opacity);
+                putLocationAndMidpoint(stop, point->location, point->midpoint);
+            });
+        }
+    });
+    return writer.status();
 }
 
 // An object item of a list, when it is one of the class.
@@ -173,14 +151,13 @@ OSErr readStops(const Auto_PIActionDescriptor& descriptor, DescriptorKeyID key, 
     if (!descriptor.hasKey(key))
         return kErrBWer;
     Auto_PIActionList list(false);
-    if (OSErr e = descriptor.getList(key, list.handle))
-        return e;
     std::uint32_t count = 0;
-    if (OSErr e = GetActionListSuite()->GetCount(list.get(), &count))
-        return e;
-    for (std::uint32_t i = 0; i < count; ++i)
-        read(list.get(), i);
-    return noErr;
+    DescriptorReader reader(descriptor);
+    if (reader.step([&] { return descriptor.getList(key, list.handle); }).getCount(list, count).ok()) {
+        for (std::uint32_t i = 0; i < count; ++i)
+            read(list.get(), i);
+    }
+    return reader.status();
 }
 
 } // namespace
@@ -197,7 +174,7 @@ OSErr GradientDescriptor::toActionDescriptor(const GradientData& gradient,
         descriptor.handle = nullptr;
         return e;
     }
-    const OSErr e = writeGradient(gradient, descriptor.handle, name, descriptor);
+    const OSErr e = writeGradient(gradient, descriptor, name);
     if (e != noErr) {
         if (descriptor.owns)
             s->Free(descriptor.handle);
@@ -209,26 +186,32 @@ OSErr GradientDescriptor::toActionDescriptor(const GradientData& gradient,
 OSErr GradientDescriptor::fromActionDescriptor(GradientData& gradient,
                                                const Auto_PIActionDescriptor& descriptor)
 {
-    const ActionDescriptorSuite* s = GetActionDescriptorSuite();
     if (!descriptor.hasKey(kKeySmoothness))
         return kErrBWer;
     double smoothness = 0;
-    if (OSErr e = s->GetFloat(descriptor.get(), kKeySmoothness, &smoothness))
-        return e;
+    DescriptorReader reader(descriptor);
+    if (!reader.getFloat(kKeySmoothness, smoothness).ok())
+        return reader.status();
     gradient.setSmoothness(smoothness / kHostScale * 100.0);
     if (descriptor.hasKey(kKeyGradientForm)) {
         DescriptorEnumTypeID type = 0;
         DescriptorEnumID value = 0;
-        if (OSErr e = s->GetEnumerated(descriptor.get(), kKeyGradientForm, &type, &value))
-            return e;
-        if (type != kEnumTypeGradientForm || value != kEnumCustomStops)
-            return kErrBWer;
+        reader.getEnumerated(kKeyGradientForm, type, value).step([&] {
+            return type != kEnumTypeGradientForm || value != kEnumCustomStops ? kErrBWer : noErr;
+        });
+        if (!reader.ok())
+            return reader.status();
     }
     gradient.clearColorPoints();
     gradient.clearOpacityPoints();
-    if (OSErr e = readStops(descriptor, kKeyColors,
-                            [&](PIActionList list, std::uint32_t i) { readColorStop(gradient, list, i); }))
-        return e;
-    return readStops(descriptor, kKeyTransparency,
-                     [&](PIActionList list, std::uint32_t i) { readOpacityStop(gradient, list, i); });
+    return reader
+        .step([&] {
+            return readStops(descriptor, kKeyColors,
+                             [&](PIActionList list, std::uint32_t i) { readColorStop(gradient, list, i); });
+        })
+        .step([&] {
+            return readStops(descriptor, kKeyTransparency,
+                             [&](PIActionList list, std::uint32_t i) { readOpacityStop(gradient, list, i); });
+        })
+        .status();
 }

@@ -60,7 +60,7 @@ OSErr PsAlignSelectedLayers(std::int32_t alignment, NodeInterface* node)
     return PlayWritten<BuilderGuard::Whole>(kEventAlign, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, LayerTarget::current());
         w.putEnumerated(kKeyUsing, kEnumTypeAlignment, alignmentOf(alignment));
-        w.putBoolean("alignToCanvas", false);
+        w.putBoolean(kIdAlignToCanvas, false);
     });
 }
 

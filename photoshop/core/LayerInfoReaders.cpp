@@ -4,6 +4,7 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/BlendModes.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -39,10 +40,10 @@ OSErr readLayerKey(const LayerTarget& target, DescriptorKey keyOrID, void* out, 
 OSErr readOpacity(const LayerTarget& target, DescriptorKey key, double& out)
 {
     std::int32_t value = 0;
-    if (OSErr e = readLayerKey(target, key, &value, nullptr))
-        return e;
-    out = value / kOpacityPerPercent;
-    return noErr;
+    const OSErr read = readLayerKey(target, key, &value, nullptr);
+    if (read == noErr)
+        out = value / kOpacityPerPercent;
+    return read;
 }
 
 OSErr readEnumerated(const LayerTarget& target, DescriptorKeyID key, DescriptorEnumID& value)
@@ -61,10 +62,10 @@ OSErr PsGetLayerIndex(const LayerTarget& target, std::int32_t& out)
         return noErr;
     }
     std::int32_t itemIndex = 0;
-    if (OSErr e = readLayerKey(target, kKeyItemIndex, &itemIndex, nullptr))
-        return e;
-    out = int32::subtractHeld(itemIndex, 1);
-    return noErr;
+    const OSErr read = readLayerKey(target, kKeyItemIndex, &itemIndex, nullptr);
+    if (read == noErr)
+        out = int32::subtractHeld(itemIndex, 1);
+    return read;
 }
 
 OSErr PsGetLayerID(const LayerTarget& target, std::int32_t& out)
@@ -116,10 +117,10 @@ OSErr PsGetLayerBlendMode(const LayerTarget& target, std::int32_t& out)
 OSErr PsGetLayerColorLabel(const LayerTarget& target, std::int32_t& out)
 {
     DescriptorEnumID label = 0;
-    if (OSErr e = readEnumerated(target, kKeyColorLabel, label))
-        return e;
-    out = TypeIDToColorLabel(label);
-    return noErr;
+    const OSErr read = readEnumerated(target, kKeyColorLabel, label);
+    if (read == noErr)
+        out = TypeIDToColorLabel(label);
+    return read;
 }
 
 OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& composite, bool& position,
@@ -127,10 +128,9 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
 {
     Auto_PIActionDescriptor locking(false);
     std::uint32_t lockingClass = 0;
-    if (OSErr e = readLayerKey(target, kIdLayerLocking, &locking.handle, &lockingClass))
-        return e;
-    if (!locking.get())
-        return kErrParm;
+    DescriptorReader reader(locking);
+    reader.step([&] { return readLayerKey(target, kIdLayerLocking, &locking.handle, &lockingClass); })
+        .step([&] { return locking.get() ? noErr : kErrParm; });
     const struct
     {
         const char* key;
@@ -141,7 +141,6 @@ OSErr PsGetLayerLocking(const LayerTarget& target, bool& transparency, bool& com
                  {kIdProtectArtboardAutonest, &artboardAutonest},
                  {kIdProtectAll, &all}};
     for (const auto& lock : locks)
-        if (OSErr e = locking.getBooleanByStringID(lock.key, *lock.out))
-            return e;
-    return noErr;
+        reader.getBoolean(lock.key, *lock.out);
+    return reader.status();
 }

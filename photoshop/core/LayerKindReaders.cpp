@@ -3,36 +3,35 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 
 OSErr getLayerProperty(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
                        MissingKey missing, Auto_PIActionDescriptor& result, DescriptorKeyID& key, bool& found)
 {
     found = false;
-    if (OSErr e = keyName.resolve(key))
-        return e;
+    DescriptorReader reader;
+    if (!reader.resolve(keyName, key).ok())
+        return reader.status();
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, key))
-        return e;
-    if (OSErr e = PutLayerTarget(reference, target, kClassLayer))
-        return e;
-    if (OSErr e = GetActionControlSuite()->Get(&result.handle, reference.get()))
-        return e;
-    if (!result.handle)
-        return kErrParm;
-    const ActionDescriptorSuite* descriptors = GetActionDescriptorSuite();
     bool has = false;
-    if (OSErr e = descriptors->HasKey(result.get(), key, &has))
-        return e;
+    reader
+        .get(reference, result,
+             [&](ReferenceWriter& r) { r.putProperty(kClassProperty, key).putElement(target, kClassLayer); })
+        .step([&] { return result.handle ? noErr : kErrParm; })
+        .step([&] { return GetActionDescriptorSuite()->HasKey(result.get(), key, &has); });
+    if (!reader.ok())
+        return reader.status();
     if (!has)
         return missing == MissingKey::LeavesAnswer ? noErr : kErrParm;
     DescriptorTypeID held = 0;
-    if (OSErr e = descriptors->GetType(result.get(), key, &held))
-        return e;
-    if (held != type)
-        return kErrParm;
-    found = true;
-    return noErr;
+    return reader.step([&] { return GetActionDescriptorSuite()->GetType(result.get(), key, &held); })
+        .step([&] {
+            found = held == type;
+            return found ? noErr : kErrParm;
+        })
+        .status();
 }
 
 MissingKey lenientUnlessNamed(const LayerTarget& target)
@@ -40,37 +39,48 @@ MissingKey lenientUnlessNamed(const LayerTarget& target)
     return target.kind == 2 ? MissingKey::Fails : MissingKey::LeavesAnswer;
 }
 
-OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
+namespace {
+
+// The layer's key as getLayerProperty finds it; read reads it out of the
+// answer when it was found (key the converted key), and its first error is
+// the result.
+template<typename Read>
+OSErr readFoundKey(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
+                   MissingKey missing, Auto_PIActionDescriptor& answer, DescriptorKeyID& key, bool& found,
+                   Read read)
 {
-    Auto_PIActionDescriptor result(false);
+    DescriptorReader reader(answer);
+    reader.step([&] { return getLayerProperty(target, keyName, type, missing, answer, key, found); });
+    if (reader.ok() && found)
+        read(reader);
+    return reader.status();
+}
+
+template<typename T, typename Get>
+OSErr readLayerValue(const LayerTarget& target, DescriptorKey keyName, DescriptorTypeID type,
+                     MissingKey missing, T& out, Get get)
+{
+    Auto_PIActionDescriptor answer(false);
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e = getLayerProperty(target, keyName, kTypeBoolean, missing, result, key, found))
-        return e;
-    if (!found)
-        return noErr;
-    bool value = false;
-    if (OSErr e = GetActionDescriptorSuite()->GetBoolean(result.get(), key, &value))
-        return e;
-    out = value;
-    return noErr;
+    return readFoundKey(target, keyName, type, missing, answer, key, found, [&](DescriptorReader& reader) {
+        T value{};
+        if ((reader.*get)(key, value).ok())
+            out = value;
+    });
+}
+
+} // namespace
+
+OSErr readLayerBoolean(const LayerTarget& target, DescriptorKey keyName, MissingKey missing, bool& out)
+{
+    return readLayerValue(target, keyName, kTypeBoolean, missing, out, &DescriptorReader::getBoolean);
 }
 
 OSErr PsGetLayerKind(const LayerTarget& target, std::int32_t& kind)
 {
-    Auto_PIActionDescriptor result(false);
-    DescriptorKeyID key = 0;
-    bool found = false;
-    if (OSErr e = getLayerProperty(target, kIdLayerKind, kTypeInteger, lenientUnlessNamed(target), result, key,
-                                   found))
-        return e;
-    if (!found)
-        return noErr;
-    std::int32_t value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetInteger(result.get(), key, &value))
-        return e;
-    kind = value;
-    return noErr;
+    return readLayerValue(target, kIdLayerKind, kTypeInteger, lenientUnlessNamed(target), kind,
+                          &DescriptorReader::getInteger);
 }
 
 OSErr PsGetLayerFlag(const LayerTarget& target, LayerFlag flag, bool& out)
@@ -91,11 +101,8 @@ OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIA
 {
     Auto_PIActionDescriptor answer(false);
     found = false;
-    if (OSErr e = getLayerProperty(target, keyName, kTypeObject, MissingKey::LeavesAnswer, answer, key, found))
-        return e;
-    if (!found)
-        return noErr;
-    return GetActionDescriptorSuite()->GetObject(answer.get(), key, &objectClass, &object.handle);
+    return readFoundKey(target, keyName, kTypeObject, MissingKey::LeavesAnswer, answer, key, found,
+                        [&](DescriptorReader& reader) { reader.getObject(key, object, objectClass); });
 }
 
 OSErr readLayerObject(const LayerTarget& target, DescriptorKey keyName, Auto_PIActionDescriptor& object,
@@ -112,24 +119,21 @@ OSErr PsIsLayerLinkedSmartObject(const LayerTarget& target, bool& out)
     DescriptorClassID objectClass = 0;
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e = readLayerObject(target, kIdSmartObject, object, objectClass, key, found))
-        return e;
-    // A layer that answers without a smart object is none: a "no".
-    if (!found) {
-        out = false;
-        return noErr;
-    }
-    // The class must be the key's own id; an object of another class is no
-    // smart object.
-    if (objectClass != key) {
-        out = false;
-        return noErr;
-    }
     bool linked = false;
-    if (OSErr e = GetActionDescriptorSuite()->GetBoolean(object.get(), kKeyLinked, &linked))
-        return e;
-    out = linked;
-    return noErr;
+    DescriptorReader reader(object);
+    if (!reader.step([&] { return readLayerObject(target, kIdSmartObject, object, objectClass, key, found); })
+             .ok())
+        return reader.status();
+    // A layer that answers without a smart object is none: a "no"; and the
+    // class must be the key's own id, an object of another class is no smart
+    // object.
+    if (!found || objectClass != key) {
+        out = false;
+        return noErr;
+    }
+    if (reader.getBoolean(kKeyLinked, linked).ok())
+        out = linked;
+    return reader.status();
 }
 
 OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjustmentClass, bool& out)
@@ -137,9 +141,14 @@ OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjust
     Auto_PIActionDescriptor result(false);
     DescriptorKeyID key = 0;
     bool found = false;
-    if (OSErr e =
-            getLayerProperty(target, kKeyAdjustments, kTypeValueList, MissingKey::LeavesAnswer, result, key, found))
-        return e;
+    DescriptorReader reader(result);
+    if (!reader
+             .step([&] {
+                 return getLayerProperty(target, kKeyAdjustments, kTypeValueList, MissingKey::LeavesAnswer,
+                                         result, key, found);
+             })
+             .ok())
+        return reader.status();
     // A layer that answers without adjustments, or with an empty list or a
     // first element that is no adjustment object, is no adjustment layer of
     // any class: a "no".
@@ -147,26 +156,17 @@ OSErr PsIsLayerAdjustmentOfClass(const LayerTarget& target, DescriptorKey adjust
     if (!found)
         return noErr;
     Auto_PIActionList adjustments(false);
-    if (OSErr e = GetActionDescriptorSuite()->GetList(result.get(), key, &adjustments.handle))
-        return e;
-    const ActionListSuite* lists = GetActionListSuite();
     std::uint32_t count = 0;
-    if (OSErr e = lists->GetCount(adjustments.get(), &count))
-        return e;
-    if (count == 0)
-        return noErr;
+    if (!reader.getList(key, adjustments).getCount(adjustments, count).ok() || count == 0)
+        return reader.status();
     DescriptorTypeID type = 0;
-    if (OSErr e = lists->GetType(adjustments.get(), 0, &type))
-        return e;
-    if (type != kTypeObject)
-        return noErr;
+    if (!reader.step([&] { return GetActionListSuite()->GetType(adjustments.get(), 0, &type); }).ok() ||
+        type != kTypeObject)
+        return reader.status();
     DescriptorClassID firstClass = 0;
-    Auto_PIActionDescriptor first(false);
-    if (OSErr e = lists->GetObject(adjustments.get(), 0, &firstClass, &first.handle))
-        return e;
     DescriptorClassID wanted = 0;
-    if (OSErr e = adjustmentClass.resolve(wanted))
-        return e;
-    out = firstClass == wanted;
-    return noErr;
+    Auto_PIActionDescriptor first(false);
+    if (reader.getListObject(adjustments, 0, first, firstClass).resolve(adjustmentClass, wanted).ok())
+        out = firstClass == wanted;
+    return reader.status();
 }

@@ -5,7 +5,9 @@
 #include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -30,13 +32,12 @@ struct SectionIds
         } all[] = {{kIdLayerSection, &section},         {kIdParentLayerID, &parent},
                    {kIdLayerSectionType, &sectionType}, {kIdLayerSectionContent, &content},
                    {kIdLayerSectionStart, &start},      {kIdLayerSectionEnd, &end}};
+        FirstError conversions;
         for (const auto& c : all) {
-            if (c.out == &end && !withEnd)
-                continue;
-            if (OSErr e = StringIDToTypeID(c.id, *c.out))
-                return e;
+            if (c.out != &end || withEnd)
+                conversions.resolve(c.id, *c.out);
         }
-        return noErr;
+        return conversions.status();
     }
 
     bool passes(std::int32_t layerType, DescriptorEnumID value) const
@@ -85,10 +86,13 @@ OSErr PsCollectDocumentLayerIDs(std::vector<std::int32_t>& list, bool fromTop, s
                                 bool topLevelOnly)
 {
     SectionIds ids;
-    if (OSErr e = ids.convert(true))
-        return e;
     std::int32_t count = 0;
-    if (OSErr e = GetOptionalPropertyOfTarget(kClassDocument, kKeyLayerCount, &count, nullptr))
+    if (OSErr e = FirstError()
+                      .step([&] { return ids.convert(true); })
+                      .step([&] {
+                          return GetOptionalPropertyOfTarget(kClassDocument, kKeyLayerCount, &count, nullptr);
+                      })
+                      .status())
         return e;
     bool hasBackground = false;
     const std::int32_t firstIndex = (PsHasBackgroundLayer(hasBackground) == noErr && hasBackground) ? 0 : 1;
@@ -113,17 +117,16 @@ OSErr PsCollectTargetLayerIDs(std::vector<std::int32_t>& list, bool fromTop, std
                               bool topLevelOnly)
 {
     SectionIds ids;
-    if (OSErr e = ids.convert(false))
-        return e;
     DescriptorKeyID targets = 0;
-    if (OSErr e = StringIDToTypeID(kIdTargetLayersIDs, targets))
-        return e;
     Auto_PIActionList items(false);
-    if (OSErr e = GetPropertyOfTarget(kClassDocument, targets, &items.handle, nullptr))
-        return e;
     std::uint32_t count = 0;
-    if (OSErr e = GetActionListSuite()->GetCount(items.get(), &count))
-        return e;
+    DescriptorReader reader;
+    reader.step([&] { return ids.convert(false); })
+        .resolve(kIdTargetLayersIDs, targets)
+        .step([&] { return GetPropertyOfTarget(kClassDocument, targets, &items.handle, nullptr); })
+        .getCount(items, count);
+    if (!reader.ok())
+        return reader.status();
     const std::size_t from = list.size();
     for (std::uint32_t i = 0; i < count; ++i) {
         Auto_PIActionReference reference(false);
@@ -147,15 +150,18 @@ OSErr PsCollectGroupLayerIDs(std::vector<std::int32_t>& list, std::int32_t group
                              std::int32_t layerType, bool nested)
 {
     SectionIds ids;
-    if (OSErr e = ids.convert(true))
-        return e;
     std::int32_t itemIndex = 0;
-    const OSErr read =
-        groupIdentifier < 0
-            ? GetOptionalPropertyOfTarget(kClassLayer, kKeyItemIndex, &itemIndex, nullptr)
-            : GetOptionalPropertyByID(groupIdentifier, kClassLayer, kKeyItemIndex, &itemIndex, nullptr);
-    if (read != noErr)
-        return read;
+    if (OSErr e = FirstError()
+                      .step([&] { return ids.convert(true); })
+                      .step([&] {
+                          return groupIdentifier < 0
+                                     ? GetOptionalPropertyOfTarget(kClassLayer, kKeyItemIndex, &itemIndex,
+                                                                   nullptr)
+                                     : GetOptionalPropertyByID(groupIdentifier, kClassLayer, kKeyItemIndex,
+                                                               &itemIndex, nullptr);
+                      })
+                      .status())
+        return e;
     std::int32_t index = int32::subtractHeld(itemIndex, 1);
     if (index <= 0)
         return noErr;

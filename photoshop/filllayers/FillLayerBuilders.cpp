@@ -5,6 +5,7 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/BlendModes.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/GradientDescriptor.h"
@@ -106,10 +107,9 @@ OSErr playSet(const LayerTarget& target, bool dialog, const char* fillClass,
 {
     return PlayWritten<BuilderGuard::Whole>(kEventSet, dialogOption(dialog), node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
-            DescriptorClassID contentLayer = 0;
-            if (OSErr e = StringIDToTypeID(kIdContentLayer, contentLayer))
-                return e;
-            return PutLayerTarget(r, target, contentLayer);
+            return DescriptorKey(kIdContentLayer).with([&](DescriptorClassID contentLayer) {
+                return PutLayerTarget(r, target, contentLayer);
+            });
         });
         w.putObject(kKeyTo, fillClass, contents);
     });
@@ -121,80 +121,70 @@ OSErr playSet(const LayerTarget& target, bool dialog, const char* fillClass,
 OSErr fillOfClass(const LayerTarget& target, const char* wanted, OSErr mismatch, Auto_PIActionDescriptor& fill)
 {
     DescriptorClassID fillClass = 0;
-    if (OSErr e = PsGetLayerAdjustmentDescriptor(target, fill, fillClass))
-        return e;
     DescriptorClassID wantedClass = 0;
-    if (StringIDToTypeID(wanted, wantedClass) != noErr)
-        return kErrBWer;
-    return fillClass == wantedClass ? noErr : mismatch;
+    return DescriptorReader(fill)
+        .step([&] { return PsGetLayerAdjustmentDescriptor(target, fill, fillClass); })
+        .step([&] { return StringIDToTypeID(wanted, wantedClass) != noErr ? kErrBWer : noErr; })
+        .step([&] { return fillClass == wantedClass ? noErr : mismatch; })
+        .status();
 }
 
 // A unit float of the unit named; another unit or a missing key is kErrBWer.
 OSErr readUnit(const Auto_PIActionDescriptor& d, DescriptorKeyID key, DescriptorUnitID unit, double& out)
 {
-    if (!d.hasKey(key))
-        return kErrBWer;
-    DescriptorUnitID read = 0;
     double value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetUnitFloat(d.get(), key, &read, &value))
-        return e;
-    if (read != unit)
-        return kErrBWer;
-    out = value;
-    return noErr;
+    DescriptorReader reader(d);
+    if (reader.require(key).getUnitFloat(key, value, unit).ok())
+        out = value;
+    return reader.status();
 }
 
 OSErr readBoolean(const Auto_PIActionDescriptor& d, DescriptorKeyID key, bool& out)
 {
-    if (!d.hasKey(key))
-        return kErrBWer;
     bool value = false;
-    if (OSErr e = GetActionDescriptorSuite()->GetBoolean(d.get(), key, &value))
-        return e;
-    out = value;
-    return noErr;
+    DescriptorReader reader(d);
+    if (reader.require(key).getBoolean(key, value).ok())
+        out = value;
+    return reader.status();
 }
 
 // The object under key, which must be of class wanted.
-OSErr readObject(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, DescriptorClassID wanted,
-                 Auto_PIActionDescriptor& out)
+DescriptorReader& readObject(DescriptorReader& reader, DescriptorKey keyOrId, DescriptorClassID wanted,
+                             Auto_PIActionDescriptor& out)
 {
     DescriptorKeyID key = 0;
-    if (keyOrId.resolve(key) != noErr || !d.hasKey(key))
-        return kErrBWer;
     DescriptorClassID cls = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(d.get(), key, &cls, &out.handle))
-        return e;
-    return cls == wanted ? noErr : kErrBWer;
+    return reader.step([&] { return keyOrId.resolve(key) != noErr ? kErrBWer : noErr; })
+        .require(key)
+        .getObject(key, out, cls)
+        .step([&] { return cls == wanted ? noErr : kErrBWer; });
 }
 
 // One component of a point: a unit float in percent, or a plain double.
 OSErr readPointComponent(const Auto_PIActionDescriptor& point, DescriptorKeyID key, double& out)
 {
-    if (!point.hasKey(key))
-        return kErrBWer;
     DescriptorTypeID type = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetType(point.get(), key, &type))
-        return e;
+    DescriptorReader reader(point);
+    if (!reader.require(key)
+             .step([&] { return GetActionDescriptorSuite()->GetType(point.get(), key, &type); })
+             .ok())
+        return reader.status();
     if (type == kTypeUnitFloat)
         return readUnit(point, key, kUnitPercent, out);
-    if (type != kTypeFloat)
-        return kErrBWer;
     double value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetFloat(point.get(), key, &value))
-        return e;
-    out = value;
-    return noErr;
+    if (reader.step([&] { return type != kTypeFloat ? kErrBWer : noErr; }).getFloat(key, value).ok())
+        out = value;
+    return reader.status();
 }
 
 OSErr readPoint(const Auto_PIActionDescriptor& fill, DescriptorKey key, bool horizontal, double& out)
 {
     Auto_PIActionDescriptor point(false);
-    if (OSErr e = readObject(fill, key, kClassPoint, point))
-        return e;
-    return readPointComponent(point, horizontal ? kKeyHorizontal : kKeyVertical, out);
+    DescriptorReader reader(fill);
+    return readObject(reader, key, kClassPoint, point)
+        .step([&] { return readPointComponent(point, horizontal ? kKeyHorizontal : kKeyVertical, out); })
+        .status();
 }
-
 
 } // namespace
 
@@ -249,9 +239,8 @@ OSErr PsSetPatternFillLayer(const LayerTarget& target, bool dialog, const Patter
 OSErr PsGetLayerAdjustmentDescriptor(const LayerTarget& target, Auto_PIActionDescriptor& owner,
                                      DescriptorClassID& fillClass)
 {
-    if (OSErr e = PsGetLayerFillContent(target, owner, fillClass))
-        return e;
-    return owner.handle ? noErr : kErrParm;
+    const OSErr read = PsGetLayerFillContent(target, owner, fillClass);
+    return read != noErr ? read : owner.handle ? noErr : kErrParm;
 }
 
 OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& owner, DescriptorClassID& fillClass)
@@ -280,16 +269,15 @@ OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& 
     // A layer without fill contents has no list to read.
     if (!list.handle)
         return noErr;
-    const ActionListSuite* l = GetActionListSuite();
     DescriptorTypeID type = 0;
-    if (OSErr e = l->GetType(list.get(), 0, &type))
-        return e;
-    if (type != kTypeObject)
-        return noErr;
+    DescriptorReader reader;
+    if (!reader.step([&] { return GetActionListSuite()->GetType(list.get(), 0, &type); }).ok() ||
+        type != kTypeObject)
+        return reader.status();
     Auto_PIActionDescriptor item(false);
     DescriptorClassID cls = 0;
-    if (OSErr e = l->GetObject(list.get(), 0, &cls, &item.handle))
-        return e;
+    if (!reader.getListObject(list, 0, item, cls).ok())
+        return reader.status();
     // The caller's owner takes the handle over.
     owner.handle = item.handle;
     owner.owns = true;
@@ -301,45 +289,34 @@ OSErr PsGetLayerFillContent(const LayerTarget& target, Auto_PIActionDescriptor& 
 OSErr PsGetSolidColorFillLayer(const LayerTarget& target, Color& out)
 {
     Auto_PIActionDescriptor fill(false);
-    if (OSErr e = fillOfClass(target, kIdSolidColorLayer, 1, fill))
-        return e;
-    if (!fill.hasKey(kKeyColor))
-        return 1;
     Auto_PIActionDescriptor rgb(false);
     DescriptorClassID cls = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(fill.get(), kKeyColor, &cls, &rgb.handle))
-        return e;
-    if (cls != kClassRgbColor)
-        return kErrBWer;
-    if (!rgb.hasKey(kKeyRed) || !rgb.hasKey(kKeyGreen) || !rgb.hasKey(kKeyBlue))
-        return kErrBWer;
-    double red = 0, green = 0, blue = 0;
-    const ActionDescriptorSuite* s = GetActionDescriptorSuite();
-    if (OSErr e = s->GetFloat(rgb.get(), kKeyRed, &red))
-        return e;
-    if (OSErr e = s->GetFloat(rgb.get(), kKeyGreen, &green))
-        return e;
-    if (OSErr e = s->GetFloat(rgb.get(), kKeyBlue, &blue))
-        return e;
-    out = Color(static_cast<std::int32_t>(red), static_cast<std::int32_t>(green), static_cast<std::int32_t>(blue));
-    return noErr;
+    DescriptorReader reader(fill);
+    return reader.step([&] { return fillOfClass(target, kIdSolidColorLayer, 1, fill); })
+        .require(kKeyColor, 1)
+        .getObject(kKeyColor, rgb, cls)
+        .step([&] { return cls != kClassRgbColor ? kErrBWer : noErr; })
+        .in(rgb)
+        .getRgbComponents(out)
+        .status();
 }
 
 OSErr PsGetGradientFillLayer(const LayerTarget& target, std::int32_t property, GradientFillOptions& out)
 {
     Auto_PIActionDescriptor fill(false);
-    if (OSErr e = fillOfClass(target, kIdGradientLayer, kErrBWer, fill))
-        return e;
+    DescriptorReader reader(fill);
+    if (!reader.step([&] { return fillOfClass(target, kIdGradientLayer, kErrBWer, fill); }).ok())
+        return reader.status();
     switch (property) {
     case 0: {
         Auto_PIActionDescriptor gradient(false);
-        if (OSErr e = readObject(fill, kKeyGradient, kClassGradientPreset, gradient))
-            return e;
         GradientData read;
-        if (OSErr e = GradientDescriptor::fromActionDescriptor(read, gradient))
-            return e;
-        out.gradient = read;
-        return noErr;
+        readObject(reader, kKeyGradient, kClassGradientPreset, gradient).step([&] {
+            return GradientDescriptor::fromActionDescriptor(read, gradient);
+        });
+        if (reader.ok())
+            out.gradient = read;
+        return reader.status();
     }
     case 1:
         return fill.hasKey(kKeyType) ? readGradientType(fill, out.type) : kErrBWer;
@@ -365,16 +342,17 @@ OSErr PsGetGradientFillLayer(const LayerTarget& target, std::int32_t property, G
 OSErr PsGetPatternFillLayer(const LayerTarget& target, std::int32_t property, PatternFillOptions& out)
 {
     Auto_PIActionDescriptor fill(false);
-    if (OSErr e = fillOfClass(target, kIdPatternLayer, kErrBWer, fill))
-        return e;
+    DescriptorReader reader(fill);
+    if (!reader.step([&] { return fillOfClass(target, kIdPatternLayer, kErrBWer, fill); }).ok())
+        return reader.status();
     switch (property) {
     case 0: {
         Auto_PIActionDescriptor pattern(false);
-        if (OSErr e = readObject(fill, kKeyPattern, kClassPattern, pattern))
-            return e;
-        if (!pattern.hasKey(kKeyName))
-            return kErrBWer;
-        return pattern.getString(kKeyName, out.pattern);
+        return readObject(reader, kKeyPattern, kClassPattern, pattern)
+            .in(pattern)
+            .require(kKeyName)
+            .getString(kKeyName, out.pattern)
+            .status();
     }
     case 1:
         return readUnit(fill, kKeyAngle, kUnitAngle, out.angle);
@@ -407,10 +385,11 @@ OSErr readGradientType(const Auto_PIActionDescriptor& content, std::int32_t& out
 {
     DescriptorEnumTypeID type = 0;
     DescriptorEnumID value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(content.get(), kKeyType, &type, &value))
-        return e;
-    if (type != kEnumTypeGradientType)
-        return kErrBWer;
+    DescriptorReader reader(content);
+    if (!reader.getEnumerated(kKeyType, type, value)
+             .step([&] { return type != kEnumTypeGradientType ? kErrBWer : noErr; })
+             .ok())
+        return reader.status();
     for (std::int32_t i = 0; i < 5; ++i) {
         if (kGradientTypes[i] == value) {
             out = i;

@@ -20,17 +20,76 @@
 
 using GalleryValue = std::int32_t;
 
+// The effects whose values are all integers, put unchanged in argument order:
+// one row each, of the effect's name, its code, then each value's key and
+// name. The row alone declares and defines the effect's builder, named
+// PsApplyFilterGallery and the effect's name: Colored Pencil's is
+// PsApplyFilterGalleryColoredPencil(dialog, pencilWidth, strokePressure,
+// paperBrightness, node).
+// clang-format off
+#define BW_GALLERY_THREE_INTEGER_EFFECTS(X) \
+    /* Artistic */ \
+    X(ColoredPencil, "ClrP", "Pncl", pencilWidth, "StrP", strokePressure, "PprB", paperBrightness) \
+    X(Cutout, "Ct  ", "NmbL", levels, "EdgS", edgeSimplicity, "EdgF", edgeFidelity) \
+    X(DryBrush, "DryB", "BrsS", brushSize, "BrsD", brushDetail, "Txtr", texture) \
+    X(FilmGrain, "FlmG", "Grn ", grain, "HghA", highlightArea, "Intn", intensity) \
+    X(Fresco, "Frsc", "BrsS", brushSize, "BrsD", brushDetail, "Txtr", texture) \
+    X(PaletteKnife, "PltK", "StrS", strokeSize, "StDt", strokeDetail, "Sftn", softness) \
+    X(PlasticWrap, "PlsW", "HghS", highlightStrength, "Dtl ", detail, "Smth", smoothness) \
+    X(PosterEdges, "PstE", "EdgT", edgeThickness, "EdgI", edgeIntensity, "Pstr", posterization) \
+    X(SmudgeStick, "SmdS", "StrL", strokeLength, "HghA", highlightArea, "Intn", intensity) \
+    X(Sponge, "Spng", "BrsS", brushSize, "Dfnt", definition, "Smth", smoothness) \
+    X(Watercolor, "Wtrc", "BrsD", brushDetail, "ShdI", shadowIntensity, "Txtr", texture) \
+    /* Brush Strokes */ \
+    X(AccentedEdges, "AccE", "EdgW", edgeWidth, "EdgB", edgeBrightness, "Smth", smoothness) \
+    X(AngledStrokes, "AngS", "DrcB", directionBalance, "StrL", strokeLength, "Shrp", sharpness) \
+    X(Crosshatch, "Crsh", "StrL", strokeLength, "Shrp", sharpness, "Strg", strength) \
+    X(DarkStrokes, "DrkS", "Blnc", balance, "BlcI", blackIntensity, "WhtI", whiteIntensity) \
+    X(InkOutlines, "InkO", "StrL", strokeLength, "DrkI", darkIntensity, "LghI", lightIntensity) \
+    X(SumiE, "Smie", "StrW", strokeWidth, "StrP", strokePressure, "Cntr", contrast) \
+    /* Distort */ \
+    X(DiffuseGlow, "DfsG", "Grns", graininess, "GlwA", glowAmount, "ClrA", clearAmount) \
+    /* Sketch */ \
+    X(ChalkAndCharcoal, "ChlC", "ChrA", charcoalArea, "ChlA", chalkArea, "StrP", strokePressure) \
+    X(Charcoal, "Chrc", "ChAm", thickness, "Dtl ", detail, "LgDr", lightDarkBalance) \
+    X(NotePaper, "NtPr", "ImgB", imageBalance, "Grns", graininess, "Rlf ", relief) \
+    X(Reticulation, "Rtcl", "Dnst", density, "BlcL", foregroundLevel, "WhtL", backgroundLevel) \
+    X(TornEdges, "TrnE", "ImgB", imageBalance, "Smth", smoothness, "Cntr", contrast) \
+    X(WaterPaper, "WtrP", "FbrL", fiberLength, "Brgh", brightness, "Cntr", contrast) \
+    /* Stylize */ \
+    X(GlowingEdges, "GlwE", "EdgW", edgeWidth, "EdgB", edgeBrightness, "Smth", smoothness) \
+    /* Texture */ \
+    X(Craquelure, "Crql", "CrcS", crackSpacing, "CrcD", crackDepth, "CrcB", crackBrightness) \
+    X(MosaicTiles, "MscT", "TlSz", tileSize, "GrtW", groutWidth, "LghG", lightenGrout) \
+    X(StainedGlass, "StnG", "ClSz", cellSize, "BrdT", borderThickness, "LghI", lightIntensity)
+
+#define BW_GALLERY_TWO_INTEGER_EFFECTS(X) \
+    /* Brush Strokes */ \
+    X(Spatter, "Spt ", "SprR", sprayRadius, "Smth", smoothness) \
+    /* Distort */ \
+    X(OceanRipple, "OcnR", "RplS", rippleSize, "RplM", rippleMagnitude) \
+    /* Sketch */ \
+    X(Chrome, "Chrm", "Dtl ", detail, "Smth", smoothness) \
+    X(Photocopy, "Phtc", "Dtl ", detail, "Drkn", darkness) \
+    X(Stamp, "Stmp", "LgDr", lightDarkBalance, "Smth", smoothness) \
+    /* Texture */ \
+    X(Patchwork, "Ptch", "SqrS", squareSize, "Rlf ", relief)
+// clang-format on
+
+#define BW_GALLERY_DECLARE_THREE(name, code, key0, value0, key1, value1, key2, value2)                       \
+    OSErr PsApplyFilterGallery##name(int dialog, GalleryValue value0, GalleryValue value1,                   \
+                                     GalleryValue value2, NodeInterface* node);
+#define BW_GALLERY_DECLARE_TWO(name, code, key0, value0, key1, value1)                                       \
+    OSErr PsApplyFilterGallery##name(int dialog, GalleryValue value0, GalleryValue value1,                   \
+                                     NodeInterface* node);
+BW_GALLERY_THREE_INTEGER_EFFECTS(BW_GALLERY_DECLARE_THREE)
+BW_GALLERY_TWO_INTEGER_EFFECTS(BW_GALLERY_DECLARE_TWO)
+#undef BW_GALLERY_DECLARE_THREE
+#undef BW_GALLERY_DECLARE_TWO
+
+// The effects with other values.
+
 // Artistic.
-OSErr PsApplyFilterGalleryColoredPencil(int dialog, GalleryValue pencilWidth, GalleryValue strokePressure,
-                                        GalleryValue paperBrightness, NodeInterface* node);
-OSErr PsApplyFilterGalleryCutout(int dialog, GalleryValue levels, GalleryValue edgeSimplicity,
-                                 GalleryValue edgeFidelity, NodeInterface* node);
-OSErr PsApplyFilterGalleryDryBrush(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
-                                   GalleryValue texture, NodeInterface* node);
-OSErr PsApplyFilterGalleryFilmGrain(int dialog, GalleryValue grain, GalleryValue highlightArea,
-                                    GalleryValue intensity, NodeInterface* node);
-OSErr PsApplyFilterGalleryFresco(int dialog, GalleryValue brushSize, GalleryValue brushDetail,
-                                 GalleryValue texture, NodeInterface* node);
 // The glow colour as an 'RGBC' object of its 0..255 components.
 OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryValue glowBrightness,
                                    const Color& glowColor, NodeInterface* node);
@@ -38,65 +97,29 @@ OSErr PsApplyFilterGalleryNeonGlow(int dialog, GalleryValue glowSize, GalleryVal
 // blurry, 5 sparkle, other simple.
 OSErr PsApplyFilterGalleryPaintDaubs(int dialog, GalleryValue brushSize, GalleryValue sharpness,
                                      GalleryValue brushType, NodeInterface* node);
-OSErr PsApplyFilterGalleryPaletteKnife(int dialog, GalleryValue strokeSize, GalleryValue strokeDetail,
-                                       GalleryValue softness, NodeInterface* node);
-OSErr PsApplyFilterGalleryPlasticWrap(int dialog, GalleryValue highlightStrength, GalleryValue detail,
-                                      GalleryValue smoothness, NodeInterface* node);
-OSErr PsApplyFilterGalleryPosterEdges(int dialog, GalleryValue edgeThickness, GalleryValue edgeIntensity,
-                                      GalleryValue posterization, NodeInterface* node);
 OSErr PsApplyFilterGalleryRoughPastels(int dialog, GalleryValue strokeLength, GalleryValue strokeDetail,
                                        GalleryValue textureKind, const std::string& textureFile,
                                        GalleryValue scaling, GalleryValue relief, GalleryValue light,
                                        bool invert, NodeInterface* node);
-OSErr PsApplyFilterGallerySmudgeStick(int dialog, GalleryValue strokeLength, GalleryValue highlightArea,
-                                      GalleryValue intensity, NodeInterface* node);
-OSErr PsApplyFilterGallerySponge(int dialog, GalleryValue brushSize, GalleryValue definition,
-                                 GalleryValue smoothness, NodeInterface* node);
 OSErr PsApplyFilterGalleryUnderpainting(int dialog, GalleryValue brushSize, GalleryValue textureCoverage,
                                         GalleryValue textureKind, const std::string& textureFile,
                                         GalleryValue scaling, GalleryValue relief, GalleryValue light,
                                         bool invert, NodeInterface* node);
-OSErr PsApplyFilterGalleryWatercolor(int dialog, GalleryValue brushDetail, GalleryValue shadowIntensity,
-                                     GalleryValue texture, NodeInterface* node);
 
 // Brush Strokes.
-OSErr PsApplyFilterGalleryAccentedEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness,
-                                        GalleryValue smoothness, NodeInterface* node);
-OSErr PsApplyFilterGalleryAngledStrokes(int dialog, GalleryValue directionBalance, GalleryValue strokeLength,
-                                        GalleryValue sharpness, NodeInterface* node);
-OSErr PsApplyFilterGalleryCrosshatch(int dialog, GalleryValue strokeLength, GalleryValue sharpness,
-                                     GalleryValue strength, NodeInterface* node);
-OSErr PsApplyFilterGalleryDarkStrokes(int dialog, GalleryValue balance, GalleryValue blackIntensity,
-                                      GalleryValue whiteIntensity, NodeInterface* node);
-OSErr PsApplyFilterGalleryInkOutlines(int dialog, GalleryValue strokeLength, GalleryValue darkIntensity,
-                                      GalleryValue lightIntensity, NodeInterface* node);
-OSErr PsApplyFilterGallerySpatter(int dialog, GalleryValue sprayRadius, GalleryValue smoothness,
-                                  NodeInterface* node);
 // Direction 0 right diagonal, 1 horizontal, 2 left diagonal, 3 vertical,
 // other right diagonal.
 OSErr PsApplyFilterGallerySprayedStrokes(int dialog, GalleryValue strokeLength, GalleryValue sprayRadius,
                                          GalleryValue direction, NodeInterface* node);
-OSErr PsApplyFilterGallerySumiE(int dialog, GalleryValue strokeWidth, GalleryValue strokePressure,
-                                GalleryValue contrast, NodeInterface* node);
 
 // Distort.
-OSErr PsApplyFilterGalleryDiffuseGlow(int dialog, GalleryValue graininess, GalleryValue glowAmount,
-                                      GalleryValue clearAmount, NodeInterface* node);
 OSErr PsApplyFilterGalleryGlass(int dialog, GalleryValue distortion, GalleryValue smoothness,
                                 GalleryValue textureKind, const std::string& textureFile,
                                 GalleryValue scaling, bool invert, NodeInterface* node);
-OSErr PsApplyFilterGalleryOceanRipple(int dialog, GalleryValue rippleSize, GalleryValue rippleMagnitude,
-                                      NodeInterface* node);
 
 // Sketch.
 OSErr PsApplyFilterGalleryBasRelief(int dialog, GalleryValue detail, GalleryValue smoothness,
                                     GalleryValue light, NodeInterface* node);
-OSErr PsApplyFilterGalleryChalkAndCharcoal(int dialog, GalleryValue charcoalArea, GalleryValue chalkArea,
-                                           GalleryValue strokePressure, NodeInterface* node);
-OSErr PsApplyFilterGalleryCharcoal(int dialog, GalleryValue thickness, GalleryValue detail,
-                                   GalleryValue lightDarkBalance, NodeInterface* node);
-OSErr PsApplyFilterGalleryChrome(int dialog, GalleryValue detail, GalleryValue smoothness,
-                                 NodeInterface* node);
 OSErr PsApplyFilterGalleryConteCrayon(int dialog, GalleryValue foregroundLevel, GalleryValue backgroundLevel,
                                       GalleryValue textureKind, const std::string& textureFile,
                                       GalleryValue scaling, GalleryValue relief, GalleryValue light,
@@ -106,39 +129,15 @@ OSErr PsApplyFilterGalleryGraphicPen(int dialog, GalleryValue strokeLength, Gall
 // Pattern 0 circle, 1 dot, 2 line, other dot.
 OSErr PsApplyFilterGalleryHalftonePattern(int dialog, GalleryValue size, GalleryValue contrast,
                                           GalleryValue patternType, NodeInterface* node);
-OSErr PsApplyFilterGalleryNotePaper(int dialog, GalleryValue imageBalance, GalleryValue graininess,
-                                    GalleryValue relief, NodeInterface* node);
-OSErr PsApplyFilterGalleryPhotocopy(int dialog, GalleryValue detail, GalleryValue darkness,
-                                    NodeInterface* node);
 // Light 0 bottom .. 7 bottom right, other top.
 OSErr PsApplyFilterGalleryPlaster(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
                                   GalleryValue light, NodeInterface* node);
-OSErr PsApplyFilterGalleryReticulation(int dialog, GalleryValue density, GalleryValue foregroundLevel,
-                                       GalleryValue backgroundLevel, NodeInterface* node);
-OSErr PsApplyFilterGalleryStamp(int dialog, GalleryValue lightDarkBalance, GalleryValue smoothness,
-                                NodeInterface* node);
-OSErr PsApplyFilterGalleryTornEdges(int dialog, GalleryValue imageBalance, GalleryValue smoothness,
-                                    GalleryValue contrast, NodeInterface* node);
-OSErr PsApplyFilterGalleryWaterPaper(int dialog, GalleryValue fiberLength, GalleryValue brightness,
-                                     GalleryValue contrast, NodeInterface* node);
-
-// Stylize.
-OSErr PsApplyFilterGalleryGlowingEdges(int dialog, GalleryValue edgeWidth, GalleryValue edgeBrightness,
-                                       GalleryValue smoothness, NodeInterface* node);
 
 // Texture.
-OSErr PsApplyFilterGalleryCraquelure(int dialog, GalleryValue crackSpacing, GalleryValue crackDepth,
-                                     GalleryValue crackBrightness, NodeInterface* node);
 // Grain 0 regular, 1 soft, 2 sprinkles, 3 clumped, 4 contrasty, 5 enlarged,
 // 6 stippled, 7 horizontal, 8 vertical, 9 speckle, other regular.
 OSErr PsApplyFilterGalleryGrain(int dialog, GalleryValue intensity, GalleryValue contrast,
                                 GalleryValue grainType, NodeInterface* node);
-OSErr PsApplyFilterGalleryMosaicTiles(int dialog, GalleryValue tileSize, GalleryValue groutWidth,
-                                      GalleryValue lightenGrout, NodeInterface* node);
-OSErr PsApplyFilterGalleryPatchwork(int dialog, GalleryValue squareSize, GalleryValue relief,
-                                    NodeInterface* node);
-OSErr PsApplyFilterGalleryStainedGlass(int dialog, GalleryValue cellSize, GalleryValue borderThickness,
-                                       GalleryValue lightIntensity, NodeInterface* node);
 OSErr PsApplyFilterGalleryTexturizer(int dialog, GalleryValue textureKind, const std::string& textureFile,
                                      GalleryValue scaling, GalleryValue relief, GalleryValue light,
                                      bool invert, NodeInterface* node);

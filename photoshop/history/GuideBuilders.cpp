@@ -3,8 +3,10 @@
 #include "model/values/Color.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
@@ -21,9 +23,16 @@ PIDialogPlayOptions dialogOption(bool dialog)
     return dialog ? kDialogDisplay : kDialogSilent;
 }
 
-OSErr putTargetDocument(Auto_PIActionReference& r)
+// The property key of the guide by identifier or index (number) of the target
+// document.
+ReferenceWriter guideReference(Auto_PIActionReference& r, DescriptorKeyID key, bool byId, std::int32_t number)
 {
-    return r.putEnumerated(kClassDocument, kEnumTypeOrdinal, kEnumTarget);
+    ReferenceWriter writer(r);
+    const std::uint32_t element = static_cast<std::uint32_t>(number);
+    writer.putProperty(kClassProperty, key);
+    byId ? writer.putIdentifier(kClassGuide, element) : writer.putIndex(kClassGuide, element);
+    writer.putTarget(kClassDocument);
+    return writer;
 }
 
 void putGuideColor(DescriptorWriter& w, const Color& color)
@@ -59,38 +68,23 @@ OSErr getGuideInfo(DescriptorKeyID key, bool byId, std::int32_t number, std::int
                    std::int32_t& integer, double& position, bool& vertical)
 {
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, key))
-        return e;
-    const std::uint32_t element = static_cast<std::uint32_t>(number);
-    if (OSErr e =
-            byId ? reference.putIdentifier(kClassGuide, element) : reference.putIndex(kClassGuide, element))
-        return e;
-    if (OSErr e = putTargetDocument(reference))
-        return e;
     Auto_PIActionDescriptor answer(false);
-    if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
-        return e;
+    DescriptorReader reader;
+    reader.step([&] { return guideReference(reference, key, byId, number).status(); }).get(reference, answer);
     if (info == 1) {
         double value = 0.0;
-        DescriptorUnitID unit = 0;
-        if (OSErr e = GetActionDescriptorSuite()->GetUnitFloat(answer.get(), key, &unit, &value))
-            return e;
-        position = value;
-        return noErr;
-    }
-    if (info == 2) {
-        DescriptorEnumTypeID type = 0;
+        if (reader.getUnitFloat(key, value).ok())
+            position = value;
+    } else if (info == 2) {
         DescriptorEnumID value = 0;
-        if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(answer.get(), key, &type, &value))
-            return e;
-        vertical = value == kEnumVertical;
-        return noErr;
+        if (reader.getEnumerated(key, value).ok())
+            vertical = value == kEnumVertical;
+    } else {
+        std::int32_t value = 0;
+        if (reader.getInteger(key, value).ok())
+            integer = value;
     }
-    std::int32_t value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetInteger(answer.get(), key, &value))
-        return e;
-    integer = value;
-    return noErr;
+    return reader.status();
 }
 
 } // namespace
@@ -105,7 +99,8 @@ OSErr PsMakeGuide(bool dialog, double position, std::int32_t orientation, std::i
                                 orientation != 0 ? kEnumVertical : kEnumHorizontal);
             guide.putEnumerated(kKeyKind, kEnumTypeKind, kEnumDocument);
             putGuideColor(guide, color);
-            guide.putReference(kKeyNull, putTargetDocument);
+            guide.putReference(kKeyNull,
+                               [](Auto_PIActionReference& r) { return r.putTarget(kClassDocument); });
         });
         w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassGuide); });
         w.putEnumerated(kGuideTarget, kGuideTarget,
@@ -164,25 +159,21 @@ OSErr PsGetGuideInfoByID(std::int32_t identifier, std::int32_t info, std::int32_
 OSErr PsGetGuidesCount(std::int32_t& count)
 {
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, kKeyCount))
-        return e;
-    if (OSErr e = reference.putIndex(kClassGuide, 1))
-        return e;
-    if (OSErr e = putTargetDocument(reference))
+    if (OSErr e = guideReference(reference, kKeyCount, false, 1).status())
         return e;
     Auto_PIActionDescriptor answer(false);
-    if (GetActionControlSuite()->Get(&answer.handle, reference.get()) != noErr) {
+    DescriptorReader reader;
+    if (!reader.get(reference, answer).ok()) {
         // No guide 1: a document without guides has 0 of them.
-        if (OSErr e = AskTargetDocument())
-            return e;
-        count = 0;
-        return noErr;
+        const OSErr asked = AskTargetDocument();
+        if (asked == noErr)
+            count = 0;
+        return asked;
     }
     std::int32_t value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetInteger(answer.get(), kKeyCount, &value))
-        return e;
-    count = value;
-    return noErr;
+    if (reader.getInteger(kKeyCount, value).ok())
+        count = value;
+    return reader.status();
 }
 
 OSErr PsDeleteGuide(bool byId, std::int32_t indexOrId, NodeInterface* node)
@@ -190,9 +181,9 @@ OSErr PsDeleteGuide(bool byId, std::int32_t indexOrId, NodeInterface* node)
     return PlayWritten<BuilderGuard::Whole>(kEventDelete, kDialogSilent, node, [&](DescriptorWriter& w) {
         w.putReference(kKeyNull, [&](Auto_PIActionReference& r) {
             const std::uint32_t element = static_cast<std::uint32_t>(indexOrId);
-            if (OSErr e = byId ? r.putIdentifier(kClassGuide, element) : r.putIndex(kClassGuide, element))
-                return e;
-            return putTargetDocument(r);
+            ReferenceWriter writer(r);
+            byId ? writer.putIdentifier(kClassGuide, element) : writer.putIndex(kClassGuide, element);
+            return writer.putTarget(kClassDocument).status();
         });
     });
 }

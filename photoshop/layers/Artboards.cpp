@@ -6,10 +6,11 @@
 #include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
-#include "photoshop/core/SuiteAccess.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
@@ -26,56 +27,51 @@ struct Rectangle
 OSErr readRectangle(PIActionDescriptor artboard, Rectangle& out)
 {
     DescriptorKeyID rectKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdArtboardRect, rectKey))
-        return e;
     Auto_PIActionDescriptor rect(false);
     std::uint32_t rectClass = 0;
-    if (OSErr e = GetDescriptorValue(artboard, rectKey, &rect.handle, &rectClass))
-        return e;
     Rectangle read;
-    const std::pair<DescriptorKeyID, double*> edges[] = {
-        {kKeyTop, &read.top}, {kKeyLeft, &read.left}, {kKeyBottom, &read.bottom}, {kKeyRight, &read.right}};
-    for (const auto& [key, value] : edges)
-        if (OSErr e = GetActionDescriptorSuite()->GetFloat(rect.get(), key, value))
-            return e;
-    out = read;
-    return noErr;
+    DescriptorReader reader(rect);
+    reader.resolve(kIdArtboardRect, rectKey)
+        .step([&] { return GetDescriptorValue(artboard, rectKey, &rect.handle, &rectClass); })
+        .getFloat(kKeyTop, read.top)
+        .getFloat(kKeyLeft, read.left)
+        .getFloat(kKeyBottom, read.bottom)
+        .getFloat(kKeyRight, read.right);
+    if (reader.ok())
+        out = read;
+    return reader.status();
 }
 
 // The "artboard" property of the layer target names.
 OSErr readArtboard(const LayerTarget& target, Auto_PIActionDescriptor& artboard)
 {
-    DescriptorKeyID artboardKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdArtboard, artboardKey))
-        return e;
     std::uint32_t artboardClass = 0;
-    return GetElementProperty(target, kClassLayer, artboardKey, &artboard.handle, &artboardClass);
+    return DescriptorKey(kIdArtboard).with([&](DescriptorKeyID artboardKey) {
+        return GetElementProperty(target, kClassLayer, artboardKey, &artboard.handle, &artboardClass);
+    });
 }
 
 // A colour component as it was written: a double or an integer.
 OSErr readComponent(PIActionDescriptor colour, DescriptorKeyID key, std::int32_t& out)
 {
-    const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
     DescriptorTypeID type = 0;
-    if (OSErr e = suite->GetType(colour, key, &type))
-        return e;
-    if (type == kTypeInteger)
-        return suite->GetInteger(colour, key, &out);
-    if (type != kTypeFloat)
-        return kErrBWer;
     double value = 0.0;
-    if (OSErr e = suite->GetFloat(colour, key, &value))
-        return e;
-    out = static_cast<std::int32_t>(std::lround(value));
-    return noErr;
+    DescriptorReader reader(colour);
+    if (!reader.step([&] { return GetActionDescriptorSuite()->GetType(colour, key, &type); }).ok())
+        return reader.status();
+    if (type == kTypeInteger)
+        return reader.getInteger(key, out).status();
+    if (reader.step([&] { return type != kTypeFloat ? kErrBWer : noErr; }).getFloat(key, value).ok())
+        out = static_cast<std::int32_t>(std::lround(value));
+    return reader.status();
 }
 
 OSErr readComponents(PIActionDescriptor colour, std::initializer_list<DescriptorKeyID> keys, std::int32_t* out)
 {
+    DescriptorReader reader(colour);
     for (DescriptorKeyID key : keys)
-        if (OSErr e = readComponent(colour, key, *out++))
-            return e;
-    return noErr;
+        reader.step([&] { return readComponent(colour, key, *out++); });
+    return reader.status();
 }
 
 // The artboard's 'Clr ': RGB or CMYK; another class leaves color unchanged.
@@ -83,20 +79,21 @@ OSErr readColor(PIActionDescriptor artboard, Color& color)
 {
     Auto_PIActionDescriptor colour(false);
     std::uint32_t colourClass = 0;
-    if (OSErr e = GetDescriptorValue(artboard, kKeyColor, &colour.handle, &colourClass))
-        return e;
+    std::int32_t c[4] = {};
+    DescriptorReader reader(colour);
+    reader.step([&] { return GetDescriptorValue(artboard, kKeyColor, &colour.handle, &colourClass); });
     if (colourClass == kClassCmykColor) {
-        std::int32_t c[4] = {};
-        if (OSErr e = readComponents(colour.get(), {kKeyCyan, kKeyMagenta, kKeyYellow, kKeyBlack}, c))
-            return e;
-        color = Color(CmykColor{c[0], c[1], c[2], c[3], 255});
+        if (reader
+                .step([&] {
+                    return readComponents(colour.get(), {kKeyCyan, kKeyMagenta, kKeyYellow, kKeyBlack}, c);
+                })
+                .ok())
+            color = Color(CmykColor{c[0], c[1], c[2], c[3], 255});
     } else if (colourClass == kClassRgbColor) {
-        std::int32_t c[3] = {};
-        if (OSErr e = readComponents(colour.get(), {kKeyRed, kKeyGreen, kKeyBlue}, c))
-            return e;
-        color = Color(c[0], c[1], c[2]);
+        if (reader.step([&] { return readComponents(colour.get(), {kKeyRed, kKeyGreen, kKeyBlue}, c); }).ok())
+            color = Color(c[0], c[1], c[2]);
     }
-    return noErr;
+    return reader.status();
 }
 
 void putRectangle(DescriptorWriter& w, const Rectangle& r)
@@ -136,9 +133,10 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
                 if (!(edit.setLeft && edit.setTop && edit.setWidth && edit.setHeight))
                     artboard.step([&] {
                         Auto_PIActionDescriptor read(false);
-                        if (OSErr e = readArtboard(LayerTarget::current(), read))
-                            return e;
-                        return readRectangle(read.get(), current);
+                        return DescriptorReader(read)
+                            .step([&] { return readArtboard(LayerTarget::current(), read); })
+                            .step([&] { return readRectangle(read.get(), current); })
+                            .status();
                     });
                 Rectangle r;
                 r.left = edit.setLeft ? edit.left : current.left;
@@ -158,21 +156,20 @@ OSErr PsEditArtboard(const ArtboardEdit& edit, NodeInterface* node)
 OSErr PsGetArtboardOptions(const LayerTarget& target, ArtboardOptions& options)
 {
     Auto_PIActionDescriptor artboard(false);
-    if (OSErr e = readArtboard(target, artboard))
-        return e;
     Rectangle r;
-    if (OSErr e = readRectangle(artboard.get(), r))
-        return e;
+    std::int32_t type = 0;
+    DescriptorReader reader(artboard);
+    reader.step([&] { return readArtboard(target, artboard); }).step([&] {
+        return readRectangle(artboard.get(), r);
+    });
+    if (!reader.ok())
+        return reader.status();
     options.left = r.left;
     options.top = r.top;
     options.width = r.right - r.left;
     options.height = r.bottom - r.top;
-    DescriptorKeyID typeKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdArtboardBackgroundType, typeKey))
-        return e;
-    std::int32_t type = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetInteger(artboard.get(), typeKey, &type))
-        return e;
+    if (!reader.getInteger(kIdArtboardBackgroundType, type).ok())
+        return reader.status();
     options.backgroundType = type - 1;
     return readColor(artboard.get(), options.color);
 }

@@ -8,6 +8,7 @@
 #include "photoshop/core/ConsecutiveCommandsExecuter.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/layers/LayerDescriptorParts.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -45,33 +46,38 @@ OSErr appendStep(ConsecutiveCommandsExecuter& queue, DescriptorKey event, const 
     Auto_PIActionDescriptor descriptor;
     DescriptorWriter w(descriptor);
     fill(w);
-    if (OSErr e = w.status())
-        return e;
     DescriptorEventID id = 0;
-    if (OSErr e = event.resolve(id))
-        return e;
-    queue.append(std::make_shared<PhotoshopCommandInfo>(id, descriptor, kDialogSilent));
-    return noErr;
+    return FirstError()
+        .step([&] { return w.status(); })
+        .resolve(event, id)
+        .step([&] {
+            queue.append(std::make_shared<PhotoshopCommandInfo>(id, descriptor, kDialogSilent));
+            return noErr;
+        })
+        .status();
 }
 
 OSErr appendSteps(ConsecutiveCommandsExecuter& queue, const LayerInfoOptions& o)
 {
     const LayerTarget& layer = o.target;
     const bool anySingleLock = o.hasLockTransparency || o.hasLockImage || o.hasLockPosition || o.hasLockAutoNesting;
+    FirstError steps;
+    const auto append = [&](DescriptorKey event, const Fill& fill) {
+        steps.step([&] { return appendStep(queue, event, fill); });
+    };
 
     if (o.hasLockAll && !o.lockAll) {
-        if (OSErr e = appendStep(queue, kIdApplyLocking, [&](DescriptorWriter& w) {
-                w.putReference(kKeyNull, layer);
-                putLayerLocking(w, [](DescriptorWriter& locking) { locking.putBoolean(kIdProtectNone, true); });
-            }))
-            return e;
+        append(kIdApplyLocking, [&](DescriptorWriter& w) {
+            w.putReference(kKeyNull, layer);
+            putLayerLocking(w, [](DescriptorWriter& locking) { locking.putBoolean(kIdProtectNone, true); });
+        });
     }
     if (o.hasVisible && o.visible) {
-        if (OSErr e = appendStep(queue, kEventShow, [&](DescriptorWriter& w) { putLayerList(w, layer); }))
-            return e;
+        append(kEventShow, [&](DescriptorWriter& w) { putLayerList(w, layer); });
     }
     if (o.hasOpacity || o.hasFillOpacity || o.hasBlendMode) {
-        if (OSErr e = appendStep(queue, kEventSet, [&](DescriptorWriter& w) {
+        append(
+            kEventSet, [&](DescriptorWriter& w) {
                 writeLayerSet(w, layer, [&](DescriptorWriter& l) {
                     if (o.hasOpacity)
                         l.putUnitFloat(kKeyOpacity, kUnitPercent, o.opacity);
@@ -80,28 +86,27 @@ OSErr appendSteps(ConsecutiveCommandsExecuter& queue, const LayerInfoOptions& o)
                     if (o.hasBlendMode)
                         l.putEnumerated(kKeyMode, kEnumTypeBlendMode, BlendModeToTypeID(o.blendMode));
                 });
-            }))
-            return e;
+            });
     }
     if (o.hasNewName || o.hasColorLabel) {
-        if (OSErr e = appendStep(queue, kEventSet, [&](DescriptorWriter& w) {
+        append(
+            kEventSet, [&](DescriptorWriter& w) {
                 writeLayerSet(w, layer, [&](DescriptorWriter& l) {
                     if (o.hasNewName)
                         l.putString(kKeyName, o.newName);
                     if (o.hasColorLabel)
                         l.putEnumerated(kKeyColorLabel, kEnumTypeColorLabel, ColorLabelToTypeID(o.colorLabel));
                 });
-            }))
-            return e;
+            });
     }
     if (o.hasVisible && !o.visible) {
-        if (OSErr e = appendStep(queue, kEventHide, [&](DescriptorWriter& w) { putLayerList(w, layer); }))
-            return e;
+        append(kEventHide, [&](DescriptorWriter& w) { putLayerList(w, layer); });
     }
     // Lock All ticked and true locks everything; with Lock All ticked and
     // false (cleared by the first step) the ticked single locks follow it.
     if (anySingleLock || (o.hasLockAll && o.lockAll)) {
-        if (OSErr e = appendStep(queue, kIdApplyLocking, [&](DescriptorWriter& w) {
+        append(
+            kIdApplyLocking, [&](DescriptorWriter& w) {
                 w.putReference(kKeyNull, layer);
                 putLayerLocking(w, [&](DescriptorWriter& locking) {
                     if (o.hasLockAll && o.lockAll) {
@@ -117,10 +122,9 @@ OSErr appendSteps(ConsecutiveCommandsExecuter& queue, const LayerInfoOptions& o)
                     if (o.hasLockAutoNesting)
                         locking.putBoolean(kIdProtectArtboardAutonest, o.lockAutoNesting);
                 });
-            }))
-            return e;
+            });
     }
-    return noErr;
+    return steps.status();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "photoshop/layers/SmartObjectSize.h"
 
 #include "photoshop/core/Auto_PIActionDescriptor.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -8,33 +9,25 @@
 OSErr PsGetSmartObjectSize(const LayerTarget& target, std::int32_t which, double& out)
 {
     DescriptorKeyID moreKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdSmartObjectMore, moreKey))
-        return e;
     Auto_PIActionDescriptor more(false);
     std::uint32_t moreClass = kKeyNull;
-    if (OSErr e = GetElementProperty(target, kClassLayer, moreKey, &more.handle, &moreClass))
-        return e;
+    double value = 0.0;
+    DescriptorReader reader(more);
     // The image editor answers the object with the class 'null'; anything
     // else holds no size to read.
-    if (moreClass != kKeyNull)
-        return kErrBWer;
-    const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
-    double value = 0.0;
-    if (which == kSmartObjectResolution) {
-        DescriptorUnitID unit = 0;
-        if (OSErr e = suite->GetUnitFloat(more.get(), kKeyResolution, &unit, &value))
-            return e;
-        out = value;
-        return noErr;
-    }
+    reader.resolve(kIdSmartObjectMore, moreKey)
+        .step([&] { return GetElementProperty(target, kClassLayer, moreKey, &more.handle, &moreClass); })
+        .step([&] { return moreClass != kKeyNull ? kErrBWer : noErr; });
     Auto_PIActionDescriptor size(false);
     DescriptorClassID sizeClass = 0;
-    if (OSErr e = suite->GetObject(more.get(), kKeySize, &sizeClass, &size.handle))
-        return e;
-    if (sizeClass != kClassPoint)
-        return kErrBWer;
-    if (OSErr e = suite->GetFloat(size.get(), which == kSmartObjectWidth ? kKeyWidth : kKeyHeight, &value))
-        return e;
-    out = value;
-    return noErr;
+    if (which == kSmartObjectResolution)
+        reader.getUnitFloat(kKeyResolution, value);
+    else
+        reader.getObject(kKeySize, size, sizeClass)
+            .step([&] { return sizeClass != kClassPoint ? kErrBWer : noErr; })
+            .in(size)
+            .getFloat(which == kSmartObjectWidth ? kKeyWidth : kKeyHeight, value);
+    if (reader.ok())
+        out = value;
+    return reader.status();
 }

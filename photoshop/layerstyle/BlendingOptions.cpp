@@ -5,8 +5,10 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -27,9 +29,10 @@ OSErr getLayer(const LayerTarget& target, Auto_PIActionDescriptor& layer)
     if (target.kind < 0 || target.kind > 2)
         return kErrParm;
     Auto_PIActionReference reference;
-    if (OSErr e = PutLayerTarget(reference, target))
-        return e;
-    return GetActionControlSuite()->Get(&layer.handle, reference.get());
+    return DescriptorReader()
+        .step([&] { return PutLayerTarget(reference, target); })
+        .get(reference, layer)
+        .status();
 }
 
 // The 'Chnl' enumerations of the layer's "channelRestrictions"; items of
@@ -39,19 +42,20 @@ OSErr restrictionsOf(const Auto_PIActionDescriptor& layer, std::set<DescriptorEn
 {
     found = false;
     DescriptorKeyID key = 0;
-    if (OSErr e = StringIDToTypeID("channelRestrictions", key))
-        return e;
     bool has = false;
-    if (!layer.get() || GetActionDescriptorSuite()->HasKey(layer.get(), key, &has) != noErr || !has)
-        return noErr;
+    DescriptorReader reader(layer);
+    if (!reader.resolve("channelRestrictions", key).ok() || !layer.get() ||
+        GetActionDescriptorSuite()->HasKey(layer.get(), key, &has) != noErr || !has)
+        return reader.status();
     Auto_PIActionList list(false);
-    if (OSErr e = layer.getList(key, list.handle))
-        return e;
-    found = true;
     std::uint32_t count = 0;
-    if (OSErr e = GetActionListSuite()->GetCount(list.get(), &count))
-        return e;
-    for (std::uint32_t i = 0; i < count; ++i) {
+    reader.step([&] { return layer.getList(key, list.handle); })
+        .step([&] {
+            found = true;
+            return noErr;
+        })
+        .getCount(list, count);
+    for (std::uint32_t i = 0; reader.ok() && i < count; ++i) {
         DescriptorTypeID type = 0;
         DescriptorEnumTypeID enumType = 0;
         DescriptorEnumID value = 0;
@@ -60,7 +64,7 @@ OSErr restrictionsOf(const Auto_PIActionDescriptor& layer, std::set<DescriptorEn
             enumType == kEnumTypeChannel)
             channels.insert(value);
     }
-    return noErr;
+    return reader.status();
 }
 
 } // namespace
@@ -92,10 +96,12 @@ OSErr PsSetLayerBlendChannels(const BlendChannelsOptions& options, NodeInterface
                  else
                      channels.erase(kChannels[c]);
              }
+             FirstError puts;
              for (DescriptorEnumID channel : channels)
-                 if (OSErr e = GetActionListSuite()->PutEnumerated(list.get(), kEnumTypeChannel, channel))
-                     return e;
-             return noErr;
+                 puts.step([&] {
+                     return GetActionListSuite()->PutEnumerated(list.get(), kEnumTypeChannel, channel);
+                 });
+             return puts.status();
          })
             .putReference(kKeyNull, options.target)
             .putObject(kKeyTo, kClassLayer,
@@ -106,14 +112,14 @@ OSErr PsSetLayerBlendChannels(const BlendChannelsOptions& options, NodeInterface
 OSErr PsGetLayerBlendChannels(BlendChannelsOptions& options)
 {
     Auto_PIActionDescriptor layer(false);
-    if (OSErr e = getLayer(options.target, layer))
-        return e;
     std::set<DescriptorEnumID> channels;
     bool found = false;
-    if (OSErr e = restrictionsOf(layer, channels, found))
+    if (OSErr e = FirstError()
+                      .step([&] { return getLayer(options.target, layer); })
+                      .step([&] { return restrictionsOf(layer, channels, found); })
+                      .step([&] { return found ? noErr : kErrBWer; })
+                      .status())
         return e;
-    if (!found)
-        return kErrBWer;
     for (int c = 0; c < kBlendChannelCount; ++c)
         options.channels[c] = channels.count(kChannels[c]) != 0;
     return noErr;
@@ -140,8 +146,9 @@ OSErr PsSetAdvancedBlendingOptions(bool dialog, const AdvancedBlendingOptions& o
 OSErr PsGetAdvancedBlendingOptions(AdvancedBlendingOptions& options)
 {
     Auto_PIActionDescriptor layer(false);
-    if (OSErr e = getLayer(options.target, layer))
-        return e;
+    FirstError reads;
+    if (!reads.step([&] { return getLayer(options.target, layer); }).ok())
+        return reads.status();
     for (bool& present : options.present)
         present = false;
     if (!layer.get())
@@ -149,8 +156,8 @@ OSErr PsGetAdvancedBlendingOptions(AdvancedBlendingOptions& options)
     const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
     DescriptorKeyID key = 0;
     bool has = false;
-    if (OSErr e = StringIDToTypeID(kIdKnockout, key))
-        return e;
+    if (!reads.resolve(kIdKnockout, key).ok())
+        return reads.status();
     if (suite->HasKey(layer.get(), key, &has) == noErr && has) {
         DescriptorEnumTypeID type = 0;
         DescriptorEnumID value = 0;
@@ -165,8 +172,8 @@ OSErr PsGetAdvancedBlendingOptions(AdvancedBlendingOptions& options)
     bool* values[] = {&options.blendInterior, &options.blendClipped, &options.transparencyShapes,
                       &options.layerMaskHidesEffects, &options.vectorMaskHidesEffects};
     for (int i = 0; i < 5; ++i) {
-        if (OSErr e = StringIDToTypeID(kBlendingKeys[i], key))
-            return e;
+        if (!reads.resolve(kBlendingKeys[i], key).ok())
+            return reads.status();
         has = false;
         if (suite->HasKey(layer.get(), key, &has) == noErr && has && layer.getBoolean(key, *values[i]) == noErr)
             options.present[i + 1] = true;

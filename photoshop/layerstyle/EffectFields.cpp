@@ -1,6 +1,7 @@
 #include "photoshop/layerstyle/EffectFields.h"
 
 #include "photoshop/core/BlendModes.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/GradientDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -26,40 +27,37 @@ void putNamed(DescriptorWriter& w, DescriptorKey key, DescriptorClassID type, co
     w.putObject(key, type, [&](DescriptorWriter& object) { object.putString(kKeyName, name); });
 }
 
-// The object under key as an owned descriptor, with its class.
-OSErr takeObject(PIActionDescriptor from, DescriptorKeyID key, DescriptorClassID& type,
-                 Auto_PIActionDescriptor& object)
+// The object under key, which must be of class wanted (else kErrBWer), read
+// from here on.
+DescriptorReader& objectOfClass(DescriptorReader& reader, DescriptorKeyID key, DescriptorClassID wanted,
+                                Auto_PIActionDescriptor& object)
 {
-    return GetActionDescriptorSuite()->GetObject(from, key, &type, &object.handle);
+    DescriptorClassID type = 0;
+    return reader.getObject(key, object, type)
+        .step([&] { return type != wanted ? kErrBWer : noErr; })
+        .in(object);
 }
 
 OSErr readNamed(PIActionDescriptor effect, DescriptorKeyID key, DescriptorClassID wanted, std::string& name)
 {
-    DescriptorClassID type = 0;
     Auto_PIActionDescriptor object(false);
-    if (OSErr e = takeObject(effect, key, type, object))
-        return e;
-    if (type != wanted || !descriptorHasKey(object.get(), kKeyName))
-        return kErrBWer;
-    return object.getString(kKeyName, name);
+    DescriptorReader reader(effect);
+    return objectOfClass(reader, key, wanted, object).require(kKeyName).getString(kKeyName, name).status();
 }
 
 OSErr readColour(PIActionDescriptor effect, DescriptorKeyID key, Color& colour)
 {
-    DescriptorClassID type = 0;
     Auto_PIActionDescriptor object(false);
-    if (OSErr e = takeObject(effect, key, type, object))
-        return e;
-    if (type != kClassRgbColor)
-        return kErrBWer;
     double rgb[3] = {};
-    const DescriptorKeyID keys[] = {kKeyRed, kKeyGreen, kKeyBlue};
-    for (int i = 0; i < 3; ++i)
-        if (OSErr e = GetActionDescriptorSuite()->GetFloat(object.get(), keys[i], &rgb[i]))
-            return e;
-    colour = Color(static_cast<std::int32_t>(rgb[0]), static_cast<std::int32_t>(rgb[1]),
-                   static_cast<std::int32_t>(rgb[2]));
-    return noErr;
+    DescriptorReader reader(effect);
+    objectOfClass(reader, key, kClassRgbColor, object)
+        .getFloat(kKeyRed, rgb[0])
+        .getFloat(kKeyGreen, rgb[1])
+        .getFloat(kKeyBlue, rgb[2]);
+    if (reader.ok())
+        colour = Color(static_cast<std::int32_t>(rgb[0]), static_cast<std::int32_t>(rgb[1]),
+                       static_cast<std::int32_t>(rgb[2]));
+    return reader.status();
 }
 
 // The layer numbering of the appearance getters: the table's position plus 1,
@@ -68,10 +66,11 @@ OSErr readBlendMode(PIActionDescriptor effect, DescriptorKeyID key, std::int32_t
 {
     DescriptorEnumTypeID type = 0;
     DescriptorEnumID value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(effect, key, &type, &value))
-        return e;
-    if (type != kEnumTypeBlendMode)
-        return kErrBWer;
+    DescriptorReader reader(effect);
+    if (!reader.getEnumerated(key, type, value)
+             .step([&] { return type != kEnumTypeBlendMode ? kErrBWer : noErr; })
+             .ok())
+        return reader.status();
     const std::int32_t n = TypeIDToBlendMode(value);
     if (n >= 0) {
         mode = n + 1;
@@ -87,13 +86,13 @@ OSErr readEnumeration(PIActionDescriptor effect, DescriptorKeyID key, const Effe
 {
     DescriptorEnumTypeID type = 0;
     DescriptorEnumID value = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(effect, key, &type, &value))
-        return e;
     DescriptorTypeID wantedType = 0;
-    if (OSErr e = table.type.resolve(wantedType))
-        return e;
-    if (type != wantedType)
-        return kErrBWer;
+    DescriptorReader reader(effect);
+    reader.getEnumerated(key, type, value).resolve(table.type, wantedType).step([&] {
+        return type != wantedType ? kErrBWer : noErr;
+    });
+    if (!reader.ok())
+        return reader.status();
     for (std::size_t i = 0; i < table.values.size(); ++i) {
         DescriptorTypeID id = 0;
         if (table.values[i].resolve(id) == noErr && id == value) {
@@ -106,17 +105,11 @@ OSErr readEnumeration(PIActionDescriptor effect, DescriptorKeyID key, const Effe
 
 OSErr readCoordinate(PIActionDescriptor effect, DescriptorKeyID key, bool plain, int coordinate, double& out)
 {
-    DescriptorClassID type = 0;
     Auto_PIActionDescriptor point(false);
-    if (OSErr e = takeObject(effect, key, type, point))
-        return e;
     const DescriptorKeyID axis = coordinate == 0 ? kKeyHorizontal : kKeyVertical;
-    if (type != kClassPoint || !descriptorHasKey(point.get(), axis))
-        return kErrBWer;
-    if (plain)
-        return GetActionDescriptorSuite()->GetFloat(point.get(), axis, &out);
-    DescriptorUnitID unit = 0;
-    return GetActionDescriptorSuite()->GetUnitFloat(point.get(), axis, &unit, &out);
+    DescriptorReader reader(effect);
+    objectOfClass(reader, key, kClassPoint, point).require(axis);
+    return (plain ? reader.getFloat(axis, out) : reader.getUnitFloat(axis, out)).status();
 }
 
 } // namespace
@@ -203,10 +196,9 @@ OSErr writeEffectField(Auto_PIActionDescriptor& effect, const FieldAccess& f, bo
 OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& f, int coordinate)
 {
     DescriptorKeyID key = 0;
-    if (OSErr e = f.key.resolve(key))
-        return e;
-    if (!descriptorHasKey(effect.get(), key))
-        return kErrBWer;
+    DescriptorReader reader(effect);
+    if (!reader.resolve(f.key, key).require(key).ok())
+        return reader.status();
     const PIActionDescriptor d = effect.get();
     switch (f.kind) {
     case EffectValue::Boolean:
@@ -215,22 +207,19 @@ OSErr readEffectField(const Auto_PIActionDescriptor& effect, const FieldAccess& 
         return readBlendMode(d, key, *std::get<std::int32_t*>(f.value));
     case EffectValue::Colour:
         return readColour(d, key, *std::get<Color*>(f.value));
-    case EffectValue::UnitFloat: {
-        DescriptorUnitID unit = 0;
-        return GetActionDescriptorSuite()->GetUnitFloat(d, key, &unit, std::get<double*>(f.value));
-    }
+    case EffectValue::UnitFloat:
+        return reader.getUnitFloat(key, *std::get<double*>(f.value)).status();
     case EffectValue::Contour:
         return readNamed(d, key, kClassContour, *std::get<std::string*>(f.value));
     case EffectValue::Pattern:
         return readNamed(d, key, kClassPattern, *std::get<std::string*>(f.value));
     case EffectValue::Gradient: {
-        DescriptorClassID type = 0;
         Auto_PIActionDescriptor object(false);
-        if (OSErr e = takeObject(d, key, type, object))
-            return e;
-        if (type != kClassGradientPreset)
-            return kErrBWer;
-        return GradientDescriptor::fromActionDescriptor(*std::get<GradientData*>(f.value), object);
+        return objectOfClass(reader, key, kClassGradientPreset, object)
+            .step([&] {
+                return GradientDescriptor::fromActionDescriptor(*std::get<GradientData*>(f.value), object);
+            })
+            .status();
     }
     case EffectValue::Enumeration:
         return readEnumeration(d, key, *f.enumeration, *std::get<std::int32_t*>(f.value));

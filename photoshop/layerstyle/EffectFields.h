@@ -15,6 +15,7 @@
 #include "model/values/GradientData.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/FirstError.h"
 
 enum class EffectValue
 {
@@ -114,12 +115,11 @@ template<class Options>
 OSErr writeEffectFields(Options& options, const std::vector<EffectField<Options>>& fields,
                         Auto_PIActionDescriptor& effect, bool fresh)
 {
-    if (OSErr e = putEnabled(effect, options.enabled))
-        return e;
+    FirstError puts;
+    puts.step([&] { return putEnabled(effect, options.enabled); });
     for (const EffectField<Options>& field : fields)
-        if (OSErr e = writeEffectField(effect, accessOf(options, field), fresh))
-            return e;
-    return noErr;
+        puts.step([&] { return writeEffectField(effect, accessOf(options, field), fresh); });
+    return puts.status();
 }
 
 // The row whose index (or Y index) is field; 0 without reading for an index

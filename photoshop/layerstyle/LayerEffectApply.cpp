@@ -10,9 +10,12 @@
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FirstError.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/layerstyle/LayerEffectOptions.h"
 #include "photoshop/layerstyle/LayerEffects.h"
@@ -22,9 +25,10 @@ namespace {
 
 OSErr putStyleReference(Auto_PIActionReference& reference, const LayerTarget& target)
 {
-    if (OSErr e = reference.putProperty(kClassProperty, kKeyLayerEffects))
-        return e;
-    return PutLayerTarget(reference, target);
+    return ReferenceWriter(reference)
+        .putProperty(kClassProperty, kKeyLayerEffects)
+        .putElement(target, kClassLayer)
+        .status();
 }
 
 // The style the command changes: the addressed layer's 'Lefx', or a new
@@ -33,21 +37,23 @@ OSErr putStyleReference(Auto_PIActionReference& reference, const LayerTarget& ta
 OSErr styleToChange(const LayerTarget& target, Auto_PIActionDescriptor& style)
 {
     Auto_PIActionReference reference;
-    if (OSErr e = putStyleReference(reference, target))
-        return e;
     Auto_PIActionDescriptor answer(false);
-    if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
-        return e;
     PIActionDescriptor effects = nullptr;
     std::uint32_t type = 0;
-    if (answer.get())
-        if (OSErr e = GetOptionalDescriptorValue(answer.get(), kKeyLayerEffects, &effects, &type))
-            return e;
-    if (effects) {
-        style.handle = effects;
-        return noErr;
-    }
-    return GetActionDescriptorSuite()->Make(&style.handle);
+    return DescriptorReader()
+        .step([&] { return putStyleReference(reference, target); })
+        .get(reference, answer)
+        .step([&] {
+            return answer.get() ? GetOptionalDescriptorValue(answer.get(), kKeyLayerEffects, &effects, &type)
+                                : noErr;
+        })
+        .step([&] {
+            if (!effects)
+                return GetActionDescriptorSuite()->Make(&style.handle);
+            style.handle = effects;
+            return noErr;
+        })
+        .status();
 }
 
 // The object under key when it is of the class; found false otherwise.
@@ -58,10 +64,10 @@ OSErr takeEffect(PIActionDescriptor from, DescriptorKeyID key, DescriptorClassID
     if (!descriptorHasKey(from, key))
         return noErr;
     DescriptorClassID type = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(from, key, &type, &effect.handle))
-        return e;
-    found = type == effectClass;
-    return noErr;
+    DescriptorReader reader(from);
+    if (reader.getObject(key, effect, type).ok())
+        found = type == effectClass;
+    return reader.status();
 }
 
 OSErr makeEmpty(Auto_PIActionDescriptor& descriptor)
@@ -80,34 +86,26 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
 {
     Auto_PIActionDescriptor effects(false);
     bool found = false;
-    if (OSErr e = GetLayerEffects(target, effects, found))
-        return e;
-    if (!found)
-        return kErrBWer;
     DescriptorTypeID key = 0;
-    if (OSErr e = keyOf.resolve(key))
-        return e;
+    DescriptorReader reader(effects);
+    reader.step([&] { return GetLayerEffects(target, effects, found); })
+        .step([&] { return found ? noErr : kErrBWer; })
+        .resolve(keyOf, key);
+    if (!reader.ok())
+        return reader.status();
     DescriptorClassID type = 0;
     DescriptorTypeID listKey = 0;
     if (listKeyOf && listKeyOf->resolve(listKey) == noErr && descriptorHasKey(effects.get(), listKey)) {
         Auto_PIActionList list(false);
         std::uint32_t count = 0;
-        if (OSErr e = effects.getList(listKey, list.handle))
-            return e;
-        if (OSErr e = GetActionListSuite()->GetCount(list.get(), &count))
-            return e;
-        if (copy < 1 || static_cast<std::uint32_t>(copy) > count)
-            return kErrBWer;
-        if (OSErr e =
-                GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(copy - 1), &type, &effect.handle))
-            return e;
+        reader.step([&] { return effects.getList(listKey, list.handle); })
+            .getCount(list, count)
+            .step([&] { return copy < 1 || static_cast<std::uint32_t>(copy) > count ? kErrBWer : noErr; })
+            .getListObject(list, static_cast<std::uint32_t>(copy - 1), effect, type);
     } else {
-        if (!descriptorHasKey(effects.get(), key))
-            return kErrBWer;
-        if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), key, &type, &effect.handle))
-            return e;
+        reader.require(key).getObject(key, effect, type);
     }
-    return type == key ? noErr : kErrBWer;
+    return reader.step([&] { return type == key ? noErr : kErrBWer; }).status();
 }
 
 } // namespace
@@ -115,18 +113,20 @@ OSErr effectToRead(const LayerTarget& target, DescriptorKey keyOf, const Descrip
 OSErr BaseSingleLayerOptions::readFromLayer(std::int32_t field)
 {
     Auto_PIActionDescriptor effect(false);
-    if (OSErr e = effectToRead(target, effectKey(), nullptr, 1, effect))
-        return e;
-    return read(effect, field);
+    return FirstError()
+        .step([&] { return effectToRead(target, effectKey(), nullptr, 1, effect); })
+        .step([&] { return read(effect, field); })
+        .status();
 }
 
 OSErr BaseListLayerOptions::readFromLayer(std::int32_t copy, std::int32_t field)
 {
     Auto_PIActionDescriptor effect(false);
     const DescriptorKey list = listKey();
-    if (OSErr e = effectToRead(target, effectKey(), &list, copy, effect))
-        return e;
-    return read(effect, field);
+    return FirstError()
+        .step([&] { return effectToRead(target, effectKey(), &list, copy, effect); })
+        .step([&] { return read(effect, field); })
+        .status();
 }
 
 OSErr BaseSingleLayerOptions::applyToLayer(bool dialog, NodeInterface* node)
@@ -169,20 +169,16 @@ OSErr BaseListLayerOptions::applyToLayer(std::int32_t& copy, bool dialog, NodeIn
                 if (hasList) {
                     // A list that cannot be read, or a copy of it that cannot
                     // be taken, stops here: going on would drop copies.
-                    if (OSErr e = style.getList(list, copies.handle))
-                        return e;
-                    if (OSErr e = GetActionListSuite()->GetCount(copies.get(), &count))
-                        return e;
-                    if (at < 0 || static_cast<std::uint32_t>(at) >= count) {
+                    DescriptorClassID type = 0;
+                    DescriptorReader reader;
+                    reader.step([&] { return style.getList(list, copies.handle); }).getCount(copies, count);
+                    if (reader.ok() && (at < 0 || static_cast<std::uint32_t>(at) >= count)) {
                         at = static_cast<std::int32_t>(count);
                         return makeEmpty(base);
                     }
-                    DescriptorClassID type = 0;
-                    if (OSErr e = GetActionListSuite()->GetObject(copies.get(), static_cast<std::uint32_t>(at), &type,
-                                                                  &base.handle))
-                        return e;
-                    fresh = false;
-                    return noErr;
+                    if (reader.getListObject(copies, static_cast<std::uint32_t>(at), base, type).ok())
+                        fresh = false;
+                    return reader.status();
                 }
                 bool single = false;
                 if (OSErr e = takeEffect(style.get(), key, key, at == 0 ? base : kept, single))
@@ -201,31 +197,29 @@ OSErr BaseListLayerOptions::applyToLayer(std::int32_t& copy, bool dialog, NodeIn
             .step([&] {
                 Auto_PIActionList changed;
                 const ActionListSuite* lists = GetActionListSuite();
+                DescriptorReader items;
+                const auto putCopy = [&](const Auto_PIActionDescriptor& item) {
+                    items.step([&] { return lists->PutObject(changed.get(), key, item.get()); });
+                };
                 if (hasList) {
-                    for (std::uint32_t p = 0; p < count; ++p) {
+                    for (std::uint32_t p = 0; p < count && items.ok(); ++p) {
                         if (static_cast<std::int32_t>(p) == at) {
-                            if (OSErr e = lists->PutObject(changed.get(), key, base.get()))
-                                return e;
+                            putCopy(base);
                             continue;
                         }
                         Auto_PIActionDescriptor item(false);
                         DescriptorClassID type = 0;
-                        if (OSErr e = lists->GetObject(copies.get(), p, &type, &item.handle))
-                            return e;
-                        if (OSErr e = lists->PutObject(changed.get(), key, item.get()))
-                            return e;
+                        if (items.getListObject(copies, p, item, type).ok())
+                            putCopy(item);
                     }
                     if (fresh)
-                        if (OSErr e = lists->PutObject(changed.get(), key, base.get()))
-                            return e;
+                        putCopy(base);
                 } else {
                     if (keepSingle)
-                        if (OSErr e = lists->PutObject(changed.get(), key, kept.get()))
-                            return e;
-                    if (OSErr e = lists->PutObject(changed.get(), key, base.get()))
-                        return e;
+                        putCopy(kept);
+                    putCopy(base);
                 }
-                return style.putList(list, changed);
+                return items.step([&] { return style.putList(list, changed); }).status();
             })
             .putObject(kKeyTo, kClassLayerEffects, style);
         copy = at;

@@ -5,9 +5,12 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/LayerKindReaders.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -45,10 +48,11 @@ struct EffectPlace
 OSErr placeOf(const Auto_PIActionDescriptor& effects, std::int32_t effect, EffectPlace& place)
 {
     bool isList = false;
-    if (OSErr e = LayerEffectIndexToKeys(effect, place.key, place.effectClass, isList, place.listKey))
-        return e;
-    place.inList = isList && descriptorHasKey(effects.get(), place.listKey);
-    return noErr;
+    const OSErr converted =
+        LayerEffectIndexToKeys(effect, place.key, place.effectClass, isList, place.listKey);
+    if (converted == noErr)
+        place.inList = isList && descriptorHasKey(effects.get(), place.listKey);
+    return converted;
 }
 
 } // namespace
@@ -109,11 +113,15 @@ OSErr PsSetLayerEffectEnabled(const LayerTarget& target, std::int32_t effect, st
             if (OSErr e = LayerEffectIndexToKeys(effect, key, effectClass, isList, listKey))
                 return e;
             Auto_PIActionReference reference;
-            if (OSErr e = reference.putIndex(effectClass, static_cast<std::uint32_t>(instance)))
-                return e;
-            if (OSErr e = PutLayerTarget(reference, target))
-                return e;
-            return GetActionListSuite()->PutReference(list.get(), reference.get());
+            return FirstError()
+                .step([&] {
+                    return ReferenceWriter(reference)
+                        .putIndex(effectClass, static_cast<std::uint32_t>(instance))
+                        .putElement(target, kClassLayer)
+                        .status();
+                })
+                .step([&] { return GetActionListSuite()->PutReference(list.get(), reference.get()); })
+                .status();
         });
         w.putList(kKeyNull, list);
     });
@@ -126,36 +134,32 @@ OSErr PsFindLayerEffectCopy(const LayerTarget& target, std::int32_t effect, std:
     // A layer without effects has no copy of any.
     Auto_PIActionDescriptor effects(false);
     bool hasEffects = false;
-    if (OSErr e = readLayerObject(target, kKeyLayerEffects, effects, hasEffects))
-        return e;
-    if (!hasEffects)
-        return noErr;
+    const OSErr read = readLayerObject(target, kKeyLayerEffects, effects, hasEffects);
+    if (read != noErr || !hasEffects)
+        return read;
     EffectPlace place;
-    if (OSErr e = placeOf(effects, effect, place))
-        return e;
     Auto_PIActionDescriptor object(false);
     DescriptorClassID type = 0;
+    DescriptorReader reader(effects);
+    if (!reader.step([&] { return placeOf(effects, effect, place); }).ok())
+        return reader.status();
     if (place.inList) {
         Auto_PIActionList list(false);
         std::uint32_t count = 0;
-        if (OSErr e = effects.getList(place.listKey, list.handle))
-            return e;
-        if (OSErr e = GetActionListSuite()->GetCount(list.get(), &count))
-            return e;
-        if (instance < 1 || static_cast<std::uint32_t>(instance) > count)
-            return noErr;
-        if (OSErr e = GetActionListSuite()->GetObject(list.get(), static_cast<std::uint32_t>(instance - 1), &type,
-                                                      &object.handle))
-            return e;
+        if (!reader.step([&] { return effects.getList(place.listKey, list.handle); })
+                 .getCount(list, count)
+                 .ok() ||
+            instance < 1 || static_cast<std::uint32_t>(instance) > count)
+            return reader.status();
+        reader.getListObject(list, static_cast<std::uint32_t>(instance - 1), object, type);
     } else {
         if (!descriptorHasKey(effects.get(), place.key) || instance != 1)
             return noErr;
-        if (OSErr e = GetActionDescriptorSuite()->GetObject(effects.get(), place.key, &type, &object.handle))
-            return e;
+        reader.getObject(place.key, object, type);
     }
     // An object of another class than the effect's is no copy of it.
-    if (type != place.effectClass)
-        return noErr;
+    if (!reader.ok() || type != place.effectClass)
+        return reader.status();
     // The owner lets go of what it held and takes the copy.
     if (copy.handle && copy.owns)
         GetActionDescriptorSuite()->Free(copy.handle);
@@ -177,18 +181,16 @@ OSErr PsGetLayerEffectCount(const LayerTarget& target, std::int32_t effect, std:
 {
     Auto_PIActionDescriptor effects(false);
     bool found = false;
-    if (OSErr e = readLayerObject(target, kKeyLayerEffects, effects, found))
-        return e;
-    if (!found)
-        return noErr;
     EffectPlace place;
-    if (OSErr e = placeOf(effects, effect, place))
-        return e;
+    DescriptorReader reader(effects);
+    reader.step([&] { return readLayerObject(target, kKeyLayerEffects, effects, found); });
+    if (!reader.ok() || !found || !reader.step([&] { return placeOf(effects, effect, place); }).ok())
+        return reader.status();
     if (place.inList) {
         Auto_PIActionList list(false);
-        if (OSErr e = effects.getList(place.listKey, list.handle))
-            return e;
-        return GetActionListSuite()->GetCount(list.get(), &count);
+        return reader.step([&] { return effects.getList(place.listKey, list.handle); })
+            .getCount(list, count)
+            .status();
     }
     count = descriptorHasKey(effects.get(), place.key) ? 1 : 0;
     return noErr;

@@ -4,7 +4,9 @@
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/DialogChoice.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/PlayEvents.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -13,9 +15,7 @@ namespace {
 // A property of the current document: ('Prpr', key) then ('Dcmn' 'Ordn' 'Trgt').
 OSErr documentProperty(Auto_PIActionReference& r, DescriptorKeyID key)
 {
-    if (OSErr e = r.putProperty(kClassProperty, key))
-        return e;
-    return r.putTarget(kClassDocument);
+    return ReferenceWriter(r).putProperty(kClassProperty, key).putTarget(kClassDocument).status();
 }
 
 } // namespace
@@ -53,12 +53,14 @@ OSErr PsSetGlobalLight(bool dialog, double angle, double altitude, NodeInterface
 OSErr PsMakeLayersFromLayerStyle(NodeInterface* node)
 {
     return PlayWritten<BuilderGuard::Whole>(kEventMake, kDialogSilent, node, [](DescriptorWriter& w) {
-        w.putReference(kKeyNull, [](Auto_PIActionReference& r) { return r.putClass(kClassLayer); })
-            .putReference(kKeyUsing, [](Auto_PIActionReference& r) {
-                if (OSErr e = r.putProperty(kClassProperty, kKeyLayerEffects))
-                    return e;
-                return r.putTarget(kClassLayer);
-            });
+        w.putReference(kKeyNull, [](Auto_PIActionReference& r) {
+             return r.putClass(kClassLayer);
+         }).putReference(kKeyUsing, [](Auto_PIActionReference& r) {
+            return ReferenceWriter(r)
+                .putProperty(kClassProperty, kKeyLayerEffects)
+                .putTarget(kClassLayer)
+                .status();
+        });
     });
 }
 
@@ -86,11 +88,15 @@ OSErr PsSetLayerEffectsVisibility(bool visible, NodeInterface* node)
         Auto_PIActionList list;
         w.step([&] {
              Auto_PIActionReference reference;
-             if (OSErr e = reference.putClass(kClassLayerEffects))
-                 return e;
-             if (OSErr e = reference.putTarget(kClassLayer))
-                 return e;
-             return GetActionListSuite()->PutReference(list.get(), reference.get());
+             return FirstError()
+                 .step([&] {
+                     return ReferenceWriter(reference)
+                         .putClass(kClassLayerEffects)
+                         .putTarget(kClassLayer)
+                         .status();
+                 })
+                 .step([&] { return GetActionListSuite()->PutReference(list.get(), reference.get()); })
+                 .status();
          }).putList(kKeyNull, list);
     });
 }

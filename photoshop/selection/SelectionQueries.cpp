@@ -3,6 +3,7 @@
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorReaders.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 
 namespace {
@@ -27,7 +28,9 @@ OSErr getNumbered(const LayerTarget& document, Auto_PIActionDescriptor& result)
     return GetActionControlSuite()->Get(&result.handle, reference.get());
 }
 
-// The 'fsel' object of the document, checked to be a rectangle.
+// The 'fsel' object of the document, checked to be a rectangle. A document
+// without a selection answers without 'fsel', which the strict read gives as
+// 'Parm'; the refusal says so.
 OSErr selectionRectangle(const LayerTarget& document, Auto_PIActionDescriptor& rectangle)
 {
     std::uint32_t objectClass = 0;
@@ -42,10 +45,14 @@ OSErr selectionRectangle(const LayerTarget& document, Auto_PIActionDescriptor& r
         if (e == noErr)
             e = GetDescriptorValue(answer.get(), kKeySelection, &rectangle.handle, &objectClass);
     }
+    if (e == kErrParm)
+        KeepRefusedGetReason("no selection");
     if (e)
         return e;
-    if (!rectangle.handle || objectClass != kClassRectangle)
+    if (!rectangle.handle || objectClass != kClassRectangle) {
+        KeepRefusedGetReason("the selection is not a rectangle");
         return kErrParm;
+    }
     return noErr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/GradientDescriptor.h"
 #include "photoshop/core/SuiteAccess.h"
@@ -18,107 +19,58 @@ namespace {
 OSErr readLayerProperty(std::int32_t layerId, const char* stringId, void* out, std::uint32_t* extra)
 {
     DescriptorKeyID key = 0;
-    if (OSErr e = StringIDToTypeID(stringId, key))
-        return e;
-    return layerId >= 0 ? GetOptionalPropertyByID(layerId, kClassLayer, key, out, extra)
-                        : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+    return DescriptorReader()
+        .resolve(stringId, key)
+        .step([&] {
+            return layerId >= 0 ? GetOptionalPropertyByID(layerId, kClassLayer, key, out, extra)
+                                : GetOptionalPropertyOfTarget(kClassLayer, key, out, extra);
+        })
+        .status();
 }
 
 // The live-shape list of the layer: kErrBWer when it has none.
 OSErr shapeList(std::int32_t layerId, Auto_PIActionList& list)
 {
-    if (OSErr e = readLayerProperty(layerId, kIdKeyOriginType, &list.handle, nullptr))
-        return e;
-    return list.handle ? noErr : kErrBWer;
+    return DescriptorReader()
+        .step([&] { return readLayerProperty(layerId, kIdKeyOriginType, &list.handle, nullptr); })
+        .step([&] { return list.handle ? noErr : kErrBWer; })
+        .status();
 }
 
 // Entry 0 of the layer's live-shape list: kErrBWer for a layer without one.
 OSErr firstEntry(std::int32_t layerId, Auto_PIActionDescriptor& entry)
 {
     Auto_PIActionList list(false);
-    if (OSErr e = shapeList(layerId, list))
-        return e;
     std::uint32_t count = 0;
-    if (GetActionListSuite()->GetCount(list.get(), &count) != noErr || count == 0)
-        return kErrBWer;
     DescriptorClassID cls = 0;
-    return GetActionListSuite()->GetObject(list.get(), 0, &cls, &entry.handle);
-}
-
-DescriptorKeyID idOf(const char* stringId, OSErr& error)
-{
-    DescriptorKeyID id = 0;
-    error = StringIDToTypeID(stringId, id);
-    return id;
+    DescriptorReader reader;
+    return reader.step([&] { return shapeList(layerId, list); })
+        .step([&] {
+            return GetActionListSuite()->GetCount(list.get(), &count) != noErr || count == 0 ? kErrBWer
+                                                                                             : noErr;
+        })
+        .getListObject(list, 0, entry, cls)
+        .status();
 }
 
 // An object under key, which must be of class wanted; kErrBWer for another
 // class or a missing key.
-OSErr objectOf(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, DescriptorKey wantedOrId,
-               Auto_PIActionDescriptor& out, DescriptorClassID* classRead = nullptr)
+DescriptorReader& objectOf(DescriptorReader& reader, DescriptorKey keyOrId, DescriptorKey wanted,
+                           Auto_PIActionDescriptor& out)
 {
     DescriptorKeyID key = 0;
-    if (OSErr e = keyOrId.resolve(key))
-        return e;
-    if (!d.hasKey(key))
-        return kErrBWer;
-    DescriptorClassID cls = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(d.get(), key, &cls, &out.handle))
-        return e;
-    if (classRead) {
-        *classRead = cls;
-        return noErr;
-    }
-    DescriptorClassID wanted = 0;
-    if (OSErr e = wantedOrId.resolve(wanted))
-        return e;
-    return cls == wanted ? noErr : kErrBWer;
-}
-
-OSErr floatOf(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, double& out)
-{
-    DescriptorKeyID key = 0;
-    if (OSErr e = keyOrId.resolve(key))
-        return e;
-    return GetActionDescriptorSuite()->GetFloat(d.get(), key, &out);
-}
-
-OSErr integerOf(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, std::int32_t& out)
-{
-    DescriptorKeyID key = 0;
-    if (OSErr e = keyOrId.resolve(key))
-        return e;
-    return GetActionDescriptorSuite()->GetInteger(d.get(), key, &out);
-}
-
-OSErr booleanOf(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, bool& out)
-{
-    DescriptorKeyID key = 0;
-    if (OSErr e = keyOrId.resolve(key))
-        return e;
-    return GetActionDescriptorSuite()->GetBoolean(d.get(), key, &out);
-}
-
-// A unit float whatever its unit, or only in the unit wanted (kErrBWer for
-// another one, the value read all the same).
-OSErr unitOf(const Auto_PIActionDescriptor& d, DescriptorKey keyOrId, double& out, DescriptorUnitID wanted = 0)
-{
-    DescriptorKeyID key = 0;
-    if (OSErr e = keyOrId.resolve(key))
-        return e;
-    DescriptorUnitID unit = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetUnitFloat(d.get(), key, &unit, &out))
-        return e;
-    return wanted && unit != wanted ? kErrBWer : noErr;
+    return reader.resolve(keyOrId, key).require(key).getObjectOf(key, wanted, out);
 }
 
 // A point's component ('Hrzn' or 'Vrtc', a plain double).
 OSErr pointComponent(const Auto_PIActionDescriptor& entry, const char* point, bool horizontal, double& out)
 {
     Auto_PIActionDescriptor p(false);
-    if (OSErr e = objectOf(entry, point, kClassPoint, p))
-        return e;
-    return floatOf(p, horizontal ? kKeyHorizontal : kKeyVertical, out);
+    DescriptorReader reader(entry);
+    return objectOf(reader, point, kClassPoint, p)
+        .in(p)
+        .getFloat(horizontal ? kKeyHorizontal : kKeyVertical, out)
+        .status();
 }
 
 // ---- fill and stroke contents ----
@@ -155,19 +107,8 @@ OSErr readColor(const ContentFetch& fetch, std::int32_t layerId, bool& isColor, 
     if (!isColor)
         return noErr;
     Auto_PIActionDescriptor rgb(false);
-    if (OSErr e = objectOf(content, kKeyColor, kClassRgbColor, rgb))
-        return e;
-    if (!rgb.hasKey(kKeyRed) || !rgb.hasKey(kKeyGreen) || !rgb.hasKey(kKeyBlue))
-        return kErrBWer;
-    double red = 0, green = 0, blue = 0;
-    if (OSErr e = floatOf(rgb, kKeyRed, red))
-        return e;
-    if (OSErr e = floatOf(rgb, kKeyGreen, green))
-        return e;
-    if (OSErr e = floatOf(rgb, kKeyBlue, blue))
-        return e;
-    color = Color(static_cast<std::int32_t>(red), static_cast<std::int32_t>(green), static_cast<std::int32_t>(blue));
-    return noErr;
+    DescriptorReader reader(content);
+    return objectOf(reader, kKeyColor, kClassRgbColor, rgb).in(rgb).getRgbComponents(color).status();
 }
 
 // A unit float the content may leave out (then the default), in the unit
@@ -179,7 +120,7 @@ OSErr optionalUnit(const Auto_PIActionDescriptor& content, DescriptorKeyID key, 
         out = fallback;
         return noErr;
     }
-    return unitOf(content, key, out, unit);
+    return DescriptorReader(content).getUnitFloat(key, out, unit).status();
 }
 
 OSErr optionalBoolean(const Auto_PIActionDescriptor& content, DescriptorKeyID key, bool fallback, bool& out)
@@ -188,7 +129,7 @@ OSErr optionalBoolean(const Auto_PIActionDescriptor& content, DescriptorKeyID ke
         out = fallback;
         return noErr;
     }
-    return booleanOf(content, key, out);
+    return DescriptorReader(content).getBoolean(key, out).status();
 }
 
 // A point's component, 0 when the point or the component is absent.
@@ -200,17 +141,18 @@ OSErr optionalPointComponent(const Auto_PIActionDescriptor& content, DescriptorK
     if (pointKey.resolve(key) != noErr || !content.hasKey(key))
         return noErr;
     Auto_PIActionDescriptor point(false);
-    if (OSErr e = objectOf(content, key, kClassPoint, point))
-        return e;
+    DescriptorReader reader(content);
     const DescriptorKeyID component = horizontal ? kKeyHorizontal : kKeyVertical;
-    if (!point.hasKey(component))
-        return noErr;
+    if (!objectOf(reader, key, kClassPoint, point).ok() || !point.hasKey(component))
+        return reader.status();
     // Read in the type it was written in: the setters write a pattern's
     // phase as plain doubles, a gradient's offset as unit floats.
     DescriptorTypeID type = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetType(point.get(), component, &type))
-        return e;
-    return type == kTypeFloat ? floatOf(point, component, out) : unitOf(point, component, out);
+    reader.in(point).step([&] { return GetActionDescriptorSuite()->GetType(point.get(), component, &type); });
+    if (!reader.ok())
+        return reader.status();
+    return type == kTypeFloat ? reader.getFloat(component, out).status()
+                              : reader.getUnitFloat(component, out).status();
 }
 
 OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGradient, std::int32_t selector,
@@ -226,13 +168,14 @@ OSErr readGradient(const ContentFetch& fetch, std::int32_t layerId, bool& isGrad
         return noErr;
     case 0: {
         Auto_PIActionDescriptor gradient(false);
-        if (OSErr e = objectOf(content, kKeyGradient, kClassGradientPreset, gradient))
-            return e;
         GradientData read;
-        if (OSErr e = GradientDescriptor::fromActionDescriptor(read, gradient))
-            return e;
-        out.gradient = read;
-        return noErr;
+        DescriptorReader reader(content);
+        objectOf(reader, kKeyGradient, kClassGradientPreset, gradient).step([&] {
+            return GradientDescriptor::fromActionDescriptor(read, gradient);
+        });
+        if (reader.ok())
+            out.gradient = read;
+        return reader.status();
     }
     case 1:
         if (!content.hasKey(kKeyType)) {
@@ -272,11 +215,12 @@ OSErr readPattern(const ContentFetch& fetch, std::int32_t layerId, bool& isPatte
         return noErr;
     case 0: {
         Auto_PIActionDescriptor pattern(false);
-        if (OSErr e = objectOf(content, kKeyPattern, kClassPattern, pattern))
-            return e;
-        if (!pattern.hasKey(kKeyName))
-            return kErrBWer;
-        return pattern.getString(kKeyName, out.pattern);
+        DescriptorReader reader(content);
+        return objectOf(reader, kKeyPattern, kClassPattern, pattern)
+            .in(pattern)
+            .require(kKeyName)
+            .getString(kKeyName, out.pattern)
+            .status();
     }
     case 1:
         return optionalUnit(content, kKeyAngle, kUnitAngle, 0.0, out.angle);
@@ -298,52 +242,49 @@ OSErr readPattern(const ContentFetch& fetch, std::int32_t layerId, bool& isPatte
 OSErr PsGetShapeOriginType(std::int32_t layerId, std::int32_t& originType)
 {
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
     std::int32_t read = 0;
-    if (OSErr e = integerOf(entry, kIdKeyOriginType, read))
-        return e;
-    originType = read;
-    return noErr;
+    DescriptorReader reader(entry);
+    reader.step([&] { return firstEntry(layerId, entry); }).getInteger(kIdKeyOriginType, read);
+    if (reader.ok())
+        originType = read;
+    return reader.status();
 }
 
 OSErr PsGetShapeEntryCount(std::int32_t layerId, std::int32_t& count)
 {
     Auto_PIActionList list(false);
-    if (OSErr e = shapeList(layerId, list))
-        return e;
     std::uint32_t n = 0;
-    if (OSErr e = GetActionListSuite()->GetCount(list.get(), &n))
-        return e;
-    count = static_cast<std::int32_t>(n);
-    return noErr;
+    DescriptorReader reader;
+    reader.step([&] { return shapeList(layerId, list); }).getCount(list, n);
+    if (reader.ok())
+        count = static_cast<std::int32_t>(n);
+    return reader.status();
 }
 
 OSErr PsGetShapeBounds(std::int32_t layerId, std::int32_t selector, ShapeBounds& out)
 {
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
     Auto_PIActionDescriptor box(false);
+    DescriptorKeyID boxKey = 0;
     DescriptorClassID cls = 0;
-    if (OSErr e = objectOf(entry, kIdKeyOriginShapeBBox, kClassRectangle, box, &cls))
-        return e;
-    OSErr error = noErr;
-    const DescriptorClassID unitRect = idOf(kIdUnitRect, error);
-    if (error)
-        return error;
-    const DescriptorClassID floatRect = cls == unitRect ? 0 : idOf(kIdClassFloatRect, error);
-    if (error)
-        return error;
-    if (cls != unitRect && cls != floatRect)
-        return kErrBWer;
+    DescriptorClassID unitRect = 0;
+    DescriptorClassID floatRect = 0;
+    DescriptorReader reader(entry);
+    reader.step([&] { return firstEntry(layerId, entry); })
+        .resolve(kIdKeyOriginShapeBBox, boxKey)
+        .require(boxKey)
+        .getObject(boxKey, box, cls)
+        .resolve(kIdUnitRect, unitRect)
+        .step([&] { return cls == unitRect ? noErr : DescriptorKey(kIdClassFloatRect).resolve(floatRect); })
+        .step([&] { return cls == unitRect || cls == floatRect ? noErr : kErrBWer; })
+        .in(box);
     double left = 0, right = 0, top = 0, bottom = 0;
     const std::pair<DescriptorKeyID, double*> edges[] = {
         {kKeyLeft, &left}, {kKeyRight, &right}, {kKeyTop, &top}, {kKeyBottom, &bottom}};
-    for (const auto& [key, value] : edges) {
-        if (OSErr e = cls == unitRect ? unitOf(box, key, *value) : floatOf(box, key, *value))
-            return e;
-    }
+    for (const auto& [key, value] : edges)
+        cls == unitRect ? reader.getUnitFloat(key, *value) : reader.getFloat(key, *value);
+    if (!reader.ok())
+        return reader.status();
     switch (selector) {
     case -1:
         out = {left, top, right - left, bottom - top};
@@ -372,16 +313,15 @@ OSErr PsGetShapeRectangleOptions(std::int32_t layerId, std::int32_t selector, Sh
     if (selector < 0 || selector > 3)
         return kErrBWer;
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
     Auto_PIActionDescriptor radii(false);
-    if (OSErr e = objectOf(entry, kIdKeyOriginRRectRadii, kIdRadii, radii))
-        return e;
     double value = 0;
-    if (OSErr e = unitOf(radii, corners[selector], value))
-        return e;
-    *values[selector] = value;
-    return noErr;
+    DescriptorReader reader(entry);
+    objectOf(reader.step([&] { return firstEntry(layerId, entry); }), kIdKeyOriginRRectRadii, kIdRadii, radii)
+        .in(radii)
+        .getUnitFloat(corners[selector], value);
+    if (reader.ok())
+        *values[selector] = value;
+    return reader.status();
 }
 
 OSErr PsGetShapePolygonOptions(std::int32_t layerId, std::int32_t selector, ShapePolygon& out)
@@ -389,31 +329,31 @@ OSErr PsGetShapePolygonOptions(std::int32_t layerId, std::int32_t selector, Shap
     if (selector < 0 || selector > 3)
         return kErrBWer;
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
+    DescriptorReader reader(entry);
+    reader.step([&] { return firstEntry(layerId, entry); });
     switch (selector) {
     case 0:
-        return integerOf(entry, kIdKeyOriginPolySides, out.sides);
+        return reader.getInteger(kIdKeyOriginPolySides, out.sides).status();
     case 1:
-        return floatOf(entry, kIdKeyOriginPolyCornerRadius, out.cornerRadius);
+        return reader.getFloat(kIdKeyOriginPolyCornerRadius, out.cornerRadius).status();
     case 2: {
         double ratio = 0;
-        if (OSErr e = unitOf(entry, kIdKeyOriginPolyStarRatio, ratio, kUnitPercent))
-            return e;
-        out.starRatio = ratio;
-        return noErr;
+        if (reader.getUnitFloat(kIdKeyOriginPolyStarRatio, ratio, kUnitPercent).ok())
+            out.starRatio = ratio;
+        return reader.status();
     }
     default:
-        return booleanOf(entry, kIdKeyOriginPolySmthIndnt, out.smoothIndents);
+        return reader.getBoolean(kIdKeyOriginPolySmthIndnt, out.smoothIndents).status();
     }
 }
 
 OSErr PsGetShapeTriangleOptions(std::int32_t layerId, double& cornerRadius)
 {
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
-    return floatOf(entry, kIdKeyOriginPolyCornerRadius, cornerRadius);
+    DescriptorReader reader(entry);
+    return reader.step([&] { return firstEntry(layerId, entry); })
+        .getFloat(kIdKeyOriginPolyCornerRadius, cornerRadius)
+        .status();
 }
 
 OSErr PsGetShapeLineOptions(std::int32_t layerId, std::int32_t selector, ShapeLine& out)
@@ -421,42 +361,42 @@ OSErr PsGetShapeLineOptions(std::int32_t layerId, std::int32_t selector, ShapeLi
     if (selector < 0 || selector > 10)
         return kErrBWer;
     Auto_PIActionDescriptor entry(false);
-    if (OSErr e = firstEntry(layerId, entry))
-        return e;
+    DescriptorReader reader(entry);
+    reader.step([&] { return firstEntry(layerId, entry); });
+    const auto point = [&](const char* key, bool horizontal, double& value) {
+        return reader.step([&] { return pointComponent(entry, key, horizontal, value); }).status();
+    };
     switch (selector) {
     case 0:
-        return pointComponent(entry, kIdKeyOriginLineStart, true, out.startX);
+        return point(kIdKeyOriginLineStart, true, out.startX);
     case 1:
-        return pointComponent(entry, kIdKeyOriginLineStart, false, out.startY);
+        return point(kIdKeyOriginLineStart, false, out.startY);
     case 2:
-        return pointComponent(entry, kIdKeyOriginLineEnd, true, out.endX);
+        return point(kIdKeyOriginLineEnd, true, out.endX);
     case 3:
-        return pointComponent(entry, kIdKeyOriginLineEnd, false, out.endY);
+        return point(kIdKeyOriginLineEnd, false, out.endY);
     case 4:
-        return floatOf(entry, kIdKeyOriginLineWeight, out.weight);
+        return reader.getFloat(kIdKeyOriginLineWeight, out.weight).status();
     case 5: {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        if (OSErr e = pointComponent(entry, kIdKeyOriginLineStart, true, x1))
-            return e;
-        if (OSErr e = pointComponent(entry, kIdKeyOriginLineStart, false, y1))
-            return e;
-        if (OSErr e = pointComponent(entry, kIdKeyOriginLineEnd, true, x2))
-            return e;
-        if (OSErr e = pointComponent(entry, kIdKeyOriginLineEnd, false, y2))
-            return e;
-        out.length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-        return noErr;
+        point(kIdKeyOriginLineStart, true, x1);
+        point(kIdKeyOriginLineStart, false, y1);
+        point(kIdKeyOriginLineEnd, true, x2);
+        point(kIdKeyOriginLineEnd, false, y2);
+        if (reader.ok())
+            out.length = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+        return reader.status();
     }
     case 6:
-        return booleanOf(entry, kIdKeyOriginLineArrowSt, out.arrowStart);
+        return reader.getBoolean(kIdKeyOriginLineArrowSt, out.arrowStart).status();
     case 7:
-        return booleanOf(entry, kIdKeyOriginLineArrowEnd, out.arrowEnd);
+        return reader.getBoolean(kIdKeyOriginLineArrowEnd, out.arrowEnd).status();
     case 8:
-        return floatOf(entry, kIdKeyOriginLineArrWdth, out.arrowWidth);
+        return reader.getFloat(kIdKeyOriginLineArrWdth, out.arrowWidth).status();
     case 9:
-        return floatOf(entry, kIdKeyOriginLineArrLngth, out.arrowLength);
+        return reader.getFloat(kIdKeyOriginLineArrLngth, out.arrowLength).status();
     default:
-        return integerOf(entry, kIdKeyOriginLineArrConc, out.arrowConcavity);
+        return reader.getInteger(kIdKeyOriginLineArrConc, out.arrowConcavity).status();
     }
 }
 
@@ -464,22 +404,20 @@ OSErr PsGetShapeStrokeContent(std::int32_t layerId, Auto_PIActionDescriptor& con
                               DescriptorClassID& contentClass)
 {
     DescriptorClassID strokeStyle = 0;
-    if (OSErr e = StringIDToTypeID(kIdStrokeStyle, strokeStyle))
-        return e;
     Auto_PIActionDescriptor style(false);
     std::uint32_t styleClass = 0;
-    if (OSErr e = readLayerProperty(layerId, kIdAGMStrokeStyleInfo, &style.handle, &styleClass))
-        return e;
-    if (!style.handle)
-        return noErr;
-    if (styleClass != strokeStyle)
-        return kErrBWer;
+    DescriptorReader reader(style);
+    reader.resolve(kIdStrokeStyle, strokeStyle).step([&] {
+        return readLayerProperty(layerId, kIdAGMStrokeStyleInfo, &style.handle, &styleClass);
+    });
+    if (!reader.ok() || !style.handle)
+        return reader.status();
     DescriptorKeyID contentKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdStrokeStyleContent, contentKey))
-        return e;
-    if (!style.hasKey(contentKey))
-        return kErrBWer;
-    return GetActionDescriptorSuite()->GetObject(style.get(), contentKey, &contentClass, &content.handle);
+    return reader.step([&] { return styleClass == strokeStyle ? noErr : kErrBWer; })
+        .resolve(kIdStrokeStyleContent, contentKey)
+        .require(contentKey)
+        .getObject(contentKey, content, contentClass)
+        .status();
 }
 
 OSErr PsGetShapeFillColor(std::int32_t layerId, bool& isColor, Color& color)

@@ -3,6 +3,9 @@
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/FailureReason.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/PITypes.h"
@@ -22,26 +25,26 @@ struct SliceList
 OSErr readSliceList(SliceList& out)
 {
     DescriptorTypeID slicesId = 0;
-    if (OSErr e = StringIDToTypeID(kIdSlices, slicesId))
-        return e;
     Auto_PIActionDescriptor answer(false);
-    {
-        Auto_PIActionReference reference;
-        if (OSErr e = reference.putProperty(kClassProperty, slicesId))
-            return e;
-        if (OSErr e = reference.putEnumerated(kClassDocument, kEnumTypeOrdinal, kEnumTarget))
-            return e;
-        if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
-            return e;
-    }
-    // Read as an object only: an answer of another type is the suite's error.
     DescriptorClassID objectClass = 0;
-    if (OSErr e =
-            GetActionDescriptorSuite()->GetObject(answer.get(), slicesId, &objectClass, &out.slices.handle))
-        return e;
-    if (OSErr e = GetActionDescriptorSuite()->GetList(out.slices.get(), slicesId, &out.list.handle))
-        return e;
-    return GetActionListSuite()->GetCount(out.list.get(), &out.count);
+    DescriptorReader reader;
+    reader.resolve(kIdSlices, slicesId).step([&] {
+        Auto_PIActionReference reference;
+        return DescriptorReader()
+            .get(reference, answer,
+                 [&](ReferenceWriter& r) {
+                     r.putProperty(kClassProperty, slicesId)
+                         .putEnumerated(kClassDocument, kEnumTypeOrdinal, kEnumTarget);
+                 })
+            .status();
+    });
+    // Read as an object only: an answer of another type is the suite's error.
+    return reader.in(answer)
+        .getObject(slicesId, out.slices, objectClass)
+        .in(out.slices)
+        .getList(slicesId, out.list)
+        .getCount(out.list, out.count)
+        .status();
 }
 
 // Element at of the list into slice, replacing (and freeing) what it held;
@@ -59,6 +62,19 @@ OSErr readElement(const SliceList& list, std::uint32_t at, Auto_PIActionDescript
     return noErr;
 }
 
+// A position the document's slices do not reach: refused, saying so.
+OSErr noSliceAt(std::int32_t index, std::uint32_t count)
+{
+    KeepRefusedGetReason("no slice " + std::to_string(index) + " (the document has " + std::to_string(count) + ")");
+    return kErrBWer;
+}
+
+OSErr noSliceWithId(std::int32_t id)
+{
+    KeepRefusedGetReason("no slice with ID " + std::to_string(id));
+    return kErrBWer;
+}
+
 template<class Read> OSErr guarded(Read read)
 {
     try {
@@ -70,49 +86,45 @@ template<class Read> OSErr guarded(Read read)
 
 OSErr getSliceByIndex(std::int32_t index, Auto_PIActionDescriptor& slice)
 {
-    if (index < 0)
+    if (index < 0) {
+        KeepRefusedGetReason("no slice " + std::to_string(index));
         return kErrBWer;
+    }
     SliceList list;
-    if (OSErr e = readSliceList(list))
-        return e;
-    if (static_cast<std::uint32_t>(index) >= list.count)
-        return kErrBWer;
     DescriptorClassID sliceClass = 0;
-    if (OSErr e = StringIDToTypeID(kIdSlice, sliceClass))
-        return e;
     DescriptorClassID elementClass = 0;
-    if (OSErr e = readElement(list, static_cast<std::uint32_t>(index), slice, elementClass))
-        return e;
-    return elementClass == sliceClass ? noErr : kErrBWer;
+    return DescriptorReader()
+        .step([&] { return readSliceList(list); })
+        .step([&] { return static_cast<std::uint32_t>(index) < list.count ? noErr : noSliceAt(index, list.count); })
+        .resolve(kIdSlice, sliceClass)
+        .step([&] { return readElement(list, static_cast<std::uint32_t>(index), slice, elementClass); })
+        .step([&] { return elementClass == sliceClass ? noErr : kErrBWer; })
+        .status();
 }
 
 OSErr getSliceByID(std::int32_t id, Auto_PIActionDescriptor& slice, std::int32_t& index)
 {
     index = -1;
     SliceList list;
-    if (OSErr e = readSliceList(list))
-        return e;
     DescriptorClassID sliceClass = 0;
     DescriptorKeyID sliceIdKey = 0;
-    if (OSErr e = StringIDToTypeID(kIdSlice, sliceClass))
-        return e;
-    if (OSErr e = StringIDToTypeID(kIdSliceID, sliceIdKey))
-        return e;
-    for (std::uint32_t at = 0; at < list.count; ++at) {
+    DescriptorReader reader(slice);
+    reader.step([&] { return readSliceList(list); })
+        .resolve(kIdSlice, sliceClass)
+        .resolve(kIdSliceID, sliceIdKey);
+    for (std::uint32_t at = 0; reader.ok() && at < list.count; ++at) {
         DescriptorClassID elementClass = 0;
-        if (OSErr e = readElement(list, at, slice, elementClass))
-            return e;
+        if (!reader.step([&] { return readElement(list, at, slice, elementClass); }).ok())
+            break;
         if (elementClass != sliceClass)
             continue;
         std::int32_t elementId = 0;
-        if (OSErr e = GetActionDescriptorSuite()->GetInteger(slice.get(), sliceIdKey, &elementId))
-            return e;
-        if (elementId == id) {
+        if (reader.getInteger(sliceIdKey, elementId).ok() && elementId == id) {
             index = static_cast<std::int32_t>(at);
             return noErr;
         }
     }
-    return noErr;
+    return reader.status();
 }
 
 // The slice the selector names; a slice ID no slice has is kErrBWer.
@@ -121,9 +133,8 @@ OSErr selectSlice(const SliceSelector& selector, Auto_PIActionDescriptor& slice)
     if (selector.byId == 0)
         return getSliceByIndex(selector.index, slice);
     std::int32_t index = -1;
-    if (OSErr e = getSliceByID(selector.identifier, slice, index))
-        return e;
-    return index == -1 ? kErrBWer : noErr;
+    const OSErr read = getSliceByID(selector.identifier, slice, index);
+    return read != noErr ? read : index == -1 ? noSliceWithId(selector.identifier) : noErr;
 }
 
 // The enumeration under the key and whether its type is the expected one (a
@@ -133,15 +144,11 @@ OSErr readEnumeration(const Auto_PIActionDescriptor& slice, DescriptorKey key, c
 {
     DescriptorKeyID keyId = 0;
     DescriptorEnumTypeID typeId = 0;
-    if (OSErr e = key.resolve(keyId))
-        return e;
-    if (OSErr e = StringIDToTypeID(expectedType, typeId))
-        return e;
     DescriptorEnumTypeID type = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(slice.get(), keyId, &type, &value))
-        return e;
-    typeMatches = type == typeId;
-    return noErr;
+    DescriptorReader reader(slice);
+    if (reader.resolve(key, keyId).resolve(expectedType, typeId).getEnumerated(keyId, type, value).ok())
+        typeMatches = type == typeId;
+    return reader.status();
 }
 
 // "bgColor": an object of class "NativeQuad" of the integers 'Rd  ', 'Grn '
@@ -151,24 +158,20 @@ OSErr readBackgroundColor(const Auto_PIActionDescriptor& slice, std::int32_t& re
 {
     DescriptorKeyID key = 0;
     DescriptorClassID quad = 0;
-    if (OSErr e = StringIDToTypeID(kIdBgColor, key))
-        return e;
-    if (OSErr e = StringIDToTypeID(kIdNativeQuad, quad))
-        return e;
     Auto_PIActionDescriptor color(false);
     DescriptorClassID colorClass = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(slice.get(), key, &colorClass, &color.handle))
-        return e;
-    if (colorClass != quad)
-        return kErrBWer;
     std::int32_t r = 0, g = 0, b = 0;
-    const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
-    if (OSErr e = suite->GetInteger(color.get(), kKeyRed, &r))
-        return e;
-    if (OSErr e = suite->GetInteger(color.get(), kKeyGreen, &g))
-        return e;
-    if (OSErr e = suite->GetInteger(color.get(), kKeyBlue, &b))
-        return e;
+    DescriptorReader reader(slice);
+    reader.resolve(kIdBgColor, key)
+        .resolve(kIdNativeQuad, quad)
+        .getObject(key, color, colorClass)
+        .step([&] { return colorClass == quad ? noErr : kErrBWer; })
+        .in(color)
+        .getInteger(kKeyRed, r)
+        .getInteger(kKeyGreen, g)
+        .getInteger(kKeyBlue, b);
+    if (!reader.ok())
+        return reader.status();
     red = r;
     green = g;
     blue = b;
@@ -179,13 +182,15 @@ OSErr readBackgroundType(const Auto_PIActionDescriptor& slice, std::int32_t& bac
 {
     bool typeMatches = false;
     DescriptorEnumID value = 0;
-    if (OSErr e = readEnumeration(slice, kIdBgColorType, kIdESliceBGColorType, typeMatches, value))
-        return e;
-    if (!typeMatches)
-        return kErrBWer;
     DescriptorEnumID matte = 0;
-    if (OSErr e = StringIDToTypeID(kIdMatte, matte))
-        return e;
+    DescriptorReader reader(slice);
+    reader
+        .step(
+            [&] { return readEnumeration(slice, kIdBgColorType, kIdESliceBGColorType, typeMatches, value); })
+        .step([&] { return typeMatches ? noErr : kErrBWer; })
+        .resolve(kIdMatte, matte);
+    if (!reader.ok())
+        return reader.status();
     if (value == kEnumNone) {
         backgroundType = 0;
         return noErr;
@@ -197,8 +202,8 @@ OSErr readBackgroundType(const Auto_PIActionDescriptor& slice, std::int32_t& bac
     if (value != kEnumOtherColor)
         return kErrBWer;
     std::int32_t r = 0, g = 0, b = 0;
-    if (OSErr e = readBackgroundColor(slice, r, g, b))
-        return e;
+    if (!reader.step([&] { return readBackgroundColor(slice, r, g, b); }).ok())
+        return reader.status();
     backgroundType = r == 255 && g == 255 && b == 255 ? 2 : r == 0 && g == 0 && b == 0 ? 3 : 4;
     return noErr;
 }
@@ -207,21 +212,19 @@ OSErr readSliceType(const Auto_PIActionDescriptor& slice, std::int32_t& sliceTyp
 {
     bool typeMatches = false;
     DescriptorEnumID value = 0;
-    if (OSErr e = readEnumeration(slice, kKeyType, kIdESliceType, typeMatches, value))
-        return e;
     DescriptorEnumID noImage = 0;
-    if (OSErr e = StringIDToTypeID(kIdNoImage, noImage))
-        return e;
+    DescriptorReader reader(slice);
+    reader.step([&] { return readEnumeration(slice, kKeyType, kIdESliceType, typeMatches, value); })
+        .resolve(kIdNoImage, noImage);
+    if (!reader.ok())
+        return reader.status();
     sliceType = !typeMatches ? -1 : value == kEnumImage ? 1 : value == noImage ? 0 : -1;
     return noErr;
 }
 
 OSErr readText(const Auto_PIActionDescriptor& slice, DescriptorKey key, std::string& out)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = key.resolve(id))
-        return e;
-    return slice.getString(id, out);
+    return DescriptorReader(slice).getString(key, out).status();
 }
 
 } // namespace
@@ -230,10 +233,10 @@ OSErr PsGetSliceCount(std::int32_t& count)
 {
     return guarded([&] {
         SliceList list;
-        if (OSErr e = readSliceList(list))
-            return e;
-        count = static_cast<std::int32_t>(list.count);
-        return noErr;
+        const OSErr read = readSliceList(list);
+        if (read == noErr)
+            count = static_cast<std::int32_t>(list.count);
+        return read;
     });
 }
 
@@ -251,19 +254,19 @@ OSErr PsGetSliceOrigin(const SliceSelector& selector, std::int32_t& origin)
 {
     return guarded([&] {
         Auto_PIActionDescriptor slice(false);
-        if (OSErr e = selectSlice(selector, slice))
-            return e;
         bool typeMatches = false;
         DescriptorEnumID value = 0;
-        if (OSErr e = readEnumeration(slice, kIdOrigin, kIdESliceOrigin, typeMatches, value))
-            return e;
-        if (!typeMatches)
-            return noErr;
+        DescriptorReader reader(slice);
+        reader.step([&] { return selectSlice(selector, slice); }).step([&] {
+            return readEnumeration(slice, kIdOrigin, kIdESliceOrigin, typeMatches, value);
+        });
+        if (!reader.ok() || !typeMatches)
+            return reader.status();
         const char* origins[] = {kIdAutoGenerated, kIdLayerGenerated, kIdUserGenerated};
         for (std::int32_t i = 0; i < 3; ++i) {
             DescriptorEnumID known = 0;
-            if (OSErr e = StringIDToTypeID(origins[i], known))
-                return e;
+            if (!reader.resolve(origins[i], known).ok())
+                return reader.status();
             if (value == known) {
                 origin = i;
                 return noErr;
@@ -297,10 +300,10 @@ OSErr PsGetSliceInfo(const SliceSelector& selector, std::int32_t item, SliceInfo
             return readBackgroundType(slice, values.backgroundType);
         case 8: {
             std::int32_t r = 0, g = 0, b = 0;
-            if (OSErr e = readBackgroundColor(slice, r, g, b))
-                return e;
-            values.backgroundColor = Color(RgbaChannels{r, g, b, 255});
-            return noErr;
+            const OSErr read = readBackgroundColor(slice, r, g, b);
+            if (read == noErr)
+                values.backgroundColor = Color(RgbaChannels{r, g, b, 255});
+            return read;
         }
         default:
             return readSliceType(slice, values.sliceType);
@@ -311,39 +314,30 @@ OSErr PsGetSliceInfo(const SliceSelector& selector, std::int32_t item, SliceInfo
 OSErr ReadSliceID(const Auto_PIActionDescriptor& slice, std::int32_t& id)
 {
     return guarded([&] {
-        DescriptorKeyID key = 0;
-        if (OSErr e = StringIDToTypeID(kIdSliceID, key))
-            return e;
         std::int32_t value = 0;
-        if (OSErr e = GetActionDescriptorSuite()->GetInteger(slice.get(), key, &value))
-            return e;
-        id = value;
-        return noErr;
+        DescriptorReader reader(slice);
+        if (reader.getInteger(kIdSliceID, value).ok())
+            id = value;
+        return reader.status();
     });
 }
 
 OSErr ReadSliceBounds(const Auto_PIActionDescriptor& slice, SliceBounds& bounds)
 {
     return guarded([&] {
-        DescriptorKeyID key = 0;
-        if (OSErr e = StringIDToTypeID(kIdBounds, key))
-            return e;
         Auto_PIActionDescriptor rectangle(false);
         DescriptorClassID rectangleClass = 0;
-        const ActionDescriptorSuite* suite = GetActionDescriptorSuite();
-        if (OSErr e = suite->GetObject(slice.get(), key, &rectangleClass, &rectangle.handle))
-            return e;
-        if (rectangleClass != kClassRectangleIntegers)
-            return kErrBWer;
         SliceBounds read;
-        const std::pair<DescriptorKeyID, std::int32_t*> sides[] = {{kKeyLeft, &read.left},
-                                                                   {kKeyTop, &read.top},
-                                                                   {kKeyBottom, &read.bottom},
-                                                                   {kKeyRight, &read.right}};
-        for (const auto& [side, value] : sides)
-            if (OSErr e = suite->GetInteger(rectangle.get(), side, value))
-                return e;
-        bounds = read;
-        return noErr;
+        DescriptorReader reader(slice);
+        reader.getObject(kIdBounds, rectangle, rectangleClass)
+            .step([&] { return rectangleClass == kClassRectangleIntegers ? noErr : kErrBWer; })
+            .in(rectangle)
+            .getInteger(kKeyLeft, read.left)
+            .getInteger(kKeyTop, read.top)
+            .getInteger(kKeyBottom, read.bottom)
+            .getInteger(kKeyRight, read.right);
+        if (reader.ok())
+            bounds = read;
+        return reader.status();
     });
 }

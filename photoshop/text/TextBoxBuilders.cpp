@@ -6,6 +6,7 @@
 
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "photoshop/text/TextLayerBuilders.h"
@@ -141,10 +142,9 @@ OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& value
             if (shapeTicked) {
                 Auto_PIActionList shapes;
                 text.step([&] {
-                    DescriptorClassID shapeClass = 0;
-                    if (OSErr e = StringIDToTypeID(kIdTextShape, shapeClass))
-                        return e;
-                    return GetActionListSuite()->PutObject(shapes.get(), shapeClass, shape.get());
+                    return DescriptorKey(kIdTextShape).with([&](DescriptorClassID shapeClass) {
+                        return GetActionListSuite()->PutObject(shapes.get(), shapeClass, shape.get());
+                    });
                 });
                 text.putList(kIdTextShape, shapes);
             }
@@ -157,49 +157,53 @@ OSErr PsSetTextLayerOptions(std::int32_t identifier, const TextBoxOptions& value
 OSErr PsGetTextLayerOptions(std::int32_t identifier, TextBoxValue which, TextBoxOptions& out)
 {
     Auto_PIActionDescriptor object(false);
-    if (OSErr e = ReadTextObject(LayerTarget::byIdentifier(identifier), object))
-        return e;
     DocumentMeasure measure;
     double value = 0.0;
+    DescriptorReader reader(object);
+    if (!reader.step([&] { return ReadTextObject(LayerTarget::byIdentifier(identifier), object); }).ok())
+        return reader.status();
     if (which == TextBoxValue::X || which == TextBoxValue::Y) {
         const bool x = which == TextBoxValue::X;
         Auto_PIActionDescriptor point(false);
-        if (OSErr e = ObjectOf(object, kKeyTextClickPoint, kClassPoint, point))
-            return e;
-        if (OSErr e = UnitFloatOf(point, x ? kKeyHorizontal : kKeyVertical, value, kUnitPercent))
-            return e;
-        if (OSErr e = ReadDocumentMeasure(measure, x, !x))
-            return e;
-        (x ? out.x : out.y) = value / 100.0 * (x ? measure.widthPixels() : measure.heightPixels());
-        return noErr;
+        reader.getObjectOf(kKeyTextClickPoint, kClassPoint, point)
+            .in(point)
+            .getUnitFloat(x ? kKeyHorizontal : kKeyVertical, value, kUnitPercent)
+            .step([&] { return ReadDocumentMeasure(measure, x, !x); });
+        if (reader.ok())
+            (x ? out.x : out.y) = value / 100.0 * (x ? measure.widthPixels() : measure.heightPixels());
+        return reader.status();
     }
     Auto_PIActionDescriptor shape(false);
-    if (OSErr e = FirstListObject(object, kIdTextShape, kIdTextShape, shape))
-        return e;
+    if (!reader.step([&] { return FirstListObject(object, kIdTextShape, kIdTextShape, shape); })
+             .in(shape)
+             .ok())
+        return reader.status();
     if (which == TextBoxValue::Columns || which == TextBoxValue::Rows)
-        return IntegerOf(shape, which == TextBoxValue::Columns ? kIdColumnCount : kIdRowCount,
-                         which == TextBoxValue::Columns ? out.columns : out.rows);
+        return reader
+            .getInteger(which == TextBoxValue::Columns ? kIdColumnCount : kIdRowCount,
+                        which == TextBoxValue::Columns ? out.columns : out.rows)
+            .status();
     if (which == TextBoxValue::Width || which == TextBoxValue::Height) {
         const bool width = which == TextBoxValue::Width;
         Auto_PIActionDescriptor bounds(false);
-        if (OSErr e = ObjectOf(shape, kIdBounds, kClassRectangle, bounds))
-            return e;
-        if (OSErr e = ReadDocumentMeasure(measure, false, false))
-            return e;
         double start = 0.0;
-        FloatOf(bounds, width ? kKeyLeft : kKeyTop, start);
-        if (OSErr e = FloatOf(bounds, width ? kKeyRight : kKeyBottom, value))
-            return e;
-        (width ? out.width : out.height) = (value - start) * measure.resolution / 72.0;
-        return noErr;
+        reader.getObjectOf(kIdBounds, kClassRectangle, bounds)
+            .step([&] { return ReadDocumentMeasure(measure, false, false); })
+            .in(bounds);
+        // A missing start edge is 0.
+        if (reader.ok())
+            FloatOf(bounds, width ? kKeyLeft : kKeyTop, start);
+        if (reader.getFloat(width ? kKeyRight : kKeyBottom, value).ok())
+            (width ? out.width : out.height) = (value - start) * measure.resolution / 72.0;
+        return reader.status();
     }
     const DescriptorKey key = which == TextBoxValue::Indents        ? DescriptorKey(kKeySpacing)
                               : which == TextBoxValue::ColumnGutter ? DescriptorKey(kIdColumnGutter)
                                                                     : DescriptorKey(kIdRowGutter);
-    if (OSErr e = UnitFloatOf(shape, key, value, kUnitTypePoints))
-        return e;
-    if (OSErr e = ReadDocumentMeasure(measure, false, false))
-        return e;
+    if (!reader.getUnitFloat(key, value, kUnitTypePoints)
+             .step([&] { return ReadDocumentMeasure(measure, false, false); })
+             .ok())
+        return reader.status();
     std::int32_t& place = which == TextBoxValue::Indents        ? out.indents
                           : which == TextBoxValue::ColumnGutter ? out.columnGutter
                                                                 : out.rowGutter;

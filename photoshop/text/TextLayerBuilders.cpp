@@ -7,9 +7,12 @@
 #include "model/values/Color.h"
 #include "photoshop/core/Auto_PIActionList.h"
 #include "photoshop/core/Auto_PIActionReference.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/DescriptorWriter.h"
+#include "photoshop/core/FirstError.h"
 #include "photoshop/core/ListWriter.h"
+#include "photoshop/core/ReferenceWriter.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 #include "platform/photoshop/TextUnits.h"
@@ -21,23 +24,26 @@ OSErr listText(PIActionList list, std::uint32_t index, std::string& out)
 {
     const ActionListSuite* s = GetActionListSuite();
     std::uint32_t length = 0;
-    if (OSErr e = s->GetStringLength(list, index, &length))
-        return e;
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, 0);
-    if (OSErr e = s->GetString(list, index, buffer.data(), length + 1))
-        return e;
-    out.assign(buffer.data());
-    return noErr;
+    std::vector<char> buffer;
+    return FirstError()
+        .step([&] { return s->GetStringLength(list, index, &length); })
+        .step([&] {
+            buffer.assign(static_cast<std::size_t>(length) + 1, 0);
+            return s->GetString(list, index, buffer.data(), length + 1);
+        })
+        .step([&] {
+            out.assign(buffer.data());
+            return noErr;
+        })
+        .status();
 }
 
 OSErr takeList(PIActionDescriptor descriptor, DescriptorKey key, Auto_PIActionList& list, std::uint32_t& count)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = key.resolve(id))
-        return e;
-    if (OSErr e = GetActionDescriptorSuite()->GetList(descriptor, id, &list.handle))
-        return e;
-    return list.handle ? GetActionListSuite()->GetCount(list.handle, &count) : kErrBWer;
+    return DescriptorReader(descriptor)
+        .getList(key, list)
+        .step([&] { return list.handle ? GetActionListSuite()->GetCount(list.handle, &count) : kErrBWer; })
+        .status();
 }
 
 } // namespace
@@ -48,15 +54,16 @@ OSErr FindPhotoshopFont(const std::string& fullName, TextFont& out)
     if (OSErr e = DescriptorKey(kIdFontList).resolve(fontListKey))
         return e;
     Auto_PIActionReference reference;
-    if (OSErr e = reference.putProperty(kClassProperty, fontListKey))
-        return e;
-    if (OSErr e = reference.putEnumerated(kClassApplication, kEnumTypeOrdinal, kEnumTarget))
-        return e;
     Auto_PIActionDescriptor answer(false);
-    if (OSErr e = GetActionControlSuite()->Get(&answer.handle, reference.get()))
-        return e;
-    if (!answer.handle)
-        return kErrBWer;
+    DescriptorReader reader;
+    reader
+        .get(reference, answer,
+             [&](ReferenceWriter& r) {
+                 r.putProperty(kClassProperty, fontListKey).putTarget(kClassApplication);
+             })
+        .step([&] { return answer.handle ? noErr : kErrBWer; });
+    if (!reader.ok())
+        return reader.status();
     Auto_PIActionDescriptor fonts(false);
     DescriptorClassID fontsClass = 0;
     if (GetActionDescriptorSuite()->GetObject(answer.handle, fontListKey, &fontsClass, &fonts.handle) != noErr ||
@@ -103,16 +110,16 @@ OSErr ReadDocumentMeasure(DocumentMeasure& out, bool width, bool height)
     DescriptorKeyID keys[] = {kKeyResolution, kKeyWidth, kKeyHeight};
     double* places[] = {&out.resolution, &out.widthPoints, &out.heightPoints};
     const bool wanted[] = {true, width, height};
+    FirstError reads;
     for (int i = 0; i < 3; ++i) {
         if (!wanted[i])
             continue;
         std::uint32_t unit = 0;
-        if (OSErr e = GetPropertyOfTarget(kClassDocument, keys[i], places[i], &unit))
-            return e;
-        if (!(*places[i] > 0.0))
-            return kErrBWer;
+        reads.step([&] { return GetPropertyOfTarget(kClassDocument, keys[i], places[i], &unit); }).step([&] {
+            return *places[i] > 0.0 ? noErr : kErrBWer;
+        });
     }
-    return noErr;
+    return reads.status();
 }
 
 OSErr PutTextLayerReference(std::int32_t kind, std::int32_t index, std::int32_t identifier,

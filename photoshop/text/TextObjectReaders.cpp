@@ -2,35 +2,27 @@
 
 #include "catalogue/core/Int32Arithmetic.h"
 #include "photoshop/core/Auto_PIActionList.h"
+#include "photoshop/core/DescriptorReader.h"
 #include "photoshop/core/DescriptorReaders.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 namespace {
-OSErr keyOf(DescriptorKey key, DescriptorKeyID& id)
-{
-    return key.resolve(id);
-}
-
 OSErr listOf(const Auto_PIActionDescriptor& d, DescriptorKey listKey, Auto_PIActionList& list, std::uint32_t& count)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(listKey, id))
-        return e;
-    if (OSErr e = GetActionDescriptorSuite()->GetList(d.get(), id, &list.handle))
-        return e;
-    if (!list.handle)
-        return kErrBWer;
-    return GetActionListSuite()->GetCount(list.handle, &count);
+    return DescriptorReader(d)
+        .getList(listKey, list)
+        .step([&] { return list.handle ? noErr : kErrBWer; })
+        .getCount(list, count)
+        .status();
 }
 } // namespace
 
 OSErr ReadTextObject(const LayerTarget& target, Auto_PIActionDescriptor& object)
 {
     DescriptorClassID type = 0;
-    if (OSErr e = GetElementProperty(target, kClassLayer, kKeyText, &object.handle, &type))
-        return e;
-    return object.handle ? noErr : kErrBWer;
+    const OSErr read = GetElementProperty(target, kClassLayer, kKeyText, &object.handle, &type);
+    return read != noErr ? read : object.handle ? noErr : kErrBWer;
 }
 
 OSErr ReadTextObjectOfKind(const LayerTarget& target, Auto_PIActionDescriptor& object)
@@ -46,19 +38,19 @@ OSErr FindStyleAt(const Auto_PIActionDescriptor& object, DescriptorKey listKey, 
     found = false;
     Auto_PIActionList list(false);
     std::uint32_t count = 0;
-    if (OSErr e = listOf(object, listKey, list, count))
-        return e;
-    for (std::uint32_t i = 0; i < count; ++i) {
+    DescriptorReader reader;
+    reader.step([&] { return listOf(object, listKey, list, count); });
+    for (std::uint32_t i = 0; reader.ok() && i < count; ++i) {
         Auto_PIActionDescriptor range(false);
         DescriptorClassID rangeClass = 0;
-        if (OSErr e = GetActionListSuite()->GetObject(list.handle, i, &rangeClass, &range.handle))
-            return e;
         std::int32_t from = 0;
         std::int32_t to = 0;
-        if (OSErr e = IntegerOf(range, kKeyFrom, from))
-            return e;
-        if (OSErr e = IntegerOf(range, kKeyTo, to))
-            return e;
+        if (!reader.getListObject(list, i, range, rangeClass)
+                 .in(range)
+                 .getInteger(kKeyFrom, from)
+                 .getInteger(kKeyTo, to)
+                 .ok())
+            break;
         // Positions count from 1, 'From' from 0 and 'T   ' is one past the
         // range's last character.
         const std::int32_t at = int32::subtractHeld(position, 1);
@@ -67,7 +59,7 @@ OSErr FindStyleAt(const Auto_PIActionDescriptor& object, DescriptorKey listKey, 
             return ObjectOf(range, styleKey, styleKey, style, &rangeClass);
         }
     }
-    return noErr;
+    return reader.status();
 }
 
 OSErr FirstListObject(const Auto_PIActionDescriptor& d, DescriptorKey listKey, DescriptorKey wanted,
@@ -75,80 +67,50 @@ OSErr FirstListObject(const Auto_PIActionDescriptor& d, DescriptorKey listKey, D
 {
     Auto_PIActionList list(false);
     std::uint32_t count = 0;
-    if (OSErr e = listOf(d, listKey, list, count))
-        return e;
-    if (count == 0)
-        return kErrBWer;
     DescriptorClassID cls = 0;
-    if (OSErr e = GetActionListSuite()->GetObject(list.handle, 0, &cls, &out.handle))
-        return e;
     DescriptorClassID wantedId = 0;
-    if (OSErr e = wanted.resolve(wantedId))
-        return e;
-    return cls == wantedId ? noErr : kErrBWer;
+    return DescriptorReader()
+        .step([&] { return listOf(d, listKey, list, count); })
+        .step([&] { return count == 0 ? kErrBWer : noErr; })
+        .getListObject(list, 0, out, cls)
+        .resolve(wanted, wantedId)
+        .step([&] { return cls == wantedId ? noErr : kErrBWer; })
+        .status();
 }
 
 OSErr ObjectOf(const Auto_PIActionDescriptor& d, DescriptorKey key, DescriptorKey wanted,
                Auto_PIActionDescriptor& out, DescriptorClassID* classRead)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
+    if (!classRead)
+        return DescriptorReader(d).getObjectOf(key, wanted, out).status();
     DescriptorClassID cls = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetObject(d.get(), id, &cls, &out.handle))
-        return e;
-    if (!out.handle)
-        return kErrBWer;
-    if (classRead) {
+    DescriptorReader reader(d);
+    if (reader.getObject(key, out, cls).step([&] { return out.handle ? noErr : kErrBWer; }).ok())
         *classRead = cls;
-        return noErr;
-    }
-    DescriptorClassID wantedId = 0;
-    if (OSErr e = wanted.resolve(wantedId))
-        return e;
-    return cls == wantedId ? noErr : kErrBWer;
+    return reader.status();
 }
 
 OSErr IntegerOf(const Auto_PIActionDescriptor& d, DescriptorKey key, std::int32_t& out)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
-    return GetActionDescriptorSuite()->GetInteger(d.get(), id, &out);
+    return DescriptorReader(d).getInteger(key, out).status();
 }
 
 OSErr FloatOf(const Auto_PIActionDescriptor& d, DescriptorKey key, double& out)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
-    return GetActionDescriptorSuite()->GetFloat(d.get(), id, &out);
+    return DescriptorReader(d).getFloat(key, out).status();
 }
 
 OSErr UnitFloatOf(const Auto_PIActionDescriptor& d, DescriptorKey key, double& out, DescriptorUnitID wanted)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
-    DescriptorUnitID unit = 0;
-    if (OSErr e = GetActionDescriptorSuite()->GetUnitFloat(d.get(), id, &unit, &out))
-        return e;
-    return wanted && unit != wanted ? kErrBWer : noErr;
+    return DescriptorReader(d).getUnitFloat(key, out, wanted).status();
 }
 
 OSErr BooleanOf(const Auto_PIActionDescriptor& d, DescriptorKey key, bool& out)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
-    return GetActionDescriptorSuite()->GetBoolean(d.get(), id, &out);
+    return DescriptorReader(d).getBoolean(key, out).status();
 }
 
 OSErr EnumeratedOf(const Auto_PIActionDescriptor& d, DescriptorKey key, DescriptorEnumID& out)
 {
-    DescriptorKeyID id = 0;
-    if (OSErr e = keyOf(key, id))
-        return e;
-    DescriptorEnumTypeID type = 0;
-    return GetActionDescriptorSuite()->GetEnumerated(d.get(), id, &type, &out);
+    return DescriptorReader(d).getEnumerated(key, out).status();
 }

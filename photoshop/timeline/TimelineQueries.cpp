@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "photoshop/core/AsynchronousExecuter.h"
 #include "photoshop/core/Auto_PIActionDescriptor.h"
 #include "photoshop/core/Auto_PIActionReference.h"
 #include "photoshop/core/DescriptorKey.h"
+#include "photoshop/core/DescriptorReader.h"
+#include "photoshop/core/FailureReason.h"
 #include "photoshop/core/SuiteAccess.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -36,33 +39,49 @@ OSErr queryProperty(const char* property, const Container& container, const Read
         Auto_PIActionReference reference;
         DescriptorTypeID propertyId = 0;
         DescriptorClassID typeId = 0;
-        if (OSErr e = DescriptorKey(property).resolve(propertyId))
-            return e;
-        if (OSErr e = reference.putProperty(kClassProperty, propertyId))
-            return e;
-        if (OSErr e = DescriptorKey(container.type).resolve(typeId))
-            return e;
-        if (OSErr e = container.index >= 1 ? reference.putIndex(typeId, static_cast<std::uint32_t>(container.index))
-                                           : reference.putClass(typeId))
-            return e;
-        if (OSErr e = request.putReference(kKeyNull, reference.get()))
-            return e;
+        DescriptorReader steps;
+        steps.resolve(property, propertyId)
+            .step([&] { return reference.putProperty(kClassProperty, propertyId); })
+            .resolve(container.type, typeId)
+            .step([&] {
+                return container.index >= 1
+                           ? reference.putIndex(typeId, static_cast<std::uint32_t>(container.index))
+                           : reference.putClass(typeId);
+            })
+            .step([&] { return request.putReference(kKeyNull, reference.get()); });
+        if (!steps.ok())
+            return steps.status();
         Auto_PIActionDescriptor answer(false);
+        TakeRefusedGetReason();
         answer.handle = executePostCommandSync(request.get(), kAnswerTimeoutMs);
-        if (!answer.handle)
+        if (!answer.handle) {
+            // The image editor's words, or which property went unanswered.
+            const std::string said = TakeRefusedGetReason();
+            KeepRefusedGetReason(said.empty() ? "the image editor gave no \"" + std::string(property) + "\"" : said);
             return kErrBWer;
+        }
         return read(answer);
     } catch (...) {
         return kErrBWer;
     }
 }
 
-// The answer's key, converted; kErrParm when the answer lacks it.
-OSErr presentKey(const Auto_PIActionDescriptor& answer, DescriptorKey key, DescriptorKeyID& id)
+// A reader of the answer's key, converted into id; kErrParm when the answer
+// lacks it.
+DescriptorReader presentKey(const Auto_PIActionDescriptor& answer, DescriptorKey key, DescriptorKeyID& id)
 {
-    if (OSErr e = key.resolve(id))
-        return e;
-    return answer.hasKey(id) ? noErr : kErrParm;
+    DescriptorReader reader(answer);
+    reader.resolve(key, id).require(id, kErrParm);
+    return reader;
+}
+
+// Sets out to value as a step of a reader.
+template<typename T> std::function<OSErr()> preset(T& out, T value)
+{
+    return [&out, value] {
+        out = value;
+        return noErr;
+    };
 }
 
 OSErr readTimecode(const char* property, const char* key, std::int32_t& frame, std::int32_t& seconds,
@@ -73,10 +92,9 @@ OSErr readTimecode(const char* property, const char* key, std::int32_t& frame, s
         // a part still unset means the key held none.
         constexpr std::int32_t kUnset = std::numeric_limits<std::int32_t>::min();
         std::int32_t parts[4] = {kUnset, kUnset, kUnset, kUnset};
-        if (OSErr e = answer.getTimecode(key, parts[0], parts[1], parts[2], parts[3]))
-            return e;
-        if (parts[0] == kUnset)
-            return kErrParm;
+        const OSErr read = answer.getTimecode(key, parts[0], parts[1], parts[2], parts[3]);
+        if (read != noErr || parts[0] == kUnset)
+            return read != noErr ? read : kErrParm;
         frame = parts[0];
         seconds = parts[1];
         minutes = parts[2];
@@ -89,10 +107,7 @@ OSErr readInteger(const char* property, const Container& container, std::int32_t
 {
     return queryProperty(property, container, [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
-        if (OSErr e = presentKey(answer, property, id))
-            return e;
-        out = 0;
-        return GetActionDescriptorSuite()->GetInteger(answer.get(), id, &out);
+        return presentKey(answer, property, id).step(preset(out, 0)).getInteger(id, out).status();
     });
 }
 
@@ -100,10 +115,7 @@ OSErr readFloat(const char* property, const Container& container, const char* ke
 {
     return queryProperty(property, container, [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
-        if (OSErr e = presentKey(answer, key, id))
-            return e;
-        out = 0.0;
-        return GetActionDescriptorSuite()->GetFloat(answer.get(), id, &out);
+        return presentKey(answer, key, id).step(preset(out, 0.0)).getFloat(id, out).status();
     });
 }
 
@@ -115,13 +127,11 @@ OSErr readEnabled(const Container& container, bool clearFirst, bool& out)
         if (clearFirst)
             out = false;
         DescriptorKeyID id = 0;
-        if (OSErr e = presentKey(answer, kKeyEnabled, id))
-            return e;
         bool value = false;
-        if (OSErr e = GetActionDescriptorSuite()->GetBoolean(answer.get(), id, &value))
-            return e;
-        out = value;
-        return noErr;
+        DescriptorReader reader = presentKey(answer, kKeyEnabled, id);
+        if (reader.getBoolean(id, value).ok())
+            out = value;
+        return reader.status();
     });
 }
 
@@ -175,14 +185,11 @@ OSErr PsHasTimelineMotion(bool& hasMotion)
 {
     return queryProperty(kIdHasMotion, {kIdTimeline}, [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
-        if (OSErr e = presentKey(answer, kIdHasMotion, id))
-            return e;
-        hasMotion = false;
         bool value = false;
-        if (OSErr e = GetActionDescriptorSuite()->GetBoolean(answer.get(), id, &value))
-            return e;
-        hasMotion = value;
-        return noErr;
+        DescriptorReader reader = presentKey(answer, kIdHasMotion, id);
+        if (reader.step(preset(hasMotion, false)).getBoolean(id, value).ok())
+            hasMotion = value;
+        return reader.status();
     });
 }
 
@@ -194,10 +201,10 @@ OSErr PsGetTimelineFrameRate(double& framesPerSecond)
 OSErr PsGetAnimationCurrentFrame(std::int32_t& frame)
 {
     std::int32_t read = 0;
-    if (OSErr e = readInteger(kIdCurrentFrame, {kClassAnimation}, read))
-        return e;
-    frame = read + 1;
-    return noErr;
+    const OSErr e = readInteger(kIdCurrentFrame, {kClassAnimation}, read);
+    if (e == noErr)
+        frame = read + 1;
+    return e;
 }
 
 OSErr PsGetAnimationFrameCount(std::int32_t& count)
@@ -215,39 +222,55 @@ OSErr PsGetAnimationLoopCount(std::int32_t& count)
     return readInteger(kIdAnimationLoopCount, {kClassAnimation}, count);
 }
 
+namespace {
+
+// A failed read of frame frameIndex says which frame it missed (the frame's
+// own read has no words), with the animation's count where it answers one.
+OSErr frameRead(std::int32_t frameIndex, OSErr result)
+{
+    if (result == noErr || frameIndex < 1)
+        return result;
+    std::string reason = "no frame " + std::to_string(frameIndex);
+    std::int32_t count = 0;
+    if (PsGetAnimationFrameCount(count) == noErr && frameIndex > count)
+        reason += " (the animation has " + std::to_string(count) + ")";
+    KeepRefusedGetReason(reason);
+    return result;
+}
+
+} // namespace
+
 OSErr PsGetAnimationFrameDelay(std::int32_t frameIndex, double& seconds)
 {
-    return readFloat(kIdAnimationFrameDelay, animationFrame(frameIndex), kIdAnimationFrameDelay, seconds);
+    return frameRead(frameIndex,
+                     readFloat(kIdAnimationFrameDelay, animationFrame(frameIndex), kIdAnimationFrameDelay, seconds));
 }
 
 OSErr PsGetAnimationFrameReplaceType(std::int32_t frameIndex, std::int32_t& replaceType)
 {
     constexpr const char* kReplace = kIdAnimationFrameReplace;
-    return queryProperty(kReplace, animationFrame(frameIndex), [&](const Auto_PIActionDescriptor& answer) {
+    return frameRead(frameIndex, queryProperty(kReplace, animationFrame(frameIndex), [&](const Auto_PIActionDescriptor& answer) {
         DescriptorKeyID id = 0;
-        if (OSErr e = presentKey(answer, kReplace, id))
-            return e;
         DescriptorEnumTypeID type = 0;
         DescriptorEnumID value = 0;
-        if (OSErr e = GetActionDescriptorSuite()->GetEnumerated(answer.get(), id, &type, &value))
-            return e;
-        replaceType = 0;
         DescriptorEnumTypeID expectedType = 0;
-        if (OSErr e = DescriptorKey(kIdAnimationFrameReplaceType).resolve(expectedType))
-            return e;
-        if (type != expectedType)
-            return noErr;
+        DescriptorReader reader = presentKey(answer, kReplace, id);
+        reader.getEnumerated(id, type, value)
+            .step(preset(replaceType, 0))
+            .resolve(kIdAnimationFrameReplaceType, expectedType);
+        if (!reader.ok() || type != expectedType)
+            return reader.status();
         const char* const kinds[] = {kIdAnimationFrameReplaceAutoDispose, kIdAnimationFrameReplaceDontDispose,
                                      kIdAnimationFrameReplaceDispose};
         for (std::int32_t kind = 0; kind < 3; ++kind) {
             DescriptorEnumID known = 0;
-            if (OSErr e = DescriptorKey(kinds[kind]).resolve(known))
-                return e;
+            if (!reader.resolve(kinds[kind], known).ok())
+                return reader.status();
             if (value == known) {
                 replaceType = kind;
                 return noErr;
             }
         }
         return kErrBWer;
-    });
+    }));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/photoshop/DescriptorCodes.h"
 
@@ -105,4 +106,29 @@ HostEventHandler onActiveDocument(ActiveDocumentEvent event)
         HostDocument* doc = host.documents().active();
         return doc ? event(host, *doc, d) : kHostErrNoDocument;
     };
+}
+
+bool layerBounds(MemHost& host, const HostLayer& layer, HostRect& out)
+{
+    const HostValue* bounds = layer.extra.find(host.stringId(kIdBounds));
+    if (!bounds || !bounds->object)
+        return false;
+    const auto edge = [&](DescriptorKeyID k) {
+        const HostValue* v = bounds->object->find(k);
+        return v ? v->number : 0.0;
+    };
+    out = {edge(kKeyLeft), edge(kKeyTop), edge(kKeyRight), edge(kKeyBottom)};
+    return true;
+}
+
+void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& r)
+{
+    const DescriptorKeyID key = host.stringId(kIdBounds);
+    const HostValue* was = layer.extra.find(key);
+    HostDescriptor bounds = was && was->object ? *was->object : HostDescriptor();
+    for (const auto& [k, value] : {std::pair<DescriptorKeyID, double>{kKeyLeft, r.left}, {kKeyTop, r.top},
+                                   {kKeyRight, r.right}, {kKeyBottom, r.bottom}, {kKeyWidth, r.right - r.left},
+                                   {kKeyHeight, r.bottom - r.top}})
+        bounds.put(k, HostValue::unitFloat(kUnitPixels, value));
+    layer.extra.put(key, HostValue::objectValue(was && was->object ? was->id : kClassRectangle, bounds));
 }

@@ -22,6 +22,11 @@ std::int32_t hostOpacity(double percent);
 // Applies the keys of a layer object ('Nm  ', 'Opct', "fillOpacity", 'Md  ',
 // 'Clr ', 'Vsbl'); other keys are kept as the layer's extra properties.
 void applyLayerProperties(MemHost& host, HostLayer& layer, const HostDescriptor& properties);
+// A layer's bounds ("bounds") in pixels; false for a layer without them.
+bool layerBounds(MemHost& host, const HostLayer& layer, HostRect& out);
+// Puts a layer's bounds, with their width and height; a rectangle there
+// keeps its class and its other keys.
+void setLayerBounds(MemHost& host, HostLayer& layer, const HostRect& bounds);
 // 'Mk  ' of a layer: a new layer right above the current one, its properties
 // from 'Usng'; the answer holds its 'LyrI'.
 OSErr makeLayer(MemHost& host, const HostDescriptor* d, HostDescriptor& result);

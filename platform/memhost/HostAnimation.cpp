@@ -48,11 +48,15 @@ public:
         HostDocument* doc = host.documents().active();
         if (container || !doc)
             return doc ? kHostErrNoSuchElement : kHostErrNoDocument;
+        out.elementClass = host.stringId(m_frame ? kFrameClass : kAnimationClass);
+        out.documentId = doc->id;
+        // A document without a frame animation (never made, or deleted)
+        // still answers whether it has one on: it has not.
+        if (!doc->animation && !m_frame && (e.form == kFormClass || e.form == kFormEnumerated))
+            return noErr;
         if (!doc->animation)
             return kHostErrNoSuchElement;
         const HostAnimation& animation = *doc->animation;
-        out.elementClass = host.stringId(m_frame ? kFrameClass : kAnimationClass);
-        out.documentId = doc->id;
         if (e.form == kFormIndex && m_frame) {
             if (e.index == 0 || e.index > animation.frames.size())
                 return host.refuse(kHostErrNoSuchElement, noFrameText(e.index, animation));
@@ -69,7 +73,7 @@ public:
     {
         const HostAnimation* animation = animationOf(host, element.documentId);
         if (!animation)
-            return kHostErrNoSuchElement;
+            return host.refuse(kHostErrNoSuchElement, "the document has no frame animation");
         if (m_frame) {
             const std::size_t at = static_cast<std::size_t>(element.value);
             if (at >= animation->frames.size())
@@ -93,8 +97,8 @@ public:
     {
         answered = false;
         const HostAnimation* animation = animationOf(host, element.documentId);
-        if (!m_frame && animation && property == host.stringId(kIdEnabled)) {
-            out.put(kKeyEnabled, HostValue::boolValue(animation->enabled));
+        if (!m_frame && property == host.stringId(kIdEnabled)) {
+            out.put(kKeyEnabled, HostValue::boolValue(animation && animation->enabled));
             answered = true;
         }
         return noErr;

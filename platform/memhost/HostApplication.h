@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/memhost/HostClipboard.h"
+#include "platform/memhost/HostHistory.h"
 #include "platform/memhost/HostSaving.h"
 #include "platform/memhost/HostScripting.h"
 #include "platform/memhost/HostValue.h"
@@ -55,6 +56,8 @@ struct HostApplication
     HostClipboard clipboard;
     // What 'save' does and the files it wrote.
     HostSaving saving;
+    // How many states the histories keep, and in how many bytes.
+    HostHistoryPreferences historyPreferences;
 };
 
 struct HostFont

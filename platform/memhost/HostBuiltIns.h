@@ -10,6 +10,8 @@ struct ResolvedElement;
 
 void registerDocumentResolvers(MemHost& host);
 void registerDocumentEvents(MemHost& host);
+// 'Mk  ' of documents and layers; 'CpTL' and 'CtTL' make a layer above the
+// current one.
 void registerMakeEvents(MemHost& host);
 // The application, its action sets and their actions (HostApplication.h).
 void registerApplicationResolvers(MemHost& host);
@@ -43,4 +45,6 @@ void registerEditEvents(MemHost& host);
 // canvas's bounding box); 'Dplc' of a document adds a copy, named by 'Nm  '
 // or "<name> copy", one background layer when 'Mrgd', and makes it active.
 // A 'Dplc' of anything else goes on to the handler registered before.
+// 'ImgS' sets the resolution or the size in pixels, 'CnvS' the canvas's size
+// in pixels (added with 'Rltv'), 'Crop' crops to the selection's bounds.
 void registerImageEvents(MemHost& host);

@@ -83,6 +83,7 @@ public:
     void targetComponents();
 
     std::map<std::int32_t, HostLayerMask>& masks() { return m_masks; }
+    const std::map<std::int32_t, HostLayerMask>& masks() const { return m_masks; }
     // The layer whose mask is the current channel (after it was made or
     // selected); 0 while the target channels are those of targets().
     std::int32_t targetMaskLayer = 0;

@@ -26,22 +26,29 @@ std::int32_t HostDocument::positionOfReferenceIndex(std::int32_t index) const
 
 HostLayer* HostDocument::layerById(std::int32_t id)
 {
-    for (auto& layer : layers)
-        if (layer.id == id)
-            return &layer;
-    return nullptr;
+    const std::int32_t at = positionOf(id);
+    return at < 0 ? nullptr : &layers.edit(static_cast<std::size_t>(at));
 }
 
 const HostLayer* HostDocument::layerById(std::int32_t id) const
 {
-    return const_cast<HostDocument*>(this)->layerById(id);
+    const std::int32_t at = positionOf(id);
+    return at < 0 ? nullptr : &layers[static_cast<std::size_t>(at)];
 }
 
 std::int32_t HostDocument::positionOf(std::int32_t layerId) const
 {
-    for (std::size_t i = 0; i < layers.size(); ++i)
-        if (layers[i].id == layerId)
-            return static_cast<std::int32_t>(i);
+    // Searched outward from where the last search found its layer: commands
+    // mostly address the current layer and those beside it, so a search on
+    // a large stack seldom walks it whole.
+    const std::size_t n = layers.size();
+    const std::size_t from = n == 0 ? 0 : std::min(m_lastFound, n - 1);
+    for (std::size_t d = 0; from + d < n || d <= from; ++d) {
+        if (from + d < n && layers[from + d].id == layerId)
+            return static_cast<std::int32_t>(m_lastFound = from + d);
+        if (d > 0 && d <= from && layers[from - d].id == layerId)
+            return static_cast<std::int32_t>(m_lastFound = from - d);
+    }
     return -1;
 }
 

@@ -26,6 +26,7 @@
 #include "platform/memhost/HostChannels.h"
 #include "platform/memhost/HostSlices.h"
 #include "platform/memhost/HostValue.h"
+#include "platform/memhost/SharedList.h"
 #include "platform/photoshop/DescriptorCodes.h"
 
 // An enumeration value given either as a four-character code or as a text id,
@@ -101,7 +102,9 @@ struct HostDocument
     // The selection before the last change, for Reselect (HostSelection.h).
     bool hadSelection = false;
     HostRect previousSelectionBounds;
-    std::vector<HostLayer> layers; // bottom to top
+    // Bottom to top; shared with the history states' copies until changed
+    // (layers.edit()).
+    SharedList<HostLayer> layers;
     std::vector<std::int32_t> targetLayerIds;
     HostDescriptor extra;
     // The video timeline; none until the fixture or "makeTimeline" gives one.
@@ -126,6 +129,7 @@ struct HostDocument
     std::int32_t positionOfReferenceIndex(std::int32_t index) const;
     std::int32_t itemIndexOf(std::size_t position) const { return static_cast<std::int32_t>(position) + 1; }
 
+    // The layer to change, this document's own (SharedList::edit).
     HostLayer* layerById(std::int32_t id);
     const HostLayer* layerById(std::int32_t id) const;
     std::int32_t positionOf(std::int32_t layerId) const;
@@ -159,6 +163,8 @@ private:
         std::int32_t parent;
     };
     std::vector<OpenGroup> m_openGroups;
+    // Where positionOf last found a layer, where the next search starts.
+    mutable std::size_t m_lastFound = 0;
 };
 
 // Every open document; the active one is the target of 'Ordn' 'Trgt'.

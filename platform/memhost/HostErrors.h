@@ -14,4 +14,7 @@ constexpr OSErr kHostErrIndexRange = -30008;     // a list item or reference ele
 constexpr OSErr kHostErrBufferTooSmall = -30009; // a copy into a buffer that cannot hold it
 constexpr OSErr kHostErrNoSuchRequest = -30010;  // cancel of a request that is not pending
 constexpr OSErr kHostErrNoDocument = -30011;     // a command that needs an open document
+// The system's memFullErr: what the image editor answers when it has not the
+// memory a command needs (a snapshot past what its history may hold).
+constexpr OSErr kHostErrNotEnoughMemory = -108;
 constexpr OSErr kHostErrInjected = -30099;       // default code of an injected fault

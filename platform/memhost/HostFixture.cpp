@@ -282,8 +282,10 @@ bool readLayer(MemHost& host, HostDocument& doc, const Json& layer, int depth, s
         if (children != layer.MemberEnd() && !readLayers(host, doc, children->value, depth + 1, error))
             return false;
         doc.endGroup();
+        if (!readArtboard(host, layer, *doc.layerById(group), error))
+            return false;
         markGroupKinds(host, doc, group);
-        return readArtboard(host, layer, *doc.layerById(group), error);
+        return true;
     }
     const std::int32_t id = flag(layer, "background", false)
                                 ? doc.addBackground(text(layer, "name", "Background"))
@@ -403,6 +405,13 @@ void readApplication(MemHost& host, const Json& root)
         root["scriptResult"].GetInt() >= std::numeric_limits<OSErr>::min() &&
         root["scriptResult"].GetInt() <= std::numeric_limits<OSErr>::max())
         host.application().scripting.result = static_cast<OSErr>(root["scriptResult"].GetInt());
+    // The image editor's History States preference, and what its histories
+    // may hold (HostHistory.h).
+    HostHistoryPreferences& history = host.application().historyPreferences;
+    if (root.HasMember("historyStates") && root["historyStates"].IsUint() && root["historyStates"].GetUint() > 0)
+        history.keptStates = root["historyStates"].GetUint();
+    if (root.HasMember("historyMemoryMB") && root["historyMemoryMB"].IsUint())
+        history.memoryBytes = std::size_t(root["historyMemoryMB"].GetUint()) << 20;
     // Pixels on the clipboard from elsewhere, which a paste makes a layer of.
     host.application().clipboard.holdsPixels = flag(root, "clipboard", false);
     if (root.HasMember("fonts") && root["fonts"].IsArray()) {

@@ -31,6 +31,7 @@
 //   "presets": {"contours": [...], "patterns": [...], "gradients": [...],
 //               "customShapes": [...]},
 //   "applicationAnswers": true, "scriptResult": 0, "clipboard": false,
+//   "historyStates": 50, "historyMemoryMB": 1024,
 //   "saving": {"outcome": "write", "cancelInDialog": false}}
 //
 // Layers and group children are listed bottom to top; sizes are in points,
@@ -53,7 +54,9 @@
 // every script play answers (HostScripting.h); "clipboard" whether the
 // clipboard holds pixels from elsewhere (HostClipboard.h); "saving" what
 // 'save' does (HostSavingFixture.h). The action sets and
-// "actionSetsAnswerCount": HostActionSets.h.
+// "actionSetsAnswerCount": HostActionSets.h. "historyStates" is how many
+// automatic states a history keeps (at least 1; 50 when not given),
+// "historyMemoryMB" what the histories may hold (HostHistory.h).
 #include <string>
 
 class MemHost;

@@ -23,23 +23,65 @@ HostHistory HostHistory::startingWith(const std::u16string& name, bool madeByAnE
     return history;
 }
 
-void HostHistory::record(const std::u16string& name, std::shared_ptr<const HostDocument> document)
+std::size_t HostHistory::heldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const HostHistoryState& state : states)
+        bytes += state.bytes;
+    return bytes;
+}
+
+void HostHistory::record(const std::u16string& name, std::shared_ptr<const HostDocument> document,
+                         std::size_t keptStates)
 {
     const std::size_t snapshots = snapshotCount();
     const std::size_t keep = std::max(current + 1, snapshots);
     if (states.size() > keep)
         states.erase(states.begin() + static_cast<std::ptrdiff_t>(keep), states.end());
-    states.push_back({nextId++, name, false, std::move(document)});
+    const HostDocument* before = states.empty() ? nullptr : states[current].document.get();
+    const std::size_t bytes = document ? keptBytes(*document, before) : 0;
+    states.push_back({nextId++, name, false, std::move(document), bytes});
     current = states.size() - 1;
     brushSource = std::min(brushSource, current);
-    if (states.size() - snapshots > kKeptStates) {
-        // The oldest automatic state goes; a brush source on it moves to the
-        // state after it.
-        states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
-        --current;
-        if (brushSource > snapshots)
-            --brushSource;
+    while (states.size() - snapshots > std::max<std::size_t>(keptStates, 1) && dropOldestState()) {
     }
+}
+
+bool HostHistory::dropOldestState()
+{
+    const std::size_t snapshots = snapshotCount();
+    if (snapshots >= states.size() || snapshots == current)
+        return false;
+    // A brush source on it moves to the state after it. The oldest state
+    // holds its whole document; the state after it now holds alone what the
+    // two shared: the dropped one's bytes, with what differs between them
+    // taken off and put on (a walk over the chunks, not over every layer).
+    const HostHistoryState dropped = states[snapshots];
+    states.erase(states.begin() + static_cast<std::ptrdiff_t>(snapshots));
+    if (current > snapshots)
+        --current;
+    if (brushSource > snapshots)
+        --brushSource;
+    HostHistoryState& oldest = states[snapshots];
+    if (!oldest.document)
+        return true;
+    if (!dropped.document) {
+        oldest.bytes = keptBytes(*oldest.document, nullptr);
+        return true;
+    }
+    const std::size_t gained = dropped.bytes + keptBytes(*oldest.document, dropped.document.get());
+    const std::size_t lost = keptBytes(*dropped.document, oldest.document.get());
+    oldest.bytes = gained > lost ? gained - lost : 0;
+    return true;
+}
+
+void HostHistory::markCurrentUnchanged()
+{
+    if (states.empty() || !states[current].document)
+        return;
+    auto saved = std::make_shared<HostDocument>(*states[current].document);
+    saved->dirty = false;
+    states[current].document = std::move(saved);
 }
 
 std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc)
@@ -51,13 +93,39 @@ std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc)
     return kept;
 }
 
+namespace {
+
+std::size_t descriptorBytes(const HostDescriptor& d)
+{
+    // A value's own fields; what its objects and lists hold is counted as
+    // much again.
+    return d.items.capacity() * sizeof(d.items.front()) * 2;
+}
+
+std::size_t layerBytes(const HostLayer& layer)
+{
+    // The item and the count of the pointer that holds it.
+    return sizeof(HostLayer) + 16 + layer.name.capacity() * sizeof(char16_t) + descriptorBytes(layer.extra);
+}
+
+} // namespace
+
+std::size_t keptBytes(const HostDocument& kept, const HostDocument* beside)
+{
+    std::size_t bytes = sizeof(HostDocument) + kept.name.capacity() * sizeof(char16_t) +
+                        kept.targetLayerIds.capacity() * sizeof(std::int32_t) +
+                        kept.guides.capacity() * sizeof(HostGuide) + descriptorBytes(kept.extra) +
+                        kept.channels.channels().capacity() * sizeof(HostChannel) +
+                        kept.channels.masks().size() * (sizeof(HostLayerMask) + 48);
+    return bytes + kept.layers.bytesApartFrom(beside ? &beside->layers : nullptr, layerBytes);
+}
+
 void restoreDocument(HostDocument& doc, const HostDocument& kept)
 {
     HostDocument restored = kept;
     restored.id = doc.id;
     restored.name = doc.name;
     restored.filePath = doc.filePath;
-    restored.dirty = true;
     restored.history = std::move(doc.history);
     restored.nextLayerId = std::max(doc.nextLayerId, kept.nextLayerId);
     restored.nextGuideId = std::max(doc.nextGuideId, kept.nextGuideId);
@@ -189,7 +257,24 @@ OSErr selectState(MemHost& host, HostDocument& doc, HostHistory& history, const 
     return noErr;
 }
 
-OSErr makeSnapshot(MemHost&, HostDocument& doc, HostHistory& history, const HostDescriptor* d)
+// What the histories of every document hold.
+std::size_t historiesBytes(MemHost& host)
+{
+    std::size_t bytes = 0;
+    for (const HostDocument& doc : host.documents().documents())
+        if (doc.history)
+            bytes += doc.history->heldBytes();
+    return bytes;
+}
+
+std::string megabytes(std::size_t bytes)
+{
+    return std::to_string((bytes + (1u << 19)) >> 20) + " MB";
+}
+
+// The snapshot goes in after the snapshots there, before the automatic
+// states: the current state and the brush source keep their states.
+OSErr makeSnapshot(MemHost& host, HostDocument& doc, HostHistory& history, const HostDescriptor* d)
 {
     if (history.states.empty())
         return kHostErrNoSuchElement;
@@ -198,9 +283,18 @@ OSErr makeSnapshot(MemHost&, HostDocument& doc, HostHistory& history, const Host
     const std::size_t snapshots = history.snapshotCount();
     if (text.empty())
         text = utf8ToUtf16("Snapshot " + std::to_string(snapshots + 1));
+    std::shared_ptr<const HostDocument> kept = keptDocument(doc);
+    const std::size_t bytes = keptBytes(*kept, history.states[history.current].document.get());
+    const std::size_t limit = host.application().historyPreferences.memoryBytes;
+    const std::size_t held = historiesBytes(host);
+    if (held + bytes > limit)
+        return host.refuse(kHostErrNotEnoughMemory,
+                           "there is not enough memory for another snapshot: the history and snapshots hold " +
+                               megabytes(held) + " of the " + megabytes(limit) + " they may");
     history.states.insert(history.states.begin() + static_cast<std::ptrdiff_t>(snapshots),
-                          {history.nextId++, text, true, keptDocument(doc)});
-    ++history.current;
+                          {history.nextId++, text, true, std::move(kept), bytes});
+    if (history.current >= snapshots)
+        ++history.current;
     if (history.brushSource >= snapshots)
         ++history.brushSource;
     return noErr;
@@ -243,6 +337,11 @@ OSErr clearHistory(MemHost&, HostDocument&, HostHistory& history, const HostDesc
         std::find_if(kept.begin(), kept.end(), [&](const HostHistoryState& s) { return s.id == current; });
     history.current = static_cast<std::size_t>(it == kept.end() ? 0 : it - kept.begin());
     history.brushSource = history.current;
+    // The current state now holds its whole document.
+    if (history.states.empty())
+        return noErr;
+    if (HostHistoryState& state = history.states[history.current]; state.document && !state.snapshot)
+        state.bytes = keptBytes(*state.document, nullptr);
     return noErr;
 }
 
@@ -276,11 +375,11 @@ bool usesHistoryState(const HostDescriptor* d)
 }
 
 // Whether the play is one of the history's own, or changes no document
-// (a Get, closing a document, choosing the active one), and so adds no
-// state.
+// (a Get, closing, saving a document, choosing the active one), and so adds
+// no state.
 bool isHistoryEvent(DescriptorEventID event, const HostDescriptor* d)
 {
-    if (event == kEventGet || event == kEventClose)
+    if (event == kEventGet || event == kEventClose || event == kEventSave)
         return true;
     const ReferenceElement* e = firstTarget(d);
     if (!e)
@@ -326,22 +425,40 @@ void registerHistory(MemHost& host)
         if (!doc || !doc->history || doc->history->awaitsItsEvent)
             return;
         std::shared_ptr<const HostDocument> kept;
-        for (HostHistoryState& state : doc->history->states)
-            if (!state.document)
-                state.document = kept ? kept : (kept = keptDocument(*doc));
+        for (HostHistoryState& state : doc->history->states) {
+            if (state.document)
+                continue;
+            // The first holds it; the others share it whole.
+            if (!kept) {
+                kept = keptDocument(*doc);
+                state.bytes = keptBytes(*kept, nullptr);
+            }
+            state.document = kept;
+        }
     });
+    // A command that adds a state marks its document changed, also one
+    // without a history; the event that made the document does not.
     host.observeEvents([](MemHost& h, DescriptorEventID event, const HostDescriptor* d) {
         if (isHistoryEvent(event, d))
             return;
         HostDocument* doc = h.documents().active();
-        if (!doc || !doc->history)
+        if (!doc)
             return;
+        if (!doc->history) {
+            doc->dirty = true;
+            return;
+        }
         HostHistory& history = *doc->history;
         if (history.awaitsItsEvent) {
             history.awaitsItsEvent = false;
             history.states[history.current].document = keptDocument(*doc);
-        } else {
-            history.record(historyStateName(h, event, d), keptDocument(*doc));
+            history.states[history.current].bytes = keptBytes(*history.states[history.current].document, nullptr);
+            return;
+        }
+        doc->dirty = true;
+        const HostHistoryPreferences& preferences = h.application().historyPreferences;
+        history.record(historyStateName(h, event, d), keptDocument(*doc), preferences.keptStates);
+        while (historiesBytes(h) > preferences.memoryBytes && history.dropOldestState()) {
         }
     });
 }

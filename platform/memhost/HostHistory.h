@@ -14,19 +14,30 @@
 // Get, closing a document and choosing the active one, adds a state to the
 // active document after the current one (the states after it go, as the
 // panel drops them), named by its command in words (HostHistoryNames.h),
-// except the event that made the document, which is its first state. At
-// most kKeptStates automatic states are kept: the oldest goes when a command
-// would make one more; snapshots are not counted.
+// except the event that made the document, which is its first state, and a
+// save. Such an event marks the document changed; a save marks it and its
+// current state unchanged. At most HostHistoryPreferences::keptStates
+// automatic states are kept: the oldest goes when a command would make one
+// more; snapshots are not counted.
 //
 // Each state holds the document as it was after its command (a snapshot:
 // when it was taken), and making a state current puts that document back:
-// its layers, selection, channels, guides, slices, timeline, animation and
-// the rest, keeping the document's identity, name, file and the identifiers
-// it has given out. A state the host did not see made (one a fixture names)
-// holds the document as it was before the first event played on it.
+// its layers, selection, channels, guides, slices, timeline, animation, its
+// changed flag and the rest, keeping the document's identity, name, file and
+// the identifiers it has given out. A state the host did not see made (one a
+// fixture names) holds the document as it was before the first event played
+// on it. A state shares the layers its command did not change with the
+// states beside it (SharedList.h), so that it holds only what its command
+// changed; `bytes` is an estimate of what it holds alone.
+//
+// What the states and snapshots of all documents hold together is bounded by
+// HostHistoryPreferences::memoryBytes: past it, a command's state makes the
+// oldest automatic states go (the current one stays), and a snapshot is
+// refused, saying that there is not enough memory, as the image editor says.
 //
 // 'slct' makes a state current, 'Mk  ' 'SnpS' adds a snapshot of the current
-// document, 'Dlt ' 'CrnH' deletes the current state and those after it (the
+// document after the snapshots there (the current state stays the one it
+// was, also when it is a snapshot), 'Dlt ' 'CrnH' deletes the current state and those after it (the
 // state before becomes current), 'Cler' of the history states keeps the
 // snapshots, the current state and the document, 'setd' 'HstB' moves the
 // brush source and 'Mk  ' 'Dcmn' 'Usng' the current state opens a copy of
@@ -42,6 +53,7 @@
 // of the canvas, 'Dlt ' removes one, and "clearAllGuides",
 // "clearCanvasGuides", "clearSelectedArtboardGuides" remove all, those of
 // the canvas or those of artboards.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -57,12 +69,25 @@ struct HostHistoryState
     bool snapshot = false;
     // The document of this state, without its history; none until known.
     std::shared_ptr<const HostDocument> document;
+    // What this state holds that the states beside it do not share.
+    std::size_t bytes = 0;
+};
+
+// The image editor's preferences for its histories, which a fixture may set.
+struct HostHistoryPreferences
+{
+    // As many automatic states as the image editor keeps by default.
+    static constexpr std::size_t kKeptStates = 50;
+    static constexpr std::size_t kMemoryBytes = std::size_t(1) << 30;
+
+    std::size_t keptStates = kKeptStates;
+    // Held by the states and snapshots of every document together.
+    std::size_t memoryBytes = kMemoryBytes;
 };
 
 struct HostHistory
 {
-    // As many automatic states as the image editor keeps by default.
-    static constexpr std::size_t kKeptStates = 50;
+    static constexpr std::size_t kKeptStates = HostHistoryPreferences::kKeptStates;
 
     std::vector<HostHistoryState> states; // snapshots first
     std::size_t current = 0;              // position in states
@@ -77,14 +102,25 @@ struct HostHistory
     static HostHistory startingWith(const std::u16string& name, bool madeByAnEvent);
 
     std::size_t snapshotCount() const;
+    // What the states hold (their `bytes`).
+    std::size_t heldBytes() const;
     // Adds an automatic state holding document after the current one, which
     // it becomes; the states after the current one go, and the oldest
-    // automatic state when more than kKeptStates would be kept.
-    void record(const std::u16string& name, std::shared_ptr<const HostDocument> document = nullptr);
+    // automatic state when more than keptStates would be kept.
+    void record(const std::u16string& name, std::shared_ptr<const HostDocument> document = nullptr,
+                std::size_t keptStates = kKeptStates);
+    // Drops the oldest automatic state other than the current one; false when
+    // there is none.
+    bool dropOldestState();
+    // The current state holds the document as saved: unchanged.
+    void markCurrentUnchanged();
 };
 
 // A copy of doc as a history state holds it: without its history.
 std::shared_ptr<const HostDocument> keptDocument(HostDocument& doc);
+// An estimate of the bytes kept holds that beside (a neighbouring state's
+// document, or none) does not share with it.
+std::size_t keptBytes(const HostDocument& kept, const HostDocument* beside);
 // Puts the document a state holds back into doc, keeping doc's identity,
 // name, file, history and the identifiers it has given out.
 void restoreDocument(HostDocument& doc, const HostDocument& kept);

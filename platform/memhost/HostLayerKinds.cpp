@@ -110,12 +110,16 @@ bool readLayerKindProperties(MemHost& host, const Json& layer, HostLayer& l, std
 void markGroupKinds(MemHost& host, HostDocument& document, std::int32_t groupId)
 {
     const DescriptorKeyID key = host.stringId(kIdLayerKind);
-    for (HostLayer& layer : document.layers) {
-        const bool start = layer.id == groupId;
-        if (!start && !(layer.section == LayerSection::GroupEnd && layer.parentId == groupId))
+    for (std::size_t i = 0; i < document.layers.size(); ++i) {
+        const HostLayer& seen = document.layers[i];
+        const bool start = seen.id == groupId;
+        if (!start && !(seen.section == LayerSection::GroupEnd && seen.parentId == groupId))
             continue;
+        HostLayer& layer = document.layers.edit(i);
         layer.extra.put(key, HostValue::integer32(start ? kLayerKindGroupStart : kLayerKindGroupEnd));
         layer.extra.put(kKeyGroup, HostValue::boolValue(false));
-        layer.extra.put(host.stringId(kIdArtboardEnabled), HostValue::boolValue(false));
+        // An artboard is a group with its artboard object.
+        const bool artboard = start && layer.extra.find(host.stringId(kIdArtboard));
+        layer.extra.put(host.stringId(kIdArtboardEnabled), HostValue::boolValue(artboard));
     }
 }

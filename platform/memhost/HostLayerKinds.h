@@ -31,5 +31,6 @@ constexpr std::int32_t kLayerKindGroupEnd = 13;
 struct HostLayer;
 
 bool readLayerKindProperties(MemHost& host, const rapidjson::Value& layer, HostLayer& l, std::string& error);
-// The kind numbers of a group's start layer (groupId) and its end marker.
+// The kind numbers of a group's start layer (groupId) and its end marker,
+// and whether it is an artboard (a group with its artboard object).
 void markGroupKinds(MemHost& host, HostDocument& document, std::int32_t groupId);

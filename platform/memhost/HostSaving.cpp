@@ -87,6 +87,8 @@ OSErr onSave(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
     if (!saved.copy) {
         active->filePath = saved.path;
         active->dirty = false;
+        if (active->history)
+            active->history->markCurrentUnchanged();
     }
     saving.saved.push_back(std::move(saved));
     return noErr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostApplication.h"
 #include "platform/memhost/HostFillLayers.h"
 #include "platform/memhost/HostRefusals.h"
@@ -304,6 +305,15 @@ OSErr onChangePathDetails(MemHost& host, const HostDescriptor* d, HostDescriptor
     }
     entries.items.front() = HostValue::objectValue(entries.items.front().id, entry);
     layer->extra.put(listKey, HostValue::listValue(entries));
+    // The layer's bounds follow the shape's new box.
+    const HostValue* box = d ? d->find(host.stringId(kIdKeyOriginShapeBBox)) : nullptr;
+    if (box && box->type == kTypeObject && box->object) {
+        const auto edge = [&](DescriptorKeyID key) {
+            const HostValue* v = box->object->find(key);
+            return v ? v->number : 0.0;
+        };
+        setLayerBounds(host, *layer, {edge(kKeyLeft), edge(kKeyTop), edge(kKeyRight), edge(kKeyBottom)});
+    }
     return noErr;
 }
 

@@ -223,9 +223,9 @@ void dropMasksOfPlainLayers(MemHost& host)
     const DescriptorKeyID moreKey = host.stringId(kIdSmartObjectMore);
     const DescriptorKeyID maskKey = host.stringId(kIdHasFilterMask);
     for (HostDocument& doc : host.documents().documents())
-        for (HostLayer& layer : doc.layers)
-            if (!layer.extra.find(moreKey))
-                layer.extra.erase(maskKey);
+        for (std::size_t i = 0; i < doc.layers.size(); ++i)
+            if (!doc.layers[i].extra.find(moreKey) && doc.layers[i].extra.find(maskKey))
+                doc.layers.edit(i).extra.erase(maskKey);
 }
 
 void chain(MemHost& host, DescriptorEventID event,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostAnimation.h"
 #include "platform/memhost/MemHost.h"
 #include "platform/photoshop/DescriptorCodes.h"
@@ -164,6 +165,42 @@ HostTimeline newHostTimeline(MemHost& host)
     return timeline;
 }
 
+namespace {
+
+OSErr noTimeline(MemHost& host)
+{
+    return host.refuse(kHostErrNoSuchElement, "the document has no timeline");
+}
+
+// "timelineSetStartOfWorkArea" and "timelineSetEndOfWorkArea": that end of
+// the work area goes to the playhead.
+OSErr workAreaStartAtPlayhead(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    if (!doc.timeline)
+        return noTimeline(host);
+    doc.timeline->workIn = doc.timeline->time;
+    return noErr;
+}
+
+OSErr workAreaEndAtPlayhead(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    if (!doc.timeline)
+        return noTimeline(host);
+    doc.timeline->workOut = doc.timeline->time;
+    return noErr;
+}
+
+// "timelineDeleteTimeline": the document has no timeline any more.
+OSErr deleteTimeline(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    if (!doc.timeline)
+        return noTimeline(host);
+    doc.timeline.reset();
+    return noErr;
+}
+
+} // namespace
+
 void registerTimeline(MemHost& host)
 {
     registerVideoEvents(host);
@@ -177,6 +214,9 @@ void registerTimeline(MemHost& host)
             doc->timeline = newHostTimeline(h);
         return noErr;
     });
+    host.registerEventHandler("timelineSetStartOfWorkArea", onActiveDocument(workAreaStartAtPlayhead));
+    host.registerEventHandler("timelineSetEndOfWorkArea", onActiveDocument(workAreaEndAtPlayhead));
+    host.registerEventHandler("timelineDeleteTimeline", onActiveDocument(deleteTimeline));
     host.registerEventHandler(kIdNextFrame,
                               [](MemHost& h, const HostDescriptor*, HostDescriptor&) { return stepFrame(h, 1); });
     host.registerEventHandler(kIdPreviousFrame,

@@ -12,8 +12,10 @@
 // (under 'enab') and "hasMotion". A document without a timeline gives no
 // answer: the get fails. 'setd' of "time" moves the playhead, of
 // "documentTimelineSettings" sets the frame rate; "makeTimeline" gives the
-// active document a timeline; "nextFrame" and "previousFrame" move the
-// playhead by one frame within the duration. The video events (HostVideo.cpp)
+// active document a timeline, "timelineDeleteTimeline" takes it away;
+// "nextFrame" and "previousFrame" move the playhead by one frame within the
+// duration; "timelineSetStartOfWorkArea" and "timelineSetEndOfWorkArea" put
+// that end of the work area at the playhead. The video events (HostVideo.cpp)
 // keep the timeline's comments and animated tracks and make video layers.
 #include <cstdint>
 #include <set>

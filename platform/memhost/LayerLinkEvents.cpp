@@ -27,11 +27,12 @@ OSErr onLink(MemHost& host, const HostDescriptor*, HostDescriptor&)
     for (std::int32_t id : doc->targetLayerIds)
         if (const HostLayer* l = doc->layerById(id); l && l->linkGroup)
             joined.insert(l->linkGroup);
-    for (HostLayer& l : doc->layers) {
+    for (std::size_t i = 0; i < doc->layers.size(); ++i) {
+        const HostLayer& l = doc->layers[i];
         const bool selected = std::find(doc->targetLayerIds.begin(), doc->targetLayerIds.end(), l.id) !=
                               doc->targetLayerIds.end();
         if (linkable(l) && (selected || (l.linkGroup && joined.count(l.linkGroup))))
-            l.linkGroup = next;
+            doc->layers.edit(i).linkGroup = next;
     }
     return noErr;
 }
@@ -46,13 +47,14 @@ OSErr onUnlink(MemHost& host, const HostDescriptor*, HostDescriptor&)
     for (std::int32_t id : doc->targetLayerIds)
         if (HostLayer* l = doc->layerById(id))
             l->linkGroup = 0;
-    for (HostLayer& l : doc->layers) {
-        if (!l.linkGroup)
+    for (std::size_t i = 0; i < doc->layers.size(); ++i) {
+        const std::int32_t group = doc->layers[i].linkGroup;
+        if (!group)
             continue;
         const auto members = std::count_if(doc->layers.begin(), doc->layers.end(),
-                                           [&](const HostLayer& other) { return other.linkGroup == l.linkGroup; });
+                                           [&](const HostLayer& other) { return other.linkGroup == group; });
         if (members < 2)
-            l.linkGroup = 0;
+            doc->layers.edit(i).linkGroup = 0;
     }
     return noErr;
 }

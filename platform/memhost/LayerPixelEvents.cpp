@@ -1,8 +1,11 @@
 // The events on the current layer's pixels and its vector mask, and the
 // application's tool colours: 'Fl  ' from a point, 'Flip' and 'Trnf' of the
-// current layer (their keys checked), 'setd' of 'FrgC' or 'BckC' of 'Clr ',
+// current layer (their keys checked, the bounds transformed), 'Algn' of the
+// selected layers, 'setd' of 'FrgC' or 'BckC' of 'Clr ',
 // and the vector mask made, deleted and its flags kept per layer.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostRefusals.h"
@@ -62,10 +65,117 @@ OSErr onFlip(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     return axis && axis->type == kTypeEnumerated ? noErr : kHostErrBadParameter;
 }
 
+// The number under key of an object value (a point), 0 without it.
+double coordinate(const HostValue* point, DescriptorKeyID key)
+{
+    const HostValue* v = point && point->object ? point->object->find(key) : nullptr;
+    return v ? v->number : 0.0;
+}
+
+// The layer's bounds as a 'Trnf' leaves them: each corner scaled by 'Wdth'
+// and 'Hght' (percent) from the reference point 'FTcs' (a corner, an edge's
+// middle, the centre, or 'Pstn'), skewed by 'Skew', turned by 'Angl'
+// (degrees) about it and moved by 'Ofst'; the new bounds hold the corners.
+void transformBounds(MemHost& host, HostLayer& layer, const HostDescriptor& d)
+{
+    HostRect r;
+    if (!layerBounds(host, layer, r))
+        return;
+    const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
+    static const struct
+    {
+        DescriptorEnumID code;
+        double x, y;
+    } kPoints[] = {{fourCharCode("Qcs0"), 0, 0}, {fourCharCode("Qcs4"), 0.5, 0}, {fourCharCode("Qcs1"), 1, 0},
+                   {fourCharCode("Qcs7"), 0, 0.5}, {fourCharCode("Qcsa"), 0.5, 0.5}, {fourCharCode("Qcs5"), 1, 0.5},
+                   {fourCharCode("Qcs3"), 0, 1}, {fourCharCode("Qcs6"), 0.5, 1}, {fourCharCode("Qcs2"), 1, 1}};
+    const HostValue* centre = d.find(kKeyFreeTransformCenterState);
+    double px = (left + right) / 2.0, py = (top + bottom) / 2.0;
+    for (const auto& p : kPoints)
+        if (centre && centre->enumValue == p.code) {
+            px = left + (right - left) * p.x;
+            py = top + (bottom - top) * p.y;
+        }
+    if (const HostValue* at = d.find(kKeyPosition); centre && centre->enumValue == fourCharCode("Qcsi") && at) {
+        px = coordinate(at, kKeyHorizontal);
+        py = coordinate(at, kKeyVertical);
+    }
+    const auto percent = [&](DescriptorKeyID k) {
+        const HostValue* v = d.find(k);
+        return v ? v->number / 100.0 : 1.0;
+    };
+    const double sx = percent(kKeyWidth), sy = percent(kKeyHeight);
+    const HostValue* angle = d.find(kKeyAngle);
+    const double turn = (angle ? angle->number : 0.0) * 3.14159265358979323846 / 180.0;
+    const HostValue* skew = d.find(kKeySkew);
+    const double skewX = std::tan(coordinate(skew, kKeyHorizontal) * 3.14159265358979323846 / 180.0);
+    const double skewY = std::tan(coordinate(skew, kKeyVertical) * 3.14159265358979323846 / 180.0);
+    const HostValue* offset = d.find(kKeyOffset);
+    const double dx = coordinate(offset, kKeyHorizontal), dy = coordinate(offset, kKeyVertical);
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+        double u = (x - px) * sx, v = (y - py) * sy;
+        const double su = u + skewX * v, sv = v + skewY * u;
+        u = su * std::cos(turn) - sv * std::sin(turn);
+        v = su * std::sin(turn) + sv * std::cos(turn);
+        const double nx = px + u + dx, ny = py + v + dy;
+        minX = first ? nx : std::min(minX, nx);
+        maxX = first ? nx : std::max(maxX, nx);
+        minY = first ? ny : std::min(minY, ny);
+        maxY = first ? ny : std::max(maxY, ny);
+        first = false;
+    }
+    setLayerBounds(host, layer, {minX, minY, maxX, maxY});
+}
+
+// 'Algn' of the selected layers: their bounds line up, by 'Usng', on the
+// selection's bounds, else on the canvas ("alignToCanvas", or one layer),
+// else on the bounds of them all. Layers without bounds stay.
+OSErr alignLayers(MemHost& host, HostDocument& doc, const HostDescriptor* d)
+{
+    const HostValue* how = d ? d->find(kKeyUsing) : nullptr;
+    if (!how || how->type != kTypeEnumerated)
+        return kHostErrBadParameter;
+    std::vector<std::pair<std::int32_t, HostRect>> layers;
+    for (std::int32_t id : doc.targetLayerIds)
+        if (const HostLayer* layer = std::as_const(doc).layerById(id); layer && !layer->background)
+            if (HostRect r; layerBounds(host, *layer, r))
+                layers.emplace_back(id, r);
+    if (layers.empty())
+        return noErr;
+    const HostValue* canvas = d->find(host.stringId(kIdAlignToCanvas));
+    HostRect to = layers.front().second;
+    if (doc.hasSelection) {
+        to = doc.selectionBounds;
+    } else if ((canvas && canvas->boolean) || layers.size() == 1) {
+        to = {0.0, 0.0, doc.widthPoints * doc.resolution / 72.0, doc.heightPoints * doc.resolution / 72.0};
+    } else {
+        for (const auto& [id, r] : layers)
+            to = {std::min(to.left, r.left), std::min(to.top, r.top), std::max(to.right, r.right),
+                  std::max(to.bottom, r.bottom)};
+    }
+    for (const auto& [id, r] : layers) {
+        double dx = 0.0, dy = 0.0;
+        switch (how->enumValue) {
+        case kEnumAlignLeft: dx = to.left - r.left; break;
+        case kEnumAlignRight: dx = to.right - r.right; break;
+        case kEnumAlignHorizontalCenters: dx = (to.left + to.right - r.left - r.right) / 2.0; break;
+        case kEnumAlignTop: dy = to.top - r.top; break;
+        case kEnumAlignBottom: dy = to.bottom - r.bottom; break;
+        case kEnumAlignVerticalCenters: dy = (to.top + to.bottom - r.top - r.bottom) / 2.0; break;
+        default: return host.refuse(kHostErrBadParameter, "no such alignment");
+        }
+        setLayerBounds(host, *doc.layerById(id), {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy});
+    }
+    return noErr;
+}
+
 // 'Trnf' of a layer needs a current layer and its keys in the command's
 // order: 'null', 'FTcs', 'Pstn' (the custom centre only), 'Ofst', 'Wdth',
-// 'Hght', 'Angl', 'Skew', 'Intr'. A transform of anything else (the
-// selection) is accepted as it is, and so is a content-aware scale.
+// 'Hght', 'Angl', 'Skew', 'Intr'; the layer's bounds follow it. A transform
+// of anything else (the selection) is accepted as it is, and so is a
+// content-aware scale.
 OSErr onTransform(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     if (!namesLayer(d))
@@ -80,7 +190,10 @@ OSErr onTransform(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const HostValue* centre = d->find(kKeyFreeTransformCenterState);
     if (centre && centre->enumValue == fourCharCode("Qcsi"))
         expected.insert(expected.begin() + 2, kKeyPosition);
-    return d->keys() == expected ? noErr : kHostErrBadParameter;
+    if (d->keys() != expected)
+        return kHostErrBadParameter;
+    transformBounds(host, *layer, *d);
+    return noErr;
 }
 
 } // namespace
@@ -130,4 +243,5 @@ void registerLayerPixelEvents(MemHost& host)
     host.registerEventHandler(kEventFill, onFill);
     host.registerEventHandler(kEventFlip, onFlip);
     host.registerEventHandler(kEventTransform, onTransform);
+    host.registerClassEventHandler(kEventAlign, kClassLayer, onActiveDocument(alignLayers));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/memhost/DocumentEventSupport.h"
 #include "platform/memhost/HostBuiltIns.h"
@@ -92,9 +93,7 @@ std::vector<HostLayer> takeBlocks(HostDocument& doc, const std::vector<std::int3
             ids.insert(doc.layers[p].id);
         }
     }
-    doc.layers.erase(std::remove_if(doc.layers.begin(), doc.layers.end(),
-                                    [&](const HostLayer& l) { return ids.count(l.id) != 0; }),
-                     doc.layers.end());
+    doc.layers.eraseIf([&](const HostLayer& l) { return ids.count(l.id) != 0; });
     return taken;
 }
 
@@ -209,6 +208,7 @@ OSErr makeGroup(MemHost& host, const HostDescriptor* d, bool artboard, HostDescr
     group.insert(group.end(), children.begin(), children.end());
     group.push_back(start);
     doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(position), group.begin(), group.end());
+    markGroupKinds(host, *doc, start.id);
     doc->selectOnly(start.id);
     result.put(kKeyLayerId, HostValue::integer32(start.id));
     return noErr;
@@ -302,7 +302,7 @@ OSErr makeDocumentFromLayers(MemHost& host, const HostDescriptor* d, HostDescrip
             placeCopies(host, *source, ids, doc, layerName ? *layerName : std::u16string(), nullptr, ignored))
         return e;
     if (!layerName)
-        doc.layers.back().name = source->layerById(ids.back())->name;
+        doc.layers.editBack().name = std::as_const(*source).layerById(ids.back())->name;
     result.put(kKeyDocumentId, HostValue::integer32(doc.id));
     return noErr;
 }
@@ -381,8 +381,9 @@ OSErr onUngroup(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     const Block b = blockOf(*doc, group);
     const std::int32_t endId = doc->layers[b.first].id;
     doc->clearSelection();
-    for (HostLayer& l : doc->layers)
-        if (l.parentId == group && l.id != endId) {
+    for (std::size_t i = 0; i < doc->layers.size(); ++i)
+        if (doc->layers[i].parentId == group && doc->layers[i].id != endId) {
+            HostLayer& l = doc->layers.edit(i);
             l.parentId = parent;
             doc->addToSelection(l.id);
         }
@@ -438,16 +439,35 @@ std::int32_t parentAt(const HostDocument& doc, std::size_t position)
     return position == 0 ? -1 : doc.layers[position - 1].parentId;
 }
 
+// Where a block taken out of the stack goes for Bring to Front (the top of
+// the group it is in, or of the stack) or Send to Back (the bottom of its
+// group, or of the stack above the background).
+std::size_t frontOrBackOf(const HostDocument& doc, std::int32_t parent, bool front)
+{
+    if (parent == -1)
+        return front ? doc.layers.size() : (doc.hasBackground() ? 1 : 0);
+    const auto end = std::find_if(doc.layers.begin(), doc.layers.end(), [&](const HostLayer& l) {
+        return l.section == LayerSection::GroupEnd && l.parentId == parent;
+    });
+    return front ? static_cast<std::size_t>(doc.positionOf(parent))
+                 : static_cast<std::size_t>(end - doc.layers.begin()) + 1;
+}
+
 // 'move' of the current layer to 'T   ' a layer index: its block is taken
 // out and put back so that its top has that index, clamped to the stack
-// (never under the background). Other moves ('T   ' an ordinal, an offset)
-// are accepted as they are.
+// (never under the background); to 'T   ' 'Ordn' 'Frnt' or 'Back' it goes
+// to the top or the bottom of its group (or of the stack). Other moves ('T   '
+// the next or previous, an offset) are accepted as they are.
 OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 {
     const auto targets = targetsOf(d);
     const HostReference* to = referenceOf(d, kKeyTo);
     if (targets.empty() || !to || !namesSelectedLayers(targets.front()) ||
-        to->elements.front().desiredClass != kClassLayer || to->elements.front().form != kFormIndex)
+        to->elements.front().desiredClass != kClassLayer)
+        return noErr;
+    const ReferenceElement& where = to->elements.front();
+    const bool toEnd = where.form == kFormEnumerated && (where.enumValue == kEnumFront || where.enumValue == kEnumBack);
+    if (where.form != kFormIndex && !toEnd)
         return noErr;
     HostDocument* doc = host.documents().active();
     if (!doc)
@@ -459,6 +479,11 @@ OSErr onMove(MemHost& host, const HostDescriptor* d, HostDescriptor&)
     if (layer->background)
         return host.refuse(kHostErrNoSuchElement, "the Background layer cannot move");
     std::vector<HostLayer> block = takeBlocks(*doc, {current});
+    if (toEnd) {
+        const std::size_t at = frontOrBackOf(*doc, block.back().parentId, where.enumValue == kEnumFront);
+        doc->layers.insert(doc->layers.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+        return noErr;
+    }
     const std::int32_t lowest = doc->hasBackground() ? 1 : 0;
     // The index as the node gave it (a negative number arrives as a large
     // unsigned one), the arithmetic wide: any index lands inside the list.
@@ -524,23 +549,50 @@ OSErr onMergeLayers(MemHost& host, const HostDescriptor* d, HostDescriptor&)
 }
 
 // 'MrgV': the visible plain layers (in shown groups) merge into the lowest
-// of them, the background when it is shown.
+// of them, the background when it is shown; a group they leave empty goes.
 OSErr onMergeVisible(MemHost& host, const HostDescriptor*, HostDescriptor&)
 {
     HostDocument* doc = host.documents().active();
     if (!doc)
         return kHostErrNoDocument;
-    std::vector<std::int32_t> shown;
-    for (const HostLayer& l : doc->layers) {
-        bool visible = isPlainLayer(l) && l.visible;
-        for (const HostLayer* g = doc->layerById(l.parentId); visible && g; g = doc->layerById(g->parentId))
+    const HostDocument& seen = *doc;
+    const auto shownWithGroups = [&seen](const HostLayer& l) {
+        bool visible = l.visible;
+        for (const HostLayer* g = seen.layerById(l.parentId); visible && g; g = seen.layerById(g->parentId))
             visible = g->visible;
-        if (visible)
+        return visible;
+    };
+    std::vector<std::int32_t> shown;
+    for (const HostLayer& l : seen.layers)
+        if (isPlainLayer(l) && shownWithGroups(l))
             shown.push_back(l.id);
-    }
     if (shown.empty())
         return host.refuse(kHostErrNoSuchElement, "no layer is visible");
-    return mergeLayersInto(*doc, shown.front(), shown);
+    // The groups around the merged layers.
+    std::set<std::int32_t> around;
+    for (std::int32_t id : shown)
+        for (const HostLayer* g = seen.layerById(seen.layerById(id)->parentId); g; g = seen.layerById(g->parentId))
+            around.insert(g->id);
+    mergeLayersInto(*doc, shown.front(), shown);
+    // A group around them left with nothing in it goes with its end marker,
+    // the groups around it after it; a group that was empty stays.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const HostLayer& g : seen.layers) {
+            if (g.section != LayerSection::GroupStart || !around.count(g.id))
+                continue;
+            const std::int32_t group = g.id;
+            const bool empty = std::none_of(seen.layers.begin(), seen.layers.end(), [group](const HostLayer& l) {
+                return l.parentId == group && l.section != LayerSection::GroupEnd;
+            });
+            if (!empty)
+                continue;
+            doc->layers.eraseIf([group](const HostLayer& l) { return l.id == group || l.parentId == group; });
+            removed = true;
+            break;
+        }
+    }
+    return noErr;
 }
 } // namespace
 
@@ -574,7 +626,7 @@ OSErr setBackgroundToLayer(MemHost& host, const HostDescriptor* d)
         return kHostErrNoDocument;
     if (!doc->hasBackground())
         return host.refuse(kHostErrNoSuchElement, "the document has no Background layer");
-    HostLayer& layer = doc->layers.front();
+    HostLayer& layer = doc->layers.editFront();
     layer.background = false;
     layer.name = u"Layer 0";
     if (const HostDescriptor* to = objectOf(d, kKeyTo))

@@ -20,12 +20,12 @@ void registerLayerStructureEvents(MemHost& host);
 // (LayerLinkEvents.cpp).
 void registerLayerLinkEvents(MemHost& host);
 
-// 'Fl  ' from a point, 'Flip' and 'Trnf' of the current layer
-// (LayerPixelEvents.cpp).
+// 'Fl  ' from a point, 'Flip' and 'Trnf' of the current layer, 'Algn' of the
+// selected layers (LayerPixelEvents.cpp).
 void registerLayerPixelEvents(MemHost& host);
-// The smart object events: relink, replace, export and convert to linked,
-// the image-stack renderer, "rasterizeLayer" and "rasterizeAll"
-// (SmartObjectEvents.cpp).
+// The smart object events: convert to a smart object, a copy, to layers,
+// relink, replace, export, convert to linked and embed, the image-stack
+// renderer, "rasterizeLayer" and "rasterizeAll" (SmartObjectEvents.cpp).
 void registerSmartObjectEvents(MemHost& host);
 // 'setd' of the application's 'FrgC' or 'BckC' (a property of 'Clr '): the
 // colour object of 'T   ' becomes the application's property.

@@ -91,7 +91,18 @@ OSErr onMake(MemHost& host, const HostDescriptor* d, HostDescriptor& result)
 
 } // namespace
 
+// Layer via Copy and Layer via Cut: the selection's pixels (the whole
+// layer without one) on a new layer right above the current one, which
+// becomes current.
+OSErr onLayerVia(MemHost& host, HostDocument&, const HostDescriptor*)
+{
+    HostDescriptor made;
+    return makeLayer(host, nullptr, made);
+}
+
 void registerMakeEvents(MemHost& host)
 {
     host.registerEventHandler(kEventMake, onMake);
+    host.registerEventHandler(kEventCopyToLayer, onActiveDocument(onLayerVia));
+    host.registerEventHandler(kEventCutToLayer, onActiveDocument(onLayerVia));
 }

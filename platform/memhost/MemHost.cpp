@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <new>
 #include <utility>
 
 #include "platform/memhost/DocumentCommands.h"
@@ -410,7 +411,14 @@ OSErr MemHost::execute(DescriptorEventID event, const HostDescriptor* descriptor
     // A play inside another's handler has a reason of its own; the outer
     // play's is kept for it.
     std::string outer = std::exchange(m_refusalText, std::string());
-    const OSErr e = executeHandlers(event, descriptor, result);
+    OSErr e = noErr;
+    try {
+        e = executeHandlers(event, descriptor, result);
+    } catch (const std::bad_alloc&) {
+        // The image editor refuses a command it has not the memory for and
+        // keeps its documents; so does the host.
+        e = refuse(kHostErrNotEnoughMemory, "there is not enough memory for the command");
+    }
     if (e != noErr && !m_refusalText.empty() && !result.find(kKeyMessage))
         setFailureText(result, m_refusalText);
     m_refusalText = std::move(outer);

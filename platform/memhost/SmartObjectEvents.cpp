@@ -3,6 +3,10 @@
 // image-stack renderers, and "rasterizeLayer" / "rasterizeAll", which make a
 // layer a plain pixel layer. A smart object layer has the layerKind 5 and
 // its "smartObject" object ('Lnkd', 'Lnk ', "linkMissing", "linkChanged").
+// "newPlacedLayer" makes the current layer one, "placedLayerMakeCopy" copies
+// one, "placedLayerConvertToLayers" makes a group of one, and
+// "placedLayerConvertToEmbedded" and "placedLayerEmbedAll" embed linked ones.
+#include <utility>
 
 #include "platform/filesystem/WholeFileSave.h"
 #include "platform/memhost/DocumentEventSupport.h"
@@ -173,9 +177,128 @@ OSErr onRasterizeAll(MemHost& host, const HostDescriptor*, HostDescriptor&)
     HostDocument* doc = host.documents().active();
     if (!doc)
         return kHostErrNoDocument;
-    for (HostLayer& layer : doc->layers)
-        if (layer.section == LayerSection::Content && !layer.background)
-            rasterize(host, layer, 0);
+    for (std::size_t i = 0; i < doc->layers.size(); ++i)
+        if (doc->layers[i].section == LayerSection::Content && !doc->layers[i].background)
+            rasterize(host, doc->layers.edit(i), 0);
+    return noErr;
+}
+
+// The layer's "smartObject" made of key values ('Lnkd' false: embedded).
+void makeEmbedded(MemHost& host, HostLayer& layer)
+{
+    const DescriptorKeyID key = host.stringId(kIdSmartObject);
+    HostDescriptor object;
+    if (const HostValue* v = layer.extra.find(key); v && v->object)
+        object = *v->object;
+    object.put(kKeyLinked, HostValue::boolValue(false));
+    object.erase(kKeyLink);
+    object.put(host.stringId(kIdLinkMissing), HostValue::boolValue(false));
+    object.put(host.stringId(kIdLinkChanged), HostValue::boolValue(false));
+    layer.extra.put(key, HostValue::objectValue(key, object));
+}
+
+bool isLinked(MemHost& host, const HostLayer& layer)
+{
+    const HostValue* v = layer.extra.find(host.stringId(kIdSmartObject));
+    const HostValue* linked = v && v->object ? v->object->find(kKeyLinked) : nullptr;
+    return linked && linked->boolean;
+}
+
+// "newPlacedLayer" (Convert to Smart Object, Convert for Smart Filters): the
+// current layer becomes an embedded smart object, the other selected plain
+// layers going into it; a background becomes "Layer 0" first. Groups among
+// the selected layers stay as they are.
+OSErr onConvertToSmartObject(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    const std::int32_t current = doc.targetLayerId();
+    HostLayer* layer = doc.layerById(current);
+    if (!layer)
+        return host.refuse(kHostErrNoSuchElement, "no layer is selected");
+    if (layer->section != LayerSection::Content)
+        return noErr; // a group into a smart object: not modelled
+    if (layer->background) {
+        layer->background = false;
+        layer->name = u"Layer 0";
+    }
+    layer->extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindSmartObject));
+    makeEmbedded(host, *layer);
+    const std::vector<std::int32_t> selected = doc.targetLayerIds;
+    for (std::int32_t id : selected) {
+        const HostLayer* other = std::as_const(doc).layerById(id);
+        if (id == current || !other || other->section != LayerSection::Content || other->background)
+            continue;
+        doc.layers.erase(doc.layers.begin() + doc.positionOf(id));
+    }
+    doc.selectOnly(current);
+    return noErr;
+}
+
+// "placedLayerMakeCopy" (New Smart Object via Copy): a copy of the current
+// smart object, named "<name> copy", right above it and made current.
+OSErr onSmartObjectViaCopy(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    HostLayer* layer = nullptr;
+    if (OSErr e = currentSmartObject(host, layer))
+        return e;
+    HostLayer copy = *layer;
+    copy.id = doc.nextLayerId++;
+    copy.name += u" copy";
+    doc.layers.insert(doc.layers.begin() + doc.positionOf(layer->id) + 1, copy);
+    doc.selectOnly(copy.id);
+    return noErr;
+}
+
+// "placedLayerConvertToLayers": the current smart object becomes a group of
+// its name holding its contents, one pixel layer of that name.
+OSErr onConvertToLayers(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    HostLayer* layer = nullptr;
+    if (OSErr e = currentSmartObject(host, layer))
+        return e;
+    const std::size_t at = static_cast<std::size_t>(doc.positionOf(layer->id));
+    HostLayer contents = *layer;
+    contents.extra.put(host.stringId(kIdLayerKind), HostValue::integer32(kLayerKindPixels));
+    contents.extra.erase(host.stringId(kIdSmartObject));
+    contents.extra.erase(host.stringId(kIdSmartObjectMore));
+    HostLayer start;
+    start.id = doc.nextLayerId++;
+    start.name = layer->name;
+    start.section = LayerSection::GroupStart;
+    start.parentId = layer->parentId;
+    start.blendMode = HostId::text(kIdPassThrough);
+    HostLayer end;
+    end.id = doc.nextLayerId++;
+    end.name = u"</Layer group>";
+    end.section = LayerSection::GroupEnd;
+    end.parentId = start.id;
+    end.visible = false;
+    contents.parentId = start.id;
+    doc.layers.erase(doc.layers.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::vector<HostLayer> group = {end, contents, start};
+    doc.layers.insert(doc.layers.begin() + static_cast<std::ptrdiff_t>(at), group.begin(), group.end());
+    markGroupKinds(host, doc, start.id);
+    doc.selectOnly(start.id);
+    return noErr;
+}
+
+// "placedLayerConvertToEmbedded": the current linked smart object's contents
+// come into the document; "placedLayerEmbedAll" does so for every one.
+OSErr onEmbedLinked(MemHost& host, HostDocument&, const HostDescriptor*)
+{
+    HostLayer* layer = nullptr;
+    if (OSErr e = currentSmartObject(host, layer))
+        return e;
+    if (!isLinked(host, *layer))
+        return host.refuse(kHostErrBadParameter, layerWords(*layer) + " is not a linked smart object");
+    makeEmbedded(host, *layer);
+    return noErr;
+}
+
+OSErr onEmbedAll(MemHost& host, HostDocument& doc, const HostDescriptor*)
+{
+    for (std::size_t i = 0; i < doc.layers.size(); ++i)
+        if (isSmartObject(host, doc.layers[i]) && isLinked(host, doc.layers[i]))
+            makeEmbedded(host, doc.layers.edit(i));
     return noErr;
 }
 
@@ -183,6 +306,11 @@ OSErr onRasterizeAll(MemHost& host, const HostDescriptor*, HostDescriptor&)
 
 void registerSmartObjectEvents(MemHost& host)
 {
+    host.registerEventHandler(kIdNewPlacedLayer, onActiveDocument(onConvertToSmartObject));
+    host.registerEventHandler(kIdPlacedLayerMakeCopy, onActiveDocument(onSmartObjectViaCopy));
+    host.registerEventHandler("placedLayerConvertToLayers", onActiveDocument(onConvertToLayers));
+    host.registerEventHandler("placedLayerConvertToEmbedded", onActiveDocument(onEmbedLinked));
+    host.registerEventHandler("placedLayerEmbedAll", onActiveDocument(onEmbedAll));
     host.registerEventHandler(kIdPlacedLayerRelinkToFile, onRelink);
     host.registerEventHandler(kIdPlacedLayerReplaceContents, onReplace);
     host.registerEventHandler(kIdPlacedLayerExportContents, onExport);

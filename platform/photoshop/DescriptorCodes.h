@@ -574,6 +574,7 @@ constexpr DescriptorEnumID kEnumGlowEdge = fourCharCode("SrcE");
 inline constexpr char kIdAddToSelection[] = "addToSelection";
 inline constexpr char kIdAddToSelectionContinuous[] = "addToSelectionContinuous";
 inline constexpr char kIdAGMStrokeStyleInfo[] = "AGMStrokeStyleInfo";
+inline constexpr char kIdAlignToCanvas[] = "alignToCanvas";
 inline constexpr char kIdApplyImageStackPluginRenderer[] = "applyImageStackPluginRenderer";
 inline constexpr char kIdApplyLocking[] = "applyLocking";
 inline constexpr char kIdBottomLeft[] = "bottomLeft";

@@ -76,26 +76,26 @@ bool takeList(PIActionDescriptor descriptor, DescriptorKeyID key, Auto_PIActionL
 
 } // namespace
 
-void PhotoshopInformationLists::getFontList()
+bool PhotoshopInformationLists::getFontList()
 {
     if (!m_fontList.empty())
-        return;
+        return true;
     m_fontsByFullName.clear();
     DescriptorKeyID fontListKey = 0;
     Auto_PIActionDescriptor property(false);
     if (!getApplicationProperty("fontList", fontListKey, property))
-        return;
+        return false;
     Auto_PIActionDescriptor fonts(false);
     DescriptorClassID fontsClass = 0;
     if (GetActionDescriptorSuite()->GetObject(property.handle, fontListKey, &fontsClass, &fonts.handle) !=
             noErr ||
         !fonts.handle)
-        return;
+        return false;
     DescriptorKeyID familyKey = 0;
     DescriptorKeyID postScriptKey = 0;
     if (StringIDToTypeID("fontFamilyName", familyKey) != noErr ||
         StringIDToTypeID("fontPostScriptName", postScriptKey) != noErr)
-        return;
+        return false;
     Auto_PIActionList families(false);
     Auto_PIActionList styles(false);
     Auto_PIActionList postScriptNames(false);
@@ -105,7 +105,7 @@ void PhotoshopInformationLists::getFontList()
     if (!takeList(fonts.handle, familyKey, families, familyCount) ||
         !takeList(fonts.handle, kKeyFontStyleName, styles, styleCount) ||
         !takeList(fonts.handle, postScriptKey, postScriptNames, postScriptCount))
-        return;
+        return false;
     const std::uint32_t count = std::min({familyCount, styleCount, postScriptCount});
     std::vector<FontInfo> found;
     std::map<std::u16string, std::size_t> familyIndex;
@@ -128,6 +128,7 @@ void PhotoshopInformationLists::getFontList()
             m_fontsByFullName[font.familyName + u" " + font.styles[s].styleName] = {
                 static_cast<std::int32_t>(f), static_cast<std::int32_t>(s)};
     }
+    return true;
 }
 
 void PhotoshopInformationLists::getActionSets()
@@ -161,35 +162,34 @@ void PhotoshopInformationLists::getActionSets()
     }
 }
 
-std::vector<std::u16string> PhotoshopInformationLists::presets(DescriptorClassID presetClass,
-                                                               std::vector<std::u16string>& list)
+bool PhotoshopInformationLists::presets(DescriptorClassID presetClass, std::vector<std::u16string>& list)
 {
     if (!list.empty())
-        return list;
+        return true;
     DescriptorKeyID managerKey = 0;
     Auto_PIActionDescriptor property(false);
     Auto_PIActionList manager(false);
     std::uint32_t count = 0;
     if (!getApplicationProperty("presetManager", managerKey, property) ||
         !takeList(property.handle, managerKey, manager, count))
-        return list;
+        return false;
     const ActionListSuite* lists = GetActionListSuite();
     for (std::uint32_t i = 0; i < count; ++i) {
         DescriptorTypeID type = 0;
         if (lists->GetType(manager.handle, i, &type) != noErr)
-            return list;
+            return false;
         if (type != kTypeObject)
             continue;
         DescriptorClassID entryClass = 0;
         Auto_PIActionDescriptor entry(false);
         if (lists->GetObject(manager.handle, i, &entryClass, &entry.handle) != noErr)
-            return list;
+            return false;
         if (entryClass != presetClass)
             continue;
         Auto_PIActionList names(false);
         std::uint32_t nameCount = 0;
         if (!takeList(entry.handle, kKeyName, names, nameCount))
-            return list;
+            return false;
         for (std::uint32_t n = 0; n < nameCount; ++n) {
             DescriptorTypeID nameType = 0;
             std::u16string name;
@@ -198,9 +198,10 @@ std::vector<std::u16string> PhotoshopInformationLists::presets(DescriptorClassID
                 list.push_back(name);
         }
         // Only the first entry of the class is read.
-        return list;
+        return true;
     }
-    return list;
+    // The manager holds no entry of the class: it has none of them.
+    return true;
 }
 
 std::vector<FontInfo> PhotoshopInformationLists::fonts()
@@ -220,19 +221,46 @@ std::vector<ActionSetInfo> PhotoshopInformationLists::actionSets()
 std::vector<std::u16string> PhotoshopInformationLists::contourPresets()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return presets(kClassContourPreset, m_contourPresetNames);
+    presets(kClassContourPreset, m_contourPresetNames);
+    return m_contourPresetNames;
 }
 
 std::vector<std::u16string> PhotoshopInformationLists::patternPresets()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return presets(kClassPatternPreset, m_patternPresetNames);
+    presets(kClassPatternPreset, m_patternPresetNames);
+    return m_patternPresetNames;
 }
 
 std::vector<std::u16string> PhotoshopInformationLists::gradientPresets()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return presets(kClassGradientPreset, m_gradientPresetNames);
+    presets(kClassGradientPreset, m_gradientPresetNames);
+    return m_gradientPresetNames;
+}
+
+std::optional<std::vector<FontInfo>> PhotoshopInformationLists::readFonts()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!getFontList())
+        return std::nullopt;
+    return m_fontList;
+}
+
+std::optional<std::vector<std::u16string>> PhotoshopInformationLists::readContourPresets()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!presets(kClassContourPreset, m_contourPresetNames))
+        return std::nullopt;
+    return m_contourPresetNames;
+}
+
+std::optional<std::vector<std::u16string>> PhotoshopInformationLists::readPatternPresets()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!presets(kClassPatternPreset, m_patternPresetNames))
+        return std::nullopt;
+    return m_patternPresetNames;
 }
 
 std::int32_t PhotoshopInformationLists::fontFamilyIndex(const std::u16string& fullName)

@@ -28,6 +28,9 @@ public:
     std::vector<std::u16string> contourPresets() override;
     std::vector<std::u16string> patternPresets() override;
     std::vector<std::u16string> gradientPresets() override;
+    std::optional<std::vector<FontInfo>> readFonts() override;
+    std::optional<std::vector<std::u16string>> readContourPresets() override;
+    std::optional<std::vector<std::u16string>> readPatternPresets() override;
 
     // 0-based indexes of a full name (family, one space, style); -1 when the
     // name is not a full name of the font list.
@@ -35,9 +38,11 @@ public:
     std::int32_t fontStyleIndex(const std::u16string& fullName);
 
 private:
-    void getFontList();
+    // Each fills its list while it is empty; false when Photoshop could not
+    // give it (a list it gave empty is read).
+    bool getFontList();
     void getActionSets();
-    std::vector<std::u16string> presets(DescriptorClassID presetClass, std::vector<std::u16string>& list);
+    bool presets(DescriptorClassID presetClass, std::vector<std::u16string>& list);
 
     std::mutex m_mutex;
     std::vector<FontInfo> m_fontList;

@@ -177,6 +177,30 @@ public:
     // empty when none. A command node reports the query's error; a flow node
     // also ends its chain.
     void noteRefusal(const ValueRefused& refused);
+    // The input a flow node decides by (read() gives whether it was read):
+    // noErr when it was; the query's error, noted, when a query refused the
+    // value; paramErr when it could not be read or its read threw. A refused
+    // pull that must end the run (PullTooDeep) goes on.
+    template<class Read> OSErr readDecidingInput(Read read)
+    {
+        try {
+            return read() ? noErr : paramErr;
+        } catch (const ValueRefused& refused) {
+            noteRefusal(refused);
+            return refused.error();
+        } catch (...) {
+            rethrowRefusedPull();
+            return paramErr;
+        }
+    }
+    // What a node that does not run on a refused value does: notes the
+    // refusal and reports the query's error; false, for execute to return.
+    bool failOnRefusal(const ValueRefused& refused)
+    {
+        noteRefusal(refused);
+        nodeExecuted(refused.error());
+        return false;
+    }
     const std::string& refusedBy() const;
     // What the host said of that query's refusal; empty when nothing.
     const std::string& refusedReason() const;

@@ -31,9 +31,7 @@ bool SequenceNodeDataModel::runExecuteCallback(bool flag, OSErr failure)
         return m_type->executeCallback(*this, flag);
     } catch (const ValueRefused& refused) {
         // A value the command needs is not there: it plays nothing.
-        noteRefusal(refused);
-        nodeExecuted(refused.error());
-        return false;
+        return failOnRefusal(refused);
     } catch (...) {
         rethrowRefusedPull();
         nodeExecuted(failure);

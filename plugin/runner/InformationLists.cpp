@@ -12,6 +12,10 @@ public:
     std::vector<std::u16string> contourPresets() override { return {}; }
     std::vector<std::u16string> patternPresets() override { return {}; }
     std::vector<std::u16string> gradientPresets() override { return {}; }
+    // Nothing is read before the lists' reader is installed.
+    std::optional<std::vector<FontInfo>> readFonts() override { return std::nullopt; }
+    std::optional<std::vector<std::u16string>> readContourPresets() override { return std::nullopt; }
+    std::optional<std::vector<std::u16string>> readPatternPresets() override { return std::nullopt; }
 };
 
 std::mutex s_listsMutex;

@@ -4,6 +4,7 @@
 // installs itself with setInformationLists; until one is installed every list
 // is empty.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ public:
     virtual std::vector<std::u16string> contourPresets() = 0;
     virtual std::vector<std::u16string> patternPresets() = 0;
     virtual std::vector<std::u16string> gradientPresets() = 0;
+
+    // The fonts and the contour and pattern presets as the catalogue's nodes
+    // read them: nothing when Photoshop could not give the list; a list it
+    // gave empty is an empty list.
+    virtual std::optional<std::vector<FontInfo>> readFonts() = 0;
+    virtual std::optional<std::vector<std::u16string>> readContourPresets() = 0;
+    virtual std::optional<std::vector<std::u16string>> readPatternPresets() = 0;
 };
 
 InformationLists& informationLists();

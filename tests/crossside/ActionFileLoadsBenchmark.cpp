@@ -8,7 +8,8 @@
 //
 // Each load and save reports `x_parse`: its mean time over the median time
 // of the RapidJSON parse of the ".bwf" file of the same size, measured in the
-// same run. A load is timed up to the tables it hands over; their teardown
+// same run; the editor's ".bwb" load also reports `x_bwf`, how many times
+// as fast as its ".bwf" load it is, the two alternated in one run. A load is timed up to the tables it hands over; their teardown
 // (the caller keeps them) is left out, as is the parsed document's. Beside the
 // plain parse, ParseBwfGuarded is the plug-in's own strict parse of the same
 // bytes. EditorWindowOpenBwf and EditorWindowOpenBwb open the file as the
@@ -269,11 +270,42 @@ void EditorLoadBwf(benchmark::State& state)
             [&] { return EditorLoad<JsonNodesFile>(state, made.bwf, std::size_t(made.nodes.size())); });
 }
 
+double median(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Beside its own figures, each ".bwb" load is preceded (untimed) by a
+// ".bwf" load of the same action, so that x_bwf, the median ".bwf" load over
+// the median ".bwb" load, compares two loads made under the same load of
+// the machine.
 void EditorLoadBwb(benchmark::State& state)
 {
     const Action& made = action(int(state.range(0)));
-    measure(state, made,
-            [&] { return EditorLoad<BinaryNodesFileNew>(state, made.bwb, std::size_t(made.nodes.size())); });
+    const std::size_t expected = std::size_t(made.nodes.size());
+    std::vector<double> binary;
+    std::vector<double> json;
+    const auto secondsOf = [](auto load) {
+        const Clock::time_point begin = Clock::now();
+        auto kept = load();
+        const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        benchmark::DoNotOptimize(kept);
+        return seconds;
+    };
+    measurePrepared(
+        state, made,
+        [&] {
+            json.push_back(secondsOf([&] { return EditorLoad<JsonNodesFile>(state, made.bwf, expected); }));
+            return 0;
+        },
+        [&](int) {
+            const Clock::time_point begin = Clock::now();
+            auto kept = EditorLoad<BinaryNodesFileNew>(state, made.bwb, expected);
+            binary.push_back(std::chrono::duration<double>(Clock::now() - begin).count());
+            return kept;
+        });
+    state.counters["x_bwf"] = median(json) / median(binary);
 }
 
 // What the window's open of an action leaves: its document file and the

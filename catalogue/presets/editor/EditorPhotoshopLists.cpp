@@ -26,25 +26,36 @@ std::vector<std::string> cachedNames(const QString& cachePath, PhotoshopInfoKind
     return utf8Names(names);
 }
 
+// The editor keeps no empty list: it asks again while a list is empty, and
+// its cached copy holds none. So an empty list is one it could not read.
+std::optional<std::vector<std::string>> readNames(const QStringList& names)
+{
+    if (names.isEmpty())
+        return std::nullopt;
+    return utf8Names(names);
+}
+
 } // namespace
 
 EditorPhotoshopLists::EditorPhotoshopLists(QString cachePath)
     : m_cachePath(std::move(cachePath))
 {}
 
-std::vector<std::string> EditorPhotoshopLists::contours()
+std::optional<std::vector<std::string>> EditorPhotoshopLists::contours()
 {
-    return utf8Names(GetContoursList());
+    return readNames(GetContoursList());
 }
 
-std::vector<std::string> EditorPhotoshopLists::patterns()
+std::optional<std::vector<std::string>> EditorPhotoshopLists::patterns()
 {
-    return utf8Names(GetPatternsList());
+    return readNames(GetPatternsList());
 }
 
-std::vector<FontFamilyEntry> EditorPhotoshopLists::fonts()
+std::optional<std::vector<FontFamilyEntry>> EditorPhotoshopLists::fonts()
 {
     RefreshFontLists();
+    if (fontFamilies().isEmpty())
+        return std::nullopt;
     std::vector<FontFamilyEntry> out;
     for (const FontFamilyInfo& family : fontFamilies()) {
         FontFamilyEntry entry{family.name.toStdString(), {}};

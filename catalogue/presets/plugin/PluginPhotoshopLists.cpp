@@ -14,22 +14,32 @@ std::vector<std::string> utf8Names(const std::vector<std::u16string>& names)
     return out;
 }
 
+std::optional<std::vector<std::string>> namesOf(const std::optional<std::vector<std::u16string>>& names)
+{
+    if (!names)
+        return std::nullopt;
+    return utf8Names(*names);
+}
+
 } // namespace
 
-std::vector<std::string> PluginPhotoshopLists::contours()
+std::optional<std::vector<std::string>> PluginPhotoshopLists::contours()
 {
-    return utf8Names(informationLists().contourPresets());
+    return namesOf(informationLists().readContourPresets());
 }
 
-std::vector<std::string> PluginPhotoshopLists::patterns()
+std::optional<std::vector<std::string>> PluginPhotoshopLists::patterns()
 {
-    return utf8Names(informationLists().patternPresets());
+    return namesOf(informationLists().readPatternPresets());
 }
 
-std::vector<FontFamilyEntry> PluginPhotoshopLists::fonts()
+std::optional<std::vector<FontFamilyEntry>> PluginPhotoshopLists::fonts()
 {
+    const std::optional<std::vector<FontInfo>> fonts = informationLists().readFonts();
+    if (!fonts)
+        return std::nullopt;
     std::vector<FontFamilyEntry> out;
-    for (const FontInfo& font : informationLists().fonts()) {
+    for (const FontInfo& font : *fonts) {
         FontFamilyEntry entry{utf16ToUtf8(font.familyName), {}};
         for (const FontStyleEntry& style : font.styles)
             entry.styles.push_back(utf16ToUtf8(style.styleName));

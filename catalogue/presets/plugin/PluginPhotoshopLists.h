@@ -8,9 +8,9 @@
 class PluginPhotoshopLists : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override;
-    std::vector<std::string> patterns() override;
-    std::vector<FontFamilyEntry> fonts() override;
+    std::optional<std::vector<std::string>> contours() override;
+    std::optional<std::vector<std::string>> patterns() override;
+    std::optional<std::vector<FontFamilyEntry>> fonts() override;
 };
 
 // Installs the plug-in's source for NodeSide::Plugin, over the information

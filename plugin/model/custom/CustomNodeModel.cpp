@@ -127,9 +127,7 @@ bool CustomNodeModel::execute(int inPort, bool flag)
     } catch (const ValueRefused& refused) {
         // Its graph does not run on a value a query could not get.
         resetInnerState();
-        noteRefusal(refused);
-        nodeExecuted(refused.error());
-        return false;
+        return failOnRefusal(refused);
     } catch (const std::exception&) {
         resetInnerState();
         rethrowRefusedPull();

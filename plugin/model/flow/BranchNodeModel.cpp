@@ -25,22 +25,15 @@ NodeModelPtr BranchNodeModel::clone() const
 bool BranchNodeModel::execute(int inPort, bool)
 {
     m_entryPort = inPort;
-    OSErr failure = paramErr;
-    try {
-        bool condition = m_conditionValue;
+    bool condition = m_conditionValue;
+    const OSErr failure = readDecidingInput([&] {
         NodeOutputCacheLifetime lifetime = KeepUntilReset;
-        m_readFailed = !getTypedInput(0, condition, lifetime);
-        if (!m_readFailed)
-            m_conditionValue = condition;
-    } catch (const ValueRefused& refused) {
-        noteRefusal(refused);
-        m_readFailed = true;
-        failure = refused.error();
-    } catch (...) {
-        rethrowRefusedPull();
-        m_readFailed = true;
-    }
-    nodeExecuted(m_readFailed ? failure : noErr);
+        return getTypedInput(0, condition, lifetime);
+    });
+    m_readFailed = failure != noErr;
+    if (!m_readFailed)
+        m_conditionValue = condition;
+    nodeExecuted(failure);
     return true;
 }
 

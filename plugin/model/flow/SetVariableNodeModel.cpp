@@ -85,9 +85,7 @@ bool SetVariableNodeModel::execute(int inPort, bool)
         }
     } catch (const ValueRefused& refused) {
         // The variable keeps its value; the run goes on as after a failing command.
-        noteRefusal(refused);
-        nodeExecuted(refused.error());
-        return false;
+        return failOnRefusal(refused);
     } catch (const std::exception&) {
         rethrowRefusedPull();
         nodeExecuted(kErrBWer);

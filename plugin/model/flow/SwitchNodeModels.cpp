@@ -120,22 +120,15 @@ template<class Traits> void SwitchNodeModel<Traits>::setConditionValue(std::size
 template<class Traits> bool SwitchNodeModel<Traits>::execute(int inPort, bool)
 {
     m_entryPort = inPort;
-    OSErr failure = paramErr;
-    try {
-        typename Traits::Input input{};
+    typename Traits::Input input{};
+    const OSErr failure = this->readDecidingInput([&] {
         NodeOutputCacheLifetime lifetime = KeepUntilReset;
-        m_readFailed = !getTypedInput(1, input, lifetime);
-        if (!m_readFailed)
-            m_currentValue = Traits::fromInput(input);
-    } catch (const ValueRefused& refused) {
-        this->noteRefusal(refused);
-        m_readFailed = true;
-        failure = refused.error();
-    } catch (...) {
-        rethrowRefusedPull();
-        m_readFailed = true;
-    }
-    nodeExecuted(m_readFailed ? failure : noErr);
+        return getTypedInput(1, input, lifetime);
+    });
+    m_readFailed = failure != noErr;
+    if (!m_readFailed)
+        m_currentValue = Traits::fromInput(input);
+    nodeExecuted(failure);
     return true;
 }
 

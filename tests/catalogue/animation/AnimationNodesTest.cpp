@@ -139,10 +139,12 @@ TEST(AnimationGetters, ReadTheAnimation)
 }
 
 // Without an animation, or without a document, no getter could ask: each
-// refuses its value, the node holding its zero.
+// refuses its value, the node holding its zero; only whether the animation
+// is on is answered, no, by a document without one.
 TEST(AnimationGetters, WithoutAnAnimationEveryGetterIsRefused)
 {
-    for (const char* fixture : {R"({"documents": [{"name": "Still"}]})", R"({"documents": []})"}) {
+    for (const bool document : {true, false}) {
+        const char* fixture = document ? R"({"documents": [{"name": "Still"}]})" : R"({"documents": []})";
         SCOPED_TRACE(fixture);
         AsynchronousHost session;
         load(session.host(), fixture);
@@ -150,7 +152,8 @@ TEST(AnimationGetters, WithoutAnAnimationEveryGetterIsRefused)
                              {
                                  refusedQueryCase("GetAnimationCurrentFrame", {}, {{"frame", I(0)}}),
                                  refusedQueryCase("GetAnimationFramesCount", {}, {{"count", I(0)}}),
-                                 refusedQueryCase("GetIsAnimationEnabled", {}, {{"enabled", B(false)}}),
+                                 document ? QueryNodeCase{"GetIsAnimationEnabled", {}, {{"enabled", B(false)}}}
+                                          : refusedQueryCase("GetIsAnimationEnabled", {}, {{"enabled", B(false)}}),
                                  refusedQueryCase("GetAnimationLoopCount", {}, {{"count", I(0)}}),
                                  refusedQueryCase("GetAnimationFrameDelay", {}, {{"delay", D(0.0)}}),
                                  refusedQueryCase("GetAnimationFrameReplaceType", {}, {{"replace_type", I(0)}}),

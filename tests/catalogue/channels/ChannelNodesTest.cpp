@@ -215,15 +215,19 @@ TEST_F(ChannelQueries, WithoutADocumentEveryQueryIsRefused)
                          });
 }
 
-// A linked index below 1 answers false without asking the image editor.
-TEST_F(ChannelQueries, IsPredefinedChannelAsksNothingBelowIndex1)
+// A linked index below 1 addresses no channel: refused, as one past the end,
+// without asking the image editor.
+TEST_F(ChannelQueries, IsPredefinedChannelRefusesBelowIndex1WithoutAsking)
 {
     load(kDocument);
     const int gets = m_session.host().callCount(HostCall::ControlGet);
-    NeutralNodeDouble zero(describeTestSourceNode(std::int32_t(0)));
-    NeutralNodeDouble test(takeDescribed(channelNodeTypes(), "IsPredefinedChannelByIndex"));
-    test.linkInput(0, zero, 0);
-    EXPECT_EQ(describeValue(test.output(0)), describeValue(B(false)));
+    for (const std::int32_t index : {0, -3}) {
+        NeutralNodeDouble below(describeTestSourceNode(index));
+        NeutralNodeDouble test(takeDescribed(channelNodeTypes(), "IsPredefinedChannelByIndex"));
+        test.linkInput(0, below, 0);
+        EXPECT_EQ(describeValue(test.output(0)), describeValue(NodeValue(std::monostate()))) << index;
+        EXPECT_NE(test.refusal(), noErr) << index;
+    }
     EXPECT_EQ(m_session.host().callCount(HostCall::ControlGet), gets);
 }
 

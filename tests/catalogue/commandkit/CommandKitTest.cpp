@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "catalogue/commandkit/QueriedOutputs.h"
+#include "catalogue/core/PullDepth.h"
 #include "catalogue/commandkit/Targets.h"
 #include "catalogue/core/NodeRows.h"
 #include "catalogue/layerdocument/LayerDocumentNodeTypes.h"
@@ -202,18 +203,14 @@ TEST(CommandKitGetters, AQueriedOutputHoldsTheAnswerOrRefusesAndIsNeverKept)
         SCOPED_TRACE(c.name);
         const int outcome = c.outcome;
         const std::int32_t answer = c.answer;
-        NodeDescription d = describePureNode(
-            [outcome, answer](CatalogueNode& node, int output) {
-                setQueriedOutput(node, output, std::int32_t(-1),
-                                 [outcome, answer](std::int32_t& value) -> OSErr {
-                                     value = answer;
-                                     if (outcome == 2)
-                                         throw kErrParm;
-                                     return outcome == 0 ? noErr : kErrBWer;
-                                 });
-            },
-            "Probe", "Probe");
-        d.addOutput(NeutralValueType::Integer, "id", "ID");
+        NodeDescription d = describeQueryNode("Probe", "Probe");
+        addQueriedOutput(d, {NeutralValueType::Integer, "id", "ID"},
+                         typedQuery<std::int32_t>([outcome, answer](CatalogueNode&, std::int32_t& value) -> OSErr {
+                             value = answer;
+                             if (outcome == 2)
+                                 throw kErrParm;
+                             return outcome == 0 ? noErr : kErrBWer;
+                         }));
         NeutralNodeDouble node(d);
         node.setSide(c.side);
         const NodeValue out = node.output(0);
@@ -233,14 +230,10 @@ TEST(CommandKitGetters, AQueriedOutputHoldsTheAnswerOrRefusesAndIsNeverKept)
 // with the first query's name and error.
 TEST(CommandKitGetters, ARefusedInputOfAQueryGoesOnToItsReader)
 {
-    NodeDescription d = describePureNode(
-        [](CatalogueNode& node, int output) {
-            setQueriedOutput(node, output, std::int32_t(-1), [](std::int32_t&) -> OSErr {
-                throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
-            });
-        },
-        "Probe", "Probe");
-    d.addOutput(NeutralValueType::Integer, "id", "ID");
+    NodeDescription d = describeQueryNode("Probe", "Probe");
+    addQueriedOutput(d, {NeutralValueType::Integer, "id", "ID"}, [](CatalogueNode&, NodeValue&) -> OSErr {
+        throw ValueRefused("\"Get Layer ID By Name\" (node 3)", -30001);
+    });
     NeutralNodeDouble node(d);
     try {
         node.output(0);
@@ -312,17 +305,14 @@ TEST(CommandKitRunner, QueryCasesReadTheAddressedObjectInBothPrograms)
     const std::vector<NodeDescription> probes =
         describeTargetForms("IsProbeVisible", "Is Probe Visible", {Target::LayerByIndex, Target::LayerByName},
                             [](const TargetForm& form) {
-                                NodeDescription d = describePureNode(
-                                    [target = form.target](CatalogueNode& node, int output) {
-                                        setQueriedOutput(node, output, false,
-                                                         [&](bool& visible) {
-                                                             return PsGetLayerVisibility(
-                                                                 readTarget(node, target, 0), visible);
-                                                         });
-                                    },
-                                    form.caption, form.identifier);
+                                NodeDescription d = describeQueryNode(form.caption, form.identifier);
                                 d.addParameter(targetInput(form.target, 0, "visibility"));
-                                d.addOutput(NeutralValueType::Boolean, "visible", "Visible");
+                                addQueriedOutput(d, {NeutralValueType::Boolean, "visible", "Visible"},
+                                                 typedQuery<bool>([target = form.target](CatalogueNode& node,
+                                                                                         bool& visible) {
+                                                     return PsGetLayerVisibility(readTarget(node, target, 0),
+                                                                                 visible);
+                                                 }));
                                 return d;
                             });
     AsynchronousHost session;

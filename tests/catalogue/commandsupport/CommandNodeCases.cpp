@@ -340,9 +340,9 @@ refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs)
 
 QueryNodeCase refusedQueryCase(const std::string& identifier,
                                const std::vector<std::pair<std::string, NodeValue>>& inputs,
-                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks)
+                               const std::vector<std::pair<std::string, NodeValue>>& outputs)
 {
-    return {identifier, inputs, fallbacks, refusedOutputs(fallbacks)};
+    return {identifier, inputs, outputs, refusedOutputs(outputs)};
 }
 
 void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::vector<QueryNodeCase>& cases)
@@ -366,7 +366,11 @@ void expectQueryNodeCases(const std::vector<NodeDescription>& types, const std::
             OSErr refusal = noErr;
             const bool editorRefused = editorPullRefused(*node, output, nullptr, &refusal);
             EXPECT_EQ(editorRefused, refusal != noErr);
-            EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(expected)) << "editor";
+            // A refused output holds its type's empty value, the one value the
+            // output rule leaves there.
+            const NodeValue held =
+                editorRefused ? emptyValueOf(description.outputs[static_cast<std::size_t>(output)].type) : expected;
+            EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(held)) << "editor";
             NodeValue pluginExpected = expected;
             for (const auto& [pluginKey, value] : c.pluginOutputs) {
                 if (pluginKey == key)
@@ -401,6 +405,7 @@ std::vector<QueryOutputPull> pullQueryOutputs(const NodeDescription& description
         if (plugin) {
             pull.pluginValue = pulledInPlugin(*plugin, output);
             pull.pluginRefusal = plugin->outputRefusal();
+            pull.pluginReason = plugin->takeFailureReason();
         }
         pulls.push_back(pull);
     }

@@ -104,9 +104,9 @@ std::vector<OSErr> runCommandWithInputs(const NodeDescription& description,
 
 // A getter or test read through both programs' node models against whatever
 // the caller's host holds: its inputs by key, and the value every output
-// (by key) must give. Where a family's failed query hands no value on, both
-// programs refuse it to a reader (the editor's node still holds the
-// fallback, the plug-in's pull gives no value): pluginOutputs names those
+// (by key) must give. Where a failed query hands no value on, both programs
+// refuse it to a reader (the editor's node holds the output type's empty
+// value, the plug-in's pull gives no value): pluginOutputs names those
 // (std::monostate) or any other value the plug-in gives differently.
 struct QueryNodeCase
 {
@@ -121,11 +121,12 @@ struct QueryNodeCase
 std::vector<std::pair<std::string, NodeValue>>
 refusedOutputs(const std::vector<std::pair<std::string, NodeValue>>& outputs);
 
-// A query whose host could not answer: the editor's node holds each output's
-// fallback (outputs) and both programs refuse every one of them to a reader.
+// A query whose host could not answer: both programs refuse every one of
+// outputs (by key) to a reader, the editor's node holding the output type's
+// empty value, whatever value the case lists beside the key.
 QueryNodeCase refusedQueryCase(const std::string& identifier,
                                const std::vector<std::pair<std::string, NodeValue>>& inputs,
-                               const std::vector<std::pair<std::string, NodeValue>>& fallbacks);
+                               const std::vector<std::pair<std::string, NodeValue>>& outputs);
 
 // Each case in the editor's node model, and in the plug-in's loaded from what
 // the editor saved; every output is pulled once per program. The caller
@@ -141,6 +142,8 @@ struct QueryOutputPull
     NodeValue editorValue;
     OSErr pluginRefusal = noErr;
     NodeValue pluginValue;
+    // What the plug-in's refusal said was missing; empty when it said nothing.
+    std::string pluginReason;
 };
 
 // Pulls every declared output of a node of the description as a reader does:

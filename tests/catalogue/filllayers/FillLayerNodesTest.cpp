@@ -48,9 +48,9 @@ const char kNewLayer[] = "'null' obj \n  \"contentLayer\" class\n'Usng' Objc \"c
 class FixedPatterns : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override { return {}; }
-    std::vector<std::string> patterns() override { return names(); }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::optional<std::vector<std::string>> contours() override { return {}; }
+    std::optional<std::vector<std::string>> patterns() override { return names(); }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { return {}; }
     std::vector<std::string> heldPatterns() override { return names(); }
 
 private:
@@ -523,14 +523,9 @@ TEST(FillLayersInTheEditor, WithoutAHostCommandsReportBWerAndGettersRefuseTheirV
             EXPECT_TRUE(editorPullRefused(*node, output)) << d.identifier;
             const std::string& key = d.outputs[static_cast<std::size_t>(output)].key;
             const NodeValue value = node->declaredOutputValue(output);
-            const NodeValue expected = key == "color"      ? NodeValue(Color(0, 0, 0))
-                                       : key == "gradient" ? NodeValue(GradientData())
-                                       : key == "style"    ? I(-1)
-                                       : key == "pattern"  ? S("")
-                                       : key == "reverse" || key == "dither" || key == "align" || key == "link"
-                                           ? B(false)
-                                           : D(0);
-            EXPECT_EQ(describeValue(value), describeValue(expected)) << d.identifier << " " << key;
+            // What the node holds meanwhile is its output type's empty value.
+            EXPECT_EQ(describeValue(value), describeValue(emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type)))
+                << d.identifier << " " << key;
         }
     }
 }

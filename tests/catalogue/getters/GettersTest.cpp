@@ -248,20 +248,6 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterRefusesItsValue)
     basicSuite = nullptr;
     ensureApplication();
     ensureParameterTypes();
-    const auto fallbackOf = [](const std::string& key) -> NodeValue {
-        for (const char* bound : {"left", "top", "right", "bottom", "width", "height"})
-            if (key == bound)
-                return 0.0;
-        if (key == "count")
-            return std::int32_t(0);
-        if (key == "opacity" || key == "fill_opacity")
-            return -1.0;
-        if (key == "name")
-            return std::string();
-        if (key == "visible" || key == "has_back" || key == "result" || key.rfind("lock_", 0) == 0)
-            return false;
-        return std::int32_t(-1);
-    };
     for (const NodeDescription& d : getterNodeTypes()) {
         const auto node = prototypeFromDescription(d)->clone(false);
         for (int output = 0; output < static_cast<int>(d.outputs.size()); ++output) {
@@ -269,7 +255,9 @@ TEST(LayerGettersInTheEditor, WithoutAHostEveryGetterRefusesItsValue)
             std::string source;
             EXPECT_TRUE(editorPullRefused(*node, output, &source)) << d.identifier << " " << key;
             EXPECT_EQ(source, "\"" + d.caption + "\"") << d.identifier;
-            EXPECT_EQ(describeValue(node->declaredOutputValue(output)), describeValue(fallbackOf(key)))
+            // What the node holds meanwhile is its output type's empty value.
+            EXPECT_EQ(describeValue(node->declaredOutputValue(output)),
+                      describeValue(emptyValueOf(d.outputs[static_cast<std::size_t>(output)].type)))
                 << d.identifier << " " << key;
         }
     }

@@ -254,9 +254,9 @@ namespace listInputsTest {
 class PlayTimePresets : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
-    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds", "Tiles", "Wood", "Stone"}; }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::optional<std::vector<std::string>> contours() override { return std::vector<std::string>{"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::optional<std::vector<std::string>> patterns() override { return std::vector<std::string>{"Bubbles", "Clouds", "Tiles", "Wood", "Stone"}; }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { return {}; }
 };
 
 } // namespace listInputsTest
@@ -272,8 +272,8 @@ TEST(ListInputs, APositionIntoAListTheImageEditorFillsNamesItsItemAtPlayTime)
     const auto presets = std::make_shared<PlayTimePresets>();
     installPhotoshopLists(NodeSide::Editor, presets);
     installPhotoshopLists(NodeSide::Plugin, presets);
-    const std::vector<std::string> contours = presets->contours();
-    const std::vector<std::string> patterns = presets->patterns();
+    const std::vector<std::string> contours = *presets->contours();
+    const std::vector<std::string> patterns = *presets->patterns();
     struct Case
     {
         const char* identifier;

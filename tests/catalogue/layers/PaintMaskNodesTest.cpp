@@ -87,7 +87,10 @@ TEST(PaintMaskNodes, MergeMoveAndCopyPlayTheirCommand)
              kLayers},
             {"MoveCrrLayerToIndex", {{"to_index", I(2)}}, 0, kEventMove, kDialogSilent,
              kTarget + "'T   ' obj \n  'Lyr ' index 2\n", {}, kLayers},
-            {"NewSmartObjectViaCopy", {}, 0, kIdPlacedLayerMakeCopy, kDialogSilent, ""},
+            {"NewSmartObjectViaCopy", {}, 0, kIdPlacedLayerMakeCopy, kDialogSilent, "", {},
+             R"({"documents": [{"name": "Poster", "layers": [{"name": "S", "smartObject": {"width": 10, "height": 10,
+                 "resolution": 72}}],
+                 "selected": ["S"]}]})"},
         });
 }
 

@@ -211,7 +211,7 @@ TEST_F(LayerStyleNodes, EffectOptionGettersReadOneFieldEach)
 TEST_F(LayerStyleNodes, BlendingGettersReadTheAddressedLayer)
 {
     MemHost& host = m_session.host();
-    HostLayer& valued = host.documents().active()->layers[5];
+    HostLayer& valued = host.documents().active()->layers.edit(5);
     valued.extra.put(host.stringId("knockout"), HostValue::enumerated(host.stringId("knockout"), host.stringId("deep")));
     valued.extra.put(host.stringId("blendClipped"), HostValue::boolValue(false));
     valued.extra.put(host.stringId("vectorMaskAsGlobalMask"), HostValue::boolValue(true));
@@ -390,11 +390,11 @@ namespace {
 class KnownPresets : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override { return {"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
-    std::vector<std::string> patterns() override { return {"Bubbles", "Clouds"}; }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
-    std::vector<std::string> heldContours() override { return contours(); }
-    std::vector<std::string> heldPatterns() override { return patterns(); }
+    std::optional<std::vector<std::string>> contours() override { return std::vector<std::string>{"Linear", "Cone", "Cove", "Gaussian", "Ring"}; }
+    std::optional<std::vector<std::string>> patterns() override { return std::vector<std::string>{"Bubbles", "Clouds"}; }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { return {}; }
+    std::vector<std::string> heldContours() override { return *contours(); }
+    std::vector<std::string> heldPatterns() override { return *patterns(); }
 };
 
 } // namespace

@@ -125,9 +125,9 @@ protected:
 class ThrowingLists : public PhotoshopListsSource
 {
 public:
-    std::vector<std::string> contours() override { throw std::runtime_error("link failure"); }
-    std::vector<std::string> patterns() override { throw 11; }
-    std::vector<FontFamilyEntry> fonts() override { throw std::runtime_error("link failure"); }
+    std::optional<std::vector<std::string>> contours() override { throw std::runtime_error("link failure"); }
+    std::optional<std::vector<std::string>> patterns() override { throw 11; }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { throw std::runtime_error("link failure"); }
     std::vector<std::string> heldContours() override { throw std::runtime_error("link failure"); }
 };
 
@@ -178,9 +178,9 @@ TEST_F(PresetNodes, FontNodesGiveTheSameValuesInBothPrograms)
                              {"FindFontByName", {{"font_name", S("Tahoma Regular")}}, {{"font_index", I(2)}}},
                              {"FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(1)}}},
                              // Case, a bare family name and a PostScript name find nothing.
-                             refusedQueryCase("FindFontByName", {{"font_name", S("arial bold")}}, {{"font_index", I(0)}}),
-                             refusedQueryCase("FindFontByName", {{"font_name", S("Arial")}}, {{"font_index", I(0)}}),
-                             refusedQueryCase("FindFontByName", {{"font_name", S("Arial-BoldMT")}}, {{"font_index", I(0)}}),
+                             {"FindFontByName", {{"font_name", S("arial bold")}}, {{"font_index", I(0)}}},
+                             {"FindFontByName", {{"font_name", S("Arial")}}, {{"font_index", I(0)}}},
+                             {"FindFontByName", {{"font_name", S("Arial-BoldMT")}}, {{"font_index", I(0)}}},
                          });
 }
 
@@ -238,32 +238,75 @@ TEST_F(PresetNodes, AFontNameFedBackFindsItsFontIndex)
 }
 
 // No lists at all: nothing cached for the editor, and a host whose
-// application answers no Get; or lists that are there but empty. The counts
-// give 0; every lookup finds nothing and is refused.
-TEST_F(PresetNodes, WithoutListsCountsAreZeroAndLookupsRefused)
+// application answers no Get. Every node refuses, the counts and the search
+// by name too: a list that could not be read has no count.
+TEST_F(PresetNodes, WithoutListsEveryNodeRefuses)
 {
-    const char* fixtures[] = {
-        R"({"documents": [], "applicationAnswers": false})",
-        R"({"documents": [], "presets": {"contours": [], "patterns": []}, "fonts": []})",
+    setInformationLists(std::make_unique<plugin::PhotoshopInformationLists>());
+    m_session.host().application() = HostApplication();
+    loadBoth(R"({"documents": [], "applicationAnswers": false})", false);
+    expectQueryNodeCases(presetNodeTypes(),
+                         {
+                             refusedQueryCase("GetContoursCount", {}, {{"count", I(0)}}),
+                             refusedQueryCase("GetPatternsCount", {}, {{"count", I(0)}}),
+                             refusedQueryCase("GetContourName", {}, {{"contour_name", S("")}}),
+                             refusedQueryCase("GetPatternIndex", {{"pattern_name", S("")}}, {{"pattern_index", I(0)}}),
+                             refusedQueryCase("GetFontsCount", {}, {{"count", I(0)}}),
+                             refusedQueryCase("FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(0)}}),
+                             refusedQueryCase("GetFontName", {}, {{"font_name", S("")}}),
+                             refusedQueryCase("GetFontStyleName", {}, {{"font_style", S("")}}),
+                             refusedQueryCase("GetFontFamilyName", {}, {{"family_name", S("")}}),
+                         });
+}
+
+// Lists the host gave empty were read: their counts are 0 and the search by
+// name answers 0; a lookup by position finds nothing and is refused. (The
+// editor keeps no empty list, so only the plug-in reads one.)
+TEST_F(PresetNodes, EmptyListsCountZeroAndTheSearchAnswersZero)
+{
+    setInformationLists(std::make_unique<plugin::PhotoshopInformationLists>());
+    m_session.host().application() = HostApplication();
+    loadBoth(R"({"documents": [], "presets": {"contours": [], "patterns": []}, "fonts": []})", false);
+    const std::vector<NodeDescription> types = presetNodeTypes();
+    const std::pair<const char*, std::vector<NodeValue>> answered[] = {
+        {"GetContoursCount", {}}, {"GetPatternsCount", {}}, {"GetFontsCount", {}}, {"FindFontByName", {S("Arial Bold")}}};
+    for (const auto& [identifier, inputs] : answered)
+        EXPECT_EQ(evaluateOnSide(describedType(types, identifier), NodeSide::Plugin, inputs), I(0)) << identifier;
+    const std::pair<const char*, std::vector<NodeValue>> refused[] = {
+        {"GetContourName", {I(1)}}, {"GetPatternIndex", {S("Wood")}}, {"GetFontName", {I(1), I(1)}}};
+    for (const auto& [identifier, inputs] : refused)
+        EXPECT_EQ(evaluateOnSide(describedType(types, identifier), NodeSide::Plugin, inputs), NodeValue(std::monostate()))
+            << identifier;
+}
+
+// Every refusal says what was missing, in the words the run's line gives
+// after the code's meaning.
+TEST_F(PresetNodes, ARefusalSaysWhatWasMissing)
+{
+    loadBoth(kFixture);
+    const std::vector<NodeDescription> types = presetNodeTypes();
+    const struct
+    {
+        const char* identifier;
+        std::vector<std::pair<std::string, NodeValue>> inputs;
+        const char* reason;
+    } cases[] = {
+        {"GetContourName", {{"contour_index", I(7)}}, "no contour 7 (the list has 4)"},
+        {"GetPatternIndex", {{"pattern_name", S("Stone")}}, "no pattern named \"Stone\""},
+        {"GetFontFamilyName", {{"font_index", I(3)}}, "no font 3 (the list has 2)"},
+        {"GetFontStyleName", {{"font_index", I(2)}, {"style_index", I(2)}},
+         "no style 2 in the font family \"Tahoma\" (it has 1)"},
     };
-    for (const char* fixture : fixtures) {
-        SCOPED_TRACE(fixture);
-        setInformationLists(std::make_unique<plugin::PhotoshopInformationLists>());
-        m_session.host().application() = HostApplication();
-        loadBoth(fixture, false);
-        expectQueryNodeCases(presetNodeTypes(),
-                             {
-                                 {"GetContoursCount", {}, {{"count", I(0)}}},
-                                 {"GetPatternsCount", {}, {{"count", I(0)}}},
-                                 refusedQueryCase("GetContourName", {}, {{"contour_name", S("")}}),
-                                 refusedQueryCase("GetPatternIndex", {{"pattern_name", S("")}}, {{"pattern_index", I(0)}}),
-                                 {"GetFontsCount", {}, {{"count", I(0)}}},
-                                 refusedQueryCase("FindFontByName", {{"font_name", S("Arial Bold")}}, {{"font_index", I(0)}}),
-                                 refusedQueryCase("GetFontName", {}, {{"font_name", S("")}}),
-                                 refusedQueryCase("GetFontStyleName", {}, {{"font_style", S("")}}),
-                                 refusedQueryCase("GetFontFamilyName", {}, {{"family_name", S("")}}),
-                             });
+    for (const auto& c : cases) {
+        const std::vector<QueryOutputPull> pulls = pullQueryOutputs(describedType(types, c.identifier), c.inputs);
+        ASSERT_EQ(pulls.size(), 1u) << c.identifier;
+        EXPECT_NE(pulls[0].pluginRefusal, noErr) << c.identifier;
+        EXPECT_EQ(pulls[0].pluginReason, c.reason) << c.identifier;
     }
+    installPhotoshopLists(NodeSide::Plugin, nullptr);
+    const std::vector<QueryOutputPull> unread = pullQueryOutputs(describedType(types, "GetFontsCount"), {});
+    ASSERT_EQ(unread.size(), 1u);
+    EXPECT_EQ(unread[0].pluginReason, "the font list could not be read");
 }
 
 // A host that reports ZStrings 0 units long (not even the terminator) gives
@@ -280,9 +323,9 @@ TEST_F(PresetNodes, ZeroLengthNamesFromTheHostAreEmptyTexts)
 }
 
 // A list source that throws (a socket failure behind the editor's lists)
-// gives the empty lists: a count of 0, lookups that find nothing (refused);
+// gives lists that could not be read: every node refuses, the count too;
 // nothing escapes the output callbacks.
-TEST_F(PresetNodes, AFailingListSourceGivesEmptyValuesAndThrowsNothing)
+TEST_F(PresetNodes, AFailingListSourceRefusesAndThrowsNothing)
 {
     installPhotoshopLists(NodeSide::Editor, std::make_shared<ThrowingLists>());
     const std::vector<NodeDescription> types = presetNodeTypes();
@@ -293,8 +336,7 @@ TEST_F(PresetNodes, AFailingListSourceGivesEmptyValuesAndThrowsNothing)
         NodeValue value;
         EXPECT_NO_THROW(value = evaluateOnSide(describedType(types, identifier), NodeSide::Editor, inputs))
             << identifier;
-        EXPECT_EQ(value, std::string(identifier) == "GetContoursCount" ? I(0) : NodeValue(std::monostate()))
-            << identifier << " " << describeValue(value);
+        EXPECT_EQ(value, NodeValue(std::monostate())) << identifier << " " << describeValue(value);
     }
     EXPECT_TRUE(heldContourNames().empty());
 }

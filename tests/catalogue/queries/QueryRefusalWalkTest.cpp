@@ -3,8 +3,9 @@
 // not exist: an index past the end, an ID or a name not found) refuses its
 // value to the node that reads it, and every yes/no output gives an answered
 // yes and an answered no as values somewhere in a fixture where the host
-// answers. The types are found by what their descriptions and catalogue
-// entries say, never listed by hand, so a new getter falls under the walk.
+// answers. The types are those whose descriptions declare them queries,
+// never listed by hand, so a new getter falls under the walk; a value node
+// that asks the host without being declared one fails it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,11 @@
 
 #include <rapidjson/document.h>
 
+#include "catalogue/registration/DescribedCatalogue.h"
 #include "model/registry/CatalogueRegistration.h"
 #include "photoshop/layerstyle/BlendingOptions.h"
+#include "platform/memhost/HostCall.h"
+#include "platform/memhost/HostErrors.h"
 #include "platform/memhost/HostFixture.h"
 #include "platform/memhost/MemHost.h"
 #include "plugin/model/registry/BrindlewickRegistry.h"
@@ -33,37 +37,16 @@ struct QueryType
     const NodeDescription* description;
 };
 
-bool startsWith(const std::string& text, const std::string& head)
-{
-    return text.compare(0, head.size(), head) == 0;
-}
-
 bool endsWith(const std::string& text, const std::string& tail)
 {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// A query asks the image editor for what it gives: a value node of the
-// Photoshop catalogue with outputs, named for what it reads (Get..., Is...,
-// Has..., Find...).
-bool isQuery(const std::string& path, const NodeDescription& d)
-{
-    if (!startsWith(path, "Photoshop") || d.isCommand() || d.outputs.empty())
-        return false;
-    for (const char* verb : {"Get", "Is", "Has", "Find"})
-        if (startsWith(d.identifier, verb))
-            return true;
-    return false;
 }
 
 // What the host holds without a document: the application's action sets,
 // preset lists and fonts, and the number of open documents (0 is an answer).
 bool readsTheApplication(const QueryType& type)
 {
-    for (const char* path : {"Photoshop>Action", "Photoshop>Font", "Photoshop>Pattern", "Photoshop>Contour"})
-        if (startsWith(type.path, path))
-            return true;
-    return type.description->identifier == "GetDocumentsCount";
+    return type.description->query->scope == QueryScope::Application;
 }
 
 // An input that names the object the query reads: an index or an ID
@@ -98,9 +81,8 @@ struct Walk
     Walk()
     {
         for (const auto& [id, description] : described.descriptions) {
-            const std::string path = described.nodeCategories.value(id).toStdString();
-            if (isQuery(path, *description))
-                queries.push_back({path, description.get()});
+            if (description->isQuery())
+                queries.push_back({described.nodeCategories.value(id).toStdString(), description.get()});
         }
         std::sort(queries.begin(), queries.end(), [](const QueryType& a, const QueryType& b) {
             return a.description->identifier < b.description->identifier;
@@ -120,53 +102,21 @@ void loadWorld(MemHost& host, const std::string& json)
     ASSERT_TRUE(loadHostFixture(host, json, error)) << error;
 }
 
-// Every output refused in both programs, with the same error.
+// Every output refused in both programs, with the same error, and the
+// plug-in's refusal saying what was missing: in words after the code's
+// meaning, or (no document open) in the meaning itself.
 void expectRefused(const QueryType& type, const Inputs& inputs, const std::string& what)
 {
     for (const QueryOutputPull& pull : pullQueryOutputs(*type.description, inputs)) {
+        EXPECT_TRUE(!pull.pluginReason.empty() || pull.pluginRefusal == kHostErrNoDocument)
+            << type.description->identifier << " output " << pull.key << " " << what << ": refused with error "
+            << pull.pluginRefusal << " without words";
         EXPECT_NE(pull.editorRefusal, noErr) << type.description->identifier << " output " << pull.key << " " << what
                                              << ": the editor's reader got " << describeValue(pull.editorValue);
         EXPECT_NE(pull.pluginRefusal, noErr) << type.description->identifier << " output " << pull.key << " " << what
                                              << ": the plug-in's reader got " << describeValue(pull.pluginValue);
         EXPECT_EQ(pull.editorRefusal, pull.pluginRefusal)
             << type.description->identifier << " output " << pull.key << " " << what;
-    }
-}
-
-TEST(QueryRefusalWalk, TheRegistriesHoldTheQueriesOfTheCatalogue)
-{
-    const auto plugin = plugin::BrindlewickRegistry::instance();
-    ASSERT_FALSE(walk().queries.empty());
-    std::set<std::string> editorIds;
-    for (const QueryType& type : walk().queries) {
-        editorIds.insert(type.description->identifier);
-        // The plug-in has every query of the catalogue: none is editor-only.
-        EXPECT_TRUE(plugin->hasNodeType(type.description->identifier)) << type.description->identifier;
-    }
-    // And none that the editor lacks: a query the editor does not describe
-    // would escape the walk.
-    for (const std::string& id : plugin->nodeTypeIds()) {
-        const auto described = walk().described.descriptions.find(QString::fromStdString(id));
-        if (described == walk().described.descriptions.end()) {
-            const bool queryLike = startsWith(plugin->categoryOf(id), "Photoshop") &&
-                                   (startsWith(id, "Get") || startsWith(id, "Is") || startsWith(id, "Has") ||
-                                    startsWith(id, "Find"));
-            EXPECT_FALSE(queryLike) << id << " is a query only the plug-in has";
-        } else if (isQuery(plugin->categoryOf(id), *described->second)) {
-            EXPECT_TRUE(editorIds.count(id)) << id;
-        }
-    }
-}
-
-// With no document open, every query of a document's content refuses.
-TEST(QueryRefusalWalk, WithoutADocumentEveryQueryRefusesItsValue)
-{
-    AsynchronousHost session;
-    for (const QueryType& type : walk().queries) {
-        if (readsTheApplication(type))
-            continue;
-        SCOPED_TRACE(type.description->identifier);
-        expectRefused(type, {}, "with no document");
     }
 }
 
@@ -185,6 +135,71 @@ const char kPopulatedWorld[] = R"({
   "actionSets": [{"name": "Default Actions", "actions": ["Vignette"]}],
   "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}]
 })";
+
+TEST(QueryRefusalWalk, TheRegistriesHoldTheQueriesOfTheCatalogue)
+{
+    const auto plugin = plugin::BrindlewickRegistry::instance();
+    ASSERT_FALSE(walk().queries.empty());
+    std::set<std::string> editorIds;
+    for (const QueryType& type : walk().queries) {
+        editorIds.insert(type.description->identifier);
+        // The plug-in has every query of the catalogue: none is editor-only.
+        EXPECT_TRUE(plugin->hasNodeType(type.description->identifier)) << type.description->identifier;
+    }
+    // And none that the editor lacks: a query the editor does not describe
+    // would escape the walk.
+    const DescribedCatalogue pluginCatalogue(CatalogueProgram::Plugin);
+    for (const std::string& id : pluginCatalogue.ids()) {
+        if (pluginCatalogue.find(id)->isQuery()) {
+            EXPECT_TRUE(editorIds.count(id)) << id << " is a query only the plug-in has";
+        }
+    }
+}
+
+// A value node that asks the image editor is a query: one that is not
+// declared one asks nothing of the host (no get, no play) when its outputs
+// are read, with a document open.
+TEST(QueryRefusalWalk, AValueNodeThatAsksTheHostIsDeclaredAQuery)
+{
+    AsynchronousHost session;
+    loadWorld(session.host(), kPopulatedWorld);
+    const HostCall asks[] = {HostCall::ControlGet, HostCall::ControlPlay, HostCall::ControlAsyncPlay};
+    std::size_t walked = 0;
+    for (const auto& [id, description] : walk().described.descriptions) {
+        if (description->isQuery() || description->isCommand())
+            continue;
+        ++walked;
+        std::vector<int> before;
+        for (HostCall call : asks)
+            before.push_back(session.host().callCount(call));
+        pullQueryOutputs(*description, {});
+        for (std::size_t c = 0; c < std::size(asks); ++c) {
+            EXPECT_EQ(session.host().callCount(asks[c]), before[c])
+                << description->identifier << " asks the host (" << hostCallName(asks[c])
+                << ") but is not declared a query";
+        }
+    }
+    EXPECT_GT(walked, 0u);
+    // The count sees what a query of the document asks.
+    const auto asking = std::find_if(walk().queries.begin(), walk().queries.end(),
+                                     [](const QueryType& type) { return !readsTheApplication(type); });
+    ASSERT_NE(asking, walk().queries.end());
+    const int gets = session.host().callCount(HostCall::ControlGet);
+    pullQueryOutputs(*asking->description, {});
+    EXPECT_GT(session.host().callCount(HostCall::ControlGet), gets) << asking->description->identifier;
+}
+
+// With no document open, every query of a document's content refuses.
+TEST(QueryRefusalWalk, WithoutADocumentEveryQueryRefusesItsValue)
+{
+    AsynchronousHost session;
+    for (const QueryType& type : walk().queries) {
+        if (readsTheApplication(type))
+            continue;
+        SCOPED_TRACE(type.description->identifier);
+        expectRefused(type, {}, "with no document");
+    }
+}
 
 TEST(QueryRefusalWalk, ATargetThatDoesNotExistIsRefused)
 {

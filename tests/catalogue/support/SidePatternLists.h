@@ -16,9 +16,9 @@ public:
     explicit SidePatternLists(std::vector<std::string> names)
         : m_names(std::move(names))
     {}
-    std::vector<std::string> contours() override { return {}; }
-    std::vector<std::string> patterns() override { return m_names; }
-    std::vector<FontFamilyEntry> fonts() override { return {}; }
+    std::optional<std::vector<std::string>> contours() override { return {}; }
+    std::optional<std::vector<std::string>> patterns() override { return m_names; }
+    std::optional<std::vector<FontFamilyEntry>> fonts() override { return {}; }
     std::vector<std::string> heldPatterns() override { return m_names; }
 
 private:

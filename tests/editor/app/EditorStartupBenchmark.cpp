@@ -9,11 +9,14 @@
 // the start is timed: the folders are made before it and removed after the
 // stop, for both programs alike.
 //
-// The list case starts the same user again with 1,000 actions listed in 20
-// categories, each action a small file of its own, one in a hundred of them
-// cut short (the last listed one too); beside the time to the shown window
-// it gives the time until the last file's mark reaches the log, when the
-// program marks the files it cannot read at start-up.
+// The list case starts the same user again with 1,000 or 5,000 actions
+// listed in 20 categories, each action a small file of its own, one in a
+// hundred of them cut short (the last listed one too); beside the time to
+// the shown window it gives the time until the last file's mark reaches the
+// log, when the program marks the files it cannot read at start-up. The
+// restart cases also start the least program once after each of their
+// starts and give their median over its median (x_minimal), so that both
+// are measured under the same load.
 #include "tests/editor/app/EditorProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -43,7 +46,6 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-constexpr int kListedActions = 1000;
 constexpr int kCategories = 20;
 
 // A small action: Start, two branches and a connection, with one input.
@@ -71,7 +73,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 
 // The user's list of actions and their files; the path of the last one, cut
 // short.
-QString writeListedActions(const QString& root)
+QString writeListedActions(const QString& root, int listed)
 {
     const QString configFolder = root + QStringLiteral("/home/.config/Brindlewick Software/Brindlewick");
     const QString actionsFolder = root + QStringLiteral("/actions");
@@ -82,7 +84,7 @@ QString writeListedActions(const QString& root)
         categories.append(QJsonObject{{"id", c + 1}, {"name", QStringLiteral("Category %1").arg(c + 1)}});
     QJsonArray actions;
     QString last;
-    for (int a = 0; a < kListedActions; ++a) {
+    for (int a = 0; a < listed; ++a) {
         const QString path = actionsFolder + QStringLiteral("/action-%1.bwf").arg(a);
         const QByteArray bytes = actionFile(a);
         const bool cut = a % 100 == 99;
@@ -90,7 +92,7 @@ QString writeListedActions(const QString& root)
         actions.append(QJsonObject{{"id", kCategories + 1 + a},
                                    {"caption", QStringLiteral("Action %1").arg(a)},
                                    {"file_name", path},
-                                   {"category", a * kCategories / kListedActions + 1}});
+                                   {"category", a * kCategories / listed + 1}});
         last = path;
     }
     const QJsonObject config{{"categories", categories}, {"actions", actions}, {"info", QJsonObject{{"selected", 1}}}};
@@ -123,15 +125,33 @@ bool waitForMark(const QString& logPath, qint64 offset, const QString& fileName,
     return false;
 }
 
-void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, bool listed = false)
+// The milliseconds from the least program's start to its shown window, in
+// a new user's folders.
+double minimalStartMs(benchmark::State& state)
+{
+    QTemporaryDir root;
+    EditorProcess program(root.path(), QStringLiteral(BW_MINIMAL_WINDOW_PROGRAM),
+                          QStringList{EditorProcess::serverPathIn(root.path())});
+    QElapsedTimer start;
+    start.start();
+    program.start();
+    if (!program.waitUntilShown(30000))
+        state.SkipWithError("the least program did not come up");
+    const double elapsedMs = start.nsecsElapsed() / 1e6;
+    program.terminate(10000);
+    return elapsedMs;
+}
+
+void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, int listed = 0)
 {
     double resident = 0.0;
     std::vector<double> startsMs;
     std::vector<double> markedMs;
+    std::vector<double> minimalMs;
     QTemporaryDir userRoot;
-    const QString lastListed = listed ? writeListedActions(userRoot.path()) : QString();
+    const QString lastListed = listed > 0 ? writeListedActions(userRoot.path(), listed) : QString();
     // Waited for only while the program marks files at start-up.
-    bool marks = listed;
+    bool marks = listed > 0;
     if (sameUser) {
         // The user's first start, not measured.
         EditorProcess first(userRoot.path());
@@ -168,6 +188,8 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, 
         resident += program->residentKilobytes() / 1024.0;
         program->terminate(10000);
         newRoot.reset();
+        if (sameUser)
+            minimalMs.push_back(minimalStartMs(state));
         state.ResumeTiming();
     }
     state.counters["resident_mb"] = resident / double(state.iterations());
@@ -176,6 +198,10 @@ void startToShown(benchmark::State& state, bool minimal, bool sameUser = false, 
     state.counters["median_ms"] = median(startsMs);
     if (!markedMs.empty())
         state.counters["marked_median_ms"] = median(markedMs);
+    if (!minimalMs.empty()) {
+        state.counters["minimal_median_ms"] = median(minimalMs);
+        state.counters["x_minimal"] = median(startsMs) / median(minimalMs);
+    }
 }
 
 void EditorStartToWindowShown(benchmark::State& state)
@@ -190,11 +216,15 @@ void EditorRestartToWindowShown(benchmark::State& state)
 }
 BENCHMARK(EditorRestartToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void EditorRestartWithThousandActionsToWindowShown(benchmark::State& state)
+void EditorRestartWithListedActionsToWindowShown(benchmark::State& state)
 {
-    startToShown(state, false, true, true);
+    startToShown(state, false, true, int(state.range(0)));
 }
-BENCHMARK(EditorRestartWithThousandActionsToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(EditorRestartWithListedActionsToWindowShown)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void MinimalWindowStartToShown(benchmark::State& state)
 {

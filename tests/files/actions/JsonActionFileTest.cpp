@@ -146,6 +146,49 @@ TEST_F(JsonActionFileTest, FixtureActionsRoundTripThroughJson)
     }
 }
 
+// The writer writes the text Qt wrote of the same document: the document
+// built as Qt's tree (the graph object through writeAlgorithm) and laid out
+// by QJsonDocument::toJson gives the same bytes, members merged into the
+// node records (id, place, size) included.
+TEST_F(JsonActionFileTest, SaveWritesTheTextQtWritesOfTheDocument)
+{
+    const auto qtText = [](const QJsonObject& document) {
+        QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+        text.replace(QByteArrayLiteral("\xEF\xBB\xBF"), QByteArrayLiteral("\\ufeff"));
+        return text;
+    };
+    for (const char* fixture : {"actions/minimal_action.bwb.hex", "actions/custom_node_action.bwb.hex"}) {
+        const QByteArray saved = jsonOf(hexFile(fixture));
+        JsonNodesFile reader;
+        GraphReceiver got(reader);
+        ASSERT_TRUE(reader.load(saved, true, false, true, true, {})) << fixture;
+        JsonNodesFile writer;
+        writer.setWaypoints(got.waypoints);
+        writer.setComments(got.comments);
+        QJsonObject graph;
+        writer.writeAlgorithm(graph, true, true, got.nodes, got.positions, got.sizes, got.outConnections);
+        QJsonObject document = object(saved);
+        document.insert(QStringLiteral("algorithm"), graph);
+        EXPECT_EQ(saved, qtText(document)) << fixture;
+    }
+
+    BinaryNodesFileNew reader;
+    GraphReceiver got(reader);
+    ASSERT_TRUE(reader.loadAlgorithm(hexFile("actions/two_values.alg0.hex"), {}, false, true, true, {}));
+    JsonNodesFile writer;
+    writer.setWaypoints(got.waypoints);
+    writer.setComments(got.comments);
+    // A node without its size, another without its place.
+    got.sizes.remove(3);
+    got.positions.remove(7);
+    QByteArray saved;
+    ASSERT_TRUE(writer.saveAlgorithm(saved, true, true, got.nodes, got.positions, got.sizes, got.outConnections));
+    QJsonObject graph;
+    writer.writeAlgorithm(graph, true, true, got.nodes, got.positions, got.sizes, got.outConnections);
+    EXPECT_EQ(saved, qtText(graph));
+    EXPECT_TRUE(graph.value(QStringLiteral("comments")).isArray());
+}
+
 TEST_F(JsonActionFileTest, WholeActionRoundTrip)
 {
     QList<QSharedPointer<ParameterData>> parameters;

@@ -365,9 +365,9 @@ TEST_F(FillLayerTest, ASolidColourMissingAComponentIsNoSuccess)
 {
     HostDocument* doc = host->documents().active();
     HostLayer* odd = nullptr;
-    for (HostLayer& l : doc->layers)
-        if (l.name == u"Odd")
-            odd = &l;
+    for (std::size_t i = 0; i < doc->layers.size(); ++i)
+        if (doc->layers[i].name == u"Odd")
+            odd = &doc->layers.edit(i);
     ASSERT_NE(odd, nullptr);
     HostDescriptor noBlue;
     noBlue.put(kKeyRed, HostValue::floating(1));

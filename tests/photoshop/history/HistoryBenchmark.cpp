@@ -1,13 +1,15 @@
-// What the host's history costs: a run of 5,000 commands (New Layer, Set
-// Layer Opacity, New Guide, a rectangular selection and Delete Layer, a
-// thousand times) played through the builders on a document with a history,
-// against the same run on a document without one (every state then holds no
-// document, and none is named or kept).
+// What the host's history costs as the document grows: on documents of 2,
+// 200 and 2,000 layers, a run of 10,000 commands (Set Layer Opacity, a
+// rectangular selection, New Layer and Delete Layer, 2,500 times each, so
+// the document keeps its size) and a run of 2,000 New Snapshots, each
+// played through the builders on a document with a history and, for the
+// commands, against the same run on a document without one.
 //
 // `us_per_command` is the mean time of one command; `held_kb` is what the
-// host holds after the run (its documents and their histories, its play
-// records dropped), counted by the allocations still live; `states` is the
-// number of history states kept. Run by hand in a Release build:
+// host holds after the run beyond what it held before (its documents and
+// their histories, its play records dropped), counted by the allocations
+// still live; `states` is the number of history states and snapshots kept.
+// Run by hand in a Release build:
 //   build-rel/tests/photoshop/history/photoshop_history_benchmark
 #include <benchmark/benchmark.h>
 
@@ -18,10 +20,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "model/values/Color.h"
 #include "photoshop/core/LayerSelection.h"
 #include "photoshop/core/SuiteAccess.h"
-#include "photoshop/history/GuideBuilders.h"
+#include "photoshop/history/HistoryBuilders.h"
 #include "photoshop/layers/LayerCreation.h"
 #include "photoshop/layers/LayerProperties.h"
 #include "photoshop/selection/SelectionBuilders.h"
@@ -65,7 +66,8 @@ std::int64_t usableBytes(void* block)
 
 namespace {
 
-constexpr int kCommands = 5000;
+constexpr int kCommands = 10000;
+constexpr int kSnapshots = 2000;
 
 class Silent : public NodeInterface
 {
@@ -75,20 +77,36 @@ public:
     void setRequestId(std::int32_t) override {}
 };
 
+// A background and layers - 1 layers above it, the top one selected.
+std::string documentOf(int layers)
+{
+    std::string json = R"({"documents": [{"name": "Doc", "layers": [{"name": "Background", "background": true})";
+    for (int i = 1; i < layers; ++i)
+        json += R"(, {"name": "Layer )" + std::to_string(i) + R"("})";
+    return json + R"(], "selected": ["Layer )" + std::to_string(layers - 1) + R"("]}]})";
+}
+
 void playCommands(Silent& node)
 {
-    for (int i = 0; i < kCommands / 5; ++i) {
-        PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
+    for (int i = 0; i < kCommands / 4; ++i) {
         PsSetLayerOpacity(LayerTarget::current(), 50.0, &node);
-        PsMakeGuide(false, static_cast<double>(i % 300), i % 2, 0, Color(0, 0, 0), &node);
         PsSelectRectangle(0, SelectionRect{1.0, 2.0, 30.0, 40.0}, 0.0, &node);
+        PsMakeLayer(false, "Layer", false, 100.0, 0, 0, false, &node);
         PsDeleteLayer(LayerTarget::current(), &node);
     }
 }
 
-void BM_FiveThousandCommands(benchmark::State& state)
+void playSnapshots(Silent& node)
 {
-    const bool withHistory = state.range(0) != 0;
+    for (int i = 0; i < kSnapshots; ++i)
+        PsMakeSnapshot(false, "", 0, &node);
+}
+
+// Plays the run on a host with a document of the benchmark's layers, timing
+// the run only.
+void measure(benchmark::State& state, int plays, void (*run)(Silent&), bool withHistory)
+{
+    const std::string fixture = documentOf(static_cast<int>(state.range(0)));
     double held = 0;
     double states = 0;
     double seconds = 0;
@@ -98,16 +116,14 @@ void BM_FiveThousandCommands(benchmark::State& state)
         basicSuite = host->basicSuite();
         pluginRef = host->pluginRef();
         std::string error;
-        loadHostFixture(*host, R"({"documents": [{"name": "Doc", "layers": [{"name": "Background",
-                                   "background": true}, {"name": "Layer 1"}]}]})",
-                        error);
+        loadHostFixture(*host, fixture, error);
         if (!withHistory)
             host->documents().active()->history.reset();
         Silent node;
         const std::int64_t before = g_liveBytes.load();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        playCommands(node);
+        run(node);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         host->clearPlays();
@@ -120,11 +136,25 @@ void BM_FiveThousandCommands(benchmark::State& state)
         host.reset();
         state.ResumeTiming();
     }
-    state.counters["us_per_command"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * kCommands);
+    state.counters["us_per_command"] = seconds * 1e6 / (static_cast<double>(state.iterations()) * plays);
     state.counters["held_kb"] = held;
     state.counters["states"] = states;
 }
-BENCHMARK(BM_FiveThousandCommands)->ArgName("history")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_TenThousandCommands(benchmark::State& state)
+{
+    measure(state, kCommands, playCommands, state.range(1) != 0);
+}
+BENCHMARK(BM_TenThousandCommands)
+    ->ArgNames({"layers", "history"})
+    ->ArgsProduct({{2, 200, 2000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TwoThousandSnapshots(benchmark::State& state)
+{
+    measure(state, kSnapshots, playSnapshots, true);
+}
+BENCHMARK(BM_TwoThousandSnapshots)->ArgName("layers")->Arg(2)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

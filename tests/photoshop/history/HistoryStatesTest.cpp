@@ -26,6 +26,7 @@
 #include "photoshop/layers/LayerGroups.h"
 #include "photoshop/layers/LayerProperties.h"
 #include "photoshop/layers/VectorMasks.h"
+#include "photoshop/save/SaveBuilders.h"
 #include "photoshop/selection/SelectionBuilders.h"
 #include "photoshop/slices/SliceCommands.h"
 #include "photoshop/timeline/TimelineBuilders.h"
@@ -132,7 +133,7 @@ TEST_F(HistoryStates, EveryPartOfTheDocumentGoesBackWithItsState)
     EXPECT_EQ(doc().selectionBounds.left, 10.0);
     ASSERT_EQ(PsSelectHistoryStateByOffset(-1, &node), noErr);
     EXPECT_FALSE(doc().hasSelection);
-    EXPECT_TRUE(doc().dirty);
+    EXPECT_FALSE(doc().dirty) << "the state the document was opened with, unchanged";
 
     // A layer made now has an identifier none of the undone ones had.
     std::vector<std::int32_t> given;
@@ -374,4 +375,148 @@ TEST_F(HistoryStates, ARefusedQueryKeepsWhatWasNotThere)
         EXPECT_EQ(TakeRefusedGetReason(), c.reason) << c.name;
     }
     expectNoLeaks();
+}
+
+// A snapshot taken while a snapshot is the current state goes in after the
+// snapshots; the current mark stays on the state it was on, so Undo and Redo
+// step from there.
+TEST_F(HistoryStates, ASnapshotMadeOnASnapshotKeepsTheCurrentState)
+{
+    newLayer("L1");
+    ASSERT_EQ(PsMakeSnapshot(false, "First", 0, &node), noErr);
+    ASSERT_EQ(PsSelectHistoryState(LayerTarget::byName("First"), &node), noErr);
+    ASSERT_EQ(PsMakeSnapshot(false, "Second", 0, &node), noErr);
+    EXPECT_EQ(stateNames(), (Names{"First", "Second", "Open", "New Layer"}));
+    EXPECT_EQ(currentName(), "First");
+    ASSERT_EQ(PsSelectHistoryStateByOffset(1, &node), noErr);
+    EXPECT_EQ(currentName(), "Second");
+    // On an automatic state, the mark moves with it.
+    ASSERT_EQ(PsSelectHistoryState(LayerTarget::byName("Open"), &node), noErr);
+    ASSERT_EQ(PsMakeSnapshot(false, "Third", 0, &node), noErr);
+    EXPECT_EQ(currentName(), "Open");
+    ASSERT_EQ(PsSelectHistoryStateByOffset(1, &node), noErr);
+    EXPECT_EQ(currentName(), "New Layer");
+    EXPECT_EQ(layerNames(), (Names{"Background", "Layer 1", "L1"}));
+}
+
+// Every command that adds a state marks the document changed, whether the
+// host models it or only records it; a save marks it unchanged, and a state
+// made current brings back the flag it had: the saved one unchanged, the
+// others changed.
+TEST_F(HistoryStates, ACommandMarksTheDocumentChangedAndASaveUnchanged)
+{
+    const struct
+    {
+        const char* name;
+        std::function<OSErr(NodeInterface*)> command;
+    } cases[] = {
+        {"Gaussian Blur", [](NodeInterface* n) { return PsApplyGaussianBlur(2, 3.0, n); }},
+        {"Image Size", [](NodeInterface* n) { return PsResizeImage(false, 200.0, 150.0, 72.0, 0, 0, n); }},
+        {"New Guide", [](NodeInterface* n) { return PsMakeGuide(false, 5.0, 0, 0, Color(0, 0, 0), n); }},
+        {"Layer Properties",
+         [](NodeInterface* n) { return PsSetLayerOpacity(LayerTarget::byName("Layer 1"), 40.0, n); }},
+        {"Rectangular Marquee",
+         [](NodeInterface* n) { return PsSelectRectangle(0, SelectionRect{1, 2, 3, 4}, 0.0, n); }},
+    };
+    for (const auto& c : cases) {
+        doc().dirty = false;
+        ASSERT_EQ(c.command(&node), noErr) << c.name;
+        EXPECT_TRUE(doc().dirty) << c.name;
+    }
+    doc().dirty = false;
+    std::int32_t id = 0;
+    ASSERT_EQ(PsGetLayerID(LayerTarget::byName("Layer 1"), id), noErr);
+    EXPECT_FALSE(doc().dirty) << "a query changes nothing";
+
+    newLayer("L1");
+    doc().filePath = u"/work/doc.psd";
+    host->application().saving.outcome = HostSaveOutcome::WriteNothing;
+    ASSERT_EQ(PsSaveDocument(&node), noErr);
+    EXPECT_FALSE(doc().dirty);
+    EXPECT_EQ(currentName(), "New Layer") << "a save adds no state";
+    newLayer("L2");
+    EXPECT_TRUE(doc().dirty);
+    ASSERT_EQ(PsSelectHistoryStateByOffset(-1, &node), noErr);
+    EXPECT_FALSE(doc().dirty) << "the state that was saved";
+    ASSERT_EQ(PsSelectHistoryStateByOffset(-1, &node), noErr);
+    EXPECT_TRUE(doc().dirty);
+    ASSERT_EQ(PsSelectHistoryStateByOffset(2, &node), noErr);
+    EXPECT_TRUE(doc().dirty);
+}
+
+// The fixture sets how many automatic states a history keeps, as the image
+// editor's preference does.
+TEST_F(HistoryStates, TheFixtureSetsTheNumberOfKeptStates)
+{
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, R"({"documents": [{"name": "Few"}], "historyStates": 3})", error)) << error;
+    ASSERT_EQ(doc().name, u"Few");
+    for (int i = 0; i < 5; ++i)
+        newLayer("L" + std::to_string(i));
+    EXPECT_EQ(stateNames(), (Names{"New Layer", "New Layer", "New Layer"}));
+    ASSERT_EQ(PsSelectHistoryState(LayerTarget::byIndex(1), &node), noErr);
+    EXPECT_EQ(doc().layers.back().name, u"L2");
+}
+
+// A state holds what its command changed and shares the rest: on a document
+// of 2,000 layers, a hundred commands and a hundred snapshots hold about
+// what the layers they changed and their chunks of pointers take, not the
+// document each time. Past what the histories may hold, a snapshot is
+// refused with the reason, and a command's state makes the oldest states go.
+TEST_F(HistoryStates, StatesHoldWhatTheirCommandsChangedWithinABound)
+{
+    std::string fixture = R"({"documents": [{"name": "Big", "layers": [{"name": "Background", "background": true})";
+    for (int i = 1; i < 2000; ++i)
+        fixture += R"(, {"name": "L)" + std::to_string(i) + R"("})";
+    fixture += R"(], "selected": ["L1999"]}]})";
+    std::string error;
+    ASSERT_TRUE(loadHostFixture(*host, fixture, error)) << error;
+    ASSERT_EQ(doc().layers.size(), 2000u);
+    const auto held = [this] { return history().heldBytes(); };
+    const std::size_t whole = keptBytes(doc(), nullptr);
+    ASSERT_GT(whole, 2000 * sizeof(HostLayer));
+
+    newLayer("First");
+    const std::size_t start = held();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(PsSetLayerOpacity(LayerTarget::byName("L" + std::to_string(1 + i * 19)), 40.0, &node), noErr);
+    const std::size_t perCommand = (held() - start) / 100;
+    EXPECT_LT(perCommand, whole / 20) << "a command's state holds its layer and two chunks of pointers";
+    const std::size_t beforeSnapshots = held();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(PsMakeSnapshot(false, "", 0, &node), noErr);
+    EXPECT_LT((held() - beforeSnapshots) / 100, whole / 20);
+    // The states still give their own documents back: the oldest kept is
+    // the 51st command's, which set L951; the 52nd set L970.
+    const std::size_t oldest = history().snapshotCount() + 1;
+    ASSERT_EQ(PsSelectHistoryState(LayerTarget::byIndex(static_cast<std::int32_t>(oldest)), &node), noErr);
+    EXPECT_EQ(doc().layers[951].opacity, 102);
+    EXPECT_EQ(doc().layers[970].opacity, 255);
+    EXPECT_EQ(doc().layers.back().name, u"First");
+    ASSERT_EQ(PsSelectHistoryState(LayerTarget::byIndex(static_cast<std::int32_t>(history().states.size())), &node),
+              noErr);
+    EXPECT_EQ(doc().layers[970].opacity, 102);
+
+    // A bound just above what is held now.
+    host->application().historyPreferences.memoryBytes = held() + whole / 40;
+    ReasonNode refused;
+    std::size_t made = 0;
+    OSErr last = noErr;
+    while ((last = PsMakeSnapshot(false, "", 0, &refused)) == noErr)
+        ASSERT_LT(++made, 100u);
+    EXPECT_EQ(last, kHostErrNotEnoughMemory);
+    ASSERT_EQ(refused.reasons.size(), 1u);
+    EXPECT_EQ(refused.reasons.front().rfind("there is not enough memory for another snapshot", 0), 0u)
+        << refused.reasons.front();
+    const std::size_t snapshots = history().snapshotCount();
+    // Commands go on; with less room, the oldest automatic states make room
+    // for theirs.
+    ASSERT_EQ(history().states.size() - snapshots, HostHistory::kKeptStates);
+    host->application().historyPreferences.memoryBytes = held() - 10 * perCommand;
+    ASSERT_EQ(PsSetLayerOpacity(LayerTarget::byName("L7"), 30.0, &node), noErr);
+    EXPECT_LE(held(), host->application().historyPreferences.memoryBytes);
+    EXPECT_LE(history().states.size() - snapshots, HostHistory::kKeptStates - 5);
+    EXPECT_EQ(doc().layers[7].opacity, 77);
+    EXPECT_EQ(history().snapshotCount(), snapshots);
+    EXPECT_EQ(currentName(), "Layer Properties");
 }

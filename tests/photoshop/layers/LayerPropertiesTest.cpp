@@ -163,7 +163,7 @@ protected:
 
     HostLayer& layerB()
     {
-        return host->documents().byName(u"Poster")->layers.at(2);
+        return host->documents().byName(u"Poster")->layers.edit(2);
     }
 
     LayerInfoOptions onSecond()

@@ -279,7 +279,8 @@ TEST_F(LayerPixels, MergesKeepOneLayerOfThoseMerged)
 TEST_F(LayerPixels, MergeVisibleMergesTheShownLayersIntoTheLowest)
 {
     EXPECT_EQ(play(PsMergeVisible), noErr);
-    EXPECT_EQ(stack(), "Background* [ G C ");
+    // G held only X: it goes with its end marker; the hidden C stays.
+    EXPECT_EQ(stack(), "Background* C ");
     expectNoLeaks();
 }
 
@@ -299,9 +300,11 @@ TEST_F(LayerPixels, TheApplicationKeepsTheColoursSet)
 
 TEST_F(LayerPixels, AVectorMaskIsMadeOnceFlaggedAndDeleted)
 {
-    HostLayer& b = *host->documents().active()->layerById(host->documents().active()->targetLayerId());
+    // Looked up after each command: a command gives the layer it changes a
+    // copy of its own, the history keeping the one before.
     const auto flag = [&](const char* key) {
-        const HostValue* v = b.extra.find(host->stringId(key));
+        const HostDocument& doc = *host->documents().active();
+        const HostValue* v = doc.layerById(doc.targetLayerId())->extra.find(host->stringId(key));
         return v ? std::string(v->boolean ? "true" : "false") : std::string("none");
     };
     EXPECT_EQ(play(PsDeleteVectorMask), kHostErrNoSuchElement);

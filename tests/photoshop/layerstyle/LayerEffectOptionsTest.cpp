@@ -511,7 +511,7 @@ TEST_F(LayerEffects, ReadersFindTheCopyAndFailWhenThereIsNothingToRead)
 // A read of an enumeration or object of another type or class is refused.
 TEST_F(LayerEffects, ReadsRefuseValuesOfAnotherTypeOrClass)
 {
-    HostLayer& layer = host->documents().active()->layers[0];
+    HostLayer& layer = host->documents().active()->layers.edit(0);
     HostDescriptor bevel;
     bevel.put(kKeyBevelStyle, HostValue::enumerated(kEnumTypeBevelStyle, kEnumBevelEmboss));
     bevel.put(kKeyBevelDirection, HostValue::enumerated(kEnumTypeBevelDirection, fourCharCode("Sdwy")));
@@ -595,7 +595,7 @@ TEST_F(LayerEffects, StateAndCountFindCopiesByNumber)
 // copy of it: not found, with no error; the count does not look at classes.
 TEST_F(LayerEffects, ACopyOfAnotherClassIsNotFound)
 {
-    HostLayer& plain = host->documents().active()->layers.at(0);
+    HostLayer& plain = host->documents().active()->layers.edit(0);
     HostDescriptor shadow;
     shadow.put(kKeyEnabled, HostValue::boolValue(true));
     HostDescriptor style;

@@ -41,7 +41,7 @@ protected:
             channels.items.push_back(HostValue::enumerated(kEnumTypeChannel, c));
         layer(0).extra.put(host->stringId("channelRestrictions"), HostValue::listValue(channels));
     }
-    HostLayer& layer(std::size_t position) { return host->documents().active()->layers[position]; }
+    HostLayer& layer(std::size_t position) { return host->documents().active()->layers.edit(position); }
     std::string styleOf(std::size_t position)
     {
         const HostValue* style = layer(position).extra.find(kKeyLayerEffects);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <atomic>
 #include <map>
@@ -1427,6 +1428,159 @@ TEST(PsHost, ARefusedCommandsLineSaysWhatWasNotThere)
     EXPECT_EQ(countOf(readFile(folder + "/plays.log"), "'Dlt '"), 0u);
 }
 
+// Queries of the plug-in's own lists and readers, each into the node that
+// needs its value: Find Font By Name answers the position of a font that is
+// there and 0 for one that is not, so a Branch takes its false side; with no
+// font list (the fixture has none) it and Get Fonts Count refuse, and every
+// refusal, also of a reader of the plug-in's own, says what was missing.
+TEST(PsHost, AQueryAnswersWhatItFindsAndARefusalSaysWhatWasMissing)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string document = R"json("documents": [{"name": "Poster", "width": 100, "height": 50,
+        "layers": [{"name": "Background", "background": true}, {"name": "A"}], "selected": ["A"],
+        "animation": {"frames": [{}, {}, {}]}}])json";
+    const std::string withFonts = folder + "/fonts.json";
+    writeText(withFonts, "{" + document +
+                             R"json(, "fonts": [{"family": "Arial", "style": "Bold", "postScript": "Arial-BoldMT"}]})json");
+    const std::string withoutFonts = folder + "/nofonts.json";
+    writeText(withoutFonts, "{" + document + "}");
+
+    // Branch on whether Find Font By Name of name gives a position above 0,
+    // each side writing its line; both sides go on to what follows.
+    struct Steps : ChainedSteps
+    {
+        std::uint32_t fontBranch(const char* name)
+        {
+            const std::uint32_t find = next++, compare = next++, branch = next++, yes = next++, no = next++;
+            action.add(find, "FindFontByName");
+            action.setInput(find, "font_name", plugin::ValueHolder(toUtf16(name)));
+            action.add(compare, "CompareIntegers");
+            action.setInput(compare, "compare", std::int32_t(5));
+            action.setInput(compare, "b", std::int32_t(0));
+            action.link(find, "font_index", compare, "a");
+            action.add(branch, "Branch");
+            action.link(compare, "result", branch, "condition");
+            chain(branch);
+            for (const auto& [side, node, text] : {std::tuple{"true_out", yes, " is installed"},
+                                                   std::tuple{"false_out", no, " is not installed"}}) {
+                action.add(node, "WriteToOutput");
+                action.setInput(node, "write_time", false);
+                action.setInput(node, "message", plugin::ValueHolder(toUtf16(std::string(name) + text)));
+                action.link(branch, side, node, "sequence");
+            }
+            const std::uint32_t after = next++;
+            action.add(after, "WriteToOutput");
+            action.setInput(after, "write_time", false);
+            action.setInput(after, "message", std::u16string(u"next"));
+            action.link(yes, "sequence", after, "sequence");
+            action.link(no, "sequence", after, "sequence");
+            last = after;
+            lastPort = "sequence";
+            return find;
+        }
+        // Write To Output of a query's text (through Integer To String for a
+        // number); the query's id.
+        std::uint32_t written(const char* type, const Inputs& inputs, const char* output, bool number)
+        {
+            const std::uint32_t query = next++;
+            action.add(query, type);
+            for (const auto& [port, value] : inputs)
+                action.setInput(query, port, value);
+            std::uint32_t text = query;
+            const char* textOutput = output;
+            if (number) {
+                text = next++;
+                action.add(text, "IntegerToString");
+                action.link(query, output, text, "number");
+                textOutput = "result";
+            }
+            const std::uint32_t line = command("WriteToOutput", {{"write_time", false}});
+            action.link(text, textOutput, line, "message");
+            return query;
+        }
+        // Set Layer Opacity By Name of "A" to a query's decimal; the query's id.
+        std::uint32_t opacityFrom(const char* type, const Inputs& inputs, const char* output)
+        {
+            const std::uint32_t query = next++;
+            action.add(query, type);
+            for (const auto& [port, value] : inputs)
+                action.setInput(query, port, value);
+            const std::uint32_t set = command("SetLayerOpacityByName", {{"name", std::u16string(u"A")}});
+            action.link(query, output, set, "opacity");
+            return query;
+        }
+        static std::u16string toUtf16(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+    };
+    const auto refused = [](const char* caption, std::uint32_t node, const char* code, const std::string& reason) {
+        return "\"" + std::string(caption) + "\" (node " + std::to_string(node) + ") failed: error " + code + ": " +
+               reason + ".";
+    };
+    const char* bwer = "'BWer' (the command could not be carried out)";
+
+    Steps listed;
+    listed.action.name = u"Fonts";
+    listed.fontBranch("Arial Bold");
+    listed.fontBranch("Tahoma");
+    listed.written("GetFontsCount", {}, "count", true);
+    const std::uint32_t bounds = listed.opacityFrom("GetSelectionBoundsByDocIndex", {}, "left");
+    const std::uint32_t delay = listed.opacityFrom("GetAnimationFrameDelay", {{"index", std::int32_t(7)}}, "delay");
+    const std::uint32_t slice =
+        listed.written("GetSliceInfoByIndex", {{"index", std::int32_t(7)}}, "txt_name", false);
+    // Last, as a Branch that is refused its condition ends its chain.
+    const std::uint32_t channel = listed.next++;
+    listed.action.add(channel, "IsPredefinedChannelByIndex");
+    listed.action.setInput(channel, "index", std::int32_t(0));
+    const std::uint32_t branch = listed.next++;
+    listed.action.add(branch, "Branch");
+    listed.action.link(channel, "result", branch, "condition");
+    listed.chain(branch);
+    const std::vector<std::string> listedLines = {
+        refused("Get Selection Bounds By Document Index", bounds, "'Parm' (parameter error)", "no selection"),
+        refused("Get Animation Frame Delay", delay, bwer, "no frame 7 (the animation has 3)"),
+        refused("Get Slice Info By Index", slice, bwer, "no slice 7 (the document has 0)"),
+        refused("Is Predefined Channel By Index", channel, bwer, "no channel 0"),
+    };
+
+    Steps unlisted;
+    unlisted.action.name = u"No fonts";
+    const std::uint32_t count = unlisted.written("GetFontsCount", {}, "count", true);
+    const std::uint32_t find = unlisted.fontBranch("Arial Bold");
+    const std::vector<std::string> unlistedLines = {
+        refused("Get Fonts Count", count, bwer, "the font list could not be read"),
+        refused("Find Font By Name", find, bwer, "the font list could not be read"),
+    };
+
+    const struct
+    {
+        const char* name;
+        Steps& steps;
+        std::string fixture;
+        std::vector<std::string> written;
+        const std::vector<std::string>& refusals;
+    } runs[] = {
+        {"a font list", listed, withFonts,
+         {"Arial Bold is installed", "next", "Tahoma is not installed", "next", "1"}, listedLines},
+        {"no font list", unlisted, withoutFonts, {}, unlistedLines},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const std::string path = run.steps.action.save(folder + "/queries.bwf");
+        const int offset = linktest::freePortOffset();
+        auto session = editorSession(offset);
+        FakeEditor editor(*session);
+        PsHost host(offset, {"--fixture", run.fixture, "--log", folder + "/plays.log", "--play", path});
+        EXPECT_EQ(host.waitForExit(20s), 1) << host.err();
+        const std::string err = host.err();
+        for (const std::string& line : run.refusals)
+            EXPECT_NE(err.find(line), std::string::npos) << line << "\n" << err;
+        std::vector<std::string> written;
+        for (const std::string& line : outputLines(editor))
+            if (line.find("failed") == std::string::npos)
+                written.push_back(line);
+        EXPECT_EQ(written, run.written) << err;
+    }
+}
+
 // A "Do It" result reads as its four characters where all four are, with
 // what it means where pshost knows it; other numbers read as they are.
 TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
@@ -1456,4 +1610,84 @@ TEST(PsHostStepOutcome, ResultsReadAsTheirCodes)
     EXPECT_EQ(stepOutcome("a.bwf", 0, 1).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", -128, 0).status, 1);
     EXPECT_EQ(stepOutcome("a.bwf", 7, 0).line, "pshost: the replayed step a.bwf failed: result 7");
+}
+
+// Gaussian Blur, then a Branch on Get Document Info's "dirty": the document
+// the fixture opened unchanged reads changed after the command, unchanged in
+// the same run without it; Canvas Size and Merge Visible change what their
+// queries read; a New Snapshot made on a snapshot leaves the current state
+// where it was, so Redo steps to the snapshot after it.
+TEST(PsHost, CommandsChangeWhatTheQueriesReadAndASnapshotKeepsTheCurrentState)
+{
+    const std::string folder = linktest::makeTemporaryFolder();
+    const std::string fixture = writeLayersFixture(folder);
+    // The output lines of a run of steps in a pshost started from the fixture.
+    const auto linesOf = [&](ChainedSteps& steps) {
+        const std::string path = steps.action.save(folder + "/steps.bwf");
+        const int offset = linktest::freePortOffset();
+        auto session = editorSession(offset);
+        FakeEditor editor(*session);
+        PsHost host(offset, {"--fixture", fixture, "--play", path});
+        EXPECT_EQ(host.waitForExit(20s), 0) << host.err();
+        return outputLines(editor);
+    };
+    for (const bool blur : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Dirty";
+        if (blur)
+            steps.command("FiltersBlurGaussianBlur");
+        const std::uint32_t branch = steps.next++, info = steps.next++, dirty = steps.next++, clean = steps.next++;
+        steps.action.add(branch, "Branch");
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.link(info, "dirty", branch, "condition");
+        steps.chain(branch);
+        for (const auto& [id, port, text] : {std::tuple{dirty, "true_out", u"dirty"}, {clean, "false_out", u"clean"}}) {
+            steps.action.add(id, "WriteToOutput");
+            steps.action.setInput(id, "write_time", false);
+            steps.action.setInput(id, "message", std::u16string(text));
+            steps.action.link(branch, port, id, "sequence");
+        }
+        EXPECT_EQ(linesOf(steps), std::vector<std::string>{blur ? "dirty" : "clean"}) << blur;
+    }
+
+    // Canvas Size, then the document's width; Merge Visible, then the layer
+    // count and the current layer's name: each against the same run without
+    // the command.
+    for (const bool played : {true, false}) {
+        ChainedSteps steps;
+        steps.action.name = u"Effects";
+        if (played)
+            steps.command("CanvasSize", {{"width", 300.0}, {"height", 40.0}});
+        const std::uint32_t info = steps.next++, text = steps.next++, line = steps.next++;
+        steps.action.add(info, "GetDocumentInfoByIndex");
+        steps.action.setInput(info, "index", std::int32_t(1));
+        steps.action.add(text, "DecimalToString");
+        steps.action.setInput(text, "prefix", std::u16string(u"width "));
+        steps.action.setInput(text, "prec", std::int32_t(0));
+        steps.action.link(info, "width", text, "number");
+        steps.action.add(line, "WriteToOutput");
+        steps.action.setInput(line, "write_time", false);
+        steps.action.link(text, "result", line, "message");
+        steps.chain(line);
+        if (played)
+            steps.command("MergeVisible");
+        steps.readLayers();
+        EXPECT_EQ(linesOf(steps), (played ? std::vector<std::string>{"width 300", "count 0", "Background"}
+                                          : std::vector<std::string>{"width 100", "count 2", "A"}));
+    }
+
+    ChainedSteps steps;
+    steps.action.name = u"Snapshots";
+    steps.command("NewLayer", {{"name", std::u16string(u"L1")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"First")}});
+    steps.command("NewLayer", {{"name", std::u16string(u"L2")}});
+    steps.command("SelectHistoryStateByName", {{"name", std::u16string(u"First")}});
+    steps.command("NewSnapshot", {{"name", std::u16string(u"Second")}});
+    steps.readLayers();
+    steps.command("Redo");
+    steps.readLayers();
+    // The layers of "First", then of "Second" (the same): never those of the
+    // state after the snapshots.
+    EXPECT_EQ(linesOf(steps), (std::vector<std::string>{"count 3", "L1", "count 3", "L1"}));
 }
